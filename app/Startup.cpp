@@ -1,0 +1,51 @@
+#include "app/Startup.h"
+
+#include "app/WQApplication.h"
+#include "foundation/LoggingUtils.h"
+#include "mainwindow/MainWindow.h"
+#include "package/BookController.h"
+
+#include <QFile>
+#include <QSettings>
+
+namespace {
+const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
+}
+
+void initSettings()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Marvok"));
+    QCoreApplication::setApplicationName(QStringLiteral("QTRV"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void applyApplicationStyleSheet(QApplication& application)
+{
+    QFile file(QString::fromLatin1(APP_STYLE_SHEET));
+    QByteArray bytes;
+    if (file.open(QIODevice::ReadOnly))
+        bytes = file.readAll();
+    const int end = bytes.indexOf('\0');
+    if (end >= 0)
+        bytes.truncate(end);
+    application.setStyleSheet(QString::fromLatin1(bytes));
+}
+
+void openCommandLineBook(int argc, char** argv)
+{
+    if (argc != 2)
+        return;
+    const QString path = QString::fromLocal8Bit(argv[1]);
+    MainWindow::self()->getBookController()->openBookAction(path);
+}
+
+int runStoriola(int& argc, char** argv)
+{
+    initSettings();
+    LoggingUtils::configureDefaults();
+    WQApplication application(argc, argv);
+    applyApplicationStyleSheet(application);
+    MainWindow::self()->showMaximized();
+    openCommandLineBook(argc, argv);
+    return application.exec();
+}

@@ -1,0 +1,19 @@
+#ifndef STORIOLA_APP_STARTUP_H
+#define STORIOLA_APP_STARTUP_H
+
+class QApplication;
+
+// Fixes the identity of the settings store; runs before any settings object is made.
+void initSettings();
+
+// Applies the embedded application style sheet; an unreadable resource gives none.
+void applyApplicationStyleSheet(QApplication& application);
+
+// Hands a book named as the one command-line argument to the book controller.
+// argc and argv are as left by the application object; any other count opens nothing.
+void openCommandLineBook(int argc, char** argv);
+
+// The whole start of the program: the body of main().
+int runStoriola(int& argc, char** argv);
+
+#endif

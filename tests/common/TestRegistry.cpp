@@ -1,0 +1,47 @@
+#include "common/TestRegistry.h"
+
+#include <QTest>
+
+#include <memory>
+#include <vector>
+
+namespace {
+struct Entry
+{
+    QString name;
+    TestRegistry::Factory factory;
+};
+
+std::vector<Entry>& entries()
+{
+    static std::vector<Entry> list;
+    return list;
+}
+}
+
+bool TestRegistry::add(const char* name, Factory factory)
+{
+    entries().push_back({QString::fromLatin1(name), std::move(factory)});
+    return true;
+}
+
+int TestRegistry::runAll(int argc, char** argv)
+{
+    QStringList only;
+    std::vector<char*> rest;
+    rest.push_back(argv[0]);
+    for (int i = 1; i < argc; ++i) {
+        if (qstrcmp(argv[i], "-class") == 0 && i + 1 < argc)
+            only << QString::fromLocal8Bit(argv[++i]);
+        else
+            rest.push_back(argv[i]);
+    }
+    int failures = 0;
+    for (const Entry& entry : entries()) {
+        if (!only.isEmpty() && !only.contains(entry.name))
+            continue;
+        std::unique_ptr<QObject> test(entry.factory());
+        failures += QTest::qExec(test.get(), int(rest.size()), rest.data()) != 0 ? 1 : 0;
+    }
+    return failures;
+}

@@ -1,0 +1,23 @@
+#ifndef STORIOLA_TESTS_TESTREGISTRY_H
+#define STORIOLA_TESTS_TESTREGISTRY_H
+
+#include <QObject>
+
+#include <functional>
+
+// Test classes of one executable register themselves here; the shared main runs them all,
+// or only those named with "-class Name" (repeatable), passing the other arguments to QtTest.
+class TestRegistry
+{
+public:
+    using Factory = std::function<QObject*()>;
+
+    static bool add(const char* name, Factory factory);
+    static int runAll(int argc, char** argv);
+};
+
+#define STORIOLA_TEST(Class)                                                                   \
+    static const bool s_registered_##Class =                                                   \
+        TestRegistry::add(#Class, [] { return static_cast<QObject*>(new Class); });
+
+#endif
