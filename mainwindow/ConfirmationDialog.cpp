@@ -29,8 +29,8 @@ QString ConfirmationDialog::text() const
 
 void ConfirmationDialog::showCancelButton(bool show)
 {
-    m_ui->buttonBox->setStandardButtons(show ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel
-                                             : QDialogButtonBox::Ok);
+    m_ui->buttonBox->setStandardButtons(
+        show ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Ok);
 }
 
 void ConfirmationDialog::setLearnMore(bool show)

@@ -10,8 +10,8 @@ class NonClosableProgressDialog : public QProgressDialog
     Q_OBJECT
 
 public:
-    explicit NonClosableProgressDialog(QWidget* parent = nullptr,
-                                       Qt::WindowFlags flags = Qt::WindowFlags());
+    explicit NonClosableProgressDialog(
+        QWidget* parent = nullptr, Qt::WindowFlags flags = Qt::WindowFlags());
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -5,8 +5,7 @@
 ProgressHandler::ProgressHandler(QObject* parent)
     : QObject(parent)
     , m_canceled(false)
-{
-}
+{ }
 
 void ProgressHandler::setProgressDialog(QProgressDialog* dialog)
 {
@@ -15,8 +14,7 @@ void ProgressHandler::setProgressDialog(QProgressDialog* dialog)
     connect(this, &ProgressHandler::updateMinimumSignal, dialog, &QProgressDialog::setMinimum);
     connect(this, &ProgressHandler::updateMaximumSignal, dialog, &QProgressDialog::setMaximum);
     connect(this, &ProgressHandler::updateProgressSignal, dialog, &QProgressDialog::setValue);
-    connect(this, &ProgressHandler::updateMessageSignal, dialog,
-            &QProgressDialog::setLabelText);
+    connect(this, &ProgressHandler::updateMessageSignal, dialog, &QProgressDialog::setLabelText);
     connect(dialog, &QProgressDialog::canceled, this, &ProgressHandler::cancel);
 }
 

@@ -10,7 +10,8 @@ class QProgressDialog;
 // its owner ties to it, and carries the user's cancel back as a flag the working code
 // tests between items. Working code (book model included) needs only this header.
 //
-// The handler lives on the GUI thread. Its ties to the dialog are ordinary automatic
+// The handler lives on the GUI thread, and so does its cancel flag: the working code reads
+// it there while it processes events. Its ties to the dialog are ordinary automatic
 // connections, so an update emitted from another thread would arrive queued.
 class ProgressHandler : public QObject
 {

@@ -6,8 +6,7 @@
 
 WQLineEdit::WQLineEdit(QWidget* parent)
     : QLineEdit(parent)
-{
-}
+{ }
 
 void WQLineEdit::paste()
 {

@@ -19,9 +19,8 @@ private:
     std::unique_ptr<WQLineEdit> digitsOnly()
     {
         auto edit = std::make_unique<WQLineEdit>();
-        edit->setValidator(
-            new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d*")),
-                                            edit.get()));
+        edit->setValidator(new QRegularExpressionValidator(
+            QRegularExpression(QStringLiteral("\\d*")), edit.get()));
         edit->setMaxLength(4);
         edit->setText(QStringLiteral("12"));
         return edit;

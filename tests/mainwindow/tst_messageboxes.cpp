@@ -32,9 +32,9 @@ QPushButton* button(const QDialog& dialog, QDialogButtonBox::StandardButton whic
 int execWith(QDialog& dialog, const std::function<void()>& user)
 {
     QTimer::singleShot(0, &dialog, [&dialog, user] {
-        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-        user();
-        // Whatever the user did, the test must end: reject a dialog left open.
+        if (QTest::qWaitForWindowExposed(&dialog))
+            user();
+        // A dialog left open ends with -1, a result no test expects, so no test hangs.
         QTimer::singleShot(0, &dialog, [&dialog] {
             if (dialog.isVisible())
                 dialog.done(-1);
@@ -42,7 +42,7 @@ int execWith(QDialog& dialog, const std::function<void()>& user)
     });
     return dialog.exec();
 }
-}
+} // namespace
 
 class ConfirmationDialogTest : public QObject
 {
@@ -55,7 +55,7 @@ private slots:
         QVERIFY(!(dialog.windowFlags() & Qt::WindowContextHelpButtonHint));
         QVERIFY(dialog.windowTitle().isEmpty());
         QCOMPARE(dialog.findChild<QPushButton*>(QStringLiteral("learnMore"))->text(),
-                 QStringLiteral("Learn More"));
+            QStringLiteral("Learn More"));
         QCOMPARE(buttonsOf(dialog), Buttons(QDialogButtonBox::Ok | QDialogButtonBox::Cancel));
         dialog.showCancelButton(false);
         QCOMPARE(buttonsOf(dialog), Buttons(QDialogButtonBox::Ok));
@@ -93,9 +93,8 @@ private slots:
     void cancelButtonRejects()
     {
         ConfirmationDialog dialog;
-        const int result = execWith(
-            dialog, [&] { QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel),
-                                            Qt::LeftButton); });
+        const int result = execWith(dialog,
+            [&] { QTest::mouseClick(button(dialog, QDialogButtonBox::Cancel), Qt::LeftButton); });
         QCOMPARE(result, int(QDialog::Rejected));
     }
 
@@ -106,8 +105,8 @@ private slots:
         dialog.show();
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
         QVERIFY(dialog.learnMore());
-        QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("learnMore")),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            dialog.findChild<QPushButton*>(QStringLiteral("learnMore")), Qt::LeftButton);
         QCOMPARE(requested.count(), 1);
         QVERIFY(dialog.isVisible());
 
@@ -125,8 +124,7 @@ private slots:
     void titleBarAndForm()
     {
         DontShowAgainDialog dialog;
-        QCOMPARE(dialog.windowFlags(),
-                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        QCOMPARE(dialog.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         QCOMPARE(dialog.windowTitle(), Velbin::APP_LONG_NAME);
         QCOMPARE(buttonsOf(dialog), Buttons(QDialogButtonBox::Ok));
         auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("isDontShow"));
@@ -174,10 +172,10 @@ private slots:
         QCOMPARE(box.windowTitle(), Velbin::APP_LONG_NAME);
         QVERIFY(!(box.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteText"))->text(),
-                 QStringLiteral("Are you sure you want to remove?"));
+            QStringLiteral("Are you sure you want to remove?"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteObjects"))->text(),
-                 QStringLiteral("<b>Note</b>: Your file will be saved after deleting the page "
-                                "and you cannot undo the action."));
+            QStringLiteral("<b>Note</b>: Your file will be saved after deleting the page "
+                           "and you cannot undo the action."));
         auto* check = box.findChild<QCheckBox*>(QStringLiteral("additionalCheckBox"));
         QCOMPARE(check->text(), QStringLiteral("Delete File Permanently"));
         QVERIFY(!check->isHidden());
@@ -188,14 +186,13 @@ private slots:
         box.setCheckBoxText(QStringLiteral("Delete the panel's text"));
         box.setOkButtonText(QStringLiteral("Delete Page and Save"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteText"))->text(),
-                 QStringLiteral("Delete this panel?"));
+            QStringLiteral("Delete this panel?"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteObjects"))->text(),
-                 QStringLiteral("Panel 3"));
+            QStringLiteral("Panel 3"));
         QCOMPARE(check->text(), QStringLiteral("Delete the panel's text"));
-        QCOMPARE(button(box, QDialogButtonBox::Ok)->text(),
-                 QStringLiteral("Delete Page and Save"));
+        QCOMPARE(button(box, QDialogButtonBox::Ok)->text(), QStringLiteral("Delete Page and Save"));
         QCOMPARE(execWith(box, [&] { button(box, QDialogButtonBox::Ok)->click(); }),
-                 int(QDialog::Accepted));
+            int(QDialog::Accepted));
     }
 
     void checkBoxValue_data()

@@ -19,7 +19,7 @@ bool showActive(QWidget& window)
     window.activateWindow();
     return QTest::qWaitForWindowActive(&window);
 }
-}
+} // namespace
 
 class ProgressHandlerTest : public QObject
 {
@@ -78,8 +78,7 @@ private slots:
         // A converter connected to canceled() hears of it while the item is still running.
         int item = 0;
         int converterStoppedAt = -1;
-        connect(&handler, &ProgressHandler::canceled, this,
-                [&] { converterStoppedAt = item; });
+        connect(&handler, &ProgressHandler::canceled, this, [&] { converterStoppedAt = item; });
         int finished = 0;
         for (item = 0; item < 5 && !handler.wasCanceled(); ++item) {
             if (item == 1)
@@ -120,8 +119,7 @@ private slots:
     void titleBarHasTheTitleAlone()
     {
         ui::WQNonClosingProgressDialog dialog;
-        QCOMPARE(dialog.windowFlags(),
-                 Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        QCOMPARE(dialog.windowFlags(), Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
         QCOMPARE(dialog.windowTitle(), Velbin::APP_LONG_NAME);
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.minimumDuration(), 0);
@@ -183,7 +181,7 @@ private slots:
         QSignalSpy canceled(&dialog, &QProgressDialog::canceled);
         QVERIFY(showActive(dialog));
 
-        for (Qt::Key key : {Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter})
+        for (Qt::Key key : { Qt::Key_Escape, Qt::Key_Return, Qt::Key_Enter })
             QTest::keyClick(&dialog, key);
         QVERIFY(!dialog.close());
         dialog.windowHandle()->close();
