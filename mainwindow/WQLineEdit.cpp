@@ -1,0 +1,26 @@
+#include "mainwindow/WQLineEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+
+WQLineEdit::WQLineEdit(QWidget* parent)
+    : QLineEdit(parent)
+{ }
+
+void WQLineEdit::paste()
+{
+    const QString before = text();
+    QLineEdit::paste();
+    if (text() == before && !QApplication::clipboard()->text(QClipboard::Clipboard).isEmpty())
+        emit invalidText();
+}
+
+void WQLineEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString before = text();
+    const QString typed = event->text();
+    QLineEdit::keyPressEvent(event);
+    if (text() == before && !typed.isEmpty())
+        emit invalidText();
+}

@@ -1,0 +1,30 @@
+#ifndef STORIOLA_MAINWINDOW_WQNONCLOSINGPROGRESSDIALOG_H
+#define STORIOLA_MAINWINDOW_WQNONCLOSINGPROGRESSDIALOG_H
+
+#include <QProgressDialog>
+
+namespace ui {
+
+// The modal progress dialog of the page manager's long operations: its title bar has no
+// close button, and the owner may take the Cancel button away before a phase that must
+// not be interrupted, after which Escape does nothing either.
+class WQNonClosingProgressDialog : public QProgressDialog
+{
+    Q_OBJECT
+
+public:
+    explicit WQNonClosingProgressDialog(QWidget* parent = nullptr);
+
+public slots:
+    void setAllowCancel(bool allowCancel);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    bool m_allowCancel;
+};
+
+} // namespace ui
+
+#endif
