@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QFileOpenEvent>
+#include <QIcon>
 #include <QProcess>
 #include <QTest>
 
@@ -112,6 +113,13 @@ private slots:
         QVERIFY(!program.waitForFinished(1500));
         program.kill();
         program.waitForFinished();
+    }
+
+    void programIconIsEmbedded()
+    {
+        const QIcon icon(QStringLiteral(":/icon/icons/velbincorvex.ico"));
+        QVERIFY(!icon.isNull());
+        QVERIFY(!icon.pixmap(32, 32).isNull());
     }
 
     void styleSheet()
