@@ -23,8 +23,9 @@ public:
     void setMargins(int right, int left, int top, int bottom);
 
     // The panels of the image file at imagePath (UTF-8), in the order the contour search
-    // meets them. With red, green and blue all 0 or more, the gutters are taken to have
-    // that colour; otherwise the lighter edge of the page decides where the gutters begin.
+    // lists them: the last one it meets, scanning down the page, comes first.
+    // With red, green and blue all 0 or more, the gutters are taken to have that colour;
+    // otherwise the lighter edge of the page decides where the gutters begin.
     // An unreadable image, or one that the margins leave smaller than 5 pixels either way,
     // has no panels.
     std::vector<Region> getRegions(const std::string& imagePath, int red, int green,
