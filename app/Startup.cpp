@@ -2,10 +2,11 @@
 
 #include "app/WQApplication.h"
 #include "foundation/LoggingUtils.h"
+#include "foundation/QFileUtils.h"
 #include "mainwindow/MainWindow.h"
 #include "package/BookController.h"
 
-#include <QFile>
+#include <QApplication>
 #include <QSettings>
 
 namespace {
@@ -21,10 +22,7 @@ void initSettings()
 
 void applyApplicationStyleSheet(QApplication& application)
 {
-    QFile file(QString::fromLatin1(APP_STYLE_SHEET));
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
+    QByteArray bytes = QFileUtils::getContentsAsBytes(QString::fromLatin1(APP_STYLE_SHEET));
     const int end = bytes.indexOf('\0');
     if (end >= 0)
         bytes.truncate(end);

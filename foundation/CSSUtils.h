@@ -1,0 +1,30 @@
+#ifndef STORIOLA_FOUNDATION_CSSUTILS_H
+#define STORIOLA_FOUNDATION_CSSUTILS_H
+
+#include <QString>
+#include <QStringList>
+
+// Edits of stylesheet text by plain text search: the "@font-face" blocks of a stylesheet
+// file, a font name throughout a file, and one rule of a stylesheet held in memory.
+// A file that cannot be read is never rewritten, and a rewritten file replaces the old one
+// only once it has been written whole.
+class CSSUtils
+{
+public:
+    // The font-family values of the "@font-face" blocks that contain the text (every block
+    // for an empty text), double quotes removed, surrounding white space kept.
+    static QStringList getFontFaces(const QString& cssFilePath, const QString& text);
+    // Rewrites the file without the "@font-face" blocks that contain the name.
+    static void deleteFontFaces(const QString& cssFilePath, const QString& fontName);
+    // Rewrites the file with every occurrence of the name replaced by the default font.
+    static void repaceWithDefaultFont(
+        const QString& cssFilePath, const QString& fontName, const QString& defaultFontName);
+    // Replaces every rule that the selector (a regular expression) starts by
+    // "selector { declarations }", or appends that rule when there is none.
+    static void setSelectedRule(QString* css, const QString& selector, const QString& declarations);
+
+    static const QString FONT_FACE;
+    static const QString FONT_FAMILY;
+};
+
+#endif

@@ -1,0 +1,182 @@
+#include "foundation/ImageUtils.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QSize>
+
+namespace Velbin {
+
+const QString ImageUtils::GIF_EXTENSION = QStringLiteral("gif");
+const QString ImageUtils::JPG_EXTENSION = QStringLiteral("jpg");
+const QString ImageUtils::JPEG_EXTENSION = QStringLiteral("jpeg");
+const QString ImageUtils::PNG_EXTENSION = QStringLiteral("png");
+const QString ImageUtils::TIF_EXTENSION = QStringLiteral("tif");
+const QString ImageUtils::TIFF_EXTENSION = QStringLiteral("tiff");
+const QString ImageUtils::BMP_EXTENSION = QStringLiteral("bmp");
+const QString ImageUtils::PPM_EXTENSION = QStringLiteral("ppm");
+const QString ImageUtils::SVG_EXTENSION = QStringLiteral("svg");
+
+namespace {
+
+const int MAX_IMAGE_SIDE = 1920;
+// Page artwork needs more than this many pixels on at least one side.
+const int MIN_USABLE_SIDE = 399;
+
+QString absolute(const QString& path)
+{
+    return QFileInfo(path).absoluteFilePath();
+}
+
+QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize())
+{
+    QImageReader reader(absolutePath);
+    reader.setDecideFormatFromContent(true);
+    if (scaledSize.isValid())
+        reader.setScaledSize(scaledSize);
+    return reader.read();
+}
+
+// Rounds halves up; a very thin image keeps at least one pixel across.
+int reducedSide(int side, double ratio)
+{
+    return qMax(1, qRound(side / ratio));
+}
+
+QImage loadSide(const QString& path, const QSize& target)
+{
+    if (path.isEmpty())
+        return QImage();
+    return ImageUtils::getContentSpecificScaledQImage(path, target);
+}
+
+QImage whiteImage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    return image;
+}
+
+} // namespace
+
+bool ImageUtils::isImageResolutionAllowed(int width, int height)
+{
+    return width <= MAX_IMAGE_SIDE && height <= MAX_IMAGE_SIDE;
+}
+
+bool ImageUtils::isImageFileExtension(const QString& text)
+{
+    for (const QString* extension : { &GIF_EXTENSION, &JPG_EXTENSION, &JPEG_EXTENSION,
+             &PNG_EXTENSION, &BMP_EXTENSION, &SVG_EXTENSION }) {
+        if (text.endsWith(*extension, Qt::CaseSensitive))
+            return true;
+    }
+    return false;
+}
+
+QString ImageUtils::getOutputImageFormat(const QString& fileName)
+{
+    if (fileName.endsWith(GIF_EXTENSION, Qt::CaseInsensitive))
+        return GIF_EXTENSION;
+    for (const QString* extension :
+        { &JPG_EXTENSION, &JPEG_EXTENSION, &PPM_EXTENSION, &TIFF_EXTENSION, &TIF_EXTENSION }) {
+        if (fileName.endsWith(*extension, Qt::CaseInsensitive))
+            return JPG_EXTENSION;
+    }
+    return PNG_EXTENSION;
+}
+
+QString ImageUtils::getSupportedInputImageFormatFilter()
+{
+    return QStringLiteral("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)");
+}
+
+QString ImageUtils::getCoverImageFilterForKidsBook()
+{
+    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.pdf)");
+}
+
+QString ImageUtils::getSupportedSingleImageFormatFilter()
+{
+    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)");
+}
+
+QString ImageUtils::getPDFFilter()
+{
+    return QStringLiteral("PDF Files (*.pdf)");
+}
+
+QImage ImageUtils::getContentSpecificQImage(const QString& path)
+{
+    return readByContent(absolute(path));
+}
+
+QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, const QSize& target)
+{
+    const QString file = absolute(path);
+    const QSize size = QImageReader(file).size();
+    if (size.width() <= 0 || size.height() <= 0)
+        return QImageReader(file).read();
+    if (size.width() <= target.width() && size.height() <= target.height())
+        return readByContent(file);
+    // The reduction happens in the decoder, so a large file is never decoded whole.
+    const double ratio = size.width() > size.height() ? double(size.width()) / target.width()
+                                                      : double(size.height()) / target.height();
+    return readByContent(
+        file, QSize(reducedSide(size.width(), ratio), reducedSide(size.height(), ratio)));
+}
+
+QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, qint64 side)
+{
+    const int square = static_cast<int>(side);
+    return getContentSpecificScaledQImage(path, QSize(square, square));
+}
+
+QSize ImageUtils::getImageDimension(const QString& path)
+{
+    return QImageReader(absolute(path)).size();
+}
+
+QImage ImageUtils::getContentSpecificScaledQImageDPS(
+    const QString& leftPath, const QString& rightPath, qint64 width, qint64 height)
+{
+    if ((leftPath.isEmpty() && rightPath.isEmpty()) || width <= 0 || height <= 0)
+        return QImage();
+    const QSize box(static_cast<int>(width), static_cast<int>(height));
+    QImage left = loadSide(leftPath, box);
+    QImage right = loadSide(rightPath, box);
+    if (left.isNull() && right.isNull())
+        return QImage();
+    if (left.isNull())
+        left = whiteImage(right.size());
+    if (right.isNull())
+        right = whiteImage(left.size());
+    left = left.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    right = right.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+
+    const int canvasHeight = qMax(left.height(), right.height());
+    QImage canvas = whiteImage(QSize(left.width() + right.width(), canvasHeight));
+    QPainter painter(&canvas);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.drawImage(0, (canvasHeight - left.height()) / 2, left);
+    painter.drawImage(left.width(), (canvasHeight - right.height()) / 2, right);
+    painter.end();
+    return canvas;
+}
+
+int ImageUtils::getImageValidationStatus(const QString& path)
+{
+    if (path.isEmpty())
+        return ImagePathEmpty;
+    if (!QFileInfo::exists(path))
+        return ImageMissing;
+    const QImage image = getContentSpecificQImage(path);
+    if (image.isNull())
+        return ImageUnreadable;
+    if (image.width() > MIN_USABLE_SIDE || image.height() > MIN_USABLE_SIDE)
+        return ImageValid;
+    return ImageTooSmall;
+}
+
+} // namespace Velbin

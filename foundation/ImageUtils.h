@@ -1,0 +1,67 @@
+#ifndef STORIOLA_FOUNDATION_IMAGEUTILS_H
+#define STORIOLA_FOUNDATION_IMAGEUTILS_H
+
+#include <QString>
+#include <QtGlobal>
+
+class QImage;
+class QSize;
+
+namespace Velbin {
+
+// Looking at image files: loading by content rather than by name, loading already reduced,
+// reading the pixel size from the header, joining the two sides of a spread, checking that
+// a file is usable page artwork, suffix tests and the filters of the file dialogs.
+class ImageUtils
+{
+public:
+    ImageUtils() { }
+
+    // Statuses of getImageValidationStatus.
+    enum ValidationStatus {
+        ImageValid = 0,
+        ImageUnreadable = 1,
+        ImageTooSmall = 2,
+        ImageMissing = 3,
+        ImagePathEmpty = 4
+    };
+
+    static bool isImageResolutionAllowed(int width, int height);
+    // Case-sensitive test of the end of the text; tif, tiff and ppm do not count.
+    static bool isImageFileExtension(const QString& text);
+    // The suffix a prepared copy of the image is saved under: gif, jpg or png.
+    static QString getOutputImageFormat(const QString& fileName);
+
+    static QString getSupportedInputImageFormatFilter();
+    static QString getCoverImageFilterForKidsBook();
+    static QString getSupportedSingleImageFormatFilter();
+    static QString getPDFFilter();
+
+    // The image, its format decided from the file's bytes; a null image on failure.
+    static QImage getContentSpecificQImage(const QString& path);
+    // The image reduced while decoding so that its longer side fits the target; never
+    // enlarged. A null image on failure.
+    static QImage getContentSpecificScaledQImage(const QString& path, const QSize& target);
+    static QImage getContentSpecificScaledQImage(const QString& path, qint64 side);
+    // The size from the file's header, or -1 x -1 when it cannot be told.
+    static QSize getImageDimension(const QString& path);
+    // The two sides of a spread, each fitted into width x height, side by side on white;
+    // a missing side is white. A null image when neither side can be read.
+    static QImage getContentSpecificScaledQImageDPS(
+        const QString& leftPath, const QString& rightPath, qint64 width, qint64 height);
+    static int getImageValidationStatus(const QString& path);
+
+    static const QString GIF_EXTENSION;
+    static const QString JPG_EXTENSION;
+    static const QString JPEG_EXTENSION;
+    static const QString PNG_EXTENSION;
+    static const QString TIF_EXTENSION;
+    static const QString TIFF_EXTENSION;
+    static const QString BMP_EXTENSION;
+    static const QString PPM_EXTENSION;
+    static const QString SVG_EXTENSION;
+};
+
+} // namespace Velbin
+
+#endif

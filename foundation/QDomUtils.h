@@ -1,0 +1,34 @@
+#ifndef STORIOLA_FOUNDATION_QDOMUTILS_H
+#define STORIOLA_FOUNDATION_QDOMUTILS_H
+
+class QDomDocument;
+class QDomElement;
+class QDomNode;
+class QString;
+
+// Lookups in DOM documents, script elements, and the test that tells whether the markup a
+// view shows still equals the markup the book holds for a page.
+class QDomUtils
+{
+public:
+    QDomUtils() { }
+
+    // The first element in document order whose "id" equals the id; a null element if none.
+    static QDomElement getElementbyId(const QDomDocument& document, const QString& id);
+    // The element itself or its first descendant (parents before children) with that id.
+    static QDomElement getInternalElementbyId(const QDomElement& element, const QString& id);
+    // The first direct child whose attribute equals the value (a missing attribute reads as
+    // empty text); grandchildren are not searched.
+    static QDomElement elementByAttr(
+        const QDomElement& parent, const QString& attribute, const QString& value);
+    // Appends a script element loading the URL; its single-space text keeps it from being
+    // written as an empty element, which browsers would not close.
+    static void addScriptTag(QDomDocument& document, QDomNode& parent, const QString& source);
+
+    // True when the bodies are the same apart from white-space layout and, inside tags,
+    // slashes and the kind of quotes, and every link element of the first page has a
+    // counterpart with the same attribute names in the second.
+    static bool isHTMLEqual(const QString& first, const QString& second);
+};
+
+#endif

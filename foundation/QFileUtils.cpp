@@ -1,0 +1,334 @@
+#include "foundation/QFileUtils.h"
+
+#include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/StringUtils.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTextCodec>
+#include <QTextStream>
+#include <QThread>
+#include <QUrl>
+#include <QUuid>
+
+#include <filesystem>
+#include <system_error>
+
+WQ_DECLARE_LOGGER("QFileUtils")
+
+namespace {
+
+const QString WRITABLE_CHECK_DIR = QStringLiteral("temp_zt9_dir_check");
+// HTML encoding detection looks for a charset declaration this far into the file.
+const int CHARSET_SCAN_BYTES = 512;
+// A parent folder in which this many names in a row cannot be created is given up.
+const int UNIQUE_DIR_ATTEMPTS = 100;
+
+const QDir::Filters ALL_ENTRIES
+    = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+
+std::filesystem::path nativePath(const QString& path)
+{
+    return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// The link itself, pointing where the original points; fails when the target exists.
+bool copySymbolicLink(const QString& link, const QString& target)
+{
+    std::error_code error;
+    std::filesystem::copy_symlink(nativePath(link), nativePath(target), error);
+    return !error;
+}
+
+// One entry of a folder: a link as a link, a file as a file; a folder is not copied.
+bool copyEntry(const QString& source, const QString& target)
+{
+    const QFileInfo info(source);
+    if (info.isSymLink())
+        return copySymbolicLink(source, target);
+    return QFile::copy(source, target);
+}
+
+void writeText(const QString& path, const QString& text, const char* codec, bool byteOrderMark)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    if (codec)
+        stream.setCodec(codec);
+    stream.setGenerateByteOrderMark(byteOrderMark);
+    stream << text;
+    stream.flush();
+}
+
+qint64 freshTimeStamp(qint64 previous)
+{
+    qint64 stamp = QDateTime::currentMSecsSinceEpoch();
+    while (stamp == previous) {
+        QThread::msleep(1);
+        stamp = QDateTime::currentMSecsSinceEpoch();
+    }
+    return stamp;
+}
+
+bool hasSuffix(const QString& suffix, std::initializer_list<const char*> suffixes)
+{
+    for (const char* known : suffixes) {
+        if (suffix.compare(QLatin1String(known), Qt::CaseInsensitive) == 0)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool QFileUtils::exists(const QString& path)
+{
+    return QFileInfo::exists(path);
+}
+
+QByteArray QFileUtils::getContentsAsBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return file.readAll();
+}
+
+QString QFileUtils::getContents(const QString& path)
+{
+    const QByteArray bytes = getContentsAsBytes(path);
+    QTextCodec* fallback = QTextCodec::codecForName("ISO-8859-1");
+    QTextCodec* codec = QTextCodec::codecForHtml(bytes.left(CHARSET_SCAN_BYTES), fallback);
+    return codec->toUnicode(bytes);
+}
+
+QStringList QFileUtils::getContentLines(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringList();
+    QTextStream stream(&file);
+    QStringList lines;
+    while (!stream.atEnd())
+        lines << stream.readLine();
+    return lines;
+}
+
+void QFileUtils::setContents(
+    const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
+{
+    writeText(path, StringUtils::replaceContents(text, placeholders), nullptr, false);
+}
+
+void QFileUtils::setContentsAsUTF8(
+    const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
+{
+    writeText(path, StringUtils::replaceContents(text, placeholders), "UTF-8", true);
+}
+
+QString QFileUtils::getFileName(
+    const QString& folder, const QString& baseName, const QString& suffix)
+{
+    QString name = QStringLiteral("%1/%2.%3").arg(folder, baseName, suffix);
+    for (int counter = 1; exists(name); ++counter) {
+        const QString number = QString::number(counter);
+        name = QStringLiteral("%1/%2-%3.%4").arg(folder, baseName, number, suffix);
+    }
+    return name;
+}
+
+QString QFileUtils::getUniqueDir(const QDir& parent, const QString& name)
+{
+    QString candidate = name;
+    qint64 stamp = -1;
+    for (int attempt = 0; attempt < UNIQUE_DIR_ATTEMPTS; ++attempt) {
+        if (parent.mkdir(candidate))
+            return QDir::cleanPath(parent.absoluteFilePath(candidate));
+        stamp = freshTimeStamp(stamp);
+        candidate = QStringLiteral("%1-%2").arg(name, QString::number(stamp));
+    }
+    logger().error(QStringLiteral("Could not create a folder named %1 in %2")
+                       .arg(name, parent.absolutePath()));
+    return QString();
+}
+
+QString QFileUtils::createTempDir(const QString& prefix)
+{
+    // A guessable name in the shared temporary folder could be taken over by another user
+    // before we create it: let the system choose the name and keep the folder private.
+    QTemporaryDir folder(QDir::tempPath() + QLatin1Char('/') + prefix + QStringLiteral("-XXXXXX"));
+    if (!folder.isValid()) {
+        logger().error(QStringLiteral("Could not create a temporary folder for %1: %2")
+                           .arg(prefix, folder.errorString()));
+        return QString();
+    }
+    folder.setAutoRemove(false);
+    return QDir(folder.path()).absolutePath();
+}
+
+QString QFileUtils::createUniqueName()
+{
+    QString name = QString::fromLatin1(QUuid::createUuid().toRfc4122().toBase64());
+    name.replace(QLatin1Char('/'), QLatin1Char('1'));
+    name.replace(QLatin1Char('+'), QLatin1Char('2'));
+    name.replace(QLatin1Char('='), QLatin1Char('3'));
+    return name;
+}
+
+QString QFileUtils::getThumbFileName(const QString& imagePath)
+{
+    const QFileInfo info(imagePath);
+    return info.absolutePath() + QLatin1Char('/') + info.completeBaseName()
+        + QStringLiteral("_thumb.") + info.suffix();
+}
+
+QString QFileUtils::getRelativizedPath(const QString& fromFile, const QString& toPath)
+{
+    if (toPath.isEmpty())
+        return QStringLiteral("");
+    const QDir fromFolder(QFileInfo(fromFile).absolutePath());
+    return fromFolder.relativeFilePath(QFileInfo(toPath).absoluteFilePath());
+}
+
+QString QFileUtils::toSafePercentEncodedPath(const QString& path)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArrayLiteral(":/\\")));
+}
+
+QString QFileUtils::getHelpPath()
+{
+    return QStringLiteral(":/help/help/") + LocalizationUtils::getCurrentLocale()
+        + QLatin1Char('/');
+}
+
+bool QFileUtils::isOPFSuffix(const QString& path)
+{
+    return hasSuffix(QFileInfo(path).suffix(), { "opf" });
+}
+
+bool QFileUtils::isExcludedFormat(const QString& path)
+{
+    return Velbin::EXCLUDED_FORMATS.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive);
+}
+
+bool QFileUtils::isFontSuffix(const QString& suffix)
+{
+    return hasSuffix(suffix, { "ttf", "otf" });
+}
+
+bool QFileUtils::isCssSuffix(const QString& suffix)
+{
+    return hasSuffix(suffix, { "css" });
+}
+
+bool QFileUtils::isHtmlSuffix(const QString& suffix)
+{
+    return hasSuffix(suffix, { "html", "htm", "xhtml", "xhtm", "xml" });
+}
+
+bool QFileUtils::isFolderWritable(const QString& folder)
+{
+    const QFileInfo info(folder);
+    if (!info.exists())
+        return true;
+    if (!info.isWritable())
+        return false;
+    QDir dir(folder);
+    const bool created = dir.mkdir(WRITABLE_CHECK_DIR);
+    dir.rmdir(WRITABLE_CHECK_DIR);
+    return created;
+}
+
+bool QFileUtils::copyRecursively(const QString& source, const QString& target)
+{
+    const QFileInfo sourceInfo(source);
+    if (sourceInfo.isSymLink() || !sourceInfo.isDir())
+        return copyEntry(source, target);
+    const QFileInfo targetInfo(QDir::cleanPath(target));
+    if (!targetInfo.dir().mkdir(targetInfo.fileName()))
+        return false;
+    const QStringList names = QDir(source).entryList(ALL_ENTRIES, QDir::Name | QDir::IgnoreCase);
+    for (const QString& name : names) {
+        const QString from = source + QLatin1Char('/') + name;
+        const QString to = target + QLatin1Char('/') + name;
+        logger().info(from + QStringLiteral(":to:") + to);
+        if (!copyRecursively(from, to))
+            return false;
+    }
+    return true;
+}
+
+bool QFileUtils::removeDir(const QString& folder)
+{
+    const QFileInfo folderInfo(folder);
+    if (folderInfo.isSymLink())
+        return QFile::remove(folder);
+    if (!folderInfo.exists())
+        return true;
+    const QFileInfoList entries = QDir(folder).entryInfoList(ALL_ENTRIES, QDir::DirsFirst);
+    for (const QFileInfo& entry : entries) {
+        const bool removed = entry.isDir() && !entry.isSymLink()
+            ? removeDir(entry.absoluteFilePath())
+            : QFile::remove(entry.absoluteFilePath());
+        if (!removed)
+            return false;
+    }
+    return QDir().rmdir(folder);
+}
+
+QString QFileUtils::copyToTempDirectory(const QString& folder, int count)
+{
+    const QDir source(QDir(folder).absolutePath());
+    const QString temporary = createTempDir(source.dirName());
+    if (temporary.isNull())
+        return QString();
+    const QStringList names
+        = source.entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name | QDir::IgnoreCase);
+    const int copies = count < 0 ? names.size() : qMin(count, names.size());
+    for (int i = 0; i < copies; ++i)
+        copyEntry(source.filePath(names.at(i)), temporary + QLatin1Char('/') + names.at(i));
+    return temporary;
+}
+
+// The three operations below need the page dependency tracker and the EPUB and Quib
+// importers of the book package; the importers are wired in later. Until then they fail
+// honestly, so that an open or a copy is reported as failed rather than half done.
+bool QFileUtils::copyHtmlWithDependencies(
+    const QString& htmlPath, const QDir& targetFolder, const QString& targetName)
+{
+    logger().error(QStringLiteral("Copying %1 with its dependencies into %2 as %3 is not "
+                                  "available")
+                       .arg(htmlPath, targetFolder.absolutePath(), targetName));
+    return false;
+}
+
+QString QFileUtils::getOPFPath(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (hasSuffix(suffix, { "opf" }))
+        return path;
+    if (hasSuffix(suffix, { "epub" }))
+        return getOPFFromEpub(path);
+    if (hasSuffix(suffix, { "quib" }))
+        return getOPFFromQuib(path);
+    return QString();
+}
+
+QString QFileUtils::getOPFFromEpub(const QString& path)
+{
+    logger().error(QStringLiteral("No EPUB importer available to open %1").arg(path));
+    return QString();
+}
+
+QString QFileUtils::getOPFFromQuib(const QString& path)
+{
+    logger().error(QStringLiteral("No Quib importer available to open %1").arg(path));
+    return QString();
+}

@@ -1,0 +1,80 @@
+#ifndef STORIOLA_FOUNDATION_QFILEUTILS_H
+#define STORIOLA_FOUNDATION_QFILEUTILS_H
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+class QDir;
+
+// The program's file handling: reading and writing the book's text files, free file and
+// folder names, derived paths, suffix tests, copying and deleting folder trees, and the
+// way from a chosen book file to its OPF package. Failures are reported through the result
+// and the log; nothing is shown to the user here.
+class QFileUtils
+{
+public:
+    static bool exists(const QString& path);
+
+    // Whole file; empty when it cannot be opened.
+    static QByteArray getContentsAsBytes(const QString& path);
+    // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1.
+    static QString getContents(const QString& path);
+    // Every line without its terminator (LF or CR LF), empty lines included.
+    static QStringList getContentLines(const QString& path);
+    // Fill the placeholders, then write in the locale encoding without byte-order mark.
+    static void setContents(
+        const QString& path, const QString& text, const QMap<QString, QString>& placeholders = {});
+    // Fill the placeholders, then write UTF-8 with byte-order mark (page markup).
+    static void setContentsAsUTF8(
+        const QString& path, const QString& text, const QMap<QString, QString>& placeholders = {});
+
+    // folder/base.suffix, else the first free folder/base-N.suffix (N from 1); creates nothing.
+    static QString getFileName(
+        const QString& folder, const QString& baseName, const QString& suffix);
+    // Creates name, else name-<milliseconds> in the parent and returns its absolute path;
+    // a null string when no folder can be made there after a bounded number of tries.
+    static QString getUniqueDir(const QDir& parent, const QString& name);
+    // Creates a private (owner-only) folder with an unpredictable name starting with
+    // prefix + "-" in the system temporary folder and returns its absolute path; a null
+    // string, logged, when it cannot be created.
+    static QString createTempDir(const QString& prefix);
+    // 24 letters and digits, always ending in "33": a fresh name for fonts served to pages.
+    static QString createUniqueName();
+    // <absolute folder>/<complete base name>_thumb.<suffix>
+    static QString getThumbFileName(const QString& imagePath);
+    // toPath relative to the folder of fromFile; empty when toPath is empty.
+    static QString getRelativizedPath(const QString& fromFile, const QString& toPath);
+    // UTF-8 percent-encoding; letters, digits, "-._~" and ":/\" stay as they are.
+    static QString toSafePercentEncodedPath(const QString& path);
+    // The resource folder of the help pages in the interface language.
+    static QString getHelpPath();
+
+    // These two take a whole path, the three after them a suffix; all ignore case.
+    static bool isOPFSuffix(const QString& path);
+    static bool isExcludedFormat(const QString& path);
+    static bool isFontSuffix(const QString& suffix);
+    static bool isCssSuffix(const QString& suffix);
+    static bool isHtmlSuffix(const QString& suffix);
+    // A folder that does not exist counts as writable; callers test existence themselves.
+    static bool isFolderWritable(const QString& folder);
+
+    // Symbolic links are copied and removed as links, never followed: a link in a book
+    // folder must not make the program copy or delete files outside it.
+    static bool copyRecursively(const QString& source, const QString& target);
+    static bool removeDir(const QString& folder);
+    // Copies the first count entries (all with -1) of the folder, in name order, into a new
+    // temporary folder and returns its path; a null string when that folder cannot be made.
+    static QString copyToTempDirectory(const QString& folder, int count);
+
+    // Copies an HTML page and, as it loads, every local file it uses, into the target folder.
+    static bool copyHtmlWithDependencies(
+        const QString& htmlPath, const QDir& targetFolder, const QString& targetName);
+    // The OPF package of a chosen .opf, .epub or .quib file; a null string otherwise.
+    static QString getOPFPath(const QString& path);
+    static QString getOPFFromEpub(const QString& path);
+    static QString getOPFFromQuib(const QString& path);
+};
+
+#endif

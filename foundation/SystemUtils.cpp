@@ -1,0 +1,54 @@
+#include "foundation/SystemUtils.h"
+
+#include "foundation/Logger.h"
+
+#include <QFile>
+#include <QList>
+#include <QString>
+
+#include <limits>
+
+WQ_DECLARE_LOGGER("SystemUtils")
+
+namespace {
+
+const QByteArray TOTAL_KEY = QByteArrayLiteral("MemTotal:");
+const QByteArray AVAILABLE_KEY = QByteArrayLiteral("MemAvailable:");
+
+// The kernel gives sizes as "<key>:   <number> kB".
+qint64 kibiBytesValue(const QByteArray& line, const QByteArray& key)
+{
+    QByteArray value = line.mid(key.size()).trimmed();
+    if (value.endsWith("kB"))
+        value.chop(2);
+    bool ok = false;
+    const qint64 kibiBytes = value.trimmed().toLongLong(&ok);
+    return ok && kibiBytes >= 0 ? kibiBytes : -1;
+}
+
+} // namespace
+
+qint64 SystemUtils::getSystemAvailableMemory()
+{
+    return getAvailableMemoryFrom(QStringLiteral("/proc/meminfo"));
+}
+
+qint64 SystemUtils::getAvailableMemoryFrom(const QString& meminfoPath)
+{
+    QFile file(meminfoPath);
+    const QByteArray contents = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QByteArray reported;
+    qint64 available = -1;
+    for (const QByteArray& line : contents.split('\n')) {
+        if (line.startsWith(TOTAL_KEY)) {
+            reported += line + '\n';
+        } else if (line.startsWith(AVAILABLE_KEY)) {
+            reported += line + '\n';
+            available = kibiBytesValue(line, AVAILABLE_KEY);
+        }
+    }
+    logger().info(QStringLiteral("Available Memory (RAM): ") + QString::fromLatin1(reported));
+    if (available < 0 || available > std::numeric_limits<qint64>::max() / 1024)
+        return 0;
+    return available * 1024;
+}

@@ -1,0 +1,19 @@
+#ifndef STORIOLA_FOUNDATION_SYSTEMUTILS_H
+#define STORIOLA_FOUNDATION_SYSTEMUTILS_H
+
+#include <QtGlobal>
+
+class QString;
+
+// Facts about the machine the program runs on.
+class SystemUtils
+{
+public:
+    // The memory available to programs, in bytes; 0 when it cannot be read.
+    static qint64 getSystemAvailableMemory();
+
+    // The same, read from a file in the kernel's meminfo format.
+    static qint64 getAvailableMemoryFrom(const QString& meminfoPath);
+};
+
+#endif

@@ -1,0 +1,174 @@
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/CSSUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray FONTS_CSS
+    = "@font-face { font-family: \"Lucida\"; src: url(../fonts/lucida.ttf); }\n"
+      "@FONT-FACE{font-family:Lucida Grande;src:url(../fonts/grande.otf)}\n"
+      "@font-face { font-family: Georgia; src: url(../fonts/georgia.ttf); }\n"
+      "p { font-family: \"Lucida\", serif; }";
+
+} // namespace
+
+class CSSUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QString m_css;
+
+    void write(const QByteArray& bytes)
+    {
+        QFile file(m_css);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+    }
+
+    QByteArray contents() const
+    {
+        QFile file(m_css);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+    }
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir);
+        m_css = m_dir->filePath("fonts.css");
+    }
+
+    void fontFaces()
+    {
+        write(FONTS_CSS);
+        QCOMPARE(CSSUtils::getFontFaces(m_css, ""),
+            QStringList({ " Lucida", "Lucida Grande", " Georgia" }));
+        QCOMPARE(
+            CSSUtils::getFontFaces(m_css, "Lucida"), QStringList({ " Lucida", "Lucida Grande" }));
+        QCOMPARE(CSSUtils::getFontFaces(m_css, "grande.otf"), QStringList { "Lucida Grande" });
+        QCOMPARE(CSSUtils::getFontFaces(m_css, "lucida grande"), QStringList());
+    }
+
+    void familyEndsAtBlockEndAndBlocksWithoutFamilyAreSkipped()
+    {
+        write("@font-face { font-family: Plain }\n"
+              "@font-face { src: url(a.ttf); }\n"
+              "@font-face { font-family: \"Next\"; }\n"
+              "@font-face { font-family: \"Open\";");
+        QCOMPARE(CSSUtils::getFontFaces(m_css, ""), QStringList({ " Plain ", " Next", " Open" }));
+    }
+
+    void fontFacesOfMissingFile()
+    {
+        LogCapture log;
+        QCOMPARE(CSSUtils::getFontFaces(m_css, ""), QStringList());
+        QVERIFY(log.contains("DEBUG", QString("CSS file %1 doesnot exist").arg(m_css)));
+        CSSUtils::deleteFontFaces(m_css, "Lucida");
+        CSSUtils::repaceWithDefaultFont(m_css, "Lucida", "Georgia");
+        QVERIFY(!QFileInfo::exists(m_css));
+    }
+
+    void deleteFontFaces()
+    {
+        write(FONTS_CSS);
+        LogCapture log;
+        CSSUtils::deleteFontFaces(m_css, "  Lucida ");
+        QCOMPARE(contents(),
+            QByteArray("\n\n@font-face { font-family: Georgia; src: "
+                       "url(../fonts/georgia.ttf); }\n"
+                       "p { font-family: \"Lucida\", serif; }\n"));
+        QCOMPARE(log.messages("INFO").size(), 2);
+        QVERIFY(log.contains("DEBUG", "Trying to delete font face Lucida"));
+    }
+
+    void deleteUnterminatedBlock()
+    {
+        write("p { color: red; }\n@font-face { font-family: Gone;");
+        CSSUtils::deleteFontFaces(m_css, "Gone");
+        QCOMPARE(contents(), QByteArray("p { color: red; }\n\n"));
+    }
+
+    void replaceWithDefaultFont()
+    {
+        write(FONTS_CSS);
+        LogCapture log;
+        CSSUtils::repaceWithDefaultFont(m_css, " Lucida ", "Georgia");
+        QByteArray expected = FONTS_CSS + "\n";
+        expected.replace("Lucida", "Georgia");
+        QCOMPARE(contents(), expected);
+        QVERIFY(log.contains("INFO", "Replacing Lucida with Georgia"));
+    }
+
+    void replacementIsNotBlockedByAnOldTempFile()
+    {
+        write("p { font-family: Lucida; }");
+        QFile old(m_css + ".temp");
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("left from before");
+        old.close();
+        CSSUtils::repaceWithDefaultFont(m_css, "Lucida", "Georgia");
+        QCOMPARE(contents(), QByteArray("p { font-family: Georgia; }\n"));
+        QVERIFY(old.open(QIODevice::ReadOnly));
+        QCOMPARE(old.readAll(), QByteArray("left from before"));
+    }
+
+    void emptyFontNameChangesNothing()
+    {
+        write(FONTS_CSS);
+        CSSUtils::repaceWithDefaultFont(m_css, "  ", "Georgia");
+        QCOMPARE(contents(), FONTS_CSS);
+    }
+
+    void unreadableStyleSheetIsNeverEmptied()
+    {
+        // Root reads every file; a socket exists as a file but cannot be opened.
+        QLocalServer socket;
+        socket.setSocketOptions(QLocalServer::UserAccessOption);
+        QVERIFY(socket.listen(m_css));
+        QVERIFY(QFileInfo::exists(m_css));
+        LogCapture log;
+        CSSUtils::deleteFontFaces(m_css, "Lucida");
+        CSSUtils::repaceWithDefaultFont(m_css, "Lucida", "Georgia");
+        QCOMPARE(log.messages("ERROR").size(), 2);
+        const QFileInfo after(m_css);
+        QVERIFY(after.exists());
+        QVERIFY(!after.isFile());
+    }
+
+    void selectedRule()
+    {
+        QString css = QStringLiteral("body { margin: 0; }");
+        CSSUtils::setSelectedRule(&css, "#page-img", "left: 10px; top: 0px;");
+        QCOMPARE(css, QString("body { margin: 0; }#page-img { left: 10px; top: 0px; }\n"));
+        CSSUtils::setSelectedRule(&css, "#page-img", "left: 20px;");
+        QCOMPARE(css, QString("body { margin: 0; }#page-img { left: 20px; }\n"));
+        CSSUtils::setSelectedRule(nullptr, "#page-img", "left: 20px;");
+    }
+
+    void selectorIsAPattern()
+    {
+        QString css = QStringLiteral("#page-img-left { left: 0; }\n#page-img-right { left: 5; }\n"
+                                     "p { x: 1 }");
+        CSSUtils::setSelectedRule(&css, "#page-img", "left: 1px;");
+        QCOMPARE(css, QString("#page-img { left: 1px; }\n#page-img { left: 1px; }\np { x: 1 }"));
+    }
+
+    void declarationsAreTakenLiterally()
+    {
+        QString css = QStringLiteral("#a { content: 'x'; }");
+        CSSUtils::setSelectedRule(&css, "#a", "content: '\\1 $1 &';");
+        QCOMPARE(css, QString("#a { content: '\\1 $1 &'; }"));
+    }
+};
+
+STORIOLA_TEST(CSSUtilsTest)
+
+#include "tst_cssutils.moc"

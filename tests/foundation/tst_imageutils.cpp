@@ -1,0 +1,213 @@
+#include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
+
+#include <QFile>
+#include <QImage>
+#include <QSize>
+#include <QTemporaryDir>
+#include <QTest>
+
+using Velbin::ImageUtils;
+
+namespace {
+
+QImage filled(int width, int height, Qt::GlobalColor color)
+{
+    QImage image(width, height, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+} // namespace
+
+class ImageUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Saves a plain picture in the given format under the given name.
+    QString save(const QString& name, int width, int height, Qt::GlobalColor color = Qt::red,
+        const char* format = "PNG")
+    {
+        const QString path = m_dir.filePath(name);
+        if (!filled(width, height, color).save(path, format))
+            return QString();
+        return path;
+    }
+
+private slots:
+    void resolutionLimit_data()
+    {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("1920 x 1920") << 1920 << 1920 << true;
+        QTest::newRow("1921 x 10") << 1921 << 10 << false;
+        QTest::newRow("10 x 1921") << 10 << 1921 << false;
+    }
+
+    void resolutionLimit()
+    {
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(bool, allowed);
+        QCOMPARE(ImageUtils::isImageResolutionAllowed(width, height), allowed);
+    }
+
+    void suffixes_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("imageExtension");
+        QTest::addColumn<QString>("outputFormat");
+        QTest::newRow("page.JPG") << "page.JPG" << false << "jpg";
+        QTest::newRow("page.jpeg") << "page.jpeg" << true << "jpg";
+        QTest::newRow("page.tiff") << "page.tiff" << false << "jpg";
+        QTest::newRow("page.TIF") << "page.TIF" << false << "jpg";
+        QTest::newRow("page.ppm") << "page.ppm" << false << "jpg";
+        QTest::newRow("page.bmp") << "page.bmp" << true << "png";
+        QTest::newRow("page.svg") << "page.svg" << true << "png";
+        QTest::newRow("page.GIF") << "page.GIF" << false << "gif";
+        QTest::newRow("no dot") << "mypng" << true << "png";
+        QTest::newRow("page.webp") << "page.webp" << false << "png";
+    }
+
+    void suffixes()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, imageExtension);
+        QFETCH(QString, outputFormat);
+        QCOMPARE(ImageUtils::isImageFileExtension(name), imageExtension);
+        QCOMPARE(ImageUtils::getOutputImageFormat(name), outputFormat);
+    }
+
+    void filters()
+    {
+        QCOMPARE(ImageUtils::getSupportedInputImageFormatFilter(),
+            QString("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)"));
+        QCOMPARE(ImageUtils::getCoverImageFilterForKidsBook(),
+            QString("Images (*.png *.jpg *.jpeg *.bmp *.pdf)"));
+        QCOMPARE(ImageUtils::getSupportedSingleImageFormatFilter(),
+            QString("Images (*.png *.jpg *.jpeg *.bmp)"));
+        QCOMPARE(ImageUtils::getPDFFilter(), QString("PDF Files (*.pdf)"));
+    }
+
+    void loadsByContentNotByName()
+    {
+        const QString path = save("really-a-png.jpg", 30, 20, Qt::green);
+        QVERIFY(!path.isEmpty());
+        const QImage image = ImageUtils::getContentSpecificQImage(path);
+        QCOMPARE(image.size(), QSize(30, 20));
+        QCOMPARE(image.pixel(5, 5), QColor(Qt::green).rgb());
+        QVERIFY(ImageUtils::getContentSpecificQImage(m_dir.filePath("none.png")).isNull());
+    }
+
+    void scaledLoading_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("target");
+        QTest::addColumn<QSize>("loaded");
+        QTest::newRow("landscape reduced")
+            << QSize(3000, 2000) << QSize(1000, 1000) << QSize(1000, 667);
+        QTest::newRow("fits already") << QSize(500, 400) << QSize(1000, 1000) << QSize(500, 400);
+        QTest::newRow("portrait reduced") << QSize(200, 300) << QSize(100, 100) << QSize(67, 100);
+        QTest::newRow("ratio from longer side")
+            << QSize(300, 200) << QSize(150, 50) << QSize(150, 100);
+    }
+
+    void scaledLoading()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, target);
+        QFETCH(QSize, loaded);
+        const QString path = save("scaled.jpg", size.width(), size.height(), Qt::blue, "JPEG");
+        QCOMPARE(ImageUtils::getContentSpecificScaledQImage(path, target).size(), loaded);
+        if (target.width() == target.height())
+            QCOMPARE(
+                ImageUtils::getContentSpecificScaledQImage(path, qint64(target.width())).size(),
+                loaded);
+    }
+
+    void dimensionFromHeader()
+    {
+        QCOMPARE(ImageUtils::getImageDimension(save("d.png", 123, 45)), QSize(123, 45));
+        QCOMPARE(ImageUtils::getImageDimension(m_dir.filePath("none.png")), QSize(-1, -1));
+    }
+
+    void spreadComposition()
+    {
+        const QString left = save("left.png", 100, 150, Qt::red);
+        const QString right = save("right.png", 100, 200, Qt::blue);
+        const QImage spread = ImageUtils::getContentSpecificScaledQImageDPS(left, right, 100, 200);
+        QCOMPARE(spread.size(), QSize(200, 200));
+        const QRgb white = QColor(Qt::white).rgb();
+        QCOMPARE(spread.pixel(50, 24), white);
+        QCOMPARE(spread.pixel(50, 25), QColor(Qt::red).rgb());
+        QCOMPARE(spread.pixel(50, 174), QColor(Qt::red).rgb());
+        QCOMPARE(spread.pixel(50, 175), white);
+        QCOMPARE(spread.pixel(100, 0), QColor(Qt::blue).rgb());
+        QCOMPARE(spread.pixel(199, 199), QColor(Qt::blue).rgb());
+    }
+
+    void spreadSidesAreFittedIntoTheBox()
+    {
+        const QString small = save("small.png", 50, 50, Qt::red);
+        const QString wide = save("wide.png", 400, 100, Qt::blue);
+        const QImage spread = ImageUtils::getContentSpecificScaledQImageDPS(small, wide, 100, 200);
+        // The small side is enlarged to 100 x 100, the wide one reduced to 100 x 25.
+        QCOMPARE(spread.size(), QSize(200, 100));
+        QCOMPARE(spread.pixel(150, 36), QColor(Qt::white).rgb());
+        QCOMPARE(spread.pixel(150, 37), QColor(Qt::blue).rgb());
+        QCOMPARE(spread.pixel(150, 61), QColor(Qt::blue).rgb());
+        QCOMPARE(spread.pixel(150, 62), QColor(Qt::white).rgb());
+        QCOMPARE(spread.pixel(99, 99), QColor(Qt::red).rgb());
+    }
+
+    void spreadWithOneSide()
+    {
+        const QString right = save("right.png", 100, 200, Qt::blue);
+        const QImage spread = ImageUtils::getContentSpecificScaledQImageDPS("", right, 100, 200);
+        QCOMPARE(spread.size(), QSize(200, 200));
+        QCOMPARE(spread.pixel(0, 0), QColor(Qt::white).rgb());
+        QCOMPARE(spread.pixel(99, 199), QColor(Qt::white).rgb());
+        QCOMPARE(spread.pixel(100, 0), QColor(Qt::blue).rgb());
+        QVERIFY(ImageUtils::getContentSpecificScaledQImageDPS("", "", 100, 200).isNull());
+        QVERIFY(ImageUtils::getContentSpecificScaledQImageDPS(
+            m_dir.filePath("a.png"), m_dir.filePath("b.png"), 100, 200)
+                    .isNull());
+    }
+
+    void validation_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<int>("status");
+        QTest::newRow("400 x 10 is usable") << "wide.png" << QSize(400, 10) << 0;
+        QTest::newRow("10 x 400 is usable") << "tall.png" << QSize(10, 400) << 0;
+        QTest::newRow("399 x 399 is too small") << "small.png" << QSize(399, 399) << 2;
+        QTest::newRow("text named .png") << "text.png" << QSize() << 1;
+        QTest::newRow("missing file") << "missing.png" << QSize() << 3;
+        QTest::newRow("empty path") << "" << QSize() << 4;
+    }
+
+    void validation()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(int, status);
+        QString path = name.isEmpty() ? QString() : m_dir.filePath(name);
+        if (size.isValid())
+            path = save(name, size.width(), size.height());
+        if (name == "text.png") {
+            QFile text(path);
+            QVERIFY(text.open(QIODevice::WriteOnly));
+            text.write("not an image\n");
+        }
+        QCOMPARE(ImageUtils::getImageValidationStatus(path), status);
+    }
+};
+
+STORIOLA_TEST(ImageUtilsTest)
+
+#include "tst_imageutils.moc"

@@ -1,0 +1,432 @@
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/LocalizationUtils.h"
+#include "foundation/QFileUtils.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+// Points the system temporary folder somewhere else while it lives.
+class TempPathOverride
+{
+public:
+    explicit TempPathOverride(const QString& path)
+        : m_had(qEnvironmentVariableIsSet("TMPDIR"))
+        , m_old(qgetenv("TMPDIR"))
+    {
+        qputenv("TMPDIR", QFile::encodeName(path));
+    }
+    ~TempPathOverride()
+    {
+        if (m_had)
+            qputenv("TMPDIR", m_old);
+        else
+            qunsetenv("TMPDIR");
+    }
+
+private:
+    bool m_had;
+    QByteArray m_old;
+};
+
+QStringList entries(const QString& folder)
+{
+    return QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+} // namespace
+
+class QFileUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QScopedPointer<QTemporaryDir> m_dir;
+    QStringList m_madeTempFolders;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    // A folder holding a file, a hidden file, a sub-folder with a file, and a link to a
+    // folder outside it that holds a file of its own.
+    void makeTree(const QString& root, const QString& outside)
+    {
+        QVERIFY(QDir().mkpath(root + "/sub"));
+        QVERIFY(QDir().mkpath(outside));
+        writeBytes(root + "/a.txt", "a");
+        writeBytes(root + "/.hidden", "h");
+        writeBytes(root + "/sub/b.txt", "b");
+        writeBytes(outside + "/keep.txt", "keep");
+        QVERIFY(QFile::link(outside, root + "/link"));
+    }
+
+private slots:
+    void init() { m_dir.reset(new QTemporaryDir); }
+    void cleanup()
+    {
+        for (const QString& folder : qAsConst(m_madeTempFolders))
+            QDir(folder).removeRecursively();
+        m_madeTempFolders.clear();
+    }
+
+    void utf8WithByteOrderMarkReadsBack()
+    {
+        const QString text = QStringLiteral("<p>Grüße – 漫画</p>\n");
+        QFileUtils::setContentsAsUTF8(path("page.xhtml"), text);
+        const QByteArray bytes = QFileUtils::getContentsAsBytes(path("page.xhtml"));
+        QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
+        QCOMPARE(QFileUtils::getContents(path("page.xhtml")), text);
+    }
+
+    void encodingDetection_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QByteArray utf8 = QStringLiteral("é").toUtf8();
+        QTest::newRow("no mark, no charset: ISO 8859-1")
+            << QByteArray("<p>" + utf8 + "</p>") << QStringLiteral("<p>Ã©</p>");
+        const QByteArray meta = "<html><head><meta http-equiv=\"Content-Type\" "
+                                "content=\"text/html; charset=utf-8\"/></head>";
+        QTest::newRow("meta charset") << QByteArray(meta + utf8) << QString::fromUtf8(meta + utf8);
+        const QByteArray late = QByteArray(600, ' ') + meta;
+        QTest::newRow("meta charset after 512 bytes")
+            << QByteArray(late + utf8) << QString::fromLatin1(late + utf8);
+    }
+
+    void encodingDetection()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        writeBytes(path("f.html"), bytes);
+        QCOMPARE(QFileUtils::getContents(path("f.html")), text);
+    }
+
+    void writersFillPlaceholders()
+    {
+        const QMap<QString, QString> map { { "%%a%%", "[%%b%%]" }, { "%%b%%", "B" } };
+        QFileUtils::setContents(path("t.css"), "x %%a%% %%b%%", map);
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("t.css")), QByteArray("x [B] B"));
+        QFileUtils::setContents(path("t.css"), "short");
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("t.css")), QByteArray("short"));
+    }
+
+    void contentLines()
+    {
+        writeBytes(path("l.txt"), "one\r\n two \n\nlast");
+        QCOMPARE(QFileUtils::getContentLines(path("l.txt")),
+            QStringList({ "one", " two ", "", "last" }));
+        writeBytes(path("m.txt"), "one\ntwo\n");
+        QCOMPARE(QFileUtils::getContentLines(path("m.txt")), QStringList({ "one", "two" }));
+    }
+
+    void unreadableFilesGiveEmptyResults()
+    {
+        QVERIFY(QFileUtils::getContentsAsBytes(path("missing")).isEmpty());
+        QVERIFY(QFileUtils::getContents(path("missing")).isEmpty());
+        QVERIFY(QFileUtils::getContentLines(path("missing")).isEmpty());
+        QVERIFY(!QFileUtils::exists(path("missing")));
+        QVERIFY(QFileUtils::exists(m_dir->path()));
+        QVERIFY(QFileUtils::exists(":/css/css/wq.css"));
+    }
+
+    void freeFileNames()
+    {
+        const QString folder = m_dir->path();
+        QCOMPARE(QFileUtils::getFileName(folder, "page", "xhtml"), folder + "/page.xhtml");
+        writeBytes(folder + "/page.xhtml", "");
+        QCOMPARE(QFileUtils::getFileName(folder, "page", "xhtml"), folder + "/page-1.xhtml");
+        writeBytes(folder + "/page-1.xhtml", "");
+        QCOMPARE(QFileUtils::getFileName(folder, "page", "xhtml"), folder + "/page-2.xhtml");
+        QCOMPARE(entries(folder).size(), 2);
+    }
+
+    void uniqueFolders()
+    {
+        const QDir parent(m_dir->path());
+        const QString first = QFileUtils::getUniqueDir(parent, "qtrv-Story");
+        QCOMPARE(first, m_dir->path() + "/qtrv-Story");
+        QVERIFY(QFileInfo(first).isDir());
+        const QString second = QFileUtils::getUniqueDir(parent, "qtrv-Story");
+        QVERIFY2(QRegularExpression("^" + QRegularExpression::escape(first) + "-\\d{13,}$")
+                     .match(second)
+                     .hasMatch(),
+            qPrintable(second));
+        QVERIFY(QFileInfo(second).isDir());
+    }
+
+    void uniqueFolderGivesUpOnParentItCannotWrite()
+    {
+        writeBytes(path("plain-file"), "x");
+        LogCapture log;
+        QElapsedTimer timer;
+        timer.start();
+        const QString made = QFileUtils::getUniqueDir(QDir(path("plain-file")), "qtrv-Story");
+        QVERIFY(made.isNull());
+        QVERIFY(timer.elapsed() < 5000);
+        QCOMPARE(log.messages("ERROR").size(), 1);
+    }
+
+    void temporaryFoldersArePrivateAndUnpredictable()
+    {
+        const QString first = QFileUtils::createTempDir("pages");
+        const QString second = QFileUtils::createTempDir("pages");
+        m_madeTempFolders << first << second;
+        QVERIFY(first != second);
+        for (const QString& folder : { first, second }) {
+            const QFileInfo info(folder);
+            QVERIFY(info.isDir());
+            QCOMPARE(info.absolutePath(), QDir(QDir::tempPath()).absolutePath());
+            QVERIFY2(info.fileName().startsWith("pages-"), qPrintable(folder));
+            const QFile::Permissions group = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup;
+            const QFile::Permissions others
+                = group | QFile::ReadOther | QFile::WriteOther | QFile::ExeOther;
+            QCOMPARE(info.permissions() & others, QFile::Permissions());
+            QVERIFY(info.permissions() & QFile::WriteOwner);
+        }
+    }
+
+    void failedTemporaryFolderIsReported()
+    {
+        writeBytes(path("plain-file"), "x");
+        const TempPathOverride override(path("plain-file"));
+        LogCapture log;
+        QVERIFY(QFileUtils::createTempDir("pages").isNull());
+        QVERIFY(QFileUtils::copyToTempDirectory(m_dir->path(), -1).isNull());
+        QCOMPARE(log.messages("ERROR").size(), 2);
+    }
+
+    void uniqueNames()
+    {
+        const QString name = QFileUtils::createUniqueName();
+        QCOMPARE(name.size(), 24);
+        QVERIFY(QRegularExpression("^[A-Za-z0-9]{22}33$").match(name).hasMatch());
+        QVERIFY(QFileUtils::createUniqueName() != name);
+    }
+
+    void derivedPaths()
+    {
+        QCOMPARE(QFileUtils::getThumbFileName("a/b.c.png"),
+            QDir::current().absoluteFilePath("a") + "/b.c_thumb.png");
+        QCOMPARE(QFileUtils::getThumbFileName("/books/x/images/p1.jpg"),
+            QStringLiteral("/books/x/images/p1_thumb.jpg"));
+        LocalizationUtils::setCurrentLocale("de");
+        QCOMPARE(QFileUtils::getHelpPath(), QStringLiteral(":/help/help/de/"));
+        LocalizationUtils::setCurrentLocale("en");
+        QCOMPARE(QFileUtils::getHelpPath(), QStringLiteral(":/help/help/en/"));
+    }
+
+    void relativePaths_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("relative");
+        QTest::newRow("sibling folder") << "/b/html/p1.xhtml"
+                                        << "/b/images/a.png"
+                                        << "../images/a.png";
+        QTest::newRow("same folder") << "/b/html/p1.xhtml"
+                                     << "/b/html/p2.xhtml"
+                                     << "p2.xhtml";
+        QTest::newRow("below") << "/b/content.opf"
+                               << "/b/html/p1.xhtml"
+                               << "html/p1.xhtml";
+        QTest::newRow("empty target") << "/b/html/p1.xhtml"
+                                      << ""
+                                      << "";
+    }
+
+    void relativePaths()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QString, relative);
+        const QString result = QFileUtils::getRelativizedPath(from, to);
+        QCOMPARE(result, relative);
+        QVERIFY(!result.isNull());
+    }
+
+    void percentEncoding_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("encoded");
+        QTest::newRow("blank and accent") << QStringLiteral("/a b/é.png") << "/a%20b/%C3%A9.png";
+        QTest::newRow("kept as they are") << "C:\\x/y-z_1.~.png"
+                                          << "C:\\x/y-z_1.~.png";
+        QTest::newRow("reserved") << "/p#1?%&+.png"
+                                  << "/p%231%3F%25%26%2B.png";
+    }
+
+    void percentEncoding()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, encoded);
+        QCOMPARE(QFileUtils::toSafePercentEncodedPath(path), encoded);
+    }
+
+    void suffixTests_data()
+    {
+        QTest::addColumn<QString>("test");
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<bool>("result");
+        QTest::newRow("opf") << "opf"
+                             << "/books/Book.OPF" << true;
+        QTest::newRow("opf of backup") << "opf"
+                                       << "/books/content.opf.bak" << false;
+        QTest::newRow("excluded ppm") << "excluded"
+                                      << "/tmp/page-1.PPM" << true;
+        QTest::newRow("excluded png") << "excluded"
+                                      << "/tmp/page-1.png" << false;
+        QTest::newRow("font TTF") << "font"
+                                  << "TTF" << true;
+        QTest::newRow("font otf") << "font"
+                                  << "otf" << true;
+        QTest::newRow("font woff") << "font"
+                                   << "woff" << false;
+        QTest::newRow("font path") << "font"
+                                   << "a.ttf" << false;
+        QTest::newRow("css") << "css"
+                             << "CSS" << true;
+        QTest::newRow("css scss") << "css"
+                                  << "scss" << false;
+        QTest::newRow("html XHTM") << "html"
+                                   << "XHTM" << true;
+        QTest::newRow("html xml") << "html"
+                                  << "xml" << true;
+        QTest::newRow("html txt") << "html"
+                                  << "txt" << false;
+    }
+
+    void suffixTests()
+    {
+        QFETCH(QString, test);
+        QFETCH(QString, argument);
+        QFETCH(bool, result);
+        const QMap<QString, bool (*)(const QString&)> tests { { "opf", &QFileUtils::isOPFSuffix },
+            { "excluded", &QFileUtils::isExcludedFormat }, { "font", &QFileUtils::isFontSuffix },
+            { "css", &QFileUtils::isCssSuffix }, { "html", &QFileUtils::isHtmlSuffix } };
+        QCOMPARE(tests.value(test)(argument), result);
+    }
+
+    void folderWritable()
+    {
+        QVERIFY(QFileUtils::isFolderWritable(path("missing")));
+        QVERIFY(QFileUtils::isFolderWritable(m_dir->path()));
+        QCOMPARE(entries(m_dir->path()), QStringList());
+        // No folder can be created in /proc, not even by root (the tests run as root in CI).
+        QVERIFY(!QFileUtils::isFolderWritable("/proc"));
+    }
+
+    void removeFolders()
+    {
+        QVERIFY(QFileUtils::removeDir(path("missing")));
+        makeTree(path("book"), path("outside"));
+        QVERIFY(QFileUtils::removeDir(path("book")));
+        QVERIFY(!QFileInfo::exists(path("book")));
+        // The link went, not what it points to.
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("outside/keep.txt")), QByteArray("keep"));
+    }
+
+    void removingALinkToAFolderRemovesTheLinkOnly()
+    {
+        makeTree(path("book"), path("outside"));
+        QVERIFY(QFileUtils::removeDir(path("book/link")));
+        QVERIFY(!QFileInfo(path("book/link")).isSymLink());
+        QCOMPARE(entries(path("outside")), QStringList { "keep.txt" });
+    }
+
+    void copyFolders()
+    {
+        makeTree(path("book"), path("outside"));
+        LogCapture log;
+        QVERIFY(QFileUtils::copyRecursively(path("book"), path("copy")));
+        QCOMPARE(entries(path("copy")), QStringList({ ".hidden", "a.txt", "link", "sub" }));
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("copy/sub/b.txt")), QByteArray("b"));
+        QVERIFY(log.contains("INFO", path("book") + "/a.txt:to:" + path("copy") + "/a.txt"));
+        // The link is copied as a link to the same place, not as the folder it points to.
+        const QFileInfo link(path("copy/link"));
+        QVERIFY(link.isSymLink());
+        QCOMPARE(link.symLinkTarget(), path("outside"));
+        QVERIFY(!log.contains(
+            "INFO", path("book") + "/link/keep.txt:to:" + path("copy") + "/link/keep.txt"));
+    }
+
+    void copyOntoExistingTargetFails()
+    {
+        makeTree(path("book"), path("outside"));
+        QVERIFY(QDir().mkdir(path("copy")));
+        QVERIFY(!QFileUtils::copyRecursively(path("book"), path("copy")));
+        QCOMPARE(entries(path("copy")), QStringList());
+        writeBytes(path("file.txt"), "old");
+        QVERIFY(!QFileUtils::copyRecursively(path("book/a.txt"), path("file.txt")));
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("file.txt")), QByteArray("old"));
+    }
+
+    void copyToTemporaryFolder()
+    {
+        QVERIFY(QDir().mkpath(path("pdf/sub")));
+        writeBytes(path("pdf/page-2.ppm"), "2");
+        writeBytes(path("pdf/Page-1.ppm"), "1");
+        const QString first = QFileUtils::copyToTempDirectory(path("pdf"), 1);
+        const QString all = QFileUtils::copyToTempDirectory(path("pdf") + "/", -1);
+        m_madeTempFolders << first << all;
+        for (const QString& folder : { first, all }) {
+            QVERIFY2(QFileInfo(folder).fileName().startsWith("pdf-"), qPrintable(folder));
+            QCOMPARE(QFileInfo(folder).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+        }
+        QCOMPARE(entries(first), QStringList { "Page-1.ppm" });
+        QCOMPARE(entries(all), QStringList({ "Page-1.ppm", "page-2.ppm" }));
+        QCOMPARE(QFileUtils::getContentsAsBytes(first + "/Page-1.ppm"), QByteArray("1"));
+    }
+
+    void bookFiles_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("opf");
+        QTest::addColumn<bool>("logsError");
+        QTest::newRow("opf") << "/books/Book.OPF"
+                             << "/books/Book.OPF" << false;
+        QTest::newRow("pdf") << "/books/book.pdf" << QString() << false;
+        QTest::newRow("no suffix") << "/books/book" << QString() << false;
+        QTest::newRow("epub without importer") << "/books/Story.epub" << QString() << true;
+        QTest::newRow("quib without importer") << "/books/Story.QUIB" << QString() << true;
+    }
+
+    void bookFiles()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, opf);
+        QFETCH(bool, logsError);
+        LogCapture log;
+        const QString result = QFileUtils::getOPFPath(chosen);
+        QCOMPARE(result, opf);
+        QCOMPARE(result.isNull(), opf.isNull());
+        QCOMPARE(log.messages("ERROR").size(), logsError ? 1 : 0);
+    }
+
+    void copyWithDependenciesFailsUntilAvailable()
+    {
+        writeBytes(path("toc.xhtml"), "<html/>");
+        LogCapture log;
+        QVERIFY(!QFileUtils::copyHtmlWithDependencies(
+            path("toc.xhtml"), QDir(path("")), "toc-copy.xhtml"));
+        QCOMPARE(log.messages("ERROR").size(), 1);
+        QVERIFY(!QFileInfo::exists(path("toc-copy.xhtml")));
+    }
+};
+
+STORIOLA_TEST(QFileUtilsTest)
+
+#include "tst_qfileutils.moc"

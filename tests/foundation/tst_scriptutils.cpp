@@ -1,0 +1,122 @@
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/ScriptUtils.h"
+
+#include <QTest>
+
+using Velbin::ScriptUtils;
+
+namespace {
+
+QStringList inFolder(const QString& folder, const QStringList& names)
+{
+    QStringList paths;
+    for (const QString& name : names)
+        paths << (name.isEmpty() || name.startsWith(":/") ? name : folder + name);
+    return paths;
+}
+
+QStringList tree(const QStringList& names)
+{
+    return inFolder(QStringLiteral(":/scripttest/"), names);
+}
+
+QStringList shipped(const QStringList& names)
+{
+    return inFolder(QStringLiteral(":/js/js/"), names);
+}
+
+const QStringList UP_TO_COMMON = { "jquery.min.js", "jquery-ui.min.js", "custom-values.js",
+    "messages.js", "wq-draggable.js", "wq-toolbar.js", "common.js" };
+
+} // namespace
+
+class ScriptUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void immediateDependencies()
+    {
+        // Blank lines stay as empty entries; white space and CR LF line ends are dropped.
+        QCOMPARE(ScriptUtils::getImmediateDependentScriptList(":/scripttest/entry.js"),
+            tree({ "b.js", "c.js", "", "missing.js" }));
+        QCOMPARE(ScriptUtils::getImmediateDependentScriptList(":/scripttest/c.js"),
+            tree({ "d.js", "e.js" }));
+        QCOMPARE(ScriptUtils::getImmediateDependentScriptList(":/scripttest/d.js"), QStringList());
+    }
+
+    void dependenciesFirstEachOnce()
+    {
+        QCOMPARE(ScriptUtils::getScriptList(":/scripttest/entry.js", {}),
+            tree({ "d.js", "b.js", "e.js", "c.js", "entry.js" }));
+        QCOMPARE(ScriptUtils::getScriptList(":/scripttest/entry.js", tree({ "e.js" })),
+            tree({ "e.js", "d.js", "b.js", "c.js", "entry.js" }));
+    }
+
+    void missingEntryScriptLeavesListAsItWas()
+    {
+        const QStringList placed = tree({ "d.js" });
+        QCOMPARE(ScriptUtils::getScriptList(":/scripttest/ghost.js", placed), placed);
+        QCOMPARE(ScriptUtils::getScriptList(":/scripttest/none.js", {}), QStringList());
+    }
+
+    void cyclesAreCutAndReportedOnce()
+    {
+        LogCapture log;
+        QCOMPARE(
+            ScriptUtils::getScriptList(":/scripttest/x.js", {}), tree({ "y.js", "w.js", "x.js" }));
+        QCOMPARE(log.messages("WARN").size(), 1);
+        log.clear();
+        QCOMPARE(ScriptUtils::getScriptList(":/scripttest/s.js", {}), tree({ "s.js" }));
+        QCOMPARE(log.messages("WARN").size(), 1);
+    }
+
+    void shippedLists()
+    {
+        QCOMPARE(ScriptUtils::getImmediateDependentScriptList(":/js/js/kids-book-add-popup.js"),
+            shipped({ "common.js", "jquery.min.js", "jquery-ui.min.js", "" }));
+        QCOMPARE(ScriptUtils::getImmediateDependentScriptList(":/js/js/css-edit.js"),
+            QStringList({ ":/codemirror/codemirror/lib/codemirror.js",
+                ":/codemirror/codemirror/mode/css/css.js", ":/js/js/common.js" }));
+    }
+
+    void shippedLoadOrders_data()
+    {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("order");
+        QTest::newRow("comic editor") << "comic-edit.js"
+                                      << UP_TO_COMMON
+                + QStringList { "toolModel.js", "toolController.js", "toolView.js",
+                      "jquery.json-2.3.js", ":/contextmenu/contextmenu/jquery.contextMenu.js",
+                      "wq-styler.js", "richtext.js", "properties.js", "panelmanager.js",
+                      "comic-edit.js" };
+        QTest::newRow("children's book editor") << "kids-book-edit-loader.js"
+                                                << UP_TO_COMMON
+                + QStringList { "wq-styler.js", "richtext.js", "properties.js", "panelmanager.js",
+                      "kids-book-add-popup.js", "kids-book-hybrid-text.js", "kids-book-edit.js",
+                      "kids-book-edit-loader.js" };
+        QTest::newRow("CSS editor") << "css-edit.js"
+                                    << QStringList { ":/codemirror/codemirror/lib/codemirror.js",
+                                           ":/codemirror/codemirror/mode/css/css.js" }
+                + UP_TO_COMMON + QStringList { "css-edit.js" };
+        QTest::newRow("previewer")
+            << "previewer.js" << UP_TO_COMMON + QStringList { "previewer.js" };
+        QTest::newRow("target definition")
+            << "target-definition.js"
+            << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "target-definition.js" };
+        QTest::newRow("help") << "help.js"
+                              << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "help.js" };
+    }
+
+    void shippedLoadOrders()
+    {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, order);
+        QCOMPARE(ScriptUtils::getScriptList(":/js/js/" + entry, {}), shipped(order));
+    }
+};
+
+STORIOLA_TEST(ScriptUtilsTest)
+
+#include "tst_scriptutils.moc"
