@@ -7,8 +7,7 @@ CoverImage::CoverImage() = default;
 CoverImage::CoverImage(const QString& itemId, const QString& path)
     : m_itemId(itemId)
     , m_path(path)
-{
-}
+{ }
 
 QString CoverImage::getCoverItemId() const
 {

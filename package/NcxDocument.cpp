@@ -66,6 +66,7 @@ bool NcxDocument::readFile()
     int line = 0;
     int column = 0;
     if (!opened || !setContent(data, false, &message, &line, &column)) {
+        clear();
         logger().warn(QStringLiteral("NCX file %1 could not be read: %2 on line %3 at column %4")
                           .arg(m_filePath, message)
                           .arg(line)
@@ -153,6 +154,8 @@ void NcxDocument::setWQGenerated(bool generated)
 {
     const QString value = generated ? QStringLiteral("true") : QStringLiteral("false");
     QDomElement head = elementsByTagName(TAG_HEAD).item(0).toElement();
+    if (head.isNull())
+        return;
     QDomElement marker;
     for (QDomElement child = head.firstChildElement(); !child.isNull();
          child = child.nextSiblingElement()) {
@@ -194,8 +197,8 @@ void NcxDocument::setTextForContent(const QString& pagePath, const QString& labe
         const QDomElement content = contentOf(navPoint, i);
         if (content.isNull())
             continue;
-        const QString source =
-            QDir::cleanPath(m_ncxDir.absoluteFilePath(content.attribute(ATTR_SRC)));
+        const QString source
+            = QDir::cleanPath(m_ncxDir.absoluteFilePath(content.attribute(ATTR_SRC)));
         if (!source.endsWith(path))
             continue;
         QDomNode first = navPoint.elementsByTagName(TAG_TEXT).item(0).firstChild();
@@ -239,8 +242,8 @@ bool NcxDocument::save()
     logger().debug(m_filePath);
     // What stays on disk of a file that could not be read is still the author's navigation.
     if (!m_readable || documentElement().isNull()) {
-        logger().warn(QStringLiteral("NCX file %1 was not read; not overwriting it")
-                          .arg(m_filePath));
+        logger().warn(
+            QStringLiteral("NCX file %1 was not read; not overwriting it").arg(m_filePath));
         return false;
     }
     QSaveFile file(m_filePath);

@@ -53,17 +53,18 @@ const QString YES = QStringLiteral("yes");
 
 // Page-property bits and their spine tokens, in the order a written string chooses its one
 // pairing token.
-struct PropertyToken {
+struct PropertyToken
+{
     int bit;
     const char* token;
 };
 const PropertyToken PAIRING_TOKENS[] = {
-    {4, "page-spread-left"},
-    {8, "page-spread-right"},
-    {1, "facing-page-left"},
-    {2, "facing-page-right"},
+    { 4, "page-spread-left" },
+    { 8, "page-spread-right" },
+    { 1, "facing-page-left" },
+    { 2, "facing-page-right" },
 };
-const PropertyToken BLANK_TOKEN = {16, "layout-blank"};
+const PropertyToken BLANK_TOKEN = { 16, "layout-blank" };
 
 const int UNKNOWN_BOOK_TYPE = 3;
 } // namespace
@@ -133,10 +134,10 @@ bool OPFDocument::readFile()
         m_manifest = firstElement(TAG_MANIFEST);
         m_spine = firstElement(TAG_SPINE);
     } else {
-        m_error = tr("OPF parse error: %1 on line %2 at column %3")
-                      .arg(message)
-                      .arg(line)
-                      .arg(column);
+        // Nothing of a partly parsed package is kept: an unread package reads as empty.
+        clear();
+        m_error
+            = tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
         logger().error(m_error);
     }
     dropTocPageFromSpine();
@@ -171,8 +172,7 @@ void OPFDocument::dropTocPageFromSpine()
     const QDomElement item = manifestItemByHref(tocHref);
     if (item.isNull())
         return;
-    QDomElement itemref =
-        PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF, item.attribute(ATTR_ID));
+    QDomElement itemref = itemrefById(item.attribute(ATTR_ID));
     if (!itemref.isNull())
         m_spine.removeChild(itemref);
 }
@@ -218,9 +218,11 @@ bool OPFDocument::hasMetadata(const QString& name, bool isMeta) const
     return !metadataElement(name, isMeta).isNull();
 }
 
-void OPFDocument::setMetadata(const QString& tag, const QString& text,
-                              const QMap<QString, QString>& attributes)
+void OPFDocument::setMetadata(
+    const QString& tag, const QString& text, const QMap<QString, QString>& attributes)
 {
+    if (m_metadata.isNull())
+        return;
     QDomElement element;
     if (tag == TAG_META) {
         element = metaByName(attributes.value(ATTR_NAME));
@@ -278,8 +280,8 @@ int OPFDocument::getBookType() const
     return UNKNOWN_BOOK_TYPE;
 }
 
-QString OPFDocument::addManifestItem(const QString& href, const QString& id,
-                                     const QString& mediaType, bool update)
+QString OPFDocument::addManifestItem(
+    const QString& href, const QString& id, const QString& mediaType, bool update)
 {
     if (href.isEmpty() || m_manifest.isNull())
         return QString();
@@ -332,12 +334,12 @@ QDomElement OPFDocument::manifestItemByHref(const QString& href) const
 QString OPFDocument::deleteManifestItem(const QString& path)
 {
     const QString folder = opfFolder();
-    const QString relative =
-        QDir::cleanPath(QDir::isRelativePath(path) ? path : QDir(folder).relativeFilePath(path));
+    const QString relative
+        = QDir::cleanPath(QDir::isRelativePath(path) ? path : QDir(folder).relativeFilePath(path));
     // Only files of this book are ever taken out of its package.
     if (PackageUtils::pathInsideFolder(folder, relative).isNull()) {
-        logger().warn(QStringLiteral("%1 is outside the book folder; manifest unchanged")
-                          .arg(path));
+        logger().warn(
+            QStringLiteral("%1 is outside the book folder; manifest unchanged").arg(path));
         return QString();
     }
     QDomElement item = manifestItemByHref(relative);
@@ -372,7 +374,7 @@ void OPFDocument::addSpineItem(const QString& idref, int pageProperties)
 
 void OPFDocument::deleteSpineItem(const QString& idref)
 {
-    QDomElement itemref = PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF, idref);
+    QDomElement itemref = itemrefById(idref);
     if (!itemref.isNull())
         m_spine.removeChild(itemref);
 }
@@ -408,6 +410,11 @@ void OPFDocument::removeAllPages()
 int OPFDocument::getPageCount() const
 {
     return PackageUtils::childElements(m_spine, TAG_ITEMREF).size();
+}
+
+QDomElement OPFDocument::itemrefById(const QString& idref) const
+{
+    return PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF, idref);
 }
 
 QDomElement OPFDocument::itemrefAt(int index) const
@@ -502,7 +509,7 @@ void OPFDocument::addTocPage()
         return;
     }
     const QString id = item.attribute(ATTR_ID);
-    if (!PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF, id).isNull())
+    if (!itemrefById(id).isNull())
         return;
     logger().debug(QStringLiteral("toc not found in spine"));
     // The item's own id: "toc" for every page this program lists, and the only reference
@@ -525,8 +532,7 @@ void OPFDocument::removeHtmlToc()
     guide.removeChild(reference);
     if (item.isNull())
         return;
-    QDomElement itemref = PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF,
-                                                         item.attribute(ATTR_ID));
+    QDomElement itemref = itemrefById(item.attribute(ATTR_ID));
     m_manifest.removeChild(item);
     if (!itemref.isNull())
         m_spine.removeChild(itemref);
@@ -549,8 +555,11 @@ void OPFDocument::setToc(const QString& href)
             return;
     } else {
         logger().debug(QStringLiteral("No guide node in opf, creating one"));
+        QDomElement package = firstElement(TAG_PACKAGE);
+        if (package.isNull())
+            return;
         guide = createElement(TAG_GUIDE);
-        firstElement(TAG_PACKAGE).appendChild(guide);
+        package.appendChild(guide);
     }
     QDomElement reference = createElement(TAG_REFERENCE);
     reference.setAttribute(ATTR_TYPE, TOC_ID);
@@ -564,8 +573,8 @@ void OPFDocument::setToc(const QString& href)
 // Takes the old table-of-contents reference out of the guide. When a manifest item lists the
 // old page, that item now lists the new one and the old page file goes. A stale reference
 // that no item lists is dropped as well, so that the guide names the new page only.
-OPFDocument::TocReplacement OPFDocument::replaceTocReference(QDomElement& guide,
-                                                             const QString& href)
+OPFDocument::TocReplacement OPFDocument::replaceTocReference(
+    QDomElement& guide, const QString& href)
 {
     QDomElement old = tocReference(guide);
     if (old.isNull())
@@ -588,8 +597,8 @@ void OPFDocument::deleteOldTocFile(const QString& oldHref)
     // The href comes from the package: only a file inside the book folder may go.
     const QString path = PackageUtils::pathInsideFolder(opfFolder(), oldHref);
     if (path.isNull()) {
-        logger().warn(QStringLiteral("File %1 is outside the book folder and was not deleted")
-                          .arg(oldHref));
+        logger().warn(
+            QStringLiteral("File %1 is outside the book folder and was not deleted").arg(oldHref));
         return;
     }
     if (!QFile::remove(path))
@@ -606,12 +615,15 @@ void OPFDocument::setNcx(const QString& href)
         logger().debug(QStringLiteral("Other element with ncx id present in manifest"));
         return;
     }
+    QDomElement manifest = firstElement(TAG_MANIFEST);
+    if (manifest.isNull() || m_spine.isNull())
+        return;
     m_spine.setAttribute(ATTR_TOC, NCX_ID);
     QDomElement item = createElement(TAG_ITEM);
     item.setAttribute(ATTR_ID, NCX_ID);
     item.setAttribute(ATTR_HREF, href);
     item.setAttribute(ATTR_MEDIA_TYPE, NCX_MEDIA_TYPE);
-    firstElement(TAG_MANIFEST).appendChild(item);
+    manifest.appendChild(item);
     save();
 }
 
@@ -630,8 +642,8 @@ void OPFDocument::setCover(const Velbin::CoverImage& cover)
     if (path.isEmpty())
         return;
     setMetadataAsMetaTag(META_COVER, cover.getCoverItemId());
-    const QString href = QDir::isAbsolutePath(path) ? QDir(opfFolder()).relativeFilePath(path)
-                                                    : path;
+    const QString href
+        = QDir::isAbsolutePath(path) ? QDir(opfFolder()).relativeFilePath(path) : path;
     const QString mediaType = QStringLiteral("image/") + QFileInfo(path).suffix().toLower();
     addManifestItem(href, cover.getCoverItemId(), mediaType, true);
 }

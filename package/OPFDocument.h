@@ -30,15 +30,15 @@ public:
 
     QString getMetadata(const QString& name, bool isMeta) const;
     bool hasMetadata(const QString& name, bool isMeta) const;
-    void setMetadata(const QString& tag, const QString& text,
-                     const QMap<QString, QString>& attributes);
+    void setMetadata(
+        const QString& tag, const QString& text, const QMap<QString, QString>& attributes);
     void setMetadataAsMetaTag(const QString& name, const QString& content);
     void setSource(const QString& source);
     // The Velbin::BookType named by the "book-type" entry, or 3.
     int getBookType() const;
 
-    QString addManifestItem(const QString& href, const QString& id, const QString& mediaType,
-                            bool update);
+    QString addManifestItem(
+        const QString& href, const QString& id, const QString& mediaType, bool update);
     QDomElement getManifestItem(const QString& id) const;
     QString deleteManifestItem(const QString& path);
     void deleteManifestItemById(const QString& id);
@@ -76,6 +76,7 @@ private:
     QDomElement metadataElement(const QString& name, bool isMeta) const;
     QDomElement manifestItemByHref(const QString& href) const;
     QDomElement itemrefAt(int index) const;
+    QDomElement itemrefById(const QString& idref) const;
     QDomElement tocReference(const QDomElement& guide) const;
     enum class TocReplacement { None, Unchanged, Repointed };
     TocReplacement replaceTocReference(QDomElement& guide, const QString& href);

@@ -15,8 +15,8 @@ QList<QDomElement> PackageUtils::childElements(const QDomElement& parent, const 
     return children;
 }
 
-QDomElement PackageUtils::childByAttribute(const QDomElement& parent, const QString& tag,
-                                           const QString& attribute, const QString& value)
+QDomElement PackageUtils::childByAttribute(
+    const QDomElement& parent, const QString& tag, const QString& attribute, const QString& value)
 {
     for (QDomElement child = parent.firstChildElement(tag); !child.isNull();
          child = child.nextSiblingElement(tag)) {

@@ -19,7 +19,7 @@ public:
     // The first direct child element named tag whose attribute equals value exactly; a child
     // without the attribute counts as having an empty value. Null when none matches.
     static QDomElement childByAttribute(const QDomElement& parent, const QString& tag,
-                                        const QString& attribute, const QString& value);
+        const QString& attribute, const QString& value);
 
     // Writes the whole document to the opened file with an indentation of 4 and commits it,
     // in the encoding named by the document's XML declaration (UTF-8 without one). The file

@@ -6,8 +6,7 @@
 
 TOCDocument::TOCDocument(NcxDocument* ncxDocument)
     : m_ncxDocument(ncxDocument)
-{
-}
+{ }
 
 void TOCDocument::setTocFile(const QString& bookFolder, const QString& tocFile)
 {
@@ -34,8 +33,9 @@ void TOCDocument::readTocPage()
 {
     QFile file(m_tocPagePath);
     const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    if (QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr))
-        setContent(codec->toUnicode(bytes), false);
-    else
-        setContent(bytes, false);
+    QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
+    const bool parsed
+        = codec ? setContent(codec->toUnicode(bytes), false) : setContent(bytes, false);
+    if (!parsed)
+        clear();
 }

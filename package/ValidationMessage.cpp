@@ -6,8 +6,7 @@ namespace Validator {
 ValidationMessage::ValidationMessage(const QString& file, const QString& message)
     : file(file)
     , message(message)
-{
-}
+{ }
 
 } // namespace Validator
 } // namespace Velbin

@@ -16,8 +16,8 @@ class ValidationResultDialog : public QDialog
     Q_OBJECT
 
 public:
-    ValidationResultDialog(QWidget* parent,
-                           const QList<Velbin::Validator::ValidationMessage>& messages);
+    ValidationResultDialog(
+        QWidget* parent, const QList<Velbin::Validator::ValidationMessage>& messages);
     ~ValidationResultDialog() override;
 
     void displayValidationMessages();
