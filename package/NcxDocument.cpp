@@ -1,0 +1,255 @@
+#include "package/NcxDocument.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "package/OPFDocument.h"
+#include "package/PackageUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.NcxDocument")
+
+namespace {
+const QString TEMPLATE_RESOURCE = QStringLiteral(":/html/ncx/template.toc.ncx");
+
+const QString TAG_NAV_MAP = QStringLiteral("navMap");
+const QString TAG_NAV_POINT = QStringLiteral("navPoint");
+const QString TAG_NAV_LABEL = QStringLiteral("navLabel");
+const QString TAG_TEXT = QStringLiteral("text");
+const QString TAG_CONTENT = QStringLiteral("content");
+const QString TAG_HEAD = QStringLiteral("head");
+const QString TAG_META = QStringLiteral("meta");
+const QString TAG_ITEMREF = QStringLiteral("itemref");
+const QString TAG_ITEM = QStringLiteral("item");
+
+const QString ATTR_ID = QStringLiteral("id");
+const QString ATTR_PLAY_ORDER = QStringLiteral("playOrder");
+const QString ATTR_SRC = QStringLiteral("src");
+const QString ATTR_NAME = QStringLiteral("name");
+const QString ATTR_CONTENT = QStringLiteral("content");
+const QString ATTR_IDREF = QStringLiteral("idref");
+const QString ATTR_HREF = QStringLiteral("href");
+
+const QString GENERATED = QStringLiteral("generated");
+const QString LAYOUT_BLANK = QStringLiteral("layout-blank");
+
+QByteArray readAll(const QString& path, bool* opened)
+{
+    QFile file(path);
+    *opened = file.open(QIODevice::ReadOnly);
+    return *opened ? file.readAll() : QByteArray();
+}
+} // namespace
+
+NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument)
+    : m_filePath(filePath)
+    , m_ncxDir(QFileInfo(filePath).absolutePath())
+    , m_opfDocument(opfDocument)
+{
+    if (QFileInfo::exists(filePath)) {
+        logger().info(QStringLiteral("NCX file exists %1").arg(filePath));
+        m_readable = readFile();
+    } else {
+        logger().debug(QStringLiteral("No NCX found at %1").arg(filePath));
+        createFromTemplate();
+    }
+}
+
+// An NCX that cannot be read stays empty and is never written back (see save()).
+bool NcxDocument::readFile()
+{
+    bool opened = false;
+    const QByteArray data = readAll(m_filePath, &opened);
+    QString message;
+    int line = 0;
+    int column = 0;
+    if (!opened || !setContent(data, false, &message, &line, &column)) {
+        clear();
+        logger().warn(QStringLiteral("NCX file %1 could not be read: %2 on line %3 at column %4")
+                          .arg(m_filePath, message)
+                          .arg(line)
+                          .arg(column));
+        return false;
+    }
+    m_navMap = elementsByTagName(TAG_NAV_MAP).item(0).toElement();
+    return true;
+}
+
+void NcxDocument::createFromTemplate()
+{
+    bool opened = false;
+    const QByteArray templateBytes = readAll(TEMPLATE_RESOURCE, &opened);
+    if (PackageUtils::writeBytes(m_filePath, templateBytes)) {
+        m_readable = readFile();
+    } else {
+        logger().warn(QStringLiteral("Can not write NCX file"));
+        m_readable = false;
+    }
+    addSpinePages();
+    setWQGenerated(true);
+    save();
+    if (m_opfDocument)
+        m_opfDocument->setNcx(Velbin::WQ_DEFAULT_NCX_FILE_NAME);
+}
+
+// One navigation point per page that is not blank, labelled with its manifest id.
+void NcxDocument::addSpinePages()
+{
+    if (!m_opfDocument)
+        return;
+    const QDomNodeList itemrefs = m_opfDocument->elementsByTagName(TAG_ITEMREF);
+    const QDomNodeList items = m_opfDocument->elementsByTagName(TAG_ITEM);
+    for (int i = 0; i < itemrefs.count(); ++i) {
+        if (m_opfDocument->getPageProperties(i).contains(LAYOUT_BLANK))
+            continue;
+        const QString idref = itemrefs.item(i).toElement().attribute(ATTR_IDREF);
+        for (int j = 0; j < items.count(); ++j) {
+            const QDomElement item = items.item(j).toElement();
+            if (item.attribute(ATTR_ID) != idref)
+                continue;
+            logger().debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest")
+                               .arg(idref)
+                               .arg(i)
+                               .arg(j));
+            addNavPoint(item.attribute(ATTR_HREF), idref);
+        }
+    }
+}
+
+QDir NcxDocument::getNcxDir() const
+{
+    return m_ncxDir;
+}
+
+void NcxDocument::removeAllNavPoints()
+{
+    while (m_navMap.hasChildNodes())
+        m_navMap.removeChild(m_navMap.lastChild());
+}
+
+void NcxDocument::addNavPoint(const QString& src, const QString& label)
+{
+    if (m_navMap.isNull())
+        return;
+    const int number = elementsByTagName(TAG_NAV_POINT).count() + 1;
+    QDomElement navPoint = createElement(TAG_NAV_POINT);
+    navPoint.setAttribute(ATTR_ID, QStringLiteral("toc-%1").arg(number));
+    navPoint.setAttribute(ATTR_PLAY_ORDER, QString::number(number));
+
+    QDomElement navLabel = createElement(TAG_NAV_LABEL);
+    QDomElement text = createElement(TAG_TEXT);
+    text.appendChild(createTextNode(label));
+    navLabel.appendChild(text);
+    navPoint.appendChild(navLabel);
+
+    QDomElement content = createElement(TAG_CONTENT);
+    content.setAttribute(ATTR_SRC, src);
+    navPoint.appendChild(content);
+    m_navMap.appendChild(navPoint);
+}
+
+void NcxDocument::setWQGenerated(bool generated)
+{
+    const QString value = generated ? QStringLiteral("true") : QStringLiteral("false");
+    QDomElement head = elementsByTagName(TAG_HEAD).item(0).toElement();
+    if (head.isNull())
+        return;
+    QDomElement marker;
+    for (QDomElement child = head.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        if (child.attribute(ATTR_NAME) == GENERATED) {
+            marker = child;
+            break;
+        }
+    }
+    if (marker.isNull()) {
+        marker = createElement(TAG_META);
+        marker.setAttribute(ATTR_NAME, GENERATED);
+        head.appendChild(marker);
+    }
+    marker.setAttribute(ATTR_CONTENT, value);
+}
+
+QDomElement NcxDocument::contentOf(const QDomElement& navPoint, int index) const
+{
+    const QDomElement content = navPoint.elementsByTagName(TAG_CONTENT).item(0).toElement();
+    if (content.isNull())
+        logger().warn(QStringLiteral("Content node not found for navPoint %1").arg(index));
+    return content;
+}
+
+QString NcxDocument::labelOf(const QDomElement& navPoint)
+{
+    return navPoint.elementsByTagName(TAG_TEXT).item(0).firstChild().nodeValue();
+}
+
+void NcxDocument::setTextForContent(const QString& pagePath, const QString& label)
+{
+    const QString path = QDir::cleanPath(pagePath);
+    const QDomNodeList navPoints = elementsByTagName(TAG_NAV_POINT);
+    logger().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
+                       .arg(path)
+                       .arg(navPoints.count()));
+    for (int i = 0; i < navPoints.count(); ++i) {
+        const QDomElement navPoint = navPoints.item(i).toElement();
+        const QDomElement content = contentOf(navPoint, i);
+        if (content.isNull())
+            continue;
+        const QString source
+            = QDir::cleanPath(m_ncxDir.absoluteFilePath(content.attribute(ATTR_SRC)));
+        if (!source.endsWith(path))
+            continue;
+        QDomNode first = navPoint.elementsByTagName(TAG_TEXT).item(0).firstChild();
+        if (!first.isNull())
+            first.setNodeValue(label);
+        logger().info(QStringLiteral("Match found, setting %1 as page title").arg(label));
+        return;
+    }
+    logger().warn(QStringLiteral("%1 not set.").arg(label));
+}
+
+QString NcxDocument::getTextForContent(const QString& pagePath) const
+{
+    const QDomNodeList navPoints = elementsByTagName(TAG_NAV_POINT);
+    logger().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
+                       .arg(pagePath)
+                       .arg(navPoints.count()));
+    for (int i = 0; i < navPoints.count(); ++i) {
+        const QDomElement navPoint = navPoints.item(i).toElement();
+        const QDomElement content = contentOf(navPoint, i);
+        if (content.isNull())
+            continue;
+        const QString source = content.attribute(ATTR_SRC);
+        if (source.isEmpty() || !pagePath.endsWith(source, Qt::CaseInsensitive))
+            continue;
+        const QString label = labelOf(navPoint);
+        logger().info(QStringLiteral("Match found, returning %1 as page title").arg(label));
+        return label;
+    }
+    logger().warn(QStringLiteral("returning null string"));
+    return QString();
+}
+
+bool NcxDocument::save()
+{
+    if (m_filePath.isEmpty()) {
+        logger().info(QStringLiteral("No NCX file yet, cant save NCX"));
+        return false;
+    }
+    logger().info(QStringLiteral("Saving NCX"));
+    logger().debug(m_filePath);
+    // What stays on disk of a file that could not be read is still the author's navigation.
+    if (!m_readable || documentElement().isNull()) {
+        logger().warn(
+            QStringLiteral("NCX file %1 was not read; not overwriting it").arg(m_filePath));
+        return false;
+    }
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly) || !PackageUtils::writeDocument(*this, file)) {
+        logger().warn(QStringLiteral("Can not write NCX file"));
+        return false;
+    }
+    return true;
+}

@@ -1,0 +1,47 @@
+#ifndef STORIOLA_PACKAGE_NCXDOCUMENT_H
+#define STORIOLA_PACKAGE_NCXDOCUMENT_H
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+class OPFDocument;
+
+// The NCX 2005-1 navigation file of one book, held as a DOM document: one navigation point
+// per page, labelled with the page's name. A book without the file gets one made from the
+// embedded template and the package's spine.
+class NcxDocument : public QDomDocument
+{
+public:
+    // Reads the file, or creates it; the package document is borrowed from the book.
+    NcxDocument(const QString& filePath, OPFDocument* opfDocument);
+
+    QDir getNcxDir() const;
+    void removeAllNavPoints();
+    void addNavPoint(const QString& src, const QString& label);
+    void setWQGenerated(bool generated);
+    // Relabels the point whose source, resolved against the NCX folder, ends with the
+    // (absolute) page path, letter case included.
+    void setTextForContent(const QString& pagePath, const QString& label);
+    // The label of the point whose source, as written, ends the (relative) page path,
+    // letter case ignored; a null string when none does.
+    QString getTextForContent(const QString& pagePath) const;
+    // Replaces the file by the whole document; false, with the old file intact, on failure.
+    bool save();
+
+private:
+    bool readFile();
+    void createFromTemplate();
+    void addSpinePages();
+    QDomElement contentOf(const QDomElement& navPoint, int index) const;
+    static QString labelOf(const QDomElement& navPoint);
+
+    QString m_filePath;
+    QDir m_ncxDir;
+    QDomElement m_navMap;
+    OPFDocument* m_opfDocument;
+    bool m_readable = true;
+};
+
+#endif

@@ -1,0 +1,660 @@
+#include "package/OPFDocument.h"
+
+#include "foundation/Logger.h"
+#include "package/PackageUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QUuid>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.OPFDocument")
+
+namespace {
+const QString OPF_NAMESPACE = QStringLiteral("http://www.idpf.org/2007/opf");
+const QString DC_NAMESPACE = QStringLiteral("http://purl.org/dc/elements/1.1/");
+
+const QString TAG_PACKAGE = QStringLiteral("package");
+const QString TAG_METADATA = QStringLiteral("metadata");
+const QString TAG_MANIFEST = QStringLiteral("manifest");
+const QString TAG_SPINE = QStringLiteral("spine");
+const QString TAG_GUIDE = QStringLiteral("guide");
+const QString TAG_META = QStringLiteral("meta");
+const QString TAG_ITEM = QStringLiteral("item");
+const QString TAG_ITEMREF = QStringLiteral("itemref");
+const QString TAG_REFERENCE = QStringLiteral("reference");
+const QString TAG_SOURCE = QStringLiteral("dc:source");
+const QString TAG_TITLE = QStringLiteral("dc:title");
+
+const QString ATTR_ID = QStringLiteral("id");
+const QString ATTR_HREF = QStringLiteral("href");
+const QString ATTR_MEDIA_TYPE = QStringLiteral("media-type");
+const QString ATTR_IDREF = QStringLiteral("idref");
+const QString ATTR_LINEAR = QStringLiteral("linear");
+const QString ATTR_PROPERTIES = QStringLiteral("properties");
+const QString ATTR_TOC = QStringLiteral("toc");
+const QString ATTR_TYPE = QStringLiteral("type");
+const QString ATTR_TITLE = QStringLiteral("title");
+const QString ATTR_NAME = QStringLiteral("name");
+const QString ATTR_CONTENT = QStringLiteral("content");
+
+const QString META_BOOK_TYPE = QStringLiteral("book-type");
+const QString META_COVER = QStringLiteral("cover");
+const QString BOOK_TYPE_CHILDREN = QStringLiteral("children");
+const QString BOOK_TYPE_COMIC = QStringLiteral("comic");
+
+const QString XHTML_MEDIA_TYPE = QStringLiteral("application/xhtml+xml");
+const QString NCX_MEDIA_TYPE = QStringLiteral("application/x-dtbncx+xml");
+const QString NCX_ID = QStringLiteral("ncx");
+const QString TOC_ID = QStringLiteral("toc");
+const QString TOC_TITLE = QStringLiteral("Contents");
+const QString YES = QStringLiteral("yes");
+
+// Page-property bits and their spine tokens, in the order a written string chooses its one
+// pairing token.
+struct PropertyToken
+{
+    int bit;
+    const char* token;
+};
+const PropertyToken PAIRING_TOKENS[] = {
+    { 4, "page-spread-left" },
+    { 8, "page-spread-right" },
+    { 1, "facing-page-left" },
+    { 2, "facing-page-right" },
+};
+const PropertyToken BLANK_TOKEN = { 16, "layout-blank" };
+
+const int UNKNOWN_BOOK_TYPE = 3;
+} // namespace
+
+OPFDocument::OPFDocument(const QString& filePath, QObject* parent)
+    : QObject(parent)
+    , m_filePath(filePath)
+{
+    logger().info(QStringLiteral("Creating OPF document"));
+    logger().debug(filePath);
+}
+
+bool OPFDocument::initialize()
+{
+    if (m_initialized) {
+        logger().warn(QStringLiteral("Already Initialized OPF file."));
+        return m_valid;
+    }
+    logger().info(QStringLiteral("Initializing OPF file"));
+    if (QFileInfo::exists(m_filePath))
+        m_valid = readFile();
+    else
+        buildTemplate();
+    m_initialized = true;
+    return m_valid;
+}
+
+QString OPFDocument::getError() const
+{
+    return m_error;
+}
+
+bool OPFDocument::save()
+{
+    logger().info(QStringLiteral("Saving OPF"));
+    logger().debug(m_filePath);
+    // A package that could not be read is held as an empty document: writing it would
+    // destroy the file the author may still mend by hand.
+    if (!m_valid || documentElement().isNull()) {
+        logger().error(QStringLiteral("Not saving OPF: the package was not read"));
+        return false;
+    }
+    QSaveFile file(m_filePath);
+    if (!file.open(QIODevice::WriteOnly)) {
+        logger().error(QStringLiteral("Failed to open OPF for saving"));
+        return false;
+    }
+    if (!PackageUtils::writeDocument(*this, file)) {
+        logger().error(QStringLiteral("Failed to write OPF: %1").arg(file.errorString()));
+        return false;
+    }
+    return true;
+}
+
+bool OPFDocument::readFile()
+{
+    QFile file(m_filePath);
+    QByteArray data;
+    if (file.open(QIODevice::ReadOnly))
+        data = file.readAll();
+    QString message;
+    int line = 0;
+    int column = 0;
+    const bool parsed = setContent(data, false, &message, &line, &column);
+    if (parsed) {
+        m_metadata = firstElement(TAG_METADATA);
+        m_manifest = firstElement(TAG_MANIFEST);
+        m_spine = firstElement(TAG_SPINE);
+    } else {
+        // Nothing of a partly parsed package is kept: an unread package reads as empty.
+        clear();
+        m_error
+            = tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
+        logger().error(m_error);
+    }
+    dropTocPageFromSpine();
+    return parsed;
+}
+
+void OPFDocument::buildTemplate()
+{
+    QDomElement package = createElement(TAG_PACKAGE);
+    package.setAttribute(QStringLiteral("version"), QStringLiteral("2.0"));
+    package.setAttribute(QStringLiteral("unique-identifier"), QUuid::createUuid().toString());
+    package.setAttribute(QStringLiteral("xmlns"), OPF_NAMESPACE);
+    appendChild(package);
+
+    m_metadata = createElement(TAG_METADATA);
+    m_metadata.setAttribute(QStringLiteral("xmlns:dc"), DC_NAMESPACE);
+    m_metadata.setAttribute(QStringLiteral("xmlns:opf"), OPF_NAMESPACE);
+    package.appendChild(m_metadata);
+    m_manifest = createElement(TAG_MANIFEST);
+    package.appendChild(m_manifest);
+    m_spine = createElement(TAG_SPINE);
+    package.appendChild(m_spine);
+}
+
+// The spine in memory lists the pages only, so that page indices count pages; every save
+// puts the table-of-contents page back first (addTocPage).
+void OPFDocument::dropTocPageFromSpine()
+{
+    const QString tocHref = getTocPath();
+    if (tocHref.isEmpty())
+        return;
+    const QDomElement item = manifestItemByHref(tocHref);
+    if (item.isNull())
+        return;
+    QDomElement itemref = itemrefById(item.attribute(ATTR_ID));
+    if (!itemref.isNull())
+        m_spine.removeChild(itemref);
+}
+
+QString OPFDocument::opfFolder() const
+{
+    return QFileInfo(m_filePath).absolutePath();
+}
+
+QDomElement OPFDocument::firstElement(const QString& name) const
+{
+    return elementsByTagName(name).item(0).toElement();
+}
+
+QDomElement OPFDocument::metaByName(const QString& name) const
+{
+    return PackageUtils::childByAttribute(m_metadata, TAG_META, ATTR_NAME, name);
+}
+
+QDomElement OPFDocument::metadataElement(const QString& name, bool isMeta) const
+{
+    if (isMeta)
+        return metaByName(name);
+    if (m_metadata.isNull())
+        return QDomElement();
+    return m_metadata.elementsByTagName(name).item(0).toElement();
+}
+
+QString OPFDocument::getMetadata(const QString& name, bool isMeta) const
+{
+    const QDomElement element = metadataElement(name, isMeta);
+    if (element.isNull())
+        return QString();
+    // A present entry never reads as null, even when it holds no value.
+    const QDomNode first = element.firstChild();
+    const QString value = isMeta ? element.attribute(ATTR_CONTENT)
+                                 : (first.isText() ? first.nodeValue() : QString());
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+bool OPFDocument::hasMetadata(const QString& name, bool isMeta) const
+{
+    return !metadataElement(name, isMeta).isNull();
+}
+
+void OPFDocument::setMetadata(
+    const QString& tag, const QString& text, const QMap<QString, QString>& attributes)
+{
+    if (m_metadata.isNull())
+        return;
+    QDomElement element;
+    if (tag == TAG_META) {
+        element = metaByName(attributes.value(ATTR_NAME));
+    } else {
+        element = metadataElement(tag, false);
+        if (!element.isNull() && element.firstChild().isText())
+            element.removeChild(element.firstChild());
+    }
+    if (element.isNull()) {
+        element = createElement(tag);
+        m_metadata.appendChild(element);
+    }
+    if (!text.isEmpty())
+        element.appendChild(createTextNode(text));
+    for (auto it = attributes.cbegin(); it != attributes.cend(); ++it)
+        element.setAttribute(it.key(), it.value());
+}
+
+void OPFDocument::setMetadataAsMetaTag(const QString& name, const QString& content)
+{
+    QMap<QString, QString> attributes;
+    attributes.insert(ATTR_NAME, name);
+    attributes.insert(ATTR_CONTENT, content);
+    setMetadata(TAG_META, QString(), attributes);
+}
+
+void OPFDocument::setSource(const QString& source)
+{
+    if (m_metadata.isNull())
+        return;
+    QList<QDomElement> sources;
+    const QDomNodeList found = m_metadata.elementsByTagName(TAG_SOURCE);
+    for (int i = 0; i < found.count(); ++i)
+        sources.append(found.item(i).toElement());
+    for (QDomElement& element : sources)
+        element.parentNode().removeChild(element);
+
+    const QDomElement title = metadataElement(TAG_TITLE, false);
+    if (title.isNull()) {
+        logger().warn(QStringLiteral("Cannot stamp source! dc:title not found!"));
+        return;
+    }
+    QDomElement element = createElement(TAG_SOURCE);
+    element.appendChild(createTextNode(source));
+    title.parentNode().appendChild(element);
+}
+
+int OPFDocument::getBookType() const
+{
+    const QString type = getMetadata(META_BOOK_TYPE, true);
+    if (type == BOOK_TYPE_CHILDREN)
+        return 1;
+    if (type == BOOK_TYPE_COMIC)
+        return 0;
+    return UNKNOWN_BOOK_TYPE;
+}
+
+QString OPFDocument::addManifestItem(
+    const QString& href, const QString& id, const QString& mediaType, bool update)
+{
+    if (href.isEmpty() || m_manifest.isNull())
+        return QString();
+    const QDomElement listed = manifestItemByHref(href);
+    if (!listed.isNull())
+        return listed.attribute(ATTR_ID);
+    if (!id.isEmpty()) {
+        QDomElement existing = getManifestItem(id);
+        if (!existing.isNull()) {
+            if (!update) {
+                logger().error(QStringLiteral("ID clash while adding manifest item: ") + id);
+                return QString();
+            }
+            existing.setAttribute(ATTR_HREF, href);
+            existing.setAttribute(ATTR_MEDIA_TYPE, mediaType);
+            return id;
+        }
+    }
+    const QString newId = id.isEmpty() ? freeGeneratedId() : id;
+    QDomElement item = createElement(TAG_ITEM);
+    item.setAttribute(ATTR_ID, newId);
+    item.setAttribute(ATTR_HREF, href);
+    item.setAttribute(ATTR_MEDIA_TYPE, mediaType);
+    m_manifest.appendChild(item);
+    return newId;
+}
+
+// "item-" and the manifest's child count; the page items that own such ids are all removed
+// before the pages are listed again, so the count is normally free. When an item that stays
+// holds it, the next free number is taken.
+QString OPFDocument::freeGeneratedId() const
+{
+    for (int number = m_manifest.childNodes().count();; ++number) {
+        const QString id = QStringLiteral("item-%1").arg(number);
+        if (getManifestItem(id).isNull())
+            return id;
+    }
+}
+
+QDomElement OPFDocument::getManifestItem(const QString& id) const
+{
+    return PackageUtils::childByAttribute(m_manifest, TAG_ITEM, ATTR_ID, id);
+}
+
+QDomElement OPFDocument::manifestItemByHref(const QString& href) const
+{
+    return PackageUtils::childByAttribute(m_manifest, TAG_ITEM, ATTR_HREF, href);
+}
+
+QString OPFDocument::deleteManifestItem(const QString& path)
+{
+    const QString folder = opfFolder();
+    const QString relative
+        = QDir::cleanPath(QDir::isRelativePath(path) ? path : QDir(folder).relativeFilePath(path));
+    // Only files of this book are ever taken out of its package.
+    if (PackageUtils::pathInsideFolder(folder, relative).isNull()) {
+        logger().warn(
+            QStringLiteral("%1 is outside the book folder; manifest unchanged").arg(path));
+        return QString();
+    }
+    QDomElement item = manifestItemByHref(relative);
+    if (item.isNull())
+        return QString();
+    m_manifest.removeChild(item);
+    return item.attribute(ATTR_ID);
+}
+
+void OPFDocument::deleteManifestItemById(const QString& id)
+{
+    QDomElement item = getManifestItem(id);
+    if (item.isNull()) {
+        logger().warn(QStringLiteral("No manifest item found with id %1").arg(id));
+        return;
+    }
+    m_manifest.removeChild(item);
+}
+
+void OPFDocument::addSpineItem(const QString& idref, int pageProperties)
+{
+    if (idref.isEmpty() || m_spine.isNull())
+        return;
+    QDomElement itemref = createElement(TAG_ITEMREF);
+    itemref.setAttribute(ATTR_IDREF, idref);
+    itemref.setAttribute(ATTR_LINEAR, YES);
+    const QString properties = getPagePropertyString(pageProperties);
+    if (pageProperties != 0 && !properties.isEmpty())
+        itemref.setAttribute(ATTR_PROPERTIES, properties);
+    m_spine.appendChild(itemref);
+}
+
+void OPFDocument::deleteSpineItem(const QString& idref)
+{
+    QDomElement itemref = itemrefById(idref);
+    if (!itemref.isNull())
+        m_spine.removeChild(itemref);
+}
+
+void OPFDocument::addPage(const QString& path, int pageProperties)
+{
+    const QString id = addManifestItem(path, QString(), XHTML_MEDIA_TYPE, false);
+    addSpineItem(id, pageProperties);
+}
+
+void OPFDocument::deletePage(const QString& path)
+{
+    const QString id = deleteManifestItem(path);
+    if (!id.isNull())
+        deleteSpineItem(id);
+}
+
+void OPFDocument::removeAllPages()
+{
+    if (!m_spine.hasChildNodes())
+        return;
+    const QList<QDomElement> itemrefs = PackageUtils::childElements(m_spine, TAG_ITEMREF);
+    for (int index = itemrefs.size() - 1; index >= 0; --index) {
+        QDomElement itemref = itemrefs.at(index);
+        const QString idref = itemref.attribute(ATTR_IDREF);
+        if (!idref.isEmpty() && !isTocPage(index))
+            deleteManifestItemById(idref);
+        if (m_spine.removeChild(itemref).isNull())
+            logger().info(QStringLiteral("Node not delete from spine(id:%1)").arg(idref));
+    }
+}
+
+int OPFDocument::getPageCount() const
+{
+    return PackageUtils::childElements(m_spine, TAG_ITEMREF).size();
+}
+
+QDomElement OPFDocument::itemrefById(const QString& idref) const
+{
+    return PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF, idref);
+}
+
+QDomElement OPFDocument::itemrefAt(int index) const
+{
+    const QList<QDomElement> itemrefs = PackageUtils::childElements(m_spine, TAG_ITEMREF);
+    if (index < 0 || index >= itemrefs.size())
+        return QDomElement();
+    return itemrefs.at(index);
+}
+
+QString OPFDocument::getPagePath(int index) const
+{
+    const QDomElement itemref = itemrefAt(index);
+    if (itemref.isNull())
+        return QString();
+    const QDomElement item = getManifestItem(itemref.attribute(ATTR_IDREF));
+    if (item.isNull())
+        return QString();
+    return item.attribute(ATTR_HREF);
+}
+
+QString OPFDocument::getPageProperties(int index) const
+{
+    const QDomElement itemref = itemrefAt(index);
+    if (itemref.isNull() || !itemref.hasAttribute(ATTR_PROPERTIES))
+        return QString();
+    return itemref.attribute(ATTR_PROPERTIES);
+}
+
+QString OPFDocument::getPagePropertyString(int pageProperties)
+{
+    QString properties;
+    for (const PropertyToken& pairing : PAIRING_TOKENS) {
+        if (pageProperties & pairing.bit) {
+            properties = QLatin1String(pairing.token);
+            break;
+        }
+    }
+    if (pageProperties & BLANK_TOKEN.bit)
+        properties += QLatin1Char(' ') + QLatin1String(BLANK_TOKEN.token);
+    return properties;
+}
+
+int OPFDocument::getPagePropertiesFromString(const QString& properties)
+{
+    int bits = 0;
+    const QStringList parts = properties.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
+        for (const PropertyToken& pairing : PAIRING_TOKENS) {
+            if (part == QLatin1String(pairing.token))
+                bits |= pairing.bit;
+        }
+        if (part == QLatin1String(BLANK_TOKEN.token))
+            bits |= BLANK_TOKEN.bit;
+    }
+    return bits;
+}
+
+QDomElement OPFDocument::tocReference(const QDomElement& guide) const
+{
+    return PackageUtils::childByAttribute(guide, TAG_REFERENCE, ATTR_TYPE, TOC_ID);
+}
+
+QString OPFDocument::getTocPath() const
+{
+    return tocReference(firstElement(TAG_GUIDE)).attribute(ATTR_HREF);
+}
+
+bool OPFDocument::isTocPage(int index) const
+{
+    const int guides = elementsByTagName(TAG_GUIDE).count();
+    if (guides != 1) {
+        logger().debug(QStringLiteral("OPF has %1 guide items").arg(guides));
+        return false;
+    }
+    const QDomElement itemref = itemrefAt(index);
+    const QString tocHref = getTocPath();
+    if (itemref.isNull() || tocHref.isEmpty())
+        return false;
+    const QDomElement item = manifestItemByHref(tocHref);
+    return !item.isNull() && itemref.attribute(ATTR_IDREF) == item.attribute(ATTR_ID);
+}
+
+void OPFDocument::addTocPage()
+{
+    const QString href = getTocPath();
+    if (href.isEmpty())
+        return;
+    const QDomElement item = manifestItemByHref(href);
+    if (item.isNull()) {
+        logger().debug(QStringLiteral("toc: manifest item empty"));
+        return;
+    }
+    const QString id = item.attribute(ATTR_ID);
+    if (!itemrefById(id).isNull())
+        return;
+    logger().debug(QStringLiteral("toc not found in spine"));
+    // The item's own id: "toc" for every page this program lists, and the only reference
+    // that stays valid for a table of contents listed by another tool.
+    QDomElement itemref = createElement(TAG_ITEMREF);
+    itemref.setAttribute(ATTR_IDREF, id);
+    itemref.setAttribute(ATTR_LINEAR, YES);
+    m_spine.insertBefore(itemref, QDomNode());
+}
+
+void OPFDocument::removeHtmlToc()
+{
+    QDomElement guide = firstElement(TAG_GUIDE);
+    if (guide.isNull())
+        return;
+    QDomElement reference = tocReference(guide);
+    if (reference.isNull())
+        return;
+    QDomElement item = manifestItemByHref(reference.attribute(ATTR_HREF));
+    guide.removeChild(reference);
+    if (item.isNull())
+        return;
+    QDomElement itemref = itemrefById(item.attribute(ATTR_ID));
+    m_manifest.removeChild(item);
+    if (!itemref.isNull())
+        m_spine.removeChild(itemref);
+}
+
+void OPFDocument::setToc(const QString& href)
+{
+    logger().debug(QStringLiteral("Toc %1").arg(href));
+    if (href.trimmed().isEmpty()) {
+        logger().debug(QStringLiteral("Deleting HTML TOC from book"));
+        removeHtmlToc();
+        return;
+    }
+    QDomElement guide = firstElement(TAG_GUIDE);
+    TocReplacement replacement = TocReplacement::None;
+    if (!guide.isNull()) {
+        logger().debug(QStringLiteral("guide node found"));
+        replacement = replaceTocReference(guide, href);
+        if (replacement == TocReplacement::Unchanged)
+            return;
+    } else {
+        logger().debug(QStringLiteral("No guide node in opf, creating one"));
+        QDomElement package = firstElement(TAG_PACKAGE);
+        if (package.isNull())
+            return;
+        guide = createElement(TAG_GUIDE);
+        package.appendChild(guide);
+    }
+    QDomElement reference = createElement(TAG_REFERENCE);
+    reference.setAttribute(ATTR_TYPE, TOC_ID);
+    reference.setAttribute(ATTR_TITLE, TOC_TITLE);
+    reference.setAttribute(ATTR_HREF, href);
+    guide.appendChild(reference);
+    if (replacement != TocReplacement::Repointed)
+        addManifestItem(href, TOC_ID, XHTML_MEDIA_TYPE, true);
+}
+
+// Takes the old table-of-contents reference out of the guide. When a manifest item lists the
+// old page, that item now lists the new one and the old page file goes. A stale reference
+// that no item lists is dropped as well, so that the guide names the new page only.
+OPFDocument::TocReplacement OPFDocument::replaceTocReference(
+    QDomElement& guide, const QString& href)
+{
+    QDomElement old = tocReference(guide);
+    if (old.isNull())
+        return TocReplacement::None;
+    logger().debug(QStringLiteral("removing old toc reference node"));
+    const QString oldHref = old.attribute(ATTR_HREF);
+    QDomElement item = manifestItemByHref(oldHref);
+    if (!item.isNull() && oldHref == href)
+        return TocReplacement::Unchanged;
+    guide.removeChild(old);
+    if (item.isNull())
+        return TocReplacement::None;
+    item.setAttribute(ATTR_HREF, href);
+    deleteOldTocFile(oldHref);
+    return TocReplacement::Repointed;
+}
+
+void OPFDocument::deleteOldTocFile(const QString& oldHref)
+{
+    // The href comes from the package: only a file inside the book folder may go.
+    const QString path = PackageUtils::pathInsideFolder(opfFolder(), oldHref);
+    if (path.isNull()) {
+        logger().warn(
+            QStringLiteral("File %1 is outside the book folder and was not deleted").arg(oldHref));
+        return;
+    }
+    if (!QFile::remove(path))
+        logger().warn(QStringLiteral("File %1 could not be deleted").arg(oldHref));
+}
+
+void OPFDocument::setNcx(const QString& href)
+{
+    if (m_spine.hasAttribute(ATTR_TOC)) {
+        logger().debug(QStringLiteral("NCX already present."));
+        return;
+    }
+    if (!getManifestItem(NCX_ID).isNull()) {
+        logger().debug(QStringLiteral("Other element with ncx id present in manifest"));
+        return;
+    }
+    QDomElement manifest = firstElement(TAG_MANIFEST);
+    if (manifest.isNull() || m_spine.isNull())
+        return;
+    m_spine.setAttribute(ATTR_TOC, NCX_ID);
+    QDomElement item = createElement(TAG_ITEM);
+    item.setAttribute(ATTR_ID, NCX_ID);
+    item.setAttribute(ATTR_HREF, href);
+    item.setAttribute(ATTR_MEDIA_TYPE, NCX_MEDIA_TYPE);
+    manifest.appendChild(item);
+    save();
+}
+
+QString OPFDocument::getNcxFile() const
+{
+    const QString toc = m_spine.attribute(ATTR_TOC);
+    if (toc.isEmpty())
+        return QString();
+    const QDomElement item = getManifestItem(toc);
+    return item.isNull() ? QString() : item.attribute(ATTR_HREF);
+}
+
+void OPFDocument::setCover(const Velbin::CoverImage& cover)
+{
+    const QString path = cover.getCoverPath();
+    if (path.isEmpty())
+        return;
+    setMetadataAsMetaTag(META_COVER, cover.getCoverItemId());
+    const QString href
+        = QDir::isAbsolutePath(path) ? QDir(opfFolder()).relativeFilePath(path) : path;
+    const QString mediaType = QStringLiteral("image/") + QFileInfo(path).suffix().toLower();
+    addManifestItem(href, cover.getCoverItemId(), mediaType, true);
+}
+
+Velbin::CoverImage OPFDocument::getCover() const
+{
+    const QString id = getMetadata(META_COVER, true);
+    if (id.isEmpty())
+        return Velbin::CoverImage();
+    const QDomElement item = getManifestItem(id);
+    if (item.isNull())
+        return Velbin::CoverImage();
+    return Velbin::CoverImage(id, item.attribute(ATTR_HREF));
+}

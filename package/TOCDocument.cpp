@@ -1,0 +1,41 @@
+#include "package/TOCDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTextCodec>
+
+TOCDocument::TOCDocument(NcxDocument* ncxDocument)
+    : m_ncxDocument(ncxDocument)
+{ }
+
+void TOCDocument::setTocFile(const QString& bookFolder, const QString& tocFile)
+{
+    if (!tocFile.isEmpty())
+        m_tocPagePath = QDir(bookFolder).absoluteFilePath(tocFile);
+    if (!m_tocPagePath.isEmpty())
+        readTocPage();
+}
+
+QString TOCDocument::getTocPagePath() const
+{
+    return m_tocPagePath;
+}
+
+NcxDocument* TOCDocument::getNcxDocument() const
+{
+    return m_ncxDocument;
+}
+
+// A page that announces its character set as HTML does (byte-order mark or meta charset) is
+// decoded with it; otherwise the XML rules apply (declaration, else UTF-8). A missing or
+// malformed page leaves the document empty.
+void TOCDocument::readTocPage()
+{
+    QFile file(m_tocPagePath);
+    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
+    const bool parsed
+        = codec ? setContent(codec->toUnicode(bytes), false) : setContent(bytes, false);
+    if (!parsed)
+        clear();
+}

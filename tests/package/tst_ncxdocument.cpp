@@ -1,0 +1,235 @@
+#include "PackageFixture.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "package/NcxDocument.h"
+#include "package/OPFDocument.h"
+
+#include <QDir>
+#include <QDomDocumentType>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace PackageFixture;
+
+namespace {
+// A navigation file with one point per (src, label) pair.
+QByteArray ncx(const QList<QPair<QString, QString>>& points)
+{
+    QString navPoints;
+    int number = 0;
+    for (const auto& point : points) {
+        ++number;
+        navPoints += QStringLiteral("<navPoint id=\"toc-%1\" playOrder=\"%1\"><navLabel><text>%3"
+                                    "</text></navLabel><content src=\"%2\"/></navPoint>")
+                         .arg(QString::number(number), point.first, point.second);
+    }
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<ncx version=\"2005-1\"><head><meta name=\"generated\" "
+                          "content=\"true\"/></head><docTitle><text/></docTitle>"
+                          "<navMap>%1</navMap></ncx>\n")
+        .arg(navPoints)
+        .toUtf8();
+}
+} // namespace
+
+class NcxDocumentTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString bookFile(const QString& name) const { return m_dir.filePath("book/" + name); }
+
+    std::unique_ptr<OPFDocument> openPackage(const QByteArray& bytes)
+    {
+        writeFile(bookFile("content.opf"), bytes);
+        auto document = std::make_unique<OPFDocument>(bookFile("content.opf"));
+        document->initialize();
+        return document;
+    }
+
+    QStringList navAttributes(const QDomDocument& document, const QString& attribute)
+    {
+        return attributes(document, "navPoint", attribute);
+    }
+
+private slots:
+    void init()
+    {
+        QVERIFY(m_dir.isValid());
+        QDir(m_dir.filePath("book")).removeRecursively();
+        QDir().mkpath(m_dir.filePath("book"));
+    }
+
+    void newBookGetsTheTemplate()
+    {
+        OPFDocument opf(bookFile("content.opf"));
+        QVERIFY(opf.initialize());
+        NcxDocument document(bookFile("toc.ncx"), &opf);
+
+        const QDomDocument saved = parse(bookFile("toc.ncx"));
+        QVERIFY(declares(saved, "UTF-8"));
+        QCOMPARE(saved.doctype().name(), QStringLiteral("ncx"));
+        QCOMPARE(saved.doctype().publicId(), QStringLiteral("-//NISO//DTD ncx 2005-1//EN"));
+        const QDomElement root = saved.documentElement();
+        QCOMPARE(root.tagName(), QStringLiteral("ncx"));
+        QCOMPARE(root.attribute("xmlns"), QStringLiteral("http://www.daisy.org/z3986/2005/ncx/"));
+        QCOMPARE(root.attribute("version"), QStringLiteral("2005-1"));
+        QCOMPARE(root.attribute("xml:lang"), QStringLiteral("en-US"));
+        QCOMPARE(childTags(saved, "ncx"), (QStringList { "head", "docTitle", "navMap" }));
+        QCOMPARE(attributes(saved, "meta", "name"),
+            (QStringList {
+                "dtb:uid", "dtb:depth", "dtb:totalPageCount", "dtb:maxPageNumber", "generated" }));
+        QCOMPARE(attributes(saved, "meta", "content"), (QStringList { "", "", "0", "0", "true" }));
+        QCOMPARE(saved.elementsByTagName("text").count(), 1);
+        QVERIFY(saved.elementsByTagName("text").item(0).toElement().text().isEmpty());
+        QVERIFY(!saved.elementsByTagName("navMap").item(0).hasChildNodes());
+
+        const QDomDocument package = parse(bookFile("content.opf"));
+        QCOMPARE(package.elementsByTagName("spine").item(0).toElement().attribute("toc"),
+            QStringLiteral("ncx"));
+        QCOMPARE(attributes(package, "item", "href"), QStringList { "toc.ncx" });
+        QCOMPARE(document.getNcxDir().absolutePath(), QDir(bookFile("")).absolutePath());
+    }
+
+    void missingNcxIsMadeFromTheSpine()
+    {
+        auto opf = openPackage(package(QString(),
+            "<item id=\"item-1\" href=\"html/a.xhtml\" media-type=\"application/xhtml+xml\"/>"
+            "<item id=\"item-2\" href=\"html/blank.xhtml\" media-type=\"application/xhtml+xml\"/>"
+            "<item id=\"item-3\" href=\"html/c.xhtml\" media-type=\"application/xhtml+xml\"/>",
+            "<itemref idref=\"item-1\" linear=\"yes\" properties=\"page-spread-left\"/>"
+            "<itemref idref=\"item-2\" linear=\"yes\" properties=\" layout-blank\"/>"
+            "<itemref idref=\"item-3\" linear=\"yes\"/>"));
+        NcxDocument document(bookFile("toc.ncx"), opf.get());
+
+        const QDomDocument saved = parse(bookFile("toc.ncx"));
+        QCOMPARE(navAttributes(saved, "id"), (QStringList { "toc-1", "toc-2" }));
+        QCOMPARE(navAttributes(saved, "playOrder"), (QStringList { "1", "2" }));
+        QCOMPARE(
+            attributes(saved, "content", "src"), (QStringList { "html/a.xhtml", "html/c.xhtml" }));
+        const QDomNodeList texts
+            = saved.elementsByTagName("navMap").item(0).toElement().elementsByTagName("text");
+        QCOMPARE(texts.item(0).toElement().text(), QStringLiteral("item-1"));
+        QCOMPARE(texts.item(1).toElement().text(), QStringLiteral("item-3"));
+        QCOMPARE(opf->getNcxFile(), QStringLiteral("toc.ncx"));
+    }
+
+    void pointsAreNumberedAfterRemoval()
+    {
+        writeFile(bookFile("toc.ncx"),
+            ncx({ { "html/a.xhtml", "A" }, { "html/b.xhtml", "B" }, { "html/c.xhtml", "C" } }));
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        document.removeAllNavPoints();
+        document.addNavPoint("html/c.xhtml", "Page-1");
+        document.addNavPoint("html/a.xhtml", "Page-2");
+        document.addNavPoint("html/b.xhtml", QString());
+        document.setWQGenerated(false);
+        QVERIFY(document.save());
+
+        const QDomDocument saved = parse(bookFile("toc.ncx"));
+        QCOMPARE(navAttributes(saved, "id"), (QStringList { "toc-1", "toc-2", "toc-3" }));
+        QCOMPARE(navAttributes(saved, "playOrder"), (QStringList { "1", "2", "3" }));
+        QCOMPARE(attributes(saved, "content", "src"),
+            (QStringList { "html/c.xhtml", "html/a.xhtml", "html/b.xhtml" }));
+        QCOMPARE(attributes(saved, "meta", "content"), QStringList { "false" });
+        const QDomElement first = saved.elementsByTagName("navPoint").item(0).toElement();
+        QCOMPARE(childTags(saved, "navPoint"), (QStringList { "navLabel", "content" }));
+        QCOMPARE(first.firstChildElement("navLabel").firstChildElement("text").text(),
+            QStringLiteral("Page-1"));
+    }
+
+    void writerMatchesResolvedSourceWithCase()
+    {
+        writeFile(bookFile("toc.ncx"), ncx({ { "html/a.xhtml", "A" }, { "html/b.xhtml", "B" } }));
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        LogCapture log;
+        document.setTextForContent(bookFile("html/sub/../b.xhtml"), "Renamed");
+        QVERIFY(log.contains("INFO", "Match found, setting Renamed as page title"));
+        QCOMPARE(document.getTextForContent("html/b.xhtml"), QStringLiteral("Renamed"));
+
+        document.setTextForContent(bookFile("HTML/A.xhtml"), "Wrong case");
+        QVERIFY(log.contains("WARN", "Wrong case not set."));
+        QCOMPARE(document.getTextForContent("html/a.xhtml"), QStringLiteral("A"));
+    }
+
+    void readerMatchesWrittenSourceIgnoringCase()
+    {
+        writeFile(bookFile("toc.ncx"), ncx({ { "html/Page-1.xhtml", "First" } }));
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        QCOMPARE(document.getTextForContent("HTML/page-1.XHTML"), QStringLiteral("First"));
+        QCOMPARE(document.getTextForContent("book/html/page-1.xhtml"), QStringLiteral("First"));
+        LogCapture log;
+        QVERIFY(document.getTextForContent("html/page-2.xhtml").isNull());
+        QVERIFY(log.contains("WARN", "returning null string"));
+    }
+
+    void emptyLabelsStayEmpty()
+    {
+        writeFile(bookFile("toc.ncx"), ncx({ { "html/a.xhtml", "" } }));
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        QVERIFY(document.getTextForContent("html/a.xhtml").isNull());
+        document.setTextForContent(bookFile("html/a.xhtml"), "Named");
+        QVERIFY(document.getTextForContent("html/a.xhtml").isNull());
+    }
+
+    void pointWithoutContentIsSkipped()
+    {
+        writeFile(bookFile("toc.ncx"),
+            "<ncx><navMap><navPoint id=\"toc-1\"><navLabel><text>X</text></navLabel>"
+            "</navPoint><navPoint id=\"toc-2\"><navLabel><text>Y</text></navLabel>"
+            "<content src=\"html/y.xhtml\"/></navPoint></navMap></ncx>");
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        LogCapture log;
+        QCOMPARE(document.getTextForContent("html/y.xhtml"), QStringLiteral("Y"));
+        QVERIFY(log.contains("WARN", "Content node not found for navPoint 0"));
+    }
+
+    void unreadableNcxIsNeverOverwritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("malformed") << QByteArray("<ncx><navMap><navPoint></ncx>");
+        QTest::newRow("empty") << QByteArray();
+    }
+
+    void unreadableNcxIsNeverOverwritten()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(bookFile("toc.ncx"), bytes);
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        document.removeAllNavPoints();
+        document.addNavPoint("html/a.xhtml", "A");
+        document.setWQGenerated(true);
+        LogCapture log;
+        QVERIFY(!document.save());
+        QCOMPARE(readFile(bookFile("toc.ncx")), bytes);
+        QVERIFY(!log.messages("WARN").isEmpty());
+    }
+
+    void saveWithoutPathWritesNothing()
+    {
+        LogCapture log;
+        NcxDocument document(QString(), nullptr);
+        QVERIFY(!document.save());
+        QVERIFY(log.contains("INFO", "No NCX file yet, cant save NCX"));
+        QVERIFY(QDir(m_dir.filePath("book")).entryList(QDir::Files).isEmpty());
+    }
+
+    void templateThatCannotBeWrittenLeavesThePackageLinked()
+    {
+        writeFile(bookFile("plain"), "not a folder");
+        OPFDocument opf(bookFile("content.opf"));
+        opf.initialize();
+        NcxDocument document(bookFile("plain/toc.ncx"), &opf);
+        QVERIFY(!document.save());
+        QCOMPARE(opf.getNcxFile(), QStringLiteral("toc.ncx"));
+    }
+};
+
+STORIOLA_TEST(NcxDocumentTest)
+
+#include "tst_ncxdocument.moc"
