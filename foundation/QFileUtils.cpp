@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTextStream>
@@ -331,4 +332,43 @@ QString QFileUtils::getOPFFromQuib(const QString& path)
 {
     logger().error(QStringLiteral("No Quib importer available to open %1").arg(path));
     return QString();
+}
+
+bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    if (file.write(bytes) != bytes.size()) {
+        file.cancelWriting();
+        file.commit();
+        return false;
+    }
+    return file.commit();
+}
+
+QString QFileUtils::pathInsideFolder(const QString& folder, const QString& path)
+{
+    const QDir base(folder);
+    const QString cleaned = QDir::cleanPath(base.absoluteFilePath(path));
+    const QString root = canonicalPath(base.absolutePath());
+    const QString target = canonicalPath(cleaned);
+    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
+    if (target.startsWith(prefix) && target.size() > prefix.size())
+        return cleaned;
+    return QString();
+}
+
+QString QFileUtils::canonicalPath(const QString& absolutePath)
+{
+    QString existing = QDir::cleanPath(absolutePath);
+    QString rest;
+    while (!QFileInfo::exists(existing)) {
+        const int slash = existing.lastIndexOf(QLatin1Char('/'));
+        if (slash < 0)
+            return QDir::cleanPath(absolutePath);
+        rest.prepend(existing.mid(slash));
+        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
+    }
+    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
 }

@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "package/OPFDocument.h"
+#include "foundation/QFileUtils.h"
 #include "package/PackageUtils.h"
 
 #include <QFile>
@@ -81,7 +82,7 @@ void NcxDocument::createFromTemplate()
 {
     bool opened = false;
     const QByteArray templateBytes = readAll(TEMPLATE_RESOURCE, &opened);
-    if (PackageUtils::writeBytes(m_filePath, templateBytes)) {
+    if (QFileUtils::writeBytesAtomically(m_filePath, templateBytes)) {
         m_readable = readFile();
     } else {
         logger().warn(QStringLiteral("Can not write NCX file"));

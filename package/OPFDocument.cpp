@@ -1,6 +1,7 @@
 #include "package/OPFDocument.h"
 
 #include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
 #include "package/PackageUtils.h"
 
 #include <QDir>
@@ -337,7 +338,7 @@ QString OPFDocument::deleteManifestItem(const QString& path)
     const QString relative
         = QDir::cleanPath(QDir::isRelativePath(path) ? path : QDir(folder).relativeFilePath(path));
     // Only files of this book are ever taken out of its package.
-    if (PackageUtils::pathInsideFolder(folder, relative).isNull()) {
+    if (QFileUtils::pathInsideFolder(folder, relative).isNull()) {
         logger().warn(
             QStringLiteral("%1 is outside the book folder; manifest unchanged").arg(path));
         return QString();
@@ -595,7 +596,7 @@ OPFDocument::TocReplacement OPFDocument::replaceTocReference(
 void OPFDocument::deleteOldTocFile(const QString& oldHref)
 {
     // The href comes from the package: only a file inside the book folder may go.
-    const QString path = PackageUtils::pathInsideFolder(opfFolder(), oldHref);
+    const QString path = QFileUtils::pathInsideFolder(opfFolder(), oldHref);
     if (path.isNull()) {
         logger().warn(
             QStringLiteral("File %1 is outside the book folder and was not deleted").arg(oldHref));

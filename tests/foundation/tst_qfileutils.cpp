@@ -416,6 +416,34 @@ private slots:
         QCOMPARE(log.messages("ERROR").size(), logsError ? 1 : 0);
     }
 
+    void pathConfinement_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("inside");
+        QTest::newRow("relative file") << "a.txt" << true;
+        QTest::newRow("sub-folder file") << "sub/b.txt" << true;
+        QTest::newRow("file not yet written") << "sub/new.txt" << true;
+        QTest::newRow("dot steps that stay") << "sub/../a.txt" << true;
+        QTest::newRow("parent escape") << "../outside/keep.txt" << false;
+        QTest::newRow("the folder itself") << "." << false;
+        QTest::newRow("absolute elsewhere") << "/etc/passwd" << false;
+        QTest::newRow("through a link out") << "link/keep.txt" << false;
+        // Cleaned lexically: the returned path is the book's own a.txt, never the link.
+        QTest::newRow("link back in") << "link/../a.txt" << true;
+    }
+
+    void pathConfinement()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, inside);
+        const QString root = this->path("book");
+        makeTree(root, this->path("outside"));
+        const QString result = QFileUtils::pathInsideFolder(root, path);
+        QCOMPARE(!result.isNull(), inside);
+        if (inside)
+            QVERIFY(result.startsWith(root + "/"));
+    }
+
     void copyWithDependenciesFailsUntilAvailable()
     {
         writeBytes(path("toc.xhtml"), "<html/>");
