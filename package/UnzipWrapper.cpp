@@ -37,6 +37,19 @@ unzFile handleOf(void* handle)
 {
     return static_cast<unzFile>(handle);
 }
+
+// True for a file that holds nothing but an end-of-archive record without entries.
+bool isEmptyArchive(const QString& path)
+{
+    const int recordSize = 22;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < recordSize)
+        return false;
+    const QByteArray record = file.read(recordSize);
+    const int commentSize = quint8(record.at(20)) | (quint8(record.at(21)) << 8);
+    return record.startsWith("PK\x05\x06") && record.mid(4, 16) == QByteArray(16, '\0')
+        && file.size() == recordSize + commentSize;
+}
 }
 
 UnzipWrapper::UnzipWrapper(const QString& archivePath)
@@ -51,14 +64,17 @@ UnzipWrapper::~UnzipWrapper()
 
 int UnzipWrapper::open()
 {
-    if (m_handle)
+    if (isOpen())
         return 0;
     m_handle = unzOpen64(QFile::encodeName(m_archivePath).constData());
-    return m_handle ? 0 : 1;
+    // minizip refuses an archive without entries; it is a valid archive all the same.
+    m_emptyArchive = !m_handle && isEmptyArchive(m_archivePath);
+    return isOpen() ? 0 : 1;
 }
 
 int UnzipWrapper::close()
 {
+    m_emptyArchive = false;
     if (!m_handle)
         return UNZ_OK;
     const int result = unzClose(handleOf(m_handle));
@@ -68,8 +84,10 @@ int UnzipWrapper::close()
 
 QStringList UnzipWrapper::list()
 {
-    if (m_listed || !m_handle)
+    if (m_listed || !m_handle) {
+        m_listed = m_listed || m_emptyArchive;
         return m_entries;
+    }
     QStringList folders;
     QStringList files;
     if (!readEntries(&folders, &files))
@@ -105,8 +123,10 @@ bool UnzipWrapper::readCurrentEntry(QStringList* folders, QStringList* files)
         != UNZ_OK)
         return false;
     raw.chop(1);
-    const QString name = (info.flag & FLAG_UTF8_NAME) ? QString::fromUtf8(raw)
-                                                      : QString::fromLatin1(raw);
+    // Decoded with the explicit size: the QByteArray overloads would stop at a NUL.
+    const QString name = (info.flag & FLAG_UTF8_NAME)
+        ? QString::fromUtf8(raw.constData(), raw.size())
+        : QString::fromLatin1(raw.constData(), raw.size());
     if (!ArchiveUtils::isSafeEntryName(name)
         || ArchiveUtils::isSymbolicLink(quint32(info.version), quint32(info.external_fa))) {
         m_skipped << name;
@@ -155,7 +175,7 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
         if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
             report(PARENT_FAILED, parent);
         if (extractEntry(entry, outputFolder, &budget) != 0)
-            emit emitConsoleMessage(tr(EXTRACT_FAILED).arg(entry));
+            report(EXTRACT_FAILED, entry, QString());
     }
     return output;
 }
@@ -257,6 +277,9 @@ void UnzipWrapper::report(const char* text, const QString& argument)
 
 void UnzipWrapper::report(const char* text, const QString& first, const QString& second)
 {
-    logger().warn(QString::fromLatin1(text).arg(first, second));
-    emit emitConsoleMessage(tr(text).arg(first, second));
+    const QString english = QString::fromLatin1(text);
+    const QString translated = tr(text);
+    logger().warn(second.isNull() ? english.arg(first) : english.arg(first, second));
+    emit emitConsoleMessage(second.isNull() ? translated.arg(first)
+                                            : translated.arg(first, second));
 }

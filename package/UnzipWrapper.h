@@ -22,7 +22,7 @@ public:
     // 0 when the archive is open afterwards, 1 when it cannot be opened.
     int open();
     int close();
-    bool isOpen() const { return m_handle != nullptr; }
+    bool isOpen() const { return m_handle || m_emptyArchive; }
     // Entry names, every folder entry ("name/") before every file entry, each group in
     // archive order. Read once and kept, also while the archive is closed.
     QStringList list();
@@ -62,6 +62,7 @@ private:
     QStringList m_entries;
     QStringList m_skipped;
     QHash<QString, EntryPosition> m_positions;
+    bool m_emptyArchive = false;
     bool m_listed = false;
     bool m_limitExceeded = false;
     qint64 m_extractionLimit = 0;

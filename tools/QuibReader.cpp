@@ -32,7 +32,7 @@ QString currentName(unzFile handle, unz_file_info64* info)
         != UNZ_OK)
         return QString();
     raw.chop(1);
-    return QString::fromUtf8(raw);
+    return QString::fromUtf8(raw.constData(), raw.size());
 }
 }
 
