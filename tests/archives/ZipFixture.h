@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QMetaType>
 #include <QString>
 
 // Writes small zip archives for the tests, hostile ones included: any stored name, entries
@@ -24,5 +25,8 @@ public:
                       bool all = true);
     static QByteArray containerXml(const QString& fullPath);
 };
+
+using ZipEntries = QList<ZipFixture::Entry>;
+Q_DECLARE_METATYPE(ZipEntries)
 
 #endif

@@ -12,8 +12,7 @@
 
 #include <memory>
 
-using Entries = QList<ZipFixture::Entry>;
-Q_DECLARE_METATYPE(Entries)
+using Entries = ZipEntries;
 
 namespace {
 QByteArray readFile(const QString& path)
