@@ -31,7 +31,7 @@ QString canonicalExistingPart(const QString& path)
         current = slash == 0 ? QStringLiteral("/") : current.left(slash);
     }
 }
-}
+} // namespace
 
 bool ArchiveUtils::isSafeEntryName(const QString& name)
 {

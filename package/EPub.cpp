@@ -33,14 +33,13 @@ QString rootfileFullPath(const QString& containerPath)
         .toElement()
         .attribute(QStringLiteral("full-path"));
 }
-}
+} // namespace
 
 EPub::EPub(const QString& epubPath, const QString& outputFolder)
     : m_epubPath(epubPath)
     , m_outputFolder(outputFolder)
     , m_unzip(new UnzipWrapper(epubPath))
-{
-}
+{ }
 
 EPub::~EPub()
 {

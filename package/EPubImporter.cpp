@@ -8,28 +8,28 @@
 
 WQ_DECLARE_LOGGER("EPubImporter")
 
-const QString EPubImporter::IMPORT_SUCCESS_MSG =
-    QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Files successfuly extracted to %1"));
-const QString EPubImporter::IMPORT_FAILURE_MSG =
-    QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Unable to open epub file. %1"));
-const QString EPubImporter::IMPORT_UNSAFE_ENTRY_MSG = QStringLiteral(
-    QT_TRANSLATE_NOOP("EPubImporter", "Archive entry %1 was not extracted: it is not a safe "
-                                      "relative file name."));
-const QString EPubImporter::IMPORT_TOO_LARGE_MSG = QStringLiteral(
-    QT_TRANSLATE_NOOP("EPubImporter", "Unable to open epub file. %1 unpacks to more than %2 "
-                                      "bytes."));
+const QString EPubImporter::IMPORT_SUCCESS_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Files successfuly extracted to %1"));
+const QString EPubImporter::IMPORT_FAILURE_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Unable to open epub file. %1"));
+const QString EPubImporter::IMPORT_UNSAFE_ENTRY_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter",
+        "Archive entry %1 was not extracted: it is not a safe "
+        "relative file name."));
+const QString EPubImporter::IMPORT_TOO_LARGE_MSG = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter",
+    "Unable to open epub file. %1 unpacks to more than %2 "
+    "bytes."));
 
 namespace {
 QString translated(const QString& text)
 {
     return QCoreApplication::translate("EPubImporter", text.toUtf8().constData());
 }
-}
+} // namespace
 
 EPubImporter::EPubImporter(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 EPub* EPubImporter::importEPub(const QString& epubPath, const QString& outputFolder)
 {

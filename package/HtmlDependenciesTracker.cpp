@@ -11,12 +11,11 @@
 
 WQ_DECLARE_LOGGER("QFileUtils")
 
-HtmlDependenciesTracker::HtmlDependenciesTracker(const QString& sourcePagePath,
-                                                 const QDir& targetFolder)
+HtmlDependenciesTracker::HtmlDependenciesTracker(
+    const QString& sourcePagePath, const QDir& targetFolder)
     : m_sourcePagePath(QFileInfo(sourcePagePath).absoluteFilePath())
     , m_targetFolder(targetFolder)
-{
-}
+{ }
 
 void HtmlDependenciesTracker::attachTo(QWebPage* page)
 {
@@ -28,9 +27,8 @@ void HtmlDependenciesTracker::attachTo(QWebPage* page)
     setParent(page);
 }
 
-QNetworkReply* HtmlDependenciesTracker::createRequest(Operation operation,
-                                                      const QNetworkRequest& request,
-                                                      QIODevice* outgoingData)
+QNetworkReply* HtmlDependenciesTracker::createRequest(
+    Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
 {
     const QUrl url = request.url();
     logger().debug(QStringLiteral("Adding file %1").arg(url.toString()));
@@ -53,8 +51,8 @@ void HtmlDependenciesTracker::copyDependency(const QString& localPath)
     const QString relative = QDir(pageFolder).relativeFilePath(localPath);
     if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
         || QDir::isAbsolutePath(relative) || !ArchiveUtils::isInsideFolder(localPath, pageFolder)) {
-        logger().warn(QStringLiteral("Refused copying %1: it lies outside %2")
-                          .arg(localPath, pageFolder));
+        logger().warn(
+            QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
         return;
     }
     const QString target = QDir::cleanPath(m_targetFolder.absoluteFilePath(relative));

@@ -23,8 +23,8 @@ public:
     void attachTo(QWebPage* page);
 
 protected:
-    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
-                                 QIODevice* outgoingData) override;
+    QNetworkReply* createRequest(
+        Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
 private:
     void copyDependency(const QString& localPath);

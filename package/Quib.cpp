@@ -21,8 +21,7 @@ const QString EXTRACTOR_NAME = QStringLiteral("striptool");
 Quib::Quib(const QString& quibPath, const QString& outputFolder)
     : m_quibPath(quibPath)
     , m_outputFolder(outputFolder)
-{
-}
+{ }
 
 Quib::~Quib()
 {
@@ -45,8 +44,8 @@ int Quib::open()
     process.setStandardOutputFile(QProcess::nullDevice());
     const QString program = extractorProgram();
     if (!program.isEmpty()) {
-        process.start(program, {m_quibPath, QStringLiteral("-outdir=") + m_outputFolder},
-                      QIODevice::ReadWrite);
+        process.start(program, { m_quibPath, QStringLiteral("-outdir=") + m_outputFolder },
+            QIODevice::ReadWrite);
         if (process.waitForStarted(-1))
             process.closeWriteChannel();
     }
@@ -69,9 +68,9 @@ int Quib::open()
 void Quib::extractSource()
 {
     const QDir output(QFileInfo(m_quibPath).absoluteDir().absoluteFilePath(m_outputFolder));
-    const QStringList archives =
-        output.entryList({QStringLiteral("*.epub"), QStringLiteral("*.zip")},
-                         QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    const QStringList archives
+        = output.entryList({ QStringLiteral("*.epub"), QStringLiteral("*.zip") },
+            QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
     if (archives.isEmpty()) {
         emit emitConsoleMessage(tr("Error: Source not found!"));
         return;

@@ -7,8 +7,7 @@ WQ_DECLARE_LOGGER("QuibImporter")
 
 QuibImporter::QuibImporter(QObject* parent)
     : QObject(parent)
-{
-}
+{ }
 
 Quib* QuibImporter::importQuib(const QString& quibPath, const QString& outputFolder)
 {

@@ -16,22 +16,22 @@ const int COPY_BUFFER_SIZE = 16384;
 const uLong FLAG_UTF8_NAME = 0x800;
 
 const char* const LOCATE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to locate File: ");
-const char* const INFO_FAILED =
-    QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to retrieve File Information: ");
+const char* const INFO_FAILED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to retrieve File Information: ");
 const char* const OPEN_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to retrieve Open File: ");
 const char* const CLOSE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Error closing file: ");
 const char* const CREATE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create File: ");
 const char* const WRITE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to write File: ");
-const char* const OUTSIDE_REFUSED =
-    QT_TRANSLATE_NOOP("UnzipWrapper", "Refused to write outside the output folder: ");
-const char* const UNSAFE_SKIPPED =
-    QT_TRANSLATE_NOOP("UnzipWrapper", "Unsafe archive entry skipped: ");
+const char* const OUTSIDE_REFUSED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Refused to write outside the output folder: ");
+const char* const UNSAFE_SKIPPED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unsafe archive entry skipped: ");
 const char* const PARENT_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create directory: ");
-const char* const FOLDER_FAILED =
-    QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create directory %1 under %2");
+const char* const FOLDER_FAILED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create directory %1 under %2");
 const char* const EXTRACT_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Extracting File %1 failed!");
-const char* const LIMIT_EXCEEDED = QT_TRANSLATE_NOOP(
-    "UnzipWrapper", "Unpacking stopped: %1 unpacks to more than %2 bytes.");
+const char* const LIMIT_EXCEEDED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unpacking stopped: %1 unpacks to more than %2 bytes.");
 
 unzFile handleOf(void* handle)
 {
@@ -50,12 +50,11 @@ bool isEmptyArchive(const QString& path)
     return record.startsWith("PK\x05\x06") && record.mid(4, 16) == QByteArray(16, '\0')
         && file.size() == recordSize + commentSize;
 }
-}
+} // namespace
 
 UnzipWrapper::UnzipWrapper(const QString& archivePath)
     : m_archivePath(archivePath)
-{
-}
+{ }
 
 UnzipWrapper::~UnzipWrapper()
 {
@@ -118,8 +117,8 @@ bool UnzipWrapper::readCurrentEntry(QStringList* folders, QStringList* files)
         return false;
     // The whole stored name, NUL bytes included: a name cut at a NUL would look harmless.
     QByteArray raw(int(info.size_filename) + 1, '\0');
-    if (unzGetCurrentFileInfo64(handle, &info, raw.data(), uLong(raw.size()), nullptr, 0,
-                                nullptr, 0)
+    if (unzGetCurrentFileInfo64(
+            handle, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0)
         != UNZ_OK)
         return false;
     raw.chop(1);
@@ -137,8 +136,8 @@ bool UnzipWrapper::readCurrentEntry(QStringList* folders, QStringList* files)
     unz64_file_pos position;
     if (unzGetFilePos64(handle, &position) != UNZ_OK)
         return false;
-    m_positions.insert(name, {position.pos_in_zip_directory, position.num_of_file,
-                              info.uncompressed_size});
+    m_positions.insert(
+        name, { position.pos_in_zip_directory, position.num_of_file, info.uncompressed_size });
     (name.endsWith(QLatin1Char('/')) ? folders : files)->append(name);
     return true;
 }
@@ -187,8 +186,8 @@ qint64 UnzipWrapper::extractionLimit() const
     return ArchiveUtils::extractionLimit(QFileInfo(m_archivePath).size());
 }
 
-int UnzipWrapper::extractEntry(const QString& entryName, const QString& outputFolder,
-                               qint64* budget)
+int UnzipWrapper::extractEntry(
+    const QString& entryName, const QString& outputFolder, qint64* budget)
 {
     list();
     const auto found = m_positions.constFind(entryName);
@@ -217,8 +216,7 @@ int UnzipWrapper::extractEntry(const QString& entryName, const QString& outputFo
     return copyCurrentEntry(entryName, target, budget);
 }
 
-int UnzipWrapper::copyCurrentEntry(const QString& entryName, const QString& target,
-                                   qint64* budget)
+int UnzipWrapper::copyCurrentEntry(const QString& entryName, const QString& target, qint64* budget)
 {
     const unzFile handle = handleOf(m_handle);
     QFile output(target);
@@ -280,6 +278,6 @@ void UnzipWrapper::report(const char* text, const QString& first, const QString&
     const QString english = QString::fromLatin1(text);
     const QString translated = tr(text);
     logger().warn(second.isNull() ? english.arg(first) : english.arg(first, second));
-    emit emitConsoleMessage(second.isNull() ? translated.arg(first)
-                                            : translated.arg(first, second));
+    emit emitConsoleMessage(
+        second.isNull() ? translated.arg(first) : translated.arg(first, second));
 }

@@ -27,19 +27,17 @@ QString currentName(unzFile handle, unz_file_info64* info)
     if (unzGetCurrentFileInfo64(handle, info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
         return QString();
     QByteArray raw(int(info->size_filename) + 1, '\0');
-    if (unzGetCurrentFileInfo64(handle, info, raw.data(), uLong(raw.size()), nullptr, 0,
-                                nullptr, 0)
+    if (unzGetCurrentFileInfo64(handle, info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0)
         != UNZ_OK)
         return QString();
     raw.chop(1);
     return QString::fromUtf8(raw.constData(), raw.size());
 }
-}
+} // namespace
 
 QuibReader::QuibReader(const QString& path)
     : m_path(path)
-{
-}
+{ }
 
 QuibReader::~QuibReader()
 {
@@ -59,8 +57,8 @@ bool QuibReader::open()
         m_error = QStringLiteral("%1 is not a Quib book.").arg(m_path);
         return false;
     }
-    const QByteArray manifest =
-        readEntry(QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), MAX_MANIFEST_SIZE);
+    const QByteArray manifest
+        = readEntry(QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), MAX_MANIFEST_SIZE);
     const QJsonDocument document = QJsonDocument::fromJson(manifest);
     m_manifest = document.object();
     if (!document.isObject()

@@ -33,12 +33,11 @@ zip_fileinfo fileInfo(const QDateTime& modified, quint32 attributes)
     info.external_fa = attributes;
     return info;
 }
-}
+} // namespace
 
 ZipWriter::ZipWriter(const QString& path)
     : m_path(path)
-{
-}
+{ }
 
 ZipWriter::~ZipWriter()
 {
@@ -61,8 +60,7 @@ bool ZipWriter::addData(const QString& name, const QByteArray& data, int level)
 {
     if (!openEntry(name, QDateTime::currentDateTime(), level, data.size(), FILE_ATTRIBUTES))
         return false;
-    if (zipWriteInFileInZip(handleOf(m_handle), data.constData(), unsigned(data.size()))
-        != ZIP_OK)
+    if (zipWriteInFileInZip(handleOf(m_handle), data.constData(), unsigned(data.size())) != ZIP_OK)
         return fail(QStringLiteral("cannot write %1").arg(name));
     return closeEntry(name);
 }
@@ -82,8 +80,7 @@ bool ZipWriter::addFile(const QString& name, const QString& localPath, int level
             return fail(QStringLiteral("cannot read %1").arg(localPath));
         if (count == 0)
             break;
-        if (zipWriteInFileInZip(handleOf(m_handle), buffer.constData(), unsigned(count))
-            != ZIP_OK)
+        if (zipWriteInFileInZip(handleOf(m_handle), buffer.constData(), unsigned(count)) != ZIP_OK)
             return fail(QStringLiteral("cannot write %1").arg(name));
     }
     return closeEntry(name);
@@ -98,17 +95,16 @@ bool ZipWriter::close()
     return result == ZIP_OK || fail(QStringLiteral("cannot finish %1").arg(m_path));
 }
 
-bool ZipWriter::openEntry(const QString& name, const QDateTime& modified, int level,
-                          qint64 size, quint32 attributes)
+bool ZipWriter::openEntry(
+    const QString& name, const QDateTime& modified, int level, qint64 size, quint32 attributes)
 {
     if (!m_handle)
         return fail(QStringLiteral("archive %1 is not open").arg(m_path));
     const zip_fileinfo info = fileInfo(modified, attributes);
     const int method = level > 0 ? Z_DEFLATED : 0;
-    const int result = zipOpenNewFileInZip4_64(
-        handleOf(m_handle), name.toUtf8().constData(), &info, nullptr, 0, nullptr, 0, nullptr,
-        method, level, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY, nullptr, 0,
-        MADE_BY_UNIX, FLAG_UTF8_NAME, size >= ZIP32_LIMIT ? 1 : 0);
+    const int result = zipOpenNewFileInZip4_64(handleOf(m_handle), name.toUtf8().constData(), &info,
+        nullptr, 0, nullptr, 0, nullptr, method, level, 0, -MAX_WBITS, DEF_MEM_LEVEL,
+        Z_DEFAULT_STRATEGY, nullptr, 0, MADE_BY_UNIX, FLAG_UTF8_NAME, size >= ZIP32_LIMIT ? 1 : 0);
     return result == ZIP_OK || fail(QStringLiteral("cannot add %1").arg(name));
 }
 

@@ -23,8 +23,8 @@ public:
     QString errorString() const { return m_error; }
 
 private:
-    bool openEntry(const QString& name, const QDateTime& modified, int level, qint64 size,
-                   quint32 attributes);
+    bool openEntry(
+        const QString& name, const QDateTime& modified, int level, qint64 size, quint32 attributes);
     bool closeEntry(const QString& name);
     bool fail(const QString& error);
 

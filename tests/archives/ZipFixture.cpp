@@ -8,7 +8,7 @@ namespace {
 const uLong MADE_BY_UNIX = (3 << 8) | 20;
 const uLong FILE_MODE = 0100644;
 const uLong LINK_MODE = 0120777;
-}
+} // namespace
 
 bool ZipFixture::write(const QString& path, const QList<Entry>& entries)
 {
@@ -22,9 +22,9 @@ bool ZipFixture::write(const QString& path, const QList<Entry>& entries)
         info.tmz_date.tm_mday = 1;
         info.external_fa = (entry.symlink ? LINK_MODE : FILE_MODE) << 16;
         ok = ok
-            && zipOpenNewFileInZip4_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr,
-                                       0, nullptr, Z_DEFLATED, 9, 0, -MAX_WBITS, DEF_MEM_LEVEL,
-                                       Z_DEFAULT_STRATEGY, nullptr, 0, MADE_BY_UNIX, 0, 0)
+            && zipOpenNewFileInZip4_64(zip, entry.name.constData(), &info, nullptr, 0, nullptr, 0,
+                   nullptr, Z_DEFLATED, 9, 0, -MAX_WBITS, DEF_MEM_LEVEL, Z_DEFAULT_STRATEGY,
+                   nullptr, 0, MADE_BY_UNIX, 0, 0)
                 == ZIP_OK
             && zipWriteInFileInZip(zip, entry.data.constData(), unsigned(entry.data.size()))
                 == ZIP_OK
@@ -33,8 +33,7 @@ bool ZipFixture::write(const QString& path, const QList<Entry>& entries)
     return zipClose(zip, nullptr) == ZIP_OK && ok;
 }
 
-bool ZipFixture::patch(const QString& path, const QByteArray& from, const QByteArray& to,
-                       bool all)
+bool ZipFixture::patch(const QString& path, const QByteArray& from, const QByteArray& to, bool all)
 {
     QFile file(path);
     if (from.size() != to.size() || !file.open(QIODevice::ReadWrite))

@@ -21,8 +21,8 @@ public:
     static bool write(const QString& path, const QList<Entry>& entries);
     // Replaces the first occurrence of from (everywhere it occurs when all is set) with to,
     // which must have the same length.
-    static bool patch(const QString& path, const QByteArray& from, const QByteArray& to,
-                      bool all = true);
+    static bool patch(
+        const QString& path, const QByteArray& from, const QByteArray& to, bool all = true);
     static QByteArray containerXml(const QString& fullPath);
 };
 

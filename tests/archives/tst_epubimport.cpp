@@ -26,7 +26,7 @@ QStringList tree(const QString& root)
 {
     QStringList found;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext())
         found << QDir(root).relativeFilePath(it.next());
     found.sort();
@@ -45,7 +45,7 @@ struct Import
     QString opfPath;
     QStringList console;
 };
-}
+} // namespace
 
 class EPubImportTest : public QObject
 {
@@ -76,7 +76,7 @@ private:
         Import result;
         EPubImporter importer;
         connect(&importer, &EPubImporter::emitConsoleMessage,
-                [&result](const QString& message) { result.console << message; });
+            [&result](const QString& message) { result.console << message; });
         result.epub.reset(importer.importEPub(epubPath, output));
         if (result.epub)
             result.opfPath = importer.getOPFPath(result.epub.get());
@@ -90,30 +90,25 @@ private slots:
         QTest::addColumn<QString>("expected");
         const QByteArray opf("<package/>");
         QTest::newRow("container names an OPF in a sub-folder")
-            << Entries{{"mimetype", "application/epub+zip"},
-                       {"META-INF/container.xml", ZipFixture::containerXml("OEBPS/content.opf")},
-                       {"aaa.opf", opf},
-                       {"OEBPS/content.opf", opf}}
+            << Entries { { "mimetype", "application/epub+zip" },
+                   { "META-INF/container.xml", ZipFixture::containerXml("OEBPS/content.opf") },
+                   { "aaa.opf", opf }, { "OEBPS/content.opf", opf } }
             << "OEBPS/content.opf";
         QTest::newRow("full-path naming no entry falls back to the first OPF")
-            << Entries{{"META-INF/container.xml", ZipFixture::containerXml("gone.opf")},
-                       {"b/first.opf", opf},
-                       {"a/", ""},
-                       {"a/second.opf", opf}}
+            << Entries { { "META-INF/container.xml", ZipFixture::containerXml("gone.opf") },
+                   { "b/first.opf", opf }, { "a/", "" }, { "a/second.opf", opf } }
             << "b/first.opf";
-        QTest::newRow("no container file") << Entries{{"x/book.opf", opf}} << "x/book.opf";
+        QTest::newRow("no container file") << Entries { { "x/book.opf", opf } } << "x/book.opf";
         QTest::newRow("upper-case suffix without container")
-            << Entries{{"BOOK.OPF", opf}} << QString();
-        QTest::newRow("upper-case suffix named by the container")
-            << Entries{{"META-INF/container.xml", ZipFixture::containerXml("BOOK.OPF")},
-                       {"BOOK.OPF", opf}}
-            << "BOOK.OPF";
+            << Entries { { "BOOK.OPF", opf } } << QString();
+        QTest::newRow("upper-case suffix named by the container") << Entries {
+            { "META-INF/container.xml", ZipFixture::containerXml("BOOK.OPF") }, { "BOOK.OPF", opf }
+        } << "BOOK.OPF";
         QTest::newRow("container naming an entry above the folder")
-            << Entries{{"META-INF/container.xml", ZipFixture::containerXml("../evil.opf")},
-                       {"../evil.opf", opf},
-                       {"good.opf", opf}}
+            << Entries { { "META-INF/container.xml", ZipFixture::containerXml("../evil.opf") },
+                   { "../evil.opf", opf }, { "good.opf", opf } }
             << "good.opf";
-        QTest::newRow("empty archive") << Entries{} << QString();
+        QTest::newRow("empty archive") << Entries {} << QString();
     }
 
     void opfLookup()
@@ -127,8 +122,8 @@ private slots:
         QCOMPARE(result.opfPath, expected);
         QCOMPARE(result.opfPath.isNull(), expected.isNull());
         if (expected.isEmpty())
-            QVERIFY(result.console.contains(QStringLiteral("OPF file NOT found in %1")
-                                                .arg(epubPath)));
+            QVERIFY(
+                result.console.contains(QStringLiteral("OPF file NOT found in %1").arg(epubPath)));
         else
             QVERIFY(QFileInfo(QDir(output).filePath(result.opfPath)).isFile());
         QVERIFY(!QFile::exists(m_dir.filePath("evil.opf")));
@@ -136,15 +131,11 @@ private slots:
 
     void foldersComeFirst()
     {
-        const QString epubPath = archive({{"a/b/c.txt", "c"},
-                                          {"a/", ""},
-                                          {"x/y/z.txt", "z"},
-                                          {"a/b/", ""},
-                                          {"top.txt", "t"}});
+        const QString epubPath = archive({ { "a/b/c.txt", "c" }, { "a/", "" }, { "x/y/z.txt", "z" },
+            { "a/b/", "" }, { "top.txt", "t" } });
         UnzipWrapper reader(epubPath);
         QCOMPARE(reader.open(), 0);
-        QCOMPARE(reader.list(),
-                 QStringList({"a/", "a/b/", "a/b/c.txt", "x/y/z.txt", "top.txt"}));
+        QCOMPARE(reader.list(), QStringList({ "a/", "a/b/", "a/b/c.txt", "x/y/z.txt", "top.txt" }));
         const QString output = outputFolder();
         reader.extractAll(output);
         QCOMPARE(readFile(output + "/a/b/c.txt"), QByteArray("c"));
@@ -158,8 +149,7 @@ private slots:
         const Import result = import(archive({}), output);
         QVERIFY(result.epub);
         QVERIFY(tree(output).isEmpty());
-        QVERIFY(result.console.contains(
-            EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
+        QVERIFY(result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
     }
 
     void unreadableArchive()
@@ -172,7 +162,7 @@ private slots:
         LogCapture log;
         const Import result = import(path, outputFolder());
         QVERIFY(!result.epub);
-        QCOMPARE(result.console, QStringList{EPubImporter::IMPORT_FAILURE_MSG.arg(path)});
+        QCOMPARE(result.console, QStringList { EPubImporter::IMPORT_FAILURE_MSG.arg(path) });
         QVERIFY(log.contains("ERROR", "Unable to open ePub file."));
     }
 
@@ -181,15 +171,10 @@ private slots:
         const QString outside = m_dir.filePath("outside");
         QDir().mkpath(outside);
         const QByteArray absolute = QFile::encodeName(outside + "/absolute.txt");
-        const Entries entries{{"good/one.txt", "one"},
-                              {"../escape.txt", "escape"},
-                              {absolute, "absolute"},
-                              {"dir\\back.txt", "back"},
-                              {"good/../../up.txt", "up"},
-                              {"nul_X.txt", "nul"},
-                              {"link", QFile::encodeName(outside).constData(), true},
-                              {"link/through.txt", "through"},
-                              {"good/two.txt", "two"}};
+        const Entries entries { { "good/one.txt", "one" }, { "../escape.txt", "escape" },
+            { absolute, "absolute" }, { "dir\\back.txt", "back" }, { "good/../../up.txt", "up" },
+            { "nul_X.txt", "nul" }, { "link", QFile::encodeName(outside).constData(), true },
+            { "link/through.txt", "through" }, { "good/two.txt", "two" } };
         const QString epubPath = archive(entries);
         QVERIFY(ZipFixture::patch(epubPath, "nul_X.txt", QByteArray("nul_\0.txt", 9)));
         const QString output = outputFolder(QStringLiteral("deep/qtrv-book"));
@@ -197,23 +182,21 @@ private slots:
         const Import result = import(epubPath, output);
         QVERIFY(result.epub);
 
-        QCOMPARE(tree(output), QStringList({"good", "good/one.txt", "good/two.txt", "link",
-                                            "link/through.txt"}));
+        QCOMPARE(tree(output),
+            QStringList({ "good", "good/one.txt", "good/two.txt", "link", "link/through.txt" }));
         QVERIFY(!QFileInfo(output + "/link").isSymLink());
         QCOMPARE(tree(outside), QStringList());
-        QCOMPARE(tree(m_dir.filePath("deep")), QStringList({"qtrv-book", "qtrv-book/good",
-                                                            "qtrv-book/good/one.txt",
-                                                            "qtrv-book/good/two.txt",
-                                                            "qtrv-book/link",
-                                                            "qtrv-book/link/through.txt"}));
+        QCOMPARE(tree(m_dir.filePath("deep")),
+            QStringList({ "qtrv-book", "qtrv-book/good", "qtrv-book/good/one.txt",
+                "qtrv-book/good/two.txt", "qtrv-book/link", "qtrv-book/link/through.txt" }));
         QVERIFY(!QFile::exists(m_dir.filePath("up.txt")));
-        const QStringList skipped{"../escape.txt", QString::fromUtf8(absolute), "dir\\back.txt",
-                                  "good/../../up.txt", "nul_\\0.txt", "link"};
+        const QStringList skipped { "../escape.txt", QString::fromUtf8(absolute), "dir\\back.txt",
+            "good/../../up.txt", "nul_\\0.txt", "link" };
         for (const QString& name : skipped) {
             QVERIFY2(result.console.contains(EPubImporter::IMPORT_UNSAFE_ENTRY_MSG.arg(name)),
-                     qPrintable(name));
+                qPrintable(name));
             QVERIFY2(log.contains("WARN", "Unsafe archive entry not extracted: " + name),
-                     qPrintable(name));
+                qPrintable(name));
         }
         QCOMPARE(result.epub->skippedEntries().size(), skipped.size());
     }
@@ -230,14 +213,14 @@ private slots:
     {
         QFETCH(qint64, limit);
         QFETCH(int, size);
-        const QString epubPath =
-            archive({{"content.opf", "<package/>"}, {"bomb.bin", zeros(size)}});
+        const QString epubPath
+            = archive({ { "content.opf", "<package/>" }, { "bomb.bin", zeros(size) } });
         const QString output = outputFolder();
         UnzipWrapper reader(epubPath);
         reader.setExtractionLimit(limit);
         QStringList console;
         connect(&reader, &UnzipWrapper::emitConsoleMessage,
-                [&console](const QString& message) { console << message; });
+            [&console](const QString& message) { console << message; });
         QCOMPARE(reader.open(), 0);
         reader.extractAll(output);
         QVERIFY(reader.limitExceeded());
@@ -248,8 +231,8 @@ private slots:
 
     void zipBombFailsTheImport()
     {
-        const QString epubPath =
-            archive({{"content.opf", "<package/>"}, {"bomb.bin", zeros(4 * 1024 * 1024)}});
+        const QString epubPath
+            = archive({ { "content.opf", "<package/>" }, { "bomb.bin", zeros(4 * 1024 * 1024) } });
         LogCapture log;
         const Import result = import(epubPath, outputFolder());
         QVERIFY(!result.epub);
@@ -264,8 +247,8 @@ private slots:
         QByteArray text;
         for (int i = 0; i < 200; ++i)
             text += QByteArray::number(i * 7919) + ' ';
-        const QString epubPath =
-            archive({{"first.txt", text}, {"content.opf", "<package/>"}, {"last.txt", "last"}});
+        const QString epubPath = archive(
+            { { "first.txt", text }, { "content.opf", "<package/>" }, { "last.txt", "last" } });
         QFile file(epubPath);
         QVERIFY(file.open(QIODevice::ReadWrite));
         // The first entry's data starts after its 30-byte header and 9-byte name.
@@ -283,8 +266,9 @@ private slots:
 
     void lookupIsRemembered()
     {
-        const QString epubPath = archive(
-            {{"META-INF/container.xml", ZipFixture::containerXml("o/p.opf")}, {"o/p.opf", "x"}});
+        const QString epubPath
+            = archive({ { "META-INF/container.xml", ZipFixture::containerXml("o/p.opf") },
+                { "o/p.opf", "x" } });
         const Import result = import(epubPath, outputFolder());
         QCOMPARE(result.opfPath, QStringLiteral("o/p.opf"));
         QVERIFY(QFile::remove(epubPath));

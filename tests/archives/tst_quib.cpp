@@ -30,7 +30,7 @@ struct Run
 };
 
 Run runTool(const QString& tool, const QStringList& arguments,
-            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
 {
     QProcess process;
     process.setProcessEnvironment(environment);
@@ -69,8 +69,8 @@ void writeImage(const QString& path, Qt::GlobalColor colour)
 QMap<QString, QByteArray> contents(const QString& root)
 {
     QMap<QString, QByteArray> found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+    QDirIterator it(
+        root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString relative = QDir(root).relativeFilePath(info.filePath());
@@ -87,7 +87,7 @@ QByteArray packageText()
 {
     return readFile(QStringLiteral(STORIOLA_TEST_DATA_DIR "/content.opf"));
 }
-}
+} // namespace
 
 class QuibRoundTripTest : public QObject
 {
@@ -112,13 +112,13 @@ private:
         writeFile(book + "/content.opf", packageText());
         writeFile(book + "/toc.ncx", "<ncx/>");
         writeFile(book + "/html/page-1.xhtml",
-                  "<html><body><img src=\"../images/page-1.png\" alt=\"\"/></body></html>");
+            "<html><body><img src=\"../images/page-1.png\" alt=\"\"/></body></html>");
         writeFile(book + "/html/page-2.xhtml",
-                  "<html><head><link href=\"../css/page-2.css\" rel=\"stylesheet\" "
-                  "type=\"text/css\"/></head><body><div id=\"bg\"></div></body></html>");
+            "<html><head><link href=\"../css/page-2.css\" rel=\"stylesheet\" "
+            "type=\"text/css\"/></head><body><div id=\"bg\"></div></body></html>");
         writeFile(book + "/html/page-3.xhtml", "<html><body><p>The end</p></body></html>");
         writeFile(book + "/css/page-2.css",
-                  QString("#bg { background-image: url('../images/café 2.png'); }").toUtf8());
+            QString("#bg { background-image: url('../images/café 2.png'); }").toUtf8());
         writeImage(book + "/images/page-1.png", Qt::red);
         writeImage(book + QString::fromUtf8("/images/caf\xc3\xa9 2.png"), Qt::blue);
         writeImage(book + "/images/cover.png", Qt::green);
@@ -129,13 +129,13 @@ private:
         return book;
     }
 
-    Run compile(const QString& book, const QProcessEnvironment& environment =
-                                         QProcessEnvironment::systemEnvironment())
+    Run compile(const QString& book,
+        const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment())
     {
         return runTool("grevlin",
-                       {"-verbose", "-locale", "en", "-c1", "-o", "content.quib",
-                        QDir::toNativeSeparators(book + "/content.opf")},
-                       environment);
+            { "-verbose", "-locale", "en", "-c1", "-o", "content.quib",
+                QDir::toNativeSeparators(book + "/content.opf") },
+            environment);
     }
 
     QProcessEnvironment environmentWith(const QMap<QString, QString>& values)
@@ -167,7 +167,7 @@ private slots:
         QuibImporter importer;
         QStringList console;
         connect(&importer, &QuibImporter::emitConsoleMessage,
-                [&console](const QString& message) { console << message; });
+            [&console](const QString& message) { console << message; });
         const std::unique_ptr<Quib> quib(importer.importQuib(book + "/content.quib", output));
         QVERIFY(quib);
         QCOMPARE(quib->getOPFPath(), QStringLiteral("content.opf"));
@@ -187,23 +187,23 @@ private slots:
         quib.extractAll(unpacked);
         QCOMPARE(readFile(unpacked + "/mimetype"), QByteArray(QuibFormat::MIMETYPE));
 
-        const QJsonObject manifest =
-            QJsonDocument::fromJson(readFile(unpacked + "/" + QuibFormat::MANIFEST_ENTRY))
-                .object();
+        const QJsonObject manifest
+            = QJsonDocument::fromJson(readFile(unpacked + "/" + QuibFormat::MANIFEST_ENTRY))
+                  .object();
         QStringList images;
         for (const QJsonValue& page : manifest.value("pages").toArray())
             images << page.toObject().value("images").toVariant().toStringList().join('+');
-        QCOMPARE(images, QStringList({"pages/0001.png", "pages/0002.png", ""}));
+        QCOMPARE(images, QStringList({ "pages/0001.png", "pages/0002.png", "" }));
         QCOMPARE(manifest.value("cover").toString(), QStringLiteral("pages/cover.png"));
         QCOMPARE(readFile(unpacked + "/pages/0001.png"), readFile(book + "/images/page-1.png"));
         QCOMPARE(readFile(unpacked + "/pages/0002.png"),
-                 readFile(book + QString::fromUtf8("/images/caf\xc3\xa9 2.png")));
+            readFile(book + QString::fromUtf8("/images/caf\xc3\xa9 2.png")));
 
         UnzipWrapper source(unpacked + "/" + manifest.value("source").toString());
         QCOMPARE(source.open(), 0);
         const QStringList entries = source.list();
-        const auto firstFile = std::find_if(entries.cbegin(), entries.cend(),
-                                            [](const QString& e) { return !e.endsWith('/'); });
+        const auto firstFile = std::find_if(
+            entries.cbegin(), entries.cend(), [](const QString& e) { return !e.endsWith('/'); });
         QCOMPARE(*firstFile, QStringLiteral("content.opf"));
     }
 
@@ -214,26 +214,34 @@ private slots:
         QTest::addColumn<QString>("opfTo");
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QString>("message");
-        const QStringList standard{"-locale", "en", "-c1", "-o", "content.quib", "%opf"};
+        const QStringList standard { "-locale", "en", "-c1", "-o", "content.quib", "%opf" };
         QTest::newRow("missing manifest file")
-            << "html/page-2.xhtml" << "" << "" << standard
-            << "Error: Missing file: html/page-2.xhtml";
+            << "html/page-2.xhtml"
+            << ""
+            << "" << standard << "Error: Missing file: html/page-2.xhtml";
         QTest::newRow("manifest file above the book folder")
-            << "" << "images/cover.png" << "../cover.png" << standard
-            << "Error: File outside the book folder: ../cover.png";
+            << ""
+            << "images/cover.png"
+            << "../cover.png" << standard << "Error: File outside the book folder: ../cover.png";
         QTest::newRow("manifest file given by absolute path")
-            << "" << "images/cover.png" << "/etc/hostname" << standard
-            << "Error: File outside the book folder: /etc/hostname";
-        QTest::newRow("unreadable package")
-            << "" << "<manifest>" << "<manifest<" << standard << "is not readable";
-        QTest::newRow("missing package") << "content.opf" << "" << "" << standard
-                                         << "Error: Unable to read package";
+            << ""
+            << "images/cover.png"
+            << "/etc/hostname" << standard << "Error: File outside the book folder: /etc/hostname";
+        QTest::newRow("unreadable package") << ""
+                                            << "<manifest>"
+                                            << "<manifest<" << standard << "is not readable";
+        QTest::newRow("missing package") << "content.opf"
+                                         << ""
+                                         << "" << standard << "Error: Unable to read package";
         QTest::newRow("output name with a folder")
-            << "" << "" << ""
-            << QStringList{"-locale", "en", "-o", "../escape.quib", "%opf"}
+            << ""
+            << ""
+            << "" << QStringList { "-locale", "en", "-o", "../escape.quib", "%opf" }
             << "Error: -o needs a file name without folders";
-        QTest::newRow("no locale") << "" << "" << "" << QStringList{"%opf"}
-                                   << "Error: -locale <ll> is missing";
+        QTest::newRow("no locale")
+            << ""
+            << ""
+            << "" << QStringList { "%opf" } << "Error: -locale <ll> is missing";
     }
 
     void compileFailures()
@@ -260,12 +268,13 @@ private slots:
     void testHooks()
     {
         const QString book = makeBook();
-        const Run forced = compile(book, environmentWith({{"GREVLIN_TEST_EXIT_CODE", "1"}}));
+        const Run forced = compile(book, environmentWith({ { "GREVLIN_TEST_EXIT_CODE", "1" } }));
         QCOMPARE(forced.exitCode, 1);
         QVERIFY(QFileInfo(book + "/content.quib").isFile());
 
-        const Run crlf = compile(book, environmentWith({{"GREVLIN_TEST_CRLF", "1"},
-                                                        {"GREVLIN_TEST_EXTRA_LINE", "a < b & c"}}));
+        const Run crlf = compile(book,
+            environmentWith(
+                { { "GREVLIN_TEST_CRLF", "1" }, { "GREVLIN_TEST_EXTRA_LINE", "a < b & c" } }));
         QCOMPARE(crlf.exitCode, 0);
         QVERIFY(crlf.output.startsWith("a < b & c\r\n"));
         QCOMPARE(crlf.output.count('\n'), crlf.output.count("\r\n"));
@@ -274,10 +283,10 @@ private slots:
     void delayedLinesArriveApart()
     {
         QProcess process;
-        process.setProcessEnvironment(environmentWith({{"GREVLIN_TEST_DELAY_MS", "300"}}));
+        process.setProcessEnvironment(environmentWith({ { "GREVLIN_TEST_DELAY_MS", "300" } }));
         QElapsedTimer timer;
         timer.start();
-        process.start(BIN_DIR + "/grevlin", {"-locale", "en", m_dir.filePath("none.opf")});
+        process.start(BIN_DIR + "/grevlin", { "-locale", "en", m_dir.filePath("none.opf") });
         QVERIFY(process.waitForReadyRead(10000));
         const QByteArray first = process.readAllStandardOutput();
         QVERIFY(process.waitForFinished(10000));
@@ -295,19 +304,14 @@ private slots:
         const QByteArray mark(QuibFormat::MIMETYPE);
         QTest::newRow("not an archive") << ZipEntries();
         QTest::newRow("archive without the Quib mark")
-            << ZipEntries{{"content.opf", "<package/>"}};
-        QTest::newRow("Quib without source")
-            << ZipEntries{{"mimetype", mark},
-                                        {"META-INF/quib.json", "{\"format\": 1, \"pages\": []}"}};
-        QTest::newRow("Quib naming a missing source")
-            << ZipEntries{
-                   {"mimetype", mark},
-                   {"META-INF/quib.json", "{\"format\": 1, \"source\": \"source/a.zip\"}"}};
-        QTest::newRow("Quib naming a source above the folder")
-            << ZipEntries{
-                   {"mimetype", mark},
-                   {"META-INF/quib.json", "{\"format\": 1, \"source\": \"source/../../a.zip\"}"},
-                   {"source/../../a.zip", "PK"}};
+            << ZipEntries { { "content.opf", "<package/>" } };
+        QTest::newRow("Quib without source") << ZipEntries { { "mimetype", mark },
+            { "META-INF/quib.json", "{\"format\": 1, \"pages\": []}" } };
+        QTest::newRow("Quib naming a missing source") << ZipEntries { { "mimetype", mark },
+            { "META-INF/quib.json", "{\"format\": 1, \"source\": \"source/a.zip\"}" } };
+        QTest::newRow("Quib naming a source above the folder") << ZipEntries { { "mimetype", mark },
+            { "META-INF/quib.json", "{\"format\": 1, \"source\": \"source/../../a.zip\"}" },
+            { "source/../../a.zip", "PK" } };
     }
 
     void striptoolRefuses()
@@ -321,13 +325,13 @@ private slots:
             QVERIFY(ZipFixture::write(quibPath, entries));
         const QString output = folder + "/out/qtrv-book";
         QDir().mkpath(output);
-        const Run run = runTool("striptool", {quibPath, "-outdir=" + output});
+        const Run run = runTool("striptool", { quibPath, "-outdir=" + output });
         QCOMPARE(run.exitCode, 1);
         QVERIFY(run.errors.startsWith(
             QStringLiteral("Error: Source Not Found in %1\n").arg(quibPath).toUtf8()));
         QCOMPARE(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
-                 QStringList({"book.quib", "out"}));
+            QStringList({ "book.quib", "out" }));
     }
 
     void importOfANonQuibFails()
@@ -338,11 +342,11 @@ private slots:
         QuibImporter importer;
         QStringList console;
         connect(&importer, &QuibImporter::emitConsoleMessage,
-                [&console](const QString& message) { console << message; });
+            [&console](const QString& message) { console << message; });
         LogCapture log;
         QVERIFY(!importer.importQuib(quibPath, folder + "/qtrv-story"));
-        QCOMPARE(console, QStringList({"Opening Quib: " + quibPath,
-                                       "Error: Source Not Found in " + quibPath}));
+        QCOMPARE(console,
+            QStringList({ "Opening Quib: " + quibPath, "Error: Source Not Found in " + quibPath }));
         QVERIFY(log.contains("ERROR", "Unable to open quib file."));
     }
 
@@ -354,7 +358,7 @@ private slots:
         QuibImporter importer;
         QStringList console;
         connect(&importer, &QuibImporter::emitConsoleMessage,
-                [&console](const QString& message) { console << message; });
+            [&console](const QString& message) { console << message; });
         Quib* quib = importer.importQuib(quibPath, m_dir.filePath("qtrv-any"));
         qputenv("PATH", path);
         QVERIFY(!quib);
@@ -366,19 +370,17 @@ private slots:
         const QString folder = freshFolder(QStringLiteral("choice"));
         const QString output = folder + "/qtrv-story";
         QDir().mkpath(output);
-        QVERIFY(ZipFixture::write(output + "/b.zip", {{"b.opf", "b"}}));
+        QVERIFY(ZipFixture::write(output + "/b.zip", { { "b.opf", "b" } }));
         // The container names the second package; once the archive is gone it cannot be
         // read again, so the first package entry is taken.
         QVERIFY(ZipFixture::write(output + "/A.epub",
-                                  {{"META-INF/container.xml",
-                                    ZipFixture::containerXml("second.opf")},
-                                   {"first.opf", "1"},
-                                   {"second.opf", "2"}}));
+            { { "META-INF/container.xml", ZipFixture::containerXml("second.opf") },
+                { "first.opf", "1" }, { "second.opf", "2" } }));
         Quib quib(folder + "/story.quib", QStringLiteral("qtrv-story"));
         quib.extractSource();
         QCOMPARE(quib.getOPFPath(), QStringLiteral("first.opf"));
         QCOMPARE(QDir(output).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-                 QStringList({"b.zip", "first.opf", "META-INF", "second.opf"}));
+            QStringList({ "b.zip", "first.opf", "META-INF", "second.opf" }));
     }
 
     void noSourceArchive()
@@ -387,9 +389,9 @@ private slots:
         Quib quib(folder + "/story.quib", folder);
         QStringList console;
         connect(&quib, &Quib::emitConsoleMessage,
-                [&console](const QString& message) { console << message; });
+            [&console](const QString& message) { console << message; });
         quib.extractSource();
-        QCOMPARE(console, QStringList{"Error: Source not found!"});
+        QCOMPARE(console, QStringList { "Error: Source not found!" });
         QVERIFY(quib.getOPFPath().isNull());
     }
 };

@@ -36,7 +36,7 @@ QDomElement firstNamed(const QDomElement& root, const QString& name)
     const QList<QDomElement> found = elementsNamed(root, name);
     return found.isEmpty() ? QDomElement() : found.first();
 }
-}
+} // namespace
 
 bool BookPackage::load(const QString& opfPath)
 {
@@ -67,8 +67,8 @@ bool BookPackage::load(const QString& opfPath)
     QHash<QString, Item> byId;
     for (const QDomElement& element : elementsNamed(manifest, QStringLiteral("item"))) {
         const Item item = itemFor(element.attribute(QStringLiteral("id")),
-                                  element.attribute(QStringLiteral("href")),
-                                  element.attribute(QStringLiteral("media-type")));
+            element.attribute(QStringLiteral("href")),
+            element.attribute(QStringLiteral("media-type")));
         m_manifest << item;
         if (!byId.contains(item.id))
             byId.insert(item.id, item);
@@ -89,10 +89,10 @@ bool BookPackage::load(const QString& opfPath)
     return true;
 }
 
-BookPackage::Item BookPackage::itemFor(const QString& id, const QString& href,
-                                       const QString& mediaType) const
+BookPackage::Item BookPackage::itemFor(
+    const QString& id, const QString& href, const QString& mediaType) const
 {
-    Item item{id, href, mediaType, QString()};
+    Item item { id, href, mediaType, QString() };
     const QUrl url(href);
     const QString relative = url.path(QUrl::FullyDecoded);
     if (href.isEmpty() || !url.isRelative() || relative.startsWith(QLatin1Char('/')))

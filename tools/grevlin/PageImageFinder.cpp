@@ -11,10 +11,9 @@
 namespace {
 const qint64 MAX_TEXT_SIZE = 16 * 1024 * 1024;
 
-const QStringList IMAGE_SUFFIXES = {
-    QStringLiteral("png"),  QStringLiteral("jpg"), QStringLiteral("jpeg"), QStringLiteral("gif"),
-    QStringLiteral("bmp"),  QStringLiteral("tif"), QStringLiteral("tiff"), QStringLiteral("ppm"),
-    QStringLiteral("webp"), QStringLiteral("svg")};
+const QStringList IMAGE_SUFFIXES = { QStringLiteral("png"), QStringLiteral("jpg"),
+    QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("tif"),
+    QStringLiteral("tiff"), QStringLiteral("ppm"), QStringLiteral("webp"), QStringLiteral("svg") };
 
 QString readText(const QString& path)
 {
@@ -40,19 +39,18 @@ const QRegularExpression& referencePattern()
 QString stylesheetHref(const QString& linkTag)
 {
     static const QRegularExpression rel(QStringLiteral("\\brel\\s*=\\s*[\"']?stylesheet"),
-                                        QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression href(QStringLiteral("\\bhref\\s*=\\s*[\"']([^\"']+)[\"']"),
-                                         QRegularExpression::CaseInsensitiveOption);
+        QRegularExpression::CaseInsensitiveOption);
     if (!rel.match(linkTag).hasMatch())
         return QString();
     return href.match(linkTag).captured(1);
 }
-}
+} // namespace
 
 PageImageFinder::PageImageFinder(const QString& bookFolder)
     : m_bookFolder(bookFolder)
-{
-}
+{ }
 
 QStringList PageImageFinder::imagesOf(const QString& pagePath) const
 {
@@ -75,7 +73,7 @@ QStringList PageImageFinder::referencesIn(const QString& filePath, bool followSt
                 found << referencesIn(stylesheet, false);
             continue;
         }
-        for (int group : {1, 2, 4}) {
+        for (int group : { 1, 2, 4 }) {
             const QString path = resolve(match.captured(group), filePath);
             if (!path.isEmpty())
                 found << path;
@@ -91,8 +89,8 @@ QString PageImageFinder::resolve(const QString& reference, const QString& fromFi
     if (reference.isEmpty() || !url.isRelative() || relative.isEmpty()
         || relative.startsWith(QLatin1Char('/')))
         return QString();
-    const QString path =
-        QDir::cleanPath(QFileInfo(fromFile).absolutePath() + QLatin1Char('/') + relative);
+    const QString path
+        = QDir::cleanPath(QFileInfo(fromFile).absolutePath() + QLatin1Char('/') + relative);
     if (!ArchiveUtils::isInsideFolder(path, m_bookFolder) || !QFileInfo(path).isFile())
         return QString();
     return path;

@@ -7,8 +7,7 @@
 ProgressWriter::ProgressWriter(bool crlf, int delayMs)
     : m_crlf(crlf)
     , m_delayMs(delayMs)
-{
-}
+{ }
 
 void ProgressWriter::line(const QString& text)
 {

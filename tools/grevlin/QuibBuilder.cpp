@@ -34,21 +34,20 @@ QString safeFileName(const QString& baseName)
     QString name;
     for (const QChar c : baseName)
         name += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')
-                 || c == QLatin1Char('.'))
+                    || c == QLatin1Char('.'))
             ? c
             : QLatin1Char('_');
     return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? QStringLiteral("book") + name
                                                                : name;
 }
-}
+} // namespace
 
-QuibBuilder::QuibBuilder(const BookPackage& package, const Options& options,
-                         ProgressWriter* progress)
+QuibBuilder::QuibBuilder(
+    const BookPackage& package, const Options& options, ProgressWriter* progress)
     : m_package(package)
     , m_options(options)
     , m_progress(progress)
-{
-}
+{ }
 
 bool QuibBuilder::build(const QString& outputPath)
 {
@@ -87,19 +86,19 @@ QStringList QuibBuilder::sourceFiles(const QString& outputPath) const
     const QDir folder(m_package.folder());
     QStringList entries;
     QDirIterator it(folder.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QFileInfo info(it.next());
         const QString relative = folder.relativeFilePath(info.filePath());
-        if (info.isSymLink() && (info.isDir() || !ArchiveUtils::isInsideFolder(info.filePath(),
-                                                                               folder.path()))) {
+        if (info.isSymLink()
+            && (info.isDir() || !ArchiveUtils::isInsideFolder(info.filePath(), folder.path()))) {
             if (m_options.verbose)
                 m_progress->line(QStringLiteral("Skipped link %1").arg(relative));
         } else if (info.isDir()) {
             entries << relative + QLatin1Char('/');
         } else if (info.isFile() && info.suffix().compare(QUIB_SUFFIX, Qt::CaseInsensitive) != 0
-                   && info.absoluteFilePath() != QFileInfo(outputPath).absoluteFilePath()
-                   && info.absoluteFilePath() != m_package.opfPath()) {
+            && info.absoluteFilePath() != QFileInfo(outputPath).absoluteFilePath()
+            && info.absoluteFilePath() != m_package.opfPath()) {
             entries << relative;
         }
     }
@@ -120,10 +119,10 @@ void QuibBuilder::collectPages()
         if (m_options.verbose)
             m_progress->line(QStringLiteral("Page %1: %2 (%3 images)")
                                  .arg(QString::number(m_pages.size() + 1), item.href,
-                                      QString::number(images.size())));
-        m_pages.append(QJsonObject{
-            {QStringLiteral("document"), folder.relativeFilePath(item.path)},
-            {QStringLiteral("images"), images}});
+                                     QString::number(images.size())));
+        m_pages.append(
+            QJsonObject { { QStringLiteral("document"), folder.relativeFilePath(item.path) },
+                { QStringLiteral("images"), images } });
     }
     const QString cover = m_package.cover().path;
     if (!cover.isEmpty() && QFileInfo(cover).isFile())
@@ -168,13 +167,13 @@ bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)
 {
     ZipWriter zip(quibPath);
     bool written = zip.open()
-        && zip.addData(QString::fromLatin1(QuibFormat::MIMETYPE_ENTRY),
-                       QByteArray(QuibFormat::MIMETYPE), 0)
-        && zip.addData(QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), manifest(),
-                       m_options.level);
+        && zip.addData(
+            QString::fromLatin1(QuibFormat::MIMETYPE_ENTRY), QByteArray(QuibFormat::MIMETYPE), 0)
+        && zip.addData(
+            QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), manifest(), m_options.level);
     for (int i = 0; written && i < m_imageOrder.size(); ++i)
-        written = zip.addFile(m_imageEntries.value(m_imageOrder.at(i)), m_imageOrder.at(i),
-                              m_options.level);
+        written = zip.addFile(
+            m_imageEntries.value(m_imageOrder.at(i)), m_imageOrder.at(i), m_options.level);
     // The source archive is compressed already: it is stored as it is.
     written = written && zip.addFile(sourceEntry(), sourcePath, 0) && zip.close();
     return written || fail(QStringLiteral("Error: %1").arg(zip.errorString()));
@@ -182,14 +181,12 @@ bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)
 
 QByteArray QuibBuilder::manifest() const
 {
-    QJsonObject object{
-        {QStringLiteral("format"), QuibFormat::FORMAT_VERSION},
-        {QStringLiteral("title"), m_package.title()},
-        {QStringLiteral("language"), m_package.language()},
-        {QStringLiteral("locale"), m_options.locale},
-        {QStringLiteral("package"), QFileInfo(m_package.opfPath()).fileName()},
-        {QStringLiteral("source"), sourceEntry()},
-        {QStringLiteral("pages"), m_pages}};
+    QJsonObject object { { QStringLiteral("format"), QuibFormat::FORMAT_VERSION },
+        { QStringLiteral("title"), m_package.title() },
+        { QStringLiteral("language"), m_package.language() },
+        { QStringLiteral("locale"), m_options.locale },
+        { QStringLiteral("package"), QFileInfo(m_package.opfPath()).fileName() },
+        { QStringLiteral("source"), sourceEntry() }, { QStringLiteral("pages"), m_pages } };
     if (!m_coverEntry.isEmpty())
         object.insert(QStringLiteral("cover"), m_coverEntry);
     return QJsonDocument(object).toJson();

@@ -110,21 +110,21 @@ int build(const CommandLine& line, ProgressWriter* progress)
     }
     return EXIT_SUCCESS_CODE;
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     ProgressWriter progress(qEnvironmentVariableIntValue("GREVLIN_TEST_CRLF") == 1,
-                            qEnvironmentVariableIntValue("GREVLIN_TEST_DELAY_MS"));
+        qEnvironmentVariableIntValue("GREVLIN_TEST_DELAY_MS"));
     if (qEnvironmentVariableIsSet("GREVLIN_TEST_EXTRA_LINE"))
         progress.line(qEnvironmentVariable("GREVLIN_TEST_EXTRA_LINE"));
     const CommandLine line = parse(application.arguments().mid(1));
     int exitCode = EXIT_FAILURE_CODE;
     if (!line.error.isEmpty()) {
         progress.line(QStringLiteral("Error: %1").arg(line.error));
-        progress.line(QStringLiteral(
-            "Usage: grevlin [-verbose] -locale <ll> [-c<N>] [-o <name>] <opf>"));
+        progress.line(
+            QStringLiteral("Usage: grevlin [-verbose] -locale <ll> [-c<N>] [-o <name>] <opf>"));
     } else {
         exitCode = build(line, &progress);
         progress.line(exitCode == EXIT_SUCCESS_CODE ? QStringLiteral("Build succeeded.")

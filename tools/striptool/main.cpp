@@ -67,7 +67,7 @@ int writeSource(QuibReader& reader, const QString& source, const QString& output
     std::printf("%s\n", QFile::encodeName(target).constData());
     return Extracted;
 }
-}
+} // namespace
 
 int main(int argc, char** argv)
 {
