@@ -124,9 +124,9 @@ void QuibBuilder::collectPages()
             QJsonObject { { QStringLiteral("document"), folder.relativeFilePath(item.path) },
                 { QStringLiteral("images"), images } });
     }
-    const QString cover = m_package.cover().path;
-    if (!cover.isEmpty() && QFileInfo(cover).isFile())
-        m_coverEntry = imageEntry(cover, QStringLiteral("cover"));
+    const BookPackage::Item cover = m_package.cover();
+    if (cover.mediaType.startsWith(QLatin1String("image/")) && QFileInfo(cover.path).isFile())
+        m_coverEntry = imageEntry(cover.path, QStringLiteral("cover"));
 }
 
 QString QuibBuilder::imageEntry(const QString& path, const QString& name)
