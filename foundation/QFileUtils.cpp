@@ -4,6 +4,11 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
+#include "package/EPub.h"
+#include "package/EPubImporter.h"
+#include "package/HtmlDependenciesTracker.h"
+#include "package/Quib.h"
+#include "package/QuibImporter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -16,8 +21,10 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
+#include <QWebView>
 
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 WQ_DECLARE_LOGGER("QFileUtils")
@@ -304,10 +311,20 @@ QString QFileUtils::copyToTempDirectory(const QString& folder, int count)
 bool QFileUtils::copyHtmlWithDependencies(
     const QString& htmlPath, const QDir& targetFolder, const QString& targetName)
 {
-    logger().error(QStringLiteral("Copying %1 with its dependencies into %2 as %3 is not "
-                                  "available")
-                       .arg(htmlPath, targetFolder.absolutePath(), targetName));
-    return false;
+    const QString target = targetFolder.absoluteFilePath(targetName);
+    if (!QFile::copy(htmlPath, target)) {
+        logger().warn(QStringLiteral("File %1 could not be copied!").arg(htmlPath));
+        logger().debug(target);
+        return false;
+    }
+    // The page's images and stylesheets follow while the hidden view loads it; the view
+    // (and with it the tracker, which its page owns) goes once the load has finished.
+    auto* view = new QWebView;
+    auto* tracker = new HtmlDependenciesTracker(htmlPath, targetFolder.absolutePath());
+    tracker->attachTo(view->page());
+    QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
+    view->load(QUrl::fromLocalFile(htmlPath));
+    return true;
 }
 
 QString QFileUtils::getOPFPath(const QString& path)
@@ -324,14 +341,45 @@ QString QFileUtils::getOPFPath(const QString& path)
 
 QString QFileUtils::getOPFFromEpub(const QString& path)
 {
-    logger().error(QStringLiteral("No EPUB importer available to open %1").arg(path));
-    return QString();
+    logger().info(QStringLiteral("Extracting OPF"));
+    logger().debug(path);
+    const QString folder = extractionFolderFor(path);
+    if (folder.isNull())
+        return QString();
+    std::unique_ptr<EPubImporter> importer(new EPubImporter());
+    std::unique_ptr<EPub> epub(importer->importEPub(path, folder));
+    if (!epub) {
+        logger().error(QStringLiteral("Failed to import EPUB"));
+        return QString();
+    }
+    const QString relative = importer->getOPFPath(epub.get());
+    return relative.isNull() ? QString() : QDir(folder).absoluteFilePath(relative);
 }
 
 QString QFileUtils::getOPFFromQuib(const QString& path)
 {
-    logger().error(QStringLiteral("No Quib importer available to open %1").arg(path));
-    return QString();
+    logger().info(QStringLiteral("Extracting OPF"));
+    logger().debug(path);
+    const QString folder = extractionFolderFor(path);
+    if (folder.isNull())
+        return QString();
+    std::unique_ptr<Quib> quib;
+    {
+        QuibImporter importer;
+        quib.reset(importer.importQuib(path, folder));
+    }
+    if (!quib) {
+        logger().error(QStringLiteral("Failed to import Quib"));
+        return QString();
+    }
+    const QString relative = quib->getOPFPath();
+    return relative.isNull() ? QString() : QDir(folder).absoluteFilePath(relative);
+}
+
+QString QFileUtils::extractionFolderFor(const QString& path)
+{
+    const QFileInfo info(path);
+    return getUniqueDir(info.absoluteDir(), Velbin::APP_DIR_PRE + info.completeBaseName());
 }
 
 bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& bytes)
@@ -345,30 +393,4 @@ bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& byt
         return false;
     }
     return file.commit();
-}
-
-QString QFileUtils::pathInsideFolder(const QString& folder, const QString& path)
-{
-    const QDir base(folder);
-    const QString cleaned = QDir::cleanPath(base.absoluteFilePath(path));
-    const QString root = canonicalPath(base.absolutePath());
-    const QString target = canonicalPath(cleaned);
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    if (target.startsWith(prefix) && target.size() > prefix.size())
-        return cleaned;
-    return QString();
-}
-
-QString QFileUtils::canonicalPath(const QString& absolutePath)
-{
-    QString existing = QDir::cleanPath(absolutePath);
-    QString rest;
-    while (!QFileInfo::exists(existing)) {
-        const int slash = existing.lastIndexOf(QLatin1Char('/'));
-        if (slash < 0)
-            return QDir::cleanPath(absolutePath);
-        rest.prepend(existing.mid(slash));
-        existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
-    }
-    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
 }

@@ -79,16 +79,9 @@ public:
     // Replaces the file at path by the bytes, whole or not at all.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
-    // Path confinement, the one place that decides whether a path taken from a book (a
-    // package href, a page link, an archive entry) stays inside a folder.
-    // Returns the cleaned absolute form of path (absolute, or relative to folder) when it names
-    // an entry below folder once every symbolic link of the existing parts of both is resolved;
-    // a null string otherwise. Work on the returned path, never on the one given: it holds no
-    // "." or ".." steps that the system would resolve after following a link.
-    static QString pathInsideFolder(const QString& folder, const QString& path);
-
-    // The path with every existing leading part resolved to its canonical form.
-    static QString canonicalPath(const QString& absolutePath);
+private:
+    // A new folder beside an opened archive into which it is unpacked; null on failure.
+    static QString extractionFolderFor(const QString& path);
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "package/OPFDocument.h"
+#include "foundation/PathUtils.h"
 
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -338,7 +339,7 @@ QString OPFDocument::deleteManifestItem(const QString& path)
     const QString relative
         = QDir::cleanPath(QDir::isRelativePath(path) ? path : QDir(folder).relativeFilePath(path));
     // Only files of this book are ever taken out of its package.
-    if (QFileUtils::pathInsideFolder(folder, relative).isNull()) {
+    if (PathUtils::pathInsideFolder(folder, relative).isNull()) {
         logger().warn(
             QStringLiteral("%1 is outside the book folder; manifest unchanged").arg(path));
         return QString();
@@ -596,7 +597,7 @@ OPFDocument::TocReplacement OPFDocument::replaceTocReference(
 void OPFDocument::deleteOldTocFile(const QString& oldHref)
 {
     // The href comes from the package: only a file inside the book folder may go.
-    const QString path = QFileUtils::pathInsideFolder(opfFolder(), oldHref);
+    const QString path = PathUtils::pathInsideFolder(opfFolder(), oldHref);
     if (path.isNull()) {
         logger().warn(
             QStringLiteral("File %1 is outside the book folder and was not deleted").arg(oldHref));

@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "foundation/PathUtils.h"
 #include "common/TestRegistry.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
@@ -400,8 +401,8 @@ private slots:
                              << "/books/Book.OPF" << false;
         QTest::newRow("pdf") << "/books/book.pdf" << QString() << false;
         QTest::newRow("no suffix") << "/books/book" << QString() << false;
-        QTest::newRow("epub without importer") << "/books/Story.epub" << QString() << true;
-        QTest::newRow("quib without importer") << "/books/Story.QUIB" << QString() << true;
+        QTest::newRow("missing epub") << "/books/Story.epub" << QString() << true;
+        QTest::newRow("missing quib") << "/books/Story.QUIB" << QString() << true;
     }
 
     void bookFiles()
@@ -413,7 +414,7 @@ private slots:
         const QString result = QFileUtils::getOPFPath(chosen);
         QCOMPARE(result, opf);
         QCOMPARE(result.isNull(), opf.isNull());
-        QCOMPARE(log.messages("ERROR").size(), logsError ? 1 : 0);
+        QCOMPARE(!log.messages("ERROR").isEmpty(), logsError);
     }
 
     void pathConfinement_data()
@@ -438,20 +439,10 @@ private slots:
         QFETCH(bool, inside);
         const QString root = this->path("book");
         makeTree(root, this->path("outside"));
-        const QString result = QFileUtils::pathInsideFolder(root, path);
+        const QString result = PathUtils::pathInsideFolder(root, path);
         QCOMPARE(!result.isNull(), inside);
         if (inside)
             QVERIFY(result.startsWith(root + "/"));
-    }
-
-    void copyWithDependenciesFailsUntilAvailable()
-    {
-        writeBytes(path("toc.xhtml"), "<html/>");
-        LogCapture log;
-        QVERIFY(!QFileUtils::copyHtmlWithDependencies(
-            path("toc.xhtml"), QDir(path("")), "toc-copy.xhtml"));
-        QCOMPARE(log.messages("ERROR").size(), 1);
-        QVERIFY(!QFileInfo::exists(path("toc-copy.xhtml")));
     }
 };
 

@@ -1,0 +1,118 @@
+#include "package/EPub.h"
+
+#include "foundation/Logger.h"
+#include "package/UnzipWrapper.h"
+
+#include <QDomDocument>
+#include <QFile>
+#include <QRegularExpression>
+
+WQ_DECLARE_LOGGER("EPub")
+
+namespace {
+QString firstMatch(const QStringList& entries, const QString& pattern)
+{
+    const QRegularExpression expression(QRegularExpression::anchoredPattern(pattern));
+    for (const QString& entry : entries)
+        if (expression.match(entry).hasMatch())
+            return entry;
+    return QString();
+}
+
+// The "full-path" of the first "rootfile" element of a container file; empty when absent.
+QString rootfileFullPath(const QString& containerPath)
+{
+    QFile file(containerPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    QDomDocument document;
+    if (!document.setContent(file.readAll(), false))
+        return QString();
+    return document.elementsByTagName(QStringLiteral("rootfile"))
+        .item(0)
+        .toElement()
+        .attribute(QStringLiteral("full-path"));
+}
+} // namespace
+
+EPub::EPub(const QString& epubPath, const QString& outputFolder)
+    : m_epubPath(epubPath)
+    , m_outputFolder(outputFolder)
+    , m_unzip(new UnzipWrapper(epubPath))
+{ }
+
+EPub::~EPub()
+{
+    close();
+    delete m_unzip;
+}
+
+int EPub::open()
+{
+    if (m_open)
+        return 0;
+    const int result = m_unzip->open();
+    m_open = result == 0;
+    return result;
+}
+
+void EPub::close()
+{
+    if (!m_open)
+        return;
+    m_unzip->close();
+    m_open = false;
+}
+
+QDir EPub::extractFiles()
+{
+    return m_unzip->extractAll(m_outputFolder);
+}
+
+QString EPub::getOPFPath()
+{
+    if (!m_opfPath.isEmpty())
+        return m_opfPath;
+    const QStringList entries = m_unzip->list();
+    const QString named = opfFromContainer(entries);
+    // Only a name that is one of the archive's own entries is kept: the container file is
+    // outside input and may name anything, a path above the output folder included.
+    if (!named.isEmpty() && entries.contains(named)) {
+        m_opfPath = named;
+        return m_opfPath;
+    }
+    m_opfPath = firstMatch(entries, QStringLiteral(".*[.]opf"));
+    if (m_opfPath.isEmpty()) {
+        logger().warn(QStringLiteral("OPF file NOT found in %1").arg(m_epubPath));
+        emit emitConsoleMessage(tr("OPF file NOT found in %1").arg(m_epubPath));
+    }
+    return m_opfPath;
+}
+
+QString EPub::opfFromContainer(const QStringList& entries)
+{
+    const QString container = firstMatch(entries, QStringLiteral(".*container.xml"));
+    if (container.isEmpty() || open() != 0)
+        return QString();
+    if (m_unzip->extractFile(container, m_outputFolder) != 0) {
+        emit emitConsoleMessage(tr("Unable to open container.xml"));
+        return QString();
+    }
+    close();
+    return rootfileFullPath(QDir(m_outputFolder).filePath(container));
+}
+
+QStringList EPub::skippedEntries() const
+{
+    return m_unzip->skippedEntries();
+}
+
+bool EPub::extractionLimitExceeded() const
+{
+    return m_unzip->limitExceeded();
+}
+
+qint64 EPub::extractionLimit() const
+{
+    return m_unzip->extractionLimit();
+}

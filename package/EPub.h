@@ -1,0 +1,48 @@
+#ifndef STORIOLA_PACKAGE_EPUB_H
+#define STORIOLA_PACKAGE_EPUB_H
+
+#include <QDir>
+#include <QObject>
+#include <QStringList>
+
+class UnzipWrapper;
+
+// One EPUB archive and the folder it is unpacked into: opens and closes the archive,
+// unpacks it and finds its OPF package document.
+class EPub : public QObject
+{
+    Q_OBJECT
+
+public:
+    EPub(const QString& epubPath, const QString& outputFolder);
+    ~EPub() override;
+
+    // 0 when the archive is open afterwards, otherwise the reader's failure code.
+    int open();
+    void close();
+    QDir extractFiles();
+    // The OPF path relative to the output folder, exactly as the entry is named inside the
+    // archive; null when the archive holds no OPF.
+    QString getOPFPath();
+    QString getEPubPath() const { return m_epubPath; }
+
+    // Entries left out because unpacking them would have written outside the output folder.
+    QStringList skippedEntries() const;
+    // True when unpacking stopped because the archive unpacks to too many bytes.
+    bool extractionLimitExceeded() const;
+    qint64 extractionLimit() const;
+
+signals:
+    void emitConsoleMessage(const QString& message);
+
+private:
+    QString opfFromContainer(const QStringList& entries);
+
+    QString m_epubPath;
+    QString m_outputFolder;
+    QString m_opfPath;
+    bool m_open = false;
+    UnzipWrapper* m_unzip;
+};
+
+#endif

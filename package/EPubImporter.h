@@ -1,0 +1,35 @@
+#ifndef STORIOLA_PACKAGE_EPUBIMPORTER_H
+#define STORIOLA_PACKAGE_EPUBIMPORTER_H
+
+#include <QObject>
+
+class EPub;
+
+// Unpacks an EPUB archive into a folder and finds its OPF package document, so that a book
+// can be opened from an EPUB file or from the source archive inside a Quib file.
+class EPubImporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    static const QString IMPORT_SUCCESS_MSG;
+    static const QString IMPORT_FAILURE_MSG;
+    static const QString IMPORT_UNSAFE_ENTRY_MSG;
+    static const QString IMPORT_TOO_LARGE_MSG;
+
+    explicit EPubImporter(QObject* parent = nullptr);
+
+    // The unpacked archive, owned by the caller; null when it cannot be opened or unpacks
+    // to more than its extraction limit.
+    EPub* importEPub(const QString& epubPath, const QString& outputFolder);
+    // The OPF path of an imported archive, relative to its output folder; null when none.
+    QString getOPFPath(EPub* epub);
+
+signals:
+    void emitConsoleMessage(const QString& message);
+
+private:
+    void reportSkippedEntries(const EPub* epub);
+};
+
+#endif

@@ -1,0 +1,66 @@
+#include "package/HtmlDependenciesTracker.h"
+#include "foundation/PathUtils.h"
+
+#include "foundation/Logger.h"
+#include "package/ArchiveUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QNetworkRequest>
+#include <QWebPage>
+#include <QWebSettings>
+
+WQ_DECLARE_LOGGER("QFileUtils")
+
+HtmlDependenciesTracker::HtmlDependenciesTracker(
+    const QString& sourcePagePath, const QDir& targetFolder)
+    : m_sourcePagePath(QFileInfo(sourcePagePath).absoluteFilePath())
+    , m_targetFolder(targetFolder)
+{ }
+
+void HtmlDependenciesTracker::attachTo(QWebPage* page)
+{
+    QWebSettings* settings = page->settings();
+    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebSettings::JavaEnabled, false);
+    page->setNetworkAccessManager(this);
+    setParent(page);
+}
+
+QNetworkReply* HtmlDependenciesTracker::createRequest(
+    Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
+{
+    const QUrl url = request.url();
+    logger().debug(QStringLiteral("Adding file %1").arg(url.toString()));
+    if (!url.isLocalFile()) {
+        // A page copied into a book has no business on the network: the request fails.
+        logger().warn(QStringLiteral("Refused request %1").arg(url.toString()));
+        return QNetworkAccessManager::createRequest(operation, QNetworkRequest(QUrl()), nullptr);
+    }
+    const QString localPath = QFileInfo(url.toLocalFile()).absoluteFilePath();
+    if (localPath == m_sourcePagePath)
+        logger().debug(QStringLiteral("Ignored file %1").arg(localPath));
+    else
+        copyDependency(localPath);
+    return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+}
+
+void HtmlDependenciesTracker::copyDependency(const QString& localPath)
+{
+    const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
+    const QString relative = QDir(pageFolder).relativeFilePath(localPath);
+    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
+        || QDir::isAbsolutePath(relative) || !PathUtils::isInsideFolder(localPath, pageFolder)) {
+        logger().warn(
+            QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
+        return;
+    }
+    const QString target = QDir::cleanPath(m_targetFolder.absoluteFilePath(relative));
+    const QString folder = QFileInfo(target).absolutePath();
+    if (!QDir().mkpath(folder))
+        logger().warn(QStringLiteral("Failed creating path %1").arg(folder));
+    logger().debug(QStringLiteral("Copying %1 to %2").arg(localPath, target));
+    if (!QFile::copy(localPath, target))
+        logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
+}

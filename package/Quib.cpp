@@ -1,0 +1,93 @@
+#include "package/Quib.h"
+
+#include "foundation/Logger.h"
+#include "package/EPub.h"
+#include "package/EPubImporter.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+WQ_DECLARE_LOGGER("Quib")
+
+namespace {
+const QString EXTRACTOR_NAME = QStringLiteral("striptool");
+}
+
+Quib::Quib(const QString& quibPath, const QString& outputFolder)
+    : m_quibPath(quibPath)
+    , m_outputFolder(outputFolder)
+{ }
+
+Quib::~Quib()
+{
+    delete m_epub;
+}
+
+QString Quib::extractorProgram()
+{
+    const QString own = QDir(QCoreApplication::applicationDirPath()).filePath(EXTRACTOR_NAME);
+    const QFileInfo info(own);
+    if (info.isFile() && info.isExecutable())
+        return own;
+    return QStandardPaths::findExecutable(EXTRACTOR_NAME);
+}
+
+int Quib::open()
+{
+    QProcess process;
+    // Its output is not used; dropping it keeps a talkative extractor from filling memory.
+    process.setStandardOutputFile(QProcess::nullDevice());
+    const QString program = extractorProgram();
+    if (!program.isEmpty()) {
+        process.start(program, { m_quibPath, QStringLiteral("-outdir=") + m_outputFolder },
+            QIODevice::ReadWrite);
+        if (process.waitForStarted(-1))
+            process.closeWriteChannel();
+    }
+    if (program.isEmpty() || !process.waitForFinished(-1)
+        || process.exitStatus() != QProcess::NormalExit) {
+        logger().warn(QStringLiteral("Extractor did not run: %1").arg(process.errorString()));
+        emit emitConsoleMessage(tr("Internal Error: %1").arg(m_quibPath));
+        return 2;
+    }
+    if (process.exitCode() != 0) {
+        logger().warn(QStringLiteral("Extractor ended with %1: %2")
+                          .arg(process.exitCode())
+                          .arg(QString::fromUtf8(process.readAllStandardError()).trimmed()));
+        emit emitConsoleMessage(tr("Error: Source Not Found in %1").arg(m_quibPath));
+        return 1;
+    }
+    return 0;
+}
+
+void Quib::extractSource()
+{
+    const QDir output(QFileInfo(m_quibPath).absoluteDir().absoluteFilePath(m_outputFolder));
+    const QStringList archives
+        = output.entryList({ QStringLiteral("*.epub"), QStringLiteral("*.zip") },
+            QDir::Files | QDir::NoSymLinks, QDir::Name | QDir::IgnoreCase);
+    if (archives.isEmpty()) {
+        emit emitConsoleMessage(tr("Error: Source not found!"));
+        return;
+    }
+    QString archive = output.absoluteFilePath(archives.first());
+    // Unpack from a private sub-folder, so that an entry named like the archive itself can
+    // neither overwrite the archive while it is read nor be deleted with it afterwards.
+    QTemporaryDir holding(output.absoluteFilePath(QStringLiteral(".qtrv-source-XXXXXX")));
+    const QString held = holding.filePath(archives.first());
+    if (holding.isValid() && QFile::rename(archive, held))
+        archive = held;
+    EPubImporter importer;
+    m_epub = importer.importEPub(archive, output.absolutePath());
+    QFile::remove(archive);
+}
+
+QString Quib::getOPFPath()
+{
+    return m_epub ? m_epub->getOPFPath() : QString();
+}

@@ -1,0 +1,38 @@
+#ifndef STORIOLA_PACKAGE_QUIB_H
+#define STORIOLA_PACKAGE_QUIB_H
+
+#include <QObject>
+
+class EPub;
+
+// One compiled Quib book and the folder its source is brought back into: the extractor
+// program writes the embedded source archive into that folder, where it is unpacked.
+class Quib : public QObject
+{
+    Q_OBJECT
+
+public:
+    Quib(const QString& quibPath, const QString& outputFolder);
+    ~Quib() override;
+
+    // Runs the extractor: 0 on success, 1 when it ended with a non-zero exit code, 2 when
+    // it could not be started or did not end normally.
+    int open();
+    // Unpacks the source archive that the extractor wrote and removes the archive.
+    void extractSource();
+    // The OPF path relative to the output folder; null when no source was unpacked.
+    QString getOPFPath();
+
+    // The extractor program: the application's own folder first, then the search path.
+    static QString extractorProgram();
+
+signals:
+    void emitConsoleMessage(const QString& message);
+
+private:
+    QString m_quibPath;
+    QString m_outputFolder;
+    EPub* m_epub = nullptr;
+};
+
+#endif

@@ -1,0 +1,284 @@
+#include "package/UnzipWrapper.h"
+#include "foundation/PathUtils.h"
+
+#include "foundation/Logger.h"
+#include "package/ArchiveUtils.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <unzip.h>
+
+WQ_DECLARE_LOGGER("UnzipWrapper")
+
+namespace {
+const int COPY_BUFFER_SIZE = 16384;
+// General purpose flag bit 11: the entry name is stored as UTF-8.
+const uLong FLAG_UTF8_NAME = 0x800;
+
+const char* const LOCATE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to locate File: ");
+const char* const INFO_FAILED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to retrieve File Information: ");
+const char* const OPEN_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to retrieve Open File: ");
+const char* const CLOSE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Error closing file: ");
+const char* const CREATE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create File: ");
+const char* const WRITE_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to write File: ");
+const char* const OUTSIDE_REFUSED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Refused to write outside the output folder: ");
+const char* const UNSAFE_SKIPPED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unsafe archive entry skipped: ");
+const char* const PARENT_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create directory: ");
+const char* const FOLDER_FAILED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create directory %1 under %2");
+const char* const EXTRACT_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Extracting File %1 failed!");
+const char* const LIMIT_EXCEEDED
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "Unpacking stopped: %1 unpacks to more than %2 bytes.");
+
+unzFile handleOf(void* handle)
+{
+    return static_cast<unzFile>(handle);
+}
+
+// True for a file that holds nothing but an end-of-archive record without entries.
+bool isEmptyArchive(const QString& path)
+{
+    const int recordSize = 22;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() < recordSize)
+        return false;
+    const QByteArray record = file.read(recordSize);
+    const int commentSize = quint8(record.at(20)) | (quint8(record.at(21)) << 8);
+    return record.startsWith("PK\x05\x06") && record.mid(4, 16) == QByteArray(16, '\0')
+        && file.size() == recordSize + commentSize;
+}
+} // namespace
+
+UnzipWrapper::UnzipWrapper(const QString& archivePath)
+    : m_archivePath(archivePath)
+{ }
+
+UnzipWrapper::~UnzipWrapper()
+{
+    close();
+}
+
+int UnzipWrapper::open()
+{
+    if (isOpen())
+        return 0;
+    m_handle = unzOpen64(QFile::encodeName(m_archivePath).constData());
+    // minizip refuses an archive without entries; it is a valid archive all the same.
+    m_emptyArchive = !m_handle && isEmptyArchive(m_archivePath);
+    return isOpen() ? 0 : 1;
+}
+
+int UnzipWrapper::close()
+{
+    m_emptyArchive = false;
+    if (!m_handle)
+        return UNZ_OK;
+    const int result = unzClose(handleOf(m_handle));
+    m_handle = nullptr;
+    return result;
+}
+
+QStringList UnzipWrapper::list()
+{
+    if (m_listed || !m_handle) {
+        m_listed = m_listed || m_emptyArchive;
+        return m_entries;
+    }
+    QStringList folders;
+    QStringList files;
+    if (!readEntries(&folders, &files))
+        return m_entries;
+    m_entries = folders + files;
+    m_listed = true;
+    for (const QString& name : qAsConst(m_skipped))
+        report(UNSAFE_SKIPPED, ArchiveUtils::displayName(name));
+    return m_entries;
+}
+
+bool UnzipWrapper::readEntries(QStringList* folders, QStringList* files)
+{
+    unz_global_info64 global;
+    if (unzGetGlobalInfo64(handleOf(m_handle), &global) != UNZ_OK)
+        return false;
+    int result = unzGoToFirstFile(handleOf(m_handle));
+    while (result == UNZ_OK && readCurrentEntry(folders, files))
+        result = unzGoToNextFile(handleOf(m_handle));
+    return true;
+}
+
+bool UnzipWrapper::readCurrentEntry(QStringList* folders, QStringList* files)
+{
+    const unzFile handle = handleOf(m_handle);
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(handle, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return false;
+    // The whole stored name, NUL bytes included: a name cut at a NUL would look harmless.
+    QByteArray raw(int(info.size_filename) + 1, '\0');
+    if (unzGetCurrentFileInfo64(
+            handle, &info, raw.data(), uLong(raw.size()), nullptr, 0, nullptr, 0)
+        != UNZ_OK)
+        return false;
+    raw.chop(1);
+    // Decoded with the explicit size: the QByteArray overloads would stop at a NUL.
+    const QString name = (info.flag & FLAG_UTF8_NAME)
+        ? QString::fromUtf8(raw.constData(), raw.size())
+        : QString::fromLatin1(raw.constData(), raw.size());
+    if (!ArchiveUtils::isSafeEntryName(name)
+        || ArchiveUtils::isSymbolicLink(quint32(info.version), quint32(info.external_fa))) {
+        m_skipped << name;
+        return true;
+    }
+    if (m_positions.contains(name))
+        return true;
+    unz64_file_pos position;
+    if (unzGetFilePos64(handle, &position) != UNZ_OK)
+        return false;
+    m_positions.insert(
+        name, { position.pos_in_zip_directory, position.num_of_file, info.uncompressed_size });
+    (name.endsWith(QLatin1Char('/')) ? folders : files)->append(name);
+    return true;
+}
+
+int UnzipWrapper::extractFile(const QString& entryName, const QString& outputFolder)
+{
+    qint64 budget = extractionLimit();
+    return extractEntry(entryName, outputFolder, &budget);
+}
+
+QDir UnzipWrapper::extractAll(const QString& outputFolder)
+{
+    const QStringList entries = list();
+    QDir().mkpath(outputFolder);
+    const QDir output(outputFolder);
+    qint64 budget = extractionLimit();
+    qint64 declared = 0;
+    for (const QString& entry : entries)
+        declared += qint64(qMin<quint64>(m_positions.value(entry).size, quint64(budget) + 1));
+    if (declared > budget) {
+        reportLimitExceeded();
+        return output;
+    }
+    for (const QString& entry : entries) {
+        if (m_limitExceeded)
+            break;
+        const QString target = output.absoluteFilePath(entry);
+        if (entry.endsWith(QLatin1Char('/'))) {
+            if (!PathUtils::isInsideFolder(target, outputFolder) || !output.mkpath(entry))
+                report(FOLDER_FAILED, entry, outputFolder);
+            continue;
+        }
+        const QString parent = QFileInfo(target).absolutePath();
+        if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+            report(PARENT_FAILED, parent);
+        if (extractEntry(entry, outputFolder, &budget) != 0)
+            report(EXTRACT_FAILED, entry, QString());
+    }
+    return output;
+}
+
+qint64 UnzipWrapper::extractionLimit() const
+{
+    if (m_extractionLimit > 0)
+        return m_extractionLimit;
+    return ArchiveUtils::extractionLimit(QFileInfo(m_archivePath).size());
+}
+
+int UnzipWrapper::extractEntry(
+    const QString& entryName, const QString& outputFolder, qint64* budget)
+{
+    list();
+    const auto found = m_positions.constFind(entryName);
+    if (!m_handle || found == m_positions.constEnd()) {
+        report(LOCATE_FAILED, entryName);
+        return 1;
+    }
+    unz64_file_pos position;
+    position.pos_in_zip_directory = found->directoryOffset;
+    position.num_of_file = found->fileNumber;
+    if (unzGoToFilePos64(handleOf(m_handle), &position) != UNZ_OK) {
+        report(LOCATE_FAILED, entryName);
+        return 1;
+    }
+    unz_file_info64 info;
+    if (unzGetCurrentFileInfo64(handleOf(m_handle), &info, nullptr, 0, nullptr, 0, nullptr, 0)
+        != UNZ_OK) {
+        report(INFO_FAILED, entryName);
+        return 1;
+    }
+    const QString target = QDir::cleanPath(QDir(outputFolder).absoluteFilePath(entryName));
+    if (!PathUtils::isInsideFolder(target, outputFolder) || QFileInfo(target).isSymLink()) {
+        report(OUTSIDE_REFUSED, entryName);
+        return 1;
+    }
+    return copyCurrentEntry(entryName, target, budget);
+}
+
+int UnzipWrapper::copyCurrentEntry(const QString& entryName, const QString& target, qint64* budget)
+{
+    const unzFile handle = handleOf(m_handle);
+    QFile output(target);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        report(CREATE_FAILED, entryName);
+        return 1;
+    }
+    if (unzOpenCurrentFile(handle) != UNZ_OK) {
+        report(OPEN_FAILED, entryName);
+        return 1;
+    }
+    QByteArray buffer(COPY_BUFFER_SIZE, '\0');
+    for (;;) {
+        const int count = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
+        if (count == 0)
+            break;
+        if (count < 0) {
+            logger().warn(QStringLiteral("Reading %1 failed (%2)").arg(entryName).arg(count));
+            unzCloseCurrentFile(handle);
+            return 1;
+        }
+        if (count > *budget) {
+            unzCloseCurrentFile(handle);
+            output.remove();
+            reportLimitExceeded();
+            return 1;
+        }
+        *budget -= count;
+        if (output.write(buffer.constData(), count) != count) {
+            unzCloseCurrentFile(handle);
+            report(WRITE_FAILED, entryName);
+            return 1;
+        }
+    }
+    if (unzCloseCurrentFile(handle) != UNZ_OK) {
+        report(CLOSE_FAILED, entryName);
+        return 1;
+    }
+    return 0;
+}
+
+void UnzipWrapper::reportLimitExceeded()
+{
+    m_limitExceeded = true;
+    const QString limit = QString::number(extractionLimit());
+    logger().error(QStringLiteral("Unpacking stopped: %1 unpacks to more than %2 bytes.")
+                       .arg(m_archivePath, limit));
+    emit emitConsoleMessage(tr(LIMIT_EXCEEDED).arg(m_archivePath, limit));
+}
+
+void UnzipWrapper::report(const char* text, const QString& argument)
+{
+    logger().warn(QString::fromLatin1(text) + argument);
+    emit emitConsoleMessage(tr(text) + argument);
+}
+
+void UnzipWrapper::report(const char* text, const QString& first, const QString& second)
+{
+    const QString english = QString::fromLatin1(text);
+    const QString translated = tr(text);
+    logger().warn(second.isNull() ? english.arg(first) : english.arg(first, second));
+    emit emitConsoleMessage(
+        second.isNull() ? translated.arg(first) : translated.arg(first, second));
+}

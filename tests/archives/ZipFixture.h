@@ -1,0 +1,32 @@
+#ifndef STORIOLA_TESTS_ARCHIVES_ZIPFIXTURE_H
+#define STORIOLA_TESTS_ARCHIVES_ZIPFIXTURE_H
+
+#include <QByteArray>
+#include <QList>
+#include <QMetaType>
+#include <QString>
+
+// Writes small zip archives for the tests, hostile ones included: any stored name, entries
+// marked as symbolic links, and byte patches applied to the finished archive.
+class ZipFixture
+{
+public:
+    struct Entry
+    {
+        QByteArray name;
+        QByteArray data;
+        bool symlink = false;
+    };
+
+    static bool write(const QString& path, const QList<Entry>& entries);
+    // Replaces the first occurrence of from (everywhere it occurs when all is set) with to,
+    // which must have the same length.
+    static bool patch(
+        const QString& path, const QByteArray& from, const QByteArray& to, bool all = true);
+    static QByteArray containerXml(const QString& fullPath);
+};
+
+using ZipEntries = QList<ZipFixture::Entry>;
+Q_DECLARE_METATYPE(ZipEntries)
+
+#endif

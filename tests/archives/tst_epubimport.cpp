@@ -1,0 +1,281 @@
+#include "ZipFixture.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "package/EPub.h"
+#include "package/EPubImporter.h"
+#include "package/UnzipWrapper.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Entries = ZipEntries;
+
+namespace {
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every file and folder below root, relative, sorted.
+QStringList tree(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+
+// Zeros pack to about a thousandth of their size: far beyond the unpacking ratio allowed.
+QByteArray zeros(int size)
+{
+    return QByteArray(size, '\0');
+}
+
+struct Import
+{
+    std::unique_ptr<EPub> epub;
+    QString opfPath;
+    QStringList console;
+};
+} // namespace
+
+class EPubImportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString archive(const Entries& entries, const QString& name = QStringLiteral("book.epub"))
+    {
+        const QString path = m_dir.filePath(name);
+        QFile::remove(path);
+        if (!ZipFixture::write(path, entries))
+            qWarning("fixture archive not written");
+        return path;
+    }
+
+    QString outputFolder(const QString& name = QStringLiteral("qtrv-book"))
+    {
+        const QString path = m_dir.filePath(name);
+        QDir(path).removeRecursively();
+        QDir().mkpath(path);
+        return path;
+    }
+
+    Import import(const QString& epubPath, const QString& output)
+    {
+        Import result;
+        EPubImporter importer;
+        connect(&importer, &EPubImporter::emitConsoleMessage,
+            [&result](const QString& message) { result.console << message; });
+        result.epub.reset(importer.importEPub(epubPath, output));
+        if (result.epub)
+            result.opfPath = importer.getOPFPath(result.epub.get());
+        return result;
+    }
+
+private slots:
+    void opfLookup_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("expected");
+        const QByteArray opf("<package/>");
+        QTest::newRow("container names an OPF in a sub-folder")
+            << Entries { { "mimetype", "application/epub+zip" },
+                   { "META-INF/container.xml", ZipFixture::containerXml("OEBPS/content.opf") },
+                   { "aaa.opf", opf }, { "OEBPS/content.opf", opf } }
+            << "OEBPS/content.opf";
+        QTest::newRow("full-path naming no entry falls back to the first OPF")
+            << Entries { { "META-INF/container.xml", ZipFixture::containerXml("gone.opf") },
+                   { "b/first.opf", opf }, { "a/", "" }, { "a/second.opf", opf } }
+            << "b/first.opf";
+        QTest::newRow("no container file") << Entries { { "x/book.opf", opf } } << "x/book.opf";
+        QTest::newRow("upper-case suffix without container")
+            << Entries { { "BOOK.OPF", opf } } << QString();
+        QTest::newRow("upper-case suffix named by the container") << Entries {
+            { "META-INF/container.xml", ZipFixture::containerXml("BOOK.OPF") }, { "BOOK.OPF", opf }
+        } << "BOOK.OPF";
+        QTest::newRow("container naming an entry above the folder")
+            << Entries { { "META-INF/container.xml", ZipFixture::containerXml("../evil.opf") },
+                   { "../evil.opf", opf }, { "good.opf", opf } }
+            << "good.opf";
+        QTest::newRow("empty archive") << Entries {} << QString();
+    }
+
+    void opfLookup()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QString, expected);
+        const QString epubPath = archive(entries);
+        const QString output = outputFolder();
+        const Import result = import(epubPath, output);
+        QVERIFY(result.epub);
+        QCOMPARE(result.opfPath, expected);
+        QCOMPARE(result.opfPath.isNull(), expected.isNull());
+        if (expected.isEmpty())
+            QVERIFY(
+                result.console.contains(QStringLiteral("OPF file NOT found in %1").arg(epubPath)));
+        else
+            QVERIFY(QFileInfo(QDir(output).filePath(result.opfPath)).isFile());
+        QVERIFY(!QFile::exists(m_dir.filePath("evil.opf")));
+    }
+
+    void foldersComeFirst()
+    {
+        const QString epubPath = archive({ { "a/b/c.txt", "c" }, { "a/", "" }, { "x/y/z.txt", "z" },
+            { "a/b/", "" }, { "top.txt", "t" } });
+        UnzipWrapper reader(epubPath);
+        QCOMPARE(reader.open(), 0);
+        QCOMPARE(reader.list(), QStringList({ "a/", "a/b/", "a/b/c.txt", "x/y/z.txt", "top.txt" }));
+        const QString output = outputFolder();
+        reader.extractAll(output);
+        QCOMPARE(readFile(output + "/a/b/c.txt"), QByteArray("c"));
+        QCOMPARE(readFile(output + "/x/y/z.txt"), QByteArray("z"));
+        QCOMPARE(readFile(output + "/top.txt"), QByteArray("t"));
+    }
+
+    void emptyArchiveLeavesAnEmptyFolder()
+    {
+        const QString output = outputFolder();
+        const Import result = import(archive({}), output);
+        QVERIFY(result.epub);
+        QVERIFY(tree(output).isEmpty());
+        QVERIFY(result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
+    }
+
+    void unreadableArchive()
+    {
+        const QString path = m_dir.filePath("broken.epub");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("PK\x03\x04 this is no archive");
+        file.close();
+        LogCapture log;
+        const Import result = import(path, outputFolder());
+        QVERIFY(!result.epub);
+        QCOMPARE(result.console, QStringList { EPubImporter::IMPORT_FAILURE_MSG.arg(path) });
+        QVERIFY(log.contains("ERROR", "Unable to open ePub file."));
+    }
+
+    void hostileEntriesStayInside()
+    {
+        const QString outside = m_dir.filePath("outside");
+        QDir().mkpath(outside);
+        const QByteArray absolute = QFile::encodeName(outside + "/absolute.txt");
+        const Entries entries { { "good/one.txt", "one" }, { "../escape.txt", "escape" },
+            { absolute, "absolute" }, { "dir\\back.txt", "back" }, { "good/../../up.txt", "up" },
+            { "nul_X.txt", "nul" }, { "link", QFile::encodeName(outside).constData(), true },
+            { "link/through.txt", "through" }, { "good/two.txt", "two" } };
+        const QString epubPath = archive(entries);
+        QVERIFY(ZipFixture::patch(epubPath, "nul_X.txt", QByteArray("nul_\0.txt", 9)));
+        const QString output = outputFolder(QStringLiteral("deep/qtrv-book"));
+        LogCapture log;
+        const Import result = import(epubPath, output);
+        QVERIFY(result.epub);
+
+        QCOMPARE(tree(output),
+            QStringList({ "good", "good/one.txt", "good/two.txt", "link", "link/through.txt" }));
+        QVERIFY(!QFileInfo(output + "/link").isSymLink());
+        QCOMPARE(tree(outside), QStringList());
+        QCOMPARE(tree(m_dir.filePath("deep")),
+            QStringList({ "qtrv-book", "qtrv-book/good", "qtrv-book/good/one.txt",
+                "qtrv-book/good/two.txt", "qtrv-book/link", "qtrv-book/link/through.txt" }));
+        QVERIFY(!QFile::exists(m_dir.filePath("up.txt")));
+        const QStringList skipped { "../escape.txt", QString::fromUtf8(absolute), "dir\\back.txt",
+            "good/../../up.txt", "nul_\\0.txt", "link" };
+        for (const QString& name : skipped) {
+            QVERIFY2(result.console.contains(EPubImporter::IMPORT_UNSAFE_ENTRY_MSG.arg(name)),
+                qPrintable(name));
+            QVERIFY2(log.contains("WARN", "Unsafe archive entry not extracted: " + name),
+                qPrintable(name));
+        }
+        QCOMPARE(result.epub->skippedEntries().size(), skipped.size());
+    }
+
+    void zipBombIsRefused_data()
+    {
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<int>("size");
+        QTest::newRow("unpacking ratio of the archive") << qint64(0) << 4 * 1024 * 1024;
+        QTest::newRow("explicit low limit") << qint64(1000) << 1001;
+    }
+
+    void zipBombIsRefused()
+    {
+        QFETCH(qint64, limit);
+        QFETCH(int, size);
+        const QString epubPath
+            = archive({ { "content.opf", "<package/>" }, { "bomb.bin", zeros(size) } });
+        const QString output = outputFolder();
+        UnzipWrapper reader(epubPath);
+        reader.setExtractionLimit(limit);
+        QStringList console;
+        connect(&reader, &UnzipWrapper::emitConsoleMessage,
+            [&console](const QString& message) { console << message; });
+        QCOMPARE(reader.open(), 0);
+        reader.extractAll(output);
+        QVERIFY(reader.limitExceeded());
+        QVERIFY(!QFile::exists(output + "/bomb.bin"));
+        QCOMPARE(console.size(), 1);
+        QVERIFY(console.first().contains("unpacks to more than"));
+    }
+
+    void zipBombFailsTheImport()
+    {
+        const QString epubPath
+            = archive({ { "content.opf", "<package/>" }, { "bomb.bin", zeros(4 * 1024 * 1024) } });
+        LogCapture log;
+        const Import result = import(epubPath, outputFolder());
+        QVERIFY(!result.epub);
+        QCOMPARE(result.console.size(), 1);
+        QVERIFY(result.console.first().startsWith(
+            QStringLiteral("Unable to open epub file. %1 unpacks to more than").arg(epubPath)));
+        QVERIFY(log.contains("ERROR", "ePub file exceeds the extraction limit."));
+    }
+
+    void damagedEntryIsSkipped()
+    {
+        QByteArray text;
+        for (int i = 0; i < 200; ++i)
+            text += QByteArray::number(i * 7919) + ' ';
+        const QString epubPath = archive(
+            { { "first.txt", text }, { "content.opf", "<package/>" }, { "last.txt", "last" } });
+        QFile file(epubPath);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        // The first entry's data starts after its 30-byte header and 9-byte name.
+        file.seek(30 + 9 + 40);
+        file.write("\xff\xff\xff\xff\xff\xff\xff\xff");
+        file.close();
+        const QString output = outputFolder();
+        LogCapture log;
+        const Import result = import(epubPath, output);
+        QVERIFY(result.epub);
+        QVERIFY(log.contains("WARN", "Extracting File first.txt failed!"));
+        QCOMPARE(result.opfPath, QStringLiteral("content.opf"));
+        QCOMPARE(readFile(output + "/last.txt"), QByteArray("last"));
+    }
+
+    void lookupIsRemembered()
+    {
+        const QString epubPath
+            = archive({ { "META-INF/container.xml", ZipFixture::containerXml("o/p.opf") },
+                { "o/p.opf", "x" } });
+        const Import result = import(epubPath, outputFolder());
+        QCOMPARE(result.opfPath, QStringLiteral("o/p.opf"));
+        QVERIFY(QFile::remove(epubPath));
+        QCOMPARE(result.epub->getOPFPath(), QStringLiteral("o/p.opf"));
+    }
+};
+
+STORIOLA_TEST(EPubImportTest)
+
+#include "tst_epubimport.moc"

@@ -1,0 +1,131 @@
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "package/HtmlDependenciesTracker.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QImage>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebView>
+
+namespace {
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList tree(const QString& root)
+{
+    QStringList found;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
+        QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << QDir(root).relativeFilePath(it.next());
+    found.sort();
+    return found;
+}
+} // namespace
+
+class HtmlDependenciesTrackerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // A table-of-contents page brought into a book: what lies in its own folder comes along,
+    // nothing from above it, from elsewhere on disk or from a script.
+    void copiesOnlyWhatLiesInsideThePageFolder()
+    {
+        QTemporaryDir dir;
+        const QString root = dir.path();
+        const QString source = root + "/src";
+        const QString page = source + "/toc.html";
+        const QString absolute = root + "/elsewhere/absolute.css";
+        writeFile(page,
+            "<html><head>"
+            "<link rel=\"stylesheet\" href=\"css/style.css\"/>"
+            "<link rel=\"stylesheet\" href=\"css/missing.css\"/>"
+            "<link rel=\"stylesheet\" href=\"../outside.css\"/>"
+            "<link rel=\"stylesheet\" href=\"css/link.css\"/>"
+            "<link rel=\"stylesheet\" href=\""
+                + QUrl::fromLocalFile(absolute).toEncoded()
+                + "\"/>"
+                  "<script>document.write('<link rel=\"stylesheet\" "
+                  "href=\"css/scripted.css\"/>');</script>"
+                  "</head><body><p>Contents</p><img src=\"img/pic.png\"/>"
+                  "</body></html>");
+        writeFile(source + "/css/style.css", "p { color: red; }");
+        writeFile(source + "/css/scripted.css", "p { color: blue; }");
+        writeFile(root + "/outside.css", "p { color: green; }");
+        writeFile(absolute, "p { color: gray; }");
+        QVERIFY(QFile::link(absolute, source + "/css/link.css"));
+        QImage picture(4, 4, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QDir().mkpath(source + "/img");
+        QVERIFY(picture.save(source + "/img/pic.png"));
+        const QString target = root + "/dest/book";
+        QDir().mkpath(target);
+
+        LogCapture log;
+        QWebView view;
+        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
+        tracker->attachTo(view.page());
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+
+        QCOMPARE(tree(root + "/dest"),
+            QStringList(
+                { "book", "book/css", "book/css/style.css", "book/img", "book/img/pic.png" }));
+        QCOMPARE(readFile(target + "/css/style.css"), readFile(source + "/css/style.css"));
+        QCOMPARE(readFile(target + "/img/pic.png"), readFile(source + "/img/pic.png"));
+        QVERIFY(log.contains("DEBUG", "Ignored file " + page));
+        QVERIFY(log.contains("WARN",
+            QString("Failed copying %1 to %2")
+                .arg(source + "/css/missing.css", target + "/css/missing.css")));
+        for (const QString& refused : { root + "/outside.css", absolute, source + "/css/link.css" })
+            QVERIFY2(log.contains("WARN",
+                         QString("Refused copying %1: it lies outside %2").arg(refused, source)),
+                qPrintable(refused));
+        const QString scripted = QUrl::fromLocalFile(source + "/css/scripted.css").toString();
+        QCOMPARE(log.count("DEBUG", "Adding file " + scripted), 0);
+    }
+
+    void refusesRequestsThatAreNotForFiles_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("web") << "http://127.0.0.1:9/remote.css";
+        QTest::newRow("resource") << "qrc:/css/css/wq.css";
+    }
+
+    void refusesRequestsThatAreNotForFiles()
+    {
+        QFETCH(QString, url);
+        QTemporaryDir dir;
+        LogCapture log;
+        HtmlDependenciesTracker tracker(dir.filePath("toc.html"), QDir(dir.filePath("book")));
+        QNetworkReply* reply = tracker.get(QNetworkRequest(QUrl(url)));
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
+        QVERIFY(log.contains("WARN", "Refused request " + url));
+        QCOMPARE(tree(dir.path()), QStringList());
+        delete reply;
+    }
+};
+
+STORIOLA_TEST(HtmlDependenciesTrackerTest)
+
+#include "tst_htmldependenciestracker.moc"

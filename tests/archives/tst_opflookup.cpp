@@ -1,0 +1,123 @@
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "ZipFixture.h"
+#include "foundation/QFileUtils.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+const QByteArray OPF =
+    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+    "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+    "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Story</dc:title>"
+    "</metadata><manifest><item id=\"p1\" href=\"page.xhtml\" "
+    "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p1\"/></spine>"
+    "</package>\n";
+}
+
+// Opening a book from its chosen file: an OPF as it is, an EPUB or a Quib unpacked beside it.
+class OpfLookupTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        qputenv("PATH", QFile::encodeName(BIN_DIR) + ':' + qgetenv("PATH"));
+    }
+
+    void epubIsUnpackedBesideItIntoAFreshFolder()
+    {
+        QTemporaryDir dir;
+        const QString epub = dir.filePath("Story.epub");
+        QVERIFY(ZipFixture::write(epub,
+            { { "mimetype", "application/epub+zip" },
+                { "META-INF/container.xml", ZipFixture::containerXml("book/content.opf") },
+                { "book/content.opf", OPF }, { "book/page.xhtml", "<html/>" } }));
+
+        const QString first = QFileUtils::getOPFPath(epub);
+        QCOMPARE(first, dir.filePath("qtrv-Story/book/content.opf"));
+        QCOMPARE(readFile(first), OPF);
+
+        // The folder of an earlier open is never reused.
+        const QString second = QFileUtils::getOPFPath(epub);
+        QVERIFY(!second.isEmpty());
+        QVERIFY(second != first);
+        QVERIFY(second.startsWith(dir.filePath("qtrv-Story-")));
+    }
+
+    void failedImportsGiveNoPackage()
+    {
+        QTemporaryDir dir;
+        writeFile(dir.filePath("broken.epub"), "not a zip archive");
+        writeFile(dir.filePath("broken.quib"), "not a quib");
+        LogCapture log;
+        QVERIFY(QFileUtils::getOPFPath(dir.filePath("broken.epub")).isNull());
+        QVERIFY(log.contains("ERROR", "Failed to import EPUB"));
+        QVERIFY(QFileUtils::getOPFPath(dir.filePath("broken.quib")).isNull());
+        QVERIFY(log.contains("ERROR", "Failed to import Quib"));
+    }
+
+    void quibGivesBackItsSource()
+    {
+        QTemporaryDir dir;
+        const QString book = dir.filePath("book");
+        writeFile(book + "/content.opf", OPF);
+        writeFile(book + "/page.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\"/>");
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin",
+            { "-locale", "en", "-o", "Story.quib", book + "/content.opf" });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+
+        const QString opf = QFileUtils::getOPFPath(book + "/Story.quib");
+        QVERIFY2(opf.startsWith(book + "/qtrv-Story/"), qPrintable(opf));
+        QCOMPARE(readFile(opf), OPF);
+    }
+
+    void pageIsCopiedWithWhatItUses()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("chosen/toc.html");
+        writeFile(source,
+            "<html><head><link rel=\"stylesheet\" href=\"css/toc.css\"/></head>"
+            "<body>Contents</body></html>");
+        writeFile(dir.filePath("chosen/css/toc.css"), "body { color: red; }");
+        QDir target(dir.filePath("book"));
+        QVERIFY(QDir().mkpath(target.path()));
+
+        QVERIFY(QFileUtils::copyHtmlWithDependencies(source, target, "toc.html"));
+        QCOMPARE(readFile(target.filePath("toc.html")), readFile(source));
+        QTRY_COMPARE_WITH_TIMEOUT(readFile(target.filePath("css/toc.css")),
+            QByteArray("body { color: red; }"), 10000);
+
+        LogCapture log;
+        QVERIFY(!QFileUtils::copyHtmlWithDependencies(dir.filePath("missing.html"), target, "x"));
+        QVERIFY(log.contains("WARN",
+            QStringLiteral("File %1 could not be copied!").arg(dir.filePath("missing.html"))));
+    }
+};
+
+STORIOLA_TEST(OpfLookupTest)
+
+#include "tst_opflookup.moc"

@@ -1,0 +1,117 @@
+#include "tools/grevlin/BookPackage.h"
+#include "foundation/PathUtils.h"
+
+#include "package/ArchiveUtils.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QUrl>
+
+namespace {
+QString localName(const QDomElement& element)
+{
+    return element.tagName().section(QLatin1Char(':'), -1);
+}
+
+QList<QDomElement> elementsNamed(const QDomElement& root, const QString& name)
+{
+    QList<QDomElement> found;
+    QDomNode node = root.firstChild();
+    while (!node.isNull()) {
+        const QDomElement element = node.toElement();
+        if (!element.isNull()) {
+            if (localName(element) == name)
+                found << element;
+            found << elementsNamed(element, name);
+        }
+        node = node.nextSibling();
+    }
+    return found;
+}
+
+QDomElement firstNamed(const QDomElement& root, const QString& name)
+{
+    const QList<QDomElement> found = elementsNamed(root, name);
+    return found.isEmpty() ? QDomElement() : found.first();
+}
+} // namespace
+
+bool BookPackage::load(const QString& opfPath)
+{
+    m_opfPath = QFileInfo(opfPath).absoluteFilePath();
+    m_folder = QFileInfo(m_opfPath).absolutePath();
+    QFile file(m_opfPath);
+    if (!file.open(QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("Unable to read package %1").arg(opfPath);
+        return false;
+    }
+    QDomDocument document;
+    QString parseError;
+    int line = 0;
+    if (!document.setContent(&file, false, &parseError, &line)) {
+        m_error = QStringLiteral("Package %1 is not readable: %2 (line %3)")
+                      .arg(opfPath, parseError)
+                      .arg(line);
+        return false;
+    }
+    const QDomElement root = document.documentElement();
+    const QDomElement manifest = firstNamed(root, QStringLiteral("manifest"));
+    if (localName(root) != QLatin1String("package") || manifest.isNull()) {
+        m_error = QStringLiteral("Package %1 has no manifest").arg(opfPath);
+        return false;
+    }
+    m_title = firstNamed(root, QStringLiteral("title")).text();
+    m_language = firstNamed(root, QStringLiteral("language")).text();
+    QHash<QString, Item> byId;
+    for (const QDomElement& element : elementsNamed(manifest, QStringLiteral("item"))) {
+        const Item item = itemFor(element.attribute(QStringLiteral("id")),
+            element.attribute(QStringLiteral("href")),
+            element.attribute(QStringLiteral("media-type")));
+        m_manifest << item;
+        if (!byId.contains(item.id))
+            byId.insert(item.id, item);
+    }
+    const QDomElement spine = firstNamed(root, QStringLiteral("spine"));
+    for (const QDomElement& element : elementsNamed(spine, QStringLiteral("itemref"))) {
+        const QString id = element.attribute(QStringLiteral("idref"));
+        if (byId.contains(id))
+            m_spine << byId.value(id);
+        else
+            m_unknownSpineIds << id;
+    }
+    for (const QDomElement& meta : elementsNamed(root, QStringLiteral("meta")))
+        if (meta.attribute(QStringLiteral("name")) == QLatin1String("cover")) {
+            m_cover = byId.value(meta.attribute(QStringLiteral("content")));
+            break;
+        }
+    return true;
+}
+
+BookPackage::Item BookPackage::itemFor(
+    const QString& id, const QString& href, const QString& mediaType) const
+{
+    Item item { id, href, mediaType, QString() };
+    const QUrl url(href);
+    const QString relative = url.path(QUrl::FullyDecoded);
+    if (href.isEmpty() || !url.isRelative() || relative.startsWith(QLatin1Char('/')))
+        return item;
+    const QString path = QDir::cleanPath(m_folder + QLatin1Char('/') + relative);
+    if (PathUtils::isInsideFolder(path, m_folder) && path != m_folder)
+        item.path = path;
+    return item;
+}
+
+QStringList BookPackage::problems() const
+{
+    QStringList found;
+    for (const Item& item : m_manifest) {
+        if (item.path.isEmpty())
+            found << QStringLiteral("Error: File outside the book folder: %1").arg(item.href);
+        else if (!QFileInfo(item.path).isFile())
+            found << QStringLiteral("Error: Missing file: %1").arg(item.href);
+    }
+    return found;
+}

@@ -1,0 +1,54 @@
+#ifndef STORIOLA_TOOLS_GREVLIN_BOOKPACKAGE_H
+#define STORIOLA_TOOLS_GREVLIN_BOOKPACKAGE_H
+
+#include <QList>
+#include <QStringList>
+
+// The OPF package of the book being compiled: its manifest, spine and the metadata the
+// compiled book carries. Element names are compared without their namespace prefix.
+class BookPackage
+{
+public:
+    struct Item
+    {
+        QString id;
+        QString href;
+        QString mediaType;
+        // Absolute path of the file; empty when the href leaves the book folder.
+        QString path;
+    };
+
+    // False when the package cannot be read; error() says why.
+    bool load(const QString& opfPath);
+    QString error() const { return m_error; }
+
+    QString opfPath() const { return m_opfPath; }
+    QString folder() const { return m_folder; }
+    QString title() const { return m_title; }
+    QString language() const { return m_language; }
+    QList<Item> manifest() const { return m_manifest; }
+    // The manifest items of the spine, in reading order.
+    QList<Item> spine() const { return m_spine; }
+    // Spine references that name no manifest item.
+    QStringList unknownSpineIds() const { return m_unknownSpineIds; }
+    // The cover image's manifest item; an item without id when the package names none.
+    Item cover() const { return m_cover; }
+
+    // One line per manifest file that is missing or lies outside the book folder.
+    QStringList problems() const;
+
+private:
+    Item itemFor(const QString& id, const QString& href, const QString& mediaType) const;
+
+    QString m_opfPath;
+    QString m_folder;
+    QString m_error;
+    QString m_title;
+    QString m_language;
+    QList<Item> m_manifest;
+    QList<Item> m_spine;
+    QStringList m_unknownSpineIds;
+    Item m_cover;
+};
+
+#endif

@@ -1,0 +1,206 @@
+#include "tools/grevlin/QuibBuilder.h"
+#include "foundation/PathUtils.h"
+
+#include "package/ArchiveUtils.h"
+#include "tools/QuibFormat.h"
+#include "tools/ZipWriter.h"
+#include "tools/grevlin/PageImageFinder.h"
+#include "tools/grevlin/ProgressWriter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTemporaryFile>
+
+namespace {
+const QString QUIB_SUFFIX = QStringLiteral("quib");
+
+// Puts the finished file in place of target. A link at target is replaced, not followed.
+bool replaceFile(const QString& finished, const QString& target)
+{
+    const QFileInfo existing(target);
+    if (existing.isDir() && !existing.isSymLink())
+        return false;
+    if ((existing.exists() || existing.isSymLink()) && !QFile::remove(target))
+        return false;
+    return QFile::rename(finished, target);
+}
+
+// A plain file name made of the base name's letters, digits, dots, hyphens and underscores.
+QString safeFileName(const QString& baseName)
+{
+    QString name;
+    for (const QChar c : baseName)
+        name += (c.isLetterOrNumber() || c == QLatin1Char('-') || c == QLatin1Char('_')
+                    || c == QLatin1Char('.'))
+            ? c
+            : QLatin1Char('_');
+    return name.isEmpty() || name.startsWith(QLatin1Char('.')) ? QStringLiteral("book") + name
+                                                               : name;
+}
+} // namespace
+
+QuibBuilder::QuibBuilder(
+    const BookPackage& package, const Options& options, ProgressWriter* progress)
+    : m_package(package)
+    , m_options(options)
+    , m_progress(progress)
+{ }
+
+bool QuibBuilder::build(const QString& outputPath)
+{
+    // Listed before any file of this build exists in the book folder.
+    const QStringList files = sourceFiles(outputPath);
+    collectPages();
+    m_progress->line(QStringLiteral("Collected %1 page images from %2 pages")
+                         .arg(m_imageOrder.size())
+                         .arg(m_pages.size()));
+    QTemporaryFile source(QDir::tempPath() + QStringLiteral("/grevlin-source-XXXXXX.zip"));
+    if (!source.open())
+        return fail(QStringLiteral("Error: Unable to create a temporary file"));
+    source.close();
+    if (!writeSource(source.fileName(), files))
+        return false;
+    m_progress->line(QStringLiteral("Packed source archive: %1 entries").arg(files.size()));
+    // A name ending in ".quib" keeps a file left behind by a killed build out of later
+    // source archives.
+    QTemporaryFile quib(m_package.folder() + QStringLiteral("/.grevlin-XXXXXX.quib"));
+    if (!quib.open())
+        return fail(QStringLiteral("Error: Unable to write in %1").arg(m_package.folder()));
+    quib.close();
+    if (!writeQuib(quib.fileName(), source.fileName()))
+        return false;
+    if (!replaceFile(quib.fileName(), outputPath)) {
+        QFile::remove(quib.fileName());
+        return fail(QStringLiteral("Error: Unable to write %1").arg(outputPath));
+    }
+    quib.setAutoRemove(false);
+    m_progress->line(QStringLiteral("Wrote %1").arg(QDir::toNativeSeparators(outputPath)));
+    return true;
+}
+
+QStringList QuibBuilder::sourceFiles(const QString& outputPath) const
+{
+    const QDir folder(m_package.folder());
+    QStringList entries;
+    QDirIterator it(folder.absolutePath(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString relative = folder.relativeFilePath(info.filePath());
+        if (info.isSymLink()
+            && (info.isDir() || !PathUtils::isInsideFolder(info.filePath(), folder.path()))) {
+            if (m_options.verbose)
+                m_progress->line(QStringLiteral("Skipped link %1").arg(relative));
+        } else if (info.isDir()) {
+            entries << relative + QLatin1Char('/');
+        } else if (info.isFile() && info.suffix().compare(QUIB_SUFFIX, Qt::CaseInsensitive) != 0
+            && info.absoluteFilePath() != QFileInfo(outputPath).absoluteFilePath()
+            && info.absoluteFilePath() != m_package.opfPath()) {
+            entries << relative;
+        }
+    }
+    entries.sort();
+    entries.prepend(folder.relativeFilePath(m_package.opfPath()));
+    return entries;
+}
+
+void QuibBuilder::collectPages()
+{
+    const PageImageFinder finder(m_package.folder());
+    const QDir folder(m_package.folder());
+    for (const BookPackage::Item& item : m_package.spine()) {
+        QJsonArray images;
+        if (!item.path.isEmpty())
+            for (const QString& path : finder.imagesOf(item.path))
+                images.append(imageEntry(path, QString()));
+        if (m_options.verbose)
+            m_progress->line(QStringLiteral("Page %1: %2 (%3 images)")
+                                 .arg(QString::number(m_pages.size() + 1), item.href,
+                                     QString::number(images.size())));
+        m_pages.append(
+            QJsonObject { { QStringLiteral("document"), folder.relativeFilePath(item.path) },
+                { QStringLiteral("images"), images } });
+    }
+    const BookPackage::Item cover = m_package.cover();
+    if (cover.mediaType.startsWith(QLatin1String("image/")) && QFileInfo(cover.path).isFile())
+        m_coverEntry = imageEntry(cover.path, QStringLiteral("cover"));
+}
+
+QString QuibBuilder::imageEntry(const QString& path, const QString& name)
+{
+    if (m_imageEntries.contains(path))
+        return m_imageEntries.value(path);
+    const QString number = name.isEmpty()
+        ? QStringLiteral("%1").arg(m_imageOrder.size() + 1, 4, 10, QLatin1Char('0'))
+        : name;
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    const QString entry = QString::fromLatin1(QuibFormat::PAGES_FOLDER) + number
+        + (suffix.isEmpty() ? QString() : QLatin1Char('.') + suffix);
+    m_imageOrder << path;
+    m_imageEntries.insert(path, entry);
+    return entry;
+}
+
+bool QuibBuilder::writeSource(const QString& archivePath, const QStringList& files)
+{
+    ZipWriter zip(archivePath);
+    if (!zip.open())
+        return fail(QStringLiteral("Error: %1").arg(zip.errorString()));
+    const QDir folder(m_package.folder());
+    for (const QString& entry : files) {
+        if (m_options.verbose)
+            m_progress->line(QStringLiteral("Adding %1").arg(entry));
+        const QString path = folder.absoluteFilePath(entry);
+        const bool added = entry.endsWith(QLatin1Char('/'))
+            ? zip.addFolder(entry, QFileInfo(path).lastModified())
+            : zip.addFile(entry, path, m_options.level);
+        if (!added)
+            return fail(QStringLiteral("Error: %1").arg(zip.errorString()));
+    }
+    return zip.close() || fail(QStringLiteral("Error: %1").arg(zip.errorString()));
+}
+
+bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)
+{
+    ZipWriter zip(quibPath);
+    bool written = zip.open()
+        && zip.addData(
+            QString::fromLatin1(QuibFormat::MIMETYPE_ENTRY), QByteArray(QuibFormat::MIMETYPE), 0)
+        && zip.addData(
+            QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), manifest(), m_options.level);
+    for (int i = 0; written && i < m_imageOrder.size(); ++i)
+        written = zip.addFile(
+            m_imageEntries.value(m_imageOrder.at(i)), m_imageOrder.at(i), m_options.level);
+    // The source archive is compressed already: it is stored as it is.
+    written = written && zip.addFile(sourceEntry(), sourcePath, 0) && zip.close();
+    return written || fail(QStringLiteral("Error: %1").arg(zip.errorString()));
+}
+
+QByteArray QuibBuilder::manifest() const
+{
+    QJsonObject object { { QStringLiteral("format"), QuibFormat::FORMAT_VERSION },
+        { QStringLiteral("title"), m_package.title() },
+        { QStringLiteral("language"), m_package.language() },
+        { QStringLiteral("locale"), m_options.locale },
+        { QStringLiteral("package"), QFileInfo(m_package.opfPath()).fileName() },
+        { QStringLiteral("source"), sourceEntry() }, { QStringLiteral("pages"), m_pages } };
+    if (!m_coverEntry.isEmpty())
+        object.insert(QStringLiteral("cover"), m_coverEntry);
+    return QJsonDocument(object).toJson();
+}
+
+QString QuibBuilder::sourceEntry() const
+{
+    return QString::fromLatin1(QuibFormat::SOURCE_FOLDER)
+        + safeFileName(QFileInfo(m_package.opfPath()).completeBaseName()) + QStringLiteral(".zip");
+}
+
+bool QuibBuilder::fail(const QString& error)
+{
+    m_error = error;
+    return false;
+}

@@ -1,0 +1,50 @@
+#ifndef STORIOLA_TOOLS_GREVLIN_QUIBBUILDER_H
+#define STORIOLA_TOOLS_GREVLIN_QUIBBUILDER_H
+
+#include "tools/grevlin/BookPackage.h"
+
+#include <QHash>
+#include <QJsonArray>
+#include <QStringList>
+
+class ProgressWriter;
+
+// Writes the Quib container (see QuibFormat.h) of a checked book package: the page images
+// in reading order and the book's source archive. The file appears under its final name
+// only once it is complete.
+class QuibBuilder
+{
+public:
+    struct Options
+    {
+        bool verbose = false;
+        int level = 6;
+        QString locale;
+    };
+
+    QuibBuilder(const BookPackage& package, const Options& options, ProgressWriter* progress);
+
+    bool build(const QString& outputPath);
+    QString error() const { return m_error; }
+
+private:
+    QStringList sourceFiles(const QString& outputPath) const;
+    void collectPages();
+    QString imageEntry(const QString& path, const QString& name);
+    bool writeSource(const QString& archivePath, const QStringList& files);
+    bool writeQuib(const QString& quibPath, const QString& sourcePath);
+    QByteArray manifest() const;
+    QString sourceEntry() const;
+    bool fail(const QString& error);
+
+    BookPackage m_package;
+    Options m_options;
+    ProgressWriter* m_progress;
+    QJsonArray m_pages;
+    QString m_coverEntry;
+    QStringList m_imageOrder;
+    QHash<QString, QString> m_imageEntries;
+    QString m_error;
+};
+
+#endif
