@@ -1,0 +1,117 @@
+#include "foundation/QWebUtils.h"
+
+#include "foundation/Logger.h"
+
+#include <QRegularExpression>
+#include <QWebElement>
+#include <QWebElementCollection>
+
+WQ_DECLARE_LOGGER("QWebUtils")
+
+namespace Velbin {
+
+const QString QWebUtils::protocol = QStringLiteral("qrc");
+
+namespace {
+const QString HEAD = QStringLiteral("head");
+const QString LINK = QStringLiteral("link");
+const QString SCRIPT = QStringLiteral("script");
+const QString MAGNIFY_ATTRIBUTE = QStringLiteral("data-app-mrvk-magnify");
+} // namespace
+
+void QWebUtils::injectStyleSheet(const QWebElement& element, const QString& resourcePath)
+{
+    QWebElement link = appendToHead(element, LINK);
+    if (link.isNull())
+        return;
+    link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    link.setAttribute(QStringLiteral("href"), protocol + resourcePath);
+    link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+}
+
+void QWebUtils::injectScriptTags(
+    const QWebElement& element, const QStringList& resourcePaths, const QString& className)
+{
+    for (const QString& path : resourcePaths) {
+        QWebElement script = appendToHead(element, SCRIPT, QStringLiteral(" "));
+        if (script.isNull())
+            return;
+        script.setAttribute(QStringLiteral("type"), QStringLiteral("text/javascript"));
+        script.setAttribute(QStringLiteral("src"), protocol + path);
+        script.setAttribute(QStringLiteral("class"), className);
+    }
+}
+
+QString QWebUtils::getLinkHref(
+    const QWebElement& element, const QString& attributeName, const QString& attributeValue)
+{
+    const QWebElementCollection links
+        = element.findAll(linkSelector(attributeName, attributeValue));
+    if (links.count() == 0)
+        return QString();
+    return links.last().attribute(QStringLiteral("href"));
+}
+
+void QWebUtils::deDuplicateLinks(const QWebElement& element, const QString& attributeName,
+    const QString& attributeValue, const QString& href)
+{
+    const QWebElementCollection links
+        = element.findAll(linkSelector(attributeName, attributeValue));
+    for (QWebElement link : links)
+        link.removeFromDocument();
+    QWebElement link = appendToHead(element, LINK);
+    if (link.isNull())
+        return;
+    link.setAttribute(attributeName, attributeValue);
+    link.setAttribute(QStringLiteral("href"), href);
+    link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+}
+
+QString QWebUtils::cleanMrvkAttributes(const QString& markup)
+{
+    static const QRegularExpression attribute(MAGNIFY_ATTRIBUTE + QStringLiteral("=\"[^\"]*\""));
+    QString result = markup;
+    int from = 0;
+    for (;;) {
+        const QRegularExpressionMatch match = attribute.match(result, from);
+        if (!match.hasMatch())
+            return result;
+        const QString found = match.captured(0);
+        QString requoted = found;
+        requoted.replace(QLatin1Char('\''), QStringLiteral("&apos;"));
+        requoted.replace(QLatin1Char('"'), QLatin1Char('\''));
+        requoted.replace(QStringLiteral("&quot;"), QStringLiteral("\""));
+        result.replace(found, requoted);
+        from = match.capturedStart(0) + requoted.size();
+    }
+}
+
+QWebElement QWebUtils::appendToHead(
+    const QWebElement& element, const QString& tagName, const QString& content)
+{
+    QWebElement head = element.findFirst(HEAD);
+    if (head.isNull()) {
+        logger().debug(QStringLiteral("No head to add a %1 element to").arg(tagName));
+        return QWebElement();
+    }
+    // Markup appended inside the head is dropped by the engine: the element is made in the
+    // body, taken out of the document and then moved into the head.
+    QWebElement body = head.document().findFirst(QStringLiteral("body"));
+    if (body.isNull()) {
+        logger().debug(QStringLiteral("No body to make a %1 element in").arg(tagName));
+        return QWebElement();
+    }
+    body.appendInside(QStringLiteral("<%1>%2</%1>").arg(tagName, content));
+    QWebElement created = body.lastChild().takeFromDocument();
+    head.appendInside(created);
+    return head.lastChild();
+}
+
+QString QWebUtils::linkSelector(const QString& attributeName, const QString& attributeValue)
+{
+    return LINK + QLatin1Char('[') + attributeName + QLatin1Char('=') + attributeValue
+        + QLatin1Char(']');
+}
+
+} // namespace Velbin

@@ -1,0 +1,45 @@
+#ifndef STORIOLA_FOUNDATION_QWEBUTILS_H
+#define STORIOLA_FOUNDATION_QWEBUTILS_H
+
+#include <QString>
+#include <QStringList>
+
+class QWebElement;
+
+namespace Velbin {
+
+// Changes and queries on the live document of a page loaded in a web view: the program's
+// stylesheets and scripts added to the head, the created-style links looked up and replaced,
+// and the magnify attributes re-quoted in markup that is about to be saved or shown. The
+// element argument is the document element or any element under which to search.
+class QWebUtils
+{
+public:
+    // Put before an embedded-resource path (":/...") to make its URL.
+    static const QString protocol;
+
+    // Appends <link rel="stylesheet" href="qrc:/..." type="text/css"/> to the head.
+    static void injectStyleSheet(const QWebElement& element, const QString& resourcePath);
+    // Appends one script element per path, in list order, to the head. Scripts added to a
+    // live document do not run there; they run when the saved markup is loaded again.
+    static void injectScriptTags(
+        const QWebElement& element, const QStringList& resourcePaths, const QString& className);
+    // The href of the last link whose attribute has the value; empty when there is none.
+    static QString getLinkHref(
+        const QWebElement& element, const QString& attributeName, const QString& attributeValue);
+    // Removes every link whose attribute has the value and appends one new link for href.
+    static void deDuplicateLinks(const QWebElement& element, const QString& attributeName,
+        const QString& attributeValue, const QString& href);
+    // The markup with every data-app-mrvk-magnify attribute written in single quotes, so that
+    // the JSON inside it keeps plain double quotes.
+    static QString cleanMrvkAttributes(const QString& markup);
+
+private:
+    static QWebElement appendToHead(
+        const QWebElement& element, const QString& tagName, const QString& content = QString());
+    static QString linkSelector(const QString& attributeName, const QString& attributeValue);
+};
+
+} // namespace Velbin
+
+#endif

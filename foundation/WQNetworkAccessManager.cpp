@@ -1,0 +1,246 @@
+#include "foundation/WQNetworkAccessManager.h"
+
+#include "foundation/FontRename.h"
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/WQQWebViewOptions.h"
+#include "foundation/WQSettings.h"
+
+#include <QDebug>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkRequest>
+#include <QSettings>
+
+WQ_DECLARE_LOGGER("WQNetworkAccessManager")
+
+namespace Velbin {
+namespace Utils {
+
+namespace {
+const QString QRC_SCHEME = QStringLiteral("qrc");
+const QString FILE_SCHEME = QStringLiteral("file");
+const QString RESOURCE_ROOT_KEY = QStringLiteral("settings/resrootpath");
+const int THUMB_MAX_SIDE = 1000;
+
+QString existingLocalFile(const QUrl& url)
+{
+    const QString path = url.toLocalFile();
+    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+}
+
+bool endsWithOneOf(const QString& text, const char* first, const char* second)
+{
+    return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
+}
+} // namespace
+
+QString WQNetworkAccessManager::s_bookFolder;
+
+WQNetworkAccessManager::WQNetworkAccessManager(int loadOptions)
+    : QNetworkAccessManager(nullptr)
+    , m_loadOptions(loadOptions)
+{
+    m_developerMode
+        = Settings::WQSettings::getInstance()->isAttributeSet(Settings::WQSettings::WEB_INSPECTOR);
+    if (!m_developerMode)
+        return;
+    m_resourceRoot = QSettings().value(RESOURCE_ROOT_KEY).toString();
+    if (m_resourceRoot.isEmpty() || !QFileInfo(m_resourceRoot).isDir()) {
+        m_developerMode = false;
+        return;
+    }
+    logger().warn(QStringLiteral("Developer mode: the program's stylesheets and scripts are "
+                                 "served from %1")
+                      .arg(m_resourceRoot));
+}
+
+WQNetworkAccessManager::~WQNetworkAccessManager() = default;
+
+void WQNetworkAccessManager::setLoadOptions(int loadOptions)
+{
+    m_loadOptions = loadOptions;
+}
+
+void WQNetworkAccessManager::setBookFolder(const QString& folder)
+{
+    s_bookFolder = folder;
+}
+
+QString WQNetworkAccessManager::bookFolder()
+{
+    return s_bookFolder;
+}
+
+QNetworkReply* WQNetworkAccessManager::createRequest(
+    Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
+{
+    const QUrl url = request.url();
+    logger().debug(QStringLiteral("Requesting ") + url.toString());
+    const QString localFile = existingLocalFile(url);
+    const QString scheme = url.scheme();
+    const bool permitted = scheme == QRC_SCHEME || (scheme == FILE_SCHEME && !localFile.isEmpty());
+    // Reported before the option is applied: the image manager lists a page's images even
+    // where the view does not show them.
+    if (!localFile.isEmpty() && ImageUtils::isImageFileExtension(localFile)) {
+        logger().debug(QStringLiteral("Loading image %1").arg(localFile));
+        emit addImage(localFile);
+    }
+    const QString suffix = QFileInfo(url.toLocalFile()).suffix();
+    return createRequestPrivate(
+        operation, request, outgoingData, isRefused(permitted, suffix), suffix);
+}
+
+bool WQNetworkAccessManager::isRefused(bool permitted, const QString& suffix) const
+{
+    switch (m_loadOptions) {
+    case WQQWebViewOptions::LOAD_LOCAL_RESOURCES:
+        return !permitted;
+    case WQQWebViewOptions::LOAD_HTML_AND_CSS:
+        return !permitted || !(QFileUtils::isHtmlSuffix(suffix) || QFileUtils::isCssSuffix(suffix));
+    case WQQWebViewOptions::LOAD_HTML_ONLY:
+        return !permitted || !QFileUtils::isHtmlSuffix(suffix);
+    default:
+        return true;
+    }
+}
+
+QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
+    const QNetworkRequest& request, QIODevice* outgoingData, bool refused, const QString& suffix)
+{
+    const QUrl url = request.url();
+    const QString urlText = url.toString();
+    const QString scheme = url.scheme();
+    if (refused) {
+        logger().debug(QStringLiteral("Rejecting") + urlText);
+        emit requestRejected(url);
+        return createRefusedReply();
+    }
+    if (m_developerMode && scheme == QRC_SCHEME && endsWithOneOf(urlText, "css", "js")) {
+        if (QNetworkReply* reply = createDeveloperResourceRequest(urlText))
+            return reply;
+    }
+    const bool isGet = operation == GetOperation;
+    if ((isGet && scheme == QRC_SCHEME && endsWithOneOf(urlText, "ttf", "otf"))
+        || (isGet && QFileUtils::isFontSuffix(suffix))) {
+        logger().debug(QStringLiteral("Requested url is a font file. So renaming the font"));
+        return createCustomFontRequest(operation, request, outgoingData);
+    }
+    const QString localFile = existingLocalFile(url);
+    if (scheme == FILE_SCHEME && !localFile.isEmpty() && ImageUtils::isImageFileExtension(suffix)) {
+        logger().info(QStringLiteral("Loading image %1").arg(localFile));
+        if (QNetworkReply* reply = createCustomImageRequest(operation, request, outgoingData))
+            return reply;
+    }
+    return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+}
+
+QNetworkReply* WQNetworkAccessManager::createDeveloperResourceRequest(const QString& urlText)
+{
+    // "qrc:/css/css/common.css" is the file css/common.css of the resource folder.
+    QString relative = urlText.mid(5);
+    relative = relative.mid(relative.indexOf(QLatin1Char('/')) + 1);
+    // The URL comes from a page, which may be a book's: it names a file of the resource
+    // folder or nothing.
+    const QString path = QFileUtils::pathInsideFolder(m_resourceRoot, relative);
+    if (path.isEmpty()) {
+        logger().warn(QStringLiteral("Not serving %1 from the resource folder: it lies outside")
+                          .arg(urlText));
+        return nullptr;
+    }
+    qDebug() << "Serving locally: " << relative;
+    return QNetworkAccessManager::createRequest(
+        GetOperation, QNetworkRequest(QUrl::fromLocalFile(path)));
+}
+
+QNetworkReply* WQNetworkAccessManager::createRefusedReply()
+{
+    // No scheme, no data: the reply ends with an error and the page misses the resource.
+    return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest());
+}
+
+QNetworkReply* WQNetworkAccessManager::createCustomFontRequest(
+    Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
+{
+    Q_UNUSED(outgoingData)
+    const QUrl url = request.url();
+    const QString path = url.scheme() == QRC_SCHEME ? url.toString().mid(3) : url.toLocalFile();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        logger().error(QStringLiteral("Opening the font file for renaming failed"));
+        return createRefusedReply();
+    }
+    const QByteArray font = file.readAll();
+    file.close();
+    logger().debug(QStringLiteral("Changing the font name in the font data"));
+    const QString familyName = QFileUtils::createUniqueName();
+    QByteArray renamed;
+    if (renameFontData(font, familyName, renamed) == 0) {
+        logger().error(QStringLiteral("Unable to rename the font to ") + familyName);
+        return createRefusedReply();
+    }
+    logger().debug(QStringLiteral("Successfully renamed font to ") + familyName);
+    return new WQQByteArrayNetworkReply(operation, request, renamed, this);
+}
+
+QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
+    Operation operation, const QNetworkRequest& request, QIODevice* outgoingData)
+{
+    Q_UNUSED(outgoingData)
+    const QString imagePath = request.url().toLocalFile();
+    if (!isInsideBookFolder(imagePath))
+        return nullptr;
+    const QString thumbPath = QFileUtils::getThumbFileName(imagePath);
+    logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
+    QFile thumb(thumbPath);
+    if (thumb.open(QIODevice::ReadOnly))
+        return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
+    logger().error(QStringLiteral("Opening the image Bfile failed"));
+    if (!scaleImage(imagePath))
+        return nullptr;
+    if (thumb.open(QIODevice::ReadOnly))
+        return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
+    logger().error(QStringLiteral("Opening the image file failed"));
+    return createRefusedReply();
+}
+
+bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)
+{
+    return !s_bookFolder.isEmpty() && !QFileUtils::pathInsideFolder(s_bookFolder, path).isEmpty();
+}
+
+bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
+{
+    const QImage image = ImageUtils::getContentSpecificQImage(imagePath);
+    if (image.isNull()) {
+        logger().error(QStringLiteral("Image failed to load"));
+        return false;
+    }
+    return createImageThumbVersion(image, imagePath);
+}
+
+// Stands in for the image element's own thumbnail writer until the two are joined.
+bool WQNetworkAccessManager::createImageThumbVersion(const QImage& image, const QString& path)
+{
+    const QString thumbPath = QFileUtils::getThumbFileName(path);
+    if (!image.save(thumbPath)) {
+        logger().error(QStringLiteral("Failed to save scaled thumb image"));
+        return false;
+    }
+    const int width = image.width();
+    const int height = image.height();
+    if (width > THUMB_MAX_SIDE || height > THUMB_MAX_SIDE) {
+        const double ratio = double(width > height ? width : height) / THUMB_MAX_SIDE;
+        const QImage thumb = image.scaled(qRound(width / ratio), qRound(height / ratio),
+            Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        thumb.save(thumbPath);
+    }
+    return true;
+}
+
+} // namespace Utils
+} // namespace Velbin

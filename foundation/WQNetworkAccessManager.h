@@ -1,0 +1,77 @@
+#ifndef STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
+#define STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
+
+#include <QNetworkAccessManager>
+#include <QString>
+#include <QUrl>
+
+class QImage;
+
+namespace Velbin {
+namespace Utils {
+
+// Decides, request by request, what a page shown in one of the program's web views may load
+// (see WQQWebViewOptions). Every refusal is reported through requestRejected(); every local
+// image a page asks for is reported through addImage(), even when it is refused. Fonts are
+// served under a fresh family name, so that a book's font never clashes with an installed
+// one, and the images of the open book are served from their thumbnails.
+//
+// Developer mode (hidden switch 0 together with an existing folder under
+// "settings/resrootpath") serves the program's stylesheets and scripts from that folder
+// instead of the embedded resources, so that they can be edited without a rebuild.
+class WQNetworkAccessManager : public QNetworkAccessManager
+{
+    Q_OBJECT
+
+public:
+    explicit WQNetworkAccessManager(int loadOptions);
+    ~WQNetworkAccessManager() override;
+
+    void setLoadOptions(int loadOptions);
+    int loadOptions() const { return m_loadOptions; }
+
+    // The folder of the open book. Thumbnails are read and written only for images inside
+    // it; any other image is served as it is and nothing is written beside it. No folder
+    // (the default, and after a book is closed) means that no thumbnail is used or written.
+    // Shared by every manager of the process: there is at most one open book.
+    static void setBookFolder(const QString& folder);
+    static QString bookFolder();
+
+    // Writes the thumbnail of the image file beside it; false when the image cannot be read
+    // or the thumbnail cannot be written.
+    static bool scaleImage(const QString& imagePath);
+
+signals:
+    void requestRejected(const QUrl& url);
+    void addImage(const QString& path);
+
+protected:
+    QNetworkReply* createRequest(Operation operation, const QNetworkRequest& request,
+        QIODevice* outgoingData = nullptr) override;
+    // The font under a fresh family name, or an empty failing reply.
+    QNetworkReply* createCustomFontRequest(
+        Operation operation, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
+    // The image's thumbnail; no reply when there is none to serve.
+    QNetworkReply* createCustomImageRequest(
+        Operation operation, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
+
+private:
+    bool isRefused(bool permitted, const QString& suffix) const;
+    QNetworkReply* createRequestPrivate(Operation operation, const QNetworkRequest& request,
+        QIODevice* outgoingData, bool refused, const QString& suffix);
+    QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
+    QNetworkReply* createRefusedReply();
+    static bool isInsideBookFolder(const QString& path);
+    static bool createImageThumbVersion(const QImage& image, const QString& path);
+
+    int m_loadOptions;
+    bool m_developerMode = false;
+    QString m_resourceRoot;
+
+    static QString s_bookFolder;
+};
+
+} // namespace Utils
+} // namespace Velbin
+
+#endif

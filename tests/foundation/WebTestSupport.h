@@ -1,0 +1,44 @@
+#ifndef STORIOLA_TESTS_FOUNDATION_WEBTESTSUPPORT_H
+#define STORIOLA_TESTS_FOUNDATION_WEBTESTSUPPORT_H
+
+#include "foundation/SignalWaiter.h"
+
+#include <QFile>
+#include <QUrl>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebView>
+
+// Page loads for the web tests, each bounded: a page that does not load fails the test.
+namespace WebTestSupport {
+
+const int LOAD_TIMEOUT_MS = 15000;
+
+inline bool setHtmlAndWait(QWebView& view, const QString& html, const QUrl& baseUrl = QUrl())
+{
+    SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+    view.setHtml(html, baseUrl);
+    return loaded.wait(LOAD_TIMEOUT_MS);
+}
+
+inline bool loadAndWait(QWebView& view, const QUrl& url)
+{
+    SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+    view.load(url);
+    return loaded.wait(LOAD_TIMEOUT_MS);
+}
+
+inline QVariant evaluate(QWebView& view, const QString& script)
+{
+    return view.page()->mainFrame()->evaluateJavaScript(script);
+}
+
+inline bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace WebTestSupport
+
+#endif

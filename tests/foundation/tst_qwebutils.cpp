@@ -1,0 +1,179 @@
+#include "WebTestSupport.h"
+#include "common/TestRegistry.h"
+#include "foundation/QWebUtils.h"
+#include "foundation/WQQWebView.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebElement>
+
+using Velbin::QWebUtils;
+using Velbin::Utils::WQQWebView;
+using namespace WebTestSupport;
+
+namespace {
+const char* const XHTML_PAGE
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+      "<body><p>text</p></body></html>";
+const char* const HTML_PAGE
+    = "<!DOCTYPE html><html><head><title>t</title></head><body><p>text</p></body></html>";
+} // namespace
+
+class QWebUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // Loads the page from a file, so that an .xhtml page is parsed as XML.
+    bool open(WQQWebView& view, const QString& name, const QByteArray& markup)
+    {
+        const QString path = m_dir.filePath(name);
+        return writeFile(path, markup) && loadAndWait(view, QUrl::fromLocalFile(path));
+    }
+
+    QWebElement document(WQQWebView& view) { return view.page()->mainFrame()->documentElement(); }
+
+    // Each element of the head as its tag and its attributes in document order, for
+    // example <link rel="stylesheet" href="a.css">.
+    QStringList headChildren(WQQWebView& view)
+    {
+        return evaluate(view,
+            "Array.prototype.map.call(document.querySelector('head').children,"
+            "  function(e) {"
+            "    var text = '<' + e.localName;"
+            "    for (var i = 0; i < e.attributes.length; ++i)"
+            "      text += ' ' + e.attributes[i].name + '=\"'"
+            "        + e.attributes[i].value + '\"';"
+            "    return text + '>' + e.textContent;"
+            "  })")
+            .toStringList();
+    }
+
+private slots:
+    void injectedStyleSheetLandsInTheHeadAndApplies_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("markup");
+        QTest::newRow("html") << "page.html" << QByteArray(HTML_PAGE);
+        QTest::newRow("xhtml") << "page.xhtml" << QByteArray(XHTML_PAGE);
+    }
+
+    void injectedStyleSheetLandsInTheHeadAndApplies()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, markup);
+        WQQWebView view;
+        QVERIFY(open(view, name, markup));
+        QWebUtils::injectStyleSheet(document(view), ":/webtest/res.css");
+        const QStringList head = headChildren(view);
+        QCOMPARE(head.size(), 2);
+        QCOMPARE(head.last(),
+            QStringLiteral("<link rel=\"stylesheet\" "
+                           "href=\"qrc:/webtest/res.css\" type=\"text/css\">"));
+        QCOMPARE(evaluate(view, "document.body.children.length").toInt(), 1);
+        QCOMPARE(evaluate(view, "document.querySelector('head link').namespaceURI").toString(),
+            QStringLiteral("http://www.w3.org/1999/xhtml"));
+        QVERIFY(SignalWaiter::waitUntil(
+            [&] {
+                return evaluate(view, "getComputedStyle(document.body).color").toString()
+                    == QStringLiteral("rgb(1, 2, 3)");
+            },
+            5000));
+    }
+
+    void injectedScriptTagsLandInTheHeadInOrder()
+    {
+        WQQWebView view;
+        QVERIFY(open(view, "scripts.xhtml", XHTML_PAGE));
+        QWebUtils::injectScriptTags(
+            document(view), { ":/js/js/a.js", ":/js/js/b.js" }, "data-app-mrvk-wq-injected-script");
+        const QStringList head = headChildren(view);
+        QCOMPARE(head.size(), 3);
+        QCOMPARE(head.at(1),
+            QStringLiteral("<script type=\"text/javascript\" "
+                           "src=\"qrc:/js/js/a.js\" "
+                           "class=\"data-app-mrvk-wq-injected-script\"> "));
+        QVERIFY(head.at(2).contains("src=\"qrc:/js/js/b.js\""));
+        QCOMPARE(evaluate(view, "document.body.children.length").toInt(), 1);
+
+        QWebUtils::injectScriptTags(document(view), {}, "unused");
+        QCOMPARE(headChildren(view).size(), 3);
+    }
+
+    void nothingIsAddedWithoutAHead()
+    {
+        WQQWebView view;
+        QVERIFY(open(view, "nohead.html", HTML_PAGE));
+        const QWebElement body = view.page()->mainFrame()->findFirstElement("body");
+        QWebUtils::injectStyleSheet(body, ":/css/css/wq.css");
+        QWebUtils::injectScriptTags(body, { ":/js/js/a.js" }, "c");
+        QWebUtils::deDuplicateLinks(body, "data-app-mrvk-wq", "page", "x.css");
+        QCOMPARE(headChildren(view).size(), 1);
+        QCOMPARE(evaluate(view, "document.body.children.length").toInt(), 1);
+    }
+
+    void linkLookupAndDeDuplication()
+    {
+        WQQWebView view;
+        QVERIFY(open(view, "links.xhtml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+            "<link data-app-mrvk-wq=\"page\" href=\"one.css\" rel=\"stylesheet\"/>"
+            "<link data-app-mrvk-wq=\"book\" href=\"book.css\" rel=\"stylesheet\"/>"
+            "<link data-app-mrvk-wq=\"page\" href=\"two.css\" rel=\"stylesheet\"/>"
+            "<title>t</title>"
+            "<link data-app-mrvk-wq=\"page\" href=\"three.css\" rel=\"stylesheet\"/>"
+            "</head><body><p>text</p></body></html>"));
+        const QWebElement root = document(view);
+        QCOMPARE(
+            QWebUtils::getLinkHref(root, "data-app-mrvk-wq", "page"), QStringLiteral("three.css"));
+        QCOMPARE(QWebUtils::getLinkHref(root, "data-app-mrvk-wq", "none"), QString());
+
+        QWebUtils::deDuplicateLinks(root, "data-app-mrvk-wq", "page", "new.css");
+        const QStringList head = headChildren(view);
+        QCOMPARE(head.size(), 3);
+        QVERIFY(head.at(0).contains("book.css"));
+        QCOMPARE(head.at(1), QStringLiteral("<title>t"));
+        QCOMPARE(head.at(2),
+            QStringLiteral("<link data-app-mrvk-wq=\"page\" href=\"new.css\" "
+                           "rel=\"stylesheet\" type=\"text/css\">"));
+        QCOMPARE(
+            QWebUtils::getLinkHref(root, "data-app-mrvk-wq", "page"), QStringLiteral("new.css"));
+    }
+
+    void magnifyAttributesAreRequoted_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("two close together")
+            << "<a data-app-mrvk-magnify=\"{&quot;a&quot;:1}\"></a><a "
+               "data-app-mrvk-magnify=\"{&quot;b&quot;:2}\"></a>"
+            << "<a data-app-mrvk-magnify='{\"a\":1}'></a><a data-app-mrvk-magnify='{\"b\":2}'></a>";
+        QTest::newRow("same attribute twice")
+            << "<a data-app-mrvk-magnify=\"{&quot;a&quot;:1}\"/><b "
+               "data-app-mrvk-magnify=\"{&quot;a&quot;:1}\"/>"
+            << "<a data-app-mrvk-magnify='{\"a\":1}'/><b data-app-mrvk-magnify='{\"a\":1}'/>";
+        QTest::newRow("apostrophe inside")
+            << "<a data-app-mrvk-magnify=\"{&quot;t&quot;:&quot;it's&quot;}\">x</a>"
+            << "<a data-app-mrvk-magnify='{\"t\":\"it&apos;s\"}'>x</a>";
+        QTest::newRow("no attribute") << "<p class=\"x\">a \"quote\"</p>"
+                                      << "<p class=\"x\">a \"quote\"</p>";
+        QTest::newRow("already single-quoted") << "<a data-app-mrvk-magnify='{\"a\":1}'></a>"
+                                               << "<a data-app-mrvk-magnify='{\"a\":1}'></a>";
+        QTest::newRow("other attributes stay") << "<a title=\"t\" data-app-mrvk-magnify=\"\"></a>"
+                                               << "<a title=\"t\" data-app-mrvk-magnify=''></a>";
+    }
+
+    void magnifyAttributesAreRequoted()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, expected);
+        QCOMPARE(QWebUtils::cleanMrvkAttributes(markup), expected);
+    }
+};
+
+STORIOLA_TEST(QWebUtilsTest)
+#include "tst_qwebutils.moc"

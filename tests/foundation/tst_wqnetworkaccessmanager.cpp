@@ -1,0 +1,490 @@
+#include "WebTestSupport.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQNetworkAccessManager.h"
+#include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/WQQWebView.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QNetworkReply>
+#include <QRawFont>
+#include <QSet>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Velbin::Utils::WQNetworkAccessManager;
+using Velbin::Utils::WQQByteArrayNetworkReply;
+using Velbin::Utils::WQQWebView;
+using namespace WebTestSupport;
+
+namespace {
+const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The switch text that turns developer mode on (hidden switch 0).
+const char* const DEVELOPER_SWITCH_TEXT = "open-the-inspector";
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A reply's whole answer, read once it has finished; an invalid result when it never ends.
+struct Answer
+{
+    bool finished = false;
+    QNetworkReply::NetworkError error = QNetworkReply::NoError;
+    QByteArray bytes;
+};
+
+Answer fetch(QNetworkAccessManager& manager, const QUrl& url)
+{
+    Answer answer;
+    std::unique_ptr<QNetworkReply> reply(manager.get(QNetworkRequest(url)));
+    SignalWaiter finished(reply.get(), &QNetworkReply::finished);
+    answer.finished = reply->isFinished() || finished.wait(LOAD_TIMEOUT_MS);
+    answer.error = reply->error();
+    answer.bytes = reply->readAll();
+    return answer;
+}
+
+QImage image(int width, int height, Qt::GlobalColor color)
+{
+    QImage result(width, height, QImage::Format_RGB32);
+    result.fill(color);
+    return result;
+}
+
+// Names requests by file name for local files, by whole URL otherwise.
+QString requestName(const QUrl& url)
+{
+    return url.isLocalFile() ? url.fileName() : url.toString();
+}
+} // namespace
+
+class NetworkAccessManagerTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+
+    QString path(const QString& name) const { return m_dir->filePath(name); }
+
+    // A page that asks for one of everything a book page may use.
+    void writeBookPage()
+    {
+        const QByteArray font = readFile(QString::fromLatin1(DEJAVU));
+        QVERIFY(writeFile(path("font.ttf"), font.isEmpty() ? QByteArray("not a font") : font));
+        QVERIFY(writeFile(path("style.css"), "p { color: rgb(4, 5, 6); }\n"));
+        QVERIFY(image(8, 8, Qt::red).save(path("pic.png")));
+        QVERIFY(writeFile(path("page.html"),
+            "<!DOCTYPE html><html><head>"
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"style.css\"/>"
+            "<link rel=\"stylesheet\" type=\"text/css\" href=\"qrc:/webtest/res.css\"/>"
+            "<script type=\"text/javascript\" src=\"qrc:/webtest/res.js\"></script>"
+            "<style>@font-face { font-family: 'BookFace'; src: url(font.ttf); }"
+            " p { font-family: 'BookFace'; }</style>"
+            "</head><body><p>Text</p>"
+            "<img src=\"pic.png\"/><img src=\"missing.png\"/></body></html>"));
+    }
+
+    void turnOnDeveloperMode(const QString& resourceRoot)
+    {
+        QSettings settings;
+        settings.setValue("settings/webinspector", DEVELOPER_SWITCH_TEXT);
+        settings.setValue("settings/resrootpath", resourceRoot);
+    }
+
+private slots:
+    void init()
+    {
+        QSettings().clear();
+        WQNetworkAccessManager::setBookFolder(QString());
+        m_dir.reset(new QTemporaryDir);
+        QVERIFY(m_dir->isValid());
+    }
+
+    void cleanup() { WQNetworkAccessManager::setBookFolder(QString()); }
+
+    void loadOptions_data()
+    {
+        QTest::addColumn<int>("option");
+        QTest::addColumn<QStringList>("refused");
+        QTest::addColumn<bool>("resourcesLoaded");
+        QTest::addColumn<bool>("stylesheetLoaded");
+        const QStringList outside = { "missing.png" };
+        const QStringList media
+            = { "qrc:/webtest/res.css", "qrc:/webtest/res.js", "pic.png", "font.ttf" };
+        QTest::newRow("0: local resources") << 0 << outside << true << true;
+        QTest::newRow("1: HTML and CSS") << 1 << outside + media << false << true;
+        QTest::newRow("2: HTML only")
+            << 2 << outside + media + QStringList { "style.css" } << false << false;
+        QTest::newRow("3: nothing") << 3 << QStringList { "page.html" } << false << false;
+        QTest::newRow("7: nothing") << 7 << QStringList { "page.html" } << false << false;
+    }
+
+    void loadOptions()
+    {
+        QFETCH(int, option);
+        QFETCH(QStringList, refused);
+        QFETCH(bool, resourcesLoaded);
+        QFETCH(bool, stylesheetLoaded);
+        writeBookPage();
+        WQQWebView view(nullptr, option);
+        auto* manager = qobject_cast<WQNetworkAccessManager*>(view.networkAccessManager());
+        QVERIFY(manager);
+        QSet<QString> rejected;
+        QStringList images;
+        connect(manager, &WQNetworkAccessManager::requestRejected, this,
+            [&](const QUrl& url) { rejected << requestName(url); });
+        connect(manager, &WQNetworkAccessManager::addImage, this,
+            [&](const QString& image) { images << image; });
+
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("page.html"))));
+        // Web fonts may be asked for once layout needs them, after the load has ended.
+        const QSet<QString> expected(refused.begin(), refused.end());
+        SignalWaiter::waitUntil([&] { return rejected.size() >= expected.size(); }, 5000);
+        QTest::qWait(50);
+        QStringList actualList = rejected.values();
+        QStringList expectedList = expected.values();
+        actualList.sort();
+        expectedList.sort();
+        QVERIFY2(actualList == expectedList, qPrintable("refused: " + actualList.join(", ")));
+
+        // A refused image is still reported; a missing one is not.
+        const QStringList reported
+            = option == 3 || option == 7 ? QStringList() : QStringList { path("pic.png") };
+        QCOMPARE(images, reported);
+        if (option >= 3)
+            return;
+        QCOMPARE(evaluate(view, "window.resourceScriptRan === true").toBool(), resourcesLoaded);
+        QCOMPARE(evaluate(view, "getComputedStyle(document.body).color").toString(),
+            resourcesLoaded ? QStringLiteral("rgb(1, 2, 3)") : QStringLiteral("rgb(0, 0, 0)"));
+        QCOMPARE(evaluate(view, "getComputedStyle(document.querySelector('p')).color").toString(),
+            stylesheetLoaded ? QStringLiteral("rgb(4, 5, 6)")
+                             : (resourcesLoaded ? QStringLiteral("rgb(1, 2, 3)")
+                                                : QStringLiteral("rgb(0, 0, 0)")));
+    }
+
+    void onlyLocalRequestsArePermitted_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<bool>("permitted");
+        QTest::newRow("embedded resource") << "qrc:/webtest/res.js" << true;
+        QTest::newRow("existing file") << "page.html" << true;
+        QTest::newRow("missing file") << "missing.html" << false;
+        QTest::newRow("folder") << "." << false;
+        QTest::newRow("web address") << "http://127.0.0.1:9/remote.png" << false;
+        QTest::newRow("secure web address") << "https://127.0.0.1:9/a.css" << false;
+        QTest::newRow("file transfer") << "ftp://127.0.0.1:9/a.css" << false;
+    }
+
+    // Web engines never pass some of these on from a local page; the manager refuses them
+    // all the same.
+    void onlyLocalRequestsArePermitted()
+    {
+        QFETCH(QString, url);
+        QFETCH(bool, permitted);
+        writeBookPage();
+        const QUrl requested
+            = url.contains(':') ? QUrl(url) : QUrl::fromLocalFile(m_dir->filePath(url));
+        WQNetworkAccessManager manager(0);
+        QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
+        LogCapture log;
+        const Answer answer = fetch(manager, requested);
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.error == QNetworkReply::NoError, permitted);
+        QCOMPARE(rejected.count(), permitted ? 0 : 1);
+        QVERIFY(log.contains("DEBUG", "Requesting " + requested.toString()));
+        if (permitted) {
+            QVERIFY(!answer.bytes.isEmpty());
+        } else {
+            QCOMPARE(rejected.at(0).at(0).toUrl(), requested);
+            QVERIFY(answer.bytes.isEmpty());
+            QVERIFY(log.contains("DEBUG", "Rejecting" + requested.toString()));
+        }
+    }
+
+    void loadOptionTakesEffectForTheNextRequest()
+    {
+        writeBookPage();
+        WQQWebView view(nullptr, 3);
+        QSignalSpy rejected(view.networkAccessManager(), SIGNAL(requestRejected(QUrl)));
+        view.setLoadOptions(2);
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("page.html"))));
+        QCOMPARE(evaluate(view, "document.querySelector('p').textContent").toString(),
+            QStringLiteral("Text"));
+        QVERIFY(!rejected.isEmpty());
+        for (const QList<QVariant>& arguments : rejected)
+            QVERIFY(arguments.at(0).toUrl().fileName() != QStringLiteral("page.html"));
+    }
+
+    void aGivenManagerKeepsItsOwnOption()
+    {
+        WQNetworkAccessManager own(3);
+        {
+            WQQWebView view(nullptr, 0, &own);
+            QCOMPARE(view.networkAccessManager(), &own);
+            QCOMPARE(view.page()->networkAccessManager(), &own);
+            QVERIFY(!view.acceptDrops());
+            view.setLoadOptions(0);
+            QCOMPARE(own.loadOptions(), 0);
+        }
+        // The view leaves a manager it was given alone.
+        QCOMPARE(own.loadOptions(), 0);
+        QNetworkAccessManager plain;
+        WQQWebView view(nullptr, 1, &plain);
+        view.setLoadOptions(2);
+        QCOMPARE(view.page()->networkAccessManager(), &plain);
+    }
+
+    void fontsArriveUnderAFreshFamilyName()
+    {
+        const QByteArray original = readFile(QString::fromLatin1(DEJAVU));
+        if (original.isEmpty())
+            QSKIP("DejaVu Sans is not installed");
+        QVERIFY(writeFile(path("Book Font.ttf"), original));
+        WQNetworkAccessManager manager(0);
+        LogCapture log;
+        const QUrl url = QUrl::fromLocalFile(path("Book Font.ttf"));
+        const Answer first = fetch(manager, url);
+        const Answer second = fetch(manager, url);
+        QVERIFY(first.finished && second.finished);
+        const QString firstFamily = QRawFont(first.bytes, 12).familyName();
+        const QString secondFamily = QRawFont(second.bytes, 12).familyName();
+        QVERIFY(!firstFamily.isEmpty());
+        QVERIFY(firstFamily != secondFamily);
+        QVERIFY(firstFamily != QRawFont(original, 12).familyName());
+        QVERIFY(log.contains("DEBUG", "Requested url is a font file. So renaming the font"));
+        QVERIFY(log.contains("DEBUG", "Successfully renamed font to " + firstFamily));
+        QVERIFY(log.contains("DEBUG", "Successfully renamed font to " + secondFamily));
+    }
+
+    void aPageLoadsItsFontRenamed()
+    {
+        writeBookPage();
+        if (QFileInfo(path("font.ttf")).size() < 100)
+            QSKIP("DejaVu Sans is not installed");
+        LogCapture log;
+        WQQWebView view(nullptr, 0);
+        view.resize(400, 300);
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("page.html"))));
+        QVERIFY(SignalWaiter::waitUntil(
+            [&] {
+                return !log.messages("DEBUG").filter("Successfully renamed font to ").isEmpty();
+            },
+            5000));
+    }
+
+    void fontFailures_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("not a font") << "junk.ttf"
+                                    << "Unable to rename the font to ";
+        QTest::newRow("missing embedded font") << "qrc:/webtest/missing.otf"
+                                               << "Opening the font file for renaming failed";
+    }
+
+    void fontFailures()
+    {
+        QFETCH(QString, url);
+        QFETCH(QString, error);
+        QVERIFY(writeFile(path("junk.ttf"), QByteArray(400, 'x')));
+        const QUrl requested = url.startsWith("qrc:") ? QUrl(url) : QUrl::fromLocalFile(path(url));
+        WQNetworkAccessManager manager(0);
+        LogCapture log;
+        const Answer answer = fetch(manager, requested);
+        QVERIFY(answer.finished);
+        QVERIFY(answer.error != QNetworkReply::NoError);
+        QVERIFY(answer.bytes.isEmpty());
+        QVERIFY(!log.messages("ERROR").filter(error).isEmpty());
+    }
+
+    void imagesOfTheBookAreServedFromTheirThumbnails()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("book/images"));
+        const QString imagePath = path("book/images/page 1.png");
+        QVERIFY(image(2000, 1000, Qt::red).save(imagePath));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        LogCapture log;
+
+        const Answer first = fetch(manager, QUrl::fromLocalFile(imagePath));
+        QVERIFY(first.finished);
+        const QImage served = QImage::fromData(first.bytes);
+        QCOMPARE(served.size(), QSize(1000, 500));
+        QCOMPARE(QImage(path("book/images/page 1_thumb.png")).size(), QSize(1000, 500));
+        QVERIFY(log.contains("ERROR", "Opening the image Bfile failed"));
+
+        // The thumbnail on disk is served even after the image itself has changed.
+        QVERIFY(image(600, 600, Qt::blue).save(imagePath));
+        const Answer second = fetch(manager, QUrl::fromLocalFile(imagePath));
+        const QImage again = QImage::fromData(second.bytes);
+        QCOMPARE(again.size(), QSize(1000, 500));
+        QCOMPARE(again.pixelColor(10, 10), QColor(Qt::red));
+
+        // A page shows the thumbnail in place of the image.
+        QVERIFY(writeFile(path("book/page.html"),
+            "<html><body><img id=\"i\" "
+            "src=\"images/page%201.png\"/></body></html>"));
+        WQQWebView view(nullptr, 0);
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("book/page.html"))));
+        QCOMPARE(evaluate(view, "document.getElementById('i').naturalWidth").toInt(), 1000);
+    }
+
+    void smallImagesGetAThumbnailOfTheirOwnSize()
+    {
+        WQNetworkAccessManager::setBookFolder(m_dir->path());
+        QVERIFY(image(300, 200, Qt::green).save(path("small.jpg")));
+        WQNetworkAccessManager manager(0);
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("small.jpg")));
+        QCOMPARE(QImage::fromData(answer.bytes).size(), QSize(300, 200));
+        QCOMPARE(QImage(path("small_thumb.jpg")).size(), QSize(300, 200));
+    }
+
+    void imagesOutsideTheBookAreServedAsTheyAre_data()
+    {
+        QTest::addColumn<QString>("bookFolder");
+        QTest::newRow("no open book") << QString();
+        QTest::newRow("another folder") << "book";
+    }
+
+    void imagesOutsideTheBookAreServedAsTheyAre()
+    {
+        QFETCH(QString, bookFolder);
+        QVERIFY(QDir(m_dir->path()).mkpath("book"));
+        QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
+        if (!bookFolder.isEmpty())
+            WQNetworkAccessManager::setBookFolder(path(bookFolder));
+        const QString imagePath = path("elsewhere/art.png");
+        QVERIFY(image(1500, 1500, Qt::red).save(imagePath));
+        WQNetworkAccessManager manager(0);
+        QSignalSpy images(&manager, &WQNetworkAccessManager::addImage);
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(imagePath));
+        QVERIFY(answer.finished);
+        QCOMPARE(QImage::fromData(answer.bytes).size(), QSize(1500, 1500));
+        QVERIFY(!QFileInfo::exists(path("elsewhere/art_thumb.png")));
+        QCOMPARE(images.count(), 1);
+        QCOMPARE(images.at(0).at(0).toString(), imagePath);
+    }
+
+    void anUnreadableImageIsServedAsItIs()
+    {
+        WQNetworkAccessManager::setBookFolder(m_dir->path());
+        QVERIFY(writeFile(path("broken.png"), "not an image at all"));
+        WQNetworkAccessManager manager(0);
+        LogCapture log;
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("broken.png")));
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.bytes, QByteArray("not an image at all"));
+        QVERIFY(log.contains("ERROR", "Image failed to load"));
+        QVERIFY(!QFileInfo::exists(path("broken_thumb.png")));
+    }
+
+    void developerModeServesScriptsAndStylesFromDisk()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("root/css"));
+        QVERIFY(writeFile(path("root/css/wq.css"), "/* edited on disk */"));
+        QVERIFY(writeFile(path("outside.css"), "/* outside */"));
+        turnOnDeveloperMode(path("root"));
+        LogCapture log;
+        WQNetworkAccessManager manager(0);
+        QVERIFY(!log.messages("WARN").filter(path("root")).isEmpty());
+
+        QCOMPARE(
+            fetch(manager, QUrl("qrc:/css/css/wq.css")).bytes, QByteArray("/* edited on disk */"));
+        // Images stay in the resource tree, and nothing outside the folder is served.
+        QCOMPARE(
+            fetch(manager, QUrl("qrc:/webtest/pixel.png")).bytes, readFile(":/webtest/pixel.png"));
+        QVERIFY(fetch(manager, QUrl("qrc:/css/../outside.css")).bytes != "/* outside */");
+        QVERIFY(!log.messages("WARN").filter("Not serving qrc:/css/../outside.css").isEmpty());
+    }
+
+    void developerModeNeedsSwitchAndFolder_data()
+    {
+        QTest::addColumn<QString>("switchText");
+        QTest::addColumn<QString>("root");
+        QTest::newRow("no switch") << QString() << "root";
+        QTest::newRow("wrong switch text") << "open-sesame"
+                                           << "root";
+        QTest::newRow("empty folder key") << DEVELOPER_SWITCH_TEXT << QString();
+        QTest::newRow("folder key names a file") << DEVELOPER_SWITCH_TEXT << "root/css/wq.css";
+    }
+
+    void developerModeNeedsSwitchAndFolder()
+    {
+        QFETCH(QString, switchText);
+        QFETCH(QString, root);
+        QVERIFY(QDir(m_dir->path()).mkpath("root/css"));
+        QVERIFY(writeFile(path("root/css/wq.css"), "/* edited on disk */"));
+        QSettings settings;
+        settings.setValue("settings/webinspector", switchText);
+        settings.setValue("settings/resrootpath", root.isEmpty() ? QString() : path(root));
+        LogCapture log;
+        WQNetworkAccessManager manager(0);
+        QCOMPARE(fetch(manager, QUrl("qrc:/css/css/wq.css")).bytes, readFile(":/css/css/wq.css"));
+        QVERIFY(log.messages("WARN").isEmpty());
+    }
+
+    void inMemoryReplyReadsOnce()
+    {
+        QObject owner;
+        QNetworkRequest request(QUrl("qrc:/webtest/thing"));
+        auto* reply = new WQQByteArrayNetworkReply(
+            QNetworkAccessManager::GetOperation, request, QByteArray("0123456789"), &owner);
+        QStringList events;
+        connect(reply, &QNetworkReply::readyRead, this, [&] { events << "readyRead"; });
+        connect(reply, &QNetworkReply::finished, this,
+            [&] { events << (reply->isFinished() ? "finished" : "finished too early"); });
+        SignalWaiter finished(reply, &QNetworkReply::finished);
+        QVERIFY(reply->isSequential());
+        QVERIFY(!reply->isFinished());
+        QCOMPARE(reply->url(), request.url());
+        QCOMPARE(reply->operation(), QNetworkAccessManager::GetOperation);
+        QCOMPARE(reply->header(QNetworkRequest::ContentLengthHeader).toInt(), 10);
+        QVERIFY(!reply->header(QNetworkRequest::ContentTypeHeader).isValid());
+        QCOMPARE(reply->bytesAvailable(), qint64(10));
+        QVERIFY(events.isEmpty());
+
+        QVERIFY(finished.wait(LOAD_TIMEOUT_MS));
+        QCOMPARE(events, QStringList({ "readyRead", "finished" }));
+        char buffer[64];
+        QCOMPARE(reply->read(buffer, 4), qint64(4));
+        QCOMPARE(QByteArray(buffer, 4), QByteArray("0123"));
+        QCOMPARE(reply->bytesAvailable(), qint64(6));
+        QCOMPARE(reply->read(buffer, sizeof buffer), qint64(6));
+        QCOMPARE(QByteArray(buffer, 6), QByteArray("456789"));
+        QCOMPARE(reply->bytesAvailable(), qint64(0));
+        QCOMPARE(reply->read(buffer, sizeof buffer), qint64(-1));
+    }
+
+    void inMemoryReplyAbortedEndsAtOnce()
+    {
+        QObject owner;
+        auto* reply = new WQQByteArrayNetworkReply(
+            QNetworkAccessManager::GetOperation, QNetworkRequest(QUrl("qrc:/x")), "abc", &owner);
+        QSignalSpy readyRead(reply, &QNetworkReply::readyRead);
+        QSignalSpy finished(reply, &QNetworkReply::finished);
+        reply->abort();
+        QVERIFY(reply->isFinished());
+        QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(reply->bytesAvailable(), qint64(0));
+        QTest::qWait(20);
+        QCOMPARE(readyRead.count(), 0);
+        QCOMPARE(finished.count(), 1);
+    }
+};
+
+STORIOLA_TEST(NetworkAccessManagerTest)
+#include "tst_wqnetworkaccessmanager.moc"

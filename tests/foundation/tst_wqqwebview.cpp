@@ -1,0 +1,283 @@
+#include "WebTestSupport.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/Constants.h"
+#include "foundation/WQQWebView.h"
+#include "model/BookUtils.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QMimeData>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+
+using Velbin::Utils::WQQWebView;
+using namespace WebTestSupport;
+
+namespace {
+const char* const EDITABLE_PAGE
+    = "<html><head></head><body><div id=\"ed\" contenteditable=\"true\">%1</div></body></html>";
+
+QClipboard* clipboard()
+{
+    return QApplication::clipboard();
+}
+
+void putOnClipboard(QMimeData* data)
+{
+    clipboard()->setMimeData(data);
+}
+} // namespace
+
+class WebViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // A shown view with an editable block holding the markup, focused, caret at its end.
+    bool openEditor(WQQWebView& view, const QString& markup)
+    {
+        view.resize(600, 400);
+        view.show();
+        QApplication::setActiveWindow(&view);
+        view.setFocus();
+        if (!setHtmlAndWait(view, QString::fromLatin1(EDITABLE_PAGE).arg(markup)))
+            return false;
+        evaluate(view,
+            "var e = document.getElementById('ed'); e.focus();"
+            "var r = document.createRange(); r.selectNodeContents(e);"
+            "r.collapse(false); var s = getSelection(); s.removeAllRanges();"
+            "s.addRange(r);");
+        return true;
+    }
+
+    QString editorHtml(WQQWebView& view)
+    {
+        return evaluate(view, "document.getElementById('ed').innerHTML").toString();
+    }
+
+    QString editorText(WQQWebView& view)
+    {
+        return evaluate(view, "document.getElementById('ed').textContent").toString();
+    }
+
+    void copyAll(WQQWebView& view, Qt::Key key = Qt::Key_C)
+    {
+        evaluate(view,
+            "var r = document.createRange();"
+            "r.selectNodeContents(document.getElementById('ed'));"
+            "var s = getSelection(); s.removeAllRanges(); s.addRange(r);");
+        QTest::keyClick(&view, key, Qt::ControlModifier);
+    }
+
+private slots:
+    void init() { clipboard()->clear(); }
+
+    void copyStripsExcludedStylesAndKeepsTheWholeFragment_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("styled spans and siblings")
+            << "<span style=\"background-color: yellow; color: red\">Hello</span> "
+               "<b style=\"background-color: blue\">brave</b> <i>World</i>"
+            << QStringList { "Hello", "brave", "World", "red" };
+        QTest::newRow("no span") << "<b>bold</b> and <i>italic</i>"
+                                 << QStringList { "bold", "and", "italic" };
+    }
+
+    void copyStripsExcludedStylesAndKeepsTheWholeFragment()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QStringList, kept);
+        WQQWebView view;
+        QVERIFY(openEditor(view, markup));
+        copyAll(view);
+        const QMimeData* copied = clipboard()->mimeData();
+        QVERIFY(copied->hasHtml());
+        const QString html = copied->html();
+        QVERIFY2(!html.contains("background-color"), qPrintable(html));
+        for (const QString& text : kept)
+            QVERIFY2(html.contains(text), qPrintable(text + " missing from " + html));
+        QCOMPARE(copied->data(WQQWebView::WQ_MIMETYPE), copied->data(WQQWebView::HTML_MIMETYPE));
+    }
+
+    void cutMarksTheClipboardToo()
+    {
+        WQQWebView view;
+        QVERIFY(openEditor(view, "<span style=\"background-color: red\">gone</span>"));
+        copyAll(view, Qt::Key_X);
+        QCOMPARE(editorText(view), QString());
+        QVERIFY(clipboard()->mimeData()->hasFormat(WQQWebView::WQ_MIMETYPE));
+        QVERIFY(clipboard()->mimeData()->html().contains("gone"));
+    }
+
+    void pasteOfCopiedMarkupKeepsIt()
+    {
+        WQQWebView source;
+        QVERIFY(openEditor(source,
+            "<span style=\"background-color: yellow\">Hello</span> "
+            "<b>World</b>"));
+        copyAll(source);
+        const QByteArray marked = clipboard()->mimeData()->data(WQQWebView::WQ_MIMETYPE);
+        QVERIFY(!marked.isEmpty());
+
+        WQQWebView target;
+        QVERIFY(openEditor(target, QString()));
+        QTest::keyClick(&target, Qt::Key_V, Qt::ControlModifier);
+        const QString pasted = editorHtml(target);
+        QVERIFY2(pasted.contains("Hello") && pasted.contains("World"), qPrintable(pasted));
+        QCOMPARE(evaluate(target, "document.querySelectorAll('#ed b').length").toInt(), 1);
+        QVERIFY2(!pasted.contains("background-color"), qPrintable(pasted));
+        // The clipboard holds again what it held before the paste.
+        QCOMPARE(clipboard()->mimeData()->data(WQQWebView::WQ_MIMETYPE), marked);
+    }
+
+    void pasteOfPlainTextInsertsItsCharacters_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("expectedText");
+        QTest::newRow("markup characters") << QString() << "a<b & c\nnext line"
+                                           << "a<b & cnext line";
+        QTest::newRow("rich text of another program") << "<i>slanted</i>"
+                                                      << "slanted\nsecond"
+                                                      << "slantedsecond";
+    }
+
+    void pasteOfPlainTextInsertsItsCharacters()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, text);
+        QFETCH(QString, expectedText);
+        auto* data = new QMimeData;
+        data->setText(text);
+        if (!html.isEmpty())
+            data->setHtml(html);
+        putOnClipboard(data);
+        WQQWebView view;
+        QVERIFY(openEditor(view, QString()));
+        QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editorText(view), expectedText);
+        QCOMPARE(evaluate(view, "document.querySelectorAll('#ed br').length").toInt(), 1);
+        QCOMPARE(evaluate(view, "document.querySelectorAll('#ed b, #ed i').length").toInt(), 0);
+        QCOMPARE(clipboard()->mimeData()->text(), text);
+    }
+
+    void pasteOfAnImagePastesNothingAndKeepsIt()
+    {
+        QImage picture(16, 16, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        clipboard()->setImage(picture);
+        WQQWebView view;
+        QVERIFY(openEditor(view, "kept"));
+        QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(editorHtml(view), QStringLiteral("kept"));
+        QVERIFY(clipboard()->mimeData()->hasImage());
+        QCOMPARE(clipboard()->image().size(), QSize(16, 16));
+    }
+
+    void otherKeysLeaveTheClipboardAsItWas()
+    {
+        clipboard()->setText(QStringLiteral("unchanged"));
+        WQQWebView view;
+        QVERIFY(openEditor(view, "x"));
+        QTest::keyClick(&view, Qt::Key_A);
+        QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(clipboard()->text(), QStringLiteral("unchanged"));
+        QVERIFY(editorText(view).startsWith("xa"));
+    }
+
+    void stylesAreStrippedFromEveryElement_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("row of siblings")
+            << "<meta charset='utf-8'><span style=\"color: red; background-color: blue;\">a"
+               "</span><b style=\"background-color: rgb(1, 2, 3);\">b</b>"
+            << "<span style=\"color: red;\">a</span><b style=\"\">b</b>";
+        QTest::newRow("nested") << "<div><span style=\"background-color: red\">x</span></div>"
+                                << "<div><span style=\"\">x</span></div>";
+        QTest::newRow("nothing to strip") << "<i>plain</i> text"
+                                          << "<i>plain</i> text";
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void stylesAreStrippedFromEveryElement()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            BookUtils::getHtmlWithoutExcludedStyleAttributes(html, Velbin::EXCLUDED_STYLE_PROPS),
+            expected);
+    }
+
+    void scriptConsoleLinesGoToTheLog()
+    {
+        LogCapture log;
+        WQQWebView view;
+        QVERIFY(setHtmlAndWait(view,
+            QString::fromUtf8("<html><body><script>\n"
+                              "console.log('caf\u00e9 %2 ' + 41);\n"
+                              "undefinedFunction();\n"
+                              "</script></body></html>")));
+        QVERIFY(log.contains("INFO", "JS Console:caf? %2 41: line:2 srcId:"));
+        QCOMPARE(log.messages("INFO")
+                     .filter("JS Console:ReferenceError: Can't find variable: "
+                             "undefinedFunction: line:3 srcId:")
+                     .size(),
+            1);
+    }
+
+    void alertsAreShownInAMessageBox()
+    {
+        WQQWebView view;
+        QVERIFY(setHtmlAndWait(view, "<html><body></body></html>"));
+        QString title;
+        QString text;
+        // Closes the box once it is up; gives up after a few seconds so that the test fails
+        // instead of hanging.
+        int tries = 0;
+        QTimer closer;
+        connect(&closer, &QTimer::timeout, this, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box) {
+                title = box->windowTitle();
+                text = box->text();
+                box->accept();
+            } else if (++tries > 500) {
+                for (QWidget* widget : QApplication::topLevelWidgets()) {
+                    if (auto* other = qobject_cast<QMessageBox*>(widget))
+                        other->reject();
+                }
+            }
+        });
+        closer.start(10);
+        evaluate(view, "alert('Hello from the page')");
+        closer.stop();
+        QCOMPARE(title, Velbin::APP_LONG_NAME);
+        QCOMPARE(text, QStringLiteral("Hello from the page"));
+    }
+
+    void aViewDeletesOnlyTheManagerItMade()
+    {
+        QPointer<QNetworkAccessManager> made;
+        {
+            WQQWebView view;
+            made = view.networkAccessManager();
+            QVERIFY(made);
+            QVERIFY(setHtmlAndWait(view, "<html><body>x</body></html>"));
+        }
+        QVERIFY(made.isNull());
+        QNetworkAccessManager given;
+        QPointer<QNetworkAccessManager> kept(&given);
+        {
+            WQQWebView view(nullptr, 0, &given);
+        }
+        QVERIFY(!kept.isNull());
+    }
+};
+
+STORIOLA_TEST(WebViewTest)
+#include "tst_wqqwebview.moc"
