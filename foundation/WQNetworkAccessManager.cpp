@@ -3,6 +3,7 @@
 #include "foundation/FontRename.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
@@ -146,7 +147,7 @@ QNetworkReply* WQNetworkAccessManager::createDeveloperResourceRequest(const QStr
     relative = relative.mid(relative.indexOf(QLatin1Char('/')) + 1);
     // The URL comes from a page, which may be a book's: it names a file of the resource
     // folder or nothing.
-    const QString path = QFileUtils::pathInsideFolder(m_resourceRoot, relative);
+    const QString path = PathUtils::pathInsideFolder(m_resourceRoot, relative);
     if (path.isEmpty()) {
         logger().warn(QStringLiteral("Not serving %1 from the resource folder: it lies outside")
                           .arg(urlText));
@@ -210,7 +211,7 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)
 {
-    return !s_bookFolder.isEmpty() && !QFileUtils::pathInsideFolder(s_bookFolder, path).isEmpty();
+    return !s_bookFolder.isEmpty() && !PathUtils::pathInsideFolder(s_bookFolder, path).isEmpty();
 }
 
 bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
