@@ -1,5 +1,6 @@
 #include "ZipFixture.h"
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
@@ -15,24 +16,6 @@
 using Entries = ZipEntries;
 
 namespace {
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Every file and folder below root, relative, sorted.
-QStringList tree(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-        QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(root).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
-
 // Zeros pack to about a thousandth of their size: far beyond the unpacking ratio allowed.
 QByteArray zeros(int size)
 {
@@ -148,7 +131,7 @@ private slots:
         const QString output = outputFolder();
         const Import result = import(archive({}), output);
         QVERIFY(result.epub);
-        QVERIFY(tree(output).isEmpty());
+        QVERIFY(fileTree(output).isEmpty());
         QVERIFY(result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
     }
 
@@ -182,11 +165,11 @@ private slots:
         const Import result = import(epubPath, output);
         QVERIFY(result.epub);
 
-        QCOMPARE(tree(output),
+        QCOMPARE(fileTree(output),
             QStringList({ "good", "good/one.txt", "good/two.txt", "link", "link/through.txt" }));
         QVERIFY(!QFileInfo(output + "/link").isSymLink());
-        QCOMPARE(tree(outside), QStringList());
-        QCOMPARE(tree(m_dir.filePath("deep")),
+        QCOMPARE(fileTree(outside), QStringList());
+        QCOMPARE(fileTree(m_dir.filePath("deep")),
             QStringList({ "qtrv-book", "qtrv-book/good", "qtrv-book/good/one.txt",
                 "qtrv-book/good/two.txt", "qtrv-book/link", "qtrv-book/link/through.txt" }));
         QVERIFY(!QFile::exists(m_dir.filePath("up.txt")));

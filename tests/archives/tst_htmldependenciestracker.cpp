@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "package/HtmlDependenciesTracker.h"
 
@@ -13,30 +14,6 @@
 #include <QWebView>
 
 namespace {
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QStringList tree(const QString& root)
-{
-    QStringList found;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-        QDirIterator::Subdirectories);
-    while (it.hasNext())
-        found << QDir(root).relativeFilePath(it.next());
-    found.sort();
-    return found;
-}
 } // namespace
 
 class HtmlDependenciesTrackerTest : public QObject
@@ -86,7 +63,7 @@ private slots:
         view.load(QUrl::fromLocalFile(page));
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
 
-        QCOMPARE(tree(root + "/dest"),
+        QCOMPARE(fileTree(root + "/dest"),
             QStringList(
                 { "book", "book/css", "book/css/style.css", "book/img", "book/img/pic.png" }));
         QCOMPARE(readFile(target + "/css/style.css"), readFile(source + "/css/style.css"));
@@ -121,7 +98,7 @@ private slots:
         QVERIFY(reply->isFinished() || finished.wait(10000));
         QCOMPARE(reply->error(), QNetworkReply::ProtocolUnknownError);
         QVERIFY(log.contains("WARN", "Refused request " + url));
-        QCOMPARE(tree(dir.path()), QStringList());
+        QCOMPARE(fileTree(dir.path()), QStringList());
         delete reply;
     }
 };

@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "ZipFixture.h"
 #include "foundation/QFileUtils.h"
@@ -11,20 +12,6 @@
 
 namespace {
 const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 const QByteArray OPF =
     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -1,5 +1,6 @@
 #include "ZipFixture.h"
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
@@ -41,20 +42,6 @@ Run runTool(const QString& tool, const QStringList& arguments,
     run.output = process.readAllStandardOutput();
     run.errors = process.readAllStandardError();
     return run;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void writeImage(const QString& path, Qt::GlobalColor colour)
