@@ -1,15 +1,14 @@
 #include "package/Quib.h"
 
+#include "foundation/ExternalProgramUtils.h"
 #include "foundation/Logger.h"
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 
 WQ_DECLARE_LOGGER("Quib")
@@ -30,11 +29,7 @@ Quib::~Quib()
 
 QString Quib::extractorProgram()
 {
-    const QString own = QDir(QCoreApplication::applicationDirPath()).filePath(EXTRACTOR_NAME);
-    const QFileInfo info(own);
-    if (info.isFile() && info.isExecutable())
-        return own;
-    return QStandardPaths::findExecutable(EXTRACTOR_NAME);
+    return ExternalProgramUtils::findProgram(EXTRACTOR_NAME);
 }
 
 int Quib::open()

@@ -23,7 +23,7 @@ public:
     // The OPF path relative to the output folder; null when no source was unpacked.
     QString getOPFPath();
 
-    // The extractor program: the application's own folder first, then the search path.
+    // The extractor program as the external program lookup finds it; null when missing.
     static QString extractorProgram();
 
 signals:

@@ -1,0 +1,72 @@
+#ifndef STORIOLA_PACKAGE_CONVERTERPROCESS_H
+#define STORIOLA_PACKAGE_CONVERTERPROCESS_H
+
+#include <QAtomicInt>
+#include <QObject>
+#include <QProcess>
+#include <QStringList>
+
+#include <functional>
+
+namespace Velbin {
+
+// Runs the outside programs of the PDF and TIFF page imports, one after another, to their
+// end on the thread that calls run() (the import's worker), while the GUI thread may cancel
+// at any moment. Each process object is created, used and destroyed on the running thread
+// only: a cancel sets a flag and queues a kill request that the running thread carries out,
+// so that nothing touches a process across threads. A cancel is final: a run that starts
+// after it does not start its program.
+class ConverterProcess : public QObject
+{
+    Q_OBJECT
+
+public:
+    struct Result
+    {
+        bool started = false;
+        // Ended by a signal (a crash, or the kill of a cancel) instead of an exit.
+        bool crashed = false;
+        int exitCode = 0;
+        // Why the program did not start, as the system gives it.
+        QString errorString;
+    };
+    // Receives each batch of output on the running thread; never called after a cancel.
+    using OutputHandler = std::function<void(const QByteArray&)>;
+
+    explicit ConverterProcess(QObject* parent = nullptr);
+
+    // Starts the program with its arguments in the working folder (standard output and error
+    // kept apart or merged, as mode says) and waits until it ends. The start is awaited at
+    // most START_TIMEOUT_MS; the end without limit, since a cancel can end it, and once a
+    // cancel has killed it, at most KILL_TIMEOUT_MS more.
+    Result run(const QString& program, const QStringList& arguments, const QString& workingFolder,
+        QProcess::ProcessChannelMode mode, const OutputHandler& output);
+
+    // Any thread.
+    void cancel();
+    bool isCancelled() const;
+
+    // A batch of converter output as console text: the bytes up to the first NUL as Latin-1,
+    // carriage returns removed, escaped for HTML; a text that ends with a line feed loses
+    // that line feed and is wrapped in "<pre>" and "</pre>".
+    static QString consoleText(const QByteArray& output);
+
+    // The files (no folders) of a converter's output folder whose names match one of the
+    // patterns, as absolute paths in plain name order (letter case counts), which the
+    // converters make page order.
+    static QStringList outputFiles(const QString& folder, const QStringList& patterns);
+
+    static const int START_TIMEOUT_MS = 30000;
+    static const int KILL_TIMEOUT_MS = 30000;
+
+signals:
+    // Reaches the running thread's process through a queued connection.
+    void killRequested(QPrivateSignal);
+
+private:
+    QAtomicInt m_cancelled;
+};
+
+} // namespace Velbin
+
+#endif

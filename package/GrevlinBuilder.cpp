@@ -1,0 +1,183 @@
+#include "package/GrevlinBuilder.h"
+
+#include "foundation/ExternalProgramUtils.h"
+#include "foundation/LocalizationUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/XmlUtils.h"
+#include "package/GrevlinMessages.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QSaveFile>
+#include <QTextCodec>
+#include <QTextDecoder>
+
+WQ_DECLARE_LOGGER("GrevlinBuilder")
+
+namespace {
+const qint64 COPY_CHUNK_SIZE = 1 << 20;
+}
+
+namespace Velbin {
+namespace Grevlin {
+
+const QString GrevlinBuilder::PROGRAM = QStringLiteral("grevlin");
+
+GrevlinBuilder::GrevlinBuilder(QObject* parent)
+    : QObject(parent)
+    , m_process(nullptr)
+    , m_exitCode(-1)
+{ }
+
+GrevlinBuilder::~GrevlinBuilder() = default;
+
+int GrevlinBuilder::getBuildExitCode() const
+{
+    return m_exitCode;
+}
+
+void GrevlinBuilder::buildFile(const QString& filePath, const QString& outputFileName,
+    const QString& tPath, const QString& compressionType, bool verbose)
+{
+    forgetProcess();
+    // A child of the runner: a compile still running when the runner goes is killed with it.
+    m_process = new QProcess(this);
+    m_exitCode = -1;
+    m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
+    m_targetPath = tPath;
+    m_outputPath
+        = QDir::toNativeSeparators(QFileInfo(filePath).absoluteDir().filePath(outputFileName));
+    // Only the standard output is relayed; what the compiler says on its error channel is
+    // dropped rather than piled up in memory.
+    m_process->setStandardErrorFile(QProcess::nullDevice());
+
+    const QString program = ExternalProgramUtils::programPath(PROGRAM);
+    m_process->start(program, arguments(filePath, outputFileName, compressionType, verbose),
+        QIODevice::ReadWrite);
+    if (!m_process->waitForStarted(START_TIMEOUT_MS)) {
+        logger().warn(
+            QStringLiteral("%1 did not start: %2").arg(program, m_process->errorString()));
+        emit buildOutputReady(m_process->errorString());
+        m_process->kill();
+        return;
+    }
+    // The compiler never reads its input.
+    m_process->closeWriteChannel();
+    connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
+        &GrevlinBuilder::buildFinishedHandler);
+    connect(m_process, &QProcess::readyRead, this, &GrevlinBuilder::buildOutputHandler);
+}
+
+QStringList GrevlinBuilder::arguments(const QString& filePath, const QString& outputFileName,
+    const QString& compressionType, bool verbose) const
+{
+    QStringList arguments;
+    if (verbose)
+        arguments << QStringLiteral("-verbose");
+    arguments << QStringLiteral("-locale") << LocalizationUtils::getCurrentLocale();
+    if (!compressionType.isEmpty())
+        arguments << QLatin1Char('-') + compressionType;
+    if (!outputFileName.isEmpty())
+        arguments << QStringLiteral("-o") << outputFileName;
+    arguments << QDir::toNativeSeparators(filePath);
+    return arguments;
+}
+
+void GrevlinBuilder::cancelBuild()
+{
+    if (!m_process || m_process->state() == QProcess::NotRunning) {
+        forgetProcess();
+        return;
+    }
+    // Neither its remaining output nor its end may reach the console or the caller.
+    m_process->blockSignals(true);
+    m_process->kill();
+    if (!m_process->waitForFinished(CANCEL_TIMEOUT_MS))
+        return;
+    logger().info(GREVLIN_CANCELED_MSG);
+    logger().debug(m_outputPath);
+    forgetProcess();
+}
+
+void GrevlinBuilder::buildOutputHandler()
+{
+    if (!m_process)
+        return;
+    QString text = m_decoder->toUnicode(m_process->readAll());
+    text.remove(QLatin1Char('\r'));
+    XmlUtils::xmlEncode(text);
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    emit buildOutputReady(text);
+}
+
+void GrevlinBuilder::buildFinishedHandler()
+{
+    if (!m_process)
+        return;
+    if (m_process->bytesAvailable() > 0)
+        buildOutputHandler();
+    const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
+    m_exitCode = crashed ? FAILURE_EXIT_CODE : m_process->exitCode();
+    if (crashed) {
+        logger().warn(
+            QStringLiteral("The book compiler ended abnormally (%1)").arg(m_process->exitCode()));
+        emit buildOutputReady(tr("The book compiler stopped unexpectedly."));
+    }
+    QString message = GREVLIN_FAILED_MSG;
+    if (m_exitCode != FAILURE_EXIT_CODE) {
+        moveFile();
+        message = GREVLIN_SUCCESS_MSG;
+    }
+    logger().info(message);
+    logger().debug(m_outputPath);
+    emit buildOutputReady(QString());
+    emit buildFinished();
+}
+
+void GrevlinBuilder::moveFile()
+{
+    if (m_targetPath.isEmpty() || !QFileInfo(m_outputPath).isFile())
+        return;
+    if (copyToTarget())
+        return;
+    logger().info(QStringLiteral("Couldn't copy file to requested location"));
+    emit buildOutputReady(
+        tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
+}
+
+bool GrevlinBuilder::copyToTarget() const
+{
+    const QFileInfo output(m_outputPath);
+    const QFileInfo target(m_targetPath);
+    // The compiled book chosen as its own target is already in place.
+    if (target.exists() && target.canonicalFilePath() == output.canonicalFilePath())
+        return true;
+    QFile in(m_outputPath);
+    // Written beside the target and put in its place whole: a failed copy leaves an earlier
+    // file at the target as it was.
+    QSaveFile out(m_targetPath);
+    if (!in.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly))
+        return false;
+    while (!in.atEnd()) {
+        const QByteArray chunk = in.read(COPY_CHUNK_SIZE);
+        if (chunk.isEmpty() || out.write(chunk) != chunk.size()) {
+            out.cancelWriting();
+            break;
+        }
+    }
+    return out.commit();
+}
+
+void GrevlinBuilder::forgetProcess()
+{
+    if (!m_process)
+        return;
+    m_process->disconnect(this);
+    m_process->deleteLater();
+    m_process = nullptr;
+}
+
+} // namespace Grevlin
+} // namespace Velbin

@@ -1,0 +1,75 @@
+#ifndef STORIOLA_TESTS_RUNNERS_RUNNERFIXTURE_H
+#define STORIOLA_TESTS_RUNNERS_RUNNERFIXTURE_H
+
+#include <QColor>
+#include <QJsonObject>
+#include <QList>
+#include <QMap>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// What the tests of the outside program runners share: fake programs, environment changes
+// that end with the test, and small books, PDF and TIFF files made on the spot.
+namespace RunnerFixture {
+
+const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
+const QString FAKE_PROCESS = QStringLiteral(STORIOLA_FAKE_PROCESS);
+
+// Sets environment variables (an empty value unsets one) until it goes.
+class Environment
+{
+public:
+    explicit Environment(const QMap<QByteArray, QByteArray>& values);
+    ~Environment();
+    void set(const QByteArray& name, const QByteArray& value);
+
+private:
+    QMap<QByteArray, QByteArray> m_old;
+    QList<QByteArray> m_unset;
+};
+
+// A folder of fake programs (links to the fake process helper under the given names), made
+// the program lookup's first folder until it goes; the previous folder comes back then.
+class FakePrograms
+{
+public:
+    explicit FakePrograms(const QStringList& names = {});
+    ~FakePrograms();
+    // Puts the real program found at path into the folder under its own name.
+    void addReal(const QString& path);
+    QString folder() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previous;
+};
+
+// Every line the fake process recorded in the file (see tests/common/fakeprocess.cpp).
+QList<QJsonObject> records(const QString& file);
+QStringList recordedArguments(const QString& file, int index = 0);
+// Processes events until the file exists; false after timeoutMs.
+bool waitForFile(const QString& path, int timeoutMs = 20000);
+
+void writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+
+// A book folder with content.opf, toc.ncx and three pages, the first two with a picture of
+// the given colours (8 x 6 pixels), the third without one. Returns the OPF path.
+QString makeBook(
+    const QString& folder, const QColor& first = Qt::red, const QColor& second = Qt::blue);
+
+// A PDF of one page per colour, each page a square of side points filled with its colour,
+// written by hand with a correct cross-reference table.
+void writePdf(const QString& path, const QList<QColor>& pages, int side = 6);
+// Single-page TIFF files of the colours, joined into one multi-page TIFF by the TIFF copy
+// tool (with JPEG compression, whose pages are YCbCr, when jpeg is true). Empty on success,
+// else what went wrong.
+QString writeTiff(const QString& path, const QList<QColor>& pages, bool jpeg);
+
+// The colour in the middle of an image file.
+QColor centreColour(const QString& imagePath);
+bool isNear(const QColor& actual, const QColor& expected, int tolerance = 40);
+
+} // namespace RunnerFixture
+
+#endif

@@ -1,0 +1,306 @@
+#include "ConversionRun.h"
+#include "RunnerFixture.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "mainwindow/ProgressHandler.h"
+#include "mainwindow/WQNonClosingProgressDialog.h"
+#include "package/PDFImageConversionThread.h"
+#include "package/PDFImporter.h"
+#include "package/PDFToPPMHelper.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QTest>
+
+#include <memory>
+
+using namespace RunnerFixture;
+using Velbin::PDF::PDFImageConversionThread;
+using Velbin::PDF::PDFToPPMHelper;
+
+namespace {
+const QString FAILED = QStringLiteral("PDF Image Extraction failed");
+
+QStringList namesOf(const QStringList& paths)
+{
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
+}
+} // namespace
+
+class PDFImportTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_pdf;
+    int m_count = 0;
+
+    QString freshPath(const QString& name)
+    {
+        return m_dir.filePath(QStringLiteral("%1-%2").arg(++m_count).arg(name));
+    }
+
+    static QString folderOf(const PDFImageConversionThread& thread)
+    {
+        return thread.getImporter()->getTemporaryFolder();
+    }
+
+private slots:
+    void initTestCase()
+    {
+        m_pdf = m_dir.filePath("three pages.pdf");
+        writePdf(m_pdf, { Qt::red, Qt::green, Qt::blue });
+    }
+
+    void rendererCommandLine_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<QString>("input");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("cover only")
+            << 1 << "/books/a b.pdf"
+            << QStringList { "-r", "300", "-f", "1", "-l", "1", "/books/a b.pdf", "./" };
+        QTest::newRow("twelve pages")
+            << 12 << "/books/a.pdf"
+            << QStringList { "-r", "300", "-f", "1", "-l", "12", "/books/a.pdf", "./" };
+        QTest::newRow("no limit") << -1 << "/books/a.pdf"
+                                  << QStringList { "-r", "300", "/books/a.pdf", "./" };
+        QTest::newRow("limit 0") << 0 << "/books/a.pdf"
+                                 << QStringList { "-r", "300", "/books/a.pdf", "./" };
+        // The renderer runs in the import folder: a relative path is made absolute first.
+        QTest::newRow("relative path")
+            << -1 << "a.pdf"
+            << QStringList { "-r", "300", QDir::current().absoluteFilePath("a.pdf"), "./" };
+    }
+
+    void rendererCommandLine()
+    {
+        QFETCH(int, limit);
+        QFETCH(QString, input);
+        QFETCH(QStringList, expected);
+        PDFToPPMHelper helper;
+        helper.setNumberOfPagesToConvert(limit);
+        QCOMPARE(helper.getArguments(input), expected);
+        QCOMPARE(QFileInfo(helper.getProgram()).fileName(), PDFToPPMHelper::PROGRAM);
+    }
+
+    void rendererRunsInAPrivateFolder()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        const QString record = freshPath("record");
+        Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
+        PDFImageConversionThread thread(m_pdf);
+        thread.setPagesToConvert(1);
+        const QString folder = folderOf(thread);
+        QVERIFY(QFileInfo(folder).fileName().startsWith("pdfimport-"));
+        QCOMPARE(QFileInfo(folder).absolutePath(), QDir(QDir::tempPath()).absolutePath());
+        QCOMPARE(QFile::permissions(folder) & 0x0077, QFileDevice::Permissions());
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QCOMPARE(records(record).value(0).value("workingFolder").toString(), folder);
+        QCOMPARE(recordedArguments(record),
+            QStringList({ "-r", "300", "-f", "1", "-l", "1", m_pdf, "./" }));
+    }
+
+    void realRendererGivesPagesInOrder_data()
+    {
+        QTest::addColumn<int>("limit");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("all pages") << -1 << 3;
+        QTest::newRow("cover") << 1 << 1;
+        QTest::newRow("two") << 2 << 2;
+        QTest::newRow("limit past the end") << 5 << 3;
+    }
+
+    void realRendererGivesPagesInOrder()
+    {
+        QFETCH(int, limit);
+        QFETCH(int, pages);
+        auto thread = std::make_unique<PDFImageConversionThread>(m_pdf);
+        thread->setPagesToConvert(limit);
+        ConversionRun run(thread.get());
+        QVERIFY(run.start());
+        const QStringList images = thread->getImageList();
+        QCOMPARE(images.size(), pages);
+        const QList<QColor> colours { Qt::red, Qt::green, Qt::blue };
+        for (int i = 0; i < pages; ++i) {
+            QCOMPARE(QFileInfo(images.at(i)).absolutePath(), folderOf(*thread));
+            QVERIFY2(isNear(centreColour(images.at(i)), colours.at(i)), qPrintable(images.at(i)));
+        }
+        QCOMPARE(run.messages, QStringList());
+
+        const QString folder = folderOf(*thread);
+        thread.reset();
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void listsOnlyPageImagesInPlainNameOrder()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        Environment environment(
+            { { "FAKEPROCESS_CREATE_FILES", "-2.ppm,a.ppm,-1.ppm,B.ppm,notes.txt,-3.pgm" } });
+        PDFImageConversionThread thread(m_pdf);
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QCOMPARE(
+            namesOf(thread.getImageList()), QStringList({ "-1.ppm", "-2.ppm", "B.ppm", "a.ppm" }));
+    }
+
+    void relaysTheRenderersOutput()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        Environment environment({ { "FAKEPROCESS_STDOUT", "one\r\ntwo\r\n\fa < b" },
+            { "FAKEPROCESS_STDERR", "never shown" } });
+        PDFImageConversionThread thread(m_pdf);
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QCOMPARE(run.messages, QStringList({ "<pre>one\ntwo</pre>", "a &lt; b" }));
+    }
+
+    void failedRenderingListsNothing_data()
+    {
+        QTest::addColumn<bool>("fake");
+        QTest::addColumn<QByteArray>("setting");
+        QTest::addColumn<QByteArray>("value");
+        QTest::newRow("exit code 1")
+            << true << QByteArray("FAKEPROCESS_EXIT_CODE") << QByteArray("1");
+        QTest::newRow("crash") << true << QByteArray("FAKEPROCESS_CRASH") << QByteArray("1");
+        QTest::newRow("not a PDF (real renderer)") << false << QByteArray() << QByteArray();
+    }
+
+    void failedRenderingListsNothing()
+    {
+        QFETCH(bool, fake);
+        QFETCH(QByteArray, setting);
+        QFETCH(QByteArray, value);
+        const QString input = freshPath("broken.pdf");
+        writeFile(input, "%PDF-1.4 and nothing more");
+        FakePrograms fakes(fake ? QStringList { "pdftoppm" } : QStringList());
+        Environment environment({ { "FAKEPROCESS_CREATE_FILES", "-1.ppm" } });
+        if (!setting.isEmpty())
+            environment.set(setting, value);
+        PDFImageConversionThread thread(input);
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QVERIFY(thread.getImageList().isEmpty());
+        QCOMPARE(run.messages.last(), FAILED);
+    }
+
+    void missingRendererReportsOnlyWhy()
+    {
+        FakePrograms emptyFolder;
+        Environment environment({ { "PATH", QFile::encodeName(freshPath("nowhere")) } });
+        PDFImageConversionThread thread(m_pdf);
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QVERIFY(thread.getImageList().isEmpty());
+        QCOMPARE(run.messages.size(), 1);
+        QVERIFY(run.messages.first() != FAILED);
+        QVERIFY(!run.messages.first().isEmpty());
+    }
+
+    void cancelFromTheProgressDialogKillsTheRenderer()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        const QString record = freshPath("record");
+        Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) },
+            { "FAKEPROCESS_CREATE_FILES", "-1.ppm" }, { "FAKEPROCESS_STDOUT", "page 1\n" },
+            { "FAKEPROCESS_DELAY_MS", "60000" } });
+        // As the page manager wires it.
+        ui::WQNonClosingProgressDialog dialog;
+        dialog.setRange(0, 0);
+        ProgressHandler handler;
+        handler.setProgressDialog(&dialog);
+        auto thread = std::make_unique<PDFImageConversionThread>(m_pdf);
+        connect(&handler, &ProgressHandler::canceled, thread.get(),
+            &PDFImageConversionThread::stopConversion);
+        const QString folder = folderOf(*thread);
+        ConversionRun run(thread.get());
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+        thread->start();
+        QVERIFY(waitForFile(record));
+        QTRY_VERIFY(QFileInfo::exists(folder + "/-1.ppm"));
+        QPushButton* cancel = dialog.findChild<QPushButton*>();
+        QVERIFY(cancel);
+        QTest::mouseClick(cancel, Qt::LeftButton);
+        QVERIFY(handler.wasCanceled());
+        QVERIFY(run.waitForEnd(20000));
+        QVERIFY(run.elapsed() < 15000);
+        QVERIFY(thread->getImageList().isEmpty());
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(run.messages.last(), FAILED);
+    }
+
+    void stopBeforeTheStartRunsNothing()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        const QString record = freshPath("record");
+        Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
+        PDFImageConversionThread thread(m_pdf);
+        const QString folder = folderOf(thread);
+        ConversionRun run(&thread);
+        thread.stopConversion();
+        QVERIFY(run.start());
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(thread.getImageList().isEmpty());
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(run.messages, QStringList { FAILED });
+    }
+
+    void stopAfterTheRunDropsTheImages()
+    {
+        PDFImageConversionThread thread(m_pdf);
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QCOMPARE(thread.getImageList().size(), 3);
+        thread.stopConversion();
+        QVERIFY(thread.getImageList().isEmpty());
+        QVERIFY(!QFileInfo::exists(folderOf(thread)));
+    }
+
+    void deletingARunningThreadStopsIt()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        const QString record = freshPath("record");
+        Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) },
+            { "FAKEPROCESS_DELAY_MS", "60000" } });
+        auto thread = std::make_unique<PDFImageConversionThread>(m_pdf);
+        const QString folder = folderOf(*thread);
+        thread->start();
+        QVERIFY(waitForFile(record));
+        QElapsedTimer timer;
+        timer.start();
+        thread.reset();
+        QVERIFY(timer.elapsed() < 15000);
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    void noTemporaryFolderNoRendering()
+    {
+        FakePrograms fakes({ "pdftoppm" });
+        const QString record = freshPath("record");
+        const QString plainFile = freshPath("plain-file");
+        writeFile(plainFile, "not a folder");
+        Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) },
+            { "TMPDIR", QFile::encodeName(plainFile) } });
+        LogCapture log;
+        PDFImageConversionThread thread(m_pdf);
+        QVERIFY(folderOf(thread).isNull());
+        QVERIFY(!log.messages("ERROR").isEmpty());
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QVERIFY(!QFileInfo::exists(record));
+        QVERIFY(thread.getImageList().isEmpty());
+        QCOMPARE(run.messages, QStringList { FAILED });
+    }
+};
+
+STORIOLA_TEST(PDFImportTest)
+#include "tst_pdfimport.moc"

@@ -1,0 +1,69 @@
+#ifndef STORIOLA_TOOLS_PREVIEWER_PREVIEWWINDOW_H
+#define STORIOLA_TOOLS_PREVIEWER_PREVIEWWINDOW_H
+
+#include <QImage>
+#include <QList>
+#include <QStringList>
+#include <QWidget>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class QuibReader;
+
+// The window of the previewer: the pages of one compiled Quib book, one at a time in reading
+// order, with the page number and buttons (and the arrow keys) to turn the pages. A file that
+// is no Quib book, or a page without a picture, gets a plain message in place of the page.
+class PreviewWindow : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PreviewWindow(QWidget* parent = nullptr);
+    ~PreviewWindow() override;
+
+    // Opens the book and shows its first page; false, with the reason in the window, when
+    // the file cannot be read as a Quib book.
+    bool openBook(const QString& path);
+    // Shows the text instead of a page (a book that could not be opened, a missing argument).
+    void showMessage(const QString& text);
+
+    // 0-based; -1 when no book is open or it has no pages.
+    int currentPage() const { return m_current; }
+    int pageCount() const { return int(m_pages.size()); }
+    // The text shown instead of a picture; empty while a picture is shown.
+    QString message() const;
+    QString pageNumberText() const;
+    // The current page's picture at full size; null when it has none.
+    QImage pageImage() const { return m_image; }
+
+    // Pictures larger than this are not decoded.
+    static const int MAX_PICTURE_PIXELS = 100 * 1000 * 1000;
+
+public slots:
+    void showNextPage();
+    void showPreviousPage();
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void showPage(int index);
+    QImage loadPicture(const QStringList& entries);
+    QImage loadImage(const QString& entry);
+    void updatePicture();
+    void updateControls();
+
+    std::unique_ptr<QuibReader> m_reader;
+    QList<QStringList> m_pages;
+    int m_current;
+    QImage m_image;
+    QLabel* m_picture;
+    QLabel* m_pageNumber;
+    QPushButton* m_previous;
+    QPushButton* m_next;
+};
+
+#endif
