@@ -3,15 +3,19 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
+#include "layout/Layout.h"
+#include "model/ImageElement.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 #include "package/TOCDocument.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook")
 
@@ -33,6 +37,19 @@ const qint64 BOOK_LOG_SIZE = 524288;
 const int BOOK_LOG_BACKUPS = 1;
 const QString FONT_MEDIA_TYPE_PREFIX = QStringLiteral("application/x-font-");
 const QString CHARSET_RULE = QStringLiteral("@charset");
+const char* const CONTEXT = "Velbin::FixedLayoutBook";
+const QString GENERATOR = QStringLiteral("Panelora-1.0");
+const QString TRUE_TEXT = QStringLiteral("true");
+const QString FALSE_TEXT = QStringLiteral("false");
+const QString HTML_SUFFIX = QStringLiteral("html");
+// A 1920 x 1920 image at 4 bytes a pixel.
+const qint64 LARGE_IMAGE_BYTES = 14745600;
+const QMap<QString, QString> NO_ATTRIBUTES;
+
+QString translated(const QString& text)
+{
+    return QCoreApplication::translate(CONTEXT, text.toUtf8().constData());
+}
 
 bool makeFolder(const QString& folder)
 {
@@ -340,6 +357,365 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
     }
     delete ncxDocument;
     ncxDocument = new NcxDocument(ncxPath, opfDocument);
+}
+
+Page* FixedLayoutBook::createImagePage(
+    BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title)
+{
+    logger().warn(QStringLiteral("No page of book type %1 can be made for %2 (%3, %4)")
+                      .arg(type)
+                      .arg(htmlPath, title, imageFolder));
+    return nullptr;
+}
+
+Page* FixedLayoutBook::insertImagePage(BookType type, int index)
+{
+    if (pageImageFolder.isEmpty()) {
+        const QString firstFolder = pages.isEmpty() ? QString() : pages.first()->pageImageFolder();
+        if (!firstFolder.isEmpty() && !insideBook(firstFolder).isNull()) {
+            pageImageFolder = firstFolder;
+        } else {
+            pageImageFolder = htmlFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_SCALED_IMAGES;
+            makeFolder(pageImageFolder);
+        }
+    }
+    if (type != COMIC_BOOK && type != KIDS_BOOK && type != MANGA_BOOK)
+        return nullptr;
+    const QString htmlPath = getPageFileName(pages.size());
+    const QString title = type == KIDS_BOOK ? translated(s_pageTitlePrefix).arg(nextPageNumber)
+                                            : s_pageTitlePrefix.arg(nextPageNumber);
+    Page* page = createImagePage(type, pageImageFolder, htmlPath, title);
+    if (!page)
+        return nullptr;
+    ++nextPageNumber;
+    if (type == KIDS_BOOK)
+        connect(page, &Page::imageCorrupted, this, &FixedLayoutBook::imageCorrupted);
+    connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
+    pages.insert(qBound(0, index, pages.size()), page);
+    dirty = true;
+    return page;
+}
+
+void FixedLayoutBook::deletePage(Page* page, bool removeFile)
+{
+    removePage(page, removeFile);
+    saveBookContents();
+    dirty = true;
+}
+
+void FixedLayoutBook::deleteInvalidPage(Page* page)
+{
+    removePage(page, true);
+    dirty = true;
+}
+
+void FixedLayoutBook::removePage(Page* page, bool removeFile)
+{
+    const QString path = page->getHTMLPath();
+    const int index = pages.indexOf(page);
+    if (index >= 0) {
+        logger().info(QString::asprintf("Deleting page from index %d", index));
+        pages.removeAt(index);
+        delete page;
+    }
+    if (removeFile) {
+        const QString inside = insideBook(path);
+        if (inside.isNull() || !QFile::remove(inside))
+            logger().warn(QStringLiteral("File %1 could not be deleted").arg(path));
+    }
+    if (opfDocument)
+        opfDocument->deletePage(path);
+    restoreNcxFromBook(false);
+}
+
+void FixedLayoutBook::movePages(QList<Page*> movedPages, int targetIndex)
+{
+    int target = targetIndex;
+    for (Page* page : movedPages) {
+        const int index = pages.indexOf(page);
+        if (index < 0)
+            continue;
+        logger().info(QString::asprintf("Moving page from %d to %d", index, target));
+        pages.removeAt(index);
+        pages.insert(qBound(0, target, pages.size()), page);
+        if (target < index)
+            ++target;
+    }
+    restoreNcxFromBook(false);
+    dirty = true;
+}
+
+QString FixedLayoutBook::getPageFileName(int number) const
+{
+    const QString base = s_pageTitlePrefix.arg(number);
+    QString name = QStringLiteral("%1/%2.%3").arg(htmlFolder, base, HTML_SUFFIX);
+    // A page not yet saved holds its name as well as a file on disk does.
+    for (int counter = 1; QFileInfo::exists(name) || isPageFile(name); ++counter) {
+        name = QStringLiteral("%1/%2-%3.%4")
+                   .arg(htmlFolder, base, QString::number(counter), HTML_SUFFIX);
+    }
+    return name;
+}
+
+bool FixedLayoutBook::isPageFile(const QString& path) const
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const Page* page : pages) {
+        if (QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()) == cleaned)
+            return true;
+    }
+    return false;
+}
+
+void FixedLayoutBook::restoreNcxFromBook(bool rebuild)
+{
+    if (!ncxDocument)
+        return;
+    ncxDocument->removeAllNavPoints();
+    if (!rebuild)
+        return;
+    const QDir ncxFolder = ncxDocument->getNcxDir();
+    for (int index = 0; index < pages.size(); ++index) {
+        const Page* page = pages.at(index);
+        QString label = page->getName();
+        if (label.isEmpty())
+            label = s_pageTitlePrefix.arg(index + 1);
+        const QString title = getPageTitle(label, index);
+        if (!title.isEmpty())
+            label = title;
+        ncxDocument->addNavPoint(ncxFolder.relativeFilePath(page->getHTMLPath()), label);
+    }
+    ncxDocument->setWQGenerated(true);
+}
+
+qint64 FixedLayoutBook::getBookPhysicalSize() const
+{
+    qint64 size = 0;
+    for (const Page* page : pages)
+        size += page->getLayout()->getTotalImageFilesSize();
+    return size;
+}
+
+qint64 FixedLayoutBook::getBookMemorySize() const
+{
+    const qint64 files = getBookPhysicalSize();
+    qint64 largest = 0;
+    for (const Page* page : pages) {
+        const QSize size = page->getLayout()->getImageSize(LEFT_PAGE);
+        if (size.width() > 0 && size.height() > 0)
+            largest = qMax(largest, qint64(size.width()) * size.height() * 4);
+    }
+    if (largest > LARGE_IMAGE_BYTES)
+        return 2 * files + largest + LARGE_IMAGE_BYTES;
+    return 2 * (files + largest);
+}
+
+QStringList FixedLayoutBook::takePendingConsoleMessages()
+{
+    QStringList messages;
+    messages.swap(pendingConsoleMessages);
+    return messages;
+}
+
+void FixedLayoutBook::emitPendingConsoleMessages()
+{
+    for (const QString& message : takePendingConsoleMessages())
+        emit emitConsoleMessage(message);
+}
+
+void FixedLayoutBook::queueConsoleMessage(const QString& message)
+{
+    if (pendingConsoleMessages.isEmpty()) {
+        // Posted to the book itself, the call follows the book when it moves to another
+        // thread.
+        QMetaObject::invokeMethod(
+            this, [this] { emitPendingConsoleMessages(); }, Qt::QueuedConnection);
+    }
+    pendingConsoleMessages << message;
+}
+
+void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
+{
+    delete opfDocument;
+    opfDocument = new OPFDocument(opfPath, this);
+    opfDocument->initialize();
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_BOOK_TYPE, bookType);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_REGION_MAG, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_FIXED_LAYOUT, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ZERO_GUTTER, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ZERO_MARGIN, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::WQ_METADATA_GENERATOR, GENERATOR);
+}
+
+void FixedLayoutBook::setWQMetadata()
+{
+    const auto metaOr = [this](const QString& name, const QString& fallback) {
+        const QString value = opfDocument->getMetadata(name, true);
+        return value.isEmpty() ? fallback : value;
+    };
+    const QString color = metaOr(OPFMetadata::WQ_METADATA_BORDER_COLOR, WQ_DEFAULT_BORDER_COLOR);
+    const QString width = metaOr(OPFMetadata::WQ_METADATA_BORDER_WIDTH, WQ_DEFAULT_BORDER_WIDTH);
+    const QString hdImages = metaOr(OPFMetadata::WQ_METADATA_HD_IMAGE, WQ_DEFAULT_HD_IMAGE);
+    metadata.layoutType = BookMetadata::getLayoutTypeFromString(
+        opfDocument->getMetadata(OPFMetadata::WQ_METADATA_LAYOUT_TYPE, true));
+    metadata.startSide = BookMetadata::getStartSideFromString(
+        opfDocument->getMetadata(OPFMetadata::WQ_METADATA_START_SIDE, true));
+    metadata.borderColor = QColor(color);
+    metadata.borderWidth = width.toInt();
+    metadata.hdImages = hdImages == TRUE_TEXT;
+}
+
+void FixedLayoutBook::saveBookMetadata()
+{
+    opfDocument->setMetadata(OPFMetadata::METADATA_TITLE, metadata.title, NO_ATTRIBUTES);
+    opfDocument->setMetadata(OPFMetadata::METADATA_LANGUAGE, metadata.language, NO_ATTRIBUTES);
+    opfDocument->setMetadata(OPFMetadata::METADATA_AUTHOR, metadata.author, NO_ATTRIBUTES);
+    opfDocument->setMetadata(OPFMetadata::METADATA_PUBLISHER, metadata.publisher, NO_ATTRIBUTES);
+    opfDocument->setSource(metadata.getUpdatedSource());
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ORIENTATION_LOCK,
+        BookMetadata::getOrientationString(metadata.orientation));
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_PRIMARY_WRITING_MODE,
+        BookMetadata::getBookPrimaryWritingModeString(metadata.writingMode));
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ORIGINAL_RESOLUTION,
+        QStringLiteral("%1x%2").arg(metadata.originalWidth).arg(metadata.originalHeight));
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_FIXED_LAYOUT, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::METADATA_REGION_MAG, metadata.bookType == MANGA_BOOK ? FALSE_TEXT : TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::WQ_METADATA_LAYOUT_TYPE,
+        BookMetadata::getLayoutTypeString(metadata.layoutType));
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_START_SIDE, BookMetadata::getStartSideString(metadata.startSide));
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_HD_IMAGE, metadata.hdImages ? TRUE_TEXT : FALSE_TEXT);
+    opfDocument->setCover(metadata.cover);
+    opfDocument->setToc(metadata.tocPath);
+}
+
+void FixedLayoutBook::saveBorderMetadata()
+{
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_BORDER_COLOR, metadata.borderColor.name());
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_BORDER_WIDTH, QString::number(metadata.borderWidth));
+}
+
+bool FixedLayoutBook::parseOPF()
+{
+    logger().info(QStringLiteral("Parsing OPF..."));
+    metadata.title = opfDocument->getMetadata(OPFMetadata::METADATA_TITLE, false);
+    metadata.author = opfDocument->getMetadata(OPFMetadata::METADATA_AUTHOR, false);
+    metadata.publisher = opfDocument->getMetadata(OPFMetadata::METADATA_PUBLISHER, false);
+    metadata.language = opfDocument->getMetadata(OPFMetadata::METADATA_LANGUAGE, false);
+    metadata.source = opfDocument->getMetadata(OPFMetadata::WQ_METADATA_SOURCE, false);
+    metadata.orientation = BookMetadata::getOrientationFromString(
+        opfDocument->getMetadata(OPFMetadata::METADATA_ORIENTATION_LOCK, true));
+    metadata.writingMode = BookMetadata::getPrimaryWritingModeFromString(
+        opfDocument->getMetadata(OPFMetadata::METADATA_PRIMARY_WRITING_MODE, true));
+    setWQMetadata();
+    parseResolution();
+    metadata.cover = opfDocument->getCover();
+    metadata.folderPath = bookFolder;
+    metadata.coverCopied = false;
+
+    const int count = opfDocument->getPageCount();
+    logger().debug(QStringLiteral("%1 pages in OPF").arg(count));
+    for (int index = 0; index < count; ++index) {
+        logger().debug(QStringLiteral("Parsing page %1").arg(index));
+        const QString href = opfDocument->getPagePath(index);
+        const QString path = bookFolder + QLatin1Char('/') + href;
+        logger().debug(QStringLiteral("Opening page: ") + path);
+        const QString inside = insideBook(href);
+        if (inside.isNull() && !href.isEmpty()) {
+            logger().warn(QStringLiteral("Page %1 lies outside the book folder").arg(href));
+            queueConsoleMessage(
+                tr("Page %1 lies outside the book folder and was skipped").arg(path));
+            continue;
+        }
+        if (inside.isNull() || !QFileInfo(inside).isFile()) {
+            queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path));
+            continue;
+        }
+        QString label;
+        if (ncxDocument)
+            label
+                = ncxDocument->getTextForContent(ncxDocument->getNcxDir().relativeFilePath(inside));
+        const QString title = getPageTitle(label, index);
+        if (!title.isEmpty())
+            label = title;
+        Page* page = createPage(inside, label);
+        if (!page)
+            continue;
+        page->pageProperties
+            = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
+        connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
+        pages.append(page);
+        // Saved images were prepared when they were added: every side counts as done.
+        Layout* layout = page->getLayout();
+        for (int side = 0; side < layout->sideCount(); ++side)
+            layout->setScalingState(ImageElement::SCALED, PageSide(side));
+    }
+    if (count > 0 && !pages.isEmpty()) {
+        const QString firstFolder = pages.first()->pageImageFolder();
+        if (!firstFolder.isEmpty() && !insideBook(firstFolder).isNull())
+            pageImageFolder = firstFolder;
+    }
+    nextPageNumber = count + 1;
+    emit isBuildFeasible();
+    return true;
+}
+
+void FixedLayoutBook::parseResolution()
+{
+    const QString resolution
+        = opfDocument->getMetadata(OPFMetadata::METADATA_ORIGINAL_RESOLUTION, true);
+    const int cross = resolution.indexOf(QLatin1Char('x'));
+    bool widthRead = false;
+    bool heightRead = false;
+    const int width = (cross < 0 ? resolution : resolution.left(cross)).toInt(&widthRead);
+    const int height = (cross < 0 ? resolution : resolution.mid(cross + 1)).toInt(&heightRead);
+    if (!widthRead || !heightRead)
+        queueConsoleMessage(translated(INVALID_ORIGINAL_RES));
+    metadata.originalWidth = widthRead ? width : 1200;
+    metadata.originalHeight = heightRead ? height : 1920;
+}
+
+bool FixedLayoutBook::saveBookContents()
+{
+    opfDocument->removeAllPages();
+    opfDocument->addTocPage();
+    logger().info(QStringLiteral("Saving pages..."));
+    bool saved = true;
+    for (Page* page : qAsConst(pages)) {
+        saved = page->save() && saved;
+        opfDocument->addPage(
+            QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties);
+    }
+    if (!ncxDocument)
+        ncxDocument = new NcxDocument(
+            QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
+            opfDocument);
+    addLogManifestItem();
+    saved = opfDocument->save() && saved;
+    saved = ncxDocument->save() && saved;
+    if (!saved) {
+        // The author must not take the book for saved.
+        logger().error(QStringLiteral("The book in %1 was not saved completely").arg(bookFolder));
+        emit emitConsoleMessage(tr("The book could not be saved completely; it keeps its "
+                                   "unsaved changes"));
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+void FixedLayoutBook::addLogManifestItem()
+{
+    opfDocument->addManifestItem(bookLogPath, s_logItemId, s_logFileMime, false);
+}
+
+QString FixedLayoutBook::insideBook(const QString& path) const
+{
+    return QFileUtils::pathInsideFolder(bookFolder, path);
 }
 
 } // namespace Velbin

@@ -10,6 +10,7 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 class NcxDocument;
 class OPFDocument;
@@ -35,10 +36,25 @@ public:
     // Deletes the pages and documents and ends the book log; no file is touched.
     ~FixedLayoutBook() override;
 
+    // Removes the page, its package entry and optionally its XHTML file, then saves.
+    virtual void deletePage(Page* page, bool removeFile);
+    // Removes a page whose image proved unusable, with its XHTML file; nothing is saved.
+    virtual void deleteInvalidPage(Page* page);
+    // Moves the pages, in the order given, to the target index.
+    virtual void movePages(QList<Page*> movedPages, int targetIndex);
     virtual bool save() = 0;
     virtual void setPageImageFolder(const QString& folder);
     virtual BookType getType() const = 0;
+    // An empty page of the kind at the index; null for a type other than 0, 1 and 2.
+    virtual Page* insertImagePage(BookType type, int index);
     virtual void updateStyleSheet() = 0;
+    // A page of the kind for a saved XHTML file, while the package is read.
+    virtual Page* createPage(const QString& htmlPath, const QString& title) = 0;
+    // Writes every page, the package and the navigation file; false, with the book still
+    // dirty, when anything could not be written.
+    virtual bool saveBookContents();
+    // The title of a page with a label at a 0-based index; empty keeps the label.
+    virtual QString getPageTitle(const QString& label, int index) = 0;
 
     OPFDocument* getOpfDocument() const;
     NcxDocument* getNcxDocument() const;
@@ -78,6 +94,17 @@ public:
 
     void addEmbeddedFont(const QString& fontPath);
 
+    // The full path of a free page file for a number: free on disk and among the pages.
+    QString getPageFileName(int number) const;
+    void restoreNcxFromBook(bool rebuild);
+    qint64 getBookPhysicalSize() const;
+    qint64 getBookMemorySize() const;
+
+    // Messages of reading the package come before anyone can be connected: they are held
+    // and sent on the next turn of the event loop of the book's thread, or taken here.
+    QStringList takePendingConsoleMessages();
+    void emitPendingConsoleMessages();
+
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
     static const QString s_logItemId;
@@ -92,10 +119,21 @@ signals:
     void isBuildFeasible();
 
 protected:
+    // The new page of a kind for insertImagePage; null while no page kind exists for it.
+    virtual Page* createImagePage(
+        BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title);
+
     void setUpFoldersAndFilePath();
     void initValues();
     void setUpBookLogger();
     void createNcxFromOpf(const QFileInfo& opfFile);
+    void setupOPFMetadata(const QString& bookType);
+    void setWQMetadata();
+    void saveBookMetadata();
+    void saveBorderMetadata();
+    bool parseOPF();
+    void addLogManifestItem();
+    void queueConsoleMessage(const QString& message);
 
     BookMetadata metadata;
     QString bookFolder;
@@ -119,6 +157,12 @@ protected:
 
 private:
     void appendFontRule(const QString& rule);
+    void removePage(Page* page, bool removeFile);
+    void parseResolution();
+    bool isPageFile(const QString& path) const;
+    QString insideBook(const QString& path) const;
+
+    QStringList pendingConsoleMessages;
 };
 
 } // namespace Velbin

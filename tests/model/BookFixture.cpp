@@ -1,19 +1,126 @@
 #include "BookFixture.h"
 
+#include "foundation/QFileUtils.h"
+#include "layout/DomStyleLinks.h"
 #include "package/OPFDocument.h"
 #include "package/TOCDocument.h"
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QPixmap>
 #include <QRandomGenerator>
+
+using namespace Velbin;
 
 namespace BookFixture {
 
-TestPage::TestPage(const QString& name, Velbin::FixedLayoutBook* book)
-    : Velbin::Page(name, book)
+TestLayout::TestLayout(Page* page)
+    : Layout(page)
+{ }
+
+void TestLayout::updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
 {
-    setName(name);
+    const QString source = imagePath.isEmpty() ? getImagePath(side) : imagePath;
+    QImage image = source.isEmpty() ? QImage() : QImage(source);
+    if (image.isNull())
+        return;
+    if (clipRect.isValid())
+        image = image.copy(clipRect);
+    delete thumbnail;
+    thumbnail = new QPixmap(
+        QPixmap::fromImage(image.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+TestPage::TestPage(const QString& title, FixedLayoutBook* owner, const QString& htmlPath,
+    const QString& imageFolder)
+    : Page(title, owner)
+{
+    setName(title);
+    setPageImageFolder(imageFolder.isEmpty() ? owner->getImagesPath() : imageFolder);
+    layout = new TestLayout(this);
+    connectSignalsFromLayout();
+    const QString path = htmlPath.isEmpty()
+        ? owner->getHtmlFolder() + QLatin1Char('/') + title + QStringLiteral(".html")
+        : htmlPath;
+    for (int side = 0; side < layout->sideCount(); ++side)
+        layout->setHtmlPath(path, PageSide(side));
+    const BookMetadata record = owner->getBookMetadata();
+    m_displayPageSize = QSize(record.originalWidth, record.originalHeight);
+}
+
+QString TestPage::generateHTMLFromRegions()
+{
+    QDomDocument document;
+    QDomElement html = document.createElement("html");
+    document.appendChild(html);
+    html.appendChild(layout->generateCommonHead(document));
+    QDomElement body = document.createElement("body");
+    html.appendChild(body);
+    if (!getImagePath().isEmpty()) {
+        QDomElement image = document.createElement("img");
+        image.setAttribute("src", QFileUtils::getRelativizedPath(getHTMLPath(), getImagePath()));
+        body.appendChild(image);
+    }
+    return document.toString(4);
+}
+
+QString TestPage::getDesignHTML()
+{
+    return generateHTMLFromRegions();
+}
+
+QString TestPage::getEditedHTML()
+{
+    QDomDocument document;
+    document.setContent(m_editedHTML.isNull() ? generateHTMLFromRegions() : m_editedHTML);
+    DomStyleLinks links(document.documentElement());
+    if (!createdStyleSheet.isNull())
+        addCreatedStyleSheet(links, createdStyleSheet);
+    appendBookLevelLinkTag(links);
+    return document.toString(4);
+}
+
+void TestPage::setEditedHTML(const QString& html)
+{
+    m_editedHTML = html;
+}
+
+QString TestPage::getCreatedStyleSheet() const
+{
+    return createdStyleSheet;
+}
+
+void TestPage::setCreatedStyleSheet(const QString& styleSheet)
+{
+    if (!styleSheet.isEmpty())
+        createdStyleSheet = styleSheet;
+}
+
+void TestPage::parsePage()
+{
+    if (layout->isParsed())
+        return;
+    QDomDocument document;
+    document.setContent(QFileUtils::getContents(getHTMLPath()));
+    const QDomNodeList metas = document.elementsByTagName("meta");
+    QString generator;
+    for (int i = 0; i < metas.count() && generator.isNull(); ++i) {
+        const QDomElement meta = metas.item(i).toElement();
+        if (meta.attribute("name") == QLatin1String("generator"))
+            generator = meta.attribute("content", QStringLiteral(""));
+    }
+    layout->recordGenerator(generator);
+    DomStyleLinks links(document.documentElement());
+    layout->stripCreatedStyleSheet(links);
+    const QString source = document.elementsByTagName("img").item(0).toElement().attribute("src");
+    if (!source.isEmpty()) {
+        const QDir folder(QFileInfo(getHTMLPath()).absolutePath());
+        layout->setImagePath(QDir::cleanPath(folder.absoluteFilePath(source)));
+    }
+    m_editedHTML = document.toString(4);
+    layout->parsePage();
 }
 
 QString TestPage::getName() const
@@ -21,48 +128,91 @@ QString TestPage::getName() const
     return name;
 }
 
-TestBook::TestBook(const QString& folder, const Velbin::BookMetadata& bookMetadata)
+TestBook::TestBook(const QString& folder, const BookMetadata& bookMetadata)
 {
     bookFolder = folder;
     metadata = bookMetadata;
     setUpFoldersAndFilePath();
     initValues();
-    opfDocument = new OPFDocument(opfPath, this);
-    opfDocument->initialize();
+    setupOPFMetadata(
+        bookMetadata.bookType == KIDS_BOOK ? QStringLiteral("children") : QStringLiteral("comic"));
+    setWQMetadata();
     setUpBookLogger();
+    updateStyleSheet();
     createNcxFromOpf(QFileInfo(opfPath));
+    metadata.tocPath = opfDocument->getTocPath();
+    metadata.tocCopied = false;
     tocDocument = new TOCDocument(ncxDocument, metadata);
+    // What the book factory's final metadata update does, without marking the book changed.
+    metadata = bookMetadata;
+    tocDocument->setMetadata(metadata);
 }
 
-TestBook::TestBook(const QString& opfPath)
-    : Velbin::FixedLayoutBook(opfPath)
+TestBook::TestBook(const QString& path)
+    : FixedLayoutBook(path)
 {
     setUpBookLogger();
     initValues();
+    metadata.bookType = opfDocument->getBookType() == KIDS_BOOK ? KIDS_BOOK : COMIC_BOOK;
+    parseOPF();
     tocDocument = new TOCDocument(ncxDocument, metadata);
 }
 
 bool TestBook::save()
 {
     ++saves;
-    return true;
+    saveBookMetadata();
+    if (getType() == COMIC_BOOK)
+        saveBorderMetadata();
+    return saveBookContents();
 }
 
-Velbin::BookType TestBook::getType() const
+BookType TestBook::getType() const
 {
     return metadata.bookType;
 }
 
 void TestBook::updateStyleSheet() { }
 
-void TestBook::appendPage(Velbin::Page* page)
+Page* TestBook::createPage(const QString& htmlPath, const QString& title)
+{
+    return new TestPage(title, this, htmlPath);
+}
+
+QString TestBook::getPageTitle(const QString& label, int index)
+{
+    if (getType() == KIDS_BOOK || label.isEmpty())
+        return s_pageTitlePrefix.arg(index + 1);
+    return QString();
+}
+
+Page* TestBook::createImagePage(
+    BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title)
+{
+    Q_UNUSED(type)
+    auto* page = new TestPage(title, this, htmlPath, imageFolder);
+    page->markAsDirty();
+    return page;
+}
+
+void TestBook::appendPage(Page* page)
 {
     pages.append(page);
 }
 
-Velbin::BookMetadata metadata(Velbin::BookType type)
+void TestBook::writeTemplateStyleSheet(const QString& text)
 {
-    Velbin::BookMetadata record;
+    QFileUtils::setContents(templateCSSPath, text);
+}
+
+QString TestBook::nextTitleNumber() const
+{
+    return QString::number(nextPageNumber);
+}
+
+BookMetadata metadata(BookType type)
+{
+    BookMetadata record;
     record.title = QStringLiteral("Moon");
     record.bookType = type;
     record.originalWidth = 1200;

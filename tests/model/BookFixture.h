@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TESTS_MODEL_BOOKFIXTURE_H
 #define STORIOLA_TESTS_MODEL_BOOKFIXTURE_H
 
+#include "layout/Layout.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 
@@ -9,19 +10,45 @@
 #include <QSize>
 #include <QString>
 
-// A minimal kind of book and of page, and small images written by the tests themselves.
+// A minimal kind of book, page and page layout, and small files written by the tests.
 namespace BookFixture {
 
+class TestLayout : public Velbin::Layout
+{
+    Q_OBJECT
+
+public:
+    explicit TestLayout(Velbin::Page* page);
+
+    // The thumbnail of the side's image fitted into 200 x 200.
+    void updateThumbnail(
+        const QString& imagePath, const QRect& clipRect, Velbin::PageSide side) override;
+};
+
+// A page whose markup is the common head and one image.
 class TestPage : public Velbin::Page
 {
     Q_OBJECT
 
 public:
-    TestPage(const QString& name, Velbin::FixedLayoutBook* book);
+    // Without a path the page file is named after the title in the book's HTML folder.
+    TestPage(const QString& title, Velbin::FixedLayoutBook* book,
+        const QString& htmlPath = QString(), const QString& imageFolder = QString());
 
+    QString generateHTMLFromRegions() override;
+    QString getDesignHTML() override;
+    QString getEditedHTML() override;
+    void setEditedHTML(const QString& html) override;
+    QString getCreatedStyleSheet() const override;
+    void setCreatedStyleSheet(const QString& styleSheet) override;
+    void parsePage() override;
     QString getName() const override;
+
+private:
+    QString m_editedHTML;
 };
 
+// A book of the type its metadata names, made like the real kinds make theirs.
 class TestBook : public Velbin::FixedLayoutBook
 {
     Q_OBJECT
@@ -35,9 +62,18 @@ public:
     bool save() override;
     Velbin::BookType getType() const override;
     void updateStyleSheet() override;
+    Velbin::Page* createPage(const QString& htmlPath, const QString& title) override;
+    // A children's book always answers a title; the other kinds keep a label they have.
+    QString getPageTitle(const QString& label, int index) override;
 
     void appendPage(Velbin::Page* page);
+    void writeTemplateStyleSheet(const QString& text = QStringLiteral("div.fs {}"));
+    QString nextTitleNumber() const;
     int saves = 0;
+
+protected:
+    Velbin::Page* createImagePage(Velbin::BookType type, const QString& imageFolder,
+        const QString& htmlPath, const QString& title) override;
 };
 
 Velbin::BookMetadata metadata(Velbin::BookType type = Velbin::COMIC_BOOK);
