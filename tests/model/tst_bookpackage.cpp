@@ -141,9 +141,9 @@ private slots:
     {
         const QString folder = freshFolder();
         QVERIFY(writeFile(folder + "/html/a.html", pageMarkup(QString())));
-        const QString opf = writePackage(folder,
-            TITLE + COMIC + meta("wq-layout-type", "doublepagespread"), item("a", "html/a.html"),
-            itemref("a"));
+        const QString opf
+            = writePackage(folder, TITLE + COMIC + meta("wq-layout-type", "doublepagespread"),
+                item("a", "html/a.html"), itemref("a"));
         TestBook* opened = nullptr;
         QThread* main = QThread::currentThread();
         std::unique_ptr<QThread> opener(QThread::create([&opened, opf, main] {
@@ -161,8 +161,8 @@ private slots:
         QCOMPARE(layout->element(RIGHT_PAGE)->thread(), main);
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         QTRY_COMPARE(console.count(), 1);
-        QCOMPARE(console.at(0).at(0).toString(),
-            QStringLiteral("WARNING: Invalid Original Resolution"));
+        QCOMPARE(
+            console.at(0).at(0).toString(), QStringLiteral("WARNING: Invalid Original Resolution"));
     }
 
     void ownEntries_data()
