@@ -4,6 +4,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "model/ImageElement.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
@@ -14,6 +15,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutexLocker>
 #include <QNetworkRequest>
 #include <QSettings>
 
@@ -26,7 +28,6 @@ namespace {
 const QString QRC_SCHEME = QStringLiteral("qrc");
 const QString FILE_SCHEME = QStringLiteral("file");
 const QString RESOURCE_ROOT_KEY = QStringLiteral("settings/resrootpath");
-const int THUMB_MAX_SIDE = 1000;
 
 QString existingLocalFile(const QUrl& url)
 {
@@ -41,6 +42,7 @@ bool endsWithOneOf(const QString& text, const char* first, const char* second)
 } // namespace
 
 QString WQNetworkAccessManager::s_bookFolder;
+QMutex WQNetworkAccessManager::s_bookFolderMutex;
 
 WQNetworkAccessManager::WQNetworkAccessManager(int loadOptions)
     : QNetworkAccessManager(nullptr)
@@ -69,11 +71,20 @@ void WQNetworkAccessManager::setLoadOptions(int loadOptions)
 
 void WQNetworkAccessManager::setBookFolder(const QString& folder)
 {
+    QMutexLocker lock(&s_bookFolderMutex);
     s_bookFolder = folder;
+}
+
+void WQNetworkAccessManager::clearBookFolder(const QString& folder)
+{
+    QMutexLocker lock(&s_bookFolderMutex);
+    if (s_bookFolder == folder)
+        s_bookFolder.clear();
 }
 
 QString WQNetworkAccessManager::bookFolder()
 {
+    QMutexLocker lock(&s_bookFolderMutex);
     return s_bookFolder;
 }
 
@@ -211,7 +222,8 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)
 {
-    return !s_bookFolder.isEmpty() && !PathUtils::pathInsideFolder(s_bookFolder, path).isEmpty();
+    const QString folder = bookFolder();
+    return !folder.isEmpty() && !PathUtils::pathInsideFolder(folder, path).isEmpty();
 }
 
 bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
@@ -221,26 +233,7 @@ bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
         logger().error(QStringLiteral("Image failed to load"));
         return false;
     }
-    return createImageThumbVersion(image, imagePath);
-}
-
-// Stands in for the image element's own thumbnail writer until the two are joined.
-bool WQNetworkAccessManager::createImageThumbVersion(const QImage& image, const QString& path)
-{
-    const QString thumbPath = QFileUtils::getThumbFileName(path);
-    if (!image.save(thumbPath)) {
-        logger().error(QStringLiteral("Failed to save scaled thumb image"));
-        return false;
-    }
-    const int width = image.width();
-    const int height = image.height();
-    if (width > THUMB_MAX_SIDE || height > THUMB_MAX_SIDE) {
-        const double ratio = double(width > height ? width : height) / THUMB_MAX_SIDE;
-        const QImage thumb = image.scaled(qRound(width / ratio), qRound(height / ratio),
-            Qt::KeepAspectRatio, Qt::SmoothTransformation);
-        thumb.save(thumbPath);
-    }
-    return true;
+    return ImageElement::createImageThumbVersion(image, imagePath);
 }
 
 } // namespace Utils

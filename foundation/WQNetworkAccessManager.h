@@ -2,10 +2,9 @@
 #define STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
 
 #include <QNetworkAccessManager>
+#include <QMutex>
 #include <QString>
 #include <QUrl>
-
-class QImage;
 
 namespace Velbin {
 namespace Utils {
@@ -33,8 +32,11 @@ public:
     // The folder of the open book. Thumbnails are read and written only for images inside
     // it; any other image is served as it is and nothing is written beside it. No folder
     // (the default, and after a book is closed) means that no thumbnail is used or written.
-    // Shared by every manager of the process: there is at most one open book.
+    // Shared by every manager of the process: there is at most one open book, which sets
+    // its folder when it is made and clears it when it goes (it may be made on another thread).
     static void setBookFolder(const QString& folder);
+    // Clears the folder when it is still the given one.
+    static void clearBookFolder(const QString& folder);
     static QString bookFolder();
 
     // Writes the thumbnail of the image file beside it; false when the image cannot be read
@@ -62,13 +64,13 @@ private:
     QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
     QNetworkReply* createRefusedReply();
     static bool isInsideBookFolder(const QString& path);
-    static bool createImageThumbVersion(const QImage& image, const QString& path);
 
     int m_loadOptions;
     bool m_developerMode = false;
     QString m_resourceRoot;
 
     static QString s_bookFolder;
+    static QMutex s_bookFolderMutex;
 };
 
 } // namespace Utils

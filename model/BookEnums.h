@@ -39,6 +39,17 @@ enum PageProperty {
     LAYOUT_BLANK = 16
 };
 
+// Where the add-page dialog puts new pages.
+enum PAGE_INSERT_POSITION {
+    INSERT_AT_CURRENT = 0,
+    INSERT_AFTER_CURRENT = 1,
+    INSERT_AT_END = 2,
+    INSERT_AT_BEGINNING = 3,
+    INSERT_BEFORE_PAGE = 4,
+    INSERT_AFTER_PAGE = 5,
+    INSERT_BETWEEN_SIDES = 6
+};
+
 } // namespace Velbin
 
 #endif

@@ -8,6 +8,23 @@ TOCDocument::TOCDocument(NcxDocument* ncxDocument)
     : m_ncxDocument(ncxDocument)
 { }
 
+TOCDocument::TOCDocument(NcxDocument* ncxDocument, const Velbin::BookMetadata& metadata)
+    : m_ncxDocument(ncxDocument)
+{
+    setMetadata(metadata);
+}
+
+void TOCDocument::setMetadata(const Velbin::BookMetadata& metadata)
+{
+    m_metadata = metadata;
+    setTocFile(metadata.folderPath, metadata.tocPath);
+}
+
+Velbin::BookMetadata TOCDocument::getMetadata() const
+{
+    return m_metadata;
+}
+
 void TOCDocument::setTocFile(const QString& bookFolder, const QString& tocFile)
 {
     if (!tocFile.isEmpty())

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_PACKAGE_TOCDOCUMENT_H
 #define STORIOLA_PACKAGE_TOCDOCUMENT_H
 
+#include "model/BookMetadata.h"
+
 #include <QDomDocument>
 #include <QString>
 
@@ -13,6 +15,12 @@ class TOCDocument : public QDomDocument
 public:
     // The navigation document is borrowed: it lives as long as the book that owns both.
     explicit TOCDocument(NcxDocument* ncxDocument);
+    // Bound to a book: takes a copy of its metadata and the page it names.
+    TOCDocument(NcxDocument* ncxDocument, const Velbin::BookMetadata& metadata);
+
+    // Replaces the copy of the book's metadata and follows its table-of-contents file.
+    void setMetadata(const Velbin::BookMetadata& metadata);
+    Velbin::BookMetadata getMetadata() const;
 
     // Takes the table-of-contents file a book's metadata names: tocFile relative to
     // bookFolder, or absolute. An empty tocFile keeps the page already taken; the page is
@@ -26,6 +34,7 @@ private:
     void readTocPage();
 
     NcxDocument* m_ncxDocument;
+    Velbin::BookMetadata m_metadata;
     QString m_tocPagePath;
 };
 

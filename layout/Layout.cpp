@@ -1,0 +1,463 @@
+#include "layout/Layout.h"
+
+#include "foundation/Constants.h"
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
+#include "layout/StyleLinks.h"
+#include "model/BookMetadata.h"
+#include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+
+#include <stdexcept>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
+
+namespace Velbin {
+
+const QString Layout::CREATED_ATTRIBUTE = QStringLiteral("data-app-mrvk-wq-created-style");
+const QString Layout::TEMPLATE_ATTRIBUTE = QStringLiteral("data-app-mrvk-wq-template-style");
+const QString Layout::FONT_ATTRIBUTE = QStringLiteral("data-app-mrvk-wq-font-style");
+
+namespace {
+
+const int LONGEST_SIDE = 1920;
+const int SMALL_SIDE = 399;
+
+bool sameContents(const QString& first, const QString& second)
+{
+    const QFileInfo a(first);
+    const QFileInfo b(second);
+    if (a.canonicalFilePath() == b.canonicalFilePath())
+        return true;
+    return a.size() == b.size()
+        && QFileUtils::getContentsAsBytes(first) == QFileUtils::getContentsAsBytes(second);
+}
+
+QDomElement styleLink(QDomDocument& document, const QString& value, const QString& href)
+{
+    QDomElement link = document.createElement(QStringLiteral("link"));
+    link.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+    link.setAttribute(QStringLiteral("rel"), QStringLiteral("stylesheet"));
+    link.setAttribute(QStringLiteral("href"), href);
+    link.setAttribute(Layout::CREATED_ATTRIBUTE, value);
+    return link;
+}
+
+} // namespace
+
+Layout::Layout(Page* ownerPage, QObject* parent)
+    : QObject(parent ? parent : ownerPage)
+    , thumbnail(nullptr)
+    , page(ownerPage)
+    , parsed(false)
+    , m_needHTMLGeneration(false)
+{
+    FixedLayoutBook* owner = book();
+    elements << new ImageElement(owner, this);
+    if (owner && owner->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD)
+        elements << new ImageElement(owner, this);
+}
+
+Layout::Layout(QObject* parent)
+    : QObject(parent)
+    , thumbnail(nullptr)
+    , page(nullptr)
+    , parsed(false)
+    , m_needHTMLGeneration(false)
+{ }
+
+Layout::~Layout()
+{
+    while (!elements.isEmpty())
+        delete elements.takeLast();
+    delete thumbnail;
+}
+
+void Layout::parsePage()
+{
+    parsed = true;
+}
+
+bool Layout::isParsed() const
+{
+    return parsed;
+}
+
+QPixmap* Layout::getThumbnail()
+{
+    if (!thumbnail)
+        updateThumbnail(QString(), QRect(), LEFT_PAGE);
+    return thumbnail;
+}
+
+QString Layout::pageCSSPath() const
+{
+    return m_pageCSSPath;
+}
+
+void Layout::setPageCSSPath(const QString& path)
+{
+    m_pageCSSPath = path;
+}
+
+bool Layout::needHTMLGeneration() const
+{
+    return m_needHTMLGeneration;
+}
+
+void Layout::setNeedHTMLGeneration(bool needed)
+{
+    m_needHTMLGeneration = needed;
+}
+
+int Layout::sideCount() const
+{
+    return elements.size();
+}
+
+ImageElement* Layout::element(PageSide side) const
+{
+    return checkedElement(side);
+}
+
+ImageElement* Layout::checkedElement(PageSide side) const
+{
+    if (int(side) < 0 || int(side) >= elements.size())
+        throw std::out_of_range("page side out of range");
+    return elements.at(int(side));
+}
+
+QString Layout::htmlPath(PageSide side) const
+{
+    return checkedElement(side)->m_htmlPath;
+}
+
+void Layout::setHtmlPath(const QString& path, PageSide side)
+{
+    checkedElement(side)->m_htmlPath = path;
+}
+
+QString Layout::getImagePath(PageSide side) const
+{
+    return checkedElement(side)->m_imagePath;
+}
+
+void Layout::setImagePath(const QString& path, PageSide side)
+{
+    ImageElement* element = checkedElement(side);
+    element->m_imagePath = path;
+    element->m_isEmpty = path.isEmpty();
+}
+
+int Layout::getScalingState(PageSide side) const
+{
+    return checkedElement(side)->scalingState();
+}
+
+void Layout::setScalingState(int state, PageSide side)
+{
+    checkedElement(side)->setScalingState(state);
+}
+
+bool Layout::isScaleNotStarted(PageSide side) const
+{
+    return checkedElement(side)->isScaleNotStarted();
+}
+
+bool Layout::isScaling(PageSide side) const
+{
+    return checkedElement(side)->isScaling();
+}
+
+bool Layout::isScaled(PageSide side) const
+{
+    const ImageElement* element = checkedElement(side);
+    return element->isEmptyElement() || element->isScaled();
+}
+
+QSize Layout::getImageSize(PageSide side) const
+{
+    return checkedElement(side)->m_imageSize;
+}
+
+void Layout::setImageSize(const QSize& size, PageSide side)
+{
+    checkedElement(side)->m_imageSize = size;
+}
+
+qint64 Layout::getImageFileSize(PageSide side) const
+{
+    return checkedElement(side)->m_imageFileSize;
+}
+
+void Layout::setImageFileSize(qint64 size, PageSide side)
+{
+    checkedElement(side)->m_imageFileSize = size;
+}
+
+QSize Layout::getDisplayImageSize(PageSide side) const
+{
+    return checkedElement(side)->m_displayImageSize;
+}
+
+void Layout::setDisplayImageSize(const QSize& size, PageSide side)
+{
+    checkedElement(side)->m_displayImageSize = size;
+}
+
+qint64 Layout::getTotalImageFilesSize() const
+{
+    qint64 total = 0;
+    for (const ImageElement* element : elements)
+        total += element->m_imageFileSize;
+    return total;
+}
+
+bool Layout::isEmpty() const
+{
+    for (const ImageElement* element : elements) {
+        if (!element->isEmptyElement())
+            return false;
+    }
+    return true;
+}
+
+bool Layout::isScalable(const QSize& size, const QRect& clipRect, bool force) const
+{
+    if (force)
+        return true;
+    if (size.width() > LONGEST_SIDE || size.height() > LONGEST_SIDE)
+        return true;
+    if (clipRect.isValid())
+        return true;
+    const FixedLayoutBook* owner = book();
+    const bool childrensBook = owner && owner->getType() == KIDS_BOOK;
+    return !childrensBook && size.width() <= SMALL_SIDE && size.height() <= SMALL_SIDE;
+}
+
+void Layout::updateImagePath(
+    const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side)
+{
+    ImageElement* element = checkedElement(side);
+    // The element may be queued or in work with its old image: it is changed only once the
+    // worker no longer holds it.
+    ScaleImageThread::forgetElement(element);
+    if (imagePath.isEmpty()) {
+        element->m_imagePath.clear();
+        element->m_isEmpty = true;
+        element->m_imageSize = QSize(-1, -1);
+        element->m_imageFileSize = 0;
+        element->m_displayImageSize = QSize(-1, -1);
+        m_needHTMLGeneration = true;
+        return;
+    }
+    if (!QFileInfo(imagePath).isFile()) {
+        logger().error(QStringLiteral("Image file given for scaling does not exist"));
+        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
+        return;
+    }
+    const QSize headerSize = ImageUtils::getImageDimension(imagePath);
+    const bool excluded = QFileUtils::isExcludedFormat(imagePath);
+    const bool converted = excluded || headerSize.width() > LONGEST_SIDE
+        || headerSize.height() > LONGEST_SIDE || clipRect.isValid();
+    const QImage image = ImageUtils::getContentSpecificQImage(imagePath);
+    element->m_imagePath = adoptedPath(imagePath, prefix, converted);
+    element->m_isEmpty = false;
+    if (!converted) {
+        if (!QFileInfo::exists(element->m_imagePath)
+            && !QFile::copy(imagePath, element->m_imagePath)) {
+            logger().warn(
+                QStringLiteral("Could not copy %1 to %2").arg(imagePath, element->m_imagePath));
+        }
+        if (!image.isNull())
+            ImageElement::createImageThumbVersion(image, element->m_imagePath);
+    }
+    if (image.isNull()) {
+        element->setScalingState(ImageElement::SCALE_FAILED);
+        emit imageCorrupted(imagePath);
+        return;
+    }
+    element->m_imageSize = image.size();
+    element->m_imageFileSize = QFileInfo(imagePath).size();
+    const FixedLayoutBook* owner = book();
+    const QSize box = owner ? owner->getImageGuideline().displayBox : image.size();
+    element->m_displayImageSize
+        = Page::calculateDisplayImageSize(image.size(), box.width(), box.height());
+    if (isScalable(headerSize, clipRect, excluded))
+        queuePreparation(element, imagePath, clipRect);
+    else
+        element->setScalingState(ImageElement::SCALED);
+    m_needHTMLGeneration = true;
+}
+
+// A converted copy takes the first free name; a plain copy keeps the source's name unless a
+// different file holds it, and reuses a copy of the same file.
+QString Layout::adoptedPath(const QString& source, const QString& prefix, bool converted) const
+{
+    const QFileInfo info(source);
+    const QString folder = page ? page->pageImageFolder() : QString();
+    if (converted) {
+        const QString name = QFileUtils::getFileName(
+            folder, prefix + info.completeBaseName(), ImageUtils::getOutputImageFormat(source));
+        return QFileInfo(name).absoluteFilePath();
+    }
+    QString candidate = folder + QLatin1Char('/') + info.fileName();
+    for (int counter = 1; QFileInfo::exists(candidate); ++counter) {
+        if (sameContents(source, candidate))
+            break;
+        candidate
+            = QStringLiteral("%1/%2-%3.%4")
+                  .arg(folder, info.completeBaseName(), QString::number(counter), info.suffix());
+    }
+    return QFileInfo(candidate).absoluteFilePath();
+}
+
+void Layout::startScaling(PageSide side)
+{
+    ImageElement* element = checkedElement(side);
+    queuePreparation(element, element->m_imagePath, element->m_clipRect);
+}
+
+void Layout::scaleImage(const QString& imagePath, const QRect& clipRect, PageSide side)
+{
+    queuePreparation(checkedElement(side), imagePath, clipRect);
+}
+
+void Layout::queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect)
+{
+    // The prepared image is written over the element's file: never over one outside the book.
+    if (book() && insideBook(element->m_imagePath, QStringLiteral("Page image")).isNull()) {
+        element->setScalingState(ImageElement::SCALED);
+        return;
+    }
+    const FixedLayoutBook* owner = book();
+    element->m_scalingTask
+        = ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr);
+}
+
+void Layout::stripCreatedStyleSheet(StyleLinks& document)
+{
+    const bool holds = page && !page->getCreatedStyleSheet().isNull();
+    QString styleSheet;
+    if (stripCreatedLinks(document, holds, &styleSheet) && page)
+        page->setCreatedStyleSheet(styleSheet);
+}
+
+bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet)
+{
+    const QStringList pageLinks = document.hrefs(CREATED_ATTRIBUTE, CREATED_ATTRIBUTE);
+    if (pageLinks.isEmpty()) {
+        logger().info(QStringLiteral("%1 created stylesheet not found").arg(APP_LONG_NAME));
+        return false;
+    }
+    QString pageStyleSheet;
+    const QString href = pageLinks.last();
+    if (href.isEmpty()) {
+        m_pageCSSPath.clear();
+    } else {
+        pageStyleSheet = insideBook(href, QStringLiteral("Page stylesheet"));
+        if (!pageStyleSheet.isNull())
+            m_pageCSSPath = href;
+    }
+    FixedLayoutBook* owner = book();
+    const QString templateHref = document.getLinkHref(CREATED_ATTRIBUTE, TEMPLATE_ATTRIBUTE);
+    if (!templateHref.isEmpty() && owner) {
+        logger().info(QStringLiteral("Obtained book level template CSS path from HTML"));
+        owner->setTemplateCSSPath(insideBook(templateHref, QStringLiteral("Template stylesheet")));
+    }
+    const QString fontHref = document.getLinkHref(CREATED_ATTRIBUTE, FONT_ATTRIBUTE);
+    if (!fontHref.isEmpty() && owner) {
+        logger().info(QStringLiteral("Obtained book level font CSS path from HTML"));
+        owner->setFontCSSPath(insideBook(fontHref, QStringLiteral("Font stylesheet")));
+    }
+    logger().info(
+        QStringLiteral("Removing the %1 created style sheet links from DOM").arg(APP_LONG_NAME));
+    document.removeLinks(CREATED_ATTRIBUTE, CREATED_ATTRIBUTE);
+    if (!pageStyleSheet.isEmpty() && !holdsStyleSheet) {
+        logger().info(
+            QStringLiteral("Reading the content from %1 created style sheet").arg(APP_LONG_NAME));
+        *styleSheet = QFileUtils::getContents(pageStyleSheet);
+        return true;
+    }
+    logger().info(
+        QStringLiteral("%1 created stylesheet not found and already stripped.").arg(APP_LONG_NAME));
+    logger().debug(elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE));
+    return false;
+}
+
+QDomElement Layout::generateCommonHead(QDomDocument& document) const
+{
+    QDomElement head = document.createElement(QStringLiteral("head"));
+    const QString html = htmlPath(LEFT_PAGE);
+    if (const FixedLayoutBook* owner = book()) {
+        head.appendChild(styleLink(document, TEMPLATE_ATTRIBUTE,
+            QFileUtils::getRelativizedPath(html, owner->getTemplateCSSPath())));
+        head.appendChild(styleLink(document, FONT_ATTRIBUTE,
+            QFileUtils::getRelativizedPath(html, owner->getFontCSSPath())));
+    }
+    if (!m_pageCSSPath.isEmpty())
+        head.appendChild(styleLink(document, CREATED_ATTRIBUTE, m_pageCSSPath));
+    QDomElement generator = document.createElement(QStringLiteral("meta"));
+    generator.setAttribute(QStringLiteral("name"), QStringLiteral("generator"));
+    generator.setAttribute(QStringLiteral("content"), BookMetadata::getCreatorWithVersion());
+    head.appendChild(generator);
+    QDomElement title = document.createElement(QStringLiteral("title"));
+    // An explicit end tag even for an empty title.
+    title.appendChild(document.createTextNode(QFileInfo(getImagePath(LEFT_PAGE)).baseName()));
+    head.appendChild(title);
+    return head;
+}
+
+bool Layout::isToolFamilyGenerator(const QString& generator)
+{
+    return generator.startsWith(BookMetadata::getCreatorPrefix(), Qt::CaseSensitive);
+}
+
+void Layout::recordGenerator(const QString& generator)
+{
+    const bool ours = isToolFamilyGenerator(generator);
+    if (ours)
+        logger().info(QStringLiteral("Page generated by %1").arg(APP_LONG_NAME));
+    else
+        logger().info(QStringLiteral("Non %1 generated page").arg(APP_LONG_NAME));
+    if (page)
+        page->setCreatedByPanelora(ours);
+}
+
+FixedLayoutBook* Layout::book() const
+{
+    return page ? page->getBook() : nullptr;
+}
+
+QString Layout::pageFolder() const
+{
+    return elements.isEmpty() ? QString() : QFileInfo(htmlPath(LEFT_PAGE)).absolutePath();
+}
+
+QString Layout::insideBook(const QString& path, const QString& what) const
+{
+    const QString resolved = QDir(pageFolder()).absoluteFilePath(path);
+    const FixedLayoutBook* owner = book();
+    if (!owner)
+        return QDir::cleanPath(resolved);
+    const QString inside = PathUtils::pathInsideFolder(owner->getBookFolder(), resolved);
+    if (inside.isNull()) {
+        logger().warn(
+            QStringLiteral("%1 %2 lies outside the book folder and is left alone").arg(what, path));
+    }
+    return inside;
+}
+
+} // namespace Velbin

@@ -1,0 +1,123 @@
+#ifndef STORIOLA_LAYOUT_LAYOUT_H
+#define STORIOLA_LAYOUT_LAYOUT_H
+
+#include "model/BookEnums.h"
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+class QDomDocument;
+class QDomElement;
+class QPixmap;
+
+namespace Velbin {
+
+class FixedLayoutBook;
+class ImageElement;
+class Page;
+class StyleLinks;
+
+// What every kind of page layout shares: one image element per page side, the page's own
+// stylesheet, the page thumbnail, the adoption of new page images and the program's
+// stylesheet links in saved pages.
+class Layout : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Without a parent the layout lives under its page, so that it moves with the book.
+    explicit Layout(Page* page, QObject* parent = nullptr);
+    explicit Layout(QObject* parent);
+    ~Layout() override;
+
+    static const QString CREATED_ATTRIBUTE;
+    static const QString TEMPLATE_ATTRIBUTE;
+    static const QString FONT_ATTRIBUTE;
+
+    virtual void parsePage();
+    bool isParsed() const;
+    virtual void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
+        = 0;
+    // Built on first demand; null when the kind could build none.
+    QPixmap* getThumbnail();
+
+    QString pageCSSPath() const;
+    void setPageCSSPath(const QString& path);
+    bool needHTMLGeneration() const;
+    void setNeedHTMLGeneration(bool needed);
+
+    // Per side. A side the layout does not have throws std::out_of_range.
+    int sideCount() const;
+    ImageElement* element(PageSide side) const;
+    QString htmlPath(PageSide side = LEFT_PAGE) const;
+    void setHtmlPath(const QString& path, PageSide side = LEFT_PAGE);
+    QString getImagePath(PageSide side = LEFT_PAGE) const;
+    // The prepared image of a side as a saved page names it; an empty path empties the side.
+    void setImagePath(const QString& path, PageSide side = LEFT_PAGE);
+    int getScalingState(PageSide side = LEFT_PAGE) const;
+    void setScalingState(int state, PageSide side = LEFT_PAGE);
+    bool isScaleNotStarted(PageSide side = LEFT_PAGE) const;
+    bool isScaling(PageSide side = LEFT_PAGE) const;
+    // No image, or its preparation is over.
+    bool isScaled(PageSide side = LEFT_PAGE) const;
+    QSize getImageSize(PageSide side = LEFT_PAGE) const;
+    void setImageSize(const QSize& size, PageSide side = LEFT_PAGE);
+    qint64 getImageFileSize(PageSide side = LEFT_PAGE) const;
+    void setImageFileSize(qint64 size, PageSide side = LEFT_PAGE);
+    QSize getDisplayImageSize(PageSide side = LEFT_PAGE) const;
+    void setDisplayImageSize(const QSize& size, PageSide side = LEFT_PAGE);
+    qint64 getTotalImageFilesSize() const;
+    bool isEmpty() const;
+
+    // Whether an image of that header size must be prepared before the book uses it.
+    bool isScalable(const QSize& size, const QRect& clipRect, bool force) const;
+    // Takes a new image for the side into the book and queues its preparation if needed.
+    void updateImagePath(
+        const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side);
+    void startScaling(PageSide side);
+    void scaleImage(const QString& imagePath, const QRect& clipRect, PageSide side);
+
+    // Takes the page stylesheet path, the book's stylesheet paths and the page stylesheet text
+    // from a saved page and removes the page stylesheet links.
+    void stripCreatedStyleSheet(StyleLinks& document);
+    // The part of that shared with the page: false when there is no text to hand over.
+    bool stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet);
+
+    // The head every page of the program starts with: the template, font and page stylesheet
+    // links, the generator and the title.
+    QDomElement generateCommonHead(QDomDocument& document) const;
+    // Whether a generator text names this tool family; records the answer in the page.
+    static bool isToolFamilyGenerator(const QString& generator);
+    void recordGenerator(const QString& generator);
+
+signals:
+    void imageCorrupted(const QString& path);
+    void emitConsoleMessage(const QString& message);
+    void emitConsoleDebugMessage(const QString& message);
+
+protected:
+    FixedLayoutBook* book() const;
+    QString pageFolder() const;
+    // The path resolved against the page's folder when it lies inside the book folder; a
+    // null string, logged, for a path outside.
+    QString insideBook(const QString& path, const QString& what) const;
+
+    QPixmap* thumbnail;
+    Page* page;
+    QList<ImageElement*> elements;
+    QString m_pageCSSPath;
+    bool parsed;
+    bool m_needHTMLGeneration;
+
+private:
+    ImageElement* checkedElement(PageSide side) const;
+    QString adoptedPath(const QString& source, const QString& prefix, bool converted) const;
+    void queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect);
+};
+
+} // namespace Velbin
+
+#endif

@@ -1,0 +1,726 @@
+#include "model/FixedLayoutBook.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/WQNetworkAccessManager.h"
+#include "layout/Layout.h"
+#include "model/ImageElement.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+#include "package/NcxDocument.h"
+#include "package/OPFDocument.h"
+#include "package/TOCDocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook")
+
+namespace Velbin {
+
+const QString FixedLayoutBook::s_bookLogFile = QStringLiteral("misc/wq_book.log");
+const QString FixedLayoutBook::s_logFileMime = QStringLiteral("marvok/data-log");
+const QString FixedLayoutBook::s_logItemId = QStringLiteral("wq-book-log");
+const QString FixedLayoutBook::s_pageTitlePrefix
+    = QStringLiteral(QT_TRANSLATE_NOOP("Velbin::FixedLayoutBook", "Page-%1"));
+const QString FixedLayoutBook::FILE_NOT_FOUND_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("Velbin::FixedLayoutBook", "File Not Found: %1"));
+const QString FixedLayoutBook::INVALID_ORIGINAL_RES = QStringLiteral(
+    QT_TRANSLATE_NOOP("Velbin::FixedLayoutBook", "WARNING: Invalid Original Resolution"));
+
+namespace {
+
+const qint64 BOOK_LOG_SIZE = 524288;
+const int BOOK_LOG_BACKUPS = 1;
+const QString FONT_MEDIA_TYPE_PREFIX = QStringLiteral("application/x-font-");
+const QString CHARSET_RULE = QStringLiteral("@charset");
+const char* const CONTEXT = "Velbin::FixedLayoutBook";
+const QString GENERATOR = QStringLiteral("Panelora-1.0");
+const QString TRUE_TEXT = QStringLiteral("true");
+const QString FALSE_TEXT = QStringLiteral("false");
+const QString HTML_SUFFIX = QStringLiteral("html");
+// A 1920 x 1920 image at 4 bytes a pixel.
+const qint64 LARGE_IMAGE_BYTES = 14745600;
+const QMap<QString, QString> NO_ATTRIBUTES;
+
+QString translated(const QString& text)
+{
+    return QCoreApplication::translate(CONTEXT, text.toUtf8().constData());
+}
+
+bool makeFolder(const QString& folder)
+{
+    return QDir(folder).exists() || QDir().mkpath(folder);
+}
+
+// A font's file name goes into stylesheet text: escaped, it can neither end the string or
+// the url it stands in nor add rules of its own.
+QString escapedForCss(const QString& text, const QString& specials)
+{
+    QString escaped;
+    for (const QChar c : text) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            escaped += QLatin1Char('\\') + QString::number(c.unicode(), 16) + QLatin1Char(' ');
+        } else if (c == QLatin1Char('\\') || specials.contains(c)) {
+            escaped += QLatin1Char('\\');
+            escaped += c;
+        } else {
+            escaped += c;
+        }
+    }
+    return escaped;
+}
+
+QString fontFaceRule(const QString& family, const QString& url)
+{
+    return QStringLiteral("@font-face {\n") + QStringLiteral("font-family: '")
+        + escapedForCss(family, QStringLiteral("'\"")) + QStringLiteral("';\n")
+        + QStringLiteral("font-style: normal;\n") + QStringLiteral("font-weight: normal;\n")
+        + QStringLiteral("src: url(") + escapedForCss(url, QStringLiteral("'\"() \t"))
+        + QStringLiteral(");\n") + QStringLiteral("}\n");
+}
+
+} // namespace
+
+FixedLayoutBook::FixedLayoutBook()
+    : saveCounter(0)
+    , buildCounter(0)
+    , nextPageNumber(1)
+    , dirty(false)
+    , opfDocument(nullptr)
+    , ncxDocument(nullptr)
+    , tocDocument(nullptr)
+{ }
+
+FixedLayoutBook::FixedLayoutBook(const QString& path)
+    : FixedLayoutBook()
+{
+    opfPath = path;
+    bookFolder = QFileInfo(path).absolutePath();
+    opfDocument = new OPFDocument(opfPath, this);
+    opfDocument->initialize();
+    setUpFoldersAndFilePath();
+    createNcxFromOpf(QFileInfo(opfPath));
+    metadata.tocPath = opfDocument->getTocPath();
+    metadata.tocCopied = false;
+}
+
+FixedLayoutBook::~FixedLayoutBook()
+{
+    // Nothing of this book may be in the image worker's hands once the pages go.
+    ScaleImageThread::forgetBook(this);
+    const QList<Page*> ownPages = pages;
+    pages.clear();
+    qDeleteAll(ownPages);
+    delete tocDocument;
+    delete ncxDocument;
+    delete opfDocument;
+    if (bookLogAppender)
+        LoggingUtils::removeAppender(bookLogAppender);
+    Utils::WQNetworkAccessManager::clearBookFolder(bookFolder);
+}
+
+void FixedLayoutBook::setPageImageFolder(const QString& folder)
+{
+    pageImageFolder = folder;
+}
+
+OPFDocument* FixedLayoutBook::getOpfDocument() const
+{
+    return opfDocument;
+}
+
+NcxDocument* FixedLayoutBook::getNcxDocument() const
+{
+    return ncxDocument;
+}
+
+TOCDocument* FixedLayoutBook::getTocDocument() const
+{
+    return tocDocument;
+}
+
+int FixedLayoutBook::getPageCount() const
+{
+    return pages.size();
+}
+
+Page* FixedLayoutBook::getPage(unsigned index) const
+{
+    return index < unsigned(pages.size()) ? pages.at(int(index)) : nullptr;
+}
+
+int FixedLayoutBook::getPageNum(const Page* page) const
+{
+    return pages.indexOf(const_cast<Page*>(page));
+}
+
+QString FixedLayoutBook::getBookFolder() const
+{
+    return bookFolder;
+}
+
+QString FixedLayoutBook::getHtmlFolder() const
+{
+    return htmlFolder;
+}
+
+QString FixedLayoutBook::getFontsFolder() const
+{
+    return fontsFolder;
+}
+
+QString FixedLayoutBook::getOPFFilePath() const
+{
+    return opfPath;
+}
+
+QString FixedLayoutBook::getQuibFilePath() const
+{
+    return quibPath;
+}
+
+QString FixedLayoutBook::getImagesPath() const
+{
+    return pageImageFolder;
+}
+
+QString FixedLayoutBook::getTemplateCSSPath() const
+{
+    return templateCSSPath;
+}
+
+QString FixedLayoutBook::getFontCSSPath() const
+{
+    return fontCSSPath;
+}
+
+QString FixedLayoutBook::getBookLogPath() const
+{
+    return bookLogPath;
+}
+
+void FixedLayoutBook::setTemplateCSSPath(const QString& path)
+{
+    if (!path.isEmpty())
+        templateCSSPath = path;
+}
+
+void FixedLayoutBook::setFontCSSPath(const QString& path)
+{
+    if (!path.isEmpty())
+        fontCSSPath = path;
+}
+
+BookMetadata FixedLayoutBook::getBookMetadata() const
+{
+    return metadata;
+}
+
+void FixedLayoutBook::setBookMetadata(const BookMetadata& newMetadata)
+{
+    metadata = newMetadata;
+    if (tocDocument)
+        tocDocument->setMetadata(metadata);
+    dirty = true;
+}
+
+ImageGuideline FixedLayoutBook::getImageGuideline() const
+{
+    return ImageGuideline::of(metadata);
+}
+
+bool FixedLayoutBook::isBookDirty() const
+{
+    return dirty;
+}
+
+void FixedLayoutBook::setBookDirty()
+{
+    dirty = true;
+}
+
+bool FixedLayoutBook::isSaveEnabled() const
+{
+    return saveCounter.loadAcquire() == 0;
+}
+
+bool FixedLayoutBook::isBuildEnabled() const
+{
+    return !pages.isEmpty() && buildCounter.loadAcquire() == 0;
+}
+
+void FixedLayoutBook::setSaveEnabled(bool enabled)
+{
+    saveCounter.fetchAndAddOrdered(enabled ? 1 : -1);
+    emit valuesChanged();
+}
+
+void FixedLayoutBook::setBuildEnabled(bool enabled)
+{
+    buildCounter.fetchAndAddOrdered(enabled ? 1 : -1);
+    emit valuesChanged();
+}
+
+void FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
+{
+    logger().info(QStringLiteral("Copying font"));
+    logger().debug(fontsFolder);
+    const QFileInfo font(fontPath);
+    const QString target = fontsFolder + QLatin1Char('/') + font.fileName();
+    if (!QFile::copy(fontPath, target)) {
+        logger().error(QStringLiteral("Failed to copy font."));
+        logger().debug(fontPath);
+    }
+    const QString family = font.baseName();
+    if (opfDocument) {
+        opfDocument->addManifestItem(QFileUtils::getRelativizedPath(opfPath, target), family,
+            FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
+    }
+    appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
+    dirty = true;
+}
+
+void FixedLayoutBook::appendFontRule(const QString& rule)
+{
+    const QString old = QFileUtils::getContents(fontCSSPath);
+    if (!old.contains(CHARSET_RULE, Qt::CaseInsensitive))
+        QFileUtils::setContentsAsUTF8(fontCSSPath, QStringLiteral("@charset UTF-8;\n") + old);
+    QFileUtils::setContentsAsUTF8(fontCSSPath, QFileUtils::getContents(fontCSSPath) + rule);
+}
+
+void FixedLayoutBook::setUpFoldersAndFilePath()
+{
+    makeFolder(bookFolder);
+    htmlFolder = bookFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML;
+    makeFolder(htmlFolder);
+    pageImageFolder = htmlFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_SCALED_IMAGES;
+    makeFolder(pageImageFolder);
+    if (opfPath.isEmpty())
+        opfPath = bookFolder + QLatin1Char('/') + WQ_DEFAULT_FILE_OPF;
+    quibPath
+        = bookFolder + QLatin1Char('/') + QFileInfo(opfPath).baseName() + QStringLiteral(".quib");
+    // The web views serve this book's page images from their thumbnails.
+    Utils::WQNetworkAccessManager::setBookFolder(bookFolder);
+}
+
+void FixedLayoutBook::initValues()
+{
+    htmlFolder = bookFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML;
+    makeFolder(htmlFolder);
+    fontsFolder = bookFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_FONTS;
+    makeFolder(fontsFolder);
+    const QDir html(htmlFolder);
+    templateCSSPath = html.absoluteFilePath(WQ_DEFAULT_FILE_TEMPLATE);
+    fontCSSPath = html.absoluteFilePath(WQ_DEFAULT_FILE_FONTS);
+}
+
+void FixedLayoutBook::setUpBookLogger()
+{
+    if (bookFolder.isEmpty())
+        return;
+    bookLogPath = s_bookLogFile;
+    const QDomElement item
+        = opfDocument ? opfDocument->getManifestItem(s_logItemId) : QDomElement();
+    const QString href = item.attribute(QStringLiteral("href"));
+    if (!href.isEmpty()) {
+        // The package names the log; a log outside the book folder would be written there.
+        if (PathUtils::pathInsideFolder(bookFolder, href).isNull()) {
+            logger().warn(QStringLiteral("Book log %1 lies outside the book folder; using %2")
+                              .arg(href, s_bookLogFile));
+        } else {
+            bookLogPath = href;
+        }
+    }
+    if (bookLogAppender)
+        LoggingUtils::removeAppender(bookLogAppender);
+    const QString logFile = QDir::cleanPath(bookFolder + QLatin1Char('/') + bookLogPath);
+    bookLogAppender
+        = LoggingUtils::addRollingFileAppender(logFile, BOOK_LOG_SIZE, BOOK_LOG_BACKUPS);
+    if (!bookLogAppender)
+        logger().warn(QStringLiteral("Book log %1 could not be opened").arg(logFile));
+}
+
+void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
+{
+    const QString folder = opfFile.absolutePath();
+    QString ncxPath = QDir(folder).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME);
+    const QString href = opfDocument ? opfDocument->getNcxFile() : QString();
+    if (!href.isEmpty()) {
+        const QString inside = PathUtils::pathInsideFolder(folder, href);
+        if (inside.isNull()) {
+            logger().warn(QStringLiteral("NCX file %1 lies outside the book folder; using %2")
+                              .arg(href, WQ_DEFAULT_NCX_FILE_NAME));
+        } else {
+            ncxPath = inside;
+        }
+    }
+    delete ncxDocument;
+    ncxDocument = new NcxDocument(ncxPath, opfDocument);
+}
+
+Page* FixedLayoutBook::createImagePage(
+    BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title)
+{
+    logger().warn(QStringLiteral("No page of book type %1 can be made for %2 (%3, %4)")
+                      .arg(type)
+                      .arg(htmlPath, title, imageFolder));
+    return nullptr;
+}
+
+Page* FixedLayoutBook::insertImagePage(BookType type, int index)
+{
+    if (pageImageFolder.isEmpty()) {
+        const QString firstFolder = pages.isEmpty() ? QString() : pages.first()->pageImageFolder();
+        if (!firstFolder.isEmpty() && !insideBook(firstFolder).isNull()) {
+            pageImageFolder = firstFolder;
+        } else {
+            pageImageFolder = htmlFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_SCALED_IMAGES;
+            makeFolder(pageImageFolder);
+        }
+    }
+    if (type != COMIC_BOOK && type != KIDS_BOOK && type != MANGA_BOOK)
+        return nullptr;
+    const QString htmlPath = getPageFileName(pages.size());
+    const QString title = type == KIDS_BOOK ? translated(s_pageTitlePrefix).arg(nextPageNumber)
+                                            : s_pageTitlePrefix.arg(nextPageNumber);
+    Page* page = createImagePage(type, pageImageFolder, htmlPath, title);
+    if (!page)
+        return nullptr;
+    ++nextPageNumber;
+    if (type == KIDS_BOOK)
+        connect(page, &Page::imageCorrupted, this, &FixedLayoutBook::imageCorrupted);
+    connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
+    pages.insert(qBound(0, index, pages.size()), page);
+    dirty = true;
+    return page;
+}
+
+void FixedLayoutBook::deletePage(Page* page, bool removeFile)
+{
+    removePage(page, removeFile);
+    saveBookContents();
+    dirty = true;
+}
+
+void FixedLayoutBook::deleteInvalidPage(Page* page)
+{
+    removePage(page, true);
+    dirty = true;
+}
+
+void FixedLayoutBook::removePage(Page* page, bool removeFile)
+{
+    const QString path = page->getHTMLPath();
+    const int index = pages.indexOf(page);
+    if (index >= 0) {
+        logger().info(QString::asprintf("Deleting page from index %d", index));
+        pages.removeAt(index);
+        delete page;
+    }
+    if (removeFile) {
+        const QString inside = insideBook(path);
+        if (inside.isNull() || !QFile::remove(inside))
+            logger().warn(QStringLiteral("File %1 could not be deleted").arg(path));
+    }
+    if (opfDocument)
+        opfDocument->deletePage(path);
+    restoreNcxFromBook(false);
+}
+
+void FixedLayoutBook::movePages(QList<Page*> movedPages, int targetIndex)
+{
+    int target = targetIndex;
+    for (Page* page : movedPages) {
+        const int index = pages.indexOf(page);
+        if (index < 0)
+            continue;
+        logger().info(QString::asprintf("Moving page from %d to %d", index, target));
+        pages.removeAt(index);
+        pages.insert(qBound(0, target, pages.size()), page);
+        if (target < index)
+            ++target;
+    }
+    restoreNcxFromBook(false);
+    dirty = true;
+}
+
+QString FixedLayoutBook::getPageFileName(int number) const
+{
+    const QString base = s_pageTitlePrefix.arg(number);
+    QString name = QStringLiteral("%1/%2.%3").arg(htmlFolder, base, HTML_SUFFIX);
+    // A page not yet saved holds its name as well as a file on disk does.
+    for (int counter = 1; QFileInfo::exists(name) || isPageFile(name); ++counter) {
+        name = QStringLiteral("%1/%2-%3.%4")
+                   .arg(htmlFolder, base, QString::number(counter), HTML_SUFFIX);
+    }
+    return name;
+}
+
+bool FixedLayoutBook::isPageFile(const QString& path) const
+{
+    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    for (const Page* page : pages) {
+        if (QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()) == cleaned)
+            return true;
+    }
+    return false;
+}
+
+void FixedLayoutBook::restoreNcxFromBook(bool rebuild)
+{
+    if (!ncxDocument)
+        return;
+    ncxDocument->removeAllNavPoints();
+    if (!rebuild)
+        return;
+    const QDir ncxFolder = ncxDocument->getNcxDir();
+    for (int index = 0; index < pages.size(); ++index) {
+        const Page* page = pages.at(index);
+        QString label = page->getName();
+        if (label.isEmpty())
+            label = s_pageTitlePrefix.arg(index + 1);
+        const QString title = getPageTitle(label, index);
+        if (!title.isEmpty())
+            label = title;
+        ncxDocument->addNavPoint(ncxFolder.relativeFilePath(page->getHTMLPath()), label);
+    }
+    ncxDocument->setWQGenerated(true);
+}
+
+qint64 FixedLayoutBook::getBookPhysicalSize() const
+{
+    qint64 size = 0;
+    for (const Page* page : pages)
+        size += page->getLayout()->getTotalImageFilesSize();
+    return size;
+}
+
+qint64 FixedLayoutBook::getBookMemorySize() const
+{
+    const qint64 files = getBookPhysicalSize();
+    qint64 largest = 0;
+    for (const Page* page : pages) {
+        const QSize size = page->getLayout()->getImageSize(LEFT_PAGE);
+        if (size.width() > 0 && size.height() > 0)
+            largest = qMax(largest, qint64(size.width()) * size.height() * 4);
+    }
+    if (largest > LARGE_IMAGE_BYTES)
+        return 2 * files + largest + LARGE_IMAGE_BYTES;
+    return 2 * (files + largest);
+}
+
+QStringList FixedLayoutBook::takePendingConsoleMessages()
+{
+    QStringList messages;
+    messages.swap(pendingConsoleMessages);
+    return messages;
+}
+
+void FixedLayoutBook::emitPendingConsoleMessages()
+{
+    for (const QString& message : takePendingConsoleMessages())
+        emit emitConsoleMessage(message);
+}
+
+void FixedLayoutBook::queueConsoleMessage(const QString& message)
+{
+    if (pendingConsoleMessages.isEmpty()) {
+        // Posted to the book itself, the call follows the book when it moves to another
+        // thread.
+        QMetaObject::invokeMethod(
+            this, [this] { emitPendingConsoleMessages(); }, Qt::QueuedConnection);
+    }
+    pendingConsoleMessages << message;
+}
+
+void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
+{
+    delete opfDocument;
+    opfDocument = new OPFDocument(opfPath, this);
+    opfDocument->initialize();
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_BOOK_TYPE, bookType);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_REGION_MAG, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_FIXED_LAYOUT, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ZERO_GUTTER, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ZERO_MARGIN, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::WQ_METADATA_GENERATOR, GENERATOR);
+}
+
+void FixedLayoutBook::setWQMetadata()
+{
+    const auto metaOr = [this](const QString& name, const QString& fallback) {
+        const QString value = opfDocument->getMetadata(name, true);
+        return value.isEmpty() ? fallback : value;
+    };
+    const QString color = metaOr(OPFMetadata::WQ_METADATA_BORDER_COLOR, WQ_DEFAULT_BORDER_COLOR);
+    const QString width = metaOr(OPFMetadata::WQ_METADATA_BORDER_WIDTH, WQ_DEFAULT_BORDER_WIDTH);
+    const QString hdImages = metaOr(OPFMetadata::WQ_METADATA_HD_IMAGE, WQ_DEFAULT_HD_IMAGE);
+    metadata.layoutType = BookMetadata::getLayoutTypeFromString(
+        opfDocument->getMetadata(OPFMetadata::WQ_METADATA_LAYOUT_TYPE, true));
+    metadata.startSide = BookMetadata::getStartSideFromString(
+        opfDocument->getMetadata(OPFMetadata::WQ_METADATA_START_SIDE, true));
+    metadata.borderColor = QColor(color);
+    metadata.borderWidth = width.toInt();
+    metadata.hdImages = hdImages == TRUE_TEXT;
+}
+
+void FixedLayoutBook::saveBookMetadata()
+{
+    opfDocument->setMetadata(OPFMetadata::METADATA_TITLE, metadata.title, NO_ATTRIBUTES);
+    opfDocument->setMetadata(OPFMetadata::METADATA_LANGUAGE, metadata.language, NO_ATTRIBUTES);
+    opfDocument->setMetadata(OPFMetadata::METADATA_AUTHOR, metadata.author, NO_ATTRIBUTES);
+    opfDocument->setMetadata(OPFMetadata::METADATA_PUBLISHER, metadata.publisher, NO_ATTRIBUTES);
+    opfDocument->setSource(metadata.getUpdatedSource());
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ORIENTATION_LOCK,
+        BookMetadata::getOrientationString(metadata.orientation));
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_PRIMARY_WRITING_MODE,
+        BookMetadata::getBookPrimaryWritingModeString(metadata.writingMode));
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_ORIGINAL_RESOLUTION,
+        QStringLiteral("%1x%2").arg(metadata.originalWidth).arg(metadata.originalHeight));
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_FIXED_LAYOUT, TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::METADATA_REGION_MAG, metadata.bookType == MANGA_BOOK ? FALSE_TEXT : TRUE_TEXT);
+    opfDocument->setMetadataAsMetaTag(OPFMetadata::WQ_METADATA_LAYOUT_TYPE,
+        BookMetadata::getLayoutTypeString(metadata.layoutType));
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_START_SIDE, BookMetadata::getStartSideString(metadata.startSide));
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_HD_IMAGE, metadata.hdImages ? TRUE_TEXT : FALSE_TEXT);
+    opfDocument->setCover(metadata.cover);
+    opfDocument->setToc(metadata.tocPath);
+}
+
+void FixedLayoutBook::saveBorderMetadata()
+{
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_BORDER_COLOR, metadata.borderColor.name());
+    opfDocument->setMetadataAsMetaTag(
+        OPFMetadata::WQ_METADATA_BORDER_WIDTH, QString::number(metadata.borderWidth));
+}
+
+bool FixedLayoutBook::parseOPF()
+{
+    logger().info(QStringLiteral("Parsing OPF..."));
+    metadata.title = opfDocument->getMetadata(OPFMetadata::METADATA_TITLE, false);
+    metadata.author = opfDocument->getMetadata(OPFMetadata::METADATA_AUTHOR, false);
+    metadata.publisher = opfDocument->getMetadata(OPFMetadata::METADATA_PUBLISHER, false);
+    metadata.language = opfDocument->getMetadata(OPFMetadata::METADATA_LANGUAGE, false);
+    metadata.source = opfDocument->getMetadata(OPFMetadata::WQ_METADATA_SOURCE, false);
+    metadata.orientation = BookMetadata::getOrientationFromString(
+        opfDocument->getMetadata(OPFMetadata::METADATA_ORIENTATION_LOCK, true));
+    metadata.writingMode = BookMetadata::getPrimaryWritingModeFromString(
+        opfDocument->getMetadata(OPFMetadata::METADATA_PRIMARY_WRITING_MODE, true));
+    setWQMetadata();
+    parseResolution();
+    metadata.cover = opfDocument->getCover();
+    metadata.folderPath = bookFolder;
+    metadata.coverCopied = false;
+
+    const int count = opfDocument->getPageCount();
+    logger().debug(QStringLiteral("%1 pages in OPF").arg(count));
+    for (int index = 0; index < count; ++index) {
+        logger().debug(QStringLiteral("Parsing page %1").arg(index));
+        const QString href = opfDocument->getPagePath(index);
+        const QString path = bookFolder + QLatin1Char('/') + href;
+        logger().debug(QStringLiteral("Opening page: ") + path);
+        const QString inside = insideBook(href);
+        if (inside.isNull() && !href.isEmpty()) {
+            logger().warn(QStringLiteral("Page %1 lies outside the book folder").arg(href));
+            queueConsoleMessage(
+                tr("Page %1 lies outside the book folder and was skipped").arg(path));
+            continue;
+        }
+        if (inside.isNull() || !QFileInfo(inside).isFile()) {
+            queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path));
+            continue;
+        }
+        QString label;
+        if (ncxDocument)
+            label
+                = ncxDocument->getTextForContent(ncxDocument->getNcxDir().relativeFilePath(inside));
+        const QString title = getPageTitle(label, index);
+        if (!title.isEmpty())
+            label = title;
+        Page* page = createPage(inside, label);
+        if (!page)
+            continue;
+        page->pageProperties
+            = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
+        connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
+        pages.append(page);
+        // Saved images were prepared when they were added: every side counts as done.
+        Layout* layout = page->getLayout();
+        for (int side = 0; side < layout->sideCount(); ++side)
+            layout->setScalingState(ImageElement::SCALED, PageSide(side));
+    }
+    if (count > 0 && !pages.isEmpty()) {
+        const QString firstFolder = pages.first()->pageImageFolder();
+        if (!firstFolder.isEmpty() && !insideBook(firstFolder).isNull())
+            pageImageFolder = firstFolder;
+    }
+    nextPageNumber = count + 1;
+    emit isBuildFeasible();
+    return true;
+}
+
+void FixedLayoutBook::parseResolution()
+{
+    const QString resolution
+        = opfDocument->getMetadata(OPFMetadata::METADATA_ORIGINAL_RESOLUTION, true);
+    const int cross = resolution.indexOf(QLatin1Char('x'));
+    bool widthRead = false;
+    bool heightRead = false;
+    const int width = (cross < 0 ? resolution : resolution.left(cross)).toInt(&widthRead);
+    const int height = (cross < 0 ? resolution : resolution.mid(cross + 1)).toInt(&heightRead);
+    if (!widthRead || !heightRead)
+        queueConsoleMessage(translated(INVALID_ORIGINAL_RES));
+    metadata.originalWidth = widthRead ? width : 1200;
+    metadata.originalHeight = heightRead ? height : 1920;
+}
+
+bool FixedLayoutBook::saveBookContents()
+{
+    opfDocument->removeAllPages();
+    opfDocument->addTocPage();
+    logger().info(QStringLiteral("Saving pages..."));
+    bool saved = true;
+    for (Page* page : qAsConst(pages)) {
+        saved = page->save() && saved;
+        opfDocument->addPage(
+            QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties);
+    }
+    if (!ncxDocument)
+        ncxDocument = new NcxDocument(
+            QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
+            opfDocument);
+    addLogManifestItem();
+    saved = opfDocument->save() && saved;
+    saved = ncxDocument->save() && saved;
+    if (!saved) {
+        // The author must not take the book for saved.
+        logger().error(QStringLiteral("The book in %1 was not saved completely").arg(bookFolder));
+        emit emitConsoleMessage(tr("The book could not be saved completely; it keeps its "
+                                   "unsaved changes"));
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+void FixedLayoutBook::addLogManifestItem()
+{
+    opfDocument->addManifestItem(bookLogPath, s_logItemId, s_logFileMime, false);
+}
+
+QString FixedLayoutBook::insideBook(const QString& path) const
+{
+    return PathUtils::pathInsideFolder(bookFolder, path);
+}
+
+} // namespace Velbin

@@ -1,0 +1,170 @@
+#ifndef STORIOLA_MODEL_FIXEDLAYOUTBOOK_H
+#define STORIOLA_MODEL_FIXEDLAYOUTBOOK_H
+
+#include "foundation/LoggingUtils.h"
+#include "model/BookEnums.h"
+#include "model/BookMetadata.h"
+#include "model/ImageGuideline.h"
+
+#include <QAtomicInt>
+#include <QList>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+class NcxDocument;
+class OPFDocument;
+class QFileInfo;
+class TOCDocument;
+
+namespace Velbin {
+
+class Page;
+
+// The open book: its folder on disk, its metadata, its pages in reading order, its package
+// documents and its own log. The kinds of book derive from it and supply saving, their
+// stylesheet and their pages.
+class FixedLayoutBook : public QObject
+{
+    Q_OBJECT
+
+public:
+    // A new book; the kind's constructor sets it up.
+    FixedLayoutBook();
+    // A book read from an existing package file.
+    explicit FixedLayoutBook(const QString& opfPath);
+    // Deletes the pages and documents and ends the book log; no file is touched.
+    ~FixedLayoutBook() override;
+
+    // Removes the page, its package entry and optionally its XHTML file, then saves.
+    virtual void deletePage(Page* page, bool removeFile);
+    // Removes a page whose image proved unusable, with its XHTML file; nothing is saved.
+    virtual void deleteInvalidPage(Page* page);
+    // Moves the pages, in the order given, to the target index.
+    virtual void movePages(QList<Page*> movedPages, int targetIndex);
+    virtual bool save() = 0;
+    virtual void setPageImageFolder(const QString& folder);
+    virtual BookType getType() const = 0;
+    // An empty page of the kind at the index; null for a type other than 0, 1 and 2.
+    virtual Page* insertImagePage(BookType type, int index);
+    virtual void updateStyleSheet() = 0;
+    // A page of the kind for a saved XHTML file, while the package is read.
+    virtual Page* createPage(const QString& htmlPath, const QString& title) = 0;
+    // Writes every page, the package and the navigation file; false, with the book still
+    // dirty, when anything could not be written.
+    virtual bool saveBookContents();
+    // The title of a page with a label at a 0-based index; empty keeps the label.
+    virtual QString getPageTitle(const QString& label, int index) = 0;
+
+    OPFDocument* getOpfDocument() const;
+    NcxDocument* getNcxDocument() const;
+    TOCDocument* getTocDocument() const;
+
+    int getPageCount() const;
+    Page* getPage(unsigned index) const;
+    int getPageNum(const Page* page) const;
+
+    QString getBookFolder() const;
+    QString getHtmlFolder() const;
+    QString getFontsFolder() const;
+    QString getOPFFilePath() const;
+    QString getQuibFilePath() const;
+    QString getImagesPath() const;
+    QString getTemplateCSSPath() const;
+    QString getFontCSSPath() const;
+    QString getBookLogPath() const;
+    // An empty path keeps the old one.
+    void setTemplateCSSPath(const QString& path);
+    void setFontCSSPath(const QString& path);
+
+    BookMetadata getBookMetadata() const;
+    void setBookMetadata(const BookMetadata& newMetadata);
+    // Read by the image preparation worker on its own thread.
+    ImageGuideline getImageGuideline() const;
+
+    bool isBookDirty() const;
+    void setBookDirty();
+
+    // Saving and building are off while images are being prepared: each counter goes down
+    // by one for every start of a preparation and back up when it ends.
+    bool isSaveEnabled() const;
+    bool isBuildEnabled() const;
+    void setSaveEnabled(bool enabled);
+    void setBuildEnabled(bool enabled);
+
+    void addEmbeddedFont(const QString& fontPath);
+
+    // The full path of a free page file for a number: free on disk and among the pages.
+    QString getPageFileName(int number) const;
+    void restoreNcxFromBook(bool rebuild);
+    qint64 getBookPhysicalSize() const;
+    qint64 getBookMemorySize() const;
+
+    // Messages of reading the package come before anyone can be connected: they are held
+    // and sent on the next turn of the event loop of the book's thread, or taken here.
+    QStringList takePendingConsoleMessages();
+    void emitPendingConsoleMessages();
+
+    static const QString s_bookLogFile;
+    static const QString s_logFileMime;
+    static const QString s_logItemId;
+    static const QString s_pageTitlePrefix;
+    static const QString FILE_NOT_FOUND_MSG;
+    static const QString INVALID_ORIGINAL_RES;
+
+signals:
+    void imageCorrupted(const QString& path);
+    void emitConsoleMessage(const QString& message);
+    void valuesChanged();
+    void isBuildFeasible();
+
+protected:
+    // The new page of a kind for insertImagePage; null while no page kind exists for it.
+    virtual Page* createImagePage(
+        BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title);
+
+    void setUpFoldersAndFilePath();
+    void initValues();
+    void setUpBookLogger();
+    void createNcxFromOpf(const QFileInfo& opfFile);
+    void setupOPFMetadata(const QString& bookType);
+    void setWQMetadata();
+    void saveBookMetadata();
+    void saveBorderMetadata();
+    bool parseOPF();
+    void addLogManifestItem();
+    void queueConsoleMessage(const QString& message);
+
+    BookMetadata metadata;
+    QString bookFolder;
+    QString htmlFolder;
+    QString fontsFolder;
+    QString opfPath;
+    QString quibPath;
+    QString pageImageFolder;
+    QList<Page*> pages;
+    QAtomicInt saveCounter;
+    QAtomicInt buildCounter;
+    int nextPageNumber;
+    bool dirty;
+    OPFDocument* opfDocument;
+    NcxDocument* ncxDocument;
+    TOCDocument* tocDocument;
+    QString templateCSSPath;
+    QString fontCSSPath;
+    QString bookLogPath;
+    LoggingUtils::AppenderHandle bookLogAppender;
+
+private:
+    void appendFontRule(const QString& rule);
+    void removePage(Page* page, bool removeFile);
+    void parseResolution();
+    bool isPageFile(const QString& path) const;
+    QString insideBook(const QString& path) const;
+
+    QStringList pendingConsoleMessages;
+};
+
+} // namespace Velbin
+
+#endif

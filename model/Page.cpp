@@ -1,0 +1,278 @@
+#include "model/Page.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
+#include "layout/Layout.h"
+#include "layout/StyleLinks.h"
+#include "model/BookEnums.h"
+#include "model/FixedLayoutBook.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTextCodec>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.Page")
+
+namespace Velbin {
+
+namespace {
+const QByteArray UTF8_BYTE_ORDER_MARK("\xef\xbb\xbf");
+}
+
+Page::Page(const QString& /*name*/, FixedLayoutBook* owner)
+    : QObject(owner)
+    , pageProperties(0)
+    , dirty(false)
+    , book(owner)
+    , m_displayPageSize(-1, -1)
+    , m_createdByPanelora(false)
+    , layout(nullptr)
+    , m_styleSheetWriteFailed(false)
+{ }
+
+Page::~Page()
+{
+    if (layout) {
+        disconnect(layout, nullptr, this, nullptr);
+        delete layout;
+    }
+}
+
+bool Page::save()
+{
+    m_styleSheetWriteFailed = false;
+    const QString path = getHTMLPath();
+    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + markupForFile(getEditedHTML()).toUtf8();
+    if (!QFileUtils::writeBytesAtomically(path, bytes) || m_styleSheetWriteFailed) {
+        logger().error(QStringLiteral("Failed to save page %1").arg(path));
+        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
+        return false;
+    }
+    dirty = false;
+    return true;
+}
+
+QString Page::markupForFile(const QString& html) const
+{
+    return QWebUtils::cleanMrvkAttributes(html);
+}
+
+void Page::markAsDirty()
+{
+    dirty = true;
+}
+
+bool Page::isDirty() const
+{
+    return dirty;
+}
+
+void Page::parsePage() { }
+
+QString Page::getImagePath() const
+{
+    return layout->getImagePath(LEFT_PAGE);
+}
+
+FixedLayoutBook* Page::getBook() const
+{
+    return book;
+}
+
+Layout* Page::getLayout() const
+{
+    return layout;
+}
+
+int Page::getPageNum() const
+{
+    return book ? book->getPageNum(this) : -1;
+}
+
+void Page::markBookDirty()
+{
+    if (book)
+        book->setBookDirty();
+}
+
+bool Page::isBookMarkedDirty() const
+{
+    return book && book->isBookDirty();
+}
+
+void Page::setName(const QString& newName)
+{
+    name = newName;
+}
+
+QString Page::pageImageFolder() const
+{
+    return m_pageImageFolder;
+}
+
+void Page::setPageImageFolder(const QString& folder)
+{
+    m_pageImageFolder = folder;
+}
+
+QSize Page::displayPageSize() const
+{
+    return m_displayPageSize;
+}
+
+bool Page::createdByPanelora() const
+{
+    return m_createdByPanelora;
+}
+
+void Page::setCreatedByPanelora(bool created)
+{
+    m_createdByPanelora = created;
+}
+
+void Page::addPageProperties(int properties)
+{
+    pageProperties = properties | (pageProperties & LAYOUT_BLANK);
+}
+
+QString Page::getHTMLPath() const
+{
+    return layout->htmlPath(LEFT_PAGE);
+}
+
+bool Page::isEmpty() const
+{
+    return !layout || layout->isEmpty();
+}
+
+bool Page::isScaled() const
+{
+    if (!layout->isScaled(LEFT_PAGE))
+        return false;
+    const bool spread = book && book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
+    return !spread || layout->sideCount() < 2 || layout->isScaled(RIGHT_PAGE);
+}
+
+void Page::updateThumbnail(const QString& imagePath, const QRect& clipRect)
+{
+    layout->updateThumbnail(imagePath, clipRect, LEFT_PAGE);
+}
+
+void Page::updateImagePath(const QString& imagePath, const QString& prefix, const QRect& clipRect)
+{
+    layout->updateImagePath(imagePath, prefix, clipRect, LEFT_PAGE);
+}
+
+QSize Page::calculateDisplayImageSize(const QSize& size, int maxWidth, int maxHeight)
+{
+    const int width = size.width();
+    const int height = size.height();
+    if (width <= maxWidth && height <= maxHeight)
+        return size;
+    const double ratio = double(width) / height;
+    if (ratio > double(maxWidth) / maxHeight)
+        return QSize(maxWidth, static_cast<int>(maxWidth / ratio));
+    return QSize(static_cast<int>(ratio * maxHeight), maxHeight);
+}
+
+void Page::appendBookLevelLinkTag(StyleLinks& document)
+{
+    const QString html = getHTMLPath();
+    const QString fontCSS = book->getFontCSSPath();
+    if (QFileInfo::exists(fontCSS)) {
+        logger().info(QStringLiteral("Adding book level link tag for font css"));
+        document.deDuplicateLinks(Layout::CREATED_ATTRIBUTE, Layout::FONT_ATTRIBUTE,
+            QFileUtils::getRelativizedPath(html, fontCSS));
+    }
+    const QString templateCSS = book->getTemplateCSSPath();
+    if (QFileInfo::exists(templateCSS)) {
+        logger().info(QStringLiteral("Adding book level link tag for template css"));
+        document.deDuplicateLinks(Layout::CREATED_ATTRIBUTE, Layout::TEMPLATE_ATTRIBUTE,
+            QFileUtils::getRelativizedPath(html, templateCSS));
+    }
+}
+
+QString Page::generateCSSPath(const QString& hint) const
+{
+    const QString folder = pageFolder();
+    const QString fileName
+        = PREFIX_CSS + QFileInfo(getHTMLPath()).baseName() + QStringLiteral(".css");
+    QString target = folder;
+    if (!hint.trimmed().isEmpty()) {
+        const QString hinted = QFileInfo(QDir(folder).absoluteFilePath(hint)).absolutePath();
+        // A folder outside the book is never written to.
+        if (QFileInfo(hinted).isDir()
+            && !insideBook(hinted + QLatin1Char('/') + fileName).isNull()) {
+            target = hinted;
+        }
+    }
+    return QDir(folder).relativeFilePath(target + QLatin1Char('/') + fileName);
+}
+
+bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
+{
+    if (styleSheet.isEmpty()) {
+        logger().warn(
+            QStringLiteral("No %1 created styles available for this page").arg(APP_LONG_NAME));
+        const QString existing
+            = layout->pageCSSPath().isEmpty() ? QString() : insideBook(layout->pageCSSPath());
+        if (!existing.isNull())
+            QFile::remove(existing);
+        return true;
+    }
+    if (layout->pageCSSPath().isEmpty())
+        layout->setPageCSSPath(generateCSSPath(document.firstLinkHref()));
+    QString target = insideBook(layout->pageCSSPath());
+    if (target.isNull()) {
+        logger().warn(QStringLiteral("Page stylesheet %1 lies outside the book folder; the page "
+                                     "gets its own")
+                          .arg(layout->pageCSSPath()));
+        layout->setPageCSSPath(generateCSSPath(QString()));
+        target = insideBook(layout->pageCSSPath());
+    }
+    document.deDuplicateLinks(
+        Layout::CREATED_ATTRIBUTE, Layout::CREATED_ATTRIBUTE, layout->pageCSSPath());
+    const QByteArray bytes = QTextCodec::codecForLocale()->fromUnicode(styleSheet);
+    if (target.isNull() || !QFileUtils::writeBytesAtomically(target, bytes)) {
+        logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
+        emit emitConsoleMessage(
+            tr("Page stylesheet %1 could not be saved").arg(layout->pageCSSPath()));
+        m_styleSheetWriteFailed = true;
+        return false;
+    }
+    return true;
+}
+
+void Page::stripCreatedStyleSheet(StyleLinks& document)
+{
+    QString styleSheet;
+    if (layout->stripCreatedLinks(document, !createdStyleSheet.isNull(), &styleSheet))
+        createdStyleSheet = styleSheet;
+}
+
+void Page::connectSignalsFromLayout()
+{
+    connect(layout, &Layout::emitConsoleMessage, this, &Page::emitConsoleMessage);
+    connect(layout, &Layout::emitConsoleDebugMessage, this, &Page::emitConsoleDebugMessage);
+    connect(layout, &Layout::imageCorrupted, this, &Page::imageCorrupted);
+}
+
+QString Page::pageFolder() const
+{
+    return QFileInfo(getHTMLPath()).absolutePath();
+}
+
+// The path resolved against the page's folder when it lies inside the book folder.
+QString Page::insideBook(const QString& path) const
+{
+    const QString resolved = QDir(pageFolder()).absoluteFilePath(path);
+    if (!book)
+        return QDir::cleanPath(resolved);
+    return PathUtils::pathInsideFolder(book->getBookFolder(), resolved);
+}
+
+} // namespace Velbin

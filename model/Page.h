@@ -1,0 +1,107 @@
+#ifndef STORIOLA_MODEL_PAGE_H
+#define STORIOLA_MODEL_PAGE_H
+
+#include <QObject>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace Velbin {
+
+class FixedLayoutBook;
+class Layout;
+class StyleLinks;
+
+// One page of an open book, a child of its book. The page keeps its name, flags, page
+// properties and page stylesheet text and writes its XHTML file; its layout holds the images
+// and produces the markup, which the kinds of page supply.
+class Page : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The name is stored by the kinds themselves.
+    Page(const QString& name, FixedLayoutBook* book);
+    // Deletes the layout; nothing the layout sends reaches the page afterwards.
+    ~Page() override;
+
+    // The page XHTML built from the model.
+    virtual QString generateHTMLFromRegions() = 0;
+    virtual QString getDesignHTML() = 0;
+    // The XHTML to be written to the page file.
+    virtual QString getEditedHTML() = 0;
+    virtual void setEditedHTML(const QString& html) = 0;
+    // The page stylesheet text made by the program; a null string when there is none.
+    virtual QString getCreatedStyleSheet() const = 0;
+    virtual void setCreatedStyleSheet(const QString& styleSheet) = 0;
+    // Writes the XHTML file; false, with the page still dirty, when it could not be written.
+    virtual bool save();
+    virtual void markAsDirty();
+    virtual bool isDirty() const;
+    virtual void parsePage();
+    virtual QString getName() const = 0;
+    virtual QString getImagePath() const;
+
+    FixedLayoutBook* getBook() const;
+    Layout* getLayout() const;
+    int getPageNum() const;
+    void markBookDirty();
+    bool isBookMarkedDirty() const;
+
+    void setName(const QString& name);
+    QString pageImageFolder() const;
+    void setPageImageFolder(const QString& folder);
+    QSize displayPageSize() const;
+    bool createdByPanelora() const;
+    void setCreatedByPanelora(bool created);
+
+    // Replaces the pairing bits as a whole; the blank-page bit stays.
+    void addPageProperties(int properties);
+
+    QString getHTMLPath() const;
+    bool isEmpty() const;
+    // Both sides in a two-page-spread book.
+    bool isScaled() const;
+    void updateThumbnail(const QString& imagePath, const QRect& clipRect);
+    void updateImagePath(const QString& imagePath, const QString& prefix, const QRect& clipRect);
+
+    // The size fitted into the box; a smaller size is never enlarged.
+    static QSize calculateDisplayImageSize(const QSize& size, int maxWidth, int maxHeight);
+
+    // The program's stylesheet links in the page document.
+    void appendBookLevelLinkTag(StyleLinks& document);
+    QString generateCSSPath(const QString& hint) const;
+    bool addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet);
+    void stripCreatedStyleSheet(StyleLinks& document);
+
+    // Velbin::PageProperty bits, read directly by their users.
+    int pageProperties;
+
+signals:
+    void imageCorrupted(const QString& path);
+    void emitConsoleMessage(const QString& message);
+    void emitConsoleDebugMessage(const QString& message);
+
+protected:
+    void connectSignalsFromLayout();
+    // The markup as it goes into the page file.
+    virtual QString markupForFile(const QString& html) const;
+
+    bool dirty;
+    QString createdStyleSheet;
+    QString name;
+    FixedLayoutBook* book;
+    QString m_pageImageFolder;
+    QSize m_displayPageSize;
+    bool m_createdByPanelora;
+    Layout* layout;
+
+private:
+    QString pageFolder() const;
+    QString insideBook(const QString& path) const;
+    bool m_styleSheetWriteFailed;
+};
+
+} // namespace Velbin
+
+#endif

@@ -1,0 +1,164 @@
+#include "model/ScaleImageThread.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "mainwindow/DontShowAgainDialog.h"
+#include "model/ImageElement.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QSettings>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
+
+using Velbin::FixedLayoutBook;
+using Velbin::ImageElement;
+
+QAtomicPointer<ScaleImageThread> ScaleImageThread::m_scaleImageObject;
+
+namespace {
+const QString DONT_SHOW_KEY = QStringLiteral("dontshow.scaletask");
+QMutex s_creationMutex;
+} // namespace
+
+ScaleImageThread::ScaleImageThread()
+{
+    // Requests come from several threads; the object itself belongs to the application's.
+    if (QCoreApplication::instance())
+        moveToThread(QCoreApplication::instance()->thread());
+}
+
+ScaleImageThread* ScaleImageThread::getInstance(QObject* /*parent*/)
+{
+    QMutexLocker locker(&s_creationMutex);
+    if (!m_scaleImageObject.loadAcquire())
+        m_scaleImageObject.storeRelease(new ScaleImageThread());
+    return m_scaleImageObject.loadAcquire();
+}
+
+ScaleImageThread* ScaleImageThread::existingInstance()
+{
+    return m_scaleImageObject.loadAcquire();
+}
+
+bool ScaleImageThread::isProcessing()
+{
+    ScaleImageThread* worker = existingInstance();
+    if (!worker)
+        return false;
+    QMutexLocker locker(&worker->m_mutex);
+    return worker->m_running;
+}
+
+void ScaleImageThread::showActionBlockDialog()
+{
+    QSettings settings;
+    if (settings.value(DONT_SHOW_KEY, false).toBool())
+        return;
+    // The notice comes with a title bar alone and the product name as its title.
+    DontShowAgainDialog dialog;
+    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+    dialog.setText(QStringLiteral("<br><p><b><center>%1<center></b></p>")
+                       .arg(tr("Please wait. An image is still being processed.")));
+    dialog.exec();
+    if (dialog.isDontShow())
+        settings.setValue(DONT_SHOW_KEY, true);
+}
+
+void ScaleImageThread::addTask(ImageElement* element)
+{
+    QMutexLocker locker(&m_mutex);
+    m_tasks.enqueue(element);
+    startIfIdleNTS();
+}
+
+void ScaleImageThread::request(
+    ImageElement* element, const QString& inputImage, const QRect& clipRect)
+{
+    QMutexLocker locker(&m_mutex);
+    waitForCurrentNTS(nullptr, element);
+    element->m_inputImage = inputImage;
+    element->m_clipRect = clipRect;
+    element->setScalingState(ImageElement::SCALE_NOT_STARTED);
+    m_tasks.enqueue(element);
+    startIfIdleNTS();
+}
+
+void ScaleImageThread::forgetElement(ImageElement* element)
+{
+    ScaleImageThread* worker = existingInstance();
+    if (!worker)
+        return;
+    QMutexLocker locker(&worker->m_mutex);
+    worker->m_tasks.removeAll(element);
+    worker->waitForCurrentNTS(nullptr, element);
+}
+
+void ScaleImageThread::forgetBook(const FixedLayoutBook* book)
+{
+    ScaleImageThread* worker = existingInstance();
+    if (!worker)
+        return;
+    QMutexLocker locker(&worker->m_mutex);
+    const int before = worker->m_tasks.size();
+    worker->m_tasks.erase(std::remove_if(worker->m_tasks.begin(), worker->m_tasks.end(),
+                              [book](ImageElement* element) { return element->m_book == book; }),
+        worker->m_tasks.end());
+    if (before != worker->m_tasks.size()) {
+        logger().info(QStringLiteral("%1 queued images of a closing book dropped")
+                          .arg(before - worker->m_tasks.size()));
+    }
+    worker->waitForCurrentNTS(book, nullptr);
+}
+
+void ScaleImageThread::run()
+{
+    while (ImageElement* element = takeNext()) {
+        if (element->isScaleNotStarted())
+            element->scaleImage(element->m_inputImage, element->m_clipRect);
+        finishCurrent();
+    }
+}
+
+// Starting while a finished run is still returning would do nothing: wait for its end, which
+// needs no lock, so waiting under the lock is safe.
+void ScaleImageThread::startIfIdleNTS()
+{
+    if (m_running)
+        return;
+    wait();
+    m_running = true;
+    start();
+}
+
+void ScaleImageThread::waitForCurrentNTS(const FixedLayoutBook* book, ImageElement* element)
+{
+    // The worker itself must never wait for its own element.
+    if (QThread::currentThread() == this)
+        return;
+    while (
+        m_current && ((element && m_current == element) || (book && m_current->m_book == book))) {
+        m_currentDone.wait(&m_mutex);
+    }
+}
+
+ImageElement* ScaleImageThread::takeNext()
+{
+    QMutexLocker locker(&m_mutex);
+    while (!m_tasks.isEmpty()) {
+        ImageElement* element = m_tasks.dequeue();
+        if (!element)
+            continue;
+        m_current = element;
+        return element;
+    }
+    m_running = false;
+    return nullptr;
+}
+
+void ScaleImageThread::finishCurrent()
+{
+    QMutexLocker locker(&m_mutex);
+    m_current = nullptr;
+    m_currentDone.wakeAll();
+}

@@ -1,0 +1,277 @@
+#include "BookFixture.h"
+
+#include "foundation/QFileUtils.h"
+#include "layout/DomStyleLinks.h"
+#include "package/OPFDocument.h"
+#include "package/TOCDocument.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QRandomGenerator>
+
+using namespace Velbin;
+
+namespace BookFixture {
+
+TestLayout::TestLayout(Page* page)
+    : Layout(page)
+{ }
+
+void TestLayout::updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
+{
+    const QString source = imagePath.isEmpty() ? getImagePath(side) : imagePath;
+    QImage image = source.isEmpty() ? QImage() : QImage(source);
+    if (image.isNull())
+        return;
+    if (clipRect.isValid())
+        image = image.copy(clipRect);
+    delete thumbnail;
+    thumbnail = new QPixmap(
+        QPixmap::fromImage(image.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
+}
+
+TestPage::TestPage(const QString& title, FixedLayoutBook* owner, const QString& htmlPath,
+    const QString& imageFolder)
+    : Page(title, owner)
+{
+    setName(title);
+    setPageImageFolder(imageFolder.isEmpty() ? owner->getImagesPath() : imageFolder);
+    layout = new TestLayout(this);
+    connectSignalsFromLayout();
+    const QString path = htmlPath.isEmpty()
+        ? owner->getHtmlFolder() + QLatin1Char('/') + title + QStringLiteral(".html")
+        : htmlPath;
+    for (int side = 0; side < layout->sideCount(); ++side)
+        layout->setHtmlPath(path, PageSide(side));
+    const BookMetadata record = owner->getBookMetadata();
+    m_displayPageSize = QSize(record.originalWidth, record.originalHeight);
+}
+
+QString TestPage::generateHTMLFromRegions()
+{
+    QDomDocument document;
+    QDomElement html = document.createElement("html");
+    document.appendChild(html);
+    html.appendChild(layout->generateCommonHead(document));
+    QDomElement body = document.createElement("body");
+    html.appendChild(body);
+    if (!getImagePath().isEmpty()) {
+        QDomElement image = document.createElement("img");
+        image.setAttribute("src", QFileUtils::getRelativizedPath(getHTMLPath(), getImagePath()));
+        body.appendChild(image);
+    }
+    return document.toString(4);
+}
+
+QString TestPage::getDesignHTML()
+{
+    return generateHTMLFromRegions();
+}
+
+QString TestPage::getEditedHTML()
+{
+    QDomDocument document;
+    document.setContent(m_editedHTML.isNull() ? generateHTMLFromRegions() : m_editedHTML);
+    DomStyleLinks links(document.documentElement());
+    if (!createdStyleSheet.isNull())
+        addCreatedStyleSheet(links, createdStyleSheet);
+    appendBookLevelLinkTag(links);
+    return document.toString(4);
+}
+
+void TestPage::setEditedHTML(const QString& html)
+{
+    m_editedHTML = html;
+}
+
+QString TestPage::getCreatedStyleSheet() const
+{
+    return createdStyleSheet;
+}
+
+void TestPage::setCreatedStyleSheet(const QString& styleSheet)
+{
+    if (!styleSheet.isEmpty())
+        createdStyleSheet = styleSheet;
+}
+
+void TestPage::parsePage()
+{
+    if (layout->isParsed())
+        return;
+    QDomDocument document;
+    document.setContent(QFileUtils::getContents(getHTMLPath()));
+    const QDomNodeList metas = document.elementsByTagName("meta");
+    QString generator;
+    for (int i = 0; i < metas.count() && generator.isNull(); ++i) {
+        const QDomElement meta = metas.item(i).toElement();
+        if (meta.attribute("name") == QLatin1String("generator"))
+            generator = meta.attribute("content", QStringLiteral(""));
+    }
+    layout->recordGenerator(generator);
+    DomStyleLinks links(document.documentElement());
+    layout->stripCreatedStyleSheet(links);
+    const QString source = document.elementsByTagName("img").item(0).toElement().attribute("src");
+    if (!source.isEmpty()) {
+        const QDir folder(QFileInfo(getHTMLPath()).absolutePath());
+        layout->setImagePath(QDir::cleanPath(folder.absoluteFilePath(source)));
+    }
+    m_editedHTML = document.toString(4);
+    layout->parsePage();
+}
+
+QString TestPage::getName() const
+{
+    return name;
+}
+
+TestBook::TestBook(const QString& folder, const BookMetadata& bookMetadata)
+{
+    bookFolder = folder;
+    metadata = bookMetadata;
+    setUpFoldersAndFilePath();
+    initValues();
+    setupOPFMetadata(
+        bookMetadata.bookType == KIDS_BOOK ? QStringLiteral("children") : QStringLiteral("comic"));
+    setWQMetadata();
+    setUpBookLogger();
+    updateStyleSheet();
+    createNcxFromOpf(QFileInfo(opfPath));
+    metadata.tocPath = opfDocument->getTocPath();
+    metadata.tocCopied = false;
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+    // What the book factory's final metadata update does, without marking the book changed.
+    metadata = bookMetadata;
+    tocDocument->setMetadata(metadata);
+}
+
+TestBook::TestBook(const QString& path)
+    : FixedLayoutBook(path)
+{
+    setUpBookLogger();
+    initValues();
+    metadata.bookType = opfDocument->getBookType() == KIDS_BOOK ? KIDS_BOOK : COMIC_BOOK;
+    parseOPF();
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
+bool TestBook::save()
+{
+    ++saves;
+    saveBookMetadata();
+    if (getType() == COMIC_BOOK)
+        saveBorderMetadata();
+    return saveBookContents();
+}
+
+BookType TestBook::getType() const
+{
+    return metadata.bookType;
+}
+
+void TestBook::updateStyleSheet() { }
+
+Page* TestBook::createPage(const QString& htmlPath, const QString& title)
+{
+    return new TestPage(title, this, htmlPath);
+}
+
+QString TestBook::getPageTitle(const QString& label, int index)
+{
+    if (getType() == KIDS_BOOK || label.isEmpty())
+        return s_pageTitlePrefix.arg(index + 1);
+    return QString();
+}
+
+Page* TestBook::createImagePage(
+    BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title)
+{
+    Q_UNUSED(type)
+    auto* page = new TestPage(title, this, htmlPath, imageFolder);
+    page->markAsDirty();
+    return page;
+}
+
+void TestBook::appendPage(Page* page)
+{
+    pages.append(page);
+}
+
+void TestBook::writeTemplateStyleSheet(const QString& text)
+{
+    QFileUtils::setContents(templateCSSPath, text);
+}
+
+QString TestBook::nextTitleNumber() const
+{
+    return QString::number(nextPageNumber);
+}
+
+BookMetadata metadata(BookType type)
+{
+    BookMetadata record;
+    record.title = QStringLiteral("Moon");
+    record.bookType = type;
+    record.originalWidth = 1200;
+    record.originalHeight = 1920;
+    return record;
+}
+
+QImage noisyImage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QRandomGenerator random(42);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<quint32*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x)
+            line[x] = 0xff000000u | (random.generate() & 0xffffffu);
+    }
+    return image;
+}
+
+QImage plainImage(const QSize& size, const QColor& color)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(color);
+    return image;
+}
+
+bool writeImage(const QString& path, const QImage& image)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    return image.save(path);
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
+    const QString& spineAttributes)
+{
+    const QString text
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<package version=\"2.0\" unique-identifier=\"{id}\" "
+                         "xmlns=\"http://www.idpf.org/2007/opf\">\n"
+                         "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>\n"
+                         "<manifest>%2</manifest>\n"
+                         "<spine%4>%3</spine>\n"
+                         "</package>\n")
+              .arg(metadata, manifest, spine,
+                  spineAttributes.isEmpty() ? QString() : QLatin1Char(' ') + spineAttributes);
+    return text.toUtf8();
+}
+
+} // namespace BookFixture

@@ -1,0 +1,93 @@
+#ifndef STORIOLA_TESTS_MODEL_BOOKFIXTURE_H
+#define STORIOLA_TESTS_MODEL_BOOKFIXTURE_H
+
+#include "layout/Layout.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+
+#include <QColor>
+#include <QImage>
+#include <QSize>
+#include <QString>
+
+// A minimal kind of book, page and page layout, and small files written by the tests.
+namespace BookFixture {
+
+class TestLayout : public Velbin::Layout
+{
+    Q_OBJECT
+
+public:
+    explicit TestLayout(Velbin::Page* page);
+
+    // The thumbnail of the side's image fitted into 200 x 200.
+    void updateThumbnail(
+        const QString& imagePath, const QRect& clipRect, Velbin::PageSide side) override;
+};
+
+// A page whose markup is the common head and one image.
+class TestPage : public Velbin::Page
+{
+    Q_OBJECT
+
+public:
+    // Without a path the page file is named after the title in the book's HTML folder.
+    TestPage(const QString& title, Velbin::FixedLayoutBook* book,
+        const QString& htmlPath = QString(), const QString& imageFolder = QString());
+
+    QString generateHTMLFromRegions() override;
+    QString getDesignHTML() override;
+    QString getEditedHTML() override;
+    void setEditedHTML(const QString& html) override;
+    QString getCreatedStyleSheet() const override;
+    void setCreatedStyleSheet(const QString& styleSheet) override;
+    void parsePage() override;
+    QString getName() const override;
+
+private:
+    QString m_editedHTML;
+};
+
+// A book of the type its metadata names, made like the real kinds make theirs.
+class TestBook : public Velbin::FixedLayoutBook
+{
+    Q_OBJECT
+
+public:
+    // A new book in the folder.
+    TestBook(const QString& folder, const Velbin::BookMetadata& metadata);
+    // A book read from a package file.
+    explicit TestBook(const QString& opfPath);
+
+    bool save() override;
+    Velbin::BookType getType() const override;
+    void updateStyleSheet() override;
+    Velbin::Page* createPage(const QString& htmlPath, const QString& title) override;
+    // A children's book always answers a title; the other kinds keep a label they have.
+    QString getPageTitle(const QString& label, int index) override;
+
+    void appendPage(Velbin::Page* page);
+    void writeTemplateStyleSheet(const QString& text = QStringLiteral("div.fs {}"));
+    QString nextTitleNumber() const;
+    int saves = 0;
+
+protected:
+    Velbin::Page* createImagePage(Velbin::BookType type, const QString& imageFolder,
+        const QString& htmlPath, const QString& title) override;
+};
+
+Velbin::BookMetadata metadata(Velbin::BookType type = Velbin::COMIC_BOOK);
+
+// A noisy image does not compress: its file size follows its pixel count.
+QImage noisyImage(const QSize& size);
+QImage plainImage(const QSize& size, const QColor& color = Qt::red);
+bool writeImage(const QString& path, const QImage& image);
+bool writeFile(const QString& path, const QByteArray& bytes);
+QByteArray readFile(const QString& path);
+// An OPF 2.0 package around the given metadata, manifest and spine children (markup text).
+QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
+    const QString& spineAttributes = QString());
+
+} // namespace BookFixture
+
+#endif

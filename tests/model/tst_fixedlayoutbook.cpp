@@ -1,0 +1,261 @@
+#include "BookFixture.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "package/OPFDocument.h"
+#include "package/TOCDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Velbin;
+using namespace BookFixture;
+
+WQ_DECLARE_LOGGER("FixedLayoutBookTest")
+
+namespace {
+
+QString meta(const QString& name, const QString& content)
+{
+    return QStringLiteral("<meta name=\"%1\" content=\"%2\"/>").arg(name, content);
+}
+
+QString item(const QString& id, const QString& href, const QString& type)
+{
+    return QStringLiteral("<item id=\"%1\" href=\"%2\" media-type=\"%3\"/>").arg(id, href, type);
+}
+
+QString fontRule(const QString& family, const QString& url)
+{
+    return QStringLiteral("@font-face {\nfont-family: '%1';\nfont-style: normal;\n"
+                          "font-weight: normal;\nsrc: url(%2);\n}\n")
+        .arg(family, url);
+}
+
+} // namespace
+
+class FixedLayoutBookTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("case%1").arg(++m_case)); }
+
+    // A package of a saved book in a fresh folder, with the given manifest items.
+    QString savedPackage(const QString& fileName, const QString& manifest,
+        const QString& spineAttributes = QString())
+    {
+        const QString folder = freshFolder();
+        const QString path = folder + QLatin1Char('/') + fileName;
+        writeFile(path,
+            package("<dc:title>Moon</dc:title>" + meta("book-type", "comic"), manifest, QString(),
+                spineAttributes));
+        return path;
+    }
+
+private slots:
+    void newBookCreatesItsFolders()
+    {
+        const QString folder = freshFolder() + "/deep/er";
+        TestBook book(folder, metadata());
+        QVERIFY(QFileInfo(folder).isDir());
+        QVERIFY(QFileInfo(folder + "/html").isDir());
+        QVERIFY(QFileInfo(folder + "/html/scaled-images").isDir());
+        QVERIFY(QFileInfo(folder + "/fonts").isDir());
+        QCOMPARE(book.getOPFFilePath(), folder + "/content.opf");
+        QCOMPARE(book.getQuibFilePath(), folder + "/content.quib");
+        QCOMPARE(book.getImagesPath(), folder + "/html/scaled-images");
+        QCOMPARE(book.getTemplateCSSPath(), folder + "/html/mrvk-wq-style-template.css");
+        QCOMPARE(book.getFontCSSPath(), folder + "/html/mrvk-wq-style-fonts.css");
+        QCOMPARE(QDir(folder + "/html").entryList({ "*.css" }, QDir::Files), QStringList());
+        QCOMPARE(book.getBookLogPath(), QStringLiteral("misc/wq_book.log"));
+        QVERIFY(!book.isBookDirty());
+    }
+
+    void quibNameEndsAtTheFirstDot()
+    {
+        const QString path = savedPackage("my.book.opf", QString());
+        TestBook book(path);
+        QCOMPARE(book.getOPFFilePath(), path);
+        QCOMPARE(book.getQuibFilePath(), QFileInfo(path).absolutePath() + "/my.quib");
+        QVERIFY(QFileInfo::exists(QFileInfo(path).absolutePath() + "/toc.ncx"));
+    }
+
+    void pageAccess()
+    {
+        TestBook book(freshFolder(), metadata());
+        TestBook other(freshFolder(), metadata());
+        auto* page = new TestPage("Page-1", &book);
+        book.appendPage(page);
+        auto* stranger = new TestPage("Page-1", &other);
+        QCOMPARE(book.getPage(0), page);
+        QCOMPARE(book.getPage(1), nullptr);
+        QCOMPARE(book.getPageNum(page), 0);
+        QCOMPARE(book.getPageNum(stranger), -1);
+        QCOMPARE(page->getPageNum(), 0);
+        QCOMPARE(page->getBook(), &book);
+        page->markBookDirty();
+        QVERIFY(page->isBookMarkedDirty());
+    }
+
+    void stylesheetPathsIgnoreEmptyValues()
+    {
+        TestBook book(freshFolder(), metadata());
+        const QString path = book.getTemplateCSSPath();
+        book.setTemplateCSSPath(QString());
+        book.setFontCSSPath(QString());
+        QCOMPARE(book.getTemplateCSSPath(), path);
+        book.setTemplateCSSPath("/x/t.css");
+        QCOMPARE(book.getTemplateCSSPath(), QStringLiteral("/x/t.css"));
+        QVERIFY(!book.getFontCSSPath().isEmpty());
+    }
+
+    void countersAndTheirSignal()
+    {
+        TestBook book(freshFolder(), metadata());
+        QSignalSpy changed(&book, &FixedLayoutBook::valuesChanged);
+        book.setSaveEnabled(false);
+        book.setSaveEnabled(false);
+        book.setSaveEnabled(true);
+        QCOMPARE(changed.count(), 3);
+        QVERIFY(!book.isSaveEnabled());
+        book.setSaveEnabled(true);
+        QVERIFY(book.isSaveEnabled());
+
+        QVERIFY(!book.isBuildEnabled());
+        book.appendPage(new TestPage("Page-1", &book));
+        QVERIFY(book.isBuildEnabled());
+        book.setBuildEnabled(false);
+        QVERIFY(!book.isBuildEnabled());
+        book.setBuildEnabled(true);
+        QVERIFY(book.isBuildEnabled());
+        QCOMPARE(changed.count(), 6);
+    }
+
+    void newMetadataReachesTheTableOfContents()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        writeFile(folder + "/contents.html", "<html><body><h1>Contents</h1></body></html>");
+        BookMetadata record = book.getBookMetadata();
+        record.title = "Sun";
+        record.folderPath = folder;
+        record.tocPath = "contents.html";
+        book.setBookMetadata(record);
+        QVERIFY(book.isBookDirty());
+        QCOMPARE(book.getBookMetadata().title, QStringLiteral("Sun"));
+        QCOMPARE(book.getTocDocument()->getMetadata().title, QStringLiteral("Sun"));
+        QCOMPARE(book.getTocDocument()->getTocPagePath(), folder + "/contents.html");
+    }
+
+    void fontAddedTwice()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        const QString font = m_dir.filePath("My.Font.ttf");
+        QVERIFY(writeFile(font, "font bytes"));
+        LogCapture log;
+        book.addEmbeddedFont(font);
+        QVERIFY(!log.contains("ERROR", "Failed to copy font."));
+        book.addEmbeddedFont(font);
+        QCOMPARE(log.count("ERROR", "Failed to copy font."), 1);
+        QVERIFY(book.isBookDirty());
+        QCOMPARE(readFile(folder + "/fonts/My.Font.ttf"), QByteArray("font bytes"));
+
+        const QString rule = fontRule("My", "../fonts/My.Font.ttf");
+        QCOMPARE(QFileUtils::getContents(book.getFontCSSPath()), "@charset UTF-8;\n" + rule + rule);
+        const QDomElement manifestItem = book.getOpfDocument()->getManifestItem("My");
+        QCOMPARE(manifestItem.attribute("href"), QStringLiteral("fonts/My.Font.ttf"));
+        QCOMPARE(manifestItem.attribute("media-type"), QStringLiteral("application/x-font-ttf"));
+        QCOMPARE(book.getOpfDocument()->elementsByTagName("item").count(), 2);
+    }
+
+    void charsetInCapitalsIsKept()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        QVERIFY(writeFile(book.getFontCSSPath(), "@CHARSET \"UTF-8\";\n"));
+        const QString font = m_dir.filePath("Caps.otf");
+        QVERIFY(writeFile(font, "otf"));
+        book.addEmbeddedFont(font);
+        QCOMPARE(QFileUtils::getContents(book.getFontCSSPath()),
+            "@CHARSET \"UTF-8\";\n" + fontRule("Caps", "../fonts/Caps.otf"));
+    }
+
+    void fontNameCannotBreakTheStylesheet()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        const QString name = QStringLiteral("a'b) c(d\"\\e");
+        const QString font = m_dir.filePath(name + ".ttf");
+        QVERIFY(writeFile(font, "ttf"));
+        book.addEmbeddedFont(font);
+        const QString css = QFileUtils::getContents(book.getFontCSSPath());
+        QVERIFY2(
+            css.contains(QStringLiteral("font-family: 'a\\'b) c(d\\\"\\\\e';")), qPrintable(css));
+        QVERIFY2(css.contains(QStringLiteral("src: url(../fonts/a\\'b\\)\\ c\\(d\\\"\\\\e.ttf);")),
+            qPrintable(css));
+    }
+
+    void bookLogFollowsThePackageInsideTheFolder()
+    {
+        const QString path
+            = savedPackage("content.opf", item("wq-book-log", "logs/mine.log", "marvok/data-log"));
+        const QString folder = QFileInfo(path).absolutePath();
+        {
+            TestBook book(path);
+            QCOMPARE(book.getBookLogPath(), QStringLiteral("logs/mine.log"));
+            logger().info(QStringLiteral("written while the book is open"));
+        }
+        logger().info(QStringLiteral("written after the book is closed"));
+        const QByteArray log = readFile(folder + "/logs/mine.log");
+        QVERIFY(log.contains("written while the book is open"));
+        QVERIFY(!log.contains("written after the book is closed"));
+    }
+
+    void bookLogOutsideTheFolderIsNotUsed()
+    {
+        const QString path
+            = savedPackage("content.opf", item("wq-book-log", "../escaped.log", "marvok/data-log"));
+        const QString folder = QFileInfo(path).absolutePath();
+        TestBook book(path);
+        QCOMPARE(book.getBookLogPath(), QStringLiteral("misc/wq_book.log"));
+        QVERIFY(QFileInfo::exists(folder + "/misc/wq_book.log"));
+        QVERIFY(!QFileInfo::exists(folder + "/../escaped.log"));
+    }
+
+    void navigationFileOutsideTheFolderIsNotUsed()
+    {
+        const QString path = savedPackage("content.opf",
+            item("ncx", "../../outside.ncx", "application/x-dtbncx+xml"), "toc=\"ncx\"");
+        const QString folder = QFileInfo(path).absolutePath();
+        TestBook book(path);
+        QVERIFY(QFileInfo::exists(folder + "/toc.ncx"));
+        QVERIFY(!QFileInfo::exists(m_dir.filePath("outside.ncx")));
+        QVERIFY(!QFileInfo::exists(QFileInfo(m_dir.path()).absolutePath() + "/outside.ncx"));
+    }
+
+    void deletingTheBookKeepsItsFiles()
+    {
+        const QString folder = freshFolder();
+        auto book = std::make_unique<TestBook>(folder, metadata());
+        book->appendPage(new TestPage("Page-1", book.get()));
+        const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        book.reset();
+        QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+        QVERIFY(QFileInfo::exists(folder + "/misc/wq_book.log"));
+    }
+};
+
+STORIOLA_TEST(FixedLayoutBookTest)
+
+#include "tst_fixedlayoutbook.moc"
