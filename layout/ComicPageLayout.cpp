@@ -1,0 +1,407 @@
+#include "layout/ComicPageLayout.h"
+
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/QDomUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
+#include "layout/LayoutUtils.h"
+#include "layout/WebStyleLinks.h"
+#include "model/ComicPage.h"
+#include "model/ComicRegion.h"
+#include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
+
+#include <QCoreApplication>
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomImplementation>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
+#include <QThread>
+#include <QWebElement>
+#include <QWebElementCollection>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.ComicPageLayout")
+
+namespace Velbin {
+
+namespace {
+
+const QString REGION_PREFIX = QStringLiteral("reg-");
+const QString MAGNIFIED_PREFIX = QStringLiteral("mag-");
+const QString TEXT_SUFFIX = QStringLiteral("-txt");
+const QString MAGNIFY_CLASS = QStringLiteral("app-mrvk-magnify");
+const QString MAGNIFY_ATTRIBUTE = QStringLiteral("data-app-mrvk-magnify");
+const int DOM_INDENT = 4;
+// How often a detection thread looks at the image's state while it waits.
+const int POLL_INTERVAL_MS = 10;
+
+bool onApplicationThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    return application && QThread::currentThread() == application->thread();
+}
+
+QString number(int value)
+{
+    return QString::number(value);
+}
+
+QDomElement domElement(QDomDocument& document, const QString& tag, const QString& className = {})
+{
+    QDomElement created = document.createElement(tag);
+    if (!className.isEmpty())
+        created.setAttribute(QStringLiteral("class"), className);
+    return created;
+}
+
+// The data-app-mrvk-magnify value: its members in this order, which a JSON object of the
+// library would not keep.
+QString magnifyData(int number)
+{
+    const QString source = REGION_PREFIX + QString::number(number) + TEXT_SUFFIX;
+    return QStringLiteral("{\"targetId\":\"%1\",\"sourceId\":\"%2\",\"ordinal\":%3}")
+        .arg(MAGNIFIED_PREFIX + source, source, QString::number(number));
+}
+
+} // namespace
+
+ComicPageLayout::ComicPageLayout(ComicPage* ownerPage, QObject* parent)
+    : Layout(ownerPage, parent)
+{ }
+
+ComicPageLayout::ComicPageLayout(QObject* parent)
+    : Layout(parent)
+{ }
+
+ComicPageLayout::~ComicPageLayout() = default;
+
+ComicPage* ComicPageLayout::comicPage() const
+{
+    return static_cast<ComicPage*>(page);
+}
+
+QString ComicPageLayout::generateHTMLFromRegions()
+{
+    QDomImplementation implementation;
+    QDomDocument document(
+        implementation.createDocumentType(QStringLiteral("html"), QString(), QString()));
+    QDomElement html = document.createElement(QStringLiteral("html"));
+    document.appendChild(html);
+    // The head comes first: a new page's stylesheet made with the body is linked only once
+    // it has been written, when the page is saved.
+    html.appendChild(generateHeadtag(document));
+    html.appendChild(generateComicBody(document));
+    return document.toString(DOM_INDENT);
+}
+
+QDomElement ComicPageLayout::generateHeadtag(QDomDocument& document) const
+{
+    logger().info(QStringLiteral("Creating head tag for comic page"));
+    if (!m_pageCSSPath.isEmpty())
+        logger().info(QStringLiteral("Creating page level CSS link"));
+    return generateCommonHead(document);
+}
+
+QDomElement ComicPageLayout::generateComicBody(QDomDocument& document)
+{
+    logger().info(QStringLiteral("Creating body tag for comic page"));
+    scaleImageIfNeeded();
+    QDomElement body = domElement(document, QStringLiteral("body"));
+    QDomElement canvas = domElement(document, QStringLiteral("div"), QStringLiteral("fs"));
+    body.appendChild(canvas);
+    QDomElement holder = domElement(document, QStringLiteral("div"));
+    canvas.appendChild(holder);
+    QDomElement image = domElement(document, QStringLiteral("img"), QStringLiteral("singlePage"));
+    image.setAttribute(QStringLiteral("src"), imageSource());
+    holder.appendChild(image);
+
+    if (m_pageCSSPath.isEmpty() && page) {
+        logger().info(QStringLiteral("Creating page level CSS as there is none"));
+        page->setCreatedStyleSheet(newPageStyleSheet());
+    }
+    const QList<ComicRegion> regions = page ? comicPage()->regions() : QList<ComicRegion>();
+    for (int index = 0; index < regions.size(); ++index)
+        canvas.appendChild(getRegionHTML(document, regions.at(index), index + 1));
+    for (int number = 1; number <= regions.size(); ++number)
+        canvas.appendChild(getMagnifiedRegionHTML(document, number));
+    return body;
+}
+
+QString ComicPageLayout::imageSource() const
+{
+    return QFileUtils::toSafePercentEncodedPath(
+        QFileUtils::getRelativizedPath(htmlPath(LEFT_PAGE), getImagePath(LEFT_PAGE)));
+}
+
+QString ComicPageLayout::newPageStyleSheet() const
+{
+    const QSize image = getDisplayImageSize(LEFT_PAGE);
+    const QSize canvas = page->displayPageSize();
+    const int horizontal = (canvas.width() - image.width()) / 2;
+    const int vertical = (canvas.height() - image.height()) / 2;
+    const QString width = number(image.width());
+    const QString height = number(image.height());
+    return QStringLiteral("div.fs {") + QStringLiteral("margin-top: ") + number(vertical)
+        + QStringLiteral("px;") + QStringLiteral("margin-bottom: ") + number(vertical)
+        + QStringLiteral("px;") + QStringLiteral("margin-left: ") + number(horizontal)
+        + QStringLiteral("px;") + QStringLiteral("margin-right: ") + number(horizontal)
+        + QStringLiteral("px;") + QStringLiteral("width: ") + width + QStringLiteral("px;")
+        + QStringLiteral("height: ") + height + QStringLiteral("px;") + QStringLiteral(" }")
+        + QStringLiteral("img.singlePage {") + QStringLiteral("width: ") + width
+        + QStringLiteral("px;") + QStringLiteral("height: ") + height + QStringLiteral("px;")
+        + QStringLiteral(" }");
+}
+
+QDomElement ComicPageLayout::getRegionHTML(
+    QDomDocument& document, const ComicRegion& region, int number) const
+{
+    const QString id = REGION_PREFIX + QString::number(number);
+    QDomElement panel = domElement(document, QStringLiteral("div"));
+    panel.setAttribute(QStringLiteral("id"), id);
+    panel.setAttribute(QStringLiteral("style"), comicPage()->getActiveRegionStyle(region));
+
+    QDomElement anchor = domElement(document, QStringLiteral("a"), MAGNIFY_CLASS);
+    anchor.setAttribute(QStringLiteral("id"), id + TEXT_SUFFIX);
+    anchor.setAttribute(MAGNIFY_ATTRIBUTE, magnifyData(number));
+    panel.appendChild(anchor);
+
+    QDomElement lightBox
+        = domElement(document, QStringLiteral("div"), QStringLiteral("target-mag-lb"));
+    lightBox.appendChild(document.createTextNode(QStringLiteral(" ")));
+    anchor.appendChild(lightBox);
+
+    QString containerStyle;
+    QString imageStyle;
+    comicPage()->getRegionMagnificationStyle(region, containerStyle, imageStyle);
+    QDomElement window = domElement(document, QStringLiteral("div"), QStringLiteral("target-mag"));
+    window.setAttribute(QStringLiteral("id"), id + QStringLiteral("-magTarget"));
+    window.setAttribute(QStringLiteral("style"), containerStyle);
+    anchor.appendChild(window);
+
+    QDomElement magnified
+        = domElement(document, QStringLiteral("img"), QStringLiteral("target-mag"));
+    magnified.setAttribute(QStringLiteral("src"), imageSource());
+    magnified.setAttribute(QStringLiteral("style"), imageStyle);
+    window.appendChild(magnified);
+    return panel;
+}
+
+QDomElement ComicPageLayout::getMagnifiedRegionHTML(QDomDocument& document, int number) const
+{
+    QDomElement parent
+        = domElement(document, QStringLiteral("div"), QStringLiteral("target-mag-parent"));
+    parent.setAttribute(QStringLiteral("id"),
+        MAGNIFIED_PREFIX + REGION_PREFIX + QString::number(number) + TEXT_SUFFIX);
+    // Written with an end tag: a self-closed div would swallow what follows it.
+    parent.appendChild(document.createTextNode(QString()));
+    return parent;
+}
+
+void ComicPageLayout::loadHTMLToView(Utils::WQQWebView& view)
+{
+    if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
+        logger().info(QStringLiteral("Loading HTML already edited HTML"));
+        if (QDomUtils::isHTMLEqual(m_editedHTML, LayoutUtils::toHtml(view))) {
+            logger().debug(QStringLiteral("Book not dirty"));
+        } else {
+            logger().info(QStringLiteral("Book is dirty, file and model are different"));
+            if (FixedLayoutBook* owner = book())
+                owner->setBookDirty();
+            LayoutUtils::setHtml(view, m_editedHTML);
+        }
+        return;
+    }
+    const QString file = htmlPath(LEFT_PAGE);
+    if (m_needHTMLGeneration || !QFileInfo(file).isFile()) {
+        logger().info(QStringLiteral("Generating HTML for comic page for loading HTML"));
+        LayoutUtils::setHtml(view, generateHTMLFromRegions());
+        m_needHTMLGeneration = false;
+    } else {
+        logger().info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
+        LayoutUtils::setContent(view, QFileUtils::getContentsAsBytes(file));
+    }
+    setEditedHTML(LayoutUtils::toHtml(view));
+}
+
+QString ComicPageLayout::getEditedHTML()
+{
+    logger().info(QStringLiteral("Get edited HTML for comic page"));
+    const auto view = LayoutUtils::createReadingView();
+    loadHTMLToView(*view);
+    WebStyleLinks links(LayoutUtils::documentElement(*view));
+    const QString styleSheet = page ? page->getCreatedStyleSheet() : QString();
+    if (!styleSheet.trimmed().isEmpty()) {
+        logger().info(QStringLiteral("Added the page level created stylesheet to the HTML"));
+        page->addCreatedStyleSheet(links, styleSheet);
+    }
+    if (page)
+        page->appendBookLevelLinkTag(links);
+    return LayoutUtils::toHtml(*view);
+}
+
+QString ComicPageLayout::getDesignHTML()
+{
+    parsePage();
+    logger().info(QStringLiteral("Get design view HTML for comic page"));
+    scaleImageIfNeeded();
+    const auto view = LayoutUtils::createReadingView();
+    loadHTMLToView(*view);
+    QWebElement document = LayoutUtils::documentElement(*view);
+    if (page)
+        comicPage()->modifyForDesignMode(document);
+    return LayoutUtils::toHtml(*view);
+}
+
+void ComicPageLayout::setEditedHTML(const QString& html)
+{
+    if (html.isEmpty()) {
+        logger().warn(QStringLiteral("New Edited HTML is empty!!!"));
+        return;
+    }
+    m_editedHTML = html;
+    parseComicPage(html);
+}
+
+QString ComicPageLayout::editedHTML() const
+{
+    return m_editedHTML;
+}
+
+void ComicPageLayout::parsePage()
+{
+    if (parsed)
+        return;
+    parseComicPage(QFileUtils::getContents(htmlPath(LEFT_PAGE)));
+}
+
+void ComicPageLayout::parseComicPage(const QString& html)
+{
+    if (!html.isEmpty()) {
+        const auto view = LayoutUtils::createReadingView();
+        LayoutUtils::setHtml(*view, html);
+        const QWebElement document = LayoutUtils::documentElement(*view);
+        WebStyleLinks links(document);
+        stripCreatedStyleSheet(links);
+        const QString image = getImagePathFromComicHTML(document);
+        // The preparation worker may be reading the path: it is replaced only by another.
+        if (image != getImagePath(LEFT_PAGE))
+            setImagePath(image, LEFT_PAGE);
+        if (page) {
+            page->setPageImageFolder(LayoutUtils::pageImageFolder(book(), getImagePath(LEFT_PAGE)));
+            comicPage()->setPaneCount(getPaneCountFromComicHTML(document));
+        }
+        recordGenerator(getGeneratorFromComicHTML(document));
+    }
+    measureImage();
+    parsed = true;
+    updateThumbnail(QString(), QRect(), LEFT_PAGE);
+}
+
+// The sizes of an image being prepared are the preparation's to write.
+void ComicPageLayout::measureImage()
+{
+    if (isScaling(LEFT_PAGE) || preparationPending())
+        return;
+    const QString image = getImagePath(LEFT_PAGE);
+    const QSize size = image.isEmpty() ? QSize(-1, -1) : ImageUtils::getImageDimension(image);
+    setImageSize(size, LEFT_PAGE);
+    setImageFileSize(QFileInfo(image).size(), LEFT_PAGE);
+    const FixedLayoutBook* owner = book();
+    if (owner && size.width() > 0 && size.height() > 0) {
+        // A page read back is shown as it was when its image was adopted.
+        const QSize box = owner->getImageGuideline().displayBox;
+        setDisplayImageSize(
+            Page::calculateDisplayImageSize(size, box.width(), box.height()), LEFT_PAGE);
+    }
+}
+
+QString ComicPageLayout::getImagePathFromComicHTML(const QWebElement& document) const
+{
+    logger().info(QStringLiteral("Parsing comic page for image path"));
+    const QString source
+        = document.findFirst(QStringLiteral("div img")).attribute(QStringLiteral("src"));
+    bool relative = false;
+    const QString path = LayoutUtils::imagePathFromSource(source, htmlPath(LEFT_PAGE), &relative);
+    if (relative)
+        logger().info(QStringLiteral("Found relative image path in comic page"));
+    else
+        logger().info(QStringLiteral("Found absolute image path in comic page"));
+    return path;
+}
+
+int ComicPageLayout::getPaneCountFromComicHTML(const QWebElement& document) const
+{
+    logger().info(QStringLiteral("Parsing comic page for counting number of panes"));
+    return document.findAll(QStringLiteral("a[class=") + MAGNIFY_CLASS + QLatin1Char(']')).count();
+}
+
+QString ComicPageLayout::getGeneratorFromComicHTML(const QWebElement& document) const
+{
+    const QWebElement generator = document.findFirst(QStringLiteral("meta[name=generator]"));
+    if (generator.isNull())
+        return QString();
+    return generator.attribute(QStringLiteral("content"));
+}
+
+void ComicPageLayout::updateThumbnail(
+    const QString& imagePath, const QRect& clipRect, PageSide side)
+{
+    if (!parsed) {
+        // The parse ends by building the thumbnail.
+        parsePage();
+        return;
+    }
+    const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));
+    if (source.isEmpty())
+        return;
+    QImage image;
+    QString problem;
+    const bool made = LayoutUtils::makeThumbnail(source, clipRect, image, &problem);
+    if (!problem.isEmpty())
+        emit emitConsoleMessage(problem);
+    if (!made)
+        return;
+    delete thumbnail;
+    thumbnail = new QPixmap(QPixmap::fromImage(image));
+}
+
+void ComicPageLayout::scaleImageIfNeeded()
+{
+    if (isScaled(LEFT_PAGE))
+        return;
+    if (isScaling(LEFT_PAGE) || preparationPending()) {
+        if (!waitForPreparedImage())
+            logger().warn(QStringLiteral("The page image is still being prepared"));
+        return;
+    }
+    logger().info(QStringLiteral("Preparing the page image %1, which was never prepared")
+                      .arg(getImagePath(LEFT_PAGE)));
+    startScaling(LEFT_PAGE);
+}
+
+// A queued image waits with the state "not started" too; asking again would prepare the
+// image from the named copy, which is not written yet, instead of from its source.
+bool ComicPageLayout::preparationPending() const
+{
+    return isScaleNotStarted(LEFT_PAGE)
+        && !element(LEFT_PAGE)->m_scalingTask.m_inputImage.isEmpty();
+}
+
+bool ComicPageLayout::waitForPreparedImage(int timeoutMs) const
+{
+    const auto prepared = [this] { return isScaled(LEFT_PAGE); };
+    if (onApplicationThread())
+        return SignalWaiter::waitUntil(prepared, timeoutMs);
+    QElapsedTimer clock;
+    clock.start();
+    while (!prepared() && clock.elapsed() < timeoutMs)
+        QThread::msleep(POLL_INTERVAL_MS);
+    return prepared();
+}
+
+} // namespace Velbin

@@ -1,0 +1,125 @@
+#include "layout/LayoutUtils.h"
+
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
+#include "foundation/WQQWebViewOptions.h"
+#include "model/FixedLayoutBook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
+
+namespace Velbin {
+
+namespace {
+
+bool waitForLoad(SignalWaiter& loaded)
+{
+    if (loaded.wait())
+        return true;
+    logger().error(QStringLiteral("Page markup did not load in time"));
+    return false;
+}
+
+} // namespace
+
+std::unique_ptr<Utils::WQQWebView> LayoutUtils::createReadingView()
+{
+    auto view
+        = std::make_unique<Utils::WQQWebView>(nullptr, Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
+    // Markup read from a book is data: nothing in it may run while it is read.
+    view->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    return view;
+}
+
+bool LayoutUtils::setHtml(Utils::WQQWebView& view, const QString& html)
+{
+    SignalWaiter loaded(&view, &QWebView::loadFinished);
+    view.setHtml(html, QUrl());
+    return waitForLoad(loaded);
+}
+
+bool LayoutUtils::setContent(Utils::WQQWebView& view, const QByteArray& bytes)
+{
+    SignalWaiter loaded(&view, &QWebView::loadFinished);
+    view.setContent(bytes, QString(), QUrl());
+    return waitForLoad(loaded);
+}
+
+QWebElement LayoutUtils::documentElement(const Utils::WQQWebView& view)
+{
+    return view.page()->mainFrame()->documentElement();
+}
+
+QString LayoutUtils::toHtml(const Utils::WQQWebView& view)
+{
+    return view.page()->mainFrame()->toHtml();
+}
+
+QString LayoutUtils::imagePathFromSource(
+    const QString& source, const QString& htmlPath, bool* relative)
+{
+    const QString path = QUrl::fromPercentEncoding(source.toUtf8());
+    *relative = QDir::isRelativePath(path);
+    if (path.isEmpty() || !*relative)
+        return path;
+    return QDir::cleanPath(QFileInfo(htmlPath).absolutePath() + QLatin1Char('/') + path);
+}
+
+QString LayoutUtils::pageImageFolder(const FixedLayoutBook* book, const QString& imagePath)
+{
+    const QString folder = QFileInfo(imagePath).absolutePath();
+    if (!book || !PathUtils::pathInsideFolder(book->getBookFolder(), folder).isNull())
+        return folder;
+    // New images are copied into this folder: never into one outside the book.
+    logger().warn(QStringLiteral("Image folder %1 lies outside the book folder; new images go "
+                                 "to the book's image folder")
+                      .arg(folder));
+    return book->getImagesPath();
+}
+
+QString LayoutUtils::thumbnailSource(const QString& imagePath, const QString& sideImagePath)
+{
+    const QString source = imagePath.isEmpty() ? sideImagePath : imagePath;
+    if (source.isEmpty() || !QFileInfo(source).isFile())
+        return QString();
+    return source;
+}
+
+bool LayoutUtils::makeThumbnail(
+    const QString& path, const QRect& clipRect, QImage& thumbnail, QString* problem)
+{
+    problem->clear();
+    QImage image = ImageUtils::getContentSpecificScaledQImage(path, qint64(THUMBNAIL_SIDE));
+    if (image.isNull()) {
+        *problem = QCoreApplication::translate(
+            "Velbin::LayoutUtils", "Content for thumbnail is missing");
+        return false;
+    }
+    if (!clipRect.isNull()) {
+        image = image.copy(clipRect);
+        if (image.isNull()) {
+            *problem
+                = QCoreApplication::translate("Velbin::LayoutUtils", "Failed to get thumbnail ");
+            return false;
+        }
+    }
+    thumbnail = image.scaled(
+        THUMBNAIL_SIDE, THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (thumbnail.isNull())
+        *problem = QCoreApplication::translate("Velbin::LayoutUtils", "Thumbnail Scaling failed");
+    return true;
+}
+
+} // namespace Velbin

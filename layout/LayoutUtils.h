@@ -1,0 +1,56 @@
+#ifndef STORIOLA_LAYOUT_LAYOUTUTILS_H
+#define STORIOLA_LAYOUT_LAYOUTUTILS_H
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+
+class QByteArray;
+class QImage;
+class QWebElement;
+
+namespace Velbin {
+
+class FixedLayoutBook;
+
+namespace Utils {
+class WQQWebView;
+}
+
+// What the comic and manga layouts share: the off-screen views in which saved markup is read
+// (HTML files only, no scripts running), and the page thumbnail.
+class LayoutUtils
+{
+public:
+    static const int THUMBNAIL_SIDE = 200;
+
+    // A view of no window that loads only local HTML files and runs no script.
+    static std::unique_ptr<Utils::WQQWebView> createReadingView();
+    // Load into the view and wait, bounded, until it has loaded; false when it did not.
+    static bool setHtml(Utils::WQQWebView& view, const QString& html);
+    static bool setContent(Utils::WQQWebView& view, const QByteArray& bytes);
+    static QWebElement documentElement(const Utils::WQQWebView& view);
+    static QString toHtml(const Utils::WQQWebView& view);
+
+    // The image a page's src names: percent-decoded and, when relative (*relative tells),
+    // resolved against the folder of the page file. Empty for an empty src.
+    static QString imagePathFromSource(
+        const QString& source, const QString& htmlPath, bool* relative);
+    // The folder new images of a page go to: the folder of its image, unless that lies
+    // outside the book folder; then the book's image folder.
+    static QString pageImageFolder(const FixedLayoutBook* book, const QString& imagePath);
+
+    // The file a thumbnail is built from: the given path when it exists; for an empty path
+    // the side's image when that exists; otherwise none (an empty string).
+    static QString thumbnailSource(const QString& imagePath, const QString& sideImagePath);
+    // The image fitted into 200 x 200 after the clip rectangle (unless it is null) is cut
+    // out. False when there is no thumbnail to take; problem is the console line to show,
+    // empty when all went well (a failed final scaling still gives a thumbnail to take).
+    static bool makeThumbnail(
+        const QString& path, const QRect& clipRect, QImage& thumbnail, QString* problem);
+};
+
+} // namespace Velbin
+
+#endif
