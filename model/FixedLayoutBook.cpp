@@ -6,7 +6,9 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "layout/Layout.h"
+#include "model/ComicPage.h"
 #include "model/ImageElement.h"
+#include "model/MangaPage.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 #include "package/NcxDocument.h"
@@ -367,6 +369,10 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
 Page* FixedLayoutBook::createImagePage(
     BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title)
 {
+    if (type == COMIC_BOOK)
+        return new ComicPage(imageFolder, htmlPath, title, this);
+    if (type == MANGA_BOOK)
+        return new MangaPage(imageFolder, htmlPath, title, this);
     logger().warn(QStringLiteral("No page of book type %1 can be made for %2 (%3, %4)")
                       .arg(type)
                       .arg(htmlPath, title, imageFolder));

@@ -1,0 +1,110 @@
+#include "model/ComicBook.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "model/ComicPage.h"
+#include "package/NcxDocument.h"
+#include "package/OPFDocument.h"
+#include "package/TOCDocument.h"
+
+#include <QFileInfo>
+#include <QMap>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.ComicBook")
+
+namespace Velbin {
+
+namespace {
+const QString TEMPLATE_RESOURCE = QStringLiteral(":/css/css/template-style.css");
+}
+
+ComicBook::ComicBook(const BookMetadata& bookMetadata, const QString& folder)
+{
+    bookFolder = folder;
+    logger().info(QStringLiteral("Creating comic book "));
+    logger().debug(bookMetadata.title);
+    logger().debug(folder);
+    metadata = bookMetadata;
+    pages.clear();
+    setUpFoldersAndFilePath();
+    initValues();
+    setupOPFMetadata(BookTypeString::ComicBook);
+    setWQMetadata();
+    setUpBookLogger();
+    updateStyleSheet();
+    createNcxFromOpf(QFileInfo(opfPath));
+    metadata.tocPath = opfDocument->getTocPath();
+    metadata.tocCopied = false;
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
+ComicBook::ComicBook(const QString& path)
+    : FixedLayoutBook(path)
+{
+    setUpBookLogger();
+    logger().info(QStringLiteral("Opening comic book"));
+    logger().debug(path);
+    metadata.bookType = COMIC_BOOK;
+    initValues();
+    parseOPF();
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
+bool ComicBook::save()
+{
+    logger().info(QStringLiteral("Generating comic book OPF..."));
+    saveBookMetadata();
+    saveBorderMetadata();
+    const bool saved = saveBookContents();
+    // The template always shows the border the package holds.
+    updateStyleSheet();
+    return saved;
+}
+
+BookType ComicBook::getType() const
+{
+    return COMIC_BOOK;
+}
+
+Page* ComicBook::createPage(const QString& htmlPath, const QString& title)
+{
+    logger().info(QStringLiteral("Adding page"));
+    logger().debug(htmlPath);
+    return new ComicPage(htmlPath, title, this);
+}
+
+QString ComicBook::getPageTitle(const QString& label, int index)
+{
+    if (!label.isEmpty())
+        return QString();
+    return s_pageTitlePrefix.arg(index + 1);
+}
+
+void ComicBook::setPaneDetectionParams(const Comic::PaneDetectionParams& params)
+{
+    m_paneDetectionParams = params;
+    for (Page* page : qAsConst(pages)) {
+        auto* comicPage = qobject_cast<ComicPage*>(page);
+        if (comicPage && !comicPage->getPaneDetectionParams().overrideBookSetting)
+            comicPage->setPaneDetectionParams(m_paneDetectionParams);
+    }
+}
+
+Comic::PaneDetectionParams ComicBook::getPaneDetectionParams() const
+{
+    return m_paneDetectionParams;
+}
+
+void ComicBook::updateStyleSheet()
+{
+    logger().info(QStringLiteral("Saving stylesheet"));
+    logger().debug(templateCSSPath);
+    QMap<QString, QString> placeholders;
+    placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
+    placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
+    QFileUtils::setContents(
+        templateCSSPath, QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
+}
+
+} // namespace Velbin
