@@ -1,0 +1,1 @@
+// Stands in for a page script of the comic editor.
