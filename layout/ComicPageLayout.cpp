@@ -46,7 +46,7 @@ bool onApplicationThread()
     return application && QThread::currentThread() == application->thread();
 }
 
-QString number(int value)
+QString decimalText(int value)
 {
     return QString::number(value);
 }
@@ -144,12 +144,12 @@ QString ComicPageLayout::newPageStyleSheet() const
     const QSize canvas = page->displayPageSize();
     const int horizontal = (canvas.width() - image.width()) / 2;
     const int vertical = (canvas.height() - image.height()) / 2;
-    const QString width = number(image.width());
-    const QString height = number(image.height());
-    return QStringLiteral("div.fs {") + QStringLiteral("margin-top: ") + number(vertical)
-        + QStringLiteral("px;") + QStringLiteral("margin-bottom: ") + number(vertical)
-        + QStringLiteral("px;") + QStringLiteral("margin-left: ") + number(horizontal)
-        + QStringLiteral("px;") + QStringLiteral("margin-right: ") + number(horizontal)
+    const QString width = decimalText(image.width());
+    const QString height = decimalText(image.height());
+    return QStringLiteral("div.fs {") + QStringLiteral("margin-top: ") + decimalText(vertical)
+        + QStringLiteral("px;") + QStringLiteral("margin-bottom: ") + decimalText(vertical)
+        + QStringLiteral("px;") + QStringLiteral("margin-left: ") + decimalText(horizontal)
+        + QStringLiteral("px;") + QStringLiteral("margin-right: ") + decimalText(horizontal)
         + QStringLiteral("px;") + QStringLiteral("width: ") + width + QStringLiteral("px;")
         + QStringLiteral("height: ") + height + QStringLiteral("px;") + QStringLiteral(" }")
         + QStringLiteral("img.singlePage {") + QStringLiteral("width: ") + width
