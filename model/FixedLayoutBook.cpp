@@ -7,6 +7,7 @@
 #include "foundation/WQNetworkAccessManager.h"
 #include "layout/Layout.h"
 #include "model/ImageElement.h"
+#include "model/KidsBookPage.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 #include "package/NcxDocument.h"
@@ -367,6 +368,8 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
 Page* FixedLayoutBook::createImagePage(
     BookType type, const QString& imageFolder, const QString& htmlPath, const QString& title)
 {
+    if (type == KIDS_BOOK)
+        return new KidsBookPage(imageFolder, htmlPath, title, this);
     logger().warn(QStringLiteral("No page of book type %1 can be made for %2 (%3, %4)")
                       .arg(type)
                       .arg(htmlPath, title, imageFolder));
