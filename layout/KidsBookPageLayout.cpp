@@ -571,6 +571,11 @@ QString KidsBookPageLayout::getEditedHTML()
 
 void KidsBookPageLayout::setHTMLBody(const QString& body)
 {
+    // An editor that could not give its body back must not empty the page.
+    if (body.trimmed().isEmpty()) {
+        logger().warn(QStringLiteral("New page body is empty; the page keeps its body"));
+        return;
+    }
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
     if (!loadHTMLToView(*view))
         return;

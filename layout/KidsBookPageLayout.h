@@ -72,7 +72,7 @@ public:
     void modifyForDesignMode(QWebElement& element);
     // The markup to save, linking the page's and the book's stylesheets; empty on failure.
     QString getEditedHTML();
-    // Replaces the page body by the body the editor produced.
+    // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.
     void setImagePath(const QString& path, PageSide side);

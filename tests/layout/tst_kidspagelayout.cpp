@@ -273,6 +273,10 @@ private slots:
         page->setEditedHTML(QString());
         QVERIFY(log.contains("WARN", "New Edited HTML is empty!!!"));
         QCOMPARE(layoutOf(page)->editedHTML(), QStringLiteral("<html><body>kept</body></html>"));
+        // Nor does an empty body from the editor empty the page.
+        page->setHTMLBody(QString());
+        QVERIFY(log.contains("WARN", "New page body is empty; the page keeps its body"));
+        QCOMPARE(layoutOf(page)->editedHTML(), QStringLiteral("<html><body>kept</body></html>"));
     }
 };
 
