@@ -448,7 +448,11 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
                                      "default html directory"));
         path = htmlPath(LEFT_PAGE);
     }
-    page->setPageImageFolder(QFileInfo(path).absolutePath());
+    QString folder = QFileInfo(path).absolutePath();
+    // New images of the page are copied into this folder: never into one outside the book.
+    if (book() && insideBook(folder, QStringLiteral("Page image folder")).isNull())
+        folder = book()->getImagesPath();
+    page->setPageImageFolder(folder);
 }
 
 QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element) const

@@ -15,6 +15,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -380,6 +381,22 @@ private slots:
         QCOMPARE(page.pageImageFolder(), QFileInfo(right).absolutePath());
         QCOMPARE(page.getLayout()->getImageSize(RIGHT_PAGE), QSize(90, 120));
         QCOMPARE(page.getLayout()->getImageSize(LEFT_PAGE), QSize(-1, -1));
+    }
+
+    void imageFolderStaysInsideTheBook()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        const QString outside = writeImage(folder + "-elsewhere/x.png", QSize(90, 120));
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        BookFixture::writeFile(path,
+            savedPage("#page-img { background-image: url(" + QUrl::fromLocalFile(outside).toString()
+                    + "); }",
+                "<div class=\"singlePage\" id=\"page-img\"></div>"));
+        KidsBookPage page(path, book.get(), "Page-9");
+        // The picture may be shown from there, but images added later go into the book.
+        QCOMPARE(page.getImagePath(LEFT_PAGE), outside);
+        QCOMPARE(page.pageImageFolder(), book->getImagesPath());
     }
 
     void noBackgroundNoImage()
