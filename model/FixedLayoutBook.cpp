@@ -8,6 +8,7 @@
 #include "layout/Layout.h"
 #include "model/ComicPage.h"
 #include "model/ImageElement.h"
+#include "model/KidsBookPage.h"
 #include "model/MangaPage.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
@@ -373,6 +374,8 @@ Page* FixedLayoutBook::createImagePage(
         return new ComicPage(imageFolder, htmlPath, title, this);
     if (type == MANGA_BOOK)
         return new MangaPage(imageFolder, htmlPath, title, this);
+    if (type == KIDS_BOOK)
+        return new KidsBookPage(imageFolder, htmlPath, title, this);
     logger().warn(QStringLiteral("No page of book type %1 can be made for %2 (%3, %4)")
                       .arg(type)
                       .arg(htmlPath, title, imageFolder));

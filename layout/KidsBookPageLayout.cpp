@@ -1,0 +1,683 @@
+#include "layout/KidsBookPageLayout.h"
+
+#include "foundation/CSSUtils.h"
+#include "foundation/Constants.h"
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/QDomUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
+#include "foundation/ScriptUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
+#include "layout/WebStyleLinks.h"
+#include "model/BookMetadata.h"
+#include "model/FixedLayoutBook.h"
+#include "model/KidsBookPage.h"
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomImplementation>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QUrl>
+#include <QWebElement>
+#include <QWebElementCollection>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+#include <cmath>
+#include <memory>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBookPageLayout")
+
+namespace Velbin {
+
+const QString KidsBookPageLayout::INJECTED_SCRIPT
+    = QStringLiteral("data-app-mrvk-wq-injected-script");
+const QString KidsBookPageLayout::IMAGE_ELEMENT_ID = QStringLiteral("page-img");
+const QString KidsBookPageLayout::IMAGE_ELEMENT_LEFT_ID = QStringLiteral("page-img-left");
+const QString KidsBookPageLayout::IMAGE_ELEMENT_RIGHT_ID = QStringLiteral("page-img-right");
+
+namespace {
+
+const QString EDIT_LOADER_SCRIPT = QStringLiteral(":/js/js/kids-book-edit-loader.js");
+const QString XHTML_NAMESPACE = QStringLiteral("http://www.w3.org/1999/xhtml");
+const QString XHTML_TRANSITIONAL_DTD
+    = QStringLiteral("http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd");
+const int THUMBNAIL_SIDE = 200;
+const int SPREAD_THUMBNAIL_WIDTH = 100;
+
+int s_loadTimeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS;
+
+// Halves round upward: floor(x + 0.5).
+int rounded(double value)
+{
+    return static_cast<int>(std::floor(value + 0.5));
+}
+
+QString px(int value)
+{
+    return QString::number(value) + QStringLiteral("px");
+}
+
+QString declaration(const QString& name, const QString& value)
+{
+    return name + QStringLiteral(": ") + value + QLatin1Char(';');
+}
+
+// The view of every off-screen operation: its own manager for the option, and no scripts:
+// the layout works on the document only, and a page's scripts must not run here.
+std::unique_ptr<Utils::WQQWebView> offScreenView(int loadOptions)
+{
+    auto view = std::make_unique<Utils::WQQWebView>(nullptr, loadOptions);
+    view->page()->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    return view;
+}
+
+} // namespace
+
+KidsBookPageLayout::KidsBookPageLayout(KidsBookPage* ownerPage, QObject* parent)
+    : Layout(ownerPage, parent)
+{ }
+
+KidsBookPageLayout::KidsBookPageLayout(QObject* parent)
+    : Layout(parent)
+{ }
+
+KidsBookPageLayout::~KidsBookPageLayout() = default;
+
+int KidsBookPageLayout::loadTimeoutMs()
+{
+    return s_loadTimeoutMs;
+}
+
+void KidsBookPageLayout::setLoadTimeoutMs(int milliseconds)
+{
+    s_loadTimeoutMs = milliseconds;
+}
+
+QString KidsBookPageLayout::getImageElementId(PageSide side, LayoutType layoutType)
+{
+    if (side == RIGHT_PAGE)
+        return IMAGE_ELEMENT_RIGHT_ID;
+    // A book without a valid layout type has single pages throughout: its rules must name
+    // the div its pages carry.
+    return layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD ? IMAGE_ELEMENT_LEFT_ID : IMAGE_ELEMENT_ID;
+}
+
+LayoutType KidsBookPageLayout::layoutType() const
+{
+    const FixedLayoutBook* owner = book();
+    return owner ? owner->getBookMetadata().layoutType : BOOKLAYOUT_SINGLEPAGE;
+}
+
+QSize KidsBookPageLayout::canvas() const
+{
+    const FixedLayoutBook* owner = book();
+    if (!owner)
+        return QSize(-1, -1);
+    const BookMetadata record = owner->getBookMetadata();
+    return QSize(record.originalWidth, record.originalHeight);
+}
+
+// ---- Markup and stylesheet of a page -------------------------------------------------------
+
+QString KidsBookPageLayout::generateHTMLFromRegions()
+{
+    const QString styleSheet = page ? page->getCreatedStyleSheet() : QString();
+    QString result;
+    if (!styleSheet.isEmpty()) {
+        // Edited before: the body stays, only the image rules follow the model.
+        page->setCreatedStyleSheet(rewriteImageRules(styleSheet));
+        if (!m_editedHTML.isNull()) {
+            result = m_editedHTML;
+        } else if (QFileInfo::exists(htmlPath(LEFT_PAGE))) {
+            // Never shown in a view since it was read: its saved document is the one to keep.
+            logger().info(QStringLiteral("Taking the saved kids page as its markup"));
+            result = QFileUtils::getContents(htmlPath(LEFT_PAGE));
+        } else {
+            result = generateNewDocument(false);
+        }
+    } else {
+        result = generateNewDocument(true);
+    }
+    m_needHTMLGeneration = false;
+    return result;
+}
+
+QString KidsBookPageLayout::generateNewDocument(bool makeStyleSheet)
+{
+    QDomImplementation implementation;
+    QDomDocument document(implementation.createDocumentType(
+        QStringLiteral("html"), QString(), XHTML_TRANSITIONAL_DTD));
+    QDomElement html = document.createElement(QStringLiteral("html"));
+    html.setAttribute(QStringLiteral("xmlns"), XHTML_NAMESPACE);
+    document.appendChild(html);
+    html.appendChild(generateHeadtag(document));
+    html.appendChild(generateKidsBody(document, makeStyleSheet));
+    return document.toString(4);
+}
+
+QString KidsBookPageLayout::rewriteImageRules(const QString& styleSheet) const
+{
+    QString rewritten = styleSheet;
+    const LayoutType type = layoutType();
+    CSSUtils::setSelectedRule(&rewritten, QLatin1Char('#') + getImageElementId(LEFT_PAGE, type),
+        generateCSSForImage(LEFT_PAGE, type));
+    if (type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1) {
+        CSSUtils::setSelectedRule(&rewritten, QLatin1Char('#') + IMAGE_ELEMENT_RIGHT_ID,
+            generateCSSForImage(RIGHT_PAGE, BOOKLAYOUT_DOUBLEPAGESPREAD));
+    }
+    return rewritten;
+}
+
+QDomElement KidsBookPageLayout::generateHeadtag(QDomDocument& document)
+{
+    logger().info(QStringLiteral("Creating head tag for kids page"));
+    if (!m_pageCSSPath.isEmpty())
+        logger().info(QStringLiteral("Creating page level CSS link"));
+    QDomElement head = generateCommonHead(document);
+    QDomElement contentType = document.createElement(QStringLiteral("meta"));
+    contentType.setAttribute(QStringLiteral("http-equiv"), QStringLiteral("content-type"));
+    contentType.setAttribute(QStringLiteral("content"), QStringLiteral("text/html; charset=utf-8"));
+    head.insertBefore(contentType, head.firstChild());
+    return head;
+}
+
+QDomElement KidsBookPageLayout::generateKidsBody(QDomDocument& document, bool makeStyleSheet)
+{
+    if (layoutType() == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1)
+        return generateKidsBodyForTwoPageSpread(document, makeStyleSheet);
+    return generateKidsBodySinglePage(document, makeStyleSheet);
+}
+
+namespace {
+
+QDomElement pageDiv(QDomDocument& document, const QString& className, const QString& id)
+{
+    QDomElement div = document.createElement(QStringLiteral("div"));
+    div.setAttribute(QStringLiteral("class"), className);
+    div.setAttribute(QStringLiteral("id"), id);
+    // An explicit end tag: a self-closed div would swallow what follows it in a browser.
+    div.appendChild(document.createTextNode(QString()));
+    return div;
+}
+
+QDomElement canvasDiv(QDomDocument& document)
+{
+    QDomElement canvas = document.createElement(QStringLiteral("div"));
+    canvas.setAttribute(QStringLiteral("class"), QStringLiteral("fs"));
+    return canvas;
+}
+
+} // namespace
+
+QDomElement KidsBookPageLayout::generateKidsBodySinglePage(
+    QDomDocument& document, bool makeStyleSheet)
+{
+    logger().info(QStringLiteral("Creating body tag for kids page"));
+    QDomElement body = document.createElement(QStringLiteral("body"));
+    QDomElement canvasElement = canvasDiv(document);
+    canvasElement.appendChild(pageDiv(document, QStringLiteral("singlePage"), IMAGE_ELEMENT_ID));
+    body.appendChild(canvasElement);
+    if (makeStyleSheet && m_pageCSSPath.isEmpty() && page) {
+        logger().info(QStringLiteral("Creating page level CSS as there is none"));
+        page->setCreatedStyleSheet(canvasRule() + singlePageRule());
+    }
+    return body;
+}
+
+QDomElement KidsBookPageLayout::generateKidsBodyForTwoPageSpread(
+    QDomDocument& document, bool makeStyleSheet)
+{
+    logger().info(QStringLiteral("Creating body tag for kids page spread"));
+    QDomElement body = document.createElement(QStringLiteral("body"));
+    QDomElement canvasElement = canvasDiv(document);
+    canvasElement.appendChild(pageDiv(document, QStringLiteral("leftPage"), IMAGE_ELEMENT_LEFT_ID));
+    canvasElement.appendChild(
+        pageDiv(document, QStringLiteral("rightPage"), IMAGE_ELEMENT_RIGHT_ID));
+    body.appendChild(canvasElement);
+    if (makeStyleSheet && m_pageCSSPath.isEmpty() && page) {
+        logger().info(QStringLiteral("Creating page level CSS as there is none"));
+        page->setCreatedStyleSheet(canvasRule()
+            + getCSSForPageinDPS(IMAGE_ELEMENT_LEFT_ID, LEFT_PAGE)
+            + getCSSForPageinDPS(IMAGE_ELEMENT_RIGHT_ID, RIGHT_PAGE));
+    }
+    return body;
+}
+
+QString KidsBookPageLayout::canvasRule() const
+{
+    const QSize book = canvas();
+    return QStringLiteral("div.fs {") + declaration(QStringLiteral("width"), px(book.width()))
+        + declaration(QStringLiteral("height"), px(book.height())) + QStringLiteral(" }\n");
+}
+
+QString KidsBookPageLayout::imageReference(PageSide side) const
+{
+    const FixedLayoutBook* owner = book();
+    const QString image = getImagePath(side);
+    if (!owner || image.isEmpty())
+        return QString();
+    return QFileUtils::toSafePercentEncodedPath(
+        QFileUtils::getRelativizedPath(owner->getTemplateCSSPath(), image));
+}
+
+namespace {
+
+struct SideBox
+{
+    QString width;
+    QString height;
+    QString horizontalMargin;
+    QString verticalMargin;
+};
+
+QString backgroundDeclarations(const QString& reference, const SideBox& box)
+{
+    return declaration(QStringLiteral("background-image"),
+               QStringLiteral("url(") + reference + QLatin1Char(')'))
+        + declaration(QStringLiteral("background-size"), box.width + QLatin1Char(' ') + box.height);
+}
+
+QString sizeDeclarations(const SideBox& box)
+{
+    return declaration(QStringLiteral("width"), box.width)
+        + declaration(QStringLiteral("height"), box.height);
+}
+
+QString verticalMargins(const SideBox& box)
+{
+    return declaration(QStringLiteral("margin-top"), box.verticalMargin)
+        + declaration(QStringLiteral("margin-bottom"), box.verticalMargin);
+}
+
+QString horizontalSpreadMargins(PageSide side, const SideBox& box)
+{
+    if (side == LEFT_PAGE) {
+        return declaration(QStringLiteral("margin-left"), box.horizontalMargin)
+            + QStringLiteral("margin-right: 0px;");
+    }
+    return QStringLiteral("margin-left: 0px;")
+        + declaration(QStringLiteral("margin-right"), box.horizontalMargin);
+}
+
+// The image centred on the whole canvas.
+SideBox singleBox(const QSize& image, const QSize& canvas)
+{
+    // The halving truncates toward zero before any rounding.
+    return SideBox { px(image.width()), px(image.height()),
+        px(rounded((canvas.width() - image.width()) / 2)),
+        px(rounded((canvas.height() - image.height()) / 2)) };
+}
+
+// The image against the spine on its half of the canvas.
+SideBox spreadBox(const QSize& image, const QSize& canvas)
+{
+    return SideBox { px(image.width()), px(image.height()),
+        px(rounded(canvas.width() * 0.5 - image.width())),
+        px(rounded((canvas.height() - image.height()) / 2)) };
+}
+
+QString leftPosition(const QSize& canvas)
+{
+    return QStringLiteral("left:") + px(rounded(canvas.width() * 0.5)) + QLatin1Char(';');
+}
+
+} // namespace
+
+QString KidsBookPageLayout::singlePageRule() const
+{
+    const SideBox box = singleBox(getDisplayImageSize(LEFT_PAGE), canvas());
+    const QString reference = imageReference(LEFT_PAGE);
+    QString rule = QLatin1Char('#') + IMAGE_ELEMENT_ID + QStringLiteral(" {") + verticalMargins(box)
+        + declaration(QStringLiteral("margin-left"), box.horizontalMargin)
+        + declaration(QStringLiteral("margin-right"), box.horizontalMargin);
+    if (!reference.isEmpty())
+        rule += backgroundDeclarations(reference, box);
+    return rule + sizeDeclarations(box) + QStringLiteral(" }\n");
+}
+
+QString KidsBookPageLayout::getCSSForPageinDPS(const QString& id, PageSide side) const
+{
+    const QSize book = canvas();
+    const SideBox box = spreadBox(getDisplayImageSize(side), book);
+    const QString reference = imageReference(side);
+    QString rule = QLatin1Char('#') + id + QStringLiteral(" {") + horizontalSpreadMargins(side, box)
+        + verticalMargins(box);
+    if (side == RIGHT_PAGE)
+        rule += leftPosition(book);
+    if (!reference.isEmpty())
+        rule += backgroundDeclarations(reference, box);
+    return rule + sizeDeclarations(box) + QStringLiteral(" }");
+}
+
+QString KidsBookPageLayout::generateCSSForImage(PageSide side, LayoutType type) const
+{
+    const QSize book = canvas();
+    if (type != BOOKLAYOUT_DOUBLEPAGESPREAD) {
+        const SideBox box = singleBox(getDisplayImageSize(side), book);
+        // Written also without an image, so that a removed image leaves the page.
+        return backgroundDeclarations(imageReference(side), box) + verticalMargins(box)
+            + declaration(QStringLiteral("margin-left"), box.horizontalMargin)
+            + declaration(QStringLiteral("margin-right"), box.horizontalMargin)
+            + sizeDeclarations(box);
+    }
+    const SideBox box = spreadBox(getDisplayImageSize(side), book);
+    QString declarations = horizontalSpreadMargins(side, box);
+    if (side == RIGHT_PAGE)
+        declarations += leftPosition(book);
+    declarations += verticalMargins(box);
+    const QString reference = imageReference(side);
+    if (!reference.isEmpty())
+        declarations += backgroundDeclarations(reference, box);
+    return declarations + sizeDeclarations(box);
+}
+
+// ---- Reading a saved page -------------------------------------------------------------------
+
+void KidsBookPageLayout::parsePage()
+{
+    if (parsed)
+        return;
+    parseKidsBookPage(
+        elements.isEmpty() ? QString() : QFileUtils::getContents(htmlPath(LEFT_PAGE)));
+}
+
+void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
+{
+    if (!markup.isEmpty() && page) {
+        const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
+        SignalWaiter loaded(view->page(), &QWebPage::loadFinished);
+        // The page's stylesheet links resolve against its own folder.
+        view->setHtml(markup, QUrl::fromLocalFile(page->getHTMLPath()));
+        if (!loaded.wait(s_loadTimeoutMs)) {
+            logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
+                               .arg(page->getHTMLPath()));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
+        } else {
+            const QWebElement document = view->page()->mainFrame()->documentElement();
+            const LayoutType type = layoutType();
+            readSides(document, type);
+            setImageFolderFromSides(type);
+            recordGenerator(getGeneratorFromKidsHTML(document));
+            WebStyleLinks links(document);
+            stripCreatedStyleSheet(links);
+        }
+    }
+    parsed = true;
+    updateThumbnail(QString(), QRect(), LEFT_PAGE);
+}
+
+void KidsBookPageLayout::readSides(const QWebElement& document, LayoutType type)
+{
+    const QSize book = canvas();
+    if (type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1) {
+        Layout::setImagePath(
+            getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".leftPage"))), LEFT_PAGE);
+        Layout::setImagePath(
+            getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".rightPage"))), RIGHT_PAGE);
+        readSideSizes(LEFT_PAGE, book.width() / 2, book.height());
+        readSideSizes(RIGHT_PAGE, book.width() / 2, book.height());
+        return;
+    }
+    Layout::setImagePath(
+        getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".singlePage"))), LEFT_PAGE);
+    readSideSizes(LEFT_PAGE, book.width(), book.height());
+}
+
+void KidsBookPageLayout::readSideSizes(PageSide side, int maxWidth, int maxHeight)
+{
+    const QString image = getImagePath(side);
+    const QSize size = image.isEmpty() ? QSize(-1, -1) : ImageUtils::getImageDimension(image);
+    setImageSize(size, side);
+    setImageFileSize(image.isEmpty() ? 0 : QFileInfo(image).size(), side);
+    setDisplayImageSize(Page::calculateDisplayImageSize(size, maxWidth, maxHeight), side);
+}
+
+void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
+{
+    QString path = getImagePath(LEFT_PAGE);
+    if (path.isEmpty() && type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1)
+        path = getImagePath(RIGHT_PAGE);
+    if (path.isEmpty()) {
+        logger().warn(QStringLiteral("Could not set image directory for page, falling back to "
+                                     "default html directory"));
+        path = htmlPath(LEFT_PAGE);
+    }
+    QString folder = QFileInfo(path).absolutePath();
+    // New images of the page are copied into this folder: never into one outside the book.
+    if (book() && insideBook(folder, QStringLiteral("Page image folder")).isNull())
+        folder = book()->getImagesPath();
+    page->setPageImageFolder(folder);
+}
+
+QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element) const
+{
+    logger().info(QStringLiteral("Parsing kids page for image path"));
+    const QString background
+        = element.styleProperty(QStringLiteral("background-image"), QWebElement::ComputedStyle);
+    const int open = background.indexOf(QLatin1Char('('));
+    const int close = background.lastIndexOf(QLatin1Char(')'));
+    if (open < 0 || close <= open)
+        return QString();
+    QString reference = background.mid(open + 1, close - open - 1);
+    if (reference.startsWith(QLatin1Char('\'')) || reference.startsWith(QLatin1Char('"')))
+        reference = reference.mid(1, reference.size() - 2);
+    const QUrl url(QUrl::fromPercentEncoding(reference.toUtf8()));
+    QString path;
+    if (url.isRelative() && !url.path().isEmpty()) {
+        logger().info(QStringLiteral("Found relative image path in comic page"));
+        path = QFileInfo(htmlPath(LEFT_PAGE)).absolutePath() + QLatin1Char('/') + url.path();
+    } else {
+        path = url.toLocalFile();
+        if (path.isEmpty())
+            return QString();
+        logger().info(QStringLiteral("Found absolute image path in comic page"));
+    }
+    return QFileInfo(path).isFile() ? path : QString();
+}
+
+QString KidsBookPageLayout::getGeneratorFromKidsHTML(const QWebElement& element)
+{
+    const QWebElement generator = element.findFirst(QStringLiteral("meta[name=generator]"));
+    return generator.isNull() ? QString() : generator.attribute(QStringLiteral("content"));
+}
+
+// ---- Views of the page ----------------------------------------------------------------------
+
+bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
+{
+    QWebFrame* frame = view.page()->mainFrame();
+    SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+    bool keepEdited = false;
+    if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
+        keepEdited = true;
+        if (!QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText())) {
+            logger().debug(QStringLiteral("Book is dirty"));
+            if (page)
+                page->markBookDirty();
+            frame->setHtml(m_editedHTML, QUrl());
+        } else {
+            logger().debug(QStringLiteral("Book not dirty."));
+            return true;
+        }
+    } else {
+        const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
+        if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
+            logger().info(QStringLiteral("Generating HTML for kids page for loading HTML"));
+            frame->setHtml(generateHTMLFromRegions(), QUrl());
+        } else {
+            frame->setContent(QFileUtils::getContentsAsBytes(file), QString(), QUrl());
+        }
+    }
+    if (!loaded.wait(s_loadTimeoutMs)) {
+        const QString name = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
+        logger().error(QStringLiteral("Kids page %1 did not load in time").arg(name));
+        emit emitConsoleMessage(tr("Page %1 could not be loaded in time").arg(name));
+        return false;
+    }
+    if (!keepEdited)
+        setEditedMarkupFromView(view);
+    return true;
+}
+
+void KidsBookPageLayout::setEditedMarkupFromView(Utils::WQQWebView& view)
+{
+    setEditedHTML(view.page()->mainFrame()->toHtml());
+}
+
+QString KidsBookPageLayout::getDesignHTML()
+{
+    const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
+    if (!loadHTMLToView(*view))
+        return QString();
+    QWebElement element = view->page()->mainFrame()->documentElement();
+    modifyForDesignMode(element);
+    return view->page()->mainFrame()->toHtml();
+}
+
+void KidsBookPageLayout::removeScripts(QWebElement& element)
+{
+    for (QWebElement script : element.document().findAll(QStringLiteral("script")))
+        script.removeFromDocument();
+}
+
+void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)
+{
+    // The design view runs scripts: only the ones injected now may be in the page.
+    removeScripts(element);
+    const QStringList scripts = ScriptUtils::getScriptList(EDIT_LOADER_SCRIPT, QStringList());
+    QWebUtils::injectScriptTags(element, scripts, INJECTED_SCRIPT);
+    WebStyleLinks links(element);
+    stripCreatedStyleSheet(links);
+    if (page)
+        page->appendBookLevelLinkTag(links);
+}
+
+QString KidsBookPageLayout::getEditedHTML()
+{
+    const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
+    if (!loadHTMLToView(*view))
+        return QString();
+    WebStyleLinks links(view->page()->mainFrame()->documentElement());
+    if (page) {
+        const QString styleSheet = page->getCreatedStyleSheet();
+        if (!styleSheet.isNull())
+            page->addCreatedStyleSheet(links, styleSheet);
+        page->appendBookLevelLinkTag(links);
+    }
+    return view->page()->mainFrame()->toHtml();
+}
+
+void KidsBookPageLayout::setHTMLBody(const QString& body)
+{
+    // An editor that could not give its body back must not empty the page.
+    if (body.trimmed().isEmpty()) {
+        logger().warn(QStringLiteral("New page body is empty; the page keeps its body"));
+        return;
+    }
+    const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
+    if (!loadHTMLToView(*view))
+        return;
+    QWebElement bodyElement
+        = view->page()->mainFrame()->documentElement().findFirst(QStringLiteral("body"));
+    bodyElement.setOuterXml(body);
+    setEditedMarkupFromView(*view);
+}
+
+void KidsBookPageLayout::setEditedHTML(const QString& html)
+{
+    if (html.isEmpty()) {
+        logger().warn(QStringLiteral("New Edited HTML is empty!!!"));
+        return;
+    }
+    m_editedHTML = html;
+}
+
+QString KidsBookPageLayout::editedHTML() const
+{
+    return m_editedHTML;
+}
+
+void KidsBookPageLayout::setImagePath(const QString& path, PageSide side)
+{
+    Layout::setImagePath(path, side);
+    if (page)
+        page->updateThumbnail(QString(), QRect());
+}
+
+void KidsBookPageLayout::scaleImageIfNeeded()
+{
+    if (isScaled(LEFT_PAGE))
+        return;
+    if (isScaling(LEFT_PAGE)) {
+        if (!SignalWaiter::waitUntil([this] { return isScaled(LEFT_PAGE); })) {
+            logger().warn(
+                QStringLiteral("The image of kids page %1 is still being prepared; going on")
+                    .arg(htmlPath(LEFT_PAGE)));
+        }
+        return;
+    }
+    logger().info(QStringLiteral("Starting the preparation of the kids page image"));
+    startScaling(LEFT_PAGE);
+}
+
+// ---- Thumbnail ------------------------------------------------------------------------------
+
+void KidsBookPageLayout::updateThumbnail(
+    const QString& /*imagePath*/, const QRect& clipRect, PageSide /*side*/)
+{
+    if (!parsed) {
+        parsePage();
+        return;
+    }
+    if (!book())
+        return;
+    const LayoutType type = layoutType();
+    const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    const QString left = getImagePath(LEFT_PAGE);
+    if (!left.isEmpty() && !QFileInfo::exists(left)) {
+        logger().warn(
+            QStringLiteral("Updating thumbnail: Image does not exist in the specified path"));
+        return;
+    }
+    const QString right = spread ? getImagePath(RIGHT_PAGE) : QString();
+    if (!right.isEmpty() && !QFileInfo::exists(right)) {
+        logger().warn(QStringLiteral(
+            "Updating thumbnail: (Right side) Image does not exist in the specified path"));
+        return;
+    }
+    if (left.isEmpty() && right.isEmpty()) {
+        QPixmap white(canvas().scaled(THUMBNAIL_SIDE, THUMBNAIL_SIDE, Qt::KeepAspectRatio));
+        white.fill(Qt::white);
+        delete thumbnail;
+        thumbnail = new QPixmap(white);
+        return;
+    }
+    QImage image = spread ? ImageUtils::getContentSpecificScaledQImageDPS(
+                       left, right, SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE)
+                          : ImageUtils::getContentSpecificScaledQImage(left, THUMBNAIL_SIDE);
+    if (image.isNull()) {
+        emit emitConsoleMessage(tr("Content for thumbnail is missing"));
+        return;
+    }
+    if (!clipRect.isNull()) {
+        image = image.copy(clipRect);
+        if (image.isNull()) {
+            emit emitConsoleMessage(tr("Failed to get thumbnail "));
+            return;
+        }
+    }
+    const QImage scaled = image.scaled(
+        THUMBNAIL_SIDE, THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    if (scaled.isNull())
+        emit emitConsoleMessage(tr("Thumbnail Scaling failed"));
+    delete thumbnail;
+    thumbnail = new QPixmap(QPixmap::fromImage(scaled));
+}
+
+} // namespace Velbin

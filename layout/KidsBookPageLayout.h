@@ -1,0 +1,112 @@
+#ifndef STORIOLA_LAYOUT_KIDSBOOKPAGELAYOUT_H
+#define STORIOLA_LAYOUT_KIDSBOOKPAGELAYOUT_H
+
+#include "layout/Layout.h"
+
+class QDomDocument;
+class QDomElement;
+class QWebElement;
+
+namespace Velbin {
+
+class KidsBookPage;
+
+namespace Utils {
+class WQQWebView;
+}
+
+// The layout of a children's page: the artwork is the CSS background of one page div (single
+// page) or two (two-page spread) inside a canvas div of the book's size, placed by the
+// page's own stylesheet. The text boxes, tap targets and pop-ups on top are made by the
+// page script of the editor; the layout keeps the whole edited document the editor hands
+// back and, when the artwork changes, rewrites only the image rules of the page stylesheet.
+class KidsBookPageLayout : public Layout
+{
+    Q_OBJECT
+
+public:
+    // The page itself builds its layout; without a parent the layout lives under the page.
+    explicit KidsBookPageLayout(KidsBookPage* page, QObject* parent = nullptr);
+    explicit KidsBookPageLayout(QObject* parent);
+    ~KidsBookPageLayout() override;
+
+    static const QString INJECTED_SCRIPT;
+    static const QString IMAGE_ELEMENT_ID;
+    static const QString IMAGE_ELEMENT_LEFT_ID;
+    static const QString IMAGE_ELEMENT_RIGHT_ID;
+
+    // Reads the page's XHTML file once.
+    void parsePage() override;
+    // Rebuilds the thumbnail from the images of the sides; the rectangle, when not null,
+    // clips the picture. The path and the side are not used.
+    void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
+    // Keeps a non-empty markup as the page's edited document.
+    virtual void setEditedHTML(const QString& html);
+    // The held edited document; a null string while no view has handed one back.
+    QString editedHTML() const;
+
+    // The page markup. A page with a stylesheet of its own keeps its document and gets the
+    // image rules of the stylesheet rewritten; any other page gets a new document, and a new
+    // stylesheet unless it already links one.
+    QString generateHTMLFromRegions();
+    static QString getImageElementId(PageSide side, LayoutType layoutType);
+    // The new-page rule of one side of a spread.
+    QString getCSSForPageinDPS(const QString& id, PageSide side) const;
+    // The image declarations of one side, for a rewrite of its rule.
+    QString generateCSSForImage(PageSide side, LayoutType layoutType) const;
+
+    // Reads page markup into the model: the image of each side, the image folder, the
+    // generator and the program's stylesheet links. The layout counts as parsed afterwards,
+    // whatever it found.
+    void parseKidsBookPage(const QString& markup);
+    QString getImagePathFromKidsHTML(const QWebElement& element) const;
+    static QString getGeneratorFromKidsHTML(const QWebElement& element);
+
+    // Puts the page's markup into the view and keeps the view's document as the edited
+    // markup; false, reported, when the view did not load it in time.
+    bool loadHTMLToView(Utils::WQQWebView& view);
+    // The page with the editing scripts injected, for the design view; empty on failure.
+    QString getDesignHTML();
+    // Turns a loaded page document into design markup: the page's own scripts are dropped,
+    // the editing scripts injected, and the book stylesheets linked in place of the page's.
+    void modifyForDesignMode(QWebElement& element);
+    // The markup to save, linking the page's and the book's stylesheets; empty on failure.
+    QString getEditedHTML();
+    // Replaces the page body by the body the editor produced; an empty body is refused.
+    void setHTMLBody(const QString& body);
+    // Sets a side's image path as a saved page names it and refreshes the thumbnail.
+    void setImagePath(const QString& path, PageSide side);
+    // Makes sure the left or only side's image is prepared or being prepared.
+    void scaleImageIfNeeded();
+
+    // Removes every script element of the document; scripts a page brings must not run in
+    // the program's script-enabled views.
+    static void removeScripts(QWebElement& element);
+    // How long an off-screen view may take to load a page.
+    static int loadTimeoutMs();
+    static void setLoadTimeoutMs(int milliseconds);
+
+private:
+    QDomElement generateHeadtag(QDomDocument& document);
+    QDomElement generateKidsBody(QDomDocument& document, bool makeStyleSheet);
+    QDomElement generateKidsBodySinglePage(QDomDocument& document, bool makeStyleSheet);
+    QDomElement generateKidsBodyForTwoPageSpread(QDomDocument& document, bool makeStyleSheet);
+    QString generateNewDocument(bool makeStyleSheet);
+    QString rewriteImageRules(const QString& styleSheet) const;
+    QString canvasRule() const;
+    QString singlePageRule() const;
+    QString imageReference(PageSide side) const;
+    LayoutType layoutType() const;
+    QSize canvas() const;
+    void readSides(const QWebElement& document, LayoutType type);
+    void readSideSizes(PageSide side, int maxWidth, int maxHeight);
+    void setImageFolderFromSides(LayoutType type);
+    void setEditedMarkupFromView(Utils::WQQWebView& view);
+
+    // Null while no view has handed the page's document back.
+    QString m_editedHTML;
+};
+
+} // namespace Velbin
+
+#endif

@@ -1,0 +1,284 @@
+#include "model/KidsBook.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "mainwindow/ProgressHandler.h"
+#include "model/KidsBookPage.h"
+#include "model/KidsPageScriptSession.h"
+#include "package/OPFDocument.h"
+#include "package/TOCDocument.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QMap>
+#include <QWebFrame>
+#include <QtGlobal>
+
+#include <memory>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook")
+
+namespace Velbin {
+
+namespace {
+
+const QString TEMPLATE_RESOURCE = QStringLiteral(":/css/css/template-kids-style.css");
+const QString PAGE_DATA_OBJECT = QStringLiteral("pageData");
+const char* const PAGE_DATA_PROPERTY = "data";
+
+} // namespace
+
+KidsBook::KidsBook(const BookMetadata& bookMetadata, const QString& folder)
+{
+    bookFolder = folder;
+    logger().info(QStringLiteral("Creating kids book "));
+    logger().debug(bookMetadata.title);
+    logger().debug(folder);
+    metadata = bookMetadata;
+    setUpFoldersAndFilePath();
+    initValues();
+    setupOPFMetadata(BookTypeString::ChildrensBook);
+    setWQMetadata();
+    setUpBookLogger();
+    updateStyleSheet();
+    createNcxFromOpf(QFileInfo(opfPath));
+    metadata.tocPath = opfDocument->getTocPath();
+    metadata.tocCopied = false;
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
+KidsBook::KidsBook(const QString& path)
+    : FixedLayoutBook(path)
+{
+    setUpBookLogger();
+    logger().info(QStringLiteral("Opening kids book"));
+    logger().debug(path);
+    const QFileInfo package(path);
+    quibPath = QDir(package.absolutePath()).absoluteFilePath(package.baseName() + ".quib");
+    metadata.bookType = KIDS_BOOK;
+    initValues();
+    parseOPF();
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
+void KidsBook::deletePage(Page* page, bool removeFile)
+{
+    FixedLayoutBook::deletePage(page, removeFile);
+    fixPageOrder();
+}
+
+void KidsBook::deleteInvalidPage(Page* page)
+{
+    FixedLayoutBook::deleteInvalidPage(page);
+    fixPageOrder();
+}
+
+void KidsBook::movePages(QList<Page*> movedPages, int targetIndex)
+{
+    FixedLayoutBook::movePages(movedPages, targetIndex);
+    fixPageOrder();
+}
+
+Page* KidsBook::insertImagePage(BookType type, int index)
+{
+    Page* page = FixedLayoutBook::insertImagePage(type, index);
+    fixPageOrder();
+    return page;
+}
+
+bool KidsBook::save()
+{
+    logger().info(QStringLiteral("Generating kids book OPF..."));
+    saveBookMetadata();
+    // A children's book keeps the template stylesheet written at its creation.
+    return saveBookContents();
+}
+
+BookType KidsBook::getType() const
+{
+    return KIDS_BOOK;
+}
+
+Page* KidsBook::createPage(const QString& htmlPath, const QString& title)
+{
+    logger().info(QStringLiteral("Adding page"));
+    logger().debug(htmlPath);
+    return new KidsBookPage(htmlPath, this, title);
+}
+
+QString KidsBook::pageTitle(int position)
+{
+    return QCoreApplication::translate(
+        "Velbin::FixedLayoutBook", s_pageTitlePrefix.toUtf8().constData())
+        .arg(position);
+}
+
+QString KidsBook::getPageTitle(const QString& /*label*/, int index)
+{
+    return pageTitle(index + 1);
+}
+
+void KidsBook::fixPageOrder()
+{
+    for (int index = 0; index < pages.size(); ++index) {
+        if (auto* page = qobject_cast<KidsBookPage*>(pages.at(index)))
+            page->setTitle(pageTitle(index + 1));
+    }
+}
+
+void KidsBook::updateStyleSheet()
+{
+    logger().info(QStringLiteral("Saving stylesheet"));
+    logger().debug(getTemplateCSSPath());
+    QMap<QString, QString> placeholders;
+    placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
+    placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
+    QFileUtils::setContents(
+        getTemplateCSSPath(), QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
+}
+
+KidsBookPage* KidsBook::kidsPage(int index) const
+{
+    return qobject_cast<KidsBookPage*>(getPage(unsigned(index)));
+}
+
+bool KidsBook::deletePage(Page* page, PageSide side, ProgressHandler* handler)
+{
+    const int index = getPageNum(page);
+    if (index < 0) {
+        logger().warn(QStringLiteral("A side of a page outside the book cannot be deleted"));
+        return false;
+    }
+    if (!shiftPagesLeft(index, side, handler, -1, RIGHT_PAGE, QString(), QVariant()))
+        return false;
+    KidsBookPage* last = pages.isEmpty() ? nullptr : kidsPage(pages.size() - 1);
+    if (last && last->isEmpty())
+        deletePage(last, true);
+    return true;
+}
+
+bool KidsBook::movePage(
+    Page* page, PageSide side, int targetIndex, PageSide targetSide, ProgressHandler* handler)
+{
+    auto* moved = qobject_cast<KidsBookPage*>(page);
+    const int index = getPageNum(page);
+    if (!moved || index < 0 || metadata.layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD) {
+        logger().warn(QStringLiteral("Only a side of a spread page of the book can be moved"));
+        return false;
+    }
+    // The content that leaves the start side is the content that arrives at the target.
+    const QString imagePath = moved->getImagePath(side);
+    bool read = false;
+    const QVariant elements = moved->getElementsData(side, &read);
+    if (!read) {
+        emit emitConsoleMessage(
+            tr("%1 was not moved: its text boxes could not be read").arg(moved->getName()));
+        return false;
+    }
+    return shiftPagesLeft(index, side, handler, targetIndex, targetSide, imagePath, elements);
+}
+
+bool KidsBook::shiftPagesLeft(int startIndex, PageSide startSide, ProgressHandler* handler,
+    int endIndex, PageSide endSide, const QString& imagePath, const QVariant& elementsData)
+{
+    const int lastIndex = pages.size() - 1;
+    if (endIndex == -1 || endIndex > lastIndex)
+        endIndex = lastIndex;
+    if (endSide != RIGHT_PAGE)
+        qWarning("LEFT PAGE is not supported. Will assume right page");
+    if (metadata.layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD || startIndex < 0
+        || startIndex > endIndex) {
+        logger().warn(QStringLiteral("No sides to shift from page %1 to page %2")
+                          .arg(startIndex)
+                          .arg(endIndex));
+        return false;
+    }
+    QVariant elements = elementsData;
+    QString image = imagePath;
+    KidsPageScriptSession session;
+    KidsBookPage* first = kidsPage(startIndex);
+    if (!session.isAvailable()) {
+        reportStoppedShift(nullptr, session.error(), false, image, elements);
+        return false;
+    }
+    if (handler)
+        handler->updateMaximum(endIndex - startIndex);
+    for (int index = endIndex, step = 0; index >= startIndex; --index, ++step) {
+        KidsBookPage* page = kidsPage(index);
+        const bool stopAtRight = page == first && startSide == RIGHT_PAGE;
+        if (!shiftOnePage(session, page, stopAtRight, &elements, &image)) {
+            reportStoppedShift(page, session.error(), index != endIndex, image, elements);
+            return false;
+        }
+        if (handler)
+            handler->updateProgress(step, QString());
+    }
+    return true;
+}
+
+bool KidsBook::shiftOnePage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
+    QVariant* elements, QString* imagePath)
+{
+    if (!page || !session.load(page))
+        return false;
+    // The script reads the elements that move onto this page's right side from here.
+    const auto pageData = std::make_unique<QObject>(this);
+    pageData->setProperty(PAGE_DATA_PROPERTY, *elements);
+    session.frame()->addToJavaScriptWindowObject(PAGE_DATA_OBJECT, pageData.get());
+    QVariant leftElements;
+    const QString call = QStringLiteral("WQKidsEdit.shiftPageLeft(%1, %2)")
+                             .arg(PAGE_DATA_OBJECT + QLatin1Char('.') + PAGE_DATA_PROPERTY,
+                                 stopAtRight ? QStringLiteral("1") : QStringLiteral("0"));
+    // A failed call changes nothing of the book: the page keeps its content.
+    if (!session.call(call, &leftElements))
+        return false;
+    session.saveToModel();
+    *elements = leftElements;
+    *imagePath = shiftPageLeft(page, *imagePath, stopAtRight);
+    page->updateThumbnail(QString(), QRect());
+    return true;
+}
+
+void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason, bool changed,
+    const QString& imagePath, const QVariant& elements)
+{
+    if (!page) {
+        logger().error(QStringLiteral("Page sides not moved: %1").arg(reason));
+        emit emitConsoleMessage(tr("The page sides were not moved: %1.").arg(reason));
+        return;
+    }
+    const QString name = page->getName();
+    logger().error(QStringLiteral("Shifting page sides stopped at %1: %2").arg(name, reason));
+    QString message = tr("Moving the page sides stopped at %1: %2.").arg(name, reason);
+    if (changed) {
+        // What was taken off the next page has no place now: it goes to the log, so that
+        // the author can put it back by hand.
+        logger().error(QStringLiteral("Side content not placed: image %1, elements %2")
+                           .arg(imagePath,
+                               QString::fromUtf8(QJsonDocument::fromVariant(elements).toJson(
+                                   QJsonDocument::Compact))));
+        message += QLatin1Char(' ')
+            + tr("The pages after it are already moved; the side that was to move onto %1 "
+                 "(image %2) was not placed, and its text boxes are written to the log.")
+                  .arg(name, imagePath.isEmpty() ? tr("none") : imagePath);
+    } else {
+        message += QLatin1Char(' ') + tr("No page was changed.");
+    }
+    emit emitConsoleMessage(message);
+}
+
+QString KidsBook::shiftPageLeft(KidsBookPage* page, const QString& imagePath, bool stopAtRight)
+{
+    const QString rightImage = page->getImagePath(RIGHT_PAGE);
+    page->updateImagePath(RIGHT_PAGE, imagePath, QString(), QRect());
+    if (stopAtRight)
+        return QString();
+    const QString leftImage = page->getImagePath(LEFT_PAGE);
+    page->updateImagePath(LEFT_PAGE, rightImage, QString(), QRect());
+    return leftImage;
+}
+
+} // namespace Velbin

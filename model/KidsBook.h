@@ -1,0 +1,76 @@
+#ifndef STORIOLA_MODEL_KIDSBOOK_H
+#define STORIOLA_MODEL_KIDSBOOK_H
+
+#include "model/BookEnums.h"
+#include "model/FixedLayoutBook.h"
+
+#include <QVariant>
+
+class ProgressHandler;
+
+namespace Velbin {
+
+class KidsBookPage;
+class KidsPageScriptSession;
+
+// The children's picture book. Its pages are named by their position, and in a book laid
+// out as two-page spreads a single side of a page can be deleted or moved: every later side
+// then moves one place towards the front, image and text boxes together. Moving text boxes
+// needs the children's page script, so those operations load each page they touch into the
+// off-screen children's page editor.
+class KidsBook : public FixedLayoutBook
+{
+    Q_OBJECT
+
+public:
+    // A new book in the folder; the caller stores the full metadata afterwards.
+    KidsBook(const BookMetadata& bookMetadata, const QString& folder);
+    // The book saved in the package file.
+    explicit KidsBook(const QString& opfPath);
+
+    void deletePage(Page* page, bool removeFile) override;
+    void deleteInvalidPage(Page* page) override;
+    void movePages(QList<Page*> movedPages, int targetIndex) override;
+    bool save() override;
+    BookType getType() const override;
+    Page* insertImagePage(BookType type, int index) override;
+    Page* createPage(const QString& htmlPath, const QString& title) override;
+    QString getPageTitle(const QString& label, int index) override;
+
+    // Titles every page "Page-" and its position from 1.
+    void fixPageOrder();
+    // The title of the page at a position counted from 1, in the interface language.
+    static QString pageTitle(int position);
+
+    // Deletes one side of a spread page; every later side moves one place to the front and
+    // a last page left empty is removed. False when the sides could not all be moved.
+    bool deletePage(Page* page, PageSide side, ProgressHandler* handler);
+    // Moves the content of the page's side to the right side of the page at the target
+    // index; the sides in between move one place to the front.
+    bool movePage(
+        Page* page, PageSide side, int targetIndex, PageSide targetSide, ProgressHandler* handler);
+    // Drops the content of the start side, gives every later side up to the end side the
+    // content of the side after it and the end side the given image and elements. An end
+    // index of -1 means the last page. False, reported, when a page could not be loaded or
+    // its script failed: the shift stops there.
+    bool shiftPagesLeft(int startIndex, PageSide startSide, ProgressHandler* handler, int endIndex,
+        PageSide endSide, const QString& imagePath, const QVariant& elementsData);
+    // Moves the images of one page one side to the front: the right side takes the given
+    // image; unless stopping at the right side, the left side takes the right side's old
+    // image, and the left side's old image is returned.
+    QString shiftPageLeft(KidsBookPage* page, const QString& imagePath, bool stopAtRight);
+
+public slots:
+    void updateStyleSheet() override;
+
+private:
+    bool shiftOnePage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
+        QVariant* elements, QString* imagePath);
+    void reportStoppedShift(KidsBookPage* page, const QString& reason, bool changed,
+        const QString& imagePath, const QVariant& elements);
+    KidsBookPage* kidsPage(int index) const;
+};
+
+} // namespace Velbin
+
+#endif

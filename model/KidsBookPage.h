@@ -1,0 +1,67 @@
+#ifndef STORIOLA_MODEL_KIDSBOOKPAGE_H
+#define STORIOLA_MODEL_KIDSBOOKPAGE_H
+
+#include "model/BookEnums.h"
+#include "model/Page.h"
+
+#include <QVariant>
+
+namespace Velbin {
+
+class KidsBookPageLayout;
+
+// One page of a children's book: a single page, or a two-page spread whose two sides carry
+// an image each. The markup work is its layout's. What text boxes, tap targets and pop-ups
+// the page carries only the children's page script can tell: for that the page is loaded
+// into the off-screen children's page editor.
+class KidsBookPage : public Page
+{
+    Q_OBJECT
+
+public:
+    // A new page for the book's page list; it starts dirty.
+    KidsBookPage(const QString& imageFolder, const QString& htmlPath, const QString& title,
+        FixedLayoutBook* book);
+    // A page saved in the book, read from its XHTML file.
+    KidsBookPage(const QString& htmlPath, FixedLayoutBook* book, const QString& title);
+
+    QString generateHTMLFromRegions() override;
+    QString getDesignHTML() override;
+    QString getEditedHTML() override;
+    void setEditedHTML(const QString& html) override;
+    QString getCreatedStyleSheet() const override;
+    // An empty text never replaces the page's stylesheet.
+    void setCreatedStyleSheet(const QString& styleSheet) override;
+    void parsePage() override;
+    // "Page-" and the page's position from 1, whatever title it was given.
+    QString getName() const override;
+
+    bool isWQCreatedPage() const;
+    void setTitle(const QString& title);
+    KidsBookPageLayout* kidsLayout() const;
+
+    using Page::getImagePath;
+    QString getImagePath(PageSide side) const;
+    void setImagePath(const QString& path, PageSide side);
+    using Page::updateImagePath;
+    void updateImagePath(
+        PageSide side, const QString& imagePath, const QString& prefix, const QRect& clipRect);
+    // The page body as the editor's page script produced it.
+    void setHTMLBody(const QString& body);
+
+    // No image on either side and no tap target or pop-up anchor in the page. A page that
+    // cannot be looked into counts as not empty.
+    bool isEmpty();
+    // The page script's description of the side's text boxes, tap targets and pop-ups,
+    // positions relative to the side; null in a single-page book. ok, when given, tells
+    // whether the page could be asked at all.
+    QVariant getElementsData(PageSide side, bool* ok = nullptr);
+
+private:
+    void createLayout(const QString& htmlPath);
+    bool isSpreadBook() const;
+};
+
+} // namespace Velbin
+
+#endif

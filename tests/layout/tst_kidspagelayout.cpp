@@ -1,0 +1,462 @@
+#include "../model/BookFixture.h"
+#include "../model/KidsFixture.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/ScriptUtils.h"
+#include "foundation/QFileUtils.h"
+#include "layout/KidsBookPageLayout.h"
+#include "model/BookMetadata.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFileInfo>
+#include <QPixmap>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+
+#include <memory>
+
+using namespace Velbin;
+using namespace KidsFixture;
+
+namespace {
+
+const QString DTD = QStringLiteral("http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd");
+
+KidsBookPage* newPage(KidsBook& book)
+{
+    return qobject_cast<KidsBookPage*>(book.insertImagePage(KIDS_BOOK, book.getPageCount()));
+}
+
+KidsBookPageLayout* layoutOf(KidsBookPage* page)
+{
+    return page->kidsLayout();
+}
+
+QString writeImage(const QString& path, const QSize& size)
+{
+    BookFixture::writeImage(path, BookFixture::plainImage(size));
+    return path;
+}
+
+QStringList headChildren(const QDomDocument& document)
+{
+    QStringList names;
+    QDomElement head = document.documentElement().firstChildElement("head");
+    for (QDomElement child = head.firstChildElement(); !child.isNull();
+         child = child.nextSiblingElement()) {
+        QString text = child.tagName();
+        for (const char* attribute : { "http-equiv", "name", "data-app-mrvk-wq-created-style" }) {
+            if (child.hasAttribute(attribute))
+                text += ':' + child.attribute(attribute);
+        }
+        names << text;
+    }
+    return names;
+}
+
+// A saved children's page as another tool or an older program might have written it.
+QByteArray savedPage(const QString& style, const QString& body)
+{
+    return QStringLiteral("<!DOCTYPE html SYSTEM \"%1\"><html xmlns=\"http://www.w3.org/1999/"
+                          "xhtml\"><head><meta name=\"generator\" content=\"%2\"/><style>%3"
+                          "</style></head><body><div class=\"fs\">%4</div></body></html>")
+        .arg(DTD, BookMetadata::getCreatorWithVersion(), style, body)
+        .toUtf8();
+}
+
+} // namespace
+
+// The markup and the page stylesheet of a children's page made from the model.
+class KidsPageMarkupTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
+
+private slots:
+    void newSinglePage()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->updateImagePath(
+            LEFT_PAGE, writeImage(folder + "-art/a.png", QSize(1200, 1800)), QString(), QRect());
+        QVERIFY(layoutOf(page)->needHTMLGeneration());
+
+        const QString markup = page->generateHTMLFromRegions();
+        QVERIFY(!layoutOf(page)->needHTMLGeneration());
+        QCOMPARE(page->getCreatedStyleSheet(),
+            QStringLiteral("div.fs {width: 1200px;height: 1920px; }\n"
+                           "#page-img {margin-top: 60px;margin-bottom: 60px;margin-left: 0px;"
+                           "margin-right: 0px;background-image: url(scaled-images/a.png);"
+                           "background-size: 1200px 1800px;width: 1200px;height: 1800px; }\n"));
+
+        QDomDocument document;
+        QVERIFY(document.setContent(markup));
+        QCOMPARE(document.doctype().name(), QStringLiteral("html"));
+        QCOMPARE(document.doctype().systemId(), DTD);
+        QCOMPARE(document.documentElement().attribute("xmlns"),
+            QStringLiteral("http://www.w3.org/1999/xhtml"));
+        QCOMPARE(headChildren(document),
+            QStringList({ "meta:content-type", "link:data-app-mrvk-wq-template-style",
+                "link:data-app-mrvk-wq-font-style", "meta:generator", "title" }));
+        QCOMPARE(
+            document.elementsByTagName("title").item(0).toElement().text(), QStringLiteral("a"));
+        const QDomElement canvas
+            = document.documentElement().firstChildElement("body").firstChildElement("div");
+        QCOMPARE(canvas.attribute("class"), QStringLiteral("fs"));
+        QCOMPARE(canvas.firstChildElement().attribute("class"), QStringLiteral("singlePage"));
+        QCOMPARE(canvas.firstChildElement().attribute("id"), QStringLiteral("page-img"));
+        // Written with an end tag, never self-closed.
+        QVERIFY(markup.contains(QRegularExpression("<div[^>]*id=\"page-img\"[^>]*></div>")));
+    }
+
+    void newSpreadPage()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        KidsBookPage* page = newPage(*book);
+        page->updateImagePath(
+            LEFT_PAGE, writeImage(folder + "-art/l.png", QSize(900, 1200)), QString(), QRect());
+        page->updateImagePath(
+            RIGHT_PAGE, writeImage(folder + "-art/r.png", QSize(900, 1200)), QString(), QRect());
+
+        const QString markup = page->generateHTMLFromRegions();
+        QCOMPARE(page->getCreatedStyleSheet(),
+            QStringLiteral("div.fs {width: 1920px;height: 1200px; }\n"
+                           "#page-img-left {margin-left: 60px;margin-right: 0px;margin-top: 0px;"
+                           "margin-bottom: 0px;background-image: url(scaled-images/l.png);"
+                           "background-size: 900px 1200px;width: 900px;height: 1200px; }"
+                           "#page-img-right {margin-left: 0px;margin-right: 60px;margin-top: 0px;"
+                           "margin-bottom: 0px;left:960px;background-image: "
+                           "url(scaled-images/r.png);background-size: 900px 1200px;"
+                           "width: 900px;height: 1200px; }"));
+        QDomDocument document;
+        QVERIFY(document.setContent(markup));
+        const QDomElement canvas
+            = document.documentElement().firstChildElement("body").firstChildElement("div");
+        QCOMPARE(canvas.firstChildElement().attribute("id"), QStringLiteral("page-img-left"));
+        QCOMPARE(canvas.firstChildElement().attribute("class"), QStringLiteral("leftPage"));
+        QCOMPARE(canvas.lastChildElement().attribute("id"), QStringLiteral("page-img-right"));
+        QCOMPARE(canvas.lastChildElement().attribute("class"), QStringLiteral("rightPage"));
+    }
+
+    void rounding_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("bookWidth");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<int>("imageWidth");
+        QTest::addColumn<QString>("expected");
+        // The difference is halved toward zero before rounding.
+        QTest::newRow("single -3") << 1 << 1200 << 0 << 1203
+                                   << "background-image: url();background-size: 1203px 1920px;"
+                                      "margin-top: 0px;margin-bottom: 0px;margin-left: -1px;"
+                                      "margin-right: -1px;width: 1203px;height: 1920px;";
+        QTest::newRow("spread +0.5") << 2 << 1921 << 0 << 960
+                                     << "margin-left: 1px;margin-right: 0px;margin-top: 0px;"
+                                        "margin-bottom: 0px;width: 960px;height: 1920px;";
+        QTest::newRow("spread -0.5") << 2 << 1921 << 1 << 961
+                                     << "margin-left: 0px;margin-right: 0px;left:961px;"
+                                        "margin-top: 0px;margin-bottom: 0px;width: 961px;"
+                                        "height: 1920px;";
+    }
+
+    void rounding()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, bookWidth);
+        QFETCH(int, side);
+        QFETCH(int, imageWidth);
+        QFETCH(QString, expected);
+        auto book = newBook(freshFolder(), LayoutType(layout), bookWidth, 1920);
+        KidsBookPageLayout* pageLayout = layoutOf(newPage(*book));
+        pageLayout->setDisplayImageSize(QSize(imageWidth, 1920), PageSide(side));
+        QCOMPARE(pageLayout->generateCSSForImage(PageSide(side), LayoutType(layout)), expected);
+    }
+
+    void noImageNoBackgroundInNewRules()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        KidsBookPage* page = newPage(*book);
+        page->generateHTMLFromRegions();
+        QVERIFY(!page->getCreatedStyleSheet().contains("background"));
+        // A new page's sides take half the canvas until an image comes.
+        QVERIFY(page->getCreatedStyleSheet().contains(
+            "#page-img-left {margin-left: 0px;margin-right: 0px;margin-top: 0px;"
+            "margin-bottom: 0px;width: 960px;height: 1200px; }"));
+    }
+
+    void rewriteKeepsTheEditedPage_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<QStringList>("selectors");
+        QTest::newRow("single, missing rule") << 1 << "div.fs {width: 1200px;height: 1920px; }\n"
+                                              << QStringList { "#page-img" };
+        QTest::newRow("spread, one rule there")
+            << 2 << "div.fs {width: 1200px;height: 1920px; }\n#page-img-left {width: 1px; }"
+            << QStringList({ "#page-img-left", "#page-img-right" });
+    }
+
+    void rewriteKeepsTheEditedPage()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, styleSheet);
+        QFETCH(QStringList, selectors);
+        auto book = newBook(freshFolder(), LayoutType(layout), 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setCreatedStyleSheet(styleSheet);
+        const QString edited = QStringLiteral("<html><body><p>edited</p></body></html>");
+        page->setEditedHTML(edited);
+        layoutOf(page)->setNeedHTMLGeneration(true);
+
+        QCOMPARE(page->generateHTMLFromRegions(), edited);
+        QVERIFY(!layoutOf(page)->needHTMLGeneration());
+        const QString rewritten = page->getCreatedStyleSheet();
+        QVERIFY(rewritten.startsWith("div.fs {width: 1200px;height: 1920px; }\n"));
+        QVERIFY(!rewritten.contains("width: 1px"));
+        for (const QString& selector : selectors) {
+            const QString side = selector.endsWith("right") ? "right" : "left";
+            const QString declarations = layoutOf(page)->generateCSSForImage(
+                side == "right" ? RIGHT_PAGE : LEFT_PAGE, LayoutType(layout));
+            QCOMPARE(rewritten.count(selector + " { " + declarations + " }"), 1);
+        }
+    }
+
+    void pageStyleSheetLinkAsHeld()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        layoutOf(page)->setPageCSSPath("../css/mine.css");
+        QDomDocument document;
+        QVERIFY(document.setContent(page->generateHTMLFromRegions()));
+        QCOMPARE(
+            headChildren(document).at(3), QStringLiteral("link:data-app-mrvk-wq-created-style"));
+        QCOMPARE(document.elementsByTagName("link").item(2).toElement().attribute("href"),
+            QStringLiteral("../css/mine.css"));
+        QVERIFY(page->getCreatedStyleSheet().isNull());
+    }
+
+    // A page read from disk and never shown in a view keeps its saved document.
+    void styleSheetWithoutEditedMarkup()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setCreatedStyleSheet(
+            "div.fs {width: 1200px;height: 1920px; }\n.mine { color: red; }");
+        BookFixture::writeFile(page->getHTMLPath(), savedPage(QString(), "<p>saved text</p>"));
+        QVERIFY(page->generateHTMLFromRegions().contains("saved text"));
+
+        QFile::remove(page->getHTMLPath());
+        const QString markup = page->generateHTMLFromRegions();
+        QVERIFY(markup.contains("id=\"page-img\""));
+        // The page's stylesheet stays: only its image rule is rewritten.
+        QVERIFY(page->getCreatedStyleSheet().contains(".mine { color: red; }"));
+        QVERIFY(page->getCreatedStyleSheet().contains("#page-img { "));
+    }
+
+    void emptyEditedMarkupIsRefused()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setEditedHTML("<html><body>kept</body></html>");
+        LogCapture log;
+        page->setEditedHTML(QString());
+        QVERIFY(log.contains("WARN", "New Edited HTML is empty!!!"));
+        QCOMPARE(layoutOf(page)->editedHTML(), QStringLiteral("<html><body>kept</body></html>"));
+        // Nor does an empty body from the editor empty the page.
+        page->setHTMLBody(QString());
+        QVERIFY(log.contains("WARN", "New page body is empty; the page keeps its body"));
+        QCOMPARE(layoutOf(page)->editedHTML(), QStringLiteral("<html><body>kept</body></html>"));
+    }
+};
+
+// Reading saved children's pages back, and the markup handed to the views.
+class KidsPageViewsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
+
+private slots:
+    void savedPageRoundTrip()
+    {
+        const QString folder = freshFolder();
+        QString leftImage;
+        QString rightImage;
+        QString styleSheet;
+        {
+            auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+            KidsBookPage* page = newPage(*book);
+            page->updateImagePath(LEFT_PAGE,
+                writeImage(folder + "-art/left side.png", QSize(900, 1200)), QString(), QRect());
+            page->updateImagePath(RIGHT_PAGE, writeImage(folder + "-art/r.png", QSize(800, 1000)),
+                QString(), QRect());
+            page->setHTMLBody(spreadBody({ box(100, "Hello") }));
+            leftImage = page->getImagePath(LEFT_PAGE);
+            rightImage = page->getImagePath(RIGHT_PAGE);
+            QVERIFY(book->save());
+            page->generateHTMLFromRegions();
+            styleSheet = page->getCreatedStyleSheet();
+        }
+        KidsBook book(folder + "/content.opf");
+        QCOMPARE(book.getPageCount(), 1);
+        auto* page = qobject_cast<KidsBookPage*>(book.getPage(0));
+        QVERIFY(page->isWQCreatedPage());
+        QCOMPARE(page->getImagePath(LEFT_PAGE), leftImage);
+        QCOMPARE(page->getImagePath(RIGHT_PAGE), rightImage);
+        QCOMPARE(page->pageImageFolder(), QFileInfo(leftImage).absolutePath());
+        QCOMPARE(layoutOf(page)->pageCSSPath(), QStringLiteral("mrvk-wq-style-Page-0.css"));
+        QCOMPARE(page->getLayout()->getImageSize(RIGHT_PAGE), QSize(800, 1000));
+        QCOMPARE(page->getLayout()->getDisplayImageSize(LEFT_PAGE), QSize(900, 1200));
+        QCOMPARE(page->getLayout()->getDisplayImageSize(RIGHT_PAGE), QSize(800, 1000));
+        QCOMPARE(page->getLayout()->getImageFileSize(LEFT_PAGE), QFileInfo(leftImage).size());
+
+        // Generated again from what was read, the page says the same about its images.
+        const QString markup = page->generateHTMLFromRegions();
+        QCOMPARE(page->getCreatedStyleSheet(), styleSheet);
+        QVERIFY(styleSheet.contains("url(scaled-images/left%20side.png)"));
+        QVERIFY(markup.contains("Hello"));
+    }
+
+    void readingEmptyOrMissingFile_data()
+    {
+        QTest::addColumn<QByteArray>("contents");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QSize>("thumbnail");
+        QTest::newRow("empty, portrait") << QByteArray("") << 1200 << 1920 << QSize(125, 200);
+        QTest::newRow("missing, landscape") << QByteArray() << 1920 << 1200 << QSize(200, 125);
+    }
+
+    void readingEmptyOrMissingFile()
+    {
+        QFETCH(QByteArray, contents);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QSize, thumbnail);
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, width, height);
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        if (!contents.isNull())
+            BookFixture::writeFile(path, contents);
+        KidsBookPage page(path, book.get(), "Page-9");
+        QVERIFY(page.getLayout()->isParsed());
+        QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
+        QPixmap* pixmap = page.getLayout()->getThumbnail();
+        QVERIFY(pixmap);
+        QCOMPARE(pixmap->size(), thumbnail);
+        QCOMPARE(pixmap->toImage().pixelColor(5, 5), QColor(Qt::white));
+    }
+
+    void readingImageReferences()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        const QString right = writeImage(folder + "/art/a b.png", QSize(90, 120));
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        // The left image is missing; the right one is named in quotes and percent-encoded.
+        BookFixture::writeFile(path,
+            savedPage("#page-img-left { background-image: url(../art/gone.png); }"
+                      "#page-img-right { background-image: url('../art/a%20b.png'); }",
+                "<div class=\"leftPage\" id=\"page-img-left\"></div>"
+                "<div class=\"rightPage\" id=\"page-img-right\"></div>"));
+        KidsBookPage page(path, book.get(), "Page-9");
+        QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
+        QCOMPARE(page.getImagePath(RIGHT_PAGE), right);
+        QCOMPARE(page.pageImageFolder(), QFileInfo(right).absolutePath());
+        QCOMPARE(page.getLayout()->getImageSize(RIGHT_PAGE), QSize(90, 120));
+        QCOMPARE(page.getLayout()->getImageSize(LEFT_PAGE), QSize(-1, -1));
+    }
+
+    void imageFolderStaysInsideTheBook()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        const QString outside = writeImage(folder + "-elsewhere/x.png", QSize(90, 120));
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        BookFixture::writeFile(path,
+            savedPage("#page-img { background-image: url(" + QUrl::fromLocalFile(outside).toString()
+                    + "); }",
+                "<div class=\"singlePage\" id=\"page-img\"></div>"));
+        KidsBookPage page(path, book.get(), "Page-9");
+        // The picture may be shown from there, but images added later go into the book.
+        QCOMPARE(page.getImagePath(LEFT_PAGE), outside);
+        QCOMPARE(page.pageImageFolder(), book->getImagesPath());
+    }
+
+    void noBackgroundNoImage()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        BookFixture::writeFile(
+            path, savedPage(QString(), "<div class=\"singlePage\" id=\"page-img\"></div>"));
+        LogCapture log;
+        KidsBookPage page(path, book.get(), "Page-9");
+        QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
+        QVERIFY(log.contains("WARN",
+            "Could not set image directory for page, falling back to default html directory"));
+        QCOMPARE(page.pageImageFolder(), QFileInfo(path).absolutePath());
+    }
+
+    void designMarkup()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        KidsBookPage* page = newPage(*book);
+        page->setHTMLBody(
+            spreadBody({ box(100, "Hello"), "<script>document.title = 'ran';</script>",
+                "<script class=\"data-app-mrvk-wq-injected-script\">document.title = "
+                "'ran';</script>" }));
+        QVERIFY(layoutOf(page)->editedHTML().contains("document.title"));
+        QVERIFY(book->save());
+        QVERIFY(!book->isBookDirty());
+
+        const QString design = page->getDesignHTML();
+        // Loading the held markup into a fresh view marks the book changed.
+        QVERIFY(book->isBookDirty());
+        const QRegularExpression scripts("<script[^>]*>");
+        QStringList found;
+        for (auto it = scripts.globalMatch(design); it.hasNext();)
+            found << it.next().captured(0);
+        // Exactly the injected chain, whichever stand-in scripts this test program carries.
+        const QStringList chain
+            = ScriptUtils::getScriptList(":/js/js/kids-book-edit-loader.js", QStringList());
+        QCOMPARE(found.size(), chain.size());
+        QVERIFY(found.at(found.size() - 2).contains("src=\"qrc:/js/js/kids-book-edit.js\""));
+        QVERIFY(found.last().contains("src=\"qrc:/js/js/kids-book-edit-loader.js\""));
+        for (const QString& script : found)
+            QVERIFY(script.contains("class=\"data-app-mrvk-wq-injected-script\""));
+        QVERIFY(design.contains("data-app-mrvk-wq-template-style"));
+        QVERIFY(design.contains("data-app-mrvk-wq-font-style"));
+        QVERIFY(!design.contains("mrvk-wq-style-Page-0.css"));
+        QVERIFY(design.contains("Hello"));
+
+        // The markup to save links the page stylesheet, written beside the template.
+        const QString edited = page->getEditedHTML();
+        QVERIFY(edited.contains("href=\"mrvk-wq-style-Page-0.css\""));
+        QCOMPARE(QFileUtils::getContents(book->getHtmlFolder() + "/mrvk-wq-style-Page-0.css"),
+            page->getCreatedStyleSheet());
+    }
+};
+
+STORIOLA_TEST(KidsPageMarkupTest)
+STORIOLA_TEST(KidsPageViewsTest)
+
+#include "tst_kidspagelayout.moc"

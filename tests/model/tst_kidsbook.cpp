@@ -1,0 +1,188 @@
+#include "BookFixture.h"
+#include "KidsFixture.h"
+#include "common/LogCapture.h"
+#include "common/MessageCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/QFileUtils.h"
+#include "layout/KidsBookPageLayout.h"
+#include "mainwindow/ProgressHandler.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
+#include "package/NcxDocument.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Velbin;
+using namespace KidsFixture;
+
+namespace {
+
+const QString TEMPLATE_RESOURCE = QStringLiteral(":/css/css/template-kids-style.css");
+
+KidsBookPage* page(KidsBook& book, int index)
+{
+    return qobject_cast<KidsBookPage*>(book.getPage(unsigned(index)));
+}
+
+QStringList names(KidsBook& book)
+{
+    QStringList result;
+    for (int i = 0; i < book.getPageCount(); ++i)
+        result << book.getPage(unsigned(i))->getName();
+    return result;
+}
+
+} // namespace
+
+// The children's book and page as the model keeps them: creation and opening, page names
+// and titles, side sizes and the questions only the page script can answer.
+class KidsBookTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
+
+private slots:
+    void creationWritesTheTemplateAndOpeningLeavesIt()
+    {
+        const QString folder = freshFolder();
+        QString templatePath;
+        {
+            auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+            templatePath = book->getTemplateCSSPath();
+            QCOMPARE(
+                QFileInfo(templatePath).fileName(), QStringLiteral("mrvk-wq-style-template.css"));
+            const QString written = QFileUtils::getContents(templatePath);
+            QCOMPARE(written, QFileUtils::getContents(TEMPLATE_RESOURCE));
+            QVERIFY(written.startsWith("/* Children's Book Styles v0.11 */\n"));
+            QVERIFY(book->save());
+        }
+        // The author's own changes to the template survive opening and saving.
+        BookFixture::writeFile(templatePath, "div.fs { color: red; }\n");
+        KidsBook reopened(folder + "/content.opf");
+        QCOMPARE(reopened.getType(), KIDS_BOOK);
+        QVERIFY(reopened.save());
+        QCOMPARE(BookFixture::readFile(templatePath), QByteArray("div.fs { color: red; }\n"));
+        QCOMPARE(QFileInfo(reopened.getQuibFilePath()).fileName(), QStringLiteral("content.quib"));
+    }
+
+    void pageNamesFollowPositions()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(book->insertImagePage(KIDS_BOOK, i));
+        KidsBookPage* third = page(*book, 2);
+        third->setTitle("Cover");
+        QCOMPARE(third->getName(), QStringLiteral("Page-3"));
+        book->movePages({ third }, 0);
+        QCOMPARE(third->getName(), QStringLiteral("Page-1"));
+        QCOMPARE(names(*book), QStringList({ "Page-1", "Page-2", "Page-3" }));
+        // The navigation lists the pages by position whatever their titles.
+        book->restoreNcxFromBook(true);
+        const NcxDocument* ncx = book->getNcxDocument();
+        QCOMPARE(ncx->getTextForContent(ncx->getNcxDir().relativeFilePath(third->getHTMLPath())),
+            QStringLiteral("Page-1"));
+        book->deletePage(page(*book, 1), true);
+        QCOMPARE(names(*book), QStringList({ "Page-1", "Page-2" }));
+    }
+
+    void sideSizes_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("sides");
+        QTest::addColumn<QSize>("sideSize");
+        QTest::newRow("spread") << 2 << 1920 << 2 << QSize(960, 1200);
+        QTest::newRow("odd spread") << 2 << 1201 << 2 << QSize(600, 1200);
+        QTest::newRow("single") << 1 << 1920 << 1 << QSize(1920, 1200);
+    }
+
+    void sideSizes()
+    {
+        QFETCH(int, layout);
+        QFETCH(int, width);
+        QFETCH(int, sides);
+        QFETCH(QSize, sideSize);
+        auto book = newBook(freshFolder(), LayoutType(layout), width, 1200);
+        auto* newPage = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+        QVERIFY(newPage);
+        QVERIFY(newPage->isDirty());
+        QCOMPARE(newPage->getLayout()->sideCount(), sides);
+        for (int side = 0; side < sides; ++side)
+            QCOMPARE(newPage->getLayout()->getDisplayImageSize(PageSide(side)), sideSize);
+        QCOMPARE(newPage->displayPageSize(), QSize(width, 1200));
+    }
+
+    void emptyStyleSheetKeepsTheOldOne()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto* newPage = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+        newPage->setCreatedStyleSheet("div.fs {}");
+        LogCapture log;
+        newPage->setCreatedStyleSheet(QString());
+        QVERIFY(log.contains("WARN", "New page level CSS is empty !!!"));
+        QCOMPARE(newPage->getCreatedStyleSheet(), QStringLiteral("div.fs {}"));
+    }
+
+    void emptiness()
+    {
+        const QString folder = freshFolder();
+        auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD);
+        auto* pictured = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+        pictured->updateImagePath(RIGHT_PAGE, image(folder, "r"), QString(), QRect());
+        auto* blank = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 1));
+        auto* anchored = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 2));
+        anchored->setHTMLBody(spreadBody(
+            { "<a class=\"app-mrvk-magnify\" style=\"left: 30px; top: 5px;\">Tap</a>" }));
+
+        {
+            // An image answers at once: no editor is built.
+            ProcessorRegistration processors;
+            QVERIFY(!pictured->isEmpty());
+            QCOMPARE(processors.built(), 0);
+            QVERIFY(blank->isEmpty());
+            QVERIFY(!anchored->isEmpty());
+            QCOMPARE(processors.built(), 2);
+        }
+        // Without an editor a page cannot be looked into and counts as not empty.
+        QSignalSpy console(blank, &Page::emitConsoleMessage);
+        QVERIFY(!blank->isEmpty());
+        QCOMPARE(console.count(), 1);
+    }
+
+    void elementsData()
+    {
+        ProcessorRegistration processors;
+        const QString folder = freshFolder();
+        auto single = newBook(folder + "/single", BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto* singlePage = qobject_cast<KidsBookPage*>(single->insertImagePage(KIDS_BOOK, 0));
+        bool ok = false;
+        QVERIFY(singlePage->getElementsData(LEFT_PAGE, &ok).isNull());
+        QVERIFY(ok);
+        QCOMPARE(processors.built(), 0);
+
+        auto spread = newBook(folder + "/spread", BOOKLAYOUT_DOUBLEPAGESPREAD);
+        auto* spreadPage = qobject_cast<KidsBookPage*>(spread->insertImagePage(KIDS_BOOK, 0));
+        spreadPage->setHTMLBody(spreadBody({ box(100, "L"), box(1200, "R") }));
+        const QVariantList right = spreadPage->getElementsData(RIGHT_PAGE, &ok).toList();
+        QVERIFY(ok);
+        QCOMPARE(right.size(), 1);
+        // Positions are relative to the side.
+        QCOMPARE(right.first().toMap().value("x").toInt(), 240);
+        QCOMPARE(texts(spreadPage, LEFT_PAGE), QStringList { "L" });
+    }
+};
+
+STORIOLA_TEST(KidsBookTest)
+
+#include "tst_kidsbook.moc"

@@ -1,0 +1,205 @@
+#include "KidsFixture.h"
+#include "common/LogCapture.h"
+#include "common/MessageCapture.h"
+#include "common/TestRegistry.h"
+#include "layout/KidsBookPageLayout.h"
+#include "mainwindow/ProgressHandler.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
+
+#include <QFileInfo>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Velbin;
+using namespace KidsFixture;
+
+namespace {
+
+const int LEFT_BOX = 100;
+const int RIGHT_BOX = 1100;
+
+// What a test says about the sides of every page: "texts of the left side/texts of the
+// right side/left image|right image" per page.
+QStringList contents(KidsBook& book)
+{
+    QStringList result;
+    for (int i = 0; i < book.getPageCount(); ++i) {
+        auto* page = qobject_cast<KidsBookPage*>(book.getPage(unsigned(i)));
+        result << texts(page, LEFT_PAGE).join(',') + '/' + texts(page, RIGHT_PAGE).join(',') + '/'
+                + imageNames(page);
+    }
+    return result;
+}
+
+} // namespace
+
+// Deleting and moving one side of a spread page: every later side moves one place to the
+// front, images and text boxes together, through the page script of the processor.
+class KidsShiftTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+    std::unique_ptr<ProcessorRegistration> m_processors;
+
+    // Pages 1..count, each with the images pNl and pNr and the text boxes LN and RN; a page
+    // may also carry extra markup.
+    std::unique_ptr<KidsBook> spreadBook(int count, const QMap<int, QString>& extras = {})
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("book%1").arg(++m_case));
+        auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD);
+        for (int number = 1; number <= count; ++number) {
+            auto* page = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, number - 1));
+            const QString n = QString::number(number);
+            page->updateImagePath(LEFT_PAGE, image(folder, "p" + n + "l"), QString(), QRect());
+            page->updateImagePath(RIGHT_PAGE, image(folder, "p" + n + "r"), QString(), QRect());
+            page->setHTMLBody(spreadBody(
+                { box(LEFT_BOX, "L" + n), box(RIGHT_BOX, "R" + n), extras.value(number) }));
+        }
+        return book;
+    }
+
+    KidsBookPage* page(KidsBook& book, int index)
+    {
+        return qobject_cast<KidsBookPage*>(book.getPage(unsigned(index)));
+    }
+
+private slots:
+    void init() { m_processors = std::make_unique<ProcessorRegistration>(); }
+    void cleanup()
+    {
+        m_processors.reset();
+        KidsBookPageLayout::setLoadTimeoutMs(30000);
+    }
+
+    void startingState()
+    {
+        auto book = spreadBook(2);
+        QCOMPARE(contents(*book), QStringList({ "L1/R1/p1l|p1r", "L2/R2/p2l|p2r" }));
+    }
+
+    void deleteSide_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("right side")
+            << 1 << 1 << QStringList({ "L1/R1/p1l|p1r", "L2/L3/p2l|p3l", "R3//p3r|-" });
+        QTest::newRow("left side")
+            << 1 << 0 << QStringList({ "L1/R1/p1l|p1r", "R2/L3/p2r|p3l", "R3//p3r|-" });
+        QTest::newRow("last page")
+            << 2 << 1 << QStringList({ "L1/R1/p1l|p1r", "L2/R2/p2l|p2r", "L3//p3l|-" });
+    }
+
+    void deleteSide()
+    {
+        QFETCH(int, index);
+        QFETCH(int, side);
+        QFETCH(QStringList, expected);
+        auto book = spreadBook(3);
+        ProgressHandler handler;
+        QVERIFY(book->deletePage(page(*book, index), PageSide(side), &handler));
+        QCOMPARE(contents(*book), expected);
+    }
+
+    void emptiedLastPageGoes()
+    {
+        auto book = spreadBook(2);
+        KidsBookPage* second = page(*book, 1);
+        // The second page keeps only its left side.
+        second->updateImagePath(RIGHT_PAGE, QString(), QString(), QRect());
+        second->setHTMLBody(spreadBody({ box(LEFT_BOX, "L2") }));
+        const QString secondFile = second->getHTMLPath();
+        QVERIFY(book->save());
+        QVERIFY(QFileInfo::exists(secondFile));
+
+        ProgressHandler handler;
+        QVERIFY(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QCOMPARE(book->getPageCount(), 1);
+        QVERIFY(!QFileInfo::exists(secondFile));
+        QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
+        QCOMPARE(contents(*book), QStringList { "L1/L2/p1l|p2l" });
+    }
+
+    void moveRightSide()
+    {
+        auto book = spreadBook(3);
+        ProgressHandler handler;
+        QVERIFY(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler));
+        QCOMPARE(
+            contents(*book), QStringList({ "L1/L2/p1l|p2l", "R2/L3/p2r|p3l", "R3/R1/p3r|p1r" }));
+    }
+
+    void progressAndEndOfBook()
+    {
+        auto book = spreadBook(4);
+        ProgressHandler handler;
+        QSignalSpy maximum(&handler, &ProgressHandler::updateMaximumSignal);
+        QSignalSpy progress(&handler, &ProgressHandler::updateProgressSignal);
+        MessageCapture messages;
+        // Past the last page means the last page; a left end side is taken as the right.
+        QVERIFY(
+            book->shiftPagesLeft(1, RIGHT_PAGE, &handler, 99, LEFT_PAGE, QString(), QVariant()));
+        QVERIFY(messages.warnings().contains("LEFT PAGE is not supported. Will assume right page"));
+        QCOMPARE(maximum.count(), 1);
+        QCOMPARE(maximum.first().first().toInt(), 2);
+        QList<int> values;
+        for (const QList<QVariant>& call : progress)
+            values << call.first().toInt();
+        QCOMPARE(values, QList<int>({ 0, 1, 2 }));
+    }
+
+    void failingScriptStopsTheShift()
+    {
+        auto book = spreadBook(3, { { 2, "<div id=\"test-script-fails\"></div>" } });
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        LogCapture log;
+        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QCOMPARE(console.count(), 1);
+        const QString message = console.first().first().toString();
+        QVERIFY2(message.contains("Page-2") && message.contains("p3l"), qPrintable(message));
+        QVERIFY(log.messages("ERROR").join('\n').contains("\"html\":\"L3\""));
+        // The last page moved; the failing page and the ones before it are untouched.
+        QCOMPARE(contents(*book), QStringList({ "L1/R1/p1l|p1r", "L2/R2/p2l|p2r", "R3//p3r|-" }));
+    }
+
+    void pageThatNeverLoadsStopsTheShift()
+    {
+        KidsBookPageLayout::setLoadTimeoutMs(300);
+        auto book = spreadBook(2, { { 2, "<div id=\"test-never-ready\"></div>" } });
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.first().first().toString().contains("No page was changed"));
+        KidsBookPageLayout::setLoadTimeoutMs(30000);
+        // The stand-in stays silent on the second page, so look at it through its markup.
+        QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
+        QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
+    }
+
+    void withoutEditorNothingMoves()
+    {
+        m_processors.reset();
+        auto book = spreadBook(2);
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QVERIFY(!book->movePage(page(*book, 0), RIGHT_PAGE, 1, RIGHT_PAGE, &handler));
+        // The move also says why it could not read the side it was to move.
+        QCOMPARE(console.count(), 3);
+        m_processors = std::make_unique<ProcessorRegistration>();
+        QCOMPARE(contents(*book), QStringList({ "L1/R1/p1l|p1r", "L2/R2/p2l|p2r" }));
+    }
+};
+
+STORIOLA_TEST(KidsShiftTest)
+
+#include "tst_kidsshift.moc"
