@@ -58,6 +58,13 @@ void MetricManager::scopeEnd(ProfilerScope* scope)
     delete scope;
 }
 
+void MetricManager::scopeDiscard(ProfilerScope* scope)
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_scopes.remove(scope) > 0)
+        delete scope;
+}
+
 void MetricManager::updateCounter(const CounterMetric* metric)
 {
     if (!metric)

@@ -30,6 +30,8 @@ public:
     ProfilerScope* scopeStart(const TimerMetric* metric);
     // Records the elapsed milliseconds of the scope and releases the handle.
     void scopeEnd(ProfilerScope* scope);
+    // Releases the handle of an operation that did not finish; nothing is recorded.
+    void scopeDiscard(ProfilerScope* scope);
     void updateCounter(const CounterMetric* metric);
 
     // Also stores the choice in the settings. Measurements made while reporting is off are

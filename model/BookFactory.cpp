@@ -1,0 +1,108 @@
+#include "model/BookFactory.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "model/ComicBook.h"
+#include "model/KidsBook.h"
+#include "model/MangaBook.h"
+#include "package/FixedLayoutBookOPFValidator.h"
+#include "package/OPFDocument.h"
+#include "services/MetricFeature.h"
+#include "services/MetricManager.h"
+#include "services/TimerMetric.h"
+
+#include <QMutex>
+#include <QMutexLocker>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.BookFactory")
+
+namespace Velbin {
+
+namespace {
+const QString GENERATOR_PREFIX = QStringLiteral("Panelora");
+const QString CREATOR_PREFIX = QStringLiteral("QTRV");
+}
+
+BookFactory* BookFactory::m_instance = nullptr;
+
+BookFactory* BookFactory::getInstance()
+{
+    static QMutex creation;
+    QMutexLocker lock(&creation);
+    if (!m_instance)
+        m_instance = new BookFactory;
+    return m_instance;
+}
+
+BookFactory::BookFactory() = default;
+
+FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& folder)
+{
+    Metrics::MetricManager* metrics = Metrics::MetricManager::getInstance();
+    FixedLayoutBook* book = nullptr;
+    switch (metadata.bookType) {
+    case MANGA_BOOK:
+        metrics->setFeature(Metrics::MetricFeature::MANGA);
+        book = new MangaBook(metadata, folder);
+        break;
+    case KIDS_BOOK:
+        metrics->setFeature(Metrics::MetricFeature::KIDS);
+        book = new KidsBook(metadata, folder);
+        break;
+    case COMIC_BOOK:
+        metrics->setFeature(Metrics::MetricFeature::COMIC);
+        book = new ComicBook(metadata, folder);
+        break;
+    default:
+        return nullptr;
+    }
+    const QString opfPath = book->getOPFFilePath();
+    metadata.copyCover(opfPath);
+    if (!metadata.coverCopied)
+        emit emitConsoleMessage(tr("Cover image could not be scaled or copied!"));
+    metadata.copyToc(opfPath);
+    book->setBookMetadata(metadata);
+    return book;
+}
+
+FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
+{
+    Metrics::MetricManager* metrics = Metrics::MetricManager::getInstance();
+    Metrics::ProfilerScope* scope = metrics->scopeStart(&Metrics::TimerMetric::TEST_METRIC);
+    auto refuse = [metrics, scope]() -> FixedLayoutBook* {
+        metrics->scopeDiscard(scope);
+        return nullptr;
+    };
+
+    OPFDocument package(opfPath);
+    if (!package.initialize())
+        return refuse();
+    FixedLayoutBookOPFValidator validator(opfPath);
+    if (!validator.validate())
+        return refuse();
+    if (!validator.error().isEmpty())
+        emit emitConsoleMessage(validator.error());
+    if (package.getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(&package)) {
+        logger().info(QStringLiteral("Not a book made by this program: %1").arg(opfPath));
+        emit notCreatedByTool(opfPath);
+        return refuse();
+    }
+    metrics->setFeature(Metrics::MetricFeature::KIDS);
+    metrics->scopeEnd(scope);
+    return new KidsBook(opfPath);
+}
+
+bool BookFactory::createdBySupportedToolVersion(OPFDocument* package)
+{
+    if (!package)
+        return false;
+    const QString generator =
+        package->getMetadata(OPFMetadata::WQ_METADATA_GENERATOR, true);
+    if (!generator.startsWith(GENERATOR_PREFIX))
+        return false;
+    const QStringList parts =
+        package->getMetadata(OPFMetadata::WQ_METADATA_SOURCE, false).split(QLatin1Char('/'));
+    return parts.size() >= 2 && parts.first().startsWith(CREATOR_PREFIX);
+}
+
+} // namespace Velbin

@@ -1,0 +1,48 @@
+#ifndef STORIOLA_MODEL_BOOKFACTORY_H
+#define STORIOLA_MODEL_BOOKFACTORY_H
+
+#include "model/BookMetadata.h"
+
+#include <QObject>
+
+class OPFDocument;
+
+namespace Velbin {
+
+class FixedLayoutBook;
+
+// Where open books come from: a new book of the kind its metadata names, or an existing
+// children's book made by this tool family, opened from its package file. Also tells the
+// usage metrics which kind of book the author works on.
+class BookFactory : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Created on the first call (on the GUI thread) and never deleted.
+    static BookFactory* getInstance();
+
+    // A new book in the folder; null for an unknown book type. Nothing is written to the
+    // package until the book is first saved.
+    FixedLayoutBook* createBook(BookMetadata metadata, const QString& folder);
+    // The children's book of the package file; null when the package is unreadable, not a
+    // fixed-layout book, or not a children's book made by this tool family. May run on the
+    // book-opening thread; the caller moves the book to the GUI thread.
+    FixedLayoutBook* getBook(const QString& opfPath);
+    // The generator starts with "Panelora" and the first "/"-part of the source history
+    // starts with "QTRV", with at least two parts.
+    bool createdBySupportedToolVersion(OPFDocument* package);
+
+signals:
+    void emitConsoleMessage(const QString& message);
+    void notCreatedByTool(const QString& opfPath);
+
+private:
+    BookFactory();
+
+    static BookFactory* m_instance;
+};
+
+} // namespace Velbin
+
+#endif

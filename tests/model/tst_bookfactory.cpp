@@ -1,0 +1,194 @@
+#include "BookFixture.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "model/BookFactory.h"
+#include "model/ComicBook.h"
+#include "model/KidsBook.h"
+#include "model/MangaBook.h"
+#include "package/OPFDocument.h"
+#include "services/MetricManager.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Velbin;
+using namespace BookFixture;
+
+namespace {
+QString meta(const QString& name, const QString& content)
+{
+    return QStringLiteral("<meta name=\"%1\" content=\"%2\"/>").arg(name, content);
+}
+} // namespace
+
+class BookFactoryTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
+
+    // A children's package with the given generator and source, and the entries the
+    // package check asks for.
+    QString writePackage(const QString& generator, const QString& source,
+                         const QString& bookType = QStringLiteral("children"),
+                         const QString& fixedLayout = QStringLiteral("true"))
+    {
+        const QString folder = freshFolder();
+        const QString metadata = "<dc:title>Moon</dc:title>"
+            + (source.isNull() ? QString() : "<dc:source>" + source + "</dc:source>")
+            + meta("generator", generator) + meta("fixed-layout", fixedLayout)
+            + meta("book-type", bookType) + meta("orientation-lock", "portrait");
+        const QString opf = folder + "/content.opf";
+        writeFile(opf, package(metadata, QString(), QString()));
+        return opf;
+    }
+
+private slots:
+    void newBookOfEachKind_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("className");
+        QTest::addColumn<QString>("feature");
+        QTest::newRow("comic") << 0 << "Velbin::ComicBook" << "comic";
+        QTest::newRow("kids") << 1 << "Velbin::KidsBook" << "kids";
+        QTest::newRow("manga") << 2 << "Velbin::MangaBook" << "manga";
+    }
+
+    void newBookOfEachKind()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, className);
+        QFETCH(QString, feature);
+        const QString folder = freshFolder();
+        const BookMetadata record = metadata(BookType(type));
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->createBook(record, folder));
+        QVERIFY(book);
+        QCOMPARE(QString::fromLatin1(book->metaObject()->className()), className);
+        QCOMPARE(int(book->getType()), type);
+        QCOMPARE(book->getBookMetadata().title, QStringLiteral("Moon"));
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), feature);
+        QCOMPARE(book->getOPFFilePath(), folder + "/content.opf");
+    }
+
+    void unknownBookTypeGivesNothing()
+    {
+        Metrics::MetricManager::getInstance()->setFeature("comic");
+        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder()));
+        QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), QStringLiteral("comic"));
+    }
+
+    void coverThatCannotBeCopiedIsReported()
+    {
+        BookMetadata record = metadata(KIDS_BOOK);
+        record.cover = CoverImage("cover-image", m_dir.filePath("missing.png"));
+        record.coverCopied = false;
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->createBook(record, freshFolder()));
+        QVERIFY(book);
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.first().first().toString(),
+                 QStringLiteral("Cover image could not be scaled or copied!"));
+    }
+
+    void savedChildrensBookOpensAndIsTimed()
+    {
+        const QString folder = freshFolder();
+        {
+            std::unique_ptr<FixedLayoutBook> made(
+                BookFactory::getInstance()->createBook(metadata(KIDS_BOOK), folder));
+            QVERIFY(made->save());
+        }
+        Metrics::MetricManager::getInstance()->setFeature("comic");
+        LogCapture log;
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->getBook(folder + "/content.opf"));
+        QVERIFY(book);
+        QVERIFY(qobject_cast<KidsBook*>(book.get()));
+        QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), QStringLiteral("kids"));
+        bool timed = false;
+        for (const QString& line : log.lines())
+            timed = timed || line.contains("TimerMetricEntry : kidstest-metric");
+        QVERIFY2(timed, qPrintable(log.lines().join('\n')));
+    }
+
+    void acceptanceRule_data()
+    {
+        QTest::addColumn<QString>("generator");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("accepted");
+        QTest::newRow("this program") << "Panelora-1.0" << "QTRV/1.003/baebfe4/mac" << true;
+        QTest::newRow("stamp alone") << "Panelora-1.0" << "QTRV" << false;
+        QTest::newRow("empty source") << "Panelora-1.0" << "" << false;
+        QTest::newRow("no source") << "Panelora-1.0" << QString() << false;
+        QTest::newRow("foreign piece first")
+            << "Panelora-1.0" << "Other Tool 2#QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("generator in lower case")
+            << "panelora-1.0" << "QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("other generator") << "Other" << "QTRV/1.003/baebfe4/mac" << false;
+    }
+
+    void acceptanceRule()
+    {
+        QFETCH(QString, generator);
+        QFETCH(QString, source);
+        QFETCH(bool, accepted);
+        const QString opf = writePackage(generator, source);
+        OPFDocument package(opf);
+        QVERIFY(package.initialize());
+        QCOMPARE(BookFactory::getInstance()->createdBySupportedToolVersion(&package), accepted);
+
+        QSignalSpy refused(BookFactory::getInstance(), &BookFactory::notCreatedByTool);
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QCOMPARE(bool(book), accepted);
+        QCOMPARE(refused.count(), accepted ? 0 : 1);
+    }
+
+    void comicPackagesAreRefused()
+    {
+        const QString opf = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac", "comic");
+        QSignalSpy refused(BookFactory::getInstance(), &BookFactory::notCreatedByTool);
+        QVERIFY(!BookFactory::getInstance()->getBook(opf));
+        QCOMPARE(refused.count(), 1);
+        QCOMPARE(refused.first().first().toString(), opf);
+    }
+
+    void warningsReachTheConsoleAndTheBookStillOpens()
+    {
+        // No original resolution: the check assumes one and says so.
+        const QString opf = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac");
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(book);
+        QVERIFY(!console.isEmpty());
+        QVERIFY(console.first().first().toString().contains("original-resolution"));
+    }
+
+    void unreadableOrRejectedPackagesGiveNothingQuietly()
+    {
+        const QString broken = freshFolder() + "/content.opf";
+        writeFile(broken, "<package><metadata>");
+        const QString notFixed = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac",
+                                              "children", "false");
+        QSignalSpy refused(BookFactory::getInstance(), &BookFactory::notCreatedByTool);
+        LogCapture log;
+        QVERIFY(!BookFactory::getInstance()->getBook(broken));
+        QVERIFY(!BookFactory::getInstance()->getBook(notFixed));
+        QCOMPARE(refused.count(), 0);
+        for (const QString& line : log.lines())
+            QVERIFY(!line.contains("TimerMetricEntry"));
+    }
+};
+
+STORIOLA_TEST(BookFactoryTest)
+
+#include "tst_bookfactory.moc"
