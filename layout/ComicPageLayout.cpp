@@ -351,23 +351,7 @@ QString ComicPageLayout::getGeneratorFromComicHTML(const QWebElement& document) 
 void ComicPageLayout::updateThumbnail(
     const QString& imagePath, const QRect& clipRect, PageSide side)
 {
-    if (!parsed) {
-        // The parse ends by building the thumbnail.
-        parsePage();
-        return;
-    }
-    const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));
-    if (source.isEmpty())
-        return;
-    QImage image;
-    QString problem;
-    const bool made = LayoutUtils::makeThumbnail(source, clipRect, image, &problem);
-    if (!problem.isEmpty())
-        emit emitConsoleMessage(problem);
-    if (!made)
-        return;
-    delete thumbnail;
-    thumbnail = new QPixmap(QPixmap::fromImage(image));
+    updateImageThumbnail(imagePath, clipRect, side);
 }
 
 void ComicPageLayout::scaleImageIfNeeded()

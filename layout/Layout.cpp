@@ -5,6 +5,7 @@
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
+#include "layout/LayoutUtils.h"
 #include "layout/StyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -458,6 +459,27 @@ QString Layout::insideBook(const QString& path, const QString& what) const
             QStringLiteral("%1 %2 lies outside the book folder and is left alone").arg(what, path));
     }
     return inside;
+}
+
+void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
+{
+    if (!parsed) {
+        // The parse ends by building the thumbnail.
+        parsePage();
+        return;
+    }
+    const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));
+    if (source.isEmpty())
+        return;
+    QImage image;
+    QString problem;
+    const bool made = LayoutUtils::makeThumbnail(source, clipRect, image, &problem);
+    if (!problem.isEmpty())
+        emit emitConsoleMessage(problem);
+    if (!made)
+        return;
+    delete thumbnail;
+    thumbnail = new QPixmap(QPixmap::fromImage(image));
 }
 
 } // namespace Velbin

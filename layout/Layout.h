@@ -99,6 +99,9 @@ signals:
     void emitConsoleDebugMessage(const QString& message);
 
 protected:
+    // The thumbnail of a page with one image: parses the page first when it has not been
+    // read (the parse ends by building the thumbnail), else fits the side's image.
+    void updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a

@@ -91,23 +91,7 @@ QString MangaPageLayout::getImagePathFromComicHTML(const QWebElement& document) 
 void MangaPageLayout::updateThumbnail(
     const QString& imagePath, const QRect& clipRect, PageSide side)
 {
-    if (!parsed) {
-        // A successful parse ends by building the thumbnail.
-        parsePage();
-        return;
-    }
-    const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));
-    if (source.isEmpty())
-        return;
-    QImage image;
-    QString problem;
-    const bool made = LayoutUtils::makeThumbnail(source, clipRect, image, &problem);
-    if (!problem.isEmpty())
-        emit emitConsoleMessage(problem);
-    if (!made)
-        return;
-    delete thumbnail;
-    thumbnail = new QPixmap(QPixmap::fromImage(image));
+    updateImageThumbnail(imagePath, clipRect, side);
 }
 
 } // namespace Velbin

@@ -12,7 +12,6 @@
 #include "model/ImageElement.h"
 #include "panels/RegionDetector.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -123,25 +122,12 @@ void ComicPage::setCreatedStyleSheet(const QString& styleSheet)
 
 void ComicPage::parsePage()
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || thread() != application->thread()) {
-        logger().warn(QStringLiteral("Parsing page: Non UI Thread"));
-        return;
-    }
-    if (!layout->isParsed())
-        layout->parsePage();
+    parseLayoutOnGuiThread();
 }
 
 QString ComicPage::getName() const
 {
-    // The name shown depends on the saved markup, which is read on first demand.
-    const_cast<ComicPage*>(this)->parsePage();
-    if (!layout->isParsed() || !name.isEmpty())
-        return name;
-    const QString html = layout->htmlPath(LEFT_PAGE);
-    if (!html.isEmpty())
-        return QFileInfo(html).fileName();
-    return QFileInfo(layout->getImagePath(LEFT_PAGE)).fileName();
+    return nameOfReadPage();
 }
 
 bool ComicPage::hasPanes() const

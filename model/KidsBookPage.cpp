@@ -6,7 +6,6 @@
 #include "model/KidsBook.h"
 #include "model/KidsPageScriptSession.h"
 
-#include <QCoreApplication>
 #include <QThread>
 #include <QWebElementCollection>
 #include <QWebFrame>
@@ -101,12 +100,7 @@ void KidsBookPage::setCreatedStyleSheet(const QString& styleSheet)
 
 void KidsBookPage::parsePage()
 {
-    if (thread() != QCoreApplication::instance()->thread()) {
-        logger().warn(QStringLiteral("Parsing page: Non UI Thread"));
-        return;
-    }
-    if (!layout->isParsed())
-        layout->parsePage();
+    parseLayoutOnGuiThread();
 }
 
 QString KidsBookPage::getName() const

@@ -6,7 +6,6 @@
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomImplementation>
@@ -152,25 +151,12 @@ void MangaPage::setCreatedStyleSheet(const QString& styleSheet)
 
 void MangaPage::parsePage()
 {
-    const QCoreApplication* application = QCoreApplication::instance();
-    if (!application || thread() != application->thread()) {
-        logger().warn(QStringLiteral("Parsing page: Non UI Thread"));
-        return;
-    }
-    if (!layout->isParsed())
-        layout->parsePage();
+    parseLayoutOnGuiThread();
 }
 
 QString MangaPage::getName() const
 {
-    // The name shown depends on the saved markup, which is read on first demand.
-    const_cast<MangaPage*>(this)->parsePage();
-    if (!layout->isParsed() || !name.isEmpty())
-        return name;
-    const QString html = layout->htmlPath(LEFT_PAGE);
-    if (!html.isEmpty())
-        return QFileInfo(html).fileName();
-    return QFileInfo(layout->getImagePath(LEFT_PAGE)).fileName();
+    return nameOfReadPage();
 }
 
 } // namespace Velbin

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextCodec>
 
@@ -54,6 +55,29 @@ bool Page::save()
     }
     dirty = false;
     return true;
+}
+
+void Page::parseLayoutOnGuiThread()
+{
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application || thread() != application->thread()) {
+        logger().warn(QStringLiteral("Parsing page: Non UI Thread"));
+        return;
+    }
+    if (!layout->isParsed())
+        layout->parsePage();
+}
+
+QString Page::nameOfReadPage() const
+{
+    // The name shown depends on the saved markup, which is read on first demand.
+    const_cast<Page*>(this)->parsePage();
+    if (!layout->isParsed() || !name.isEmpty())
+        return name;
+    const QString html = layout->htmlPath(LEFT_PAGE);
+    if (!html.isEmpty())
+        return QFileInfo(html).fileName();
+    return QFileInfo(layout->getImagePath(LEFT_PAGE)).fileName();
 }
 
 QString Page::markupForFile(const QString& html) const

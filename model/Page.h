@@ -84,6 +84,12 @@ signals:
 
 protected:
     void connectSignalsFromLayout();
+    // Reads the saved page into the layout once; page markup lives in web views, which
+    // belong to the GUI thread, so elsewhere this only warns.
+    void parseLayoutOnGuiThread();
+    // The name of a page read from the book: its title when it has one, else the file name
+    // of its markup or of its image.
+    QString nameOfReadPage() const;
     // The markup as it goes into the page file.
     virtual QString markupForFile(const QString& html) const;
 
