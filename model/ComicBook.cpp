@@ -33,10 +33,7 @@ ComicBook::ComicBook(const BookMetadata& bookMetadata, const QString& folder)
     setWQMetadata();
     setUpBookLogger();
     updateStyleSheet();
-    createNcxFromOpf(QFileInfo(opfPath));
-    metadata.tocPath = opfDocument->getTocPath();
-    metadata.tocCopied = false;
-    tocDocument = new TOCDocument(ncxDocument, metadata);
+    createNavigation();
 }
 
 ComicBook::ComicBook(const QString& path)

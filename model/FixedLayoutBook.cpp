@@ -349,6 +349,14 @@ void FixedLayoutBook::setUpBookLogger()
         logger().warn(QStringLiteral("Book log %1 could not be opened").arg(logFile));
 }
 
+void FixedLayoutBook::createNavigation()
+{
+    createNcxFromOpf(QFileInfo(opfPath));
+    metadata.tocPath = opfDocument->getTocPath();
+    metadata.tocCopied = false;
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
 void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
 {
     const QString folder = opfFile.absolutePath();

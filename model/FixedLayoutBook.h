@@ -126,6 +126,9 @@ protected:
     void setUpFoldersAndFilePath();
     void initValues();
     void setUpBookLogger();
+    // The last step of every new book: its NCX, the table of contents the package names and
+    // the table-of-contents document.
+    void createNavigation();
     void createNcxFromOpf(const QFileInfo& opfFile);
     void setupOPFMetadata(const QString& bookType);
     void setWQMetadata();

@@ -44,10 +44,7 @@ KidsBook::KidsBook(const BookMetadata& bookMetadata, const QString& folder)
     setWQMetadata();
     setUpBookLogger();
     updateStyleSheet();
-    createNcxFromOpf(QFileInfo(opfPath));
-    metadata.tocPath = opfDocument->getTocPath();
-    metadata.tocCopied = false;
-    tocDocument = new TOCDocument(ncxDocument, metadata);
+    createNavigation();
 }
 
 KidsBook::KidsBook(const QString& path)

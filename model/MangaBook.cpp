@@ -39,10 +39,7 @@ MangaBook::MangaBook(const BookMetadata& bookMetadata, const QString& folder)
     opfDocument->setMetadata(META_TAG, QString(), regionMagnification);
     setWQMetadata();
     setUpBookLogger();
-    createNcxFromOpf(QFileInfo(opfPath));
-    metadata.tocPath = opfDocument->getTocPath();
-    metadata.tocCopied = false;
-    tocDocument = new TOCDocument(ncxDocument, metadata);
+    createNavigation();
 }
 
 MangaBook::MangaBook(const QString& path)

@@ -88,18 +88,12 @@ bool waitForFile(const QString& path, int timeoutMs)
     return true;
 }
 
-void writeFile(const QString& path, const QByteArray& bytes)
+QStringList namesOf(const QStringList& paths)
 {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        file.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    QStringList names;
+    for (const QString& path : paths)
+        names << QFileInfo(path).fileName();
+    return names;
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_TESTS_RUNNERS_RUNNERFIXTURE_H
 #define STORIOLA_TESTS_RUNNERS_RUNNERFIXTURE_H
 
+#include "common/TestFiles.h"
+
 #include <QColor>
 #include <QJsonObject>
 #include <QList>
@@ -50,8 +52,8 @@ QStringList recordedArguments(const QString& file, int index = 0);
 // Processes events until the file exists; false after timeoutMs.
 bool waitForFile(const QString& path, int timeoutMs = 20000);
 
-void writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
+// The file names of the paths, in their order.
+QStringList namesOf(const QStringList& paths);
 
 // A book folder with content.opf, toc.ncx and three pages, the first two with a picture of
 // the given colours (8 x 6 pixels), the third without one. Returns the OPF path.

@@ -22,13 +22,6 @@ using Velbin::PDF::PDFToPPMHelper;
 namespace {
 const QString FAILED = QStringLiteral("PDF Image Extraction failed");
 
-QStringList namesOf(const QStringList& paths)
-{
-    QStringList names;
-    for (const QString& path : paths)
-        names << QFileInfo(path).fileName();
-    return names;
-}
 } // namespace
 
 class PDFImportTest : public QObject

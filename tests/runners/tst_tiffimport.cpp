@@ -18,13 +18,6 @@ using Velbin::TIFF::TIFFSplitter;
 namespace {
 const QString FAILED = QStringLiteral("TIFF Image Extraction failed");
 
-QStringList namesOf(const QStringList& paths)
-{
-    QStringList names;
-    for (const QString& path : paths)
-        names << QFileInfo(path).fileName();
-    return names;
-}
 } // namespace
 
 class TIFFImportTest : public QObject
