@@ -88,6 +88,19 @@ bool waitForFile(const QString& path, int timeoutMs)
     return true;
 }
 
+bool waitForRecord(const QString& path, int count, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (readFile(path).count('\n') < count) {
+        if (timer.hasExpired(timeoutMs))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
 QStringList namesOf(const QStringList& paths)
 {
     QStringList names;

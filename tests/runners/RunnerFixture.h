@@ -51,6 +51,9 @@ QList<QJsonObject> records(const QString& file);
 QStringList recordedArguments(const QString& file, int index = 0);
 // Processes events until the file exists; false after timeoutMs.
 bool waitForFile(const QString& path, int timeoutMs = 20000);
+// Processes events until the fake process has written count whole lines into the record file
+// (the file appears before its line is written); false after timeoutMs.
+bool waitForRecord(const QString& path, int count = 1, int timeoutMs = 20000);
 
 // The file names of the paths, in their order.
 QStringList namesOf(const QStringList& paths);

@@ -218,7 +218,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
         thread->start();
-        QVERIFY(waitForFile(record));
+        QVERIFY(waitForRecord(record));
         QTRY_VERIFY(QFileInfo::exists(folder + "/-1.ppm"));
         QPushButton* cancel = dialog.findChild<QPushButton*>();
         QVERIFY(cancel);
@@ -267,7 +267,7 @@ private slots:
         auto thread = std::make_unique<PDFImageConversionThread>(m_pdf);
         const QString folder = folderOf(*thread);
         thread->start();
-        QVERIFY(waitForFile(record));
+        QVERIFY(waitForRecord(record));
         QElapsedTimer timer;
         timer.start();
         thread.reset();

@@ -84,7 +84,7 @@ private slots:
         QSignalSpy errors(&helper, &VelbinPreviewerHelper::showErrorDialog);
         LogCapture log;
         helper.openPreviewer("/books/one.quib");
-        QVERIFY(waitForFile(record));
+        QVERIFY(waitForRecord(record));
         QCOMPARE(recordedArguments(record), QStringList { "/books/one.quib" });
         QCOMPARE(records(record).first().value("program").toString(), installed + LAUNCHER);
         QCOMPARE(errors.count(), 0);
@@ -102,7 +102,7 @@ private slots:
         Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
         VelbinPreviewerHelper helper;
         helper.openPreviewer(book);
-        QVERIFY(waitForFile(record));
+        QVERIFY(waitForRecord(record));
         QCOMPARE(recordedArguments(record), QStringList { book });
     }
 

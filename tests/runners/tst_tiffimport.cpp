@@ -121,7 +121,7 @@ private slots:
         const QString folder = folderOf(*thread);
         ConversionRun run(thread.get());
         thread->start();
-        QVERIFY(waitForFile(probed));
+        QVERIFY(waitForRecord(probed));
         thread->stopConversion();
         QVERIFY(run.waitForEnd(20000));
         QVERIFY(run.elapsed() < 15000);
