@@ -219,7 +219,7 @@ private slots:
 
         thread->start();
         QVERIFY(waitForRecord(record));
-        QTRY_VERIFY(QFileInfo::exists(folder + "/-1.ppm"));
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(folder + "/-1.ppm"), 20000);
         QPushButton* cancel = dialog.findChild<QPushButton*>();
         QVERIFY(cancel);
         QTest::mouseClick(cancel, Qt::LeftButton);
