@@ -322,16 +322,7 @@ void ComicPageLayout::measureImage()
 
 QString ComicPageLayout::getImagePathFromComicHTML(const QWebElement& document) const
 {
-    logger().info(QStringLiteral("Parsing comic page for image path"));
-    const QString source
-        = document.findFirst(QStringLiteral("div img")).attribute(QStringLiteral("src"));
-    bool relative = false;
-    const QString path = LayoutUtils::imagePathFromSource(source, htmlPath(LEFT_PAGE), &relative);
-    if (relative)
-        logger().info(QStringLiteral("Found relative image path in comic page"));
-    else
-        logger().info(QStringLiteral("Found absolute image path in comic page"));
-    return path;
+    return LayoutUtils::imagePathInPage(document, QStringLiteral("div img"), htmlPath(LEFT_PAGE));
 }
 
 int ComicPageLayout::getPaneCountFromComicHTML(const QWebElement& document) const

@@ -67,13 +67,19 @@ QString LayoutUtils::toHtml(const Utils::WQQWebView& view)
     return view.page()->mainFrame()->toHtml();
 }
 
-QString LayoutUtils::imagePathFromSource(
-    const QString& source, const QString& htmlPath, bool* relative)
+QString LayoutUtils::imagePathInPage(
+    const QWebElement& document, const QString& selector, const QString& htmlPath)
 {
+    logger().info(QStringLiteral("Parsing comic page for image path"));
+    const QString source = document.findFirst(selector).attribute(QStringLiteral("src"));
     const QString path = QUrl::fromPercentEncoding(source.toUtf8());
-    *relative = QDir::isRelativePath(path);
-    if (path.isEmpty() || !*relative)
+    if (path.isEmpty())
         return path;
+    if (!QDir::isRelativePath(path)) {
+        logger().info(QStringLiteral("Found absolute image path in comic page"));
+        return path;
+    }
+    logger().info(QStringLiteral("Found relative image path in comic page"));
     return QDir::cleanPath(QFileInfo(htmlPath).absolutePath() + QLatin1Char('/') + path);
 }
 

@@ -33,10 +33,11 @@ public:
     static QWebElement documentElement(const Utils::WQQWebView& view);
     static QString toHtml(const Utils::WQQWebView& view);
 
-    // The image a page's src names: percent-decoded and, when relative (*relative tells),
-    // resolved against the folder of the page file. Empty for an empty src.
-    static QString imagePathFromSource(
-        const QString& source, const QString& htmlPath, bool* relative);
+    // The image the src of the first element the selector finds in a page names:
+    // percent-decoded and, when relative, resolved against the folder of the page file.
+    // Empty when there is no such element or its src is empty.
+    static QString imagePathInPage(
+        const QWebElement& document, const QString& selector, const QString& htmlPath);
     // The folder new images of a page go to: the folder of its image, unless that lies
     // outside the book folder; then the book's image folder.
     static QString pageImageFolder(const FixedLayoutBook* book, const QString& imagePath);

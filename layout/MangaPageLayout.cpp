@@ -76,16 +76,7 @@ QString MangaPageLayout::getGeneratorFromComicHTML(const QWebElement& document) 
 
 QString MangaPageLayout::getImagePathFromComicHTML(const QWebElement& document) const
 {
-    logger().info(QStringLiteral("Parsing comic page for image path"));
-    const QString source
-        = document.findFirst(QStringLiteral("img")).attribute(QStringLiteral("src"));
-    bool relative = false;
-    const QString path = LayoutUtils::imagePathFromSource(source, htmlPath(LEFT_PAGE), &relative);
-    if (relative)
-        logger().info(QStringLiteral("Found relative image path in comic page"));
-    else
-        logger().info(QStringLiteral("Found absolute image path in comic page"));
-    return path;
+    return LayoutUtils::imagePathInPage(document, QStringLiteral("img"), htmlPath(LEFT_PAGE));
 }
 
 void MangaPageLayout::updateThumbnail(
