@@ -34,14 +34,14 @@ public:
     explicit ComicPageLayout(QObject* parent);
     ~ComicPageLayout() override;
 
-    QString generateHTMLFromRegions();
+    QString generateHTMLFromRegions() override;
     // Puts the page into a fresh view and keeps what the view made of it.
     void loadHTMLToView(Utils::WQQWebView& view);
     // The page as it is written to its file, with the page stylesheet written and linked.
-    QString getEditedHTML();
-    QString getDesignHTML();
+    QString getEditedHTML() override;
+    QString getDesignHTML() override;
     // An empty text is refused; otherwise the copy is kept and read into the model.
-    virtual void setEditedHTML(const QString& html);
+    void setEditedHTML(const QString& html) override;
     QString editedHTML() const;
 
     void parsePage() override;

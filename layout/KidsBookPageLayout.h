@@ -41,14 +41,14 @@ public:
     // clips the picture. The path and the side are not used.
     void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
     // Keeps a non-empty markup as the page's edited document.
-    virtual void setEditedHTML(const QString& html);
+    void setEditedHTML(const QString& html) override;
     // The held edited document; a null string while no view has handed one back.
     QString editedHTML() const;
 
     // The page markup. A page with a stylesheet of its own keeps its document and gets the
     // image rules of the stylesheet rewritten; any other page gets a new document, and a new
     // stylesheet unless it already links one.
-    QString generateHTMLFromRegions();
+    QString generateHTMLFromRegions() override;
     static QString getImageElementId(PageSide side, LayoutType layoutType);
     // The new-page rule of one side of a spread.
     QString getCSSForPageinDPS(const QString& id, PageSide side) const;
@@ -66,12 +66,12 @@ public:
     // markup; false, reported, when the view did not load it in time.
     bool loadHTMLToView(Utils::WQQWebView& view);
     // The page with the editing scripts injected, for the design view; empty on failure.
-    QString getDesignHTML();
+    QString getDesignHTML() override;
     // Turns a loaded page document into design markup: the page's own scripts are dropped,
     // the editing scripts injected, and the book stylesheets linked in place of the page's.
     void modifyForDesignMode(QWebElement& element);
     // The markup to save, linking the page's and the book's stylesheets; empty on failure.
-    QString getEditedHTML();
+    QString getEditedHTML() override;
     // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.

@@ -96,6 +96,23 @@ bool Layout::isParsed() const
     return parsed;
 }
 
+QString Layout::generateHTMLFromRegions()
+{
+    return QString();
+}
+
+QString Layout::getDesignHTML()
+{
+    return QString();
+}
+
+QString Layout::getEditedHTML()
+{
+    return QString();
+}
+
+void Layout::setEditedHTML(const QString& /*html*/) { }
+
 QPixmap* Layout::getThumbnail()
 {
     if (!thumbnail)

@@ -39,6 +39,11 @@ public:
 
     virtual void parsePage();
     bool isParsed() const;
+    // The page markup, each kind its own; a layout without markup of its own has none.
+    virtual QString generateHTMLFromRegions();
+    virtual QString getDesignHTML();
+    virtual QString getEditedHTML();
+    virtual void setEditedHTML(const QString& html);
     virtual void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
         = 0;
     // Built on first demand; null when the kind could build none.

@@ -9,6 +9,9 @@
 #include "model/FixedLayoutBook.h"
 #include "model/MangaPage.h"
 
+#include <QDomDocument>
+#include <QDomElement>
+#include <QDomImplementation>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
@@ -17,6 +20,19 @@
 WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBookPageLayout")
 
 namespace Velbin {
+
+namespace {
+
+const int DOM_INDENT = 4;
+
+// Making and handing out the markup logs under the manga page's name.
+const Logger& pageLogger()
+{
+    static const Logger s_logger("FixedLayoutBook.ComicBook.MangaPage");
+    return s_logger;
+}
+
+} // namespace
 
 MangaPageLayout::MangaPageLayout(MangaPage* ownerPage, QObject* parent)
     : Layout(ownerPage, parent)
@@ -27,6 +43,86 @@ MangaPageLayout::MangaPageLayout(QObject* parent)
 { }
 
 MangaPageLayout::~MangaPageLayout() = default;
+
+QString MangaPageLayout::generateHTMLFromRegions()
+{
+    QDomImplementation implementation;
+    QDomDocument document(
+        implementation.createDocumentType(QStringLiteral("html"), QString(), QString()));
+    QDomElement html = document.createElement(QStringLiteral("html"));
+    document.appendChild(html);
+    html.appendChild(generateHeadtag(document));
+    html.appendChild(generateComicBody(document));
+    return document.toString(DOM_INDENT);
+}
+
+QDomElement MangaPageLayout::generateHeadtag(QDomDocument& document) const
+{
+    pageLogger().info(QStringLiteral("Creating head tag for comic page"));
+    QDomElement head = document.createElement(QStringLiteral("head"));
+    QDomElement generator = document.createElement(QStringLiteral("meta"));
+    generator.setAttribute(QStringLiteral("name"), QStringLiteral("generator"));
+    generator.setAttribute(QStringLiteral("content"), BookMetadata::getCreatorWithVersion());
+    head.appendChild(generator);
+    QDomElement title = document.createElement(QStringLiteral("title"));
+    title.appendChild(document.createTextNode(QFileInfo(getImagePath(LEFT_PAGE)).baseName()));
+    head.appendChild(title);
+    return head;
+}
+
+QDomElement MangaPageLayout::generateComicBody(QDomDocument& document) const
+{
+    pageLogger().info(QStringLiteral("Creating body tag for comic page"));
+    QDomElement body = document.createElement(QStringLiteral("body"));
+    QDomElement holder = document.createElement(QStringLiteral("div"));
+    body.appendChild(holder);
+    QDomElement image = document.createElement(QStringLiteral("img"));
+    image.setAttribute(QStringLiteral("src"),
+        QFileUtils::toSafePercentEncodedPath(
+            QFileUtils::getRelativizedPath(htmlPath(LEFT_PAGE), getImagePath(LEFT_PAGE))));
+    const QSize size = getDisplayImageSize(LEFT_PAGE);
+    const QSize pageSize = page ? page->displayPageSize() : QSize();
+    // Integer halves: a margin drops the odd pixel, and is negative for a larger image.
+    const QString horizontal = QString::number((pageSize.width() - size.width()) / 2);
+    const QString vertical = QString::number((pageSize.height() - size.height()) / 2);
+    image.setAttribute(QStringLiteral("style"),
+        QStringLiteral("width:%1px;height:%2px;margin-left:%3px;margin-top:%4px;"
+                       "margin-right:%3px;margin-bottom:%4px;")
+            .arg(QString::number(size.width()), QString::number(size.height()), horizontal,
+                vertical));
+    holder.appendChild(image);
+    return body;
+}
+
+QString MangaPageLayout::getDesignHTML()
+{
+    return QStringLiteral("");
+}
+
+QString MangaPageLayout::getEditedHTML()
+{
+    pageLogger().info(QStringLiteral("Get edited HTML for comic page"));
+    if (m_editedHTML.isEmpty()) {
+        const QString file = htmlPath(LEFT_PAGE);
+        const QString saved = QFileInfo(file).isFile() ? QFileUtils::getContents(file) : QString();
+        if (!saved.isEmpty()) {
+            setEditedHTML(saved);
+        } else {
+            // A page file that is missing, or holds nothing, is made afresh: saving nothing
+            // would lose the page.
+            const QString generated = generateHTMLFromRegions();
+            QFileUtils::setContentsAsUTF8(file, generated);
+            setEditedHTML(generated);
+        }
+    }
+    return m_editedHTML;
+}
+
+void MangaPageLayout::setEditedHTML(const QString& html)
+{
+    m_editedHTML = html;
+    parseMangaPage(html);
+}
 
 void MangaPageLayout::parsePage()
 {

@@ -5,14 +5,18 @@
 
 #include <QString>
 
+class QDomDocument;
+class QDomElement;
 class QWebElement;
 
 namespace Velbin {
 
 class MangaPage;
 
-// Reads the markup of a manga page back into the model: the image path, the page image
-// folder, whether this tool family made the page, the image sizes and the thumbnail.
+// The markup of a manga page: one image centred on the book's canvas. Generates the page from
+// the model, holds the edited markup, and reads markup back into the model: the image path,
+// the page image folder, whether this tool family made the page, the image sizes and the
+// thumbnail.
 class MangaPageLayout : public Layout
 {
     Q_OBJECT
@@ -22,12 +26,24 @@ public:
     explicit MangaPageLayout(QObject* parent);
     ~MangaPageLayout() override;
 
+    QString generateHTMLFromRegions() override;
+    // The manga view shows the page through templates of its own: always empty.
+    QString getDesignHTML() override;
+    // The markup held, or else the file's, or else a new one written to the file first.
+    QString getEditedHTML() override;
+    void setEditedHTML(const QString& html) override;
+    QDomElement generateHeadtag(QDomDocument& document) const;
+    QDomElement generateComicBody(QDomDocument& document) const;
+
     void parsePage() override;
     // The layout counts as parsed only once the page's image could be measured.
     void parseMangaPage(const QString& markup);
     QString getGeneratorFromComicHTML(const QWebElement& document) const;
     QString getImagePathFromComicHTML(const QWebElement& document) const;
     void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
+
+private:
+    QString m_editedHTML;
 };
 
 } // namespace Velbin

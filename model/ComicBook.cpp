@@ -6,7 +6,6 @@
 #include "model/ComicPage.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
-#include "package/TOCDocument.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -39,13 +38,13 @@ ComicBook::ComicBook(const BookMetadata& bookMetadata, const QString& folder)
 ComicBook::ComicBook(const QString& path)
     : FixedLayoutBook(path)
 {
-    setUpBookLogger();
+    readExisting(path);
+}
+
+void ComicBook::beginReadingExisting(const QString& path)
+{
     logger().info(QStringLiteral("Opening comic book"));
     logger().debug(path);
-    metadata.bookType = COMIC_BOOK;
-    initValues();
-    parseOPF();
-    tocDocument = new TOCDocument(ncxDocument, metadata);
 }
 
 bool ComicBook::save()

@@ -28,6 +28,9 @@ public:
     void setPaneDetectionParams(const Comic::PaneDetectionParams& params);
     Comic::PaneDetectionParams getPaneDetectionParams() const;
 
+protected:
+    void beginReadingExisting(const QString& opfPath) override;
+
 public slots:
     void updateStyleSheet() override;
 

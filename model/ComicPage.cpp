@@ -83,46 +83,14 @@ ComicPageLayout* ComicPage::comicLayout() const
     return static_cast<ComicPageLayout*>(layout);
 }
 
-QString ComicPage::generateHTMLFromRegions()
-{
-    return comicLayout()->generateHTMLFromRegions();
-}
-
-QString ComicPage::getDesignHTML()
-{
-    return comicLayout()->getDesignHTML();
-}
-
-QString ComicPage::getEditedHTML()
-{
-    return comicLayout()->getEditedHTML();
-}
-
-void ComicPage::setEditedHTML(const QString& html)
-{
-    comicLayout()->setEditedHTML(html);
-}
-
-QString ComicPage::getCreatedStyleSheet() const
-{
-    return createdStyleSheet;
-}
-
 void ComicPage::setCreatedStyleSheet(const QString& styleSheet)
 {
-    if (styleSheet.isEmpty()) {
-        logger().warn(QStringLiteral("New page level CSS is empty !!!"));
-        return;
+    if (!styleSheet.isEmpty()) {
+        if (!createdStyleSheet.isNull())
+            logger().info(QStringLiteral("Discarding earlier page level CSS"));
+        logger().info(QStringLiteral("Setting new page level CSS"));
     }
-    if (!createdStyleSheet.isNull())
-        logger().info(QStringLiteral("Discarding earlier page level CSS"));
-    logger().info(QStringLiteral("Setting new page level CSS"));
-    createdStyleSheet = styleSheet;
-}
-
-void ComicPage::parsePage()
-{
-    parseLayoutOnGuiThread();
+    Page::setCreatedStyleSheet(styleSheet);
 }
 
 QString ComicPage::getName() const

@@ -35,15 +35,8 @@ public:
     ComicPage(const QString& htmlPath, const QString& name, FixedLayoutBook* book);
     ~ComicPage() override;
 
-    QString generateHTMLFromRegions() override;
-    QString getDesignHTML() override;
-    QString getEditedHTML() override;
-    void setEditedHTML(const QString& html) override;
-    QString getCreatedStyleSheet() const override;
-    // An empty text is refused; the page keeps what it had.
+    // Also tells in the log when it replaces the page stylesheet.
     void setCreatedStyleSheet(const QString& styleSheet) override;
-    // Only on the application's thread: a book still being opened elsewhere is read later.
-    void parsePage() override;
     QString getName() const override;
 
     ComicPageLayout* comicLayout() const;

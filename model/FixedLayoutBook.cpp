@@ -357,6 +357,18 @@ void FixedLayoutBook::createNavigation()
     tocDocument = new TOCDocument(ncxDocument, metadata);
 }
 
+void FixedLayoutBook::readExisting(const QString& path)
+{
+    setUpBookLogger();
+    beginReadingExisting(path);
+    metadata.bookType = getType();
+    initValues();
+    parseOPF();
+    tocDocument = new TOCDocument(ncxDocument, metadata);
+}
+
+void FixedLayoutBook::beginReadingExisting(const QString& /*path*/) { }
+
 void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
 {
     const QString folder = opfFile.absolutePath();

@@ -129,6 +129,13 @@ protected:
     // The last step of every new book: its NCX, the table of contents the package names and
     // the table-of-contents document.
     void createNavigation();
+    // Every kind opens a saved book the same way, once the package is read: the book log is
+    // attached, the kind begins, then the package gives the pages of the kind (createPage) and
+    // the table-of-contents document is made.
+    void readExisting(const QString& opfPath);
+    // The kind's own first steps in opening a saved book, with the book log attached: it
+    // announces the opening and sets paths of its own. Nothing in the base.
+    virtual void beginReadingExisting(const QString& opfPath);
     void createNcxFromOpf(const QFileInfo& opfFile);
     void setupOPFMetadata(const QString& bookType);
     void setWQMetadata();

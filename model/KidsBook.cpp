@@ -7,7 +7,6 @@
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
 #include "package/OPFDocument.h"
-#include "package/TOCDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -50,15 +49,15 @@ KidsBook::KidsBook(const BookMetadata& bookMetadata, const QString& folder)
 KidsBook::KidsBook(const QString& path)
     : FixedLayoutBook(path)
 {
-    setUpBookLogger();
+    readExisting(path);
+}
+
+void KidsBook::beginReadingExisting(const QString& path)
+{
     logger().info(QStringLiteral("Opening kids book"));
     logger().debug(path);
     const QFileInfo package(path);
     quibPath = QDir(package.absolutePath()).absoluteFilePath(package.baseName() + ".quib");
-    metadata.bookType = KIDS_BOOK;
-    initValues();
-    parseOPF();
-    tocDocument = new TOCDocument(ncxDocument, metadata);
 }
 
 void KidsBook::deletePage(Page* page, bool removeFile)

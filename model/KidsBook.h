@@ -63,6 +63,9 @@ public:
 public slots:
     void updateStyleSheet() override;
 
+protected:
+    void beginReadingExisting(const QString& opfPath) override;
+
 private:
     bool shiftOnePage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
         QVariant* elements, QString* imagePath);

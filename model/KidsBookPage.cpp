@@ -64,45 +64,6 @@ bool KidsBookPage::isSpreadBook() const
         && layout->sideCount() > 1;
 }
 
-QString KidsBookPage::generateHTMLFromRegions()
-{
-    return kidsLayout()->generateHTMLFromRegions();
-}
-
-QString KidsBookPage::getDesignHTML()
-{
-    return kidsLayout()->getDesignHTML();
-}
-
-QString KidsBookPage::getEditedHTML()
-{
-    return kidsLayout()->getEditedHTML();
-}
-
-void KidsBookPage::setEditedHTML(const QString& html)
-{
-    kidsLayout()->setEditedHTML(html);
-}
-
-QString KidsBookPage::getCreatedStyleSheet() const
-{
-    return createdStyleSheet;
-}
-
-void KidsBookPage::setCreatedStyleSheet(const QString& styleSheet)
-{
-    if (styleSheet.isEmpty()) {
-        logger().warn(QStringLiteral("New page level CSS is empty !!!"));
-        return;
-    }
-    createdStyleSheet = styleSheet;
-}
-
-void KidsBookPage::parsePage()
-{
-    parseLayoutOnGuiThread();
-}
-
 QString KidsBookPage::getName() const
 {
     return KidsBook::pageTitle(getPageNum() + 1);

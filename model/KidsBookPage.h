@@ -25,14 +25,6 @@ public:
     // A page saved in the book, read from its XHTML file.
     KidsBookPage(const QString& htmlPath, FixedLayoutBook* book, const QString& title);
 
-    QString generateHTMLFromRegions() override;
-    QString getDesignHTML() override;
-    QString getEditedHTML() override;
-    void setEditedHTML(const QString& html) override;
-    QString getCreatedStyleSheet() const override;
-    // An empty text never replaces the page's stylesheet.
-    void setCreatedStyleSheet(const QString& styleSheet) override;
-    void parsePage() override;
     // "Page-" and the page's position from 1, whatever title it was given.
     QString getName() const override;
 

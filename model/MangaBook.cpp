@@ -5,7 +5,6 @@
 #include "model/MangaPage.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
-#include "package/TOCDocument.h"
 
 #include <QFileInfo>
 #include <QMap>
@@ -45,13 +44,13 @@ MangaBook::MangaBook(const BookMetadata& bookMetadata, const QString& folder)
 MangaBook::MangaBook(const QString& path)
     : FixedLayoutBook(path)
 {
-    setUpBookLogger();
+    readExisting(path);
+}
+
+void MangaBook::beginReadingExisting(const QString& path)
+{
     logger().info(QStringLiteral("Opening manga book"));
     logger().debug(path);
-    metadata.bookType = MANGA_BOOK;
-    initValues();
-    parseOPF();
-    tocDocument = new TOCDocument(ncxDocument, metadata);
 }
 
 bool MangaBook::save()

@@ -27,6 +27,7 @@ public slots:
     void updateStyleSheet() override;
 
 protected:
+    void beginReadingExisting(const QString& opfPath) override;
     // Of the program's own package entries a manga book reads only the HD-images flag.
     void setWQMetadata();
 };

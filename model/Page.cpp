@@ -95,7 +95,44 @@ bool Page::isDirty() const
     return dirty;
 }
 
-void Page::parsePage() { }
+QString Page::generateHTMLFromRegions()
+{
+    return layout->generateHTMLFromRegions();
+}
+
+QString Page::getDesignHTML()
+{
+    return layout->getDesignHTML();
+}
+
+QString Page::getEditedHTML()
+{
+    return layout->getEditedHTML();
+}
+
+void Page::setEditedHTML(const QString& html)
+{
+    layout->setEditedHTML(html);
+}
+
+QString Page::getCreatedStyleSheet() const
+{
+    return createdStyleSheet;
+}
+
+void Page::setCreatedStyleSheet(const QString& styleSheet)
+{
+    if (styleSheet.isEmpty()) {
+        logger().warn(QStringLiteral("New page level CSS is empty !!!"));
+        return;
+    }
+    createdStyleSheet = styleSheet;
+}
+
+void Page::parsePage()
+{
+    parseLayoutOnGuiThread();
+}
 
 QString Page::getImagePath() const
 {

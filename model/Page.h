@@ -25,19 +25,21 @@ public:
     // Deletes the layout; nothing the layout sends reaches the page afterwards.
     ~Page() override;
 
-    // The page XHTML built from the model.
-    virtual QString generateHTMLFromRegions() = 0;
-    virtual QString getDesignHTML() = 0;
+    // The markup is the layout's. The page XHTML built from the model.
+    virtual QString generateHTMLFromRegions();
+    virtual QString getDesignHTML();
     // The XHTML to be written to the page file.
-    virtual QString getEditedHTML() = 0;
-    virtual void setEditedHTML(const QString& html) = 0;
+    virtual QString getEditedHTML();
+    virtual void setEditedHTML(const QString& html);
     // The page stylesheet text made by the program; a null string when there is none.
-    virtual QString getCreatedStyleSheet() const = 0;
-    virtual void setCreatedStyleSheet(const QString& styleSheet) = 0;
+    virtual QString getCreatedStyleSheet() const;
+    // An empty text is refused with a warning; the page keeps what it had.
+    virtual void setCreatedStyleSheet(const QString& styleSheet);
     // Writes the XHTML file; false, with the page still dirty, when it could not be written.
     virtual bool save();
     virtual void markAsDirty();
     virtual bool isDirty() const;
+    // Only on the application's thread: a book still being opened elsewhere is read later.
     virtual void parsePage();
     virtual QString getName() const = 0;
     virtual QString getImagePath() const;

@@ -3,27 +3,18 @@
 #include "foundation/Logger.h"
 #include "services/MetricUnitType.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 WQ_DECLARE_LOGGER("CounterMetric")
 
 namespace Velbin {
 namespace Metrics {
 
 namespace {
-// Page scripts look counters up on the GUI thread while the error counter may be made.
-// Constant-initialised, so it is usable by the named counters' static construction.
-QBasicMutex s_registryMutex;
-
 const CounterMetric* errorMetric()
 {
     static const CounterMetric s_error(QStringLiteral("error"));
     return &s_error;
 }
 }
-
-QHash<QString, const CounterMetric*>* CounterMetric::map = nullptr;
 
 const CounterMetric CounterMetric::TEXT_POPUP_CREATE(QStringLiteral("text-popup-create"));
 const CounterMetric CounterMetric::TEXT_POPUP_DELETE(QStringLiteral("text-popup-delete"));
@@ -41,37 +32,18 @@ const CounterMetric CounterMetric::TEXT_POPUP_RENUMBER(QStringLiteral("text-popu
 const CounterMetric CounterMetric::TEXT_POPUP_UNLINK(QStringLiteral("text-popup-unlink"));
 
 CounterMetric::CounterMetric(const QString& name)
-    : m_name(name)
-{
-    QMutexLocker lock(&s_registryMutex);
-    initializeMap();
-    map->insert(name, this);
-}
-
-void CounterMetric::initializeMap()
-{
-    if (!map)
-        map = new QHash<QString, const CounterMetric*>;
-}
+    : RegisteredMetric(name)
+{ }
 
 QString CounterMetric::getMetricUnitType() const
 {
     return MetricUnitType::COUNT;
 }
 
-QString CounterMetric::getName() const
-{
-    return m_name;
-}
-
 const CounterMetric* CounterMetric::fromString(const QString& name)
 {
-    {
-        QMutexLocker lock(&s_registryMutex);
-        initializeMap();
-        if (const CounterMetric* metric = map->value(name))
-            return metric;
-    }
+    if (const CounterMetric* metric = lookup(name))
+        return metric;
     logger().error(QStringLiteral("Trying to lookup an undefined CounterMetric"));
     return errorMetric();
 }

@@ -1,22 +1,19 @@
 #ifndef STORIOLA_SERVICES_COUNTERMETRIC_H
 #define STORIOLA_SERVICES_COUNTERMETRIC_H
 
-#include "services/Metric.h"
-
-#include <QHash>
+#include "services/RegisteredMetric.h"
 
 namespace Velbin {
 namespace Metrics {
 
 // A metric that counts occurrences. Every counter registers itself under its name, so
 // that page scripts can count by name.
-class CounterMetric : public Metric
+class CounterMetric : public RegisteredMetric<CounterMetric>
 {
 public:
     explicit CounterMetric(const QString& name);
 
     QString getMetricUnitType() const override;
-    QString getName() const override;
 
     // The registered counter of that name. An unknown name is logged as an error and
     // counted as "error", so that the occurrence is not lost.
@@ -36,14 +33,6 @@ public:
     static const CounterMetric BOOK_PREVIEW;
     static const CounterMetric TEXT_POPUP_RENUMBER;
     static const CounterMetric TEXT_POPUP_UNLINK;
-
-private:
-    static void initializeMap();
-
-    QString m_name;
-
-    // Built during static initialisation, before the first named counter.
-    static QHash<QString, const CounterMetric*>* map;
 };
 
 } // namespace Metrics

@@ -3,21 +3,11 @@
 #include "foundation/Logger.h"
 #include "services/MetricUnitType.h"
 
-#include <QMutex>
-#include <QMutexLocker>
-
 // Lookup failures of both metric kinds go to the same log.
 WQ_DECLARE_LOGGER("CounterMetric")
 
 namespace Velbin {
 namespace Metrics {
-
-namespace {
-// Constant-initialised, so it is usable by the named timers' static construction.
-QBasicMutex s_registryMutex;
-}
-
-QHash<QString, const TimerMetric*>* TimerMetric::map = nullptr;
 
 const TimerMetric TimerMetric::BOOK_OPEN(QStringLiteral("book-open"));
 const TimerMetric TimerMetric::BOOK_CREATE(QStringLiteral("book-create"));
@@ -38,37 +28,18 @@ const TimerMetric TimerMetric::VIEW_REORDER(QStringLiteral("view-reorder"));
 const TimerMetric TimerMetric::TEST_METRIC(QStringLiteral("test-metric"));
 
 TimerMetric::TimerMetric(const QString& name)
-    : m_name(name)
-{
-    QMutexLocker lock(&s_registryMutex);
-    initializeMap();
-    map->insert(name, this);
-}
-
-void TimerMetric::initializeMap()
-{
-    if (!map)
-        map = new QHash<QString, const TimerMetric*>;
-}
+    : RegisteredMetric(name)
+{ }
 
 QString TimerMetric::getMetricUnitType() const
 {
     return MetricUnitType::TIME;
 }
 
-QString TimerMetric::getName() const
-{
-    return m_name;
-}
-
 const TimerMetric* TimerMetric::fromString(const QString& name)
 {
-    {
-        QMutexLocker lock(&s_registryMutex);
-        initializeMap();
-        if (const TimerMetric* metric = map->value(name))
-            return metric;
-    }
+    if (const TimerMetric* metric = lookup(name))
+        return metric;
     logger().error(QStringLiteral("Trying to use an undefined TimerMetric"));
     return nullptr;
 }

@@ -1,22 +1,19 @@
 #ifndef STORIOLA_SERVICES_TIMERMETRIC_H
 #define STORIOLA_SERVICES_TIMERMETRIC_H
 
-#include "services/Metric.h"
-
-#include <QHash>
+#include "services/RegisteredMetric.h"
 
 namespace Velbin {
 namespace Metrics {
 
 // A metric that times an operation in milliseconds. Every timer registers itself under
 // its name.
-class TimerMetric : public Metric
+class TimerMetric : public RegisteredMetric<TimerMetric>
 {
 public:
     explicit TimerMetric(const QString& name);
 
     QString getMetricUnitType() const override;
-    QString getName() const override;
 
     // The registered timer of that name, or null (logged as an error) for an unknown name.
     static const TimerMetric* fromString(const QString& name);
@@ -38,14 +35,6 @@ public:
     static const TimerMetric REDO;
     static const TimerMetric VIEW_REORDER;
     static const TimerMetric TEST_METRIC;
-
-private:
-    static void initializeMap();
-
-    QString m_name;
-
-    // Built during static initialisation, before the first named timer.
-    static QHash<QString, const TimerMetric*>* map;
 };
 
 } // namespace Metrics

@@ -138,6 +138,24 @@ private slots:
         QVERIFY(log.contains("INFO", "CounterMetricEntry : kidserror incremented"));
     }
 
+    void eachKindHasItsOwnRegistryWhereTheLatestOfANameWins()
+    {
+        // Kept to the end of the run: the registry holds on to them.
+        static const CounterMetric first(QStringLiteral("registry-twin"));
+        static const CounterMetric second(QStringLiteral("registry-twin"));
+        QCOMPARE(CounterMetric::fromString(QStringLiteral("registry-twin")), &second);
+        QCOMPARE(second.getName(), QStringLiteral("registry-twin"));
+
+        LogCapture log;
+        QCOMPARE(TimerMetric::fromString(QStringLiteral("registry-twin")),
+            static_cast<const TimerMetric*>(nullptr));
+        QCOMPARE(TimerMetric::fromString(QStringLiteral("preview-html")),
+            static_cast<const TimerMetric*>(nullptr));
+        QCOMPARE(CounterMetric::fromString(QStringLiteral("book-open"))->getName(),
+            QStringLiteral("error"));
+        QCOMPARE(log.messages("ERROR").size(), 3);
+    }
+
     void entryForms_data()
     {
         QTest::addColumn<QString>("feature");
