@@ -29,7 +29,7 @@ public:
     Comic::PaneDetectionParams getPaneDetectionParams() const;
 
 public slots:
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
 
 private:
     Comic::PaneDetectionParams m_paneDetectionParams;

@@ -47,7 +47,8 @@ public:
     virtual BookType getType() const = 0;
     // An empty page of the kind at the index; null for a type other than 0, 1 and 2.
     virtual Page* insertImagePage(BookType type, int index);
-    virtual void updateStyleSheet() = 0;
+    // Writes the kind's template stylesheet; false, logged, when it could not be written.
+    virtual bool updateStyleSheet() = 0;
     // A page of the kind for a saved XHTML file, while the package is read.
     virtual Page* createPage(const QString& htmlPath, const QString& title) = 0;
     // Writes every page, the package and the navigation file; false, with the book still
@@ -100,8 +101,9 @@ public:
     qint64 getBookPhysicalSize() const;
     qint64 getBookMemorySize() const;
 
-    // Messages of reading the package come before anyone can be connected: they are held
-    // and sent on the next turn of the event loop of the book's thread, or taken here.
+    // Messages of reading the package come before anyone can be connected: they are logged,
+    // held and sent on the next turn of the event loop of the book's thread once a receiver
+    // is connected (a later connection sends them then), or taken here.
     QStringList takePendingConsoleMessages();
     void emitPendingConsoleMessages();
 
@@ -137,6 +139,7 @@ protected:
     bool parseOPF();
     void addLogManifestItem();
     void queueConsoleMessage(const QString& message);
+    void connectNotify(const QMetaMethod& signal) override;
 
     BookMetadata metadata;
     QString bookFolder;

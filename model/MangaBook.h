@@ -24,7 +24,7 @@ public:
 
 public slots:
     // A manga book writes no template stylesheet.
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
 
 protected:
     // Of the program's own package entries a manga book reads only the HD-images flag.

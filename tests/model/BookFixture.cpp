@@ -172,7 +172,10 @@ BookType TestBook::getType() const
     return metadata.bookType;
 }
 
-void TestBook::updateStyleSheet() { }
+bool TestBook::updateStyleSheet()
+{
+    return true;
+}
 
 Page* TestBook::createPage(const QString& htmlPath, const QString& title)
 {

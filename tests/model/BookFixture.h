@@ -61,7 +61,7 @@ public:
 
     bool save() override;
     Velbin::BookType getType() const override;
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
     Velbin::Page* createPage(const QString& htmlPath, const QString& title) override;
     // A children's book always answers a title; the other kinds keep a label they have.
     QString getPageTitle(const QString& label, int index) override;
