@@ -14,7 +14,6 @@
 #include "package/TOCDocument.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -41,19 +40,6 @@ QString templateText(const FixedLayoutBook& book)
 QString borderLine(const QString& width, const QString& color)
 {
     return QStringLiteral("border: %1px solid  %2;").arg(width, color);
-}
-
-// Every file of the book but its log, relative to the folder, with its bytes.
-QMap<QString, QByteArray> bookFiles(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = QDir(folder).relativeFilePath(it.next());
-        if (!path.startsWith("misc/"))
-            files[path] = readFile(folder + '/' + path);
-    }
-    return files;
 }
 
 // The identity of every file of the book but its log: a rewritten file gets a new one.
