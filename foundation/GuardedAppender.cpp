@@ -44,7 +44,8 @@ QString GuardedAppender::failure() const
 
 bool GuardedAppender::takeFailureNotice()
 {
-    return s_failureNotice.exchange(false);
+    // Read first: every log call asks, and a failure is rare.
+    return s_failureNotice.load(std::memory_order_relaxed) && s_failureNotice.exchange(false);
 }
 
 void GuardedAppender::append(

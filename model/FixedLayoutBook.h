@@ -51,8 +51,9 @@ public:
     virtual bool updateStyleSheet() = 0;
     // A page of the kind for a saved XHTML file, while the package is read.
     virtual Page* createPage(const QString& htmlPath, const QString& title) = 0;
-    // Writes every page, the package and the navigation file; false, with the book still
-    // dirty, when anything could not be written.
+    // Writes every page, then the package and the navigation file, which are written only
+    // when every page was; false, with the book still dirty, when anything could not be
+    // written. A file whose bytes have not changed is left as it is.
     virtual bool saveBookContents();
     // The title of a page with a label at a 0-based index; empty keeps the label.
     virtual QString getPageTitle(const QString& label, int index) = 0;
