@@ -70,6 +70,11 @@ bool writeStyleSheet(const QString& path, const QString& text)
     QTextStream stream(&file);
     stream << text << '\n';
     stream.flush();
+    // The commit alone would not notice that the buffered end of the text was not written.
+    if (stream.status() != QTextStream::Ok || !file.flush()) {
+        file.cancelWriting();
+        return false;
+    }
     return file.commit();
 }
 

@@ -1,5 +1,7 @@
 #include "foundation/LoggingUtils.h"
 
+#include "foundation/GuardedAppender.h"
+
 #include <log4cxx/consoleappender.h>
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/logger.h>
@@ -8,6 +10,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QStringList>
 
 using namespace log4cxx;
 
@@ -77,8 +80,11 @@ LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(const QString&
     appender->activateOptions(pool);
     if (!QFileInfo::exists(info.absoluteFilePath()))
         return nullptr;
-    Logger::getRootLogger()->addAppender(appender);
-    return appender;
+    // A log file that cannot be written any more must not end the program.
+    auto guarded = std::make_shared<GuardedAppender>(
+        appender, QStringLiteral("Log file %1").arg(info.absoluteFilePath()));
+    Logger::getRootLogger()->addAppender(guarded);
+    return guarded;
 }
 
 void LoggingUtils::removeAppender(const AppenderHandle& appender)
@@ -87,4 +93,26 @@ void LoggingUtils::removeAppender(const AppenderHandle& appender)
         return;
     Logger::getRootLogger()->removeAppender(appender);
     appender->close();
+}
+
+void LoggingUtils::dropFailedAppenders()
+{
+    if (!GuardedAppender::takeFailureNotice())
+        return;
+    LoggerPtr root = Logger::getRootLogger();
+    QStringList failures;
+    for (const AppenderPtr& appender : root->getAllAppenders()) {
+        const auto guarded = std::dynamic_pointer_cast<GuardedAppender>(appender);
+        if (guarded && guarded->hasFailed()) {
+            root->removeAppender(appender);
+            failures << guarded->failure();
+        }
+    }
+    // Said once, to the logs that still work.
+    for (const QString& failure : qAsConst(failures)) {
+        try {
+            LOG4CXX_ERROR(Logger::getLogger("LoggingUtils"),
+                QStringLiteral("%1; it is no longer written to").arg(failure).toStdString());
+        } catch (...) { }
+    }
 }

@@ -27,6 +27,10 @@
 #include <memory>
 #include <system_error>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 WQ_DECLARE_LOGGER("QFileUtils")
 
 namespace {
@@ -62,17 +66,36 @@ bool copyEntry(const QString& source, const QString& target)
     return QFile::copy(source, target);
 }
 
-void writeText(const QString& path, const QString& text, const char* codec, bool byteOrderMark)
+bool writeText(const QString& path, const QString& text, const char* codec, bool byteOrderMark)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        return;
-    QTextStream stream(&file);
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
     if (codec)
         stream.setCodec(codec);
     stream.setGenerateByteOrderMark(byteOrderMark);
     stream << text;
     stream.flush();
+    return QFileUtils::writeBytesAtomically(path, bytes);
+}
+
+// True when the file at path holds exactly these bytes.
+bool holdsBytes(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+// The written bytes on the disk itself: a disk that runs full late says so here.
+bool syncToDisk(QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
 }
 
 qint64 freshTimeStamp(qint64 previous)
@@ -129,16 +152,16 @@ QStringList QFileUtils::getContentLines(const QString& path)
     return lines;
 }
 
-void QFileUtils::setContents(
+bool QFileUtils::setContents(
     const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
 {
-    writeText(path, StringUtils::replaceContents(text, placeholders), nullptr, false);
+    return writeText(path, StringUtils::replaceContents(text, placeholders), nullptr, false);
 }
 
-void QFileUtils::setContentsAsUTF8(
+bool QFileUtils::setContentsAsUTF8(
     const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
 {
-    writeText(path, StringUtils::replaceContents(text, placeholders), "UTF-8", true);
+    return writeText(path, StringUtils::replaceContents(text, placeholders), "UTF-8", true);
 }
 
 QString QFileUtils::getFileName(
@@ -384,13 +407,25 @@ QString QFileUtils::extractionFolderFor(const QString& path)
 
 bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& bytes)
 {
+    // The same bytes again would end in the same file: spare the copy and its sync.
+    if (holdsBytes(path, bytes))
+        return true;
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
+    if (!file.open(QIODevice::WriteOnly)) {
+        logger().error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
         return false;
-    if (file.write(bytes) != bytes.size()) {
+    }
+    // The commit alone would replace the file even when its last buffered bytes could not
+    // be written: every step is checked before it.
+    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file)) {
+        logger().error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();
         file.commit();
         return false;
     }
-    return file.commit();
+    if (!file.commit()) {
+        logger().error(QStringLiteral("Could not replace %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    return true;
 }

@@ -24,10 +24,12 @@ public:
     // Every line without its terminator (LF or CR LF), empty lines included.
     static QStringList getContentLines(const QString& path);
     // Fill the placeholders, then write in the locale encoding without byte-order mark.
-    static void setContents(
+    // Both writers replace the file whole or not at all (see writeBytesAtomically) and
+    // return whether it was written.
+    static bool setContents(
         const QString& path, const QString& text, const QMap<QString, QString>& placeholders = {});
     // Fill the placeholders, then write UTF-8 with byte-order mark (page markup).
-    static void setContentsAsUTF8(
+    static bool setContentsAsUTF8(
         const QString& path, const QString& text, const QMap<QString, QString>& placeholders = {});
 
     // folder/base.suffix, else the first free folder/base-N.suffix (N from 1); creates nothing.
@@ -76,7 +78,9 @@ public:
     static QString getOPFFromEpub(const QString& path);
     static QString getOPFFromQuib(const QString& path);
 
-    // Replaces the file at path by the bytes, whole or not at all.
+    // Replaces the file at path by the bytes, whole or not at all: on any failed write the
+    // old file stays as it was; logged. A file that already holds these bytes is left
+    // untouched.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
 private:

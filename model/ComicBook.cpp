@@ -52,10 +52,16 @@ bool ComicBook::save()
     logger().info(QStringLiteral("Generating comic book OPF..."));
     saveBookMetadata();
     saveBorderMetadata();
-    const bool saved = saveBookContents();
+    if (!saveBookContents())
+        return false;
     // The template always shows the border the package holds.
-    updateStyleSheet();
-    return saved;
+    if (!updateStyleSheet()) {
+        dirty = true;
+        emit emitConsoleMessage(tr("The book's stylesheet could not be saved; the book keeps "
+                                   "its unsaved changes"));
+        return false;
+    }
+    return true;
 }
 
 BookType ComicBook::getType() const
@@ -92,14 +98,14 @@ Comic::PaneDetectionParams ComicBook::getPaneDetectionParams() const
     return m_paneDetectionParams;
 }
 
-void ComicBook::updateStyleSheet()
+bool ComicBook::updateStyleSheet()
 {
     logger().info(QStringLiteral("Saving stylesheet"));
     logger().debug(templateCSSPath);
     QMap<QString, QString> placeholders;
     placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
     placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
-    QFileUtils::setContents(
+    return QFileUtils::setContents(
         templateCSSPath, QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
 }
 

@@ -32,7 +32,7 @@ protected:
     void beginReadingExisting(const QString& opfPath) override;
 
 public slots:
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
 
 private:
     Comic::PaneDetectionParams m_paneDetectionParams;

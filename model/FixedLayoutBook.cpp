@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaMethod>
 #include <QMetaObject>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook")
@@ -553,12 +554,26 @@ QStringList FixedLayoutBook::takePendingConsoleMessages()
 
 void FixedLayoutBook::emitPendingConsoleMessages()
 {
+    // Opening a book may turn an event loop before the opener has connected: the messages
+    // then wait for the first connection (see connectNotify).
+    if (!isSignalConnected(QMetaMethod::fromSignal(&FixedLayoutBook::emitConsoleMessage)))
+        return;
     for (const QString& message : takePendingConsoleMessages())
         emit emitConsoleMessage(message);
 }
 
+void FixedLayoutBook::connectNotify(const QMetaMethod& signal)
+{
+    QObject::connectNotify(signal);
+    if (signal == QMetaMethod::fromSignal(&FixedLayoutBook::emitConsoleMessage)) {
+        QMetaObject::invokeMethod(
+            this, [this] { emitPendingConsoleMessages(); }, Qt::QueuedConnection);
+    }
+}
+
 void FixedLayoutBook::queueConsoleMessage(const QString& message)
 {
+    logger().warn(message);
     if (pendingConsoleMessages.isEmpty()) {
         // Posted to the book itself, the call follows the book when it moves to another
         // thread.
@@ -729,8 +744,16 @@ bool FixedLayoutBook::saveBookContents()
             QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
             opfDocument);
     addLogManifestItem();
-    saved = opfDocument->save() && saved;
-    saved = ncxDocument->save() && saved;
+    // The package and the navigation name every page: they are written only once all the
+    // pages are on disk, so that the files on disk always open as the book last saved.
+    if (saved) {
+        saved = opfDocument->save();
+        saved = ncxDocument->save() && saved;
+    } else {
+        logger().error(QStringLiteral("Pages of %1 could not be saved; its package is left as it "
+                                      "was")
+                           .arg(bookFolder));
+    }
     if (!saved) {
         // The author must not take the book for saved.
         logger().error(QStringLiteral("The book in %1 was not saved completely").arg(bookFolder));

@@ -47,11 +47,13 @@ public:
     virtual BookType getType() const = 0;
     // An empty page of the kind at the index; null for a type other than 0, 1 and 2.
     virtual Page* insertImagePage(BookType type, int index);
-    virtual void updateStyleSheet() = 0;
+    // Writes the kind's template stylesheet; false, logged, when it could not be written.
+    virtual bool updateStyleSheet() = 0;
     // A page of the kind for a saved XHTML file, while the package is read.
     virtual Page* createPage(const QString& htmlPath, const QString& title) = 0;
-    // Writes every page, the package and the navigation file; false, with the book still
-    // dirty, when anything could not be written.
+    // Writes every page, then the package and the navigation file, which are written only
+    // when every page was; false, with the book still dirty, when anything could not be
+    // written. A file whose bytes have not changed is left as it is.
     virtual bool saveBookContents();
     // The title of a page with a label at a 0-based index; empty keeps the label.
     virtual QString getPageTitle(const QString& label, int index) = 0;
@@ -100,8 +102,9 @@ public:
     qint64 getBookPhysicalSize() const;
     qint64 getBookMemorySize() const;
 
-    // Messages of reading the package come before anyone can be connected: they are held
-    // and sent on the next turn of the event loop of the book's thread, or taken here.
+    // Messages of reading the package come before anyone can be connected: they are logged,
+    // held and sent on the next turn of the event loop of the book's thread once a receiver
+    // is connected (a later connection sends them then), or taken here.
     QStringList takePendingConsoleMessages();
     void emitPendingConsoleMessages();
 
@@ -144,6 +147,7 @@ protected:
     bool parseOPF();
     void addLogManifestItem();
     void queueConsoleMessage(const QString& message);
+    void connectNotify(const QMetaMethod& signal) override;
 
     BookMetadata metadata;
     QString bookFolder;

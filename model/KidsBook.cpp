@@ -125,14 +125,14 @@ void KidsBook::fixPageOrder()
     }
 }
 
-void KidsBook::updateStyleSheet()
+bool KidsBook::updateStyleSheet()
 {
     logger().info(QStringLiteral("Saving stylesheet"));
     logger().debug(getTemplateCSSPath());
     QMap<QString, QString> placeholders;
     placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
     placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
-    QFileUtils::setContents(
+    return QFileUtils::setContents(
         getTemplateCSSPath(), QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
 }
 

@@ -61,7 +61,7 @@ public:
     QString shiftPageLeft(KidsBookPage* page, const QString& imagePath, bool stopAtRight);
 
 public slots:
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
 
 protected:
     void beginReadingExisting(const QString& opfPath) override;

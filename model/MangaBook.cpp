@@ -80,7 +80,10 @@ QString MangaBook::getPageTitle(const QString& label, int index)
     return s_pageTitlePrefix.arg(index + 1);
 }
 
-void MangaBook::updateStyleSheet() { }
+bool MangaBook::updateStyleSheet()
+{
+    return true;
+}
 
 void MangaBook::setWQMetadata()
 {

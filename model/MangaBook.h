@@ -24,7 +24,7 @@ public:
 
 public slots:
     // A manga book writes no template stylesheet.
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
 
 protected:
     void beginReadingExisting(const QString& opfPath) override;

@@ -8,7 +8,6 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.NcxDocument")
 
@@ -247,8 +246,7 @@ bool NcxDocument::save()
             QStringLiteral("NCX file %1 was not read; not overwriting it").arg(m_filePath));
         return false;
     }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly) || !PackageUtils::writeDocument(*this, file)) {
+    if (!PackageUtils::writeDocument(*this, m_filePath)) {
         logger().warn(QStringLiteral("Can not write NCX file"));
         return false;
     }

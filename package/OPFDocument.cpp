@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QUuid>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.OPFDocument")
@@ -109,13 +108,8 @@ bool OPFDocument::save()
         logger().error(QStringLiteral("Not saving OPF: the package was not read"));
         return false;
     }
-    QSaveFile file(m_filePath);
-    if (!file.open(QIODevice::WriteOnly)) {
+    if (!PackageUtils::writeDocument(*this, m_filePath)) {
         logger().error(QStringLiteral("Failed to open OPF for saving"));
-        return false;
-    }
-    if (!PackageUtils::writeDocument(*this, file)) {
-        logger().error(QStringLiteral("Failed to write OPF: %1").arg(file.errorString()));
         return false;
     }
     return true;

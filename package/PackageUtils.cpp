@@ -1,7 +1,8 @@
 #include "package/PackageUtils.h"
 
+#include "foundation/QFileUtils.h"
+
 #include <QDomDocument>
-#include <QSaveFile>
 #include <QTextStream>
 
 QList<QDomElement> PackageUtils::childElements(const QDomElement& parent, const QString& tag)
@@ -24,15 +25,11 @@ QDomElement PackageUtils::childByAttribute(
     return QDomElement();
 }
 
-bool PackageUtils::writeDocument(const QDomDocument& document, QSaveFile& file)
+bool PackageUtils::writeDocument(const QDomDocument& document, const QString& path)
 {
-    QTextStream stream(&file);
+    QByteArray bytes;
+    QTextStream stream(&bytes, QIODevice::WriteOnly);
     document.save(stream, 4);
     stream.flush();
-    if (stream.status() != QTextStream::Ok) {
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    return file.commit();
+    return stream.status() == QTextStream::Ok && QFileUtils::writeBytesAtomically(path, bytes);
 }

@@ -6,7 +6,6 @@
 #include <QString>
 
 class QDomDocument;
-class QSaveFile;
 
 // DOM lookups and document writing shared by the package and navigation documents.
 class PackageUtils
@@ -20,10 +19,10 @@ public:
     static QDomElement childByAttribute(const QDomElement& parent, const QString& tag,
         const QString& attribute, const QString& value);
 
-    // Writes the whole document to the opened file with an indentation of 4 and commits it,
-    // in the encoding named by the document's XML declaration (UTF-8 without one). The file
-    // on disk is replaced only when everything was written.
-    static bool writeDocument(const QDomDocument& document, QSaveFile& file);
+    // Writes the whole document to the file with an indentation of 4, in the encoding named
+    // by the document's XML declaration (UTF-8 without one). The file on disk is replaced
+    // only when everything was written (QFileUtils::writeBytesAtomically).
+    static bool writeDocument(const QDomDocument& document, const QString& path);
 };
 
 #endif

@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "foundation/CSSUtils.h"
 
@@ -87,6 +88,21 @@ private slots:
                        "p { font-family: \"Lucida\", serif; }\n"));
         QCOMPARE(log.messages("INFO").size(), 2);
         QVERIFY(log.contains("DEBUG", "Trying to delete font face Lucida"));
+    }
+
+    void fullDiskKeepsTheStyleSheet()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small disk needs the administrator's rights");
+        m_css = disk.path() + "/fonts.css";
+        write(FONTS_CSS);
+        QVERIFY(disk.fill());
+        LogCapture log;
+        CSSUtils::deleteFontFaces(m_css, "Lucida");
+        CSSUtils::repaceWithDefaultFont(m_css, "Georgia", "serif");
+        QCOMPARE(contents(), FONTS_CSS);
+        QCOMPARE(log.messages("ERROR").size(), 2);
     }
 
     void deleteUnterminatedBlock()

@@ -1,7 +1,8 @@
 #include "common/LogCapture.h"
-#include "foundation/PathUtils.h"
+#include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "foundation/LocalizationUtils.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 
 #include <QDir>
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -48,6 +51,25 @@ QStringList entries(const QString& folder)
 {
     return QDir(folder).entryList(
         QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// The three ways the program writes a whole file.
+enum Writer { Bytes, Text, Utf8Text };
+
+bool writeWith(int writer, const QString& path, const QByteArray& ascii)
+{
+    if (writer == Text)
+        return QFileUtils::setContents(path, QString::fromLatin1(ascii));
+    if (writer == Utf8Text)
+        return QFileUtils::setContentsAsUTF8(path, QString::fromLatin1(ascii));
+    return QFileUtils::writeBytesAtomically(path, ascii);
+}
+
+// The file's identity on disk: a replaced file gets a new one.
+quint64 inode(const QString& path)
+{
+    struct stat status;
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 } // namespace
@@ -123,6 +145,77 @@ private slots:
         QCOMPARE(QFileUtils::getContentsAsBytes(path("t.css")), QByteArray("x [B] B"));
         QFileUtils::setContents(path("t.css"), "short");
         QCOMPARE(QFileUtils::getContentsAsBytes(path("t.css")), QByteArray("short"));
+    }
+
+    void failedWritesKeepTheOldFile_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::addColumn<int>("size");
+        QTest::addColumn<bool>("readOnly");
+        // Under the size of the write buffer a failed write only showed when it was too late.
+        QTest::newRow("bytes, small, full disk") << int(Bytes) << 100 << false;
+        QTest::newRow("bytes, under the buffer, full disk") << int(Bytes) << 12000 << false;
+        QTest::newRow("bytes, large, full disk") << int(Bytes) << 100000 << false;
+        QTest::newRow("text, full disk") << int(Text) << 100 << false;
+        QTest::newRow("UTF-8 text, full disk") << int(Utf8Text) << 100 << false;
+        QTest::newRow("bytes, read-only disk") << int(Bytes) << 100 << true;
+        QTest::newRow("text, read-only disk") << int(Text) << 100 << true;
+    }
+
+    void failedWritesKeepTheOldFile()
+    {
+        QFETCH(int, writer);
+        QFETCH(int, size);
+        QFETCH(bool, readOnly);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small disk needs the administrator's rights");
+        const QString file = disk.path() + "/style.css";
+        const QByteArray old("p { color: red; }\n");
+        writeBytes(file, old);
+        QVERIFY(readOnly ? disk.setReadOnly(true) : disk.fill());
+        LogCapture log;
+        QVERIFY(!writeWith(writer, file, QByteArray(size, 'x')));
+        QCOMPARE(QFileUtils::getContentsAsBytes(file), old);
+        QVERIFY(!log.messages("ERROR").filter(file).isEmpty());
+        QStringList expected { "style.css" };
+        if (!readOnly)
+            expected.prepend("filler");
+        QCOMPARE(entries(disk.path()), expected);
+    }
+
+    void writesBelowAFileFail_data()
+    {
+        QTest::addColumn<int>("writer");
+        QTest::newRow("bytes") << int(Bytes);
+        QTest::newRow("text") << int(Text);
+        QTest::newRow("UTF-8 text") << int(Utf8Text);
+    }
+
+    void writesBelowAFileFail()
+    {
+        QFETCH(int, writer);
+        writeBytes(path("plain"), "plain");
+        QVERIFY(!writeWith(writer, path("plain/t.css"), "text"));
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("plain")), QByteArray("plain"));
+        QVERIFY(writeWith(writer, path("t.css"), "text"));
+        QVERIFY(QFileUtils::getContentsAsBytes(path("t.css")).endsWith("text"));
+    }
+
+    void equalBytesLeaveTheFileAlone_data() { writesBelowAFileFail_data(); }
+
+    void equalBytesLeaveTheFileAlone()
+    {
+        QFETCH(int, writer);
+        const QString file = path("page.html");
+        QVERIFY(writeWith(writer, file, "<p>one</p>"));
+        const quint64 first = inode(file);
+        QVERIFY(first != 0);
+        QVERIFY(writeWith(writer, file, "<p>one</p>"));
+        QCOMPARE(inode(file), first);
+        QVERIFY(writeWith(writer, file, "<p>two</p>"));
+        QVERIFY(inode(file) != first);
+        QVERIFY(QFileUtils::getContentsAsBytes(file).endsWith("<p>two</p>"));
     }
 
     void contentLines()

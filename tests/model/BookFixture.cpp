@@ -6,6 +6,7 @@
 #include "package/TOCDocument.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
@@ -172,7 +173,10 @@ BookType TestBook::getType() const
     return metadata.bookType;
 }
 
-void TestBook::updateStyleSheet() { }
+bool TestBook::updateStyleSheet()
+{
+    return true;
+}
 
 Page* TestBook::createPage(const QString& htmlPath, const QString& title)
 {
@@ -256,6 +260,18 @@ QByteArray readFile(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> bookFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = QDir(folder).relativeFilePath(it.next());
+        if (!path.startsWith(QStringLiteral("misc/")))
+            files[path] = readFile(folder + QLatin1Char('/') + path);
+    }
+    return files;
 }
 
 QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,

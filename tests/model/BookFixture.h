@@ -7,6 +7,7 @@
 
 #include <QColor>
 #include <QImage>
+#include <QMap>
 #include <QSize>
 #include <QString>
 
@@ -61,7 +62,7 @@ public:
 
     bool save() override;
     Velbin::BookType getType() const override;
-    void updateStyleSheet() override;
+    bool updateStyleSheet() override;
     Velbin::Page* createPage(const QString& htmlPath, const QString& title) override;
     // A children's book always answers a title; the other kinds keep a label they have.
     QString getPageTitle(const QString& label, int index) override;
@@ -84,6 +85,8 @@ QImage plainImage(const QSize& size, const QColor& color = Qt::red);
 bool writeImage(const QString& path, const QImage& image);
 bool writeFile(const QString& path, const QByteArray& bytes);
 QByteArray readFile(const QString& path);
+// Every file of a book but its log, relative to the book folder, with its bytes.
+QMap<QString, QByteArray> bookFiles(const QString& folder);
 // An OPF 2.0 package around the given metadata, manifest and spine children (markup text).
 QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
     const QString& spineAttributes = QString());

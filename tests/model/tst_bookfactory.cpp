@@ -8,6 +8,7 @@
 #include "package/OPFDocument.h"
 #include "services/MetricManager.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -171,6 +172,35 @@ private slots:
         QVERIFY(book);
         QVERIFY(!console.isEmpty());
         QVERIFY(console.first().first().toString().contains("original-resolution"));
+    }
+
+    // Opening runs event loops of its own: no message may be spent before the opener has
+    // connected, whichever page is missing.
+    void everyMissingPageIsReportedAndLogged()
+    {
+        const QString folder = freshFolder();
+        QStringList files;
+        {
+            std::unique_ptr<FixedLayoutBook> made(
+                BookFactory::getInstance()->createBook(metadata(KIDS_BOOK), folder));
+            for (int i = 0; i < 3; ++i)
+                files << made->insertImagePage(KIDS_BOOK, i)->getHTMLPath();
+            QVERIFY(made->save());
+        }
+        QVERIFY(QFile::remove(files.at(0)));
+        QVERIFY(QFile::remove(files.at(1)));
+        LogCapture log;
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->getBook(folder + "/content.opf"));
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 1);
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QTRY_COMPARE(console.count(), 2);
+        for (int i = 0; i < 2; ++i) {
+            const QString message = "File Not Found: " + files.at(i);
+            QCOMPARE(console.at(i).at(0).toString(), message);
+            QVERIFY2(log.contains("WARN", message), qPrintable(log.lines().join('\n')));
+        }
     }
 
     void unreadableOrRejectedPackagesGiveNothingQuietly()

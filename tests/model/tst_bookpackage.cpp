@@ -443,6 +443,27 @@ private slots:
         QVERIFY(console.count() >= 1);
         QVERIFY(QFileInfo::exists(folder + "/content.opf"));
     }
+
+    // A page that could not be written must not be named by the package on disk: the next
+    // open would drop it.
+    void packageWaitsForEveryPage()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        QVERIFY(book.save());
+        Page* page = book.insertImagePage(COMIC_BOOK, 0);
+        // A folder where the page file belongs: the page alone cannot be written.
+        QVERIFY(QDir().mkpath(page->getHTMLPath()));
+        const QStringList package { folder + "/content.opf", folder + "/toc.ncx" };
+        const QByteArray before = readFile(package.at(0)) + readFile(package.at(1));
+        QVERIFY(!book.save());
+        QVERIFY(book.isBookDirty());
+        QCOMPARE(readFile(package.at(0)) + readFile(package.at(1)), before);
+        QVERIFY(QDir().rmdir(page->getHTMLPath()));
+        QVERIFY(book.save());
+        TestBook reopened(book.getOPFFilePath());
+        QCOMPARE(reopened.getPageCount(), 1);
+    }
 };
 
 STORIOLA_TEST(BookPackageTest)

@@ -1,5 +1,6 @@
 #include "BookFixture.h"
 #include "common/LogCapture.h"
+#include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "layout/Layout.h"
@@ -12,12 +13,17 @@
 #include "package/OPFDocument.h"
 #include "package/TOCDocument.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -34,6 +40,18 @@ QString templateText(const FixedLayoutBook& book)
 QString borderLine(const QString& width, const QString& color)
 {
     return QStringLiteral("border: %1px solid  %2;").arg(width, color);
+}
+
+// The identity of every file of the book but its log: a rewritten file gets a new one.
+QMap<QString, quint64> inodes(const QString& folder)
+{
+    QMap<QString, quint64> result;
+    for (const QString& path : bookFiles(folder).keys()) {
+        struct stat status;
+        if (::stat(QFile::encodeName(folder + '/' + path).constData(), &status) == 0)
+            result[path] = status.st_ino;
+    }
+    return result;
 }
 
 BookMetadata record(BookType type)
@@ -72,6 +90,112 @@ private slots:
     void cleanup()
     {
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+    }
+
+    void failedSaveKeepsEveryFile_data()
+    {
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("full disk") << false;
+        QTest::newRow("read-only disk") << true;
+    }
+
+    // Nothing of the last saved book is lost, and the book log failing on the same disk ends
+    // nothing; once there is room the same book saves whole.
+    void failedSaveKeepsEveryFile()
+    {
+        QFETCH(bool, readOnly);
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small disk needs the administrator's rights");
+        const QString folder = disk.path() + "/book";
+        // A file open for writing keeps a disk from turning read-only: that book's log is
+        // written elsewhere.
+        if (readOnly) {
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(QDir().mkpath(m_dir.filePath("logs")));
+            QVERIFY(QFile::link(m_dir.filePath("logs"), folder + "/misc"));
+        }
+        BookMetadata red = record(COMIC_BOOK);
+        std::unique_ptr<ComicBook> book(new ComicBook(red, folder));
+        book->setBookMetadata(red);
+        auto* first = qobject_cast<ComicPage*>(addPage(*book, COMIC_BOOK, "one.png"));
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        QVERIFY(book->save());
+        // A changed page, a new page and a new border for the template.
+        first->setRegions({ ComicRegion(10, 20, 30, 40) });
+        first->setEditedHTML(first->generateHTMLFromRegions());
+        addPage(*book, COMIC_BOOK, "two.png");
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        red.borderWidth = 9;
+        book->setBookMetadata(red);
+        const QMap<QString, QByteArray> before = bookFiles(folder);
+        QVERIFY(readOnly ? disk.setReadOnly(true) : disk.fill());
+
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(!book->save());
+        QVERIFY(book->isBookDirty());
+        QVERIFY(!console.isEmpty());
+        QCOMPARE(bookFiles(folder), before);
+        QVERIFY(!book->save());
+        QCOMPARE(bookFiles(folder), before);
+
+        QVERIFY(readOnly ? disk.setReadOnly(false) : QFile::remove(disk.path() + "/filler"));
+        QVERIFY(book->save());
+        QVERIFY(!book->isBookDirty());
+        const QString opfPath = book->getOPFFilePath();
+        book.reset();
+        ComicBook reopened(opfPath);
+        QCOMPARE(reopened.getPageCount(), 2);
+        QCOMPARE(qobject_cast<ComicPage*>(reopened.getPage(0))->paneCount(), 1);
+        QVERIFY(templateText(reopened).contains(borderLine("9", "#ff0000")));
+    }
+
+    void unwritableTemplateKeepsTheBookDirty()
+    {
+        ComicBook book(record(COMIC_BOOK), freshFolder());
+        QVERIFY(book.save());
+        // A folder where the template belongs: only the template cannot be written.
+        QVERIFY(QFile::remove(book.getTemplateCSSPath()));
+        QVERIFY(QDir().mkpath(book.getTemplateCSSPath()));
+        QSignalSpy console(&book, &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(!book.save());
+        QVERIFY(book.isBookDirty());
+        QCOMPARE(console.count(), 1);
+        QVERIFY(QDir().rmdir(book.getTemplateCSSPath()));
+        QVERIFY(book.save());
+        QVERIFY(!book.isBookDirty());
+    }
+
+    // A save rewrites only what changed: the pages and stylesheets of an unchanged book, and
+    // the other pages of a book that lost one, stay the very files they were.
+    void saveRewritesOnlyWhatChanged()
+    {
+        const QString folder = freshFolder();
+        ComicBook book(record(COMIC_BOOK), folder);
+        book.setBookMetadata(record(COMIC_BOOK));
+        addPage(book, COMIC_BOOK, "one.png");
+        Page* second = addPage(book, COMIC_BOOK, "two.png");
+        addPage(book, COMIC_BOOK, "three.png");
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        QVERIFY(book.save());
+        const QMap<QString, quint64> saved = inodes(folder);
+        QVERIFY(saved.size() > 10);
+        const auto rewritten = [&saved, &folder] {
+            QStringList names;
+            const QMap<QString, quint64> now = inodes(folder);
+            for (auto it = now.cbegin(); it != now.cend(); ++it) {
+                if (it.value() != saved.value(it.key()))
+                    names << it.key();
+            }
+            return names;
+        };
+        // The package keeps a fresh stamp and fresh page entries on every save.
+        QVERIFY(book.save());
+        QCOMPARE(rewritten(), QStringList { "content.opf" });
+        const QString deleted = second->getHTMLPath();
+        book.deletePage(second, true);
+        QVERIFY(!QFileInfo::exists(deleted));
+        QCOMPARE(rewritten(), QStringList { "content.opf" });
     }
 
     // The template shows the border the package holds: the default one until the book's

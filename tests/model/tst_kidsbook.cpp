@@ -2,12 +2,14 @@
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
+#include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "mainwindow/ProgressHandler.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/ScaleImageThread.h"
 #include "package/NcxDocument.h"
 
 #include <QDir>
@@ -132,6 +134,41 @@ private slots:
         newPage->setCreatedStyleSheet(QString());
         QVERIFY(log.contains("WARN", "New page level CSS is empty !!!"));
         QCOMPARE(newPage->getCreatedStyleSheet(), QStringLiteral("div.fs {}"));
+    }
+
+    // The page files and page stylesheets of the last save stay whole; with room again the
+    // same book saves and opens with everything.
+    void fullDiskSaveKeepsEveryFile()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small disk needs the administrator's rights");
+        const QString folder = disk.path() + "/book";
+        auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto* first = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+        first->updateImagePath(LEFT_PAGE, image(m_dir.path(), "one"), QString(), QRect());
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        first->setCreatedStyleSheet("div.fs { color: red; }");
+        QVERIFY(book->save());
+        first->setCreatedStyleSheet("div.fs { color: blue; }");
+        first->markAsDirty();
+        book->insertImagePage(KIDS_BOOK, 1);
+        const QMap<QString, QByteArray> before = BookFixture::bookFiles(folder);
+        QVERIFY(disk.fill());
+
+        QVERIFY(!book->save());
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(BookFixture::bookFiles(folder), before);
+
+        QVERIFY(QFile::remove(disk.path() + "/filler"));
+        QVERIFY(book->save());
+        book.reset();
+        KidsBook reopened(folder + "/content.opf");
+        QCOMPARE(reopened.getPageCount(), 2);
+        int blue = 0;
+        for (const QByteArray& bytes : BookFixture::bookFiles(folder))
+            blue += bytes.contains("color: blue") ? 1 : 0;
+        QCOMPARE(blue, 1);
     }
 
     void emptiness()

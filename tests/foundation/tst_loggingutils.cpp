@@ -1,0 +1,73 @@
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "foundation/Logger.h"
+#include "foundation/LoggingUtils.h"
+
+#include <log4cxx/logger.h>
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+bool attached(const LoggingUtils::AppenderHandle& appender)
+{
+    for (const auto& present : log4cxx::Logger::getRootLogger()->getAllAppenders()) {
+        if (present == appender)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+class LoggingUtilsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void failingLogFileIsReportedOnceAndDropped()
+    {
+        // Every write to this device fails as on a full disk.
+        if (!QFileInfo("/dev/full").isWritable())
+            QSKIP("no /dev/full here");
+        LogCapture log;
+        const LoggingUtils::AppenderHandle appender
+            = LoggingUtils::addRollingFileAppender("/dev/full", 1 << 20, 1);
+        QVERIFY(appender);
+        const Logger logger("LoggingUtilsTest");
+        for (int i = 0; i < 3; ++i) {
+            try {
+                logger.info(QStringLiteral("line %1").arg(i));
+                logger.error(QStringLiteral("error %1").arg(i));
+            } catch (...) {
+                QFAIL("a log call threw");
+            }
+        }
+        QVERIFY(!attached(appender));
+        QCOMPARE(log.messages("ERROR").filter("/dev/full").size(), 1);
+        // The other appenders got every line.
+        QCOMPARE(log.messages("INFO").filter("line ").size(), 3);
+        LoggingUtils::removeAppender(appender);
+    }
+
+    void workingLogFileGetsTheLines()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("misc/book.log");
+        const LoggingUtils::AppenderHandle appender
+            = LoggingUtils::addRollingFileAppender(path, 1 << 20, 1);
+        QVERIFY(appender);
+        Logger("LoggingUtilsTest").warn("written to the file");
+        LoggingUtils::removeAppender(appender);
+        QVERIFY(!attached(appender));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("WARN LoggingUtilsTest - written to the file"));
+    }
+};
+
+STORIOLA_TEST(LoggingUtilsTest)
+#include "tst_loggingutils.moc"
