@@ -2,8 +2,8 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
-#include "mainwindow/ProgressHandler.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
 #include "package/OPFDocument.h"

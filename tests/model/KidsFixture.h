@@ -2,7 +2,7 @@
 #define STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
 
 #include "designview/KidsBookProcessor.h"
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 #include "model/BookMetadata.h"
 
 #include <QStringList>
