@@ -1,11 +1,13 @@
 #include "app/Startup.h"
 
 #include "app/WQApplication.h"
+#include "designview/KidsBookProcessorEditor.h"
 #include "foundation/Constants.h"
 #include "foundation/LoggingUtils.h"
 #include "foundation/QFileUtils.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "model/KidsPageEditor.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "package/PackageImportHooks.h"
@@ -27,6 +29,7 @@ void initSettings()
 void installHooks()
 {
     PackageImportHooks::install();
+    Velbin::KidsPageEditor::setFactory(&Velbin::KidsBookProcessorEditor::create);
     // The notice comes with a title bar alone and the product name as its title.
     ScaleImageThread::setActionBlockNotice([](const QString& text) {
         DontShowAgainDialog dialog;
