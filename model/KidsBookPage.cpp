@@ -7,7 +7,6 @@
 #include "model/KidsPageScriptSession.h"
 
 #include <QThread>
-#include <QWebElementCollection>
 
 WQ_DECLARE_LOGGER("KidsBookPage")
 
