@@ -1,10 +1,16 @@
 #include "app/Startup.h"
 
 #include "app/WQApplication.h"
+#include "designview/KidsBookProcessorEditor.h"
+#include "foundation/Constants.h"
 #include "foundation/LoggingUtils.h"
 #include "foundation/QFileUtils.h"
+#include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/MainWindow.h"
+#include "model/KidsPageEditor.h"
+#include "model/ScaleImageThread.h"
 #include "package/BookController.h"
+#include "package/PackageImportHooks.h"
 
 #include <QApplication>
 #include <QSettings>
@@ -18,6 +24,20 @@ void initSettings()
     QCoreApplication::setOrganizationName(QStringLiteral("Marvok"));
     QCoreApplication::setApplicationName(QStringLiteral("QTRV"));
     QSettings::setDefaultFormat(QSettings::IniFormat);
+}
+
+void installHooks()
+{
+    PackageImportHooks::install();
+    Velbin::KidsPageEditor::setFactory(&Velbin::KidsBookProcessorEditor::create);
+    // The notice comes with a title bar alone and the product name as its title.
+    ScaleImageThread::setActionBlockNotice([](const QString& text) {
+        DontShowAgainDialog dialog;
+        dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+        dialog.setText(text);
+        dialog.exec();
+        return dialog.isDontShow();
+    });
 }
 
 void applyApplicationStyleSheet(QApplication& application)
@@ -41,6 +61,7 @@ int runStoriola(int& argc, char** argv)
 {
     initSettings();
     LoggingUtils::configureDefaults();
+    installHooks();
     WQApplication application(argc, argv);
     applyApplicationStyleSheet(application);
     MainWindow::self()->showMaximized();

@@ -6,6 +6,11 @@ class QApplication;
 // Fixes the identity of the settings store; runs before any settings object is made.
 void initSettings();
 
+// Registers what the lower rooms reach upward through: the importers behind the file
+// utilities, the image worker's notice and the children's page editor. Runs before any of
+// them is used, in the program and in every test executable.
+void installHooks();
+
 // Applies the embedded application style sheet; an unreadable resource gives none.
 void applyApplicationStyleSheet(QApplication& application);
 

@@ -1,5 +1,7 @@
 #include "foundation/ImageUtils.h"
 
+#include "foundation/QFileUtils.h"
+
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
@@ -177,6 +179,24 @@ int ImageUtils::getImageValidationStatus(const QString& path)
     if (image.width() > MIN_USABLE_SIDE || image.height() > MIN_USABLE_SIDE)
         return ImageValid;
     return ImageTooSmall;
+}
+
+bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
+{
+    const int thumbnailSide = 1000;
+    const QString thumbPath = QFileUtils::getThumbFileName(path);
+    if (!image.save(thumbPath))
+        return false;
+    const int width = image.width();
+    const int height = image.height();
+    if (width > thumbnailSide || height > thumbnailSide) {
+        const double ratio = (width > height ? width : height) / double(thumbnailSide);
+        image
+            .scaled(QSize(qRound(width / ratio), qRound(height / ratio)), Qt::KeepAspectRatio,
+                Qt::SmoothTransformation)
+            .save(thumbPath);
+    }
+    return true;
 }
 
 } // namespace Velbin

@@ -50,6 +50,9 @@ public:
     static QImage getContentSpecificScaledQImageDPS(
         const QString& leftPath, const QString& rightPath, qint64 width, qint64 height);
     static int getImageValidationStatus(const QString& path);
+    // Saves the image as the thumbnail of the file at path (QFileUtils::getThumbFileName),
+    // reduced to at most 1000 pixels a side; false when it cannot be written.
+    static bool writeThumbnail(const QImage& image, const QString& path);
 
     static const QString GIF_EXTENSION;
     static const QString JPG_EXTENSION;

@@ -4,11 +4,6 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
-#include "package/EPub.h"
-#include "package/EPubImporter.h"
-#include "package/HtmlDependenciesTracker.h"
-#include "package/Quib.h"
-#include "package/QuibImporter.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -21,7 +16,6 @@
 #include <QThread>
 #include <QUrl>
 #include <QUuid>
-#include <QWebView>
 
 #include <filesystem>
 #include <memory>
@@ -328,25 +322,38 @@ QString QFileUtils::copyToTempDirectory(const QString& folder, int count)
     return temporary;
 }
 
+namespace {
+QFileUtils::ImportHooks& importHooks()
+{
+    static QFileUtils::ImportHooks s_hooks;
+    return s_hooks;
+}
+} // namespace
+
+QFileUtils::ImportHooks QFileUtils::setImportHooks(const ImportHooks& hooks)
+{
+    const ImportHooks previous = importHooks();
+    importHooks() = hooks;
+    return previous;
+}
+
 // The three operations below need the page dependency tracker and the EPUB and Quib
-// importers of the book package; the importers are wired in later. Until then they fail
-// honestly, so that an open or a copy is reported as failed rather than half done.
+// importers, registered at start-up. Without them they fail honestly, so that an open or a
+// copy is reported as failed rather than half done.
 bool QFileUtils::copyHtmlWithDependencies(
     const QString& htmlPath, const QDir& targetFolder, const QString& targetName)
 {
+    if (!importHooks().copyDependencies) {
+        logger().error(QStringLiteral("No page dependency tracker is available"));
+        return false;
+    }
     const QString target = targetFolder.absoluteFilePath(targetName);
     if (!QFile::copy(htmlPath, target)) {
         logger().warn(QStringLiteral("File %1 could not be copied!").arg(htmlPath));
         logger().debug(target);
         return false;
     }
-    // The page's images and stylesheets follow while the hidden view loads it; the view
-    // (and with it the tracker, which its page owns) goes once the load has finished.
-    auto* view = new QWebView;
-    auto* tracker = new HtmlDependenciesTracker(htmlPath, targetFolder.absolutePath());
-    tracker->attachTo(view->page());
-    QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
-    view->load(QUrl::fromLocalFile(htmlPath));
+    importHooks().copyDependencies(htmlPath, targetFolder.absolutePath());
     return true;
 }
 
@@ -364,38 +371,31 @@ QString QFileUtils::getOPFPath(const QString& path)
 
 QString QFileUtils::getOPFFromEpub(const QString& path)
 {
-    logger().info(QStringLiteral("Extracting OPF"));
-    logger().debug(path);
-    const QString folder = extractionFolderFor(path);
-    if (folder.isNull())
-        return QString();
-    std::unique_ptr<EPubImporter> importer(new EPubImporter());
-    std::unique_ptr<EPub> epub(importer->importEPub(path, folder));
-    if (!epub) {
-        logger().error(QStringLiteral("Failed to import EPUB"));
-        return QString();
-    }
-    const QString relative = importer->getOPFPath(epub.get());
-    return relative.isNull() ? QString() : QDir(folder).absoluteFilePath(relative);
+    return getOPFFromArchive(path, importHooks().unpackEpub, QStringLiteral("EPUB"));
 }
 
 QString QFileUtils::getOPFFromQuib(const QString& path)
 {
+    return getOPFFromArchive(path, importHooks().unpackQuib, QStringLiteral("Quib"));
+}
+
+QString QFileUtils::getOPFFromArchive(
+    const QString& path, const ImportHooks::Unpacker& unpack, const QString& format)
+{
     logger().info(QStringLiteral("Extracting OPF"));
     logger().debug(path);
+    if (!unpack) {
+        logger().error(QStringLiteral("No %1 importer is available").arg(format));
+        return QString();
+    }
     const QString folder = extractionFolderFor(path);
     if (folder.isNull())
         return QString();
-    std::unique_ptr<Quib> quib;
-    {
-        QuibImporter importer;
-        quib.reset(importer.importQuib(path, folder));
-    }
-    if (!quib) {
-        logger().error(QStringLiteral("Failed to import Quib"));
+    QString relative;
+    if (!unpack(path, folder, &relative)) {
+        logger().error(QStringLiteral("Failed to import %1").arg(format));
         return QString();
     }
-    const QString relative = quib->getOPFPath();
     return relative.isNull() ? QString() : QDir(folder).absoluteFilePath(relative);
 }
 

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QDir;
 
 // The program's file handling: reading and writing the book's text files, free file and
@@ -78,12 +80,31 @@ public:
     static QString getOPFFromEpub(const QString& path);
     static QString getOPFFromQuib(const QString& path);
 
+    // What the three operations above need from the importers and the page dependency
+    // tracker, which live in a higher room and are registered at start-up. Without them the
+    // operations fail, logged.
+    struct ImportHooks
+    {
+        // Unpacks the archive into the folder and sets the OPF path relative to it (null when
+        // there is none); false when the archive could not be imported.
+        using Unpacker = std::function<bool(
+            const QString& archive, const QString& folder, QString* relativeOPFPath)>;
+        Unpacker unpackEpub;
+        Unpacker unpackQuib;
+        // Starts loading the page and copies every local file it uses into the folder.
+        std::function<void(const QString& htmlPath, const QString& targetFolder)> copyDependencies;
+    };
+    // Replaces the registered hooks and returns the previous ones.
+    static ImportHooks setImportHooks(const ImportHooks& hooks);
+
     // Replaces the file at path by the bytes, whole or not at all: on any failed write the
     // old file stays as it was; logged. A file that already holds these bytes is left
     // untouched.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
 private:
+    static QString getOPFFromArchive(
+        const QString& path, const ImportHooks::Unpacker& unpack, const QString& format);
     // A new folder beside an opened archive into which it is unpacked; null on failure.
     static QString extractionFolderFor(const QString& path);
 };

@@ -34,6 +34,11 @@ public:
     // the JSON inside it keeps plain double quotes.
     static QString cleanMrvkAttributes(const QString& markup);
 
+    // The HTML fragment with the listed properties removed from the inline style of every
+    // element; the whole fragment is kept.
+    static QString getHtmlWithoutStyleProperties(
+        const QString& html, const QStringList& properties);
+
 private:
     static QWebElement appendToHead(
         const QWebElement& element, const QString& tagName, const QString& content = QString());

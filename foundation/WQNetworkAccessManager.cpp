@@ -4,7 +4,6 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
-#include "model/ImageElement.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
@@ -233,7 +232,10 @@ bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
         logger().error(QStringLiteral("Image failed to load"));
         return false;
     }
-    return ImageElement::createImageThumbVersion(image, imagePath);
+    if (ImageUtils::writeThumbnail(image, imagePath))
+        return true;
+    logger().error(QStringLiteral("Failed to save scaled thumb image"));
+    return false;
 }
 
 } // namespace Utils

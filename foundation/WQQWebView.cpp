@@ -1,10 +1,10 @@
 #include "foundation/WQQWebView.h"
 
 #include "foundation/Constants.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/XmlUtils.h"
-#include "model/BookUtils.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -114,8 +114,8 @@ void WQQWebView::handleCopyEvent()
     backupClipboard();
     if (!m_clipboardBackup->hasHtml())
         return;
-    m_clipboardBackup->setHtml(BookUtils::getHtmlWithoutExcludedStyleAttributes(
-        m_clipboardBackup->html(), EXCLUDED_STYLE_PROPS));
+    m_clipboardBackup->setHtml(
+        QWebUtils::getHtmlWithoutStyleProperties(m_clipboardBackup->html(), EXCLUDED_STYLE_PROPS));
     m_clipboardBackup->setData(WQ_MIMETYPE, m_clipboardBackup->data(HTML_MIMETYPE));
 }
 

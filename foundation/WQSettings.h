@@ -1,7 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_WQSETTINGS_H
 #define STORIOLA_FOUNDATION_WQSETTINGS_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 
 #include <QHash>
 #include <QMutex>

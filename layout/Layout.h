@@ -1,7 +1,7 @@
 #ifndef STORIOLA_LAYOUT_LAYOUT_H
 #define STORIOLA_LAYOUT_LAYOUT_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 
 #include <QList>
 #include <QObject>

@@ -1,7 +1,7 @@
 #ifndef STORIOLA_MODEL_BOOKMETADATA_H
 #define STORIOLA_MODEL_BOOKMETADATA_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 #include "model/CoverImage.h"
 
 #include <QColor>

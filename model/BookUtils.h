@@ -1,7 +1,7 @@
 #ifndef STORIOLA_MODEL_BOOKUTILS_H
 #define STORIOLA_MODEL_BOOKUTILS_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 
 #include <QList>
 #include <QSize>

@@ -1,8 +1,8 @@
 #ifndef STORIOLA_MODEL_FIXEDLAYOUTBOOK_H
 #define STORIOLA_MODEL_FIXEDLAYOUTBOOK_H
 
+#include "foundation/BookEnums.h"
 #include "foundation/LoggingUtils.h"
-#include "model/BookEnums.h"
 #include "model/BookMetadata.h"
 #include "model/ImageGuideline.h"
 

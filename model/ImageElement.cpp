@@ -25,7 +25,6 @@ const int NARROW_BOX_WIDTH = 1199;
 const QSize REDUCED_BOX(1200, 1920);
 const int LONGEST_SIDE = 1920;
 const int MINIMUM_WIDTH = 400;
-const int THUMBNAIL_SIDE = 1000;
 
 QImage fitted(const QImage& image, const QSize& box)
 {
@@ -127,18 +126,10 @@ ImageElement::Fitting ImageElement::fitToGuideline(
 
 bool ImageElement::createImageThumbVersion(const QImage& image, const QString& path)
 {
-    const QString thumbPath = QFileUtils::getThumbFileName(path);
-    if (!image.save(thumbPath)) {
-        logger().error(QStringLiteral("Failed to save scaled thumb image"));
-        return false;
-    }
-    const int width = image.width();
-    const int height = image.height();
-    if (width > THUMBNAIL_SIDE || height > THUMBNAIL_SIDE) {
-        const double ratio = (width > height ? width : height) / double(THUMBNAIL_SIDE);
-        fitted(image, divided(width, height, ratio)).save(thumbPath);
-    }
-    return true;
+    if (ImageUtils::writeThumbnail(image, path))
+        return true;
+    logger().error(QStringLiteral("Failed to save scaled thumb image"));
+    return false;
 }
 
 bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out)

@@ -1,7 +1,7 @@
 #ifndef STORIOLA_MODEL_IMAGEELEMENT_H
 #define STORIOLA_MODEL_IMAGEELEMENT_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 #include "model/Element.h"
 #include "model/ImageGuideline.h"
 #include "model/ScalingTask.h"

@@ -1,7 +1,7 @@
 #ifndef STORIOLA_MODEL_IMAGEGUIDELINE_H
 #define STORIOLA_MODEL_IMAGEGUIDELINE_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 
 #include <QSize>
 

@@ -2,8 +2,8 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
-#include "mainwindow/ProgressHandler.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
 #include "package/OPFDocument.h"
@@ -13,7 +13,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QMap>
-#include <QWebFrame>
 #include <QtGlobal>
 
 #include <memory>
@@ -223,7 +222,7 @@ bool KidsBook::shiftOnePage(KidsPageScriptSession& session, KidsBookPage* page, 
     // The script reads the elements that move onto this page's right side from here.
     const auto pageData = std::make_unique<QObject>(this);
     pageData->setProperty(PAGE_DATA_PROPERTY, *elements);
-    session.frame()->addToJavaScriptWindowObject(PAGE_DATA_OBJECT, pageData.get());
+    session.publishObject(PAGE_DATA_OBJECT, pageData.get());
     QVariant leftElements;
     const QString call = QStringLiteral("WQKidsEdit.shiftPageLeft(%1, %2)")
                              .arg(PAGE_DATA_OBJECT + QLatin1Char('.') + PAGE_DATA_PROPERTY,

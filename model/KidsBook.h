@@ -1,7 +1,7 @@
 #ifndef STORIOLA_MODEL_KIDSBOOK_H
 #define STORIOLA_MODEL_KIDSBOOK_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 #include "model/FixedLayoutBook.h"
 
 #include <QVariant>

@@ -7,8 +7,6 @@
 #include "model/KidsPageScriptSession.h"
 
 #include <QThread>
-#include <QWebElementCollection>
-#include <QWebFrame>
 
 WQ_DECLARE_LOGGER("KidsBookPage")
 
@@ -112,7 +110,7 @@ bool KidsBookPage::isEmpty()
             tr("Could not tell whether %1 is empty: %2").arg(getName(), session.error()));
         return false;
     }
-    return session.frame()->findAllElements(MAGNIFY_ANCHORS).count() == 0;
+    return session.countElements(MAGNIFY_ANCHORS) == 0;
 }
 
 QVariant KidsBookPage::getElementsData(PageSide side, bool* ok)

@@ -1,7 +1,7 @@
 #ifndef STORIOLA_MODEL_KIDSBOOKPAGE_H
 #define STORIOLA_MODEL_KIDSBOOKPAGE_H
 
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 #include "model/Page.h"
 
 #include <QVariant>

@@ -1,16 +1,13 @@
 #include "model/KidsPageScriptSession.h"
 
-#include "designview/KidsBookProcessor.h"
 #include "foundation/Logger.h"
 #include "foundation/SignalWaiter.h"
-#include "foundation/WQQWebView.h"
-#include "foundation/WQQWebViewOptions.h"
 #include "layout/KidsBookPageLayout.h"
+#include "model/KidsPageEditor.h"
 #include "model/Page.h"
 
 #include <QCoreApplication>
 #include <QVariantMap>
-#include <QWebFrame>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook.KidsPageScriptSession")
 
@@ -37,37 +34,33 @@ QString guarded(const QString& expression)
 } // namespace
 
 KidsPageScriptSession::KidsPageScriptSession()
-    : m_processor(KidsBookProcessor::create())
+    : m_editor(KidsPageEditor::create())
 {
-    if (!m_processor) {
+    if (!m_editor)
         m_error = translated(QT_TRANSLATE_NOOP(
             "Velbin::KidsPageScriptSession", "the children's page editor is not available"));
-        return;
-    }
-    if (Utils::WQQWebView* view = m_processor->getWebView())
-        view->setLoadOptions(Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES);
 }
 
 KidsPageScriptSession::~KidsPageScriptSession()
 {
-    if (!m_processor)
+    if (!m_editor)
         return;
-    m_processor->setPageAndUpdateView(nullptr);
-    m_processor->deleteLater();
+    m_editor->loadPage(nullptr);
+    m_editor->deleteLater();
 }
 
 bool KidsPageScriptSession::isAvailable() const
 {
-    return m_processor != nullptr;
+    return m_editor != nullptr;
 }
 
 bool KidsPageScriptSession::load(Page* page)
 {
-    if (!m_processor)
+    if (!m_editor)
         return false;
     // Armed before the load: the editor may report ready inside the call.
-    SignalWaiter ready(m_processor, &KidsBookProcessor::pageLoaded);
-    m_processor->setPageAndUpdateView(page);
+    SignalWaiter ready(m_editor, &KidsPageEditor::pageLoaded);
+    m_editor->loadPage(page);
     if (ready.wait(KidsBookPageLayout::loadTimeoutMs()))
         return true;
     const QString path = page ? page->getHTMLPath() : QString();
@@ -78,17 +71,21 @@ bool KidsPageScriptSession::load(Page* page)
     return false;
 }
 
-QWebFrame* KidsPageScriptSession::frame() const
+void KidsPageScriptSession::publishObject(const QString& name, QObject* object)
 {
-    return m_processor ? KidsBookProcessor::getDesignHtmlFrame(m_processor->getWebView()) : nullptr;
+    if (m_editor)
+        m_editor->publishObject(name, object);
+}
+
+int KidsPageScriptSession::countElements(const QString& selector)
+{
+    return m_editor ? m_editor->countElements(selector) : 0;
 }
 
 bool KidsPageScriptSession::call(const QString& expression, QVariant* result)
 {
-    QWebFrame* designFrame = frame();
-    const QVariantMap answer = designFrame
-        ? designFrame->evaluateJavaScript(guarded(expression)).toMap()
-        : QVariantMap();
+    const QVariantMap answer
+        = m_editor ? m_editor->evaluateScript(guarded(expression)).toMap() : QVariantMap();
     if (answer.value(QStringLiteral("ok")).toBool()) {
         *result = answer.value(QStringLiteral("value"));
         return true;
@@ -103,8 +100,8 @@ bool KidsPageScriptSession::call(const QString& expression, QVariant* result)
 
 void KidsPageScriptSession::saveToModel()
 {
-    if (m_processor)
-        m_processor->saveToModel();
+    if (m_editor)
+        m_editor->saveToModel();
 }
 
 QString KidsPageScriptSession::error() const

@@ -4,11 +4,9 @@
 #include <QString>
 #include <QVariant>
 
-class QWebFrame;
-
 namespace Velbin {
 
-class KidsBookProcessor;
+class KidsPageEditor;
 class Page;
 
 // One use of the off-screen children's page editor: pages are loaded into it one after the
@@ -18,9 +16,9 @@ class Page;
 class KidsPageScriptSession
 {
 public:
-    // Builds the processor, which may serve any local resource to the page.
+    // Builds the editor.
     KidsPageScriptSession();
-    // Empties the processor and lets it go on the next turn of the event loop.
+    // Empties the editor and lets it go on the next turn of the event loop.
     ~KidsPageScriptSession();
 
     KidsPageScriptSession(const KidsPageScriptSession&) = delete;
@@ -31,8 +29,10 @@ public:
     // Loads the page and waits until its script is ready; false when that did not happen in
     // time.
     bool load(Page* page);
-    // The frame that holds the loaded page.
-    QWebFrame* frame() const;
+    // Makes the object known to the page script of the loaded page under the name.
+    void publishObject(const QString& name, QObject* object);
+    // How many elements of the loaded page match the CSS selector; 0 without an editor.
+    int countElements(const QString& selector);
     // Evaluates one call of the page script in the page's frame. False when the call threw
     // or the script is missing; the result is then left alone.
     bool call(const QString& expression, QVariant* result);
@@ -42,7 +42,7 @@ public:
     QString error() const;
 
 private:
-    KidsBookProcessor* m_processor;
+    KidsPageEditor* m_editor;
     QString m_error;
 };
 

@@ -1,5 +1,6 @@
 #include "model/Page.h"
 
+#include "foundation/BookEnums.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
@@ -7,7 +8,6 @@
 #include "foundation/QWebUtils.h"
 #include "layout/Layout.h"
 #include "layout/StyleLinks.h"
-#include "model/BookEnums.h"
 #include "model/FixedLayoutBook.h"
 
 #include <QDir>

@@ -2,7 +2,6 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
-#include "mainwindow/DontShowAgainDialog.h"
 #include "model/ImageElement.h"
 
 #include <QCoreApplication>
@@ -50,18 +49,31 @@ bool ScaleImageThread::isProcessing()
     return worker->m_running;
 }
 
+ScaleImageThread::ActionBlockNotice& ScaleImageThread::actionBlockNotice()
+{
+    static ActionBlockNotice s_notice;
+    return s_notice;
+}
+
+ScaleImageThread::ActionBlockNotice ScaleImageThread::setActionBlockNotice(ActionBlockNotice notice)
+{
+    ActionBlockNotice previous = std::move(actionBlockNotice());
+    actionBlockNotice() = std::move(notice);
+    return previous;
+}
+
 void ScaleImageThread::showActionBlockDialog()
 {
     QSettings settings;
     if (settings.value(DONT_SHOW_KEY, false).toBool())
         return;
-    // The notice comes with a title bar alone and the product name as its title.
-    DontShowAgainDialog dialog;
-    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
-    dialog.setText(QStringLiteral("<br><p><b><center>%1<center></b></p>")
-                       .arg(tr("Please wait. An image is still being processed.")));
-    dialog.exec();
-    if (dialog.isDontShow())
+    const QString text = QStringLiteral("<br><p><b><center>%1<center></b></p>")
+                             .arg(tr("Please wait. An image is still being processed."));
+    if (!actionBlockNotice()) {
+        logger().warn(QStringLiteral("No notice can be shown: ") + text);
+        return;
+    }
+    if (actionBlockNotice()(text))
         settings.setValue(DONT_SHOW_KEY, true);
 }
 

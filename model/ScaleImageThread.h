@@ -7,6 +7,8 @@
 #include <QThread>
 #include <QWaitCondition>
 
+#include <functional>
+
 namespace Velbin {
 class FixedLayoutBook;
 class ImageElement;
@@ -27,6 +29,11 @@ public:
     static bool isProcessing();
     // The notice shown when the user tries something that must wait for the worker.
     static void showActionBlockDialog();
+    // Shows the notice's text modally; true when the user asked not to see it again. The
+    // dialog lives in a higher room, which registers it at start-up.
+    using ActionBlockNotice = std::function<bool(const QString& text)>;
+    // Replaces the notice and returns the previous one.
+    static ActionBlockNotice setActionBlockNotice(ActionBlockNotice notice);
 
     void addTask(Velbin::ImageElement* element);
     // Resets the element to the given source and queues it. A request for the element the
@@ -45,6 +52,7 @@ private:
     ScaleImageThread();
 
     static ScaleImageThread* existingInstance();
+    static ActionBlockNotice& actionBlockNotice();
     void startIfIdleNTS();
     void waitForCurrentNTS(const Velbin::FixedLayoutBook* book, Velbin::ImageElement* element);
     Velbin::ImageElement* takeNext();

@@ -4,13 +4,34 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ pkg-config ccache lld
-  qtbase5-dev libqt5webkit5-dev libqt5xmlpatterns5-dev libqt5svg5-dev
-  qt5-image-formats-plugins qttools5-dev-tools
-  libopencv-imgproc-dev libopencv-imgcodecs-dev libminizip-dev liblog4cxx-dev
-  tesseract-ocr tesseract-ocr-eng poppler-utils libtiff-tools
-  xvfb xauth fonts-dejavu-core epubcheck imagemagick
-  nodejs npm
+  cmake                       # the build (CMakeLists.txt, at least 3.25)
+  ninja-build                 # the build's generator (scripts/build.sh)
+  g++                         # the compiler
+  pkg-config                  # finds minizip for the build
+  ccache                      # compiler cache shared by all builds (cmake/Toolchain.cmake)
+  lld                         # faster linking, used when present (cmake/Toolchain.cmake)
+  clang-format                # the formatting and its check (scripts/format-check.sh)
+  qtbase5-dev                 # Qt Core, Gui, Widgets, Network, Xml, Test: the whole program
+  libqt5webkit5-dev           # the web views: design views, page parsing, previews
+  libqt5xmlpatterns5-dev      # XPath queries of the update feed
+  libqt5svg5-dev              # the SVG icons
+  qt5-image-formats-plugins   # TIFF and other page image formats
+  qttools5-dev-tools          # lrelease, which builds the translation files of locale/
+  libopencv-imgproc-dev       # panel detection (panels/RegionDetector)
+  libopencv-imgcodecs-dev     # panel detection: reading page images
+  libminizip-dev              # reading EPUB archives and the Quib tools (package/, tools/)
+  liblog4cxx-dev              # the named loggers and rolling log files (foundation/Logger)
+  tesseract-ocr               # OCR text detection for text pop-ups
+  tesseract-ocr-eng           # the OCR program's English language data
+  poppler-utils               # pdftoppm: PDF pages to images (PDF import)
+  libtiff-tools               # tiffinfo, tiff2rgba, tiffsplit: TIFF import
+  xvfb                        # a virtual display for scripts/run.sh without a display
+  xauth                       # needed by xvfb-run
+  fonts-dejavu-core           # a font on a bare system: web views and the font renaming tests
+  epubcheck                   # checks the books the program writes (package tests)
+  imagemagick                 # convert and compare, for making and comparing test images
+  nodejs                      # builds the page scripts' JavaScript libraries
+  npm                         # fetches the page scripts' JavaScript libraries
 )
 
 missing=()

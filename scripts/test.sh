@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Storiola and runs every test headless.
-# Exits non-zero when anything fails.
+# Installs what is missing, builds Storiola, runs every test headless and then checks the
+# formatting (scripts/format-check.sh). Exits non-zero when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -8,3 +8,4 @@ cd "$(dirname "$0")/.."
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc 2>/dev/null || echo 2)
 ctest --test-dir build --output-on-failure --parallel "$jobs" "$@"
+./scripts/format-check.sh

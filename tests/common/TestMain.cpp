@@ -33,6 +33,7 @@ int main(int argc, char** argv)
 
     initSettings();
     LoggingUtils::configureDefaults();
+    installHooks();
     WQApplication application(argc, argv);
     return TestRegistry::runAll(argc, argv);
 }

@@ -1,7 +1,7 @@
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
+#include "foundation/ProgressHandler.h"
 #include "mainwindow/NonClosableProgressDialog.h"
-#include "mainwindow/ProgressHandler.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
 
 #include <QPushButton>

@@ -2,11 +2,13 @@
 
 #include "BookFixture.h"
 #include "foundation/WQQWebView.h"
+#include "foundation/WQQWebViewOptions.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 
 #include <QFileInfo>
 #include <QUrl>
+#include <QWebElementCollection>
 #include <QWebFrame>
 #include <QWebPage>
 
@@ -19,7 +21,8 @@ const QString PAGE_STYLE_ID = QStringLiteral("mrvk-wq-page-style");
 }
 
 TestProcessor::TestProcessor()
-    : m_view(new Utils::WQQWebView(this))
+    : m_view(std::make_unique<Utils::WQQWebView>(
+        nullptr, Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES))
 {
     connect(m_view->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
         &TestProcessor::publishBridge);
@@ -32,7 +35,7 @@ void TestProcessor::publishBridge()
     m_view->page()->mainFrame()->addToJavaScriptWindowObject(QStringLiteral("testBridge"), this);
 }
 
-void TestProcessor::setPageAndUpdateView(Page* page)
+void TestProcessor::loadPage(Page* page)
 {
     m_page = page;
     if (!page)
@@ -59,23 +62,40 @@ void TestProcessor::saveToModel()
     auto* page = qobject_cast<KidsBookPage*>(m_page);
     if (!page || !m_ready)
         return;
-    QWebFrame* frame = getDesignHtmlFrame(m_view);
+    QWebFrame* frame = designFrame();
     page->setCreatedStyleSheet(
         frame->evaluateJavaScript(QStringLiteral("WQKidsEdit.getStyleSheetFromDOM();")).toString());
     page->setHTMLBody(
         frame->evaluateJavaScript(QStringLiteral("WQKidsEdit.getHTMLBody();")).toString());
 }
 
-Utils::WQQWebView* TestProcessor::getWebView() const
+QWebFrame* TestProcessor::designFrame() const
 {
-    return m_view;
+    QWebFrame* main = m_view->page()->mainFrame();
+    const QList<QWebFrame*> children = main->childFrames();
+    return children.isEmpty() ? main : children.first();
+}
+
+QVariant TestProcessor::evaluateScript(const QString& script)
+{
+    return designFrame()->evaluateJavaScript(script);
+}
+
+void TestProcessor::publishObject(const QString& name, QObject* object)
+{
+    designFrame()->addToJavaScriptWindowObject(name, object);
+}
+
+int TestProcessor::countElements(const QString& selector)
+{
+    return designFrame()->findAllElements(selector).count();
 }
 
 ProcessorRegistration::ProcessorRegistration()
     : m_built(std::make_shared<int>(0))
 {
     std::shared_ptr<int> built = m_built;
-    m_previous = KidsBookProcessor::setFactory([built]() -> KidsBookProcessor* {
+    m_previous = KidsPageEditor::setFactory([built]() -> KidsPageEditor* {
         ++*built;
         return new TestProcessor;
     });
@@ -83,7 +103,7 @@ ProcessorRegistration::ProcessorRegistration()
 
 ProcessorRegistration::~ProcessorRegistration()
 {
-    KidsBookProcessor::setFactory(m_previous);
+    KidsPageEditor::setFactory(m_previous);
 }
 
 BookMetadata kidsMetadata(LayoutType layout, int width, int height)

@@ -1,25 +1,30 @@
 #ifndef STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
 #define STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
 
-#include "designview/KidsBookProcessor.h"
-#include "model/BookEnums.h"
+#include "foundation/BookEnums.h"
 #include "model/BookMetadata.h"
+#include "model/KidsPageEditor.h"
 
 #include <QStringList>
 #include <QVariant>
 
 #include <memory>
 
+class QWebFrame;
+
 namespace Velbin {
 class KidsBook;
 class KidsBookPage;
+namespace Utils {
+class WQQWebView;
+}
 } // namespace Velbin
 
 // Children's books for the tests, and a small children's page processor whose page script
 // (the stand-ins of kidsscripts.qrc) does the editor's work over plain DOM.
 namespace KidsFixture {
 
-class TestProcessor : public Velbin::KidsBookProcessor
+class TestProcessor : public Velbin::KidsPageEditor
 {
     Q_OBJECT
 
@@ -27,9 +32,11 @@ public:
     TestProcessor();
     ~TestProcessor() override;
 
-    void setPageAndUpdateView(Velbin::Page* page) override;
+    void loadPage(Velbin::Page* page) override;
+    QVariant evaluateScript(const QString& script) override;
+    void publishObject(const QString& name, QObject* object) override;
+    int countElements(const QString& selector) override;
     void saveToModel() override;
-    Velbin::Utils::WQQWebView* getWebView() const override;
 
 public slots:
     // Called by the page script when it has started up.
@@ -39,7 +46,9 @@ private slots:
     void publishBridge();
 
 private:
-    Velbin::Utils::WQQWebView* m_view;
+    QWebFrame* designFrame() const;
+
+    std::unique_ptr<Velbin::Utils::WQQWebView> m_view;
     Velbin::Page* m_page = nullptr;
     bool m_ready = false;
 };
@@ -54,7 +63,7 @@ public:
     int built() const { return *m_built; }
 
 private:
-    Velbin::KidsBookProcessor::Factory m_previous;
+    Velbin::KidsPageEditor::Factory m_previous;
     std::shared_ptr<int> m_built;
 };
 

@@ -392,6 +392,24 @@ private slots:
         QTest::qWait(50);
         QVERIFY(!shown);
     }
+
+    // With no dialog registered (the model on its own) the notice is only logged, and the
+    // user's earlier choice is not touched.
+    void blockingNoticeWithoutDialogIsLogged()
+    {
+        QSettings().remove("dontshow.scaletask");
+        const ScaleImageThread::ActionBlockNotice registered
+            = ScaleImageThread::setActionBlockNotice(nullptr);
+        LogCapture log;
+        ScaleImageThread::showActionBlockDialog();
+        ScaleImageThread::setActionBlockNotice(registered);
+        QVERIFY(registered);
+        const QStringList warnings = log.messages("WARN");
+        QCOMPARE(warnings.size(), 1);
+        QVERIFY2(warnings.first().contains("Please wait. An image is still being processed."),
+            qPrintable(warnings.first()));
+        QVERIFY(!QSettings().contains("dontshow.scaletask"));
+    }
 };
 
 STORIOLA_TEST(ImageFittingTest)

@@ -2,8 +2,8 @@
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/ProgressHandler.h"
 #include "layout/KidsBookPageLayout.h"
-#include "mainwindow/ProgressHandler.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 

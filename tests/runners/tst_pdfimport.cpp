@@ -2,7 +2,7 @@
 #include "RunnerFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
-#include "mainwindow/ProgressHandler.h"
+#include "foundation/ProgressHandler.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
 #include "package/PDFImageConversionThread.h"
 #include "package/PDFImporter.h"

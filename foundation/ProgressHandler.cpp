@@ -1,4 +1,4 @@
-#include "mainwindow/ProgressHandler.h"
+#include "foundation/ProgressHandler.h"
 
 #include <QProgressDialog>
 

@@ -1,5 +1,5 @@
-#ifndef STORIOLA_MODEL_BOOKENUMS_H
-#define STORIOLA_MODEL_BOOKENUMS_H
+#ifndef STORIOLA_FOUNDATION_BOOKENUMS_H
+#define STORIOLA_FOUNDATION_BOOKENUMS_H
 
 // The book enumerations; their package strings are converted by Velbin::BookMetadata.
 namespace Velbin {

@@ -1,0 +1,51 @@
+# Shows that cmake/CheckIncludes.cmake fails on a wrong include and passes the right ones:
+# a small tree in WORK_DIR, checked against the program's own table.
+#   cmake -DWORK_DIR=<scratch folder> -P cmake/CheckIncludesSelfTest.cmake
+
+cmake_minimum_required(VERSION 3.25)
+
+if(NOT WORK_DIR)
+  message(FATAL_ERROR "CheckIncludesSelfTest: WORK_DIR is not set")
+endif()
+set(_checker ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
+
+function(check_tree expect_failure expected_text)
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${_checker}
+    RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
+  if(expect_failure AND _result EQUAL 0)
+    message(FATAL_ERROR "A wrong include passed the check:\n${_out}${_err}")
+  endif()
+  if(NOT expect_failure AND NOT _result EQUAL 0)
+    message(FATAL_ERROR "Allowed includes failed the check:\n${_out}${_err}")
+  endif()
+  if(NOT "${_out}${_err}" MATCHES "${expected_text}")
+    message(FATAL_ERROR "The check did not say \"${expected_text}\":\n${_out}${_err}")
+  endif()
+endfunction()
+
+file(REMOVE_RECURSE ${WORK_DIR})
+# Allowed: downward, within a layer, a book document from the model, an exception with its
+# reason, and includes that name no room.
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"model/Page.h\"\n#include \"layout/Layout.h\"\n"
+  "#include \"foundation/Logger.h\"\n#include \"package/OPFDocument.h\"\n#include <QString>\n")
+file(WRITE ${WORK_DIR}/layout/Layout.h "#include \"model/Page.h\"\n")
+file(WRITE ${WORK_DIR}/package/BookController.cpp "#include \"mainwindow/MainWindow.h\"\n")
+file(WRITE ${WORK_DIR}/mainwindow/Dialog.cpp "#include \"ui_Dialog.h\"\n")
+check_tree(FALSE "6 includes follow the rules")
+
+# Wrong: the model reaching into the main window, foundation into the model, and the model
+# into an operation of the package.
+file(APPEND ${WORK_DIR}/model/Page.cpp "#include \"mainwindow/MainWindow.h\"\n")
+check_tree(TRUE "model/Page.cpp: model may not include \"mainwindow/MainWindow.h\"")
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"package/EPubImporter.h\"\n")
+check_tree(TRUE "model/Page.cpp: model may not include \"package/EPubImporter.h\"")
+file(WRITE ${WORK_DIR}/model/Page.cpp "")
+file(WRITE ${WORK_DIR}/foundation/QFileUtils.cpp "  #  include \"model/Page.h\"\n")
+check_tree(TRUE "foundation/QFileUtils.cpp: foundation may not include \"model/Page.h\"")
+# An exception holds for its own file only.
+file(REMOVE ${WORK_DIR}/foundation/QFileUtils.cpp)
+file(WRITE ${WORK_DIR}/package/EPub.cpp "#include \"mainwindow/MainWindow.h\"\n")
+check_tree(TRUE "package/EPub.cpp: package may not include \"mainwindow/MainWindow.h\"")
+
+file(REMOVE_RECURSE ${WORK_DIR})
+message(STATUS "CheckIncludesSelfTest: the include check tells wrong includes from right ones")

@@ -1,0 +1,57 @@
+#include "package/PackageImportHooks.h"
+
+#include "foundation/QFileUtils.h"
+#include "package/EPub.h"
+#include "package/EPubImporter.h"
+#include "package/HtmlDependenciesTracker.h"
+#include "package/Quib.h"
+#include "package/QuibImporter.h"
+
+#include <QDir>
+#include <QUrl>
+#include <QWebView>
+
+#include <memory>
+
+void PackageImportHooks::install()
+{
+    QFileUtils::ImportHooks hooks;
+    hooks.unpackEpub = &PackageImportHooks::unpackEpub;
+    hooks.unpackQuib = &PackageImportHooks::unpackQuib;
+    hooks.copyDependencies = &PackageImportHooks::copyDependencies;
+    QFileUtils::setImportHooks(hooks);
+}
+
+bool PackageImportHooks::unpackEpub(
+    const QString& archive, const QString& folder, QString* relativeOPFPath)
+{
+    EPubImporter importer;
+    std::unique_ptr<EPub> epub(importer.importEPub(archive, folder));
+    if (!epub)
+        return false;
+    *relativeOPFPath = importer.getOPFPath(epub.get());
+    return true;
+}
+
+bool PackageImportHooks::unpackQuib(
+    const QString& archive, const QString& folder, QString* relativeOPFPath)
+{
+    std::unique_ptr<Quib> quib;
+    {
+        QuibImporter importer;
+        quib.reset(importer.importQuib(archive, folder));
+    }
+    if (!quib)
+        return false;
+    *relativeOPFPath = quib->getOPFPath();
+    return true;
+}
+
+void PackageImportHooks::copyDependencies(const QString& htmlPath, const QString& targetFolder)
+{
+    auto* view = new QWebView;
+    auto* tracker = new HtmlDependenciesTracker(htmlPath, QDir(targetFolder));
+    tracker->attachTo(view->page());
+    QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
+    view->load(QUrl::fromLocalFile(htmlPath));
+}
