@@ -2,7 +2,7 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/SignalWaiter.h"
+#include "foundation/PageLoader.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "model/FixedLayoutBook.h"
@@ -35,9 +35,7 @@ QString BookUtils::getHtmlWithoutExcludedStyleAttributes(
     page.setNetworkAccessManager(&refuseAll);
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
-    SignalWaiter loaded(&page, &QWebPage::loadFinished);
-    page.mainFrame()->setHtml(html, QUrl());
-    if (!loaded.wait(FRAGMENT_LOAD_TIMEOUT_MS)) {
+    if (!Velbin::PageLoader::loadHtml(page, html, QUrl(), FRAGMENT_LOAD_TIMEOUT_MS)) {
         logger().warn(QStringLiteral("The copied fragment did not load; it is kept as copied"));
         return html;
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -47,7 +48,15 @@ bool Page::save()
 {
     m_styleSheetWriteFailed = false;
     const QString path = getHTMLPath();
-    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + markupForFile(getEditedHTML()).toUtf8();
+    const QString markup = getEditedHTML();
+    if (markup.trimmed().isEmpty()) {
+        // The markup could not be had (a load that did not finish): the file keeps what it
+        // holds and the page stays unsaved.
+        logger().error(QStringLiteral("No markup for page %1; it was not saved").arg(path));
+        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
+        return false;
+    }
+    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + markupForFile(markup).toUtf8();
     if (!QFileUtils::writeBytesAtomically(path, bytes) || m_styleSheetWriteFailed) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
@@ -82,7 +91,7 @@ QString Page::nameOfReadPage() const
 
 QString Page::markupForFile(const QString& html) const
 {
-    return QWebUtils::cleanMrvkAttributes(html);
+    return QWebUtils::cleanMrvkAttributes(PageLoader::toXhtml(html));
 }
 
 void Page::markAsDirty()

@@ -155,7 +155,7 @@ private slots:
             ComicRegion(10, 70, 80, 25) };
         page->setRegions(regions);
         const QString markup = page->generateHTMLFromRegions();
-        QVERIFY(markup.startsWith("<!DOCTYPE html>\n<html>"));
+        QVERIFY(markup.startsWith("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"));
         // The light box holds one space, kept in the markup.
         QCOMPARE(markup.count("<div class=\"target-mag-lb\"> </div>"), 3);
         // Every panel view container is written with an end tag.
@@ -452,7 +452,9 @@ private slots:
         QVERIFY(markup.contains("div.fs &gt; a { color: red; }")
             || markup.contains("div.fs > a { color: red; }"));
         QCOMPARE(markup.count("</style>", Qt::CaseInsensitive), 1);
-        QVERIFY(markup.contains("content: '<\\/style><p id=\"out\">'; }</style>"));
+        // The page is XHTML: the text of its style element is escaped the XML way.
+        QVERIFY(markup.contains("content: '<\\/style><p id=\"out\">'; }</style>")
+            || markup.contains("content: '&lt;\\/style&gt;&lt;p id=\"out\"&gt;'; }</style>"));
         QVERIFY(markup.contains("id=\"reg-1-txt\""));
     }
 };

@@ -106,9 +106,10 @@ private slots:
         QCOMPARE(document.doctype().systemId(), DTD);
         QCOMPARE(document.documentElement().attribute("xmlns"),
             QStringLiteral("http://www.w3.org/1999/xhtml"));
+        // No font is embedded yet: there is no font stylesheet to link.
         QCOMPARE(headChildren(document),
             QStringList({ "meta:content-type", "link:data-app-mrvk-wq-template-style",
-                "link:data-app-mrvk-wq-font-style", "meta:generator", "title" }));
+                "meta:generator", "title" }));
         QCOMPARE(
             document.elementsByTagName("title").item(0).toElement().text(), QStringLiteral("a"));
         const QDomElement canvas
@@ -241,9 +242,16 @@ private slots:
         QDomDocument document;
         QVERIFY(document.setContent(page->generateHTMLFromRegions()));
         QCOMPARE(
-            headChildren(document).at(3), QStringLiteral("link:data-app-mrvk-wq-created-style"));
-        QCOMPARE(document.elementsByTagName("link").item(2).toElement().attribute("href"),
+            headChildren(document).at(2), QStringLiteral("link:data-app-mrvk-wq-created-style"));
+        QCOMPARE(document.elementsByTagName("link").item(1).toElement().attribute("href"),
             QStringLiteral("../css/mine.css"));
+
+        // Once the book has a font stylesheet, new pages link it between the two.
+        BookFixture::writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
+        QVERIFY(document.setContent(page->generateHTMLFromRegions()));
+        QCOMPARE(headChildren(document).mid(1, 3),
+            QStringList({ "link:data-app-mrvk-wq-template-style",
+                "link:data-app-mrvk-wq-font-style", "link:data-app-mrvk-wq-created-style" }));
         QVERIFY(page->getCreatedStyleSheet().isNull());
     }
 
@@ -419,6 +427,7 @@ private slots:
     {
         const QString folder = freshFolder();
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        BookFixture::writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody(
             spreadBody({ box(100, "Hello"), "<script>document.title = 'ran';</script>",
