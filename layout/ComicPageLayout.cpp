@@ -120,6 +120,7 @@ QDomElement ComicPageLayout::generateComicBody(QDomDocument& document)
     canvas.appendChild(holder);
     QDomElement image = domElement(document, QStringLiteral("img"), QStringLiteral("singlePage"));
     image.setAttribute(QStringLiteral("src"), imageSource());
+    image.setAttribute(QStringLiteral("alt"), QString());
     holder.appendChild(image);
 
     if (m_pageCSSPath.isEmpty() && page) {
@@ -188,6 +189,7 @@ QDomElement ComicPageLayout::getRegionHTML(
     QDomElement magnified
         = domElement(document, QStringLiteral("img"), QStringLiteral("target-mag"));
     magnified.setAttribute(QStringLiteral("src"), imageSource());
+    magnified.setAttribute(QStringLiteral("alt"), QString());
     magnified.setAttribute(QStringLiteral("style"), imageStyle);
     window.appendChild(magnified);
     return panel;

@@ -20,6 +20,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMetaObject>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook")
@@ -711,6 +712,7 @@ bool FixedLayoutBook::saveBookContents()
         saved = page->save() && saved;
         opfDocument->addPage(
             QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties);
+        addPageFilesToManifest(page);
     }
     if (!ncxDocument)
         ncxDocument = new NcxDocument(
@@ -728,6 +730,29 @@ bool FixedLayoutBook::saveBookContents()
     }
     dirty = false;
     return true;
+}
+
+void FixedLayoutBook::addPageFilesToManifest(const Page* page)
+{
+    static const QMap<QString, QString> mediaTypes {
+        { QStringLiteral("css"), QStringLiteral("text/css") },
+        { QStringLiteral("png"), QStringLiteral("image/png") },
+        { QStringLiteral("jpg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("jpeg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("gif"), QStringLiteral("image/gif") },
+        { QStringLiteral("svg"), QStringLiteral("image/svg+xml") },
+        { QStringLiteral("js"), QStringLiteral("text/javascript") },
+    };
+    for (const QString& file : page->usedFiles()) {
+        if (insideBook(file).isNull())
+            continue;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        // Fonts are typed as the font stylesheet's own entries are.
+        const QString mediaType
+            = mediaTypes.value(suffix, QStringLiteral("application/x-font-") + suffix);
+        opfDocument->addManifestItem(
+            QFileUtils::getRelativizedPath(opfPath, file), QString(), mediaType, false);
+    }
 }
 
 void FixedLayoutBook::addLogManifestItem()

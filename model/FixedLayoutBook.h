@@ -136,6 +136,8 @@ protected:
     void saveBorderMetadata();
     bool parseOPF();
     void addLogManifestItem();
+    // Lists in the package every file inside the book that the saved page uses.
+    void addPageFilesToManifest(const Page* page);
     void queueConsoleMessage(const QString& message);
 
     BookMetadata metadata;
