@@ -306,7 +306,8 @@ void ComicPageLayout::parseComicPage(const QString& html)
             // panels and is read again on the next demand.
             logger().error(QStringLiteral("Comic page %1 did not load; nothing was read")
                                .arg(htmlPath(LEFT_PAGE)));
-            emit emitConsoleMessage(tr("Page %1 could not be read in time").arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be read in time").arg(htmlPath(LEFT_PAGE)));
             return;
         }
         const QWebElement document = LayoutUtils::documentElement(*view);

@@ -522,7 +522,8 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
             logger().info(QStringLiteral("Generating HTML for kids page for loading HTML"));
-            loaded = PageLoader::load(*view.page(), generateHTMLFromRegions(), QUrl(), s_loadTimeoutMs);
+            loaded = PageLoader::load(
+                *view.page(), generateHTMLFromRegions(), QUrl(), s_loadTimeoutMs);
         } else {
             loaded = PageLoader::load(
                 *view.page(), QFileUtils::getContentsAsBytes(file), QUrl(), s_loadTimeoutMs);

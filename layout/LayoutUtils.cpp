@@ -2,8 +2,8 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/PathUtils.h"
 #include "foundation/PageLoader.h"
+#include "foundation/PathUtils.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "model/FixedLayoutBook.h"

@@ -11,9 +11,9 @@
 #include "model/BookEnums.h"
 #include "model/FixedLayoutBook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextCodec>
@@ -48,8 +48,7 @@ QString localFile(const QString& reference, const QString& folder)
 // The url(...) references of a stylesheet text.
 QStringList cssReferences(const QString& css)
 {
-    static const QRegularExpression url(
-        QStringLiteral("url\\(\\s*(['\"]?)([^'\")]*)\\1\\s*\\)"));
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*(['\"]?)([^'\")]*)\\1\\s*\\)"));
     static const QRegularExpression import(QStringLiteral("@import\\s+(['\"])([^'\"]+)\\1"));
     QStringList references;
     for (auto it = url.globalMatch(css); it.hasNext();)
@@ -117,7 +116,8 @@ QStringList Page::usedFiles() const
         const QXmlStreamAttributes attributes = reader.attributes();
         const QStringRef tag = reader.name();
         if (tag == QLatin1String("link")) {
-            const QString file = localFile(attributes.value(QLatin1String("href")).toString(), folder);
+            const QString file
+                = localFile(attributes.value(QLatin1String("href")).toString(), folder);
             add(file);
             if (!file.isEmpty())
                 styleSheets << file;

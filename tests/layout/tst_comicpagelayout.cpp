@@ -155,7 +155,8 @@ private slots:
             ComicRegion(10, 70, 80, 25) };
         page->setRegions(regions);
         const QString markup = page->generateHTMLFromRegions();
-        QVERIFY(markup.startsWith("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"));
+        QVERIFY(
+            markup.startsWith("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"));
         // The light box holds one space, kept in the markup.
         QCOMPARE(markup.count("<div class=\"target-mag-lb\"> </div>"), 3);
         // Every panel view container is written with an end tag.

@@ -1,5 +1,5 @@
-#include "PackageFixture.h"
 #include "../runners/RunnerFixture.h"
+#include "PackageFixture.h"
 #include "common/TestRegistry.h"
 #include "foundation/SignalWaiter.h"
 #include "model/BookFactory.h"
@@ -244,12 +244,13 @@ private slots:
         QCOMPARE(images.size(), 2);
 
         const QString folder = m_dir.filePath("kids");
-        std::unique_ptr<Velbin::FixedLayoutBook> book(Velbin::BookFactory::getInstance()->createBook(
-            newBookRecord(Velbin::KIDS_BOOK), folder));
+        std::unique_ptr<Velbin::FixedLayoutBook> book(
+            Velbin::BookFactory::getInstance()->createBook(
+                newBookRecord(Velbin::KIDS_BOOK), folder));
         QVERIFY(book);
         for (int i = 0; i < images.size(); ++i) {
-            auto* page = qobject_cast<Velbin::KidsBookPage*>(
-                book->insertImagePage(Velbin::KIDS_BOOK, i));
+            auto* page
+                = qobject_cast<Velbin::KidsBookPage*>(book->insertImagePage(Velbin::KIDS_BOOK, i));
             QVERIFY(page);
             page->updateImagePath(Velbin::LEFT_PAGE, images.at(i), QString(), QRect());
         }
@@ -271,8 +272,9 @@ private slots:
         if (!checkerInstalled())
             QSKIP("java or the EPUB checker is not installed");
         const QString folder = m_dir.filePath("comic");
-        std::unique_ptr<Velbin::FixedLayoutBook> book(Velbin::BookFactory::getInstance()->createBook(
-            newBookRecord(Velbin::COMIC_BOOK), folder));
+        std::unique_ptr<Velbin::FixedLayoutBook> book(
+            Velbin::BookFactory::getInstance()->createBook(
+                newBookRecord(Velbin::COMIC_BOOK), folder));
         QVERIFY(book);
         for (int i = 0; i < 2; ++i) {
             const QString image = m_dir.filePath(QStringLiteral("art-%1.png").arg(i));
