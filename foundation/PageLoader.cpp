@@ -149,6 +149,9 @@ QString htmlAsXml(const QString& html)
 
 bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl, int timeoutMs)
 {
+    if (s_suspended)
+        return waitForLoad(
+            page, [] {}, timeoutMs);
     const QString xhtml = toXhtml(markup);
     if (xhtml.isEmpty() || !isXhtml(xhtml)) {
         // Nothing better can be had: the page still opens, as HTML.

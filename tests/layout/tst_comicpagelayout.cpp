@@ -1,6 +1,7 @@
 #include "../model/BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
 #include "layout/ComicPageLayout.h"
 #include "model/ComicBook.h"
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -198,6 +200,40 @@ private slots:
             QCOMPARE(window.firstChildElement("img").attribute("src"), image.attribute("src"));
             QCOMPARE(window.firstChildElement("img").attribute("style"), imageStyle);
         }
+    }
+
+    // A load that fails leaves the page's image, panels, parsed state and file alone.
+    void failedLoadChangesNothing()
+    {
+        auto book = comicBook();
+        ComicPage* page = pageWithImage(*book);
+        page->setRegions({ ComicRegion(10, 20, 30, 40), ComicRegion(50, 20, 30, 40) });
+        QVERIFY(book->save());
+        const QString image = page->getImagePath();
+        const int panes = page->paneCount();
+        QCOMPARE(panes, 2);
+        const QByteArray saved = readFile(page->getHTMLPath());
+
+        auto* layout = static_cast<ComicPageLayout*>(page->getLayout());
+        page->markAsDirty();
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        PageLoader::setLoadingSuspended(true);
+        layout->parseComicPage("<html><body><div><img src=\"other.png\"/></div></body></html>");
+        const bool written = page->save();
+        ComicPage reread(page->getHTMLPath(), "Page-9", book.get());
+        PageLoader::setLoadingSuspended(false);
+
+        QCOMPARE(page->getImagePath(), image);
+        QCOMPARE(page->paneCount(), panes);
+        QVERIFY(!written);
+        QVERIFY(page->isDirty());
+        QCOMPARE(readFile(page->getHTMLPath()), saved);
+        QVERIFY(console.size() >= 2);
+        QVERIFY(console.first().first().toString().contains("could not be read in time"));
+        QVERIFY(!reread.getLayout()->isParsed());
+        QVERIFY(reread.getImagePath().isEmpty());
+        reread.parsePage();
+        QCOMPARE(reread.getImagePath(), image);
     }
 
     void noPanels()

@@ -2,8 +2,9 @@
 #include "../model/KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
-#include "foundation/ScriptUtils.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ScriptUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/BookMetadata.h"
 #include "model/KidsBook.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -462,6 +464,40 @@ private slots:
         QVERIFY(edited.contains("href=\"mrvk-wq-style-Page-0.css\""));
         QCOMPARE(QFileUtils::getContents(book->getHtmlFolder() + "/mrvk-wq-style-Page-0.css"),
             page->getCreatedStyleSheet());
+    }
+
+    // A page whose markup does not load is neither emptied on disk nor taken for saved.
+    void failedLoadSavesNothing()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setHTMLBody("<body><div class=\"fs\"><p>kept</p></div></body>");
+        QVERIFY(book->save());
+        const QByteArray saved = BookFixture::readFile(page->getHTMLPath());
+        QVERIFY(saved.contains("<p>kept</p>"));
+
+        page->setHTMLBody("<body><div class=\"fs\"><p>changed</p></div></body>");
+        page->markAsDirty();
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        PageLoader::setLoadingSuspended(true);
+        const bool written = page->save();
+        PageLoader::setLoadingSuspended(false);
+        QVERIFY(!written);
+        QVERIFY(page->isDirty());
+        QCOMPARE(BookFixture::readFile(page->getHTMLPath()), saved);
+        QVERIFY(!console.isEmpty());
+        QVERIFY(console.last().first().toString().contains("could not be saved"));
+        // Once pages load again, the change is there to save.
+        QVERIFY(page->save());
+        QVERIFY(BookFixture::readFile(page->getHTMLPath()).contains("<p>changed</p>"));
+
+        // A page read while nothing loads stays unread, to be read on next demand.
+        PageLoader::setLoadingSuspended(true);
+        KidsBookPage reread(page->getHTMLPath(), book.get(), "Page-9");
+        PageLoader::setLoadingSuspended(false);
+        QVERIFY(!reread.getLayout()->isParsed());
+        reread.parsePage();
+        QVERIFY(reread.getLayout()->isParsed());
     }
 };
 
