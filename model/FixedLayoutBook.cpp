@@ -18,6 +18,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
 #include <QMap>
@@ -706,6 +707,7 @@ bool FixedLayoutBook::saveBookContents()
 {
     opfDocument->removeAllPages();
     opfDocument->addTocPage();
+    removeMissingFilesFromManifest();
     logger().info(QStringLiteral("Saving pages..."));
     bool saved = true;
     for (Page* page : qAsConst(pages)) {
@@ -752,6 +754,22 @@ void FixedLayoutBook::addPageFilesToManifest(const Page* page)
             = mediaTypes.value(suffix, QStringLiteral("application/x-font-") + suffix);
         opfDocument->addManifestItem(
             QFileUtils::getRelativizedPath(opfPath, file), QString(), mediaType, false);
+    }
+}
+
+void FixedLayoutBook::removeMissingFilesFromManifest()
+{
+    const QDir folder = QFileInfo(opfPath).absoluteDir();
+    for (const QDomElement& item : opfDocument->manifestItems()) {
+        const QString mediaType = item.attribute(QStringLiteral("media-type"));
+        const bool pageFile = mediaType == QLatin1String("text/css")
+            || mediaType.startsWith(QLatin1String("image/"))
+            || mediaType.startsWith(QLatin1String("application/x-font-"));
+        const QString href = item.attribute(QStringLiteral("href"));
+        if (pageFile && !QFileInfo(folder.absoluteFilePath(href)).isFile()) {
+            logger().info(QStringLiteral("%1 is gone; it leaves the package").arg(href));
+            opfDocument->deleteManifestItem(href);
+        }
     }
 }
 

@@ -138,6 +138,8 @@ protected:
     void addLogManifestItem();
     // Lists in the package every file inside the book that the saved page uses.
     void addPageFilesToManifest(const Page* page);
+    // Takes stylesheets, images and fonts whose file is gone out of the package.
+    void removeMissingFilesFromManifest();
     void queueConsoleMessage(const QString& message);
 
     BookMetadata metadata;
