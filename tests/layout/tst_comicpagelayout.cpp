@@ -236,6 +236,34 @@ private slots:
         QCOMPARE(reread.getImagePath(), image);
     }
 
+    // An imported page that is not well-formed XML opens, and is saved as XHTML.
+    void brokenPageIsSavedWellFormed()
+    {
+        auto book = comicBook();
+        ComicPage* page = pageWithImage(*book);
+        QVERIFY(book->save());
+        const QString path = page->getHTMLPath();
+        const QString image = QFileUtils::getRelativizedPath(path, page->getImagePath());
+        QVERIFY(writeFile(path,
+            "<html><head><title>x</title><meta name=generator content=Other>"
+            "<link rel=stylesheet href=mrvk-wq-style-template.css></head><body><div class=fs>"
+            "<div><img src=\""
+                + image.toUtf8() + "\"></div><p>a&nbsp;b<br>c</div></body></html>"));
+        ComicPage reread(path, "Page-9", book.get());
+        QCOMPARE(reread.getImagePath(), page->getImagePath());
+        reread.markAsDirty();
+        QVERIFY(reread.save());
+
+        const QByteArray saved = readFile(path);
+        QDomDocument document;
+        QString problem;
+        QVERIFY2(document.setContent(saved, true, &problem), qPrintable(problem + saved));
+        QCOMPARE(document.documentElement().namespaceURI(), PageLoader::XHTML_NAMESPACE);
+        QVERIFY(saved.contains("<br />c"));
+        QVERIFY(saved.contains("a\xc2\xa0"
+                               "b"));
+    }
+
     void noPanels()
     {
         auto book = comicBook();
