@@ -1,7 +1,7 @@
 #include "foundation/QWebUtils.h"
 
 #include "foundation/Logger.h"
-#include "foundation/SignalWaiter.h"
+#include "foundation/PageLoader.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebViewOptions.h"
 
@@ -130,9 +130,7 @@ QString QWebUtils::getHtmlWithoutStyleProperties(const QString& html, const QStr
     page.setNetworkAccessManager(&refuseAll);
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
-    SignalWaiter loaded(&page, &QWebPage::loadFinished);
-    page.mainFrame()->setHtml(html, QUrl());
-    if (!loaded.wait(FRAGMENT_LOAD_TIMEOUT_MS)) {
+    if (!PageLoader::loadHtml(page, html, QUrl(), FRAGMENT_LOAD_TIMEOUT_MS)) {
         logger().warn(QStringLiteral("The copied fragment did not load; it is kept as copied"));
         return html;
     }

@@ -2,6 +2,7 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/SignalWaiter.h"
@@ -91,6 +92,7 @@ QString ComicPageLayout::generateHTMLFromRegions()
     QDomDocument document(
         implementation.createDocumentType(QStringLiteral("html"), QString(), QString()));
     QDomElement html = document.createElement(QStringLiteral("html"));
+    html.setAttribute(QStringLiteral("xmlns"), PageLoader::XHTML_NAMESPACE);
     document.appendChild(html);
     // The head comes first: a new page's stylesheet made with the body is linked only once
     // it has been written, when the page is saved.
@@ -118,6 +120,7 @@ QDomElement ComicPageLayout::generateComicBody(QDomDocument& document)
     canvas.appendChild(holder);
     QDomElement image = domElement(document, QStringLiteral("img"), QStringLiteral("singlePage"));
     image.setAttribute(QStringLiteral("src"), imageSource());
+    image.setAttribute(QStringLiteral("alt"), QString());
     holder.appendChild(image);
 
     if (m_pageCSSPath.isEmpty() && page) {
@@ -186,6 +189,7 @@ QDomElement ComicPageLayout::getRegionHTML(
     QDomElement magnified
         = domElement(document, QStringLiteral("img"), QStringLiteral("target-mag"));
     magnified.setAttribute(QStringLiteral("src"), imageSource());
+    magnified.setAttribute(QStringLiteral("alt"), QString());
     magnified.setAttribute(QStringLiteral("style"), imageStyle);
     window.appendChild(magnified);
     return panel;
@@ -202,7 +206,7 @@ QDomElement ComicPageLayout::getMagnifiedRegionHTML(QDomDocument& document, int 
     return parent;
 }
 
-void ComicPageLayout::loadHTMLToView(Utils::WQQWebView& view)
+bool ComicPageLayout::loadHTMLToView(Utils::WQQWebView& view)
 {
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
         logger().info(QStringLiteral("Loading HTML already edited HTML"));
@@ -212,27 +216,40 @@ void ComicPageLayout::loadHTMLToView(Utils::WQQWebView& view)
             logger().info(QStringLiteral("Book is dirty, file and model are different"));
             if (FixedLayoutBook* owner = book())
                 owner->setBookDirty();
-            LayoutUtils::setHtml(view, m_editedHTML);
+            if (!LayoutUtils::setHtml(view, m_editedHTML))
+                return reportNotLoaded();
         }
-        return;
+        return true;
     }
     const QString file = htmlPath(LEFT_PAGE);
     if (m_needHTMLGeneration || !QFileInfo(file).isFile()) {
         logger().info(QStringLiteral("Generating HTML for comic page for loading HTML"));
-        LayoutUtils::setHtml(view, generateHTMLFromRegions());
+        if (!LayoutUtils::setHtml(view, generateHTMLFromRegions()))
+            return reportNotLoaded();
         m_needHTMLGeneration = false;
     } else {
         logger().info(QStringLiteral("Reading HTML for comic page from file for loading HTML"));
-        LayoutUtils::setContent(view, QFileUtils::getContentsAsBytes(file));
+        if (!LayoutUtils::setContent(view, QFileUtils::getContentsAsBytes(file)))
+            return reportNotLoaded();
     }
     setEditedHTML(LayoutUtils::toHtml(view));
+    return true;
+}
+
+bool ComicPageLayout::reportNotLoaded()
+{
+    const QString file = htmlPath(LEFT_PAGE);
+    logger().error(QStringLiteral("Comic page %1 did not load; it is left as it was").arg(file));
+    emit emitConsoleMessage(tr("Page %1 could not be loaded in time").arg(file));
+    return false;
 }
 
 QString ComicPageLayout::getEditedHTML()
 {
     logger().info(QStringLiteral("Get edited HTML for comic page"));
     const auto view = LayoutUtils::createReadingView();
-    loadHTMLToView(*view);
+    if (!loadHTMLToView(*view))
+        return QString();
     WebStyleLinks links(LayoutUtils::documentElement(*view));
     const QString styleSheet = page ? page->getCreatedStyleSheet() : QString();
     if (!styleSheet.trimmed().isEmpty()) {
@@ -250,7 +267,8 @@ QString ComicPageLayout::getDesignHTML()
     logger().info(QStringLiteral("Get design view HTML for comic page"));
     scaleImageIfNeeded();
     const auto view = LayoutUtils::createReadingView();
-    loadHTMLToView(*view);
+    if (!loadHTMLToView(*view))
+        return QString();
     QWebElement document = LayoutUtils::documentElement(*view);
     if (page)
         comicPage()->modifyForDesignMode(document);
@@ -283,7 +301,15 @@ void ComicPageLayout::parseComicPage(const QString& html)
 {
     if (!html.isEmpty()) {
         const auto view = LayoutUtils::createReadingView();
-        LayoutUtils::setHtml(*view, html);
+        if (!LayoutUtils::setHtml(*view, html)) {
+            // Read nothing rather than an empty document: the page keeps its image and
+            // panels and is read again on the next demand.
+            logger().error(QStringLiteral("Comic page %1 did not load; nothing was read")
+                               .arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be read in time").arg(htmlPath(LEFT_PAGE)));
+            return;
+        }
         const QWebElement document = LayoutUtils::documentElement(*view);
         WebStyleLinks links(document);
         stripCreatedStyleSheet(links);

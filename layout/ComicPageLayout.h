@@ -36,7 +36,8 @@ public:
 
     QString generateHTMLFromRegions() override;
     // Puts the page into a fresh view and keeps what the view made of it.
-    void loadHTMLToView(Utils::WQQWebView& view);
+    // False when the markup did not load; the page keeps what it held.
+    [[nodiscard]] bool loadHTMLToView(Utils::WQQWebView& view);
     // The page as it is written to its file, with the page stylesheet written and linked.
     QString getEditedHTML() override;
     QString getDesignHTML() override;
@@ -71,6 +72,8 @@ private:
     QString imageSource() const;
     QString newPageStyleSheet() const;
     void measureImage();
+    // Logs and tells the console that the page did not load; false.
+    bool reportNotLoaded();
 
     QString m_editedHTML;
 };

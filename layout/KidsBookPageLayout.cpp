@@ -4,6 +4,7 @@
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -65,6 +66,18 @@ QString px(int value)
 QString declaration(const QString& name, const QString& value)
 {
     return name + QStringLiteral(": ") + value + QLatin1Char(';');
+}
+
+// The body element of an editor's markup as XHTML.
+QString xhtmlBody(const QString& body)
+{
+    const QString document = PageLoader::toXhtml(
+        QStringLiteral("<html><head><title></title></head>") + body + QStringLiteral("</html>"));
+    const int start = document.indexOf(QStringLiteral("<body"));
+    const int end = document.lastIndexOf(QStringLiteral("</body>"));
+    if (start < 0 || end < start)
+        return body;
+    return document.mid(start, end + int(qstrlen("</body>")) - start);
 }
 
 // The view of every off-screen operation: its own manager for the option, and no scripts:
@@ -390,23 +403,23 @@ void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
 {
     if (!markup.isEmpty() && page) {
         const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
-        SignalWaiter loaded(view->page(), &QWebPage::loadFinished);
         // The page's stylesheet links resolve against its own folder.
-        view->setHtml(markup, QUrl::fromLocalFile(page->getHTMLPath()));
-        if (!loaded.wait(s_loadTimeoutMs)) {
+        if (!PageLoader::load(
+                *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), s_loadTimeoutMs)) {
+            // Nothing is read and the page stays unread, so that it is read on next demand.
             logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
                                .arg(page->getHTMLPath()));
             emit emitConsoleMessage(
                 tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
-        } else {
-            const QWebElement document = view->page()->mainFrame()->documentElement();
-            const LayoutType type = layoutType();
-            readSides(document, type);
-            setImageFolderFromSides(type);
-            recordGenerator(getGeneratorFromKidsHTML(document));
-            WebStyleLinks links(document);
-            stripCreatedStyleSheet(links);
+            return;
         }
+        const QWebElement document = view->page()->mainFrame()->documentElement();
+        const LayoutType type = layoutType();
+        readSides(document, type);
+        setImageFolderFromSides(type);
+        recordGenerator(getGeneratorFromKidsHTML(document));
+        WebStyleLinks links(document);
+        stripCreatedStyleSheet(links);
     }
     parsed = true;
     updateThumbnail(QString(), QRect(), LEFT_PAGE);
@@ -492,15 +505,15 @@ QString KidsBookPageLayout::getGeneratorFromKidsHTML(const QWebElement& element)
 bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
 {
     QWebFrame* frame = view.page()->mainFrame();
-    SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
     bool keepEdited = false;
+    bool loaded = false;
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
         keepEdited = true;
         if (!QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText())) {
             logger().debug(QStringLiteral("Book is dirty"));
             if (page)
                 page->markBookDirty();
-            frame->setHtml(m_editedHTML, QUrl());
+            loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
         } else {
             logger().debug(QStringLiteral("Book not dirty."));
             return true;
@@ -509,12 +522,14 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
             logger().info(QStringLiteral("Generating HTML for kids page for loading HTML"));
-            frame->setHtml(generateHTMLFromRegions(), QUrl());
+            loaded = PageLoader::load(
+                *view.page(), generateHTMLFromRegions(), QUrl(), s_loadTimeoutMs);
         } else {
-            frame->setContent(QFileUtils::getContentsAsBytes(file), QString(), QUrl());
+            loaded = PageLoader::load(
+                *view.page(), QFileUtils::getContentsAsBytes(file), QUrl(), s_loadTimeoutMs);
         }
     }
-    if (!loaded.wait(s_loadTimeoutMs)) {
+    if (!loaded) {
         const QString name = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         logger().error(QStringLiteral("Kids page %1 did not load in time").arg(name));
         emit emitConsoleMessage(tr("Page %1 could not be loaded in time").arg(name));
@@ -527,7 +542,7 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
 
 void KidsBookPageLayout::setEditedMarkupFromView(Utils::WQQWebView& view)
 {
-    setEditedHTML(view.page()->mainFrame()->toHtml());
+    setEditedHTML(PageLoader::toXhtml(*view.page()));
 }
 
 QString KidsBookPageLayout::getDesignHTML()
@@ -570,7 +585,7 @@ QString KidsBookPageLayout::getEditedHTML()
             page->addCreatedStyleSheet(links, styleSheet);
         page->appendBookLevelLinkTag(links);
     }
-    return view->page()->mainFrame()->toHtml();
+    return PageLoader::toXhtml(*view->page());
 }
 
 void KidsBookPageLayout::setHTMLBody(const QString& body)
@@ -585,7 +600,8 @@ void KidsBookPageLayout::setHTMLBody(const QString& body)
         return;
     QWebElement bodyElement
         = view->page()->mainFrame()->documentElement().findFirst(QStringLiteral("body"));
-    bodyElement.setOuterXml(body);
+    // The page is an XML document: an editor's HTML body is made XHTML before it goes in.
+    bodyElement.setOuterXml(xhtmlBody(body));
     setEditedMarkupFromView(*view);
 }
 

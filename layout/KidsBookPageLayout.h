@@ -64,7 +64,7 @@ public:
 
     // Puts the page's markup into the view and keeps the view's document as the edited
     // markup; false, reported, when the view did not load it in time.
-    bool loadHTMLToView(Utils::WQQWebView& view);
+    [[nodiscard]] bool loadHTMLToView(Utils::WQQWebView& view);
     // The page with the editing scripts injected, for the design view; empty on failure.
     QString getDesignHTML() override;
     // Turns a loaded page document into design markup: the page's own scripts are dropped,

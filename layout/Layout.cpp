@@ -422,8 +422,12 @@ QDomElement Layout::generateCommonHead(QDomDocument& document) const
     if (const FixedLayoutBook* owner = book()) {
         head.appendChild(styleLink(document, TEMPLATE_ATTRIBUTE,
             QFileUtils::getRelativizedPath(html, owner->getTemplateCSSPath())));
-        head.appendChild(styleLink(document, FONT_ATTRIBUTE,
-            QFileUtils::getRelativizedPath(html, owner->getFontCSSPath())));
+        // The font stylesheet is written with the first embedded font; until then there is
+        // nothing to link.
+        if (QFileInfo::exists(owner->getFontCSSPath())) {
+            head.appendChild(styleLink(document, FONT_ATTRIBUTE,
+                QFileUtils::getRelativizedPath(html, owner->getFontCSSPath())));
+        }
     }
     if (!m_pageCSSPath.isEmpty())
         head.appendChild(styleLink(document, CREATED_ATTRIBUTE, m_pageCSSPath));

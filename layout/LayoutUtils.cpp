@@ -2,8 +2,8 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "model/FixedLayoutBook.h"
@@ -22,18 +22,6 @@ WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 
 namespace Velbin {
 
-namespace {
-
-bool waitForLoad(SignalWaiter& loaded)
-{
-    if (loaded.wait())
-        return true;
-    logger().error(QStringLiteral("Page markup did not load in time"));
-    return false;
-}
-
-} // namespace
-
 std::unique_ptr<Utils::WQQWebView> LayoutUtils::createReadingView()
 {
     auto view
@@ -45,16 +33,12 @@ std::unique_ptr<Utils::WQQWebView> LayoutUtils::createReadingView()
 
 bool LayoutUtils::setHtml(Utils::WQQWebView& view, const QString& html)
 {
-    SignalWaiter loaded(&view, &QWebView::loadFinished);
-    view.setHtml(html, QUrl());
-    return waitForLoad(loaded);
+    return PageLoader::load(*view.page(), html);
 }
 
 bool LayoutUtils::setContent(Utils::WQQWebView& view, const QByteArray& bytes)
 {
-    SignalWaiter loaded(&view, &QWebView::loadFinished);
-    view.setContent(bytes, QString(), QUrl());
-    return waitForLoad(loaded);
+    return PageLoader::load(*view.page(), bytes);
 }
 
 QWebElement LayoutUtils::documentElement(const Utils::WQQWebView& view)
@@ -64,7 +48,7 @@ QWebElement LayoutUtils::documentElement(const Utils::WQQWebView& view)
 
 QString LayoutUtils::toHtml(const Utils::WQQWebView& view)
 {
-    return view.page()->mainFrame()->toHtml();
+    return PageLoader::toXhtml(*view.page());
 }
 
 QString LayoutUtils::imagePathInPage(

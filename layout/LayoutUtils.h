@@ -27,10 +27,12 @@ public:
 
     // A view of no window that loads only local HTML files and runs no script.
     static std::unique_ptr<Utils::WQQWebView> createReadingView();
-    // Load into the view and wait, bounded, until it has loaded; false when it did not.
-    static bool setHtml(Utils::WQQWebView& view, const QString& html);
-    static bool setContent(Utils::WQQWebView& view, const QByteArray& bytes);
+    // Load page markup into the view as XHTML and wait, bounded, until it has loaded;
+    // false when it did not (PageLoader::load).
+    [[nodiscard]] static bool setHtml(Utils::WQQWebView& view, const QString& html);
+    [[nodiscard]] static bool setContent(Utils::WQQWebView& view, const QByteArray& bytes);
     static QWebElement documentElement(const Utils::WQQWebView& view);
+    // The view's document as XHTML.
     static QString toHtml(const Utils::WQQWebView& view);
 
     // The image the src of the first element the selector finds in a page names:

@@ -136,7 +136,15 @@ void MangaPageLayout::parseMangaPage(const QString& markup)
     logger().info(QStringLiteral("Parsing Manga Page content to update the model"));
     if (!markup.isEmpty()) {
         const auto view = LayoutUtils::createReadingView();
-        LayoutUtils::setHtml(*view, markup);
+        if (!LayoutUtils::setHtml(*view, markup)) {
+            // Read nothing rather than an empty document: the page keeps its image and is
+            // read again on the next demand.
+            logger().error(QStringLiteral("Manga page %1 did not load; nothing was read")
+                               .arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be read in time").arg(htmlPath(LEFT_PAGE)));
+            return;
+        }
         const QWebElement document = LayoutUtils::documentElement(*view);
         setImagePath(getImagePathFromComicHTML(document), LEFT_PAGE);
         if (page)

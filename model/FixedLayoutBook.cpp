@@ -18,8 +18,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
 
@@ -732,12 +734,14 @@ bool FixedLayoutBook::saveBookContents()
 {
     opfDocument->removeAllPages();
     opfDocument->addTocPage();
+    removeMissingFilesFromManifest();
     logger().info(QStringLiteral("Saving pages..."));
     bool saved = true;
     for (Page* page : qAsConst(pages)) {
         saved = page->save() && saved;
         opfDocument->addPage(
             QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties);
+        addPageFilesToManifest(page);
     }
     if (!ncxDocument)
         ncxDocument = new NcxDocument(
@@ -763,6 +767,45 @@ bool FixedLayoutBook::saveBookContents()
     }
     dirty = false;
     return true;
+}
+
+void FixedLayoutBook::addPageFilesToManifest(const Page* page)
+{
+    static const QMap<QString, QString> mediaTypes {
+        { QStringLiteral("css"), QStringLiteral("text/css") },
+        { QStringLiteral("png"), QStringLiteral("image/png") },
+        { QStringLiteral("jpg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("jpeg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("gif"), QStringLiteral("image/gif") },
+        { QStringLiteral("svg"), QStringLiteral("image/svg+xml") },
+        { QStringLiteral("js"), QStringLiteral("text/javascript") },
+    };
+    for (const QString& file : page->usedFiles()) {
+        if (insideBook(file).isNull())
+            continue;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        // Fonts are typed as the font stylesheet's own entries are.
+        const QString mediaType
+            = mediaTypes.value(suffix, QStringLiteral("application/x-font-") + suffix);
+        opfDocument->addManifestItem(
+            QFileUtils::getRelativizedPath(opfPath, file), QString(), mediaType, false);
+    }
+}
+
+void FixedLayoutBook::removeMissingFilesFromManifest()
+{
+    const QDir folder = QFileInfo(opfPath).absoluteDir();
+    for (const QDomElement& item : opfDocument->manifestItems()) {
+        const QString mediaType = item.attribute(QStringLiteral("media-type"));
+        const bool pageFile = mediaType == QLatin1String("text/css")
+            || mediaType.startsWith(QLatin1String("image/"))
+            || mediaType.startsWith(QLatin1String("application/x-font-"));
+        const QString href = item.attribute(QStringLiteral("href"));
+        if (pageFile && !QFileInfo(folder.absoluteFilePath(href)).isFile()) {
+            logger().info(QStringLiteral("%1 is gone; it leaves the package").arg(href));
+            opfDocument->deleteManifestItem(href);
+        }
+    }
 }
 
 void FixedLayoutBook::addLogManifestItem()

@@ -146,6 +146,10 @@ protected:
     void saveBorderMetadata();
     bool parseOPF();
     void addLogManifestItem();
+    // Lists in the package every file inside the book that the saved page uses.
+    void addPageFilesToManifest(const Page* page);
+    // Takes stylesheets, images and fonts whose file is gone out of the package.
+    void removeMissingFilesFromManifest();
     void queueConsoleMessage(const QString& message);
     void connectNotify(const QMetaMethod& signal) override;
 

@@ -3,6 +3,7 @@
 #include "foundation/BookEnums.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -10,11 +11,14 @@
 #include "layout/StyleLinks.h"
 #include "model/FixedLayoutBook.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QCoreApplication>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTextCodec>
+#include <QUrl>
+#include <QXmlStreamReader>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.Page")
 
@@ -22,7 +26,38 @@ namespace Velbin {
 
 namespace {
 const QByteArray UTF8_BYTE_ORDER_MARK("\xef\xbb\xbf");
+
+// The local file a reference names, resolved against the folder; empty for a reference
+// that names no local file (another scheme, a fragment only) or a file that does not exist.
+QString localFile(const QString& reference, const QString& folder)
+{
+    const QString trimmed = reference.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+        return QString();
+    const QUrl url(trimmed);
+    if (!url.scheme().isEmpty() && url.scheme() != QLatin1String("file"))
+        return QString();
+    const QString path = url.scheme().isEmpty() ? QUrl::fromPercentEncoding(url.path().toUtf8())
+                                                : url.toLocalFile();
+    if (path.isEmpty())
+        return QString();
+    const QString resolved = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    return QFileInfo(resolved).isFile() ? resolved : QString();
 }
+
+// The url(...) references of a stylesheet text.
+QStringList cssReferences(const QString& css)
+{
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*(['\"]?)([^'\")]*)\\1\\s*\\)"));
+    static const QRegularExpression import(QStringLiteral("@import\\s+(['\"])([^'\"]+)\\1"));
+    QStringList references;
+    for (auto it = url.globalMatch(css); it.hasNext();)
+        references << it.next().captured(2);
+    for (auto it = import.globalMatch(css); it.hasNext();)
+        references << it.next().captured(2);
+    return references;
+}
+} // namespace
 
 Page::Page(const QString& /*name*/, FixedLayoutBook* owner)
     : QObject(owner)
@@ -47,7 +82,15 @@ bool Page::save()
 {
     m_styleSheetWriteFailed = false;
     const QString path = getHTMLPath();
-    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + markupForFile(getEditedHTML()).toUtf8();
+    const QString markup = getEditedHTML();
+    if (markup.trimmed().isEmpty()) {
+        // The markup could not be had (a load that did not finish): the file keeps what it
+        // holds and the page stays unsaved.
+        logger().error(QStringLiteral("No markup for page %1; it was not saved").arg(path));
+        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
+        return false;
+    }
+    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + markupForFile(markup).toUtf8();
     if (!QFileUtils::writeBytesAtomically(path, bytes) || m_styleSheetWriteFailed) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
@@ -55,6 +98,50 @@ bool Page::save()
     }
     dirty = false;
     return true;
+}
+
+QStringList Page::usedFiles() const
+{
+    const QString folder = pageFolder();
+    QStringList files;
+    QStringList styleSheets;
+    const auto add = [&](const QString& file) {
+        if (!file.isEmpty() && !files.contains(file))
+            files << file;
+    };
+    QXmlStreamReader reader(QFileUtils::getContents(getHTMLPath()));
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        const QStringRef tag = reader.name();
+        if (tag == QLatin1String("link")) {
+            const QString file
+                = localFile(attributes.value(QLatin1String("href")).toString(), folder);
+            add(file);
+            if (!file.isEmpty())
+                styleSheets << file;
+        } else if (tag == QLatin1String("img") || tag == QLatin1String("script")) {
+            add(localFile(attributes.value(QLatin1String("src")).toString(), folder));
+        }
+        for (const QString& reference :
+            cssReferences(attributes.value(QLatin1String("style")).toString()))
+            add(localFile(reference, folder));
+    }
+    // The files the stylesheets use, and the stylesheets they import, in turn.
+    for (int index = 0; index < styleSheets.size(); ++index) {
+        const QString styleSheet = styleSheets.at(index);
+        const QString styleFolder = QFileInfo(styleSheet).absolutePath();
+        for (const QString& reference : cssReferences(QFileUtils::getContents(styleSheet))) {
+            const QString file = localFile(reference, styleFolder);
+            if (file.isEmpty() || files.contains(file))
+                continue;
+            add(file);
+            if (file.endsWith(QLatin1String(".css"), Qt::CaseInsensitive))
+                styleSheets << file;
+        }
+    }
+    return files;
 }
 
 void Page::parseLayoutOnGuiThread()
@@ -82,7 +169,7 @@ QString Page::nameOfReadPage() const
 
 QString Page::markupForFile(const QString& html) const
 {
-    return QWebUtils::cleanMrvkAttributes(html);
+    return QWebUtils::cleanMrvkAttributes(PageLoader::toXhtml(html));
 }
 
 void Page::markAsDirty()

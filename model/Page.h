@@ -37,6 +37,9 @@ public:
     virtual void setCreatedStyleSheet(const QString& styleSheet);
     // Writes the XHTML file; false, with the page still dirty, when it could not be written.
     virtual bool save();
+    // The local files the saved page file uses (its stylesheets and images, and the files
+    // those stylesheets use), as absolute paths of files that exist; each once.
+    QStringList usedFiles() const;
     virtual void markAsDirty();
     virtual bool isDirty() const;
     // Only on the application's thread: a book still being opened elsewhere is read later.

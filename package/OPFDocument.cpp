@@ -327,6 +327,11 @@ QDomElement OPFDocument::manifestItemByHref(const QString& href) const
     return PackageUtils::childByAttribute(m_manifest, TAG_ITEM, ATTR_HREF, href);
 }
 
+QList<QDomElement> OPFDocument::manifestItems() const
+{
+    return PackageUtils::childElements(m_manifest, TAG_ITEM);
+}
+
 QString OPFDocument::deleteManifestItem(const QString& path)
 {
     const QString folder = opfFolder();

@@ -41,6 +41,8 @@ public:
         const QString& href, const QString& id, const QString& mediaType, bool update);
     QDomElement getManifestItem(const QString& id) const;
     QString deleteManifestItem(const QString& path);
+    // Every manifest item, in document order.
+    QList<QDomElement> manifestItems() const;
     void deleteManifestItemById(const QString& id);
 
     void addSpineItem(const QString& idref, int pageProperties);

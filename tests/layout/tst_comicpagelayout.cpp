@@ -1,6 +1,7 @@
 #include "../model/BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
 #include "layout/ComicPageLayout.h"
 #include "model/ComicBook.h"
@@ -13,6 +14,7 @@
 #include <QImageReader>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -155,7 +157,8 @@ private slots:
             ComicRegion(10, 70, 80, 25) };
         page->setRegions(regions);
         const QString markup = page->generateHTMLFromRegions();
-        QVERIFY(markup.startsWith("<!DOCTYPE html>\n<html>"));
+        QVERIFY(
+            markup.startsWith("<!DOCTYPE html>\n<html xmlns=\"http://www.w3.org/1999/xhtml\">"));
         // The light box holds one space, kept in the markup.
         QCOMPARE(markup.count("<div class=\"target-mag-lb\"> </div>"), 3);
         // Every panel view container is written with an end tag.
@@ -197,6 +200,68 @@ private slots:
             QCOMPARE(window.firstChildElement("img").attribute("src"), image.attribute("src"));
             QCOMPARE(window.firstChildElement("img").attribute("style"), imageStyle);
         }
+    }
+
+    // A load that fails leaves the page's image, panels, parsed state and file alone.
+    void failedLoadChangesNothing()
+    {
+        auto book = comicBook();
+        ComicPage* page = pageWithImage(*book);
+        page->setRegions({ ComicRegion(10, 20, 30, 40), ComicRegion(50, 20, 30, 40) });
+        QVERIFY(book->save());
+        const QString image = page->getImagePath();
+        const int panes = page->paneCount();
+        QCOMPARE(panes, 2);
+        const QByteArray saved = readFile(page->getHTMLPath());
+
+        auto* layout = static_cast<ComicPageLayout*>(page->getLayout());
+        page->markAsDirty();
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        PageLoader::setLoadingSuspended(true);
+        layout->parseComicPage("<html><body><div><img src=\"other.png\"/></div></body></html>");
+        const bool written = page->save();
+        ComicPage reread(page->getHTMLPath(), "Page-9", book.get());
+        PageLoader::setLoadingSuspended(false);
+
+        QCOMPARE(page->getImagePath(), image);
+        QCOMPARE(page->paneCount(), panes);
+        QVERIFY(!written);
+        QVERIFY(page->isDirty());
+        QCOMPARE(readFile(page->getHTMLPath()), saved);
+        QVERIFY(console.size() >= 2);
+        QVERIFY(console.first().first().toString().contains("could not be read in time"));
+        QVERIFY(!reread.getLayout()->isParsed());
+        QVERIFY(reread.getImagePath().isEmpty());
+        reread.parsePage();
+        QCOMPARE(reread.getImagePath(), image);
+    }
+
+    // An imported page that is not well-formed XML opens, and is saved as XHTML.
+    void brokenPageIsSavedWellFormed()
+    {
+        auto book = comicBook();
+        ComicPage* page = pageWithImage(*book);
+        QVERIFY(book->save());
+        const QString path = page->getHTMLPath();
+        const QString image = QFileUtils::getRelativizedPath(path, page->getImagePath());
+        QVERIFY(writeFile(path,
+            "<html><head><title>x</title><meta name=generator content=Other>"
+            "<link rel=stylesheet href=mrvk-wq-style-template.css></head><body><div class=fs>"
+            "<div><img src=\""
+                + image.toUtf8() + "\"></div><p>a&nbsp;b<br>c</div></body></html>"));
+        ComicPage reread(path, "Page-9", book.get());
+        QCOMPARE(reread.getImagePath(), page->getImagePath());
+        reread.markAsDirty();
+        QVERIFY(reread.save());
+
+        const QByteArray saved = readFile(path);
+        QDomDocument document;
+        QString problem;
+        QVERIFY2(document.setContent(saved, true, &problem), qPrintable(problem + saved));
+        QCOMPARE(document.documentElement().namespaceURI(), PageLoader::XHTML_NAMESPACE);
+        QVERIFY(saved.contains("<br />c"));
+        QVERIFY(saved.contains("a\xc2\xa0"
+                               "b"));
     }
 
     void noPanels()
@@ -452,7 +517,9 @@ private slots:
         QVERIFY(markup.contains("div.fs &gt; a { color: red; }")
             || markup.contains("div.fs > a { color: red; }"));
         QCOMPARE(markup.count("</style>", Qt::CaseInsensitive), 1);
-        QVERIFY(markup.contains("content: '<\\/style><p id=\"out\">'; }</style>"));
+        // The page is XHTML: the text of its style element is escaped the XML way.
+        QVERIFY(markup.contains("content: '<\\/style><p id=\"out\">'; }</style>")
+            || markup.contains("content: '&lt;\\/style&gt;&lt;p id=\"out\"&gt;'; }</style>"));
         QVERIFY(markup.contains("id=\"reg-1-txt\""));
     }
 };

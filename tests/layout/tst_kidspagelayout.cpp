@@ -2,8 +2,9 @@
 #include "../model/KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
-#include "foundation/ScriptUtils.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ScriptUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/BookMetadata.h"
 #include "model/KidsBook.h"
@@ -14,6 +15,7 @@
 #include <QFileInfo>
 #include <QPixmap>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -106,9 +108,10 @@ private slots:
         QCOMPARE(document.doctype().systemId(), DTD);
         QCOMPARE(document.documentElement().attribute("xmlns"),
             QStringLiteral("http://www.w3.org/1999/xhtml"));
+        // No font is embedded yet: there is no font stylesheet to link.
         QCOMPARE(headChildren(document),
             QStringList({ "meta:content-type", "link:data-app-mrvk-wq-template-style",
-                "link:data-app-mrvk-wq-font-style", "meta:generator", "title" }));
+                "meta:generator", "title" }));
         QCOMPARE(
             document.elementsByTagName("title").item(0).toElement().text(), QStringLiteral("a"));
         const QDomElement canvas
@@ -241,9 +244,16 @@ private slots:
         QDomDocument document;
         QVERIFY(document.setContent(page->generateHTMLFromRegions()));
         QCOMPARE(
-            headChildren(document).at(3), QStringLiteral("link:data-app-mrvk-wq-created-style"));
-        QCOMPARE(document.elementsByTagName("link").item(2).toElement().attribute("href"),
+            headChildren(document).at(2), QStringLiteral("link:data-app-mrvk-wq-created-style"));
+        QCOMPARE(document.elementsByTagName("link").item(1).toElement().attribute("href"),
             QStringLiteral("../css/mine.css"));
+
+        // Once the book has a font stylesheet, new pages link it between the two.
+        BookFixture::writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
+        QVERIFY(document.setContent(page->generateHTMLFromRegions()));
+        QCOMPARE(headChildren(document).mid(1, 3),
+            QStringList({ "link:data-app-mrvk-wq-template-style",
+                "link:data-app-mrvk-wq-font-style", "link:data-app-mrvk-wq-created-style" }));
         QVERIFY(page->getCreatedStyleSheet().isNull());
     }
 
@@ -419,6 +429,7 @@ private slots:
     {
         const QString folder = freshFolder();
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        BookFixture::writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody(
             spreadBody({ box(100, "Hello"), "<script>document.title = 'ran';</script>",
@@ -453,6 +464,40 @@ private slots:
         QVERIFY(edited.contains("href=\"mrvk-wq-style-Page-0.css\""));
         QCOMPARE(QFileUtils::getContents(book->getHtmlFolder() + "/mrvk-wq-style-Page-0.css"),
             page->getCreatedStyleSheet());
+    }
+
+    // A page whose markup does not load is neither emptied on disk nor taken for saved.
+    void failedLoadSavesNothing()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setHTMLBody("<body><div class=\"fs\"><p>kept</p></div></body>");
+        QVERIFY(book->save());
+        const QByteArray saved = BookFixture::readFile(page->getHTMLPath());
+        QVERIFY(saved.contains("<p>kept</p>"));
+
+        page->setHTMLBody("<body><div class=\"fs\"><p>changed</p></div></body>");
+        page->markAsDirty();
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        PageLoader::setLoadingSuspended(true);
+        const bool written = page->save();
+        PageLoader::setLoadingSuspended(false);
+        QVERIFY(!written);
+        QVERIFY(page->isDirty());
+        QCOMPARE(BookFixture::readFile(page->getHTMLPath()), saved);
+        QVERIFY(!console.isEmpty());
+        QVERIFY(console.last().first().toString().contains("could not be saved"));
+        // Once pages load again, the change is there to save.
+        QVERIFY(page->save());
+        QVERIFY(BookFixture::readFile(page->getHTMLPath()).contains("<p>changed</p>"));
+
+        // A page read while nothing loads stays unread, to be read on next demand.
+        PageLoader::setLoadingSuspended(true);
+        KidsBookPage reread(page->getHTMLPath(), book.get(), "Page-9");
+        PageLoader::setLoadingSuspended(false);
+        QVERIFY(!reread.getLayout()->isParsed());
+        reread.parsePage();
+        QVERIFY(reread.getLayout()->isParsed());
     }
 };
 

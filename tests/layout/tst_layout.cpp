@@ -474,6 +474,12 @@ private slots:
         page.getLayout()->setImagePath(book.getImagesPath() + "/cat.photo.png");
         page.getLayout()->setPageCSSPath("mrvk-wq-style-Page-1.css");
         QDomDocument generated;
+        // Without an embedded font there is no font stylesheet, and no link to it.
+        QVERIFY(generated.setContent(page.generateHTMLFromRegions()));
+        QCOMPARE(headLinks(generated),
+            (QStringList { "data-app-mrvk-wq-template-style=mrvk-wq-style-template.css",
+                "data-app-mrvk-wq-created-style=mrvk-wq-style-Page-1.css" }));
+        QVERIFY(writeFile(book.getFontCSSPath(), "@charset \"UTF-8\";\n"));
         QVERIFY(generated.setContent(page.generateHTMLFromRegions()));
         QCOMPARE(headLinks(generated),
             (QStringList { "data-app-mrvk-wq-template-style=mrvk-wq-style-template.css",
@@ -520,7 +526,13 @@ private slots:
         QVERIFY(page.save());
         QVERIFY(!page.isDirty());
         const QByteArray bytes = readFile(page.getHTMLPath());
-        QVERIFY(bytes.startsWith("\xef\xbb\xbf<html>"));
+        QVERIFY(bytes.startsWith("\xef\xbb\xbf<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                                 "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\""));
+        // Well-formed XHTML, though the page's markup came without namespace.
+        QDomDocument document;
+        QVERIFY(document.setContent(bytes, true));
+        QCOMPARE(document.documentElement().namespaceURI(),
+            QStringLiteral("http://www.w3.org/1999/xhtml"));
     }
 
     void failedPageWriteKeepsThePageDirty()

@@ -1,6 +1,7 @@
 #include "../model/BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
 #include "layout/MangaPageLayout.h"
 #include "model/MangaBook.h"
@@ -149,6 +150,25 @@ private slots:
         QCOMPARE(reread.getLayout()->getImageSize(), QSize(600, 800));
         QCOMPARE(reread.getLayout()->getDisplayImageSize(), QSize(600, 800));
         QVERIFY(reread.getLayout()->getThumbnail());
+    }
+
+    void failedLoadReadsNothing()
+    {
+        auto book = mangaBook();
+        MangaPage* page = pageWithImage(*book, QSize(600, 800));
+        const QString html = page->generateHTMLFromRegions();
+        LogCapture log;
+        MangaPage reread(page->getHTMLPath(), QString(), book.get());
+        PageLoader::setLoadingSuspended(true);
+        reread.setEditedHTML(html);
+        PageLoader::setLoadingSuspended(false);
+        QVERIFY(log.contains(
+            "ERROR", "Manga page " + page->getHTMLPath() + " did not load; nothing was read"));
+        QVERIFY(!reread.getLayout()->isParsed());
+        QVERIFY(reread.getImagePath().isEmpty());
+        reread.setEditedHTML(html);
+        QVERIFY(reread.getLayout()->isParsed());
+        QCOMPARE(reread.getImagePath(), page->getImagePath());
     }
 
     void missingImageLeavesThePageUnparsed()

@@ -361,6 +361,51 @@ private slots:
         QCOMPARE(first.count("wq-book-log"), 1);
     }
 
+    // Every file a saved page uses is listed in the package, and only while it exists.
+    void pageFilesAreInTheManifest()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        book.writeTemplateStyleSheet(
+            "div.fs { background: url(scaled-images/back%20ground.png); }");
+        QVERIFY(
+            writeImage(folder + "/html/scaled-images/back ground.png", plainImage(QSize(8, 8))));
+        const QString image = m_dir.filePath(QStringLiteral("art%1.png").arg(m_case));
+        QVERIFY(writeImage(image, plainImage(QSize(800, 1000))));
+        Page* page = book.insertImagePage(COMIC_BOOK, 0);
+        page->updateImagePath(image, QString(), QRect());
+        page->setCreatedStyleSheet(QStringLiteral("div.fs { width: 1px; }"));
+        QVERIFY(book.save());
+
+        const auto manifest = [&] {
+            QMap<QString, QString> items;
+            QDomDocument document;
+            document.setContent(readFile(folder + "/content.opf"));
+            const QDomNodeList list = document.elementsByTagName("item");
+            for (int i = 0; i < list.count(); ++i) {
+                const QDomElement item = list.item(i).toElement();
+                items.insert(item.attribute("href"), item.attribute("media-type"));
+            }
+            return items;
+        };
+        QMap<QString, QString> items = manifest();
+        QCOMPARE(items.value("html/mrvk-wq-style-template.css"), QStringLiteral("text/css"));
+        QCOMPARE(items.value("html/mrvk-wq-style-Page-0.css"), QStringLiteral("text/css"));
+        QCOMPARE(items.value(QStringLiteral("html/scaled-images/art%1.png").arg(m_case)),
+            QStringLiteral("image/png"));
+        QCOMPARE(items.value("html/scaled-images/back ground.png"), QStringLiteral("image/png"));
+
+        QVERIFY(QFile::remove(folder + "/html/mrvk-wq-style-Page-0.css"));
+        QVERIFY(QFile::remove(folder + "/html/scaled-images/back ground.png"));
+        page->markAsDirty();
+        QVERIFY(book.save());
+        items = manifest();
+        QVERIFY(!items.contains("html/scaled-images/back ground.png"));
+        QVERIFY(items.contains("html/mrvk-wq-style-template.css"));
+        // The page stylesheet is written again with the page, and listed again.
+        QVERIFY(items.contains("html/mrvk-wq-style-Page-0.css"));
+    }
+
     void borderEntriesComeLast()
     {
         const QString folder = freshFolder();

@@ -1,7 +1,13 @@
+#include "../runners/RunnerFixture.h"
 #include "PackageFixture.h"
 #include "common/TestRegistry.h"
+#include "foundation/SignalWaiter.h"
+#include "model/BookFactory.h"
+#include "model/FixedLayoutBook.h"
+#include "model/KidsBookPage.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
+#include "package/PDFImporter.h"
 
 #include <QImage>
 #include <QProcess>
@@ -9,6 +15,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace PackageFixture;
 
@@ -36,13 +44,86 @@ QByteArray page(const QString& title)
         .toUtf8();
 }
 
-bool isKnownFormatFinding(const QString& line)
+// What the saved pages hold on purpose: the program marks the stylesheet links it writes,
+// so that it can tell them apart when it reads the page again; XHTML 1.1 knows no such
+// attribute.
+const QStringList KNOWN_PAGE_FINDINGS = {
+    QStringLiteral("attribute \"data-app-mrvk-wq-created-style\" not allowed here"),
+};
+
+bool isKnownFormatFinding(const QString& line, const QStringList& alsoKnown = {})
 {
-    for (const QString& known : KNOWN_FORMAT_FINDINGS) {
+    for (const QString& known : KNOWN_FORMAT_FINDINGS + alsoKnown) {
         if (line.contains(known))
             return true;
     }
     return false;
+}
+
+bool checkerInstalled()
+{
+    return !QStandardPaths::findExecutable("java").isEmpty() && QFile::exists(EPUBCHECK_JAR);
+}
+
+// The checker's fatal errors and errors on the unpacked book folder, less the known
+// findings of the package format; the whole output in output.
+QStringList unexpectedFindings(
+    const QString& folder, QString* output, const QStringList& alsoKnown = {})
+{
+    QProcess checker;
+    checker.setProcessChannelMode(QProcess::MergedChannels);
+    checker.start(QStandardPaths::findExecutable("java"),
+        { "-jar", EPUBCHECK_JAR, "--mode", "exp", folder + QLatin1Char('/') });
+    if (!checker.waitForFinished(120000))
+        return { QStringLiteral("the checker did not finish") };
+    *output = QString::fromUtf8(checker.readAll());
+    QStringList unexpected;
+    const QStringList lines = output->split('\n');
+    for (const QString& line : lines) {
+        const bool finding = line.startsWith("ERROR(") || line.startsWith("FATAL(");
+        if (finding && !isKnownFormatFinding(line, alsoKnown))
+            unexpected.append(line);
+    }
+    return unexpected;
+}
+
+// What an EPUB archive adds around a book folder: its type and the container naming the
+// package file. The book folder itself holds neither.
+bool writeEpubWrapper(const QString& folder)
+{
+    return PackageFixture::writeFile(folder + "/mimetype", "application/epub+zip")
+        && PackageFixture::writeFile(folder + "/META-INF/container.xml",
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<container version=\"1.0\" "
+            "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
+            "<rootfiles><rootfile full-path=\"content.opf\" "
+            "media-type=\"application/oebps-package+xml\"/></rootfiles>"
+            "</container>\n");
+}
+
+// What the author gives a new book of the kind.
+Velbin::BookMetadata newBookRecord(Velbin::BookType type)
+{
+    Velbin::BookMetadata record;
+    record.title = QStringLiteral("Moonlight <& Ærø>");
+    record.author = QStringLiteral("A. Author");
+    record.publisher = QStringLiteral("Small Press");
+    record.language = QStringLiteral("en");
+    record.bookType = type;
+    record.originalWidth = 1200;
+    record.originalHeight = 1920;
+    return record;
+}
+
+bool waitUntilPrepared(Velbin::FixedLayoutBook& book)
+{
+    return SignalWaiter::waitUntil([&] {
+        for (int i = 0; i < book.getPageCount(); ++i) {
+            if (!book.getPage(unsigned(i))->isScaled())
+                return false;
+        }
+        return true;
+    });
 }
 } // namespace
 
@@ -106,8 +187,8 @@ private:
 
     void writeBookFiles()
     {
-        QVERIFY(writeFile(bookFile("mimetype"), "application/epub+zip"));
-        QVERIFY(writeFile(bookFile("META-INF/container.xml"),
+        QVERIFY(PackageFixture::writeFile(bookFile("mimetype"), "application/epub+zip"));
+        QVERIFY(PackageFixture::writeFile(bookFile("META-INF/container.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<container version=\"1.0\" "
             "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
@@ -115,10 +196,10 @@ private:
             "media-type=\"application/oebps-package+xml\"/></rootfiles>"
             "</container>\n"));
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(writeFile(bookFile(QStringLiteral("html/page-%1.xhtml").arg(i)),
+            QVERIFY(PackageFixture::writeFile(bookFile(QStringLiteral("html/page-%1.xhtml").arg(i)),
                 page(QStringLiteral("Page %1").arg(i))));
-        QVERIFY(writeFile(bookFile("toc.xhtml"), page("Contents")));
-        QVERIFY(writeFile(bookFile("misc/wq_book.log"), "log\n"));
+        QVERIFY(PackageFixture::writeFile(bookFile("toc.xhtml"), page("Contents")));
+        QVERIFY(PackageFixture::writeFile(bookFile("misc/wq_book.log"), "log\n"));
         QImage cover(40, 64, QImage::Format_RGB32);
         cover.fill(Qt::darkBlue);
         QVERIFY(cover.save(bookFile("cover-image.png")));
@@ -127,8 +208,7 @@ private:
 private slots:
     void bookFolderPassesTheChecker()
     {
-        const QString java = QStandardPaths::findExecutable("java");
-        if (java.isEmpty() || !QFile::exists(EPUBCHECK_JAR))
+        if (!checkerInstalled())
             QSKIP("java or the EPUB checker is not installed");
 
         writeBookFiles();
@@ -143,20 +223,78 @@ private slots:
         saveBook(opf, ncx);
         QCOMPARE(parse(bookFile("toc.ncx")).elementsByTagName("navPoint").count(), 3);
 
-        QProcess checker;
-        checker.setProcessChannelMode(QProcess::MergedChannels);
-        checker.start(java, { "-jar", EPUBCHECK_JAR, "--mode", "exp", bookFile("") });
-        QVERIFY2(checker.waitForFinished(120000), "the checker did not finish");
-        const QString output = QString::fromUtf8(checker.readAll());
+        QString output;
+        const QStringList unexpected = unexpectedFindings(m_dir.filePath("book"), &output);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
+    }
 
-        QStringList unexpected;
-        const QStringList lines = output.split('\n');
-        for (const QString& line : lines) {
-            const bool finding = line.startsWith("ERROR(") || line.startsWith("FATAL(");
-            if (finding && !isKnownFormatFinding(line))
-                unexpected.append(line);
+    // A children's book made from a PDF the way the program adds PDF pages, and saved.
+    void childrensBookFromPdfPassesTheChecker()
+    {
+        if (!checkerInstalled())
+            QSKIP("java or the EPUB checker is not installed");
+        if (QStandardPaths::findExecutable("pdftoppm").isEmpty())
+            QSKIP("the PDF renderer is not installed");
+        const QString pdf = m_dir.filePath("two pages.pdf");
+        RunnerFixture::writePdf(pdf, { Qt::red, Qt::blue }, 60);
+        Velbin::PDF::PDFImporter importer;
+        QStringList images;
+        QVERIFY(importer.importImages(pdf, images));
+        QCOMPARE(images.size(), 2);
+
+        const QString folder = m_dir.filePath("kids");
+        std::unique_ptr<Velbin::FixedLayoutBook> book(
+            Velbin::BookFactory::getInstance()->createBook(
+                newBookRecord(Velbin::KIDS_BOOK), folder));
+        QVERIFY(book);
+        for (int i = 0; i < images.size(); ++i) {
+            auto* page
+                = qobject_cast<Velbin::KidsBookPage*>(book->insertImagePage(Velbin::KIDS_BOOK, i));
+            QVERIFY(page);
+            page->updateImagePath(Velbin::LEFT_PAGE, images.at(i), QString(), QRect());
         }
+        QVERIFY(waitUntilPrepared(*book));
+        // As before an export: the navigation is rebuilt, then the book saved.
+        book->restoreNcxFromBook(true);
+        QVERIFY(book->save());
+        QVERIFY(!book->isBookDirty());
+        QVERIFY(writeEpubWrapper(folder));
+
+        QString output;
+        const QStringList unexpected = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS);
+        QVERIFY2(output.contains("Messages:"), qPrintable(output));
+        QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
+    }
+
+    void comicBookWithTwoImagePagesPassesTheChecker()
+    {
+        if (!checkerInstalled())
+            QSKIP("java or the EPUB checker is not installed");
+        const QString folder = m_dir.filePath("comic");
+        std::unique_ptr<Velbin::FixedLayoutBook> book(
+            Velbin::BookFactory::getInstance()->createBook(
+                newBookRecord(Velbin::COMIC_BOOK), folder));
+        QVERIFY(book);
+        for (int i = 0; i < 2; ++i) {
+            const QString image = m_dir.filePath(QStringLiteral("art-%1.png").arg(i));
+            QImage art(600, 900, QImage::Format_RGB32);
+            art.fill(i == 0 ? Qt::darkGreen : Qt::darkYellow);
+            QVERIFY(art.save(image));
+            Velbin::Page* page = book->insertImagePage(Velbin::COMIC_BOOK, i);
+            QVERIFY(page);
+            page->updateImagePath(image, QString(), QRect());
+        }
+        QVERIFY(waitUntilPrepared(*book));
+        // As before an export: the navigation is rebuilt, then the book saved.
+        book->restoreNcxFromBook(true);
+        QVERIFY(book->save());
+        QVERIFY(!book->isBookDirty());
+        QVERIFY(writeEpubWrapper(folder));
+
+        QString output;
+        const QStringList unexpected = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS);
+        QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
 };

@@ -1,0 +1,60 @@
+#ifndef STORIOLA_FOUNDATION_PAGELOADER_H
+#define STORIOLA_FOUNDATION_PAGELOADER_H
+
+#include "foundation/SignalWaiter.h"
+
+#include <QString>
+#include <QUrl>
+
+class QByteArray;
+class QWebPage;
+
+namespace Velbin {
+
+// The program's one way to load markup into a web page that no one sees, and to give a
+// page's document back as XHTML.
+//
+// Page markup is loaded as XHTML (an XML document), so that what is read back keeps its
+// closed empty elements, its declaration and its DOCTYPE. Markup that is not well-formed
+// XHTML, as imported books may hold, is read as HTML once and turned into XHTML first.
+// Every load waits, bounded, for the page to finish; a load that does not finish in time
+// reports false and leaves the caller to keep what it had.
+class PageLoader
+{
+public:
+    static const QString XHTML_NAMESPACE;
+    // The prolog every page is written with.
+    static const QString XML_DECLARATION;
+    static const QString XHTML_DOCTYPE;
+
+    // Loads page markup as XHTML. False when it did not load in time.
+    [[nodiscard]] static bool load(QWebPage& page, const QString& markup,
+        const QUrl& baseUrl = QUrl(), int timeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS);
+    // The same for the bytes of a page file (UTF-8 unless a byte-order mark, the XML
+    // declaration or a charset meta entry says otherwise).
+    [[nodiscard]] static bool load(QWebPage& page, const QByteArray& bytes,
+        const QUrl& baseUrl = QUrl(), int timeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS);
+    // Loads markup as HTML, as it comes (fragments of the clipboard).
+    [[nodiscard]] static bool loadHtml(QWebPage& page, const QString& html,
+        const QUrl& baseUrl = QUrl(), int timeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS);
+
+    // The page's document as XHTML text with the prolog above.
+    static QString toXhtml(const QWebPage& page);
+    // The markup as well-formed XHTML text with the prolog above: well-formed XHTML only
+    // gets that prolog; anything else is read as HTML and written as XML. Empty markup
+    // gives empty text.
+    static QString toXhtml(const QString& markup);
+    // Whether the text is well-formed XML whose root is the XHTML html element.
+    static bool isXhtml(const QString& markup);
+
+    // The text of a page file's bytes.
+    static QString decode(const QByteArray& bytes);
+
+    // While suspended, no page loads: every load reports false at once. Lets a check see
+    // what a load that never finishes leaves behind.
+    static void setLoadingSuspended(bool suspended);
+};
+
+} // namespace Velbin
+
+#endif

@@ -1,0 +1,145 @@
+#include "common/TestRegistry.h"
+#include "foundation/PageLoader.h"
+
+#include <QDomDocument>
+#include <QTest>
+#include <QTextCodec>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+using Velbin::PageLoader;
+
+namespace {
+
+// The root element of well-formed, namespace-aware XML; a null element otherwise.
+QDomElement xmlRoot(const QString& text, QString* problem)
+{
+    QDomDocument document;
+    int line = 0;
+    if (!document.setContent(text, true, problem, &line))
+        *problem += QStringLiteral(" at line %1: ").arg(line) + text;
+    return document.documentElement();
+}
+
+} // namespace
+
+class PageLoaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markupBecomesXhtml_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QStringList>("kept");
+
+        QTest::newRow("xhtml with another doctype")
+            << "<?xml version=\"1.0\"?>\n<!DOCTYPE html SYSTEM "
+               "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\">\n"
+               "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>t</title></head>"
+               "<body><div class=\"fs\"></div><p>a<br/>b</p></body></html>"
+            << QStringList { "<div class=\"fs\"></div>", "<br/>" };
+        QTest::newRow("html of void elements")
+            << "<!DOCTYPE html><html><head><link rel=\"stylesheet\" href=\"a.css\">"
+               "<meta name=\"generator\" content=\"QTRV/1\"><title>t</title></head>"
+               "<body><div class=\"fs\"><img src=\"a b.png\"><br></div></body></html>"
+            << QStringList { "href=\"a.css\"", "content=\"QTRV/1\"", "src=\"a b.png\"",
+                   "<div class=\"fs\">" };
+        QTest::newRow("declaration read as html")
+            << "<?xml version=\"1.0\" encoding=\"UTF-8\"?><html><body><p>x</p></body></html>"
+            << QStringList { "<p>x</p>" };
+        QTest::newRow("xml without namespace")
+            << "<html><head><title>t</title></head><body><p class=\"c\">x</p></body></html>"
+            << QStringList { "<p class=\"c\">x</p>" };
+        QTest::newRow("entities, script text and unclosed paragraphs")
+            << "<html><body><p>a&nbsp;b &amp; ç<p>c<script>if (1 < 2 && 3) {}</script>"
+               "</body></html>"
+            << QStringList { QStringLiteral("a\u00a0b &amp; ç"), "&lt; 2 &amp;&amp; 3" };
+    }
+
+    void markupBecomesXhtml()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QStringList, kept);
+        const QString xhtml = PageLoader::toXhtml(markup);
+        QVERIFY2(xhtml.startsWith(
+                     PageLoader::XML_DECLARATION + '\n' + PageLoader::XHTML_DOCTYPE + "\n<html"),
+            qPrintable(xhtml));
+        QCOMPARE(xhtml.count("<!DOCTYPE"), 1);
+        QVERIFY(!xhtml.contains("<!--?xml"));
+        QString problem;
+        const QDomElement root = xmlRoot(xhtml, &problem);
+        QVERIFY2(!root.isNull(), qPrintable(problem));
+        QCOMPARE(root.namespaceURI(), PageLoader::XHTML_NAMESPACE);
+        QVERIFY(PageLoader::isXhtml(xhtml));
+        for (const QString& text : kept)
+            QVERIFY2(xhtml.contains(text), qPrintable(text + " in " + xhtml));
+        // Made once, it stays as it is.
+        QCOMPARE(PageLoader::toXhtml(xhtml), xhtml);
+    }
+
+    void emptyMarkupStaysEmpty()
+    {
+        QVERIFY(PageLoader::toXhtml(QStringLiteral(" \n")).isEmpty());
+        QVERIFY(!PageLoader::isXhtml(QString()));
+    }
+
+    void pageFileBytesAreDecoded_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("utf-8 with byte-order mark")
+            << QByteArray("\xef\xbb\xbf<html><body>\xc3\xa6</body></html>");
+        QTest::newRow("utf-8 without mark") << QByteArray("<html><body>\xc3\xa6</body></html>");
+        QTest::newRow("declared latin-1")
+            << QByteArray("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                          "<html><body>\xe6</body></html>");
+    }
+
+    void pageFileBytesAreDecoded()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString text = PageLoader::decode(bytes);
+        QVERIFY(!text.startsWith(QChar(0xfeff)));
+        QVERIFY2(text.contains(QStringLiteral("<body>\u00e6</body>")), qPrintable(text));
+    }
+
+    // A page that is not well-formed XML, as imported books hold, opens and reads back as
+    // XHTML with its text intact.
+    void brokenPageOpensAsXhtml()
+    {
+        QWebPage page;
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        QVERIFY(PageLoader::load(page,
+            QByteArray("\xef\xbb\xbf<html><head><title>T</title><link rel=stylesheet href=a.css>"
+                       "</head><body><div class=fs><p>Gr\xc3\xbc\xc3\x9f"
+                       "e<br></div></body>"
+                       "</html>")));
+        QCOMPARE(page.mainFrame()->findFirstElement("div.fs p").toPlainText(),
+            QStringLiteral("Grüße\n"));
+        const QString xhtml = PageLoader::toXhtml(page);
+        QString problem;
+        QVERIFY2(!xmlRoot(xhtml, &problem).isNull(), qPrintable(problem));
+        QVERIFY(xhtml.contains(QStringLiteral("Grüße<br />")));
+        QVERIFY(xhtml.contains("<link rel=\"stylesheet\" href=\"a.css\" />"));
+    }
+
+    void suspendedLoadFailsAndKeepsThePage()
+    {
+        QWebPage page;
+        QVERIFY(PageLoader::load(page, QStringLiteral("<html><body><p>kept</p></body></html>")));
+        PageLoader::setLoadingSuspended(true);
+        const bool loaded
+            = PageLoader::load(page, QStringLiteral("<html><body><p>new</p></body></html>"));
+        const bool htmlLoaded = PageLoader::loadHtml(page, QStringLiteral("<p>new</p>"));
+        PageLoader::setLoadingSuspended(false);
+        QVERIFY(!loaded);
+        QVERIFY(!htmlLoaded);
+        QCOMPARE(page.mainFrame()->findFirstElement("p").toPlainText(), QStringLiteral("kept"));
+    }
+};
+
+STORIOLA_TEST(PageLoaderTest)
+
+#include "tst_pageloader.moc"
