@@ -489,7 +489,8 @@ bool FixedLayoutBook::isPageFile(const QString& path) const
     if (!indexedPages.isSharedWith(pages)) {
         pageFilePaths.clear();
         for (const Page* page : pages)
-            pageFilePaths.insert(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
+            pageFilePaths.insert(
+                QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
         indexedPages = pages;
     }
     return pageFilePaths.contains(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));

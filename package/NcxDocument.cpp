@@ -272,7 +272,8 @@ QString NcxDocument::getTextForContent(const QString& pagePath) const
         if (length > folded.size())
             continue;
         const auto it = m_pointsBySource.constFind(folded.right(length));
-        if (it != m_pointsBySource.constEnd() && (found.position < 0 || it->position < found.position))
+        if (it != m_pointsBySource.constEnd()
+            && (found.position < 0 || it->position < found.position))
             found = *it;
     }
     if (found.position < 0) {

@@ -389,8 +389,7 @@ QDomElement OPFDocument::indexed(const QHash<QString, QDomElement>& index, const
 {
     ensureIndex();
     const QDomElement element = index.value(key);
-    if (element.isNull()
-        || (element.parentNode() == parent && element.attribute(attribute) == key))
+    if (element.isNull() || (element.parentNode() == parent && element.attribute(attribute) == key))
         return element;
     rebuildIndex();
     return index.value(key);
