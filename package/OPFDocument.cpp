@@ -355,7 +355,7 @@ void OPFDocument::rebuildIndex() const
     m_itemsByHref.clear();
     m_itemrefsByIdref.clear();
     m_itemrefs.clear();
-    m_sharedKeys = false;
+    m_sharedKeys.clear();
     m_manifestNodes = 0;
     for (QDomNode node = m_manifest.firstChild(); !node.isNull(); node = node.nextSibling()) {
         ++m_manifestNodes;
@@ -367,7 +367,7 @@ void OPFDocument::rebuildIndex() const
          itemref = itemref.nextSiblingElement(TAG_ITEMREF)) {
         const QString idref = itemref.attribute(ATTR_IDREF);
         if (m_itemrefsByIdref.contains(idref))
-            m_sharedKeys = true;
+            m_sharedKeys.insert(idref);
         else
             m_itemrefsByIdref.insert(idref, itemref);
         m_itemrefs.append(itemref);
@@ -403,7 +403,7 @@ void OPFDocument::indexItem(const QDomElement& item) const
         if (key.isEmpty())
             continue;
         if (index.contains(key))
-            m_sharedKeys = true;
+            m_sharedKeys.insert(key);
         else
             index.insert(key, item);
     }
@@ -431,7 +431,7 @@ void OPFDocument::removeItem(QDomElement item)
             continue;
         index.remove(key);
         // A later item with the same key is now the first: only a new search finds it.
-        if (m_sharedKeys)
+        if (m_sharedKeys.contains(key))
             m_indexed = false;
     }
     noteLastChildren();
@@ -446,7 +446,7 @@ void OPFDocument::removeItemref(QDomElement itemref)
     const QString idref = itemref.attribute(ATTR_IDREF);
     if (m_itemrefsByIdref.value(idref) == itemref) {
         m_itemrefsByIdref.remove(idref);
-        if (m_sharedKeys)
+        if (m_sharedKeys.contains(idref))
             m_indexed = false;
     }
     noteLastChildren();
@@ -494,7 +494,7 @@ void OPFDocument::addSpineItem(const QString& idref, int pageProperties)
     m_spine.appendChild(itemref);
     m_itemrefs.append(itemref);
     if (m_itemrefsByIdref.contains(idref))
-        m_sharedKeys = true;
+        m_sharedKeys.insert(idref);
     else
         m_itemrefsByIdref.insert(idref, itemref);
     noteLastChildren();

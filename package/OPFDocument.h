@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QVector>
 
@@ -120,8 +121,8 @@ private:
     mutable QDomNode m_lastManifestNode;
     mutable QDomNode m_lastSpineNode;
     mutable bool m_indexed = false;
-    // A key held by more than one element: removing the first needs a new search.
-    mutable bool m_sharedKeys = false;
+    // Keys held by more than one element: removing the first needs a new search.
+    mutable QSet<QString> m_sharedKeys;
 };
 
 #endif
