@@ -413,7 +413,10 @@ Page* FixedLayoutBook::insertImagePage(BookType type, int index)
     if (type == KIDS_BOOK)
         connect(page, &Page::imageCorrupted, this, &FixedLayoutBook::imageCorrupted);
     connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
-    const bool indexed = indexedPages.isSharedWith(pages);
+    // Every empty list is shared with every other: an empty book's set is never taken as read.
+    const bool indexed = !pages.isEmpty() && indexedPages.isSharedWith(pages);
+    // Released first, so that the insertion does not copy the list.
+    indexedPages = QList<Page*>();
     pages.insert(qBound(0, index, pages.size()), page);
     if (indexed) {
         pageFilePaths.insert(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
@@ -486,7 +489,7 @@ QString FixedLayoutBook::getPageFileName(int number) const
 
 bool FixedLayoutBook::isPageFile(const QString& path) const
 {
-    if (!indexedPages.isSharedWith(pages)) {
+    if (pages.isEmpty() || !indexedPages.isSharedWith(pages)) {
         pageFilePaths.clear();
         for (const Page* page : pages)
             pageFilePaths.insert(
