@@ -48,6 +48,7 @@ public:
 
     QString addManifestItem(
         const QString& href, const QString& id, const QString& mediaType, bool update);
+    // The first item with the id; an empty id never matches, not even an item without one.
     QDomElement getManifestItem(const QString& id) const;
     QString deleteManifestItem(const QString& path);
     void deleteManifestItemById(const QString& id);
