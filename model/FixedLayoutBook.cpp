@@ -428,7 +428,15 @@ Page* FixedLayoutBook::insertImagePage(BookType type, int index)
     if (type == KIDS_BOOK)
         connect(page, &Page::imageCorrupted, this, &FixedLayoutBook::imageCorrupted);
     connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
+    // Every empty list is shared with every other: an empty book's set is never taken as read.
+    const bool indexed = !pages.isEmpty() && indexedPages.isSharedWith(pages);
+    // Released first, so that the insertion does not copy the list.
+    indexedPages = QList<Page*>();
     pages.insert(qBound(0, index, pages.size()), page);
+    if (indexed) {
+        pageFilePaths.insert(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
+        indexedPages = pages;
+    }
     dirty = true;
     return page;
 }
@@ -496,12 +504,14 @@ QString FixedLayoutBook::getPageFileName(int number) const
 
 bool FixedLayoutBook::isPageFile(const QString& path) const
 {
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const Page* page : pages) {
-        if (QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()) == cleaned)
-            return true;
+    if (pages.isEmpty() || !indexedPages.isSharedWith(pages)) {
+        pageFilePaths.clear();
+        for (const Page* page : pages)
+            pageFilePaths.insert(
+                QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
+        indexedPages = pages;
     }
-    return false;
+    return pageFilePaths.contains(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void FixedLayoutBook::restoreNcxFromBook(bool rebuild)

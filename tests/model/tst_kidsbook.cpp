@@ -98,6 +98,19 @@ private slots:
         QCOMPARE(names(*book), QStringList({ "Page-1", "Page-2" }));
     }
 
+    void insertedPageTitlesTheLaterPages()
+    {
+        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(book->insertImagePage(KIDS_BOOK, i));
+        KidsBookPage* second = page(*book, 1);
+        Page* inserted = book->insertImagePage(KIDS_BOOK, 1);
+        QCOMPARE(book->getPage(1), inserted);
+        QCOMPARE(inserted->getName(), QStringLiteral("Page-2"));
+        QCOMPARE(second->getName(), QStringLiteral("Page-3"));
+        QCOMPARE(names(*book), QStringList({ "Page-1", "Page-2", "Page-3", "Page-4" }));
+    }
+
     void sideSizes_data()
     {
         QTest::addColumn<int>("layout");

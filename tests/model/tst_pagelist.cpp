@@ -132,6 +132,17 @@ private slots:
         QCOMPARE(fileName(page), QStringLiteral("Page-1-1.html"));
     }
 
+    // Pages that join the list by any way hold their names for the next inserted page.
+    void namesOfPagesAddedOtherwiseAreSkipped()
+    {
+        auto book = freshBook();
+        book->appendPage(new TestPage("Page-1", book.get()));
+        QCOMPARE(fileName(book->insertImagePage(COMIC_BOOK, 1)), QStringLiteral("Page-1-1.html"));
+        book->appendPage(new TestPage("Page-3", book.get()));
+        QCOMPARE(fileName(book->insertImagePage(COMIC_BOOK, 3)), QStringLiteral("Page-3-1.html"));
+        QCOMPARE(fileName(book->insertImagePage(COMIC_BOOK, 0)), QStringLiteral("Page-4.html"));
+    }
+
     void moves_data()
     {
         QTest::addColumn<QString>("moved");
