@@ -389,7 +389,7 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
     if (!pageStyleSheet.isEmpty() && !holdsStyleSheet) {
         logger().info(
             QStringLiteral("Reading the content from %1 created style sheet").arg(APP_LONG_NAME));
-        *styleSheet = QFileUtils::getContents(pageStyleSheet);
+        *styleSheet = QFileUtils::getStyleSheetContents(pageStyleSheet);
         return true;
     }
     logger().info(

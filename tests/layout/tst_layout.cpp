@@ -466,6 +466,25 @@ private slots:
         QCOMPARE(headLinks(saved).size(), 2);
     }
 
+    void pageStyleSheetKeepsItsTextOverSaves()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        const QString text = QStringLiteral("p::after { content: \"Ñandú Café\"; }");
+        QString held = text;
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            TestPage page("Page-4", &book);
+            QDomDocument saved = document(QString());
+            DomStyleLinks links(saved.documentElement());
+            QVERIFY(page.addCreatedStyleSheet(links, held));
+            QCOMPARE(readFile(folder + "/html/mrvk-wq-style-Page-4.css"), text.toUtf8());
+            TestPage reread("Page-4", &book);
+            reread.getLayout()->stripCreatedStyleSheet(links);
+            held = reread.getCreatedStyleSheet();
+            QCOMPARE(held, text);
+        }
+    }
+
     void freshHead()
     {
         const QString folder = freshFolder();
