@@ -285,7 +285,10 @@ void Layout::updateImagePath(
     const bool excluded = QFileUtils::isExcludedFormat(imagePath);
     const bool converted = excluded || headerSize.width() > LONGEST_SIDE
         || headerSize.height() > LONGEST_SIDE || clipRect.isValid();
-    const QImage image = ImageUtils::getContentSpecificQImage(imagePath);
+    const bool complete = ImageUtils::isImageDataComplete(imagePath);
+    if (!complete)
+        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(imagePath));
+    const QImage image = complete ? ImageUtils::getContentSpecificQImage(imagePath) : QImage();
     const QString target = adoptedPath(imagePath, prefix, converted);
     element->setImagePath(target);
     element->m_isEmpty = false;

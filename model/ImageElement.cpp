@@ -312,7 +312,10 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
 {
     setScalingState(SCALING);
     logger().info(QStringLiteral("Loading the image"));
-    QImage image = ImageUtils::getContentSpecificQImage(inputImage);
+    const bool complete = ImageUtils::isImageDataComplete(inputImage);
+    if (!complete)
+        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(inputImage));
+    QImage image = complete ? ImageUtils::getContentSpecificQImage(inputImage) : QImage();
     if (image.isNull()) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));

@@ -208,6 +208,32 @@ private slots:
         QVERIFY(!page.getLayout()->needHTMLGeneration());
     }
 
+    void damagedSourceIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("copied as it is") << "cut.jpg" << QSize(600, 800);
+        QTest::newRow("converted") << "cut-big.jpg" << QSize(2400, 1600);
+    }
+
+    // A JPEG cut in half decodes to a partly grey picture: it is refused like an unreadable one.
+    void damagedSourceIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        TestPage page("Page-1", book.get());
+        QVERIFY(writeImage(source(name), plainImage(size)));
+        const QByteArray whole = readFile(source(name));
+        QVERIFY(writeFile(source(name), whole.left(whole.size() / 2)));
+        QSignalSpy corrupted(&page, &Page::imageCorrupted);
+        LogCapture log;
+        page.updateImagePath(source(name), QString(), QRect());
+        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALE_FAILED));
+        QCOMPARE(corrupted.count(), 1);
+        QVERIFY(log.contains("ERROR", "Image " + source(name) + " is cut short or damaged"));
+    }
+
     void emptyPathEmptiesTheSide()
     {
         auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);

@@ -278,6 +278,27 @@ private slots:
         QVERIFY(!QFileInfo::exists(element.imagePath()));
     }
 
+    void damagedSourceFails()
+    {
+        TestBook book(freshFolder(), metadata());
+        const QString input = m_dir.filePath("cut.jpg");
+        QVERIFY(writeImage(input, plainImage(QSize(600, 800))));
+        const QByteArray whole = readFile(input);
+        QVERIFY(writeFile(input, whole.left(whole.size() / 2)));
+        QStringList console;
+        ImageElement element(&book);
+        connect(&element, &Element::emitConsoleMessage, this,
+            [&console](const QString& line) { console << line; });
+        element.setImagePath(book.getImagesPath() + "/cut.jpg");
+        LogCapture log;
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
+        QTRY_COMPARE(console, QStringList { "Failed loading " + input });
+        QVERIFY(log.contains("ERROR", "Image " + input + " is cut short or damaged"));
+        QVERIFY(!QFileInfo::exists(element.imagePath()));
+    }
+
     void failedSaveReleasesTheCounters()
     {
         TestBook book(freshFolder(), metadata());
