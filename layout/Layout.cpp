@@ -299,6 +299,9 @@ void Layout::updateImagePath(
             ImageElement::createImageThumbVersion(image, target);
     }
     if (image.isNull()) {
+        // The name taken for a copy that will never be written is given back.
+        if (converted && QFileInfo(target).size() == 0)
+            QFile::remove(target);
         element->setScalingState(ImageElement::SCALE_FAILED);
         emit imageCorrupted(imagePath);
         return;

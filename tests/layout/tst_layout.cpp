@@ -212,8 +212,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        QTest::newRow("copied as it is") << "cut.jpg" << QSize(600, 800);
-        QTest::newRow("converted") << "cut-big.jpg" << QSize(2400, 1600);
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("copied as it is") << "cut.jpg" << QSize(600, 800) << true;
+        QTest::newRow("converted") << "cut-big.jpg" << QSize(2400, 1600) << false;
     }
 
     // A JPEG cut in half decodes to a partly grey picture: it is refused like an unreadable one.
@@ -221,6 +222,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
+        QFETCH(bool, copied);
         auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source(name), plainImage(size)));
@@ -232,6 +234,8 @@ private slots:
         QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALE_FAILED));
         QCOMPARE(corrupted.count(), 1);
         QVERIFY(log.contains("ERROR", "Image " + source(name) + " is cut short or damaged"));
+        // No empty copy is left behind for the converted one.
+        QCOMPARE(QFileInfo::exists(page.getImagePath()), copied);
     }
 
     void emptyPathEmptiesTheSide()
