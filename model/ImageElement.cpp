@@ -88,8 +88,14 @@ int ImageElement::scalingState() const
 
 void ImageElement::setScalingState(int state)
 {
-    QMutexLocker locker(&m_mutex);
-    m_results.scalingState = state;
+    {
+        QMutexLocker locker(&m_mutex);
+        m_results.scalingState = state;
+        m_finished.wakeAll();
+    }
+    // A final state set by hand ends the waits as the worker's would.
+    if (state == SCALED || state == SCALE_FAILED)
+        emit preparationFinished();
 }
 
 QString ImageElement::imagePath() const

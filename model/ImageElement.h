@@ -54,6 +54,7 @@ public:
     // The work is over, successfully or not.
     bool isScaled() const;
     int scalingState() const;
+    // A final state tells the waiters, as the worker's publication does.
     void setScalingState(int state);
     QString imagePath() const;
     void setImagePath(const QString& path);
@@ -94,7 +95,7 @@ public:
     void scaleImage(const QString& inputImage, const QRect& clipRect);
 
 signals:
-    // The worker has published a final state (done or failed).
+    // A final state (done or failed) has been published.
     void preparationFinished();
 
 private:

@@ -386,7 +386,13 @@ private slots:
         std::thread other([&] { fromThread = idle.waitUntilScaled(50); });
         other.join();
         QVERIFY(!fromThread);
+        // A final state set by hand ends a wait on another thread too.
+        bool woken = false;
+        std::thread waiter([&] { woken = idle.waitUntilScaled(WAIT_MS); });
+        QTest::qWait(50);
         idle.setScalingState(ImageElement::SCALE_FAILED);
+        waiter.join();
+        QVERIFY(woken);
         QVERIFY(idle.waitUntilScaled(0));
     }
 
