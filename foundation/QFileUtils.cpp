@@ -134,6 +134,24 @@ QString QFileUtils::getContents(const QString& path)
     return codec->toUnicode(bytes);
 }
 
+QString QFileUtils::getStyleSheetContents(const QString& path)
+{
+    const QByteArray bytes = getContentsAsBytes(path);
+    if (QTextCodec* marked = QTextCodec::codecForUtfText(bytes, nullptr))
+        return marked->toUnicode(bytes);
+    QTextCodec::ConverterState state;
+    const QString text
+        = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray QFileUtils::styleSheetBytes(const QString& text)
+{
+    return text.toUtf8();
+}
+
 QStringList QFileUtils::getContentLines(const QString& path)
 {
     QFile file(path);

@@ -23,6 +23,11 @@ public:
     static QByteArray getContentsAsBytes(const QString& path);
     // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1.
     static QString getContents(const QString& path);
+    // A stylesheet's text: a byte-order mark names the encoding, else UTF-8; a file that is
+    // not valid UTF-8 is read as ISO 8859-1.
+    static QString getStyleSheetContents(const QString& path);
+    // The bytes a stylesheet is written as: UTF-8 without byte-order mark.
+    static QByteArray styleSheetBytes(const QString& text);
     // Every line without its terminator (LF or CR LF), empty lines included.
     static QStringList getContentLines(const QString& path);
     // Fill the placeholders, then write in the locale encoding without byte-order mark.

@@ -138,6 +138,37 @@ private slots:
         QCOMPARE(QFileUtils::getContents(path("f.html")), text);
     }
 
+    void styleSheetEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString text = QStringLiteral("p::after { content: \"Ñandú Café\"; }");
+        QTest::newRow("UTF-8") << text.toUtf8() << text;
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" + text.toUtf8()) << text;
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar c : text)
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        QTest::newRow("UTF-16 with mark") << utf16 << text;
+        QTest::newRow("ISO 8859-1, not valid UTF-8") << text.toLatin1() << text;
+        QTest::newRow("cut inside a UTF-8 sequence")
+            << QByteArray("a\xC3") << QStringLiteral("a\u00C3");
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+
+    void styleSheetEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        writeBytes(path("page.css"), bytes);
+        QCOMPARE(QFileUtils::getStyleSheetContents(path("page.css")), text);
+    }
+
+    void styleSheetBytesAreUtf8WithoutMark()
+    {
+        const QString text = QStringLiteral("/* Ñandú Café 漫画 */");
+        QCOMPARE(QFileUtils::styleSheetBytes(text), text.toUtf8());
+    }
+
     void writersFillPlaceholders()
     {
         const QMap<QString, QString> map { { "%%a%%", "[%%b%%]" }, { "%%b%%", "B" } };

@@ -208,6 +208,36 @@ private slots:
         QVERIFY(!page.getLayout()->needHTMLGeneration());
     }
 
+    void damagedSourceIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("copied as it is") << "cut.jpg" << QSize(600, 800) << true;
+        QTest::newRow("converted") << "cut-big.jpg" << QSize(2400, 1600) << false;
+    }
+
+    // A JPEG cut in half decodes to a partly grey picture: it is refused like an unreadable one.
+    void damagedSourceIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, copied);
+        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        TestPage page("Page-1", book.get());
+        QVERIFY(writeImage(source(name), plainImage(size)));
+        const QByteArray whole = readFile(source(name));
+        QVERIFY(writeFile(source(name), whole.left(whole.size() / 2)));
+        QSignalSpy corrupted(&page, &Page::imageCorrupted);
+        LogCapture log;
+        page.updateImagePath(source(name), QString(), QRect());
+        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALE_FAILED));
+        QCOMPARE(corrupted.count(), 1);
+        QVERIFY(log.contains("ERROR", "Image " + source(name) + " is cut short or damaged"));
+        // No empty copy is left behind for the converted one.
+        QCOMPARE(QFileInfo::exists(page.getImagePath()), copied);
+    }
+
     void emptyPathEmptiesTheSide()
     {
         auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
@@ -464,6 +494,25 @@ private slots:
         QVERIFY(log.contains("WARN", "No Storiola created styles available for this page"));
         QVERIFY(!QFileInfo::exists(folder + "/css/mrvk-wq-style-Page-3.css"));
         QCOMPARE(headLinks(saved).size(), 2);
+    }
+
+    void pageStyleSheetKeepsItsTextOverSaves()
+    {
+        const QString folder = freshFolder();
+        TestBook book(folder, metadata());
+        const QString text = QStringLiteral("p::after { content: \"Ñandú Café\"; }");
+        QString held = text;
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            TestPage page("Page-4", &book);
+            QDomDocument saved = document(QString());
+            DomStyleLinks links(saved.documentElement());
+            QVERIFY(page.addCreatedStyleSheet(links, held));
+            QCOMPARE(readFile(folder + "/html/mrvk-wq-style-Page-4.css"), text.toUtf8());
+            TestPage reread("Page-4", &book);
+            reread.getLayout()->stripCreatedStyleSheet(links);
+            held = reread.getCreatedStyleSheet();
+            QCOMPARE(held, text);
+        }
     }
 
     void freshHead()

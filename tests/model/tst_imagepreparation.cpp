@@ -1,14 +1,19 @@
 #include "BookFixture.h"
+#include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
+#include "layout/KidsBookPageLayout.h"
 #include "model/ImageElement.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"
 
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
@@ -17,10 +22,13 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 #include <memory>
 #include <thread>
@@ -47,7 +55,16 @@ public:
     {
         m_valid = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
     }
-    ~BlockingSource() { release(); }
+    // A source never fed is closed, so that a failed test does not hold the worker.
+    ~BlockingSource()
+    {
+        if (m_valid && !m_writer.joinable()) {
+            const int pipe = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
+            if (pipe >= 0)
+                ::close(pipe);
+        }
+        release();
+    }
 
     bool isValid() const { return m_valid; }
     QString path() const { return m_path; }
@@ -171,7 +188,7 @@ private:
 
     static bool waitUntilScaled(const ImageElement& element)
     {
-        return QTest::qWaitFor([&element] { return element.isScaled(); }, WAIT_MS);
+        return element.waitUntilScaled(WAIT_MS);
     }
 
     static void waitForIdleWorker()
@@ -219,17 +236,17 @@ private slots:
         QVERIFY(writeImage(input, plainImage(source)));
 
         ImageElement element(&book);
-        element.m_imagePath = book.getImagesPath() + "/p1-in.png";
+        element.setImagePath(book.getImagesPath() + "/p1-in.png");
         element.m_isEmpty = false;
-        element.m_scalingTask = ScalingTask(input, clip, &element, nullptr);
-        QCOMPARE(element.m_inputImage, input);
-        QCOMPARE(element.m_clipRect, clip);
+        element.setScalingTask(ScalingTask(input, clip, &element, nullptr));
+        QCOMPARE(element.inputImage(), input);
+        QCOMPARE(element.clipRect(), clip);
         QVERIFY(waitUntilScaled(element));
         QCOMPARE(element.scalingState(), int(ImageElement::SCALED));
-        QCOMPARE(element.m_imageSize, image);
-        QCOMPARE(sizeOf(element.m_imagePath), image);
-        QCOMPARE(element.m_imageFileSize, QFileInfo(element.m_imagePath).size());
-        QCOMPARE(element.m_displayImageSize, display);
+        QCOMPARE(element.imageSize(), image);
+        QCOMPARE(sizeOf(element.imagePath()), image);
+        QCOMPARE(element.imageFileSize(), QFileInfo(element.imagePath()).size());
+        QCOMPARE(element.displayImageSize(), display);
         QVERIFY(QFileInfo::exists(book.getImagesPath() + "/p1-in_thumb.png"));
         QVERIFY(QTest::qWaitFor([&changes] { return changes == 4; }, WAIT_MS));
         QVERIFY(book.isSaveEnabled());
@@ -251,14 +268,35 @@ private slots:
         connect(
             &element, &Element::emitConsoleMessage, this,
             [&console](const QString& line) { console << line; }, Qt::QueuedConnection);
-        element.m_imagePath = book.getImagesPath() + "/broken.png";
-        element.m_scalingTask = ScalingTask(input, QRect(), &element, nullptr);
+        element.setImagePath(book.getImagesPath() + "/broken.png");
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
         QVERIFY(waitUntilScaled(element));
         QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
         QTRY_COMPARE(console, QStringList { "Failed loading " + input });
         QCOMPARE(changes, 0);
         QVERIFY(book.isSaveEnabled());
-        QVERIFY(!QFileInfo::exists(element.m_imagePath));
+        QVERIFY(!QFileInfo::exists(element.imagePath()));
+    }
+
+    void damagedSourceFails()
+    {
+        TestBook book(freshFolder(), metadata());
+        const QString input = m_dir.filePath("cut.jpg");
+        QVERIFY(writeImage(input, plainImage(QSize(600, 800))));
+        const QByteArray whole = readFile(input);
+        QVERIFY(writeFile(input, whole.left(whole.size() / 2)));
+        QStringList console;
+        ImageElement element(&book);
+        connect(&element, &Element::emitConsoleMessage, this,
+            [&console](const QString& line) { console << line; });
+        element.setImagePath(book.getImagesPath() + "/cut.jpg");
+        LogCapture log;
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
+        QTRY_COMPARE(console, QStringList { "Failed loading " + input });
+        QVERIFY(log.contains("ERROR", "Image " + input + " is cut short or damaged"));
+        QVERIFY(!QFileInfo::exists(element.imagePath()));
     }
 
     void failedSaveReleasesTheCounters()
@@ -267,8 +305,8 @@ private slots:
         const QString input = m_dir.filePath("fine.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         ImageElement element(&book);
-        element.m_imagePath = book.getImagesPath() + "/no-such-folder/fine.png";
-        element.m_scalingTask = ScalingTask(input, QRect(), &element, nullptr);
+        element.setImagePath(book.getImagesPath() + "/no-such-folder/fine.png");
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
         QVERIFY(waitUntilScaled(element));
         QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
         QTRY_VERIFY(book.isSaveEnabled());
@@ -280,17 +318,17 @@ private slots:
         BlockingSource blocker(m_dir.filePath("pipe1.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
-        first.m_imagePath = book.getImagesPath() + "/first.png";
+        first.setImagePath(book.getImagesPath() + "/first.png");
         ImageElement twice(&book);
-        twice.m_imagePath = book.getImagesPath() + "/twice.png";
+        twice.setImagePath(book.getImagesPath() + "/twice.png");
         const QString input = m_dir.filePath("twice.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
 
         LogCapture log;
-        first.m_scalingTask = ScalingTask(blocker.path(), QRect(), &first, nullptr);
+        first.setScalingTask(ScalingTask(blocker.path(), QRect(), &first, nullptr));
         QVERIFY(QTest::qWaitFor([&first] { return first.isScaling(); }, WAIT_MS));
         ScalingTask(m_dir.filePath("stale.png"), QRect(), &twice, nullptr);
-        twice.m_scalingTask = ScalingTask(input, QRect(), &twice, nullptr);
+        twice.setScalingTask(ScalingTask(input, QRect(), &twice, nullptr));
         blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
         QVERIFY(waitUntilScaled(first));
         QVERIFY(waitUntilScaled(twice));
@@ -298,7 +336,155 @@ private slots:
         QCOMPARE(first.scalingState(), int(ImageElement::SCALED));
         QCOMPARE(twice.scalingState(), int(ImageElement::SCALED));
         QCOMPARE(log.count("INFO", "Loading the image"), 2);
-        QCOMPARE(sizeOf(twice.m_imagePath), QSize(600, 600));
+        QCOMPARE(sizeOf(twice.imagePath()), QSize(600, 600));
+    }
+
+    void waitersHearTheFinalStateWithItsResults()
+    {
+        TestBook book(freshFolder(), metadata());
+        BlockingSource blocker(m_dir.filePath("pipe4.png"));
+        QVERIFY(blocker.isValid());
+        ImageElement element(&book);
+        element.setImagePath(book.getImagesPath() + "/waited.png");
+        QList<QThread*> signalThreads;
+        connect(&element, &ImageElement::preparationFinished, this,
+            [&signalThreads] { signalThreads << QThread::currentThread(); });
+
+        element.setScalingTask(ScalingTask(blocker.path(), QRect(), &element, nullptr));
+        // A reader on another thread never sees the final state without its results.
+        ImageElement::Snapshot seen;
+        bool waited = false;
+        bool consistent = true;
+        std::thread reader([&] {
+            // Watches until the worker has begun, then sleeps until it is woken.
+            for (ImageElement::Snapshot now; now.scalingState == ImageElement::SCALE_NOT_STARTED;) {
+                now = element.snapshot();
+                if (now.scalingState == ImageElement::SCALED && !now.imageSize.isValid())
+                    consistent = false;
+            }
+            waited = element.waitUntilScaled(WAIT_MS);
+            seen = element.snapshot();
+        });
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 700))), 100);
+        QVERIFY(element.waitUntilScaled(WAIT_MS));
+        reader.join();
+        QVERIFY(waited);
+        QVERIFY(consistent);
+        QCOMPARE(seen.scalingState, int(ImageElement::SCALED));
+        QCOMPARE(seen.imageSize, QSize(500, 700));
+        QCOMPARE(seen.imagePath, book.getImagesPath() + "/waited.png");
+        QCOMPARE(seen.imageFileSize, QFileInfo(seen.imagePath).size());
+        QTRY_COMPARE(signalThreads, QList<QThread*> { QThread::currentThread() });
+    }
+
+    void waitingIsBounded()
+    {
+        TestBook book(freshFolder(), metadata());
+        ImageElement idle(&book);
+        QVERIFY(!idle.waitUntilScaled(50));
+        bool fromThread = true;
+        std::thread other([&] { fromThread = idle.waitUntilScaled(50); });
+        other.join();
+        QVERIFY(!fromThread);
+        // A final state set by hand ends a wait on another thread too.
+        bool woken = false;
+        std::thread waiter([&] { woken = idle.waitUntilScaled(WAIT_MS); });
+        QTest::qWait(50);
+        idle.setScalingState(ImageElement::SCALE_FAILED);
+        waiter.join();
+        QVERIFY(woken);
+        QVERIFY(idle.waitUntilScaled(0));
+    }
+
+    // While the worker is held on another image, two sources of the same name each get a
+    // converted copy of their own.
+    void queuedCopiesNeverShareAName()
+    {
+        TestBook book(freshFolder(), metadata());
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe5.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        const QList<QColor> colours { Qt::blue, Qt::green };
+        QList<TestPage*> pages;
+        for (int i = 0; i < colours.size(); ++i) {
+            const QString folder = m_dir.filePath(QStringLiteral("art%1-%2").arg(m_case).arg(i));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeImage(folder + "/scan.png", plainImage(QSize(2000, 1500), colours[i])));
+            pages << new TestPage(QStringLiteral("Page-%1").arg(i), &book);
+            pages.last()->updateImagePath(folder + "/scan.png", "p-", QRect());
+            QVERIFY(pages.last()->getLayout()->isPreparationPending(LEFT_PAGE));
+        }
+        QCOMPARE(pages[0]->getImagePath(), book.getImagesPath() + "/p-scan.png");
+        QCOMPARE(pages[1]->getImagePath(), book.getImagesPath() + "/p-scan-1.png");
+
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY(pages[i]->getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
+            const QImage prepared(pages[i]->getImagePath());
+            QCOMPARE(prepared.size(), QSize(1920, 1440));
+            QCOMPARE(prepared.pixelColor(10, 10), colours[i]);
+        }
+        qDeleteAll(pages);
+    }
+
+    // A missing file for a side whose new image is still queued changes nothing.
+    void missingFileKeepsTheQueuedPreparation()
+    {
+        TestBook book(freshFolder(), metadata());
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe6.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        TestPage page("Page-1", &book);
+        const QString input = m_dir.filePath("queued-big.png");
+        QVERIFY(writeImage(input, plainImage(QSize(2000, 1500))));
+        page.updateImagePath(input, "p-", QRect());
+        page.updateImagePath(m_dir.filePath("absent.png"), "p-", QRect());
+        QVERIFY(page.getLayout()->isPreparationPending(LEFT_PAGE));
+
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        QVERIFY(page.getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
+        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        QCOMPARE(sizeOf(page.getImagePath()), QSize(1920, 1440));
+    }
+
+    // Asking a children's page for its image while it is queued waits for the queued work
+    // instead of preparing the unwritten copy.
+    void childrensPageWaitsForItsQueuedImage()
+    {
+        auto book = KidsFixture::newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE);
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(book.get());
+        holder.setImagePath(book->getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe7.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        auto* page = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+        QVERIFY(page);
+        const QString input = m_dir.filePath("kids-big.png");
+        QVERIFY(writeImage(input, plainImage(QSize(2400, 1500))));
+        page->updateImagePath(LEFT_PAGE, input, "p-", QRect());
+        auto* layout = qobject_cast<KidsBookPageLayout*>(page->getLayout());
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+
+        LogCapture log;
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 100);
+        layout->scaleImageIfNeeded();
+        QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        QCOMPARE(sizeOf(layout->getImagePath(LEFT_PAGE)), QSize(1920, 1200));
+        waitForIdleWorker();
+        QCOMPARE(log.count("INFO", "Loading the image"), 1);
     }
 
     void closingABookDuringPreparation()
@@ -310,19 +496,19 @@ private slots:
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         // Elements live with their book, as they do under its pages.
         auto* inWork = new ImageElement(book.get(), book.get());
-        inWork->m_imagePath = book->getImagesPath() + "/in-work.png";
+        inWork->setImagePath(book->getImagesPath() + "/in-work.png");
         QList<ImageElement*> queued;
         for (int i = 0; i < 3; ++i) {
             auto* element = new ImageElement(book.get(), book.get());
-            element->m_imagePath = book->getImagesPath() + QStringLiteral("/q%1.png").arg(i);
+            element->setImagePath(book->getImagesPath() + QStringLiteral("/q%1.png").arg(i));
             queued << element;
         }
 
         LogCapture log;
-        inWork->m_scalingTask = ScalingTask(blocker.path(), QRect(), inWork, nullptr);
+        inWork->setScalingTask(ScalingTask(blocker.path(), QRect(), inWork, nullptr));
         QVERIFY(QTest::qWaitFor([inWork] { return inWork->isScaling(); }, WAIT_MS));
         for (ImageElement* element : queued)
-            element->m_scalingTask = ScalingTask(input, QRect(), element, nullptr);
+            element->setScalingTask(ScalingTask(input, QRect(), element, nullptr));
         QVERIFY(ScaleImageThread::isProcessing());
 
         // The book goes while the worker still waits for its source.
@@ -347,15 +533,15 @@ private slots:
         BlockingSource blocker(m_dir.filePath("pipe3.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
-        first.m_imagePath = book.getImagesPath() + "/first.png";
+        first.setImagePath(book.getImagesPath() + "/first.png");
         const QString input = m_dir.filePath("gone.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         LogCapture log;
-        first.m_scalingTask = ScalingTask(blocker.path(), QRect(), &first, nullptr);
+        first.setScalingTask(ScalingTask(blocker.path(), QRect(), &first, nullptr));
         QVERIFY(QTest::qWaitFor([&first] { return first.isScaling(); }, WAIT_MS));
         auto* gone = new ImageElement(&book);
-        gone->m_imagePath = book.getImagesPath() + "/gone.png";
-        gone->m_scalingTask = ScalingTask(input, QRect(), gone, nullptr);
+        gone->setImagePath(book.getImagesPath() + "/gone.png");
+        gone->setScalingTask(ScalingTask(input, QRect(), gone, nullptr));
         delete gone;
         blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
         QVERIFY(waitUntilScaled(first));
