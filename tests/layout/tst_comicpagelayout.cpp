@@ -113,9 +113,7 @@ class ComicPageLayoutTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     std::unique_ptr<ComicBook> comicBook(const QSize& canvas = QSize(600, 1024))
@@ -123,7 +121,7 @@ private:
         BookMetadata record = metadata(COMIC_BOOK);
         record.originalWidth = canvas.width();
         record.originalHeight = canvas.height();
-        auto book = std::make_unique<ComicBook>(record, freshFolder());
+        auto book = std::make_unique<ComicBook>(record, freshFolder(m_dir));
         book->setBookMetadata(record);
         return book;
     }

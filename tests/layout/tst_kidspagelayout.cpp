@@ -78,14 +78,11 @@ class KidsPageMarkupTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
 private slots:
     void newSinglePage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->updateImagePath(
@@ -122,7 +119,7 @@ private slots:
 
     void newSpreadPage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         KidsBookPage* page = newPage(*book);
         page->updateImagePath(
@@ -178,7 +175,7 @@ private slots:
         QFETCH(int, side);
         QFETCH(int, imageWidth);
         QFETCH(QString, expected);
-        auto book = newBook(freshFolder(), LayoutType(layout), bookWidth, 1920);
+        auto book = newBook(freshFolder(m_dir), LayoutType(layout), bookWidth, 1920);
         KidsBookPageLayout* pageLayout = layoutOf(newPage(*book));
         pageLayout->setDisplayImageSize(QSize(imageWidth, 1920), PageSide(side));
         QCOMPARE(pageLayout->generateCSSForImage(PageSide(side), LayoutType(layout)), expected);
@@ -186,7 +183,7 @@ private slots:
 
     void noImageNoBackgroundInNewRules()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         KidsBookPage* page = newPage(*book);
         page->generateHTMLFromRegions();
         QVERIFY(!page->getCreatedStyleSheet().contains("background"));
@@ -213,7 +210,7 @@ private slots:
         QFETCH(int, layout);
         QFETCH(QString, styleSheet);
         QFETCH(QStringList, selectors);
-        auto book = newBook(freshFolder(), LayoutType(layout), 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), LayoutType(layout), 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setCreatedStyleSheet(styleSheet);
         const QString edited = QStringLiteral("<html><body><p>edited</p></body></html>");
@@ -235,7 +232,7 @@ private slots:
 
     void pageStyleSheetLinkAsHeld()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         layoutOf(page)->setPageCSSPath("../css/mine.css");
         QDomDocument document;
@@ -250,12 +247,12 @@ private slots:
     // A page read from disk and never shown in a view keeps its saved document.
     void styleSheetWithoutEditedMarkup()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setCreatedStyleSheet(
             "div.fs {width: 1200px;height: 1920px; }\n.mine { color: red; }");
-        BookFixture::writeFile(page->getHTMLPath(), savedPage(QString(), "<p>saved text</p>"));
+        writeFile(page->getHTMLPath(), savedPage(QString(), "<p>saved text</p>"));
         QVERIFY(page->generateHTMLFromRegions().contains("saved text"));
 
         QFile::remove(page->getHTMLPath());
@@ -268,7 +265,7 @@ private slots:
 
     void emptyEditedMarkupIsRefused()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setEditedHTML("<html><body>kept</body></html>");
         LogCapture log;
@@ -289,14 +286,11 @@ class KidsPageViewsTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
 private slots:
     void savedPageRoundTrip()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString leftImage;
         QString rightImage;
         QString styleSheet;
@@ -350,11 +344,11 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QSize, thumbnail);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, width, height);
         const QString path = book->getHtmlFolder() + "/Page-9.html";
         if (!contents.isNull())
-            BookFixture::writeFile(path, contents);
+            writeFile(path, contents);
         KidsBookPage page(path, book.get(), "Page-9");
         QVERIFY(page.getLayout()->isParsed());
         QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
@@ -366,12 +360,12 @@ private slots:
 
     void readingImageReferences()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         const QString right = writeImage(folder + "/art/a b.png", QSize(90, 120));
         const QString path = book->getHtmlFolder() + "/Page-9.html";
         // The left image is missing; the right one is named in quotes and percent-encoded.
-        BookFixture::writeFile(path,
+        writeFile(path,
             savedPage("#page-img-left { background-image: url(../art/gone.png); }"
                       "#page-img-right { background-image: url('../art/a%20b.png'); }",
                 "<div class=\"leftPage\" id=\"page-img-left\"></div>"
@@ -386,11 +380,11 @@ private slots:
 
     void imageFolderStaysInsideTheBook()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         const QString outside = writeImage(folder + "-elsewhere/x.png", QSize(90, 120));
         const QString path = book->getHtmlFolder() + "/Page-9.html";
-        BookFixture::writeFile(path,
+        writeFile(path,
             savedPage("#page-img { background-image: url(" + QUrl::fromLocalFile(outside).toString()
                     + "); }",
                 "<div class=\"singlePage\" id=\"page-img\"></div>"));
@@ -402,11 +396,10 @@ private slots:
 
     void noBackgroundNoImage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         const QString path = book->getHtmlFolder() + "/Page-9.html";
-        BookFixture::writeFile(
-            path, savedPage(QString(), "<div class=\"singlePage\" id=\"page-img\"></div>"));
+        writeFile(path, savedPage(QString(), "<div class=\"singlePage\" id=\"page-img\"></div>"));
         LogCapture log;
         KidsBookPage page(path, book.get(), "Page-9");
         QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
@@ -417,7 +410,7 @@ private slots:
 
     void designMarkup()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody(

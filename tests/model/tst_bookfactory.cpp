@@ -30,9 +30,6 @@ class BookFactoryTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
     // A children's package with the given generator and source, and the entries the
     // package check asks for.
@@ -40,13 +37,13 @@ private:
                          const QString& bookType = QStringLiteral("children"),
                          const QString& fixedLayout = QStringLiteral("true"))
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const QString metadata = "<dc:title>Moon</dc:title>"
             + (source.isNull() ? QString() : "<dc:source>" + source + "</dc:source>")
             + meta("generator", generator) + meta("fixed-layout", fixedLayout)
             + meta("book-type", bookType) + meta("orientation-lock", "portrait");
         const QString opf = folder + "/content.opf";
-        writeFile(opf, package(metadata, QString(), QString()));
+        writeFile(opf, opfPackage(metadata, QString(), QString()));
         return opf;
     }
 
@@ -66,7 +63,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, className);
         QFETCH(QString, feature);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const BookMetadata record = metadata(BookType(type));
         std::unique_ptr<FixedLayoutBook> book(
             BookFactory::getInstance()->createBook(record, folder));
@@ -82,7 +79,7 @@ private slots:
     void unknownBookTypeGivesNothing()
     {
         Metrics::MetricManager::getInstance()->setFeature("comic");
-        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder()));
+        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder(m_dir)));
         QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), QStringLiteral("comic"));
     }
 
@@ -93,7 +90,7 @@ private slots:
         record.coverCopied = false;
         QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
         std::unique_ptr<FixedLayoutBook> book(
-            BookFactory::getInstance()->createBook(record, freshFolder()));
+            BookFactory::getInstance()->createBook(record, freshFolder(m_dir)));
         QVERIFY(book);
         QCOMPARE(console.count(), 1);
         QCOMPARE(console.first().first().toString(),
@@ -102,7 +99,7 @@ private slots:
 
     void savedChildrensBookOpensAndIsTimed()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         {
             std::unique_ptr<FixedLayoutBook> made(
                 BookFactory::getInstance()->createBook(metadata(KIDS_BOOK), folder));
@@ -175,7 +172,7 @@ private slots:
 
     void unreadableOrRejectedPackagesGiveNothingQuietly()
     {
-        const QString broken = freshFolder() + "/content.opf";
+        const QString broken = freshFolder(m_dir) + "/content.opf";
         writeFile(broken, "<package><metadata>");
         const QString notFixed = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac",
                                               "children", "false");

@@ -54,9 +54,7 @@ class ComicAndMangaBookTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     // A page for an image of the size; the image is adopted under its own name.
@@ -79,7 +77,7 @@ private slots:
     void borderTemplate()
     {
         const BookMetadata red = record(COMIC_BOOK);
-        ComicBook book(red, freshFolder());
+        ComicBook book(red, freshFolder(m_dir));
         QCOMPARE(book.getType(), COMIC_BOOK);
         const QString created = templateText(book);
         QVERIFY(created.contains(borderLine("3", "#000000")));
@@ -103,7 +101,7 @@ private slots:
 
     void bookLevelDetectionSettings()
     {
-        ComicBook book(record(COMIC_BOOK), freshFolder());
+        ComicBook book(record(COMIC_BOOK), freshFolder(m_dir));
         auto* follower = qobject_cast<ComicPage*>(book.insertImagePage(COMIC_BOOK, 0));
         auto* own = qobject_cast<ComicPage*>(book.insertImagePage(COMIC_BOOK, 1));
         Comic::PaneDetectionParams pageSettings;
@@ -135,8 +133,8 @@ private slots:
 
     void pageTitles()
     {
-        ComicBook comic(record(COMIC_BOOK), freshFolder());
-        MangaBook manga(record(MANGA_BOOK), freshFolder());
+        ComicBook comic(record(COMIC_BOOK), freshFolder(m_dir));
+        MangaBook manga(record(MANGA_BOOK), freshFolder(m_dir));
         for (FixedLayoutBook* book :
             { static_cast<FixedLayoutBook*>(&comic), static_cast<FixedLayoutBook*>(&manga) }) {
             QVERIFY(book->getPageTitle("Opening", 4).isNull());
@@ -146,8 +144,8 @@ private slots:
 
     void newPagesOfTheBookKind()
     {
-        ComicBook comic(record(COMIC_BOOK), freshFolder());
-        MangaBook manga(record(MANGA_BOOK), freshFolder());
+        ComicBook comic(record(COMIC_BOOK), freshFolder(m_dir));
+        MangaBook manga(record(MANGA_BOOK), freshFolder(m_dir));
         Page* comicPage = comic.insertImagePage(COMIC_BOOK, 0);
         Page* mangaPage = manga.insertImagePage(MANGA_BOOK, 0);
         QVERIFY(qobject_cast<ComicPage*>(comicPage));
@@ -162,7 +160,7 @@ private slots:
 
     void mangaPackage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         MangaBook book(record(MANGA_BOOK), folder);
         QCOMPARE(book.getType(), MANGA_BOOK);
         OPFDocument* opf = book.getOpfDocument();
@@ -194,13 +192,13 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(bool, hdImages);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString metas = "<dc:title>Moon</dc:title>"
                         "<meta name=\"wq-border-width\" content=\"9\"/>"
                         "<meta name=\"wq-layout-type\" content=\"double-page-spread\"/>";
         if (!value.isNull())
             metas += QStringLiteral("<meta name=\"wq-hd-images\" content=\"%1\"/>").arg(value);
-        QVERIFY(writeFile(folder + "/content.opf", package(metas, QString(), QString())));
+        QVERIFY(writeFile(folder + "/content.opf", opfPackage(metas, QString(), QString())));
         BookMetadata given = record(MANGA_BOOK);
         given.hdImages = !hdImages;
         given.layoutType = BOOKLAYOUT_SINGLEPAGE;
@@ -212,7 +210,7 @@ private slots:
 
     void savedComicBookOpensAgain()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString opfPath;
         QString image;
         {
@@ -250,7 +248,7 @@ private slots:
 
     void savedMangaBookOpensAgain()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString opfPath;
         QString image;
         {
@@ -281,7 +279,7 @@ private slots:
     // are read only there.
     void bookOpenedOnAnotherThread()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString opfPath;
         {
             ComicBook book(record(COMIC_BOOK), folder);

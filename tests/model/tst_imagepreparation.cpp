@@ -167,8 +167,6 @@ private:
     QTemporaryDir m_dir;
     int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
-
     static bool waitUntilScaled(const ImageElement& element)
     {
         return QTest::qWaitFor([&element] { return element.isScaled(); }, WAIT_MS);
@@ -210,12 +208,12 @@ private slots:
         record.originalWidth = 2400;
         record.originalHeight = 1920;
         record.layoutType = LayoutType(layout);
-        TestBook book(freshFolder(), record);
+        TestBook book(freshFolder(m_dir), record);
         int changes = 0;
         connect(
             &book, &FixedLayoutBook::valuesChanged, this, [&changes] { ++changes; },
             Qt::QueuedConnection);
-        const QString input = m_dir.filePath(QStringLiteral("in%1.png").arg(m_case));
+        const QString input = m_dir.filePath(QStringLiteral("in%1.png").arg(++m_case));
         QVERIFY(writeImage(input, plainImage(source)));
 
         ImageElement element(&book);
@@ -239,7 +237,7 @@ private slots:
 
     void undecodableSourceFails()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         int changes = 0;
         connect(
             &book, &FixedLayoutBook::valuesChanged, this, [&changes] { ++changes; },
@@ -263,7 +261,7 @@ private slots:
 
     void failedSaveReleasesTheCounters()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         const QString input = m_dir.filePath("fine.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         ImageElement element(&book);
@@ -276,7 +274,7 @@ private slots:
 
     void elementQueuedTwiceIsPreparedOnce()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe1.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
@@ -303,7 +301,7 @@ private slots:
 
     void closingABookDuringPreparation()
     {
-        auto book = std::make_unique<TestBook>(freshFolder(), metadata());
+        auto book = std::make_unique<TestBook>(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe2.png"));
         QVERIFY(blocker.isValid());
         const QString input = m_dir.filePath("queued.png");
@@ -343,7 +341,7 @@ private slots:
 
     void deletedElementLeavesTheQueue()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe3.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
