@@ -1,5 +1,6 @@
 #include "../model/BookFixture.h"
 #include "common/LogCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "layout/ComicPageLayout.h"
@@ -112,6 +113,7 @@ class ComicPageLayoutTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
@@ -429,7 +431,7 @@ private slots:
         QVERIFY(book->isBookDirty());
 
         QCOMPARE(matches(markup, "<script [^>]*src=\"qrc(:[^\"]*)\""),
-            QStringList({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
+            StandInScripts::paths({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
                 ":/js/js/custom-values.js", ":/js/js/messages.js", ":/js/js/wq-draggable.js",
                 ":/js/js/wq-toolbar.js", ":/js/js/common.js", ":/js/js/toolModel.js",
                 ":/js/js/toolController.js", ":/js/js/toolView.js", ":/js/js/jquery.json-2.3.js",

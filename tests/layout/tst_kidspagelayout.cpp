@@ -1,9 +1,10 @@
 #include "../model/BookFixture.h"
 #include "../model/KidsFixture.h"
 #include "common/LogCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
-#include "foundation/ScriptUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/ScriptUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/BookMetadata.h"
 #include "model/KidsBook.h"
@@ -285,6 +286,7 @@ class KidsPageViewsTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
 private slots:
@@ -432,8 +434,10 @@ private slots:
         const QStringList chain
             = ScriptUtils::getScriptList(":/js/js/kids-book-edit-loader.js", QStringList());
         QCOMPARE(found.size(), chain.size());
-        QVERIFY(found.at(found.size() - 2).contains("src=\"qrc:/js/js/kids-book-edit.js\""));
-        QVERIFY(found.last().contains("src=\"qrc:/js/js/kids-book-edit-loader.js\""));
+        const QString edit = StandInScripts::path(":/js/js/kids-book-edit.js");
+        const QString loader = StandInScripts::path(":/js/js/kids-book-edit-loader.js");
+        QVERIFY(found.at(found.size() - 2).contains("src=\"qrc" + edit + "\""));
+        QVERIFY(found.last().contains("src=\"qrc" + loader + "\""));
         for (const QString& script : found)
             QVERIFY(script.contains("class=\"data-app-mrvk-wq-injected-script\""));
         QVERIFY(design.contains("data-app-mrvk-wq-template-style"));

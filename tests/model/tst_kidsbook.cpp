@@ -2,6 +2,7 @@
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
@@ -47,6 +48,7 @@ class KidsBookTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
 private slots:

@@ -1,6 +1,7 @@
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "layout/KidsBookPageLayout.h"
@@ -45,6 +46,7 @@ class KidsShiftTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
     std::unique_ptr<ProcessorRegistration> m_processors;
 
