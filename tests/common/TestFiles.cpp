@@ -15,7 +15,7 @@ bool writeFile(const QString& path, const QByteArray& bytes)
         && file.write(bytes) == qint64(bytes.size()) && file.flush())
         return true;
     const QString message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
-    QTest::qFail(qPrintable(message), __FILE__, __LINE__);
+    QTest::qVerify(false, "writeFile", qPrintable(message), __FILE__, __LINE__);
     return false;
 }
 

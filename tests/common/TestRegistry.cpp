@@ -19,6 +19,8 @@ std::vector<Entry>& entries()
     static std::vector<Entry> list;
     return list;
 }
+
+QString s_currentClass;
 }
 
 bool TestRegistry::add(const char* name, Factory factory)
@@ -66,8 +68,15 @@ int TestRegistry::runAll(int argc, char** argv)
     for (const Entry& entry : entries()) {
         if (!only.isEmpty() && !only.contains(entry.name))
             continue;
+        s_currentClass = entry.name;
         std::unique_ptr<QObject> test(entry.factory());
         failures += QTest::qExec(test.get(), int(rest.size()), rest.data()) != 0 ? 1 : 0;
+        s_currentClass.clear();
     }
     return failures;
+}
+
+QString TestRegistry::currentClass()
+{
+    return s_currentClass;
 }

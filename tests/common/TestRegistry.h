@@ -19,6 +19,8 @@ public:
     static bool listRequested(int argc, char** argv);
     static void listClasses();
     static int runAll(int argc, char** argv);
+    // The name of the class running now; empty outside a run.
+    static QString currentClass();
 };
 
 #define STORIOLA_TEST(Class)                                                                   \

@@ -1,4 +1,5 @@
 #include "BookFixture.h"
+#include "common/ImageComparison.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
@@ -13,6 +14,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -35,6 +37,20 @@ const int WAIT_MS = 20000;
 QSize sizeOf(const QString& path)
 {
     return QImageReader(path).size();
+}
+
+// Four quarters of four colours: red, green above; blue, yellow below.
+QImage quarters(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
+    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return image;
 }
 
 // A source the worker blocks on until the test feeds it: the worker's read of a named pipe
@@ -147,11 +163,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString large = dir.filePath("large.png");
-        QVERIFY(ImageElement::createImageThumbVersion(plainImage(QSize(2000, 1000)), large));
+        QVERIFY(ImageElement::createImageThumbVersion(quarters(QSize(2000, 1000)), large));
         QCOMPARE(sizeOf(dir.filePath("large_thumb.png")), QSize(1000, 500));
+        // Halved whole: the quarters stay where they were, each of its one colour.
+        STORIOLA_COMPARE_IMAGES(
+            QImage(dir.filePath("large_thumb.png")), quarters(QSize(1000, 500)), 2);
         const QString small = dir.filePath("small.page.jpg");
         QVERIFY(ImageElement::createImageThumbVersion(plainImage(QSize(300, 200)), small));
         QCOMPARE(sizeOf(dir.filePath("small.page_thumb.jpg")), QSize(300, 200));
+        STORIOLA_COMPARE_IMAGES(
+            QImage(dir.filePath("small.page_thumb.jpg")), plainImage(QSize(300, 200)), 8);
         LogCapture log;
         QVERIFY(!ImageElement::createImageThumbVersion(
             plainImage(QSize(30, 20)), dir.filePath("missing/x.png")));
