@@ -14,6 +14,10 @@
 
 int main(int argc, char** argv)
 {
+    if (TestRegistry::listRequested(argc, argv)) {
+        TestRegistry::listClasses();
+        return 0;
+    }
     QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-test-XXXXXX"));
     if (!home.isValid())
         return 2;

@@ -31,12 +31,6 @@ const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // The switch text that turns developer mode on (hidden switch 0).
 const char* const DEVELOPER_SWITCH_TEXT = "open-the-inspector";
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A reply's whole answer, read once it has finished; an invalid result when it never ends.
 struct Answer
 {

@@ -1,5 +1,6 @@
 #include "../model/BookFixture.h"
 #include "common/LogCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
@@ -114,10 +115,9 @@ class ComicPageLayoutTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     std::unique_ptr<ComicBook> comicBook(const QSize& canvas = QSize(600, 1024))
@@ -125,7 +125,7 @@ private:
         BookMetadata record = metadata(COMIC_BOOK);
         record.originalWidth = canvas.width();
         record.originalHeight = canvas.height();
-        auto book = std::make_unique<ComicBook>(record, freshFolder());
+        auto book = std::make_unique<ComicBook>(record, freshFolder(m_dir));
         book->setBookMetadata(record);
         return book;
     }
@@ -496,7 +496,7 @@ private slots:
         QVERIFY(book->isBookDirty());
 
         QCOMPARE(matches(markup, "<script [^>]*src=\"qrc(:[^\"]*)\""),
-            QStringList({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
+            StandInScripts::paths({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
                 ":/js/js/custom-values.js", ":/js/js/messages.js", ":/js/js/wq-draggable.js",
                 ":/js/js/wq-toolbar.js", ":/js/js/common.js", ":/js/js/toolModel.js",
                 ":/js/js/toolController.js", ":/js/js/toolView.js", ":/js/js/jquery.json-2.3.js",

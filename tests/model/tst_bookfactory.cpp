@@ -31,9 +31,6 @@ class BookFactoryTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
     // A children's package with the given generator and source, and the entries the
     // package check asks for.
@@ -41,13 +38,13 @@ private:
                          const QString& bookType = QStringLiteral("children"),
                          const QString& fixedLayout = QStringLiteral("true"))
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const QString metadata = "<dc:title>Moon</dc:title>"
             + (source.isNull() ? QString() : "<dc:source>" + source + "</dc:source>")
             + meta("generator", generator) + meta("fixed-layout", fixedLayout)
             + meta("book-type", bookType) + meta("orientation-lock", "portrait");
         const QString opf = folder + "/content.opf";
-        writeFile(opf, package(metadata, QString(), QString()));
+        writeFile(opf, opfPackage(metadata, QString(), QString()));
         return opf;
     }
 
@@ -67,7 +64,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, className);
         QFETCH(QString, feature);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const BookMetadata record = metadata(BookType(type));
         std::unique_ptr<FixedLayoutBook> book(
             BookFactory::getInstance()->createBook(record, folder));
@@ -83,7 +80,7 @@ private slots:
     void unknownBookTypeGivesNothing()
     {
         Metrics::MetricManager::getInstance()->setFeature("comic");
-        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder()));
+        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder(m_dir)));
         QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), QStringLiteral("comic"));
     }
 
@@ -94,7 +91,7 @@ private slots:
         record.coverCopied = false;
         QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
         std::unique_ptr<FixedLayoutBook> book(
-            BookFactory::getInstance()->createBook(record, freshFolder()));
+            BookFactory::getInstance()->createBook(record, freshFolder(m_dir)));
         QVERIFY(book);
         QCOMPARE(console.count(), 1);
         QCOMPARE(console.first().first().toString(),
@@ -103,7 +100,7 @@ private slots:
 
     void savedChildrensBookOpensAndIsTimed()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         {
             std::unique_ptr<FixedLayoutBook> made(
                 BookFactory::getInstance()->createBook(metadata(KIDS_BOOK), folder));
@@ -205,7 +202,7 @@ private slots:
 
     void unreadableOrRejectedPackagesGiveNothingQuietly()
     {
-        const QString broken = freshFolder() + "/content.opf";
+        const QString broken = freshFolder(m_dir) + "/content.opf";
         writeFile(broken, "<package><metadata>");
         const QString notFixed = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac",
                                               "children", "false");

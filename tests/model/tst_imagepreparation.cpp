@@ -1,5 +1,6 @@
 #include "BookFixture.h"
 #include "KidsFixture.h"
+#include "common/ImageComparison.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
@@ -18,6 +19,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -43,6 +45,20 @@ const int WAIT_MS = 20000;
 QSize sizeOf(const QString& path)
 {
     return QImageReader(path).size();
+}
+
+// Four quarters of four colours: red, green above; blue, yellow below.
+QImage quarters(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
+    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return image;
 }
 
 // A source the worker blocks on until the test feeds it: the worker's read of a named pipe
@@ -164,11 +180,16 @@ private slots:
     {
         QTemporaryDir dir;
         const QString large = dir.filePath("large.png");
-        QVERIFY(ImageElement::createImageThumbVersion(plainImage(QSize(2000, 1000)), large));
+        QVERIFY(ImageElement::createImageThumbVersion(quarters(QSize(2000, 1000)), large));
         QCOMPARE(sizeOf(dir.filePath("large_thumb.png")), QSize(1000, 500));
+        // Halved whole: the quarters stay where they were, each of its one colour.
+        STORIOLA_COMPARE_IMAGES(
+            QImage(dir.filePath("large_thumb.png")), quarters(QSize(1000, 500)), 2);
         const QString small = dir.filePath("small.page.jpg");
         QVERIFY(ImageElement::createImageThumbVersion(plainImage(QSize(300, 200)), small));
         QCOMPARE(sizeOf(dir.filePath("small.page_thumb.jpg")), QSize(300, 200));
+        STORIOLA_COMPARE_IMAGES(
+            QImage(dir.filePath("small.page_thumb.jpg")), plainImage(QSize(300, 200)), 8);
         LogCapture log;
         QVERIFY(!ImageElement::createImageThumbVersion(
             plainImage(QSize(30, 20)), dir.filePath("missing/x.png")));
@@ -183,8 +204,6 @@ class ImagePreparationTest : public QObject
 private:
     QTemporaryDir m_dir;
     int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
     static bool waitUntilScaled(const ImageElement& element)
     {
@@ -227,12 +246,12 @@ private slots:
         record.originalWidth = 2400;
         record.originalHeight = 1920;
         record.layoutType = LayoutType(layout);
-        TestBook book(freshFolder(), record);
+        TestBook book(freshFolder(m_dir), record);
         int changes = 0;
         connect(
             &book, &FixedLayoutBook::valuesChanged, this, [&changes] { ++changes; },
             Qt::QueuedConnection);
-        const QString input = m_dir.filePath(QStringLiteral("in%1.png").arg(m_case));
+        const QString input = m_dir.filePath(QStringLiteral("in%1.png").arg(++m_case));
         QVERIFY(writeImage(input, plainImage(source)));
 
         ImageElement element(&book);
@@ -256,7 +275,7 @@ private slots:
 
     void undecodableSourceFails()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         int changes = 0;
         connect(
             &book, &FixedLayoutBook::valuesChanged, this, [&changes] { ++changes; },
@@ -301,7 +320,7 @@ private slots:
 
     void failedSaveReleasesTheCounters()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         const QString input = m_dir.filePath("fine.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         ImageElement element(&book);
@@ -314,7 +333,7 @@ private slots:
 
     void elementQueuedTwiceIsPreparedOnce()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe1.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
@@ -489,7 +508,7 @@ private slots:
 
     void closingABookDuringPreparation()
     {
-        auto book = std::make_unique<TestBook>(freshFolder(), metadata());
+        auto book = std::make_unique<TestBook>(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe2.png"));
         QVERIFY(blocker.isValid());
         const QString input = m_dir.filePath("queued.png");
@@ -529,7 +548,7 @@ private slots:
 
     void deletedElementLeavesTheQueue()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe3.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);

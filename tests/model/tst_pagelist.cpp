@@ -51,12 +51,10 @@ class PageListTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
     std::unique_ptr<TestBook> freshBook(BookType type = COMIC_BOOK)
     {
-        return std::make_unique<TestBook>(
-            m_dir.filePath(QStringLiteral("book%1").arg(++m_case)), metadata(type));
+        return std::make_unique<TestBook>(freshFolder(m_dir), metadata(type));
     }
 
     // A book whose pages are named A, B, C ... in order.
@@ -255,7 +253,7 @@ private slots:
         QFETCH(qint64, expected);
         BookMetadata record = metadata();
         record.layoutType = BOOKLAYOUT_DOUBLEPAGESPREAD;
-        TestBook book(m_dir.filePath(QStringLiteral("sizes%1").arg(++m_case)), record);
+        TestBook book(freshFolder(m_dir, "sizes"), record);
         QCOMPARE(book.getBookMemorySize(), qint64(0));
         Layout* first = book.insertImagePage(COMIC_BOOK, 0)->getLayout();
         Layout* second = book.insertImagePage(COMIC_BOOK, 1)->getLayout();

@@ -98,7 +98,7 @@ private slots:
 
     void missingNcxIsMadeFromTheSpine()
     {
-        auto opf = openPackage(package(QString(),
+        auto opf = openPackage(opfPackage(QString(),
             "<item id=\"item-1\" href=\"html/a.xhtml\" media-type=\"application/xhtml+xml\"/>"
             "<item id=\"item-2\" href=\"html/blank.xhtml\" media-type=\"application/xhtml+xml\"/>"
             "<item id=\"item-3\" href=\"html/c.xhtml\" media-type=\"application/xhtml+xml\"/>",
@@ -281,7 +281,7 @@ private slots:
 
     void everyItemOfASpineIdGetsAPoint()
     {
-        auto opf = openPackage(package(QString(),
+        auto opf = openPackage(opfPackage(QString(),
             "<item id=\"a\" href=\"html/a.xhtml\" media-type=\"application/xhtml+xml\"/>"
             "<item id=\"b\" href=\"html/b.xhtml\" media-type=\"application/xhtml+xml\"/>"
             "<item id=\"a\" href=\"html/a2.xhtml\" media-type=\"application/xhtml+xml\"/>",

@@ -46,7 +46,7 @@ private:
     std::unique_ptr<OPFDocument> open(const QString& manifest, const QString& spine,
         const QString& guide = QString(), const QString& metadata = QString())
     {
-        writeFile(opfPath(), package(metadata, manifest, spine, guide));
+        writeFile(opfPath(), opfPackage(metadata, manifest, spine, guide));
         auto document = std::make_unique<OPFDocument>(opfPath());
         document->initialize();
         return document;
@@ -407,7 +407,7 @@ private slots:
     void setNcxLeavesALinkedPackageAlone()
     {
         writeFile(opfPath(),
-            package(QString(), item("nav", "nav/toc.ncx"), QString(), QString(), "toc=\"nav\""));
+            opfPackage(QString(), item("nav", "nav/toc.ncx"), QString(), QString(), "toc=\"nav\""));
         OPFDocument document(opfPath());
         document.initialize();
         const QByteArray before = readFile(opfPath());

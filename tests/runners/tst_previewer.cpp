@@ -40,7 +40,6 @@ class VelbinPreviewerHelperTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_count = 0;
 
     // A previewer application folder whose launcher is the fake process.
     QString installFake(const QString& parent)
@@ -49,13 +48,6 @@ private:
         QDir().mkpath(bundle + "/Contents/MacOS");
         QFile::link(FAKE_PROCESS, bundle + "/" + LAUNCHER);
         return bundle + "/";
-    }
-
-    QString freshFolder(const QString& name)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("%1 %2").arg(name).arg(++m_count));
-        QDir().mkpath(path);
-        return path;
     }
 
 private slots:
@@ -95,8 +87,8 @@ private slots:
 
     void pathsWithBlanksArriveWhole()
     {
-        const QString bundle = installFake(freshFolder("my previewers"));
-        const QString book = freshFolder("my books") + "/A book, with blanks.quib";
+        const QString bundle = installFake(freshFolder(m_dir, "my previewers"));
+        const QString book = freshFolder(m_dir, "my books") + "/A book, with blanks.quib";
         QSettings().setValue(KEY, bundle);
         const QString record = m_dir.filePath("blanks.record");
         Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
@@ -109,7 +101,7 @@ private slots:
     void folderWithoutLauncherIsReplacedByTheFoundOne()
     {
         const QString installed = installFake(QDir::home().filePath("Applications"));
-        QSettings().setValue(KEY, freshFolder("empty"));
+        QSettings().setValue(KEY, freshFolder(m_dir, "empty"));
         VelbinPreviewerHelper helper;
         QSignalSpy errors(&helper, &VelbinPreviewerHelper::showErrorDialog);
         LogCapture log;
@@ -156,7 +148,7 @@ private slots:
 
     void realPreviewerShowsTheFirstPage()
     {
-        const QString book = compileBook(freshFolder("compiled"));
+        const QString book = compileBook(freshFolder(m_dir, "compiled"));
         QVERIFY(!book.isEmpty());
         QSettings().setValue(KEY, REAL_PREVIEWER);
         const QString report = m_dir.filePath("previewer-report.json");
