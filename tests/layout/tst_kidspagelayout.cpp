@@ -466,7 +466,7 @@ private slots:
     // A page whose markup does not load is neither emptied on disk nor taken for saved.
     void failedLoadSavesNothing()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody("<body><div class=\"fs\"><p>kept</p></div></body>");
         QVERIFY(book->save());

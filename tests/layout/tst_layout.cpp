@@ -221,7 +221,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QSize, size);
         QFETCH(bool, copied);
-        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source(name), plainImage(size)));
         const QByteArray whole = readFile(source(name));
@@ -495,7 +495,7 @@ private slots:
 
     void pageStyleSheetKeepsItsTextOverSaves()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         const QString text = QStringLiteral("p::after { content: \"Ñandú Café\"; }");
         QString held = text;

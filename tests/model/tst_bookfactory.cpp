@@ -175,7 +175,7 @@ private slots:
     // connected, whichever page is missing.
     void everyMissingPageIsReportedAndLogged()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QStringList files;
         {
             std::unique_ptr<FixedLayoutBook> made(

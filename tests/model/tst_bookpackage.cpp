@@ -364,7 +364,7 @@ private slots:
     // Every file a saved page uses is listed in the package, and only while it exists.
     void pageFilesAreInTheManifest()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         book.writeTemplateStyleSheet(
             "div.fs { background: url(scaled-images/back%20ground.png); }");
@@ -493,7 +493,7 @@ private slots:
     // open would drop it.
     void packageWaitsForEveryPage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(book.save());
         Page* page = book.insertImagePage(COMIC_BOOK, 0);

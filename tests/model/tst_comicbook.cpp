@@ -150,7 +150,7 @@ private slots:
 
     void unwritableTemplateKeepsTheBookDirty()
     {
-        ComicBook book(record(COMIC_BOOK), freshFolder());
+        ComicBook book(record(COMIC_BOOK), freshFolder(m_dir));
         QVERIFY(book.save());
         // A folder where the template belongs: only the template cannot be written.
         QVERIFY(QFile::remove(book.getTemplateCSSPath()));
@@ -168,7 +168,7 @@ private slots:
     // the other pages of a book that lost one, stay the very files they were.
     void saveRewritesOnlyWhatChanged()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         ComicBook book(record(COMIC_BOOK), folder);
         book.setBookMetadata(record(COMIC_BOOK));
         addPage(book, COMIC_BOOK, "one.png");

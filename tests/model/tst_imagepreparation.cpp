@@ -299,7 +299,7 @@ private slots:
 
     void damagedSourceFails()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         const QString input = m_dir.filePath("cut.jpg");
         QVERIFY(writeImage(input, plainImage(QSize(600, 800))));
         const QByteArray whole = readFile(input);
@@ -360,7 +360,7 @@ private slots:
 
     void waitersHearTheFinalStateWithItsResults()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe4.png"));
         QVERIFY(blocker.isValid());
         ImageElement element(&book);
@@ -398,7 +398,7 @@ private slots:
 
     void waitingIsBounded()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         ImageElement idle(&book);
         QVERIFY(!idle.waitUntilScaled(50));
         bool fromThread = true;
@@ -419,7 +419,7 @@ private slots:
     // converted copy of their own.
     void queuedCopiesNeverShareAName()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
@@ -454,7 +454,7 @@ private slots:
     // A missing file for a side whose new image is still queued changes nothing.
     void missingFileKeepsTheQueuedPreparation()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
@@ -480,7 +480,7 @@ private slots:
     // instead of preparing the unwritten copy.
     void childrensPageWaitsForItsQueuedImage()
     {
-        auto book = KidsFixture::newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE);
+        auto book = KidsFixture::newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE);
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(book.get());
         holder.setImagePath(book->getImagesPath() + "/holder.png");

@@ -99,7 +99,7 @@ private slots:
 
     void insertedPageTitlesTheLaterPages()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         for (int i = 0; i < 3; ++i)
             QVERIFY(book->insertImagePage(KIDS_BOOK, i));
         KidsBookPage* second = page(*book, 1);
