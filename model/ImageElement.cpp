@@ -2,6 +2,7 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -128,7 +129,9 @@ ImageElement::Fitting ImageElement::fitToGuideline(
 bool ImageElement::createImageThumbVersion(const QImage& image, const QString& path)
 {
     const QString thumbPath = QFileUtils::getThumbFileName(path);
-    if (!image.save(thumbPath)) {
+    // Written beside its image and nowhere else, whatever a link of that name points to.
+    if (!PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath)
+        || !image.save(thumbPath)) {
         logger().error(QStringLiteral("Failed to save scaled thumb image"));
         return false;
     }

@@ -167,7 +167,7 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
             break;
         const QString target = output.absoluteFilePath(entry);
         if (entry.endsWith(QLatin1Char('/'))) {
-            if (!PathUtils::isInsideFolder(target, outputFolder) || !output.mkpath(entry))
+            if (!PathUtils::isInsideFolder(outputFolder, target) || !output.mkpath(entry))
                 report(FOLDER_FAILED, entry, outputFolder);
             continue;
         }
@@ -210,7 +210,7 @@ int UnzipWrapper::extractEntry(
         return 1;
     }
     const QString target = QDir::cleanPath(QDir(outputFolder).absoluteFilePath(entryName));
-    if (!PathUtils::isInsideFolder(target, outputFolder) || QFileInfo(target).isSymLink()) {
+    if (!PathUtils::isInsideFolder(outputFolder, target) || QFileInfo(target).isSymLink()) {
         report(OUTSIDE_REFUSED, entryName);
         return 1;
     }

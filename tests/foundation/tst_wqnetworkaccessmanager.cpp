@@ -378,6 +378,35 @@ private slots:
         QCOMPARE(images.at(0).at(0).toString(), imagePath);
     }
 
+    // A thumbnail name that is a link out of the book is neither read nor written through:
+    // the image is served as it is.
+    void thumbnailLinksOutOfTheBookAreNotFollowed_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("to a file elsewhere") << true;
+        QTest::newRow("to nothing yet") << false;
+    }
+
+    void thumbnailLinksOutOfTheBookAreNotFollowed()
+    {
+        QFETCH(bool, targetExists);
+        QVERIFY(QDir(m_dir->path()).mkpath("book"));
+        QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
+        const QString secret = path("elsewhere/secret.png");
+        if (targetExists)
+            QVERIFY(image(10, 10, Qt::blue).save(secret));
+        QVERIFY(QFile::link(secret, path("book/art_thumb.png")));
+        QVERIFY(image(1500, 1500, Qt::red).save(path("book/art.png")));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("book/art.png")));
+        QVERIFY(answer.finished);
+        QCOMPARE(QImage::fromData(answer.bytes).size(), QSize(1500, 1500));
+        QCOMPARE(QFileInfo::exists(secret), targetExists);
+        if (targetExists)
+            QCOMPARE(QImage(secret).size(), QSize(10, 10));
+    }
+
     void anUnreadableImageIsServedAsItIs()
     {
         WQNetworkAccessManager::setBookFolder(m_dir->path());

@@ -156,6 +156,12 @@ private slots:
         QVERIFY(!ImageElement::createImageThumbVersion(
             plainImage(QSize(30, 20)), dir.filePath("missing/x.png")));
         QVERIFY(log.contains("ERROR", "Failed to save scaled thumb image"));
+        // A thumbnail name that is a link out of the image's folder is not written through.
+        QVERIFY(QDir(dir.path()).mkpath("book"));
+        QVERIFY(QFile::link(dir.filePath("stolen.png"), dir.filePath("book/p_thumb.png")));
+        QVERIFY(!ImageElement::createImageThumbVersion(
+            plainImage(QSize(30, 20)), dir.filePath("book/p.png")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("stolen.png")));
     }
 };
 
