@@ -305,9 +305,8 @@ QString QFileUtils::copyToTempDirectory(const QString& folder, int count)
     return temporary;
 }
 
-// The three operations below need the page dependency tracker and the EPUB and Quib
-// importers of the book package; the importers are wired in later. Until then they fail
-// honestly, so that an open or a copy is reported as failed rather than half done.
+// The operations below hand their work to the page dependency tracker and to the EPUB and
+// Quib importers of the book package.
 bool QFileUtils::copyHtmlWithDependencies(
     const QString& htmlPath, const QDir& targetFolder, const QString& targetName)
 {

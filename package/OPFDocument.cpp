@@ -626,7 +626,8 @@ void OPFDocument::setNcx(const QString& href)
     item.setAttribute(ATTR_HREF, href);
     item.setAttribute(ATTR_MEDIA_TYPE, NCX_MEDIA_TYPE);
     manifest.appendChild(item);
-    save();
+    if (!m_holdWrites)
+        save();
 }
 
 QString OPFDocument::getNcxFile() const

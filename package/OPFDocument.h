@@ -60,7 +60,12 @@ public:
     void removeHtmlToc();
     void setToc(const QString& href);
 
+    // Lists the NCX in the manifest and spine and writes the package at once, unless writes
+    // are held.
     void setNcx(const QString& href);
+    // While held, setNcx only changes the document and leaves the writing to the next save():
+    // a new book's package reaches the disk at the book's first save.
+    void holdImmediateWrites(bool hold) { m_holdWrites = hold; }
     QString getNcxFile() const;
 
     void setCover(const Velbin::CoverImage& cover);
@@ -90,6 +95,7 @@ private:
     QString m_error;
     bool m_initialized = false;
     bool m_valid = true;
+    bool m_holdWrites = false;
 };
 
 #endif
