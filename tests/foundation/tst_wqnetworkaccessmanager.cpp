@@ -487,6 +487,8 @@ private slots:
 
         QVERIFY(finished.wait(LOAD_TIMEOUT_MS));
         QCOMPARE(events, QStringList({ "readyRead", "finished" }));
+        // The web engine asks for nothing, without a buffer: that takes nothing.
+        QCOMPARE(reply->read(nullptr, 0), qint64(0));
         char buffer[64];
         QCOMPARE(reply->read(buffer, 4), qint64(4));
         QCOMPARE(QByteArray(buffer, 4), QByteArray("0123"));

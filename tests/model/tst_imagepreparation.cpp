@@ -1,4 +1,5 @@
 #include "BookFixture.h"
+#include "common/BlockingSource.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
@@ -6,7 +7,6 @@
 #include "model/ScaleImageThread.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QElapsedTimer>
@@ -19,11 +19,7 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
 #include <memory>
-#include <thread>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -35,53 +31,6 @@ const int WAIT_MS = 20000;
 QSize sizeOf(const QString& path)
 {
     return QImageReader(path).size();
-}
-
-// A source the worker blocks on until the test feeds it: the worker's read of a named pipe
-// only ends once a writer has delivered the image.
-class BlockingSource
-{
-public:
-    explicit BlockingSource(const QString& path)
-        : m_path(path)
-    {
-        m_valid = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    }
-    ~BlockingSource() { release(); }
-
-    bool isValid() const { return m_valid; }
-    QString path() const { return m_path; }
-
-    // Feeds the image on another thread, after the delay.
-    void feedLater(const QByteArray& image, int delayMs)
-    {
-        m_writer = std::thread([this, image, delayMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            QFile pipe(m_path);
-            if (pipe.open(QIODevice::WriteOnly))
-                pipe.write(image);
-        });
-    }
-
-    void release()
-    {
-        if (m_writer.joinable())
-            m_writer.join();
-    }
-
-private:
-    QString m_path;
-    bool m_valid = false;
-    std::thread m_writer;
-};
-
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
