@@ -28,5 +28,10 @@ if(STORIOLA_SANITIZE)
       "STORIOLA_SANITIZE is '${STORIOLA_SANITIZE}': use address, undefined or address,undefined")
   endif()
   add_compile_options(-fsanitize=${STORIOLA_SANITIZE} -fno-omit-frame-pointer)
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # GCC's size tracking misreads instrumented code: a checked write into a QByteArray's data
+    # is reported as an overflow. The plain build keeps the warning.
+    add_compile_options(-Wno-stringop-overflow)
+  endif()
   add_link_options(-fsanitize=${STORIOLA_SANITIZE})
 endif()
