@@ -1,6 +1,8 @@
 #include "foundation/ImageUtils.h"
 
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -248,7 +250,9 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
 {
     const int thumbnailSide = 1000;
     const QString thumbPath = QFileUtils::getThumbFileName(path);
-    if (!image.save(thumbPath))
+    // Written beside its image and nowhere else, whatever a link of that name points to.
+    if (!PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath)
+        || !image.save(thumbPath))
         return false;
     const int width = image.width();
     const int height = image.height();

@@ -600,6 +600,8 @@ void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
     delete opfDocument;
     opfDocument = new OPFDocument(opfPath, this);
     opfDocument->initialize();
+    // Nothing of a new book's package is written before its first save.
+    opfDocument->holdImmediateWrites(true);
     opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_BOOK_TYPE, bookType);
     opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_REGION_MAG, TRUE_TEXT);
     opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_FIXED_LAYOUT, TRUE_TEXT);

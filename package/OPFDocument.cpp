@@ -781,7 +781,8 @@ void OPFDocument::setNcx(const QString& href)
     item.setAttribute(ATTR_MEDIA_TYPE, NCX_MEDIA_TYPE);
     manifest.appendChild(item);
     m_indexed = false;
-    save();
+    if (!m_holdWrites)
+        save();
 }
 
 QString OPFDocument::getNcxFile() const

@@ -72,7 +72,12 @@ public:
     void removeHtmlToc();
     void setToc(const QString& href);
 
+    // Lists the NCX in the manifest and spine and writes the package at once, unless writes
+    // are held.
     void setNcx(const QString& href);
+    // While held, setNcx only changes the document and leaves the writing to the next save():
+    // a new book's package reaches the disk at the book's first save.
+    void holdImmediateWrites(bool hold) { m_holdWrites = hold; }
     QString getNcxFile() const;
 
     void setCover(const Velbin::CoverImage& cover);
@@ -126,6 +131,7 @@ private:
     mutable bool m_indexed = false;
     // Keys held by more than one element: removing the first needs a new search.
     mutable QSet<QString> m_sharedKeys;
+    bool m_holdWrites = false;
 };
 
 #endif

@@ -41,11 +41,18 @@ int Quib::open()
     if (!program.isEmpty()) {
         process.start(program, { m_quibPath, QStringLiteral("-outdir=") + m_outputFolder },
             QIODevice::ReadWrite);
-        if (process.waitForStarted(-1))
+        if (process.waitForStarted(START_TIMEOUT_MS))
             process.closeWriteChannel();
     }
-    if (program.isEmpty() || !process.waitForFinished(-1)
-        || process.exitStatus() != QProcess::NormalExit) {
+    const bool finished = !program.isEmpty() && process.waitForFinished(m_extractTimeoutMs);
+    if (process.state() != QProcess::NotRunning) {
+        // A hung extractor must not hold the book opening for ever.
+        logger().warn(
+            QStringLiteral("Extractor did not finish within %1 ms").arg(m_extractTimeoutMs));
+        process.kill();
+        process.waitForFinished(START_TIMEOUT_MS);
+    }
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
         logger().warn(QStringLiteral("Extractor did not run: %1").arg(process.errorString()));
         emit emitConsoleMessage(tr("Internal Error: %1").arg(m_quibPath));
         return 2;

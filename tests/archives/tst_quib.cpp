@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/ExternalProgramUtils.h"
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
 #include "package/UnzipWrapper.h"
@@ -342,6 +343,30 @@ private slots:
         qputenv("PATH", path);
         QVERIFY(!quib);
         QCOMPARE(console.value(1), "Internal Error: " + quibPath);
+    }
+
+    void hungExtractorIsStoppedAtTheTimeLimit()
+    {
+        QTemporaryDir fakes;
+        QVERIFY(QFile::link(STORIOLA_FAKE_PROCESS, fakes.filePath("striptool")));
+        const QString previous = ExternalProgramUtils::overrideFolder();
+        ExternalProgramUtils::setOverrideFolder(fakes.path());
+        qputenv("FAKEPROCESS_DELAY_MS", "60000");
+        const QString quibPath = m_dir.filePath("hung.quib");
+        Quib quib(quibPath, m_dir.filePath("qtrv-hung"));
+        quib.setExtractTimeout(300);
+        QStringList console;
+        connect(&quib, &Quib::emitConsoleMessage,
+            [&console](const QString& message) { console << message; });
+        QElapsedTimer timer;
+        timer.start();
+        const int result = quib.open();
+        const qint64 elapsed = timer.elapsed();
+        qunsetenv("FAKEPROCESS_DELAY_MS");
+        ExternalProgramUtils::setOverrideFolder(previous);
+        QCOMPARE(result, 2);
+        QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(console, QStringList { "Internal Error: " + quibPath });
     }
 
     void sourceArchiveChoice()

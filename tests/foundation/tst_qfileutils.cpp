@@ -582,6 +582,13 @@ private slots:
         QTest::newRow("through a link out") << "link/keep.txt" << false;
         // Cleaned lexically: the returned path is the book's own a.txt, never the link.
         QTest::newRow("link back in") << "link/../a.txt" << true;
+        // Links to what does not exist yet count by where a write through them would land.
+        QTest::newRow("dangling link out") << "dangling" << false;
+        QTest::newRow("through a dangling folder link") << "gone/new.txt" << false;
+        QTest::newRow("relative dangling link climbing out") << "sub/up" << false;
+        QTest::newRow("link to a dangling link out") << "chain" << false;
+        QTest::newRow("dangling link that stays inside") << "later" << true;
+        QTest::newRow("links in a loop") << "loop/x.txt" << false;
     }
 
     void pathConfinement()
@@ -589,11 +596,22 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, inside);
         const QString root = this->path("book");
-        makeTree(root, this->path("outside"));
+        const QString outside = this->path("outside");
+        makeTree(root, outside);
+        const QList<QPair<QString, QString>> links { { outside + "/new.txt", "dangling" },
+            { outside + "/not-yet", "gone" }, { "../../outside/new.txt", "sub/up" },
+            { root + "/dangling", "chain" }, { root + "/sub/later.txt", "later" },
+            { "loop2", "loop" }, { "loop", "loop2" } };
+        for (const auto& link : links)
+            QVERIFY(QFile::link(link.first, root + "/" + link.second));
+
         const QString result = PathUtils::pathInsideFolder(root, path);
         QCOMPARE(!result.isNull(), inside);
         if (inside)
             QVERIFY(result.startsWith(root + "/"));
+        // The other form takes the folder first too, and also accepts the folder itself.
+        QCOMPARE(PathUtils::isInsideFolder(root, QDir(root).filePath(path)), inside || path == ".");
+        QVERIFY(!QFileInfo::exists(outside + "/new.txt"));
     }
 };
 

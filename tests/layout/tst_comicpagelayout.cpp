@@ -1,4 +1,5 @@
 #include "../model/BookFixture.h"
+#include "common/BlockingSource.h"
 #include "common/LogCapture.h"
 #include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
@@ -457,12 +458,20 @@ private slots:
     }
 
     // A queued image is not asked for again from its named copy, which is not written yet:
-    // generating the page leaves its preparation intact.
+    // generating the page leaves its preparation intact. The worker is held on another
+    // image meanwhile, so that the page's image is still queued when the page is generated.
     void queuedPreparationIsLeftAlone()
     {
         auto book = comicBook();
+        BlockingSource blocker(m_dir.filePath("held-source.png"));
+        QVERIFY(blocker.isValid());
+        ImageElement held(book.get());
+        ScaleImageThread::getInstance()->request(&held, blocker.path(), QRect());
+        QVERIFY(QTest::qWaitFor([&held] { return held.isScaling(); }, WAIT_MS));
         ComicPage* page = pageWithImage(*book, QSize(2400, 3200), "large.png");
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALE_NOT_STARTED));
+        // Released while the generation waits for the prepared image.
+        blocker.feedLater(pngBytes(plainImage(QSize(10, 10))), 200);
         page->generateHTMLFromRegions();
         QVERIFY(QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS));
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALED));

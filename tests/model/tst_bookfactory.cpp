@@ -75,6 +75,13 @@ private slots:
         QVERIFY(book->isBookDirty());
         QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), feature);
         QCOMPARE(book->getOPFFilePath(), folder + "/content.opf");
+        // The NCX file is made with the book, the package file only by its first save.
+        QVERIFY(QFileInfo::exists(folder + "/toc.ncx"));
+        QVERIFY(!QFileInfo::exists(folder + "/content.opf"));
+        QVERIFY(book->save());
+        OPFDocument saved(folder + "/content.opf");
+        QVERIFY(saved.initialize());
+        QCOMPARE(saved.getNcxFile(), QStringLiteral("toc.ncx"));
     }
 
     void unknownBookTypeGivesNothing()

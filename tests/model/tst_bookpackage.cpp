@@ -486,7 +486,8 @@ private slots:
         QVERIFY(!book.save());
         QVERIFY(book.isBookDirty());
         QVERIFY(console.count() >= 1);
-        QVERIFY(QFileInfo::exists(folder + "/content.opf"));
+        // A new book has no package before its first whole save.
+        QVERIFY(!QFileInfo::exists(folder + "/content.opf"));
     }
 
     // A page that could not be written must not be named by the package on disk: the next

@@ -1,5 +1,6 @@
 #include "BookFixture.h"
 #include "KidsFixture.h"
+#include "common/BlockingSource.h"
 #include "common/ImageComparison.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
@@ -11,7 +12,6 @@
 #include "model/ScaleImageThread.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -27,13 +27,7 @@
 #include <QThread>
 #include <QTimer>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <memory>
-#include <thread>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -59,62 +53,6 @@ QImage quarters(const QSize& size)
     painter.fillRect(0, h, w, size.height() - h, Qt::blue);
     painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
     return image;
-}
-
-// A source the worker blocks on until the test feeds it: the worker's read of a named pipe
-// only ends once a writer has delivered the image.
-class BlockingSource
-{
-public:
-    explicit BlockingSource(const QString& path)
-        : m_path(path)
-    {
-        m_valid = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    }
-    // A source never fed is closed, so that a failed test does not hold the worker.
-    ~BlockingSource()
-    {
-        if (m_valid && !m_writer.joinable()) {
-            const int pipe = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
-            if (pipe >= 0)
-                ::close(pipe);
-        }
-        release();
-    }
-
-    bool isValid() const { return m_valid; }
-    QString path() const { return m_path; }
-
-    // Feeds the image on another thread, after the delay.
-    void feedLater(const QByteArray& image, int delayMs)
-    {
-        m_writer = std::thread([this, image, delayMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            QFile pipe(m_path);
-            if (pipe.open(QIODevice::WriteOnly))
-                pipe.write(image);
-        });
-    }
-
-    void release()
-    {
-        if (m_writer.joinable())
-            m_writer.join();
-    }
-
-private:
-    QString m_path;
-    bool m_valid = false;
-    std::thread m_writer;
-};
-
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
 }
 
 } // namespace
@@ -194,6 +132,12 @@ private slots:
         QVERIFY(!ImageElement::createImageThumbVersion(
             plainImage(QSize(30, 20)), dir.filePath("missing/x.png")));
         QVERIFY(log.contains("ERROR", "Failed to save scaled thumb image"));
+        // A thumbnail name that is a link out of the image's folder is not written through.
+        QVERIFY(QDir(dir.path()).mkpath("book"));
+        QVERIFY(QFile::link(dir.filePath("stolen.png"), dir.filePath("book/p_thumb.png")));
+        QVERIFY(!ImageElement::createImageThumbVersion(
+            plainImage(QSize(30, 20)), dir.filePath("book/p.png")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("stolen.png")));
     }
 };
 
