@@ -167,6 +167,9 @@ bool GrevlinBuilder::copyToTarget() const
             break;
         }
     }
+    // A full disk may show only when the buffer is flushed, which commit() would not report.
+    if (!out.flush())
+        out.cancelWriting();
     return out.commit();
 }
 
