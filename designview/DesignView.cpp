@@ -141,9 +141,8 @@ QString DesignView::removePageScripts(const QString& markup)
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression tag(
         QStringLiteral("<[a-zA-Z][^\\s/>]*(?:[^>\"']|\"[^\"]*\"|'[^']*')*>"));
-    static const QRegularExpression handler(
-        QStringLiteral("(\\s)on[a-zA-Z]+\\s*=\\s*(?:\"[^\"]*\"|'[^']*'|[^\\s>\"']+)"),
-        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression attribute(
+        QStringLiteral("(\\s+)([^\\s=/>\"']+)(\\s*=\\s*(?:\"[^\"]*\"|'[^']*'|[^\\s>\"']+))?"));
 
     QString withoutScripts;
     int from = 0;
@@ -163,9 +162,24 @@ QString DesignView::removePageScripts(const QString& markup)
     while (tags.hasNext()) {
         const QRegularExpressionMatch match = tags.next();
         result += withoutScripts.midRef(from, match.capturedStart() - from);
-        QString text = match.captured(0);
-        text.replace(handler, QStringLiteral("\\1"));
-        result += text;
+        // Attributes are read one by one, so that text inside a value is never taken for one.
+        const QString text = match.captured(0);
+        int name = 1;
+        while (name < text.size() && !text.at(name).isSpace() && text.at(name) != QLatin1Char('>')
+            && text.at(name) != QLatin1Char('/'))
+            ++name;
+        result += text.leftRef(name);
+        int at = name;
+        QRegularExpressionMatch found = attribute.match(
+            text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        while (found.hasMatch()) {
+            if (!found.captured(2).startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+                result += found.capturedRef(0);
+            at = found.capturedEnd();
+            found = attribute.match(
+                text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        }
+        result += text.midRef(at);
         from = match.capturedEnd();
     }
     result += withoutScripts.midRef(from);
