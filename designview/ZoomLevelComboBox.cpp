@@ -43,8 +43,11 @@ ZoomLevelComboBox::~ZoomLevelComboBox()
 void ZoomLevelComboBox::initialize()
 {
     setCurrentIndex(4);
-    if (lineEdit())
+    if (lineEdit()) {
         lineEdit()->setValidator(m_inputValidator);
+        // Typed digits are a level of their own, never completed to an entry of the list.
+        setCompleter(nullptr);
+    }
 }
 
 int ZoomLevelComboBox::getZoomLevel() const
