@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWebFrame>
+#include <QWebView>
 
 #include <memory>
 
@@ -157,6 +158,51 @@ private slots:
         m_manager->clear();
         QCOMPARE(m_manager->getActivePage(), nullptr);
         QVERIFY(preview->getWebView()->page()->mainFrame()->toPlainText().isEmpty());
+    }
+
+    void aChildrensPagePreviewOpensItsPopUp()
+    {
+        BookFixture::TestBook kids(
+            m_dir->path() + QStringLiteral("/kids"), BookFixture::metadata(KIDS_BOOK));
+        auto* page = new DesignPage(QStringLiteral("k1"), &kids, QString());
+        kids.appendPage(page);
+        page->setEditedHTML(DesignFixture::pageMarkup(
+            QStringLiteral("<div class=\"fs\" style=\"position:relative\">") + MAGNIFY_BODY
+            + QStringLiteral("<div id=\"t1\" class=\"target-mag\"></div></div>")));
+        PreviewTab preview(m_tabWidget->widget(TabManager::PREVIEW_TAB));
+        SignalWaiter loaded(preview.getWebView(), &QWebView::loadFinished);
+        preview.loadContentFromPage(page);
+        QVERIFY(loaded.wait(WAIT_MS));
+        QWebFrame* frame = preview.getWebView()->page()->mainFrame();
+        const QString doubleClick
+            = QStringLiteral("(function (id) { var e = document.createEvent('MouseEvents');"
+                             " e.initMouseEvent('dblclick', true, true, window, 2, 0, 0, 0, 0,"
+                             " false, false, false, false, 0, null);"
+                             " document.getElementById(id).dispatchEvent(e); })('%1');");
+        const QString anchorId
+            = frame->evaluateJavaScript(QStringLiteral("$('.app-mrvk-magnify').attr('id')"))
+                  .toString();
+        QVERIFY(!anchorId.isEmpty());
+        frame->evaluateJavaScript(doubleClick.arg(anchorId));
+        QVERIFY(frame
+                    ->evaluateJavaScript(
+                        QStringLiteral("$('#t1').hasClass('data-app-mrvk-wq-display-block')"))
+                    .toBool());
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("$('#t1').text()")).toString(),
+            QStringLiteral("Moon text"));
+        // The preview's stylesheets arrive as links: nothing on the page can be selected.
+        QVERIFY(SignalWaiter::waitUntil(
+            [frame] {
+                return frame->evaluateJavaScript(QStringLiteral(
+                           "getComputedStyle(document.documentElement).webkitUserSelect"))
+                    == QStringLiteral("none");
+            },
+            WAIT_MS));
+        frame->evaluateJavaScript(doubleClick.arg(QStringLiteral("t1")));
+        QVERIFY(frame
+                    ->evaluateJavaScript(
+                        QStringLiteral("$('#t1').hasClass('data-app-mrvk-wq-display-none')"))
+                    .toBool());
     }
 
 private:
