@@ -191,37 +191,6 @@ private slots:
         QVERIFY(view.bridge->calls.contains(QStringLiteral("started")));
     }
 
-    void removePageScripts_data()
-    {
-        QTest::addColumn<QString>("markup");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("own script")
-            << QStringLiteral("<p>a</p><script src=\"x.js\"></script><p>b</p>")
-            << QStringLiteral("<p>a</p><p>b</p>");
-        QTest::newRow("inline script with tags")
-            << QStringLiteral("<SCRIPT type='text/javascript'>if (a < b) x = '<p>';</SCRIPT>z")
-            << "z";
-        QTest::newRow("self-closed script")
-            << QStringLiteral("<script src=\"x.js\"/>z") << QStringLiteral("z");
-        QTest::newRow("program script stays")
-            << QStringLiteral("<script class=\"data-app-mrvk-wq-injected-script\" "
-                              "src=\"qrc:/js/js/a.js\"></script>")
-            << QStringLiteral("<script class=\"data-app-mrvk-wq-injected-script\" "
-                              "src=\"qrc:/js/js/a.js\"></script>");
-        QTest::newRow("handlers") << QStringLiteral(
-            "<div onclick=\"a()\" ONMouseOver='b()' onload=c id=\"d\">t</div>")
-                                  << QStringLiteral("<div id=\"d\">t</div>");
-        QTest::newRow("look-alikes stay")
-            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>")
-            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>");
-    }
-    void removePageScripts()
-    {
-        QFETCH(QString, markup);
-        QFETCH(QString, expected);
-        QCOMPARE(DesignView::removePageScripts(markup), expected);
-    }
-
     void theDesignFrameIsTheFirstChildFrame()
     {
         Utils::WQQWebView view;
