@@ -16,6 +16,13 @@ TabManager::TabManager(QTabWidget* tabWidget)
     , m_tabWidget(tabWidget)
 {
     m_tabWidget->setVisible(true);
+    // A tab widget without the three pages (a book opened without the main window's pages)
+    // gets them, so that every tab has its page.
+    const char* const labels[] = { QT_TRANSLATE_NOOP("MainWindow", "Design"),
+        QT_TRANSLATE_NOOP("MainWindow", "HTML"), QT_TRANSLATE_NOOP("MainWindow", "HTML Preview") };
+    while (m_tabWidget->count() < 3)
+        m_tabWidget->addTab(
+            new QWidget(), QCoreApplication::translate("MainWindow", labels[m_tabWidget->count()]));
     m_tabs << new DesignViewTab(m_tabWidget->widget(DESIGN_TAB));
     m_tabs << new HTMLViewTab(m_tabWidget->widget(HTML_TAB), m_activePage);
     auto* preview = new PreviewTab(m_tabWidget->widget(PREVIEW_TAB));

@@ -191,6 +191,26 @@ private slots:
         QVERIFY(view.bridge->calls.contains(QStringLiteral("started")));
     }
 
+    void brokenMarkupLeavesTheViewUsable()
+    {
+        DesignPage broken(QStringLiteral("broken"), m_book.get(),
+            QStringLiteral("<html><body><div><p>open <b>tags</i></iframe></body></html>"
+                           "<script>parent.ownRan = 1;</script><img src=x onerror=parent.ownRan=2"
+                           "<!-- unclosed comment"));
+        DesignPage fine(
+            QStringLiteral("fine"), m_book.get(), DesignFixture::pageMarkup("<p>ok</p>"));
+        TestDesignView view;
+        view.autoReady = true;
+        view.setPageAndUpdateView(&broken);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QCOMPARE(
+            view.webView()->page()->mainFrame()->evaluateJavaScript("typeof ownRan").toString(),
+            QStringLiteral("undefined"));
+        QVERIFY(view.setPageAndUpdateView(&fine));
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QVERIFY(view.getPageSpecificHTML().contains(QStringLiteral("<p>ok</p>")));
+    }
+
     void theDesignFrameIsTheFirstChildFrame()
     {
         Utils::WQQWebView view;

@@ -71,6 +71,19 @@ private slots:
         m_dir.reset();
     }
 
+    void aBareTabWidgetGetsItsPages()
+    {
+        QWidget parent;
+        auto* tabs = new QTabWidget(&parent);
+        TabManager manager(tabs);
+        QCOMPARE(tabs->count(), 3);
+        manager.setUpTab(COMIC_BOOK);
+        QVERIFY(manager.changePage(m_page1));
+        QVERIFY(manager.isViewDirty());
+        manager.saveAndReloadPage();
+        QCOMPARE(manager.getActivePage(), m_page1);
+    }
+
     void theSamePageIsNotLoadedAgain()
     {
         QVERIFY(m_manager->changePage(m_page1));
