@@ -12,7 +12,7 @@
 WQ_DECLARE_LOGGER("TabManager")
 
 TabManager::TabManager(QTabWidget* tabWidget)
-    : m_currentIndex(tabWidget->currentIndex())
+    : m_currentIndex(-1)
     , m_tabWidget(tabWidget)
 {
     m_tabWidget->setVisible(true);
@@ -23,6 +23,7 @@ TabManager::TabManager(QTabWidget* tabWidget)
     while (m_tabWidget->count() < 3)
         m_tabWidget->addTab(
             new QWidget(), QCoreApplication::translate("MainWindow", labels[m_tabWidget->count()]));
+    m_currentIndex = m_tabWidget->currentIndex();
     m_tabs << new DesignViewTab(m_tabWidget->widget(DESIGN_TAB));
     m_tabs << new HTMLViewTab(m_tabWidget->widget(HTML_TAB), m_activePage);
     auto* preview = new PreviewTab(m_tabWidget->widget(PREVIEW_TAB));

@@ -77,8 +77,12 @@ private slots:
         auto* tabs = new QTabWidget(&parent);
         TabManager manager(tabs);
         QCOMPARE(tabs->count(), 3);
+        QCOMPARE(manager.getCurrentTabIndex(), int(TabManager::DESIGN_TAB));
         manager.setUpTab(COMIC_BOOK);
+        auto* design = static_cast<DesignViewTab*>(manager.getTab(TabManager::DESIGN_TAB));
+        QVERIFY(design->getDesignView());
         QVERIFY(manager.changePage(m_page1));
+        QCOMPARE(design->getDesignView()->getCurrentPage(), m_page1);
         QVERIFY(manager.isViewDirty());
         manager.saveAndReloadPage();
         QCOMPARE(manager.getActivePage(), m_page1);
