@@ -35,9 +35,10 @@ TabManager::TabManager(QTabWidget* tabWidget)
 
 TabManager::~TabManager()
 {
+    // Putting the pages back moves no content between tabs.
+    disconnect(m_tabWidget, nullptr, this, nullptr);
     toggleHtmlView(true);
     togglePreview(true);
-    disconnect(m_tabWidget, nullptr, this, nullptr);
     qDeleteAll(m_tabs);
 }
 

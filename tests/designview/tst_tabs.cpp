@@ -222,6 +222,38 @@ private slots:
                     .toBool());
     }
 
+    void paneRequestsFollowTheReadingDirection_data()
+    {
+        QTest::addColumn<int>("writingMode");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("left to right")
+            << int(WRITINGMODE_HORIZONTAL_LR) << QStringLiteral("next previous");
+        QTest::newRow("right to left")
+            << int(WRITINGMODE_HORIZONTAL_RL) << QStringLiteral("previous next");
+    }
+    void paneRequestsFollowTheReadingDirection()
+    {
+        QFETCH(int, writingMode);
+        QFETCH(QString, calls);
+        BookMetadata record = BookFixture::metadata(MANGA_BOOK);
+        record.writingMode = BookPrimaryWritingMode(writingMode);
+        BookFixture::TestBook manga(m_dir->path() + QStringLiteral("/manga"), record);
+        auto* page = new DesignPage(QStringLiteral("m1"), &manga, QString());
+        manga.appendPage(page);
+        m_manager->changePage(page);
+        m_tabWidget->setCurrentIndex(TabManager::PREVIEW_TAB);
+        auto* preview = static_cast<PreviewTab*>(m_manager->getTab(TabManager::PREVIEW_TAB));
+        QWebFrame* frame = preview->getWebView()->page()->mainFrame();
+        frame->evaluateJavaScript(
+            QStringLiteral("var calls = []; function nextPane() { calls.push('next'); }"
+                           " function previousPane() { calls.push('previous'); }"));
+        emit m_manager->nextPaneRequested();
+        emit m_manager->previousPaneRequested();
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("calls.join(' ')")).toString(), calls);
+        // The book closes.
+        m_manager->clear();
+    }
+
 private:
     DesignViewTab* designTab() const
     {
