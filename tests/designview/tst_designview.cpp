@@ -2,6 +2,7 @@
 #include "TestDesignView.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "designview/CSSEditingDialog.h"
 #include "designview/ComicDesignView.h"
 #include "designview/DesignViewFactory.h"
 #include "designview/KidsBookDesignView.h"
@@ -9,7 +10,9 @@
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -211,6 +214,38 @@ private slots:
         QVERIFY(view.getPageSpecificHTML().contains(QStringLiteral("<p>ok</p>")));
     }
 
+    void theStyleSheetDialogSavesOnlyWhenAccepted()
+    {
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        view.showCSSEditingDialog();
+        QVERIFY(!findDialog());
+
+        view.autoReady = true;
+        view.setPageAndUpdateView(&page);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        const int loads = view.loads;
+        view.cssEditingDialogClosed(QDialog::Rejected);
+        QCOMPARE(view.loads, loads);
+        QVERIFY(page.getCreatedStyleSheet().isNull());
+
+        // Opening the dialog saves and reloads the page first; a new page stylesheet from the
+        // dialog reaches the page bridge.
+        view.showCSSEditingDialog();
+        QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
+        QCOMPARE(view.loads, loads + 1);
+        QPointer<CSSEditingDialog> dialog = findDialog();
+        QVERIFY(dialog);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QSignalSpy toPage(view.bridge.data(), &TestBridge::stylesheetModified);
+        emit dialog->pageSpecificCSSModified(QStringLiteral("p { color: red; }"));
+        QCOMPARE(toPage.count(), 1);
+        dialog->accept();
+        QCOMPARE(view.loads, loads + 2);
+        QTRY_VERIFY(!dialog);
+    }
+
     void theDesignFrameIsTheFirstChildFrame()
     {
         Utils::WQQWebView view;
@@ -239,6 +274,15 @@ private slots:
     }
 
 private:
+    static CSSEditingDialog* findDialog()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<CSSEditingDialog*>(widget))
+                if (dialog->isVisible())
+                    return dialog;
+        return nullptr;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BookFixture::TestBook> m_book;
 };
