@@ -361,6 +361,19 @@ private slots:
         QCOMPARE(m_tab->getEditor()->textCursor().selectedText(), QStringLiteral("Moon text"));
     }
 
+    void shortcutsShowAndHideTheSearchBar()
+    {
+        m_container->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_container.get()));
+        SearchToolBar* bar = m_tab->getSearchBar();
+        auto* field = bar->findChild<QLineEdit*>(QStringLiteral("searchPhrase"));
+        QTest::keyClick(m_container.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(bar->isHidden());
+    }
+
 private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BookFixture::TestBook> m_book;
