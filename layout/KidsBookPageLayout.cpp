@@ -557,8 +557,7 @@ QString KidsBookPageLayout::getDesignHTML()
 
 void KidsBookPageLayout::removeScripts(QWebElement& element)
 {
-    for (QWebElement script : element.document().findAll(QStringLiteral("script")))
-        script.removeFromDocument();
+    QWebUtils::removePageScripts(element);
 }
 
 void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)

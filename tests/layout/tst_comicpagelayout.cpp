@@ -512,7 +512,9 @@ private slots:
                 ":/contextmenu/contextmenu/jquery.contextMenu.js", ":/js/js/wq-styler.js",
                 ":/js/js/richtext.js", ":/js/js/properties.js", ":/js/js/panelmanager.js",
                 ":/js/js/comic-edit.js" }));
-        QVERIFY(matches(markup, "<script ([^>]*class=\"[^\"]+\")").isEmpty());
+        QCOMPARE(
+            matches(markup, "<script [^>]*(class=\"data-app-mrvk-wq-injected-script\")").size(),
+            17);
         QCOMPARE(linkHrefs(markup, "data-app-mrvk-wq-template-style"),
             QStringList { "mrvk-wq-style-template.css" });
         QVERIFY(linkHrefs(markup, CREATED).isEmpty());

@@ -428,6 +428,7 @@ private slots:
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody(
             spreadBody({ box(100, "Hello"), "<script>document.title = 'ran';</script>",
+                "<p id=\"tap\" onclick=\"document.title = 'ran'\">tap</p>",
                 "<script class=\"data-app-mrvk-wq-injected-script\">document.title = "
                 "'ran';</script>" }));
         QVERIFY(layoutOf(page)->editedHTML().contains("document.title"));
@@ -455,6 +456,8 @@ private slots:
         QVERIFY(design.contains("data-app-mrvk-wq-font-style"));
         QVERIFY(!design.contains("mrvk-wq-style-Page-0.css"));
         QVERIFY(design.contains("Hello"));
+        QVERIFY(design.contains("id=\"tap\""));
+        QVERIFY(!design.contains("onclick"));
 
         // The markup to save links the page stylesheet, written beside the template.
         const QString edited = page->getEditedHTML();

@@ -187,6 +187,21 @@ private slots:
         QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
     }
 
+    void aRefusedLoadStopsTheShiftAtOnce()
+    {
+        auto book = spreadBook(2, { { 2, "<div id=\"test-refused\"></div>" } });
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        LogCapture log;
+        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.first().first().toString().contains("No page was changed"));
+        const QString errors = log.messages("ERROR").join('\n');
+        QVERIFY2(
+            errors.contains("was not loaded") && !errors.contains("in time"), qPrintable(errors));
+        QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
+    }
+
     void withoutEditorNothingMoves()
     {
         m_processors.reset();
