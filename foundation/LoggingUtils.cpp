@@ -6,7 +6,9 @@
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
+#include <log4cxx/rolling/fixedwindowrollingpolicy.h>
 #include <log4cxx/rolling/rollingfileappender.h>
+#include <log4cxx/rolling/sizebasedtriggeringpolicy.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,8 +76,17 @@ LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(const QString&
     appender->setLayout(std::make_shared<PatternLayout>(TTCC_PATTERN));
     appender->setFile(info.absoluteFilePath().toStdString());
     appender->setAppend(true);
-    appender->setMaximumFileSize(static_cast<size_t>(maxFileSize));
-    appender->setMaxBackupIndex(maxBackupIndex);
+    // The backups' names are a pattern in which "%" is special: a book folder may hold one.
+    QString backups = info.absoluteFilePath();
+    backups.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    auto rolling = std::make_shared<rolling::FixedWindowRollingPolicy>();
+    rolling->setFileNamePattern((backups + QStringLiteral(".%i")).toStdString());
+    rolling->setMinIndex(1);
+    rolling->setMaxIndex(maxBackupIndex);
+    auto trigger = std::make_shared<rolling::SizeBasedTriggeringPolicy>();
+    trigger->setMaxFileSize(static_cast<size_t>(maxFileSize));
+    appender->setRollingPolicy(rolling);
+    appender->setTriggeringPolicy(trigger);
     helpers::Pool pool;
     appender->activateOptions(pool);
     if (!QFileInfo::exists(info.absoluteFilePath()))
