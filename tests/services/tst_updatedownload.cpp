@@ -77,7 +77,7 @@ private slots:
     void initTestCase()
     {
         QSettings().setValue(QLatin1String(NetworkServices::SEMAPHORE_KEY),
-            QStringLiteral("storiola-test-%1").arg(QCoreApplication::applicationPid()));
+            QStringLiteral("storiola-test-download-guard"));
     }
 
     void init()
@@ -350,8 +350,7 @@ private slots:
 
     void guardLetsOneInstanceDownload()
     {
-        const QString key
-            = QStringLiteral("storiola-guard-%1").arg(QCoreApplication::applicationPid());
+        const QString key = QStringLiteral("storiola-test-guard-pair");
         UpdateSynchronizer first(key);
         UpdateSynchronizer second(key);
         QVERIFY(first.startProgress());

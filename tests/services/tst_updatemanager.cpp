@@ -96,7 +96,7 @@ private slots:
         settings.setValue(QLatin1String(NetworkServices::UPDATE_FEED_KEY),
             m_server->url(QStringLiteral("/update.xml")));
         settings.setValue(QLatin1String(NetworkServices::SEMAPHORE_KEY),
-            QStringLiteral("storiola-test-%1").arg(QCoreApplication::applicationPid()));
+            QStringLiteral("storiola-test-download-guard"));
         LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
         QVERIFY(!Velbin::Utils::UpdateUtils::downloadFolder().isEmpty());
     }
