@@ -181,8 +181,7 @@ private slots:
         stored.setSaveLocation(partial);
         stored.setSavedBytes(5000);
         stored.saveUpdateInfo();
-        m_server->setDefaultAnswer(TestHttpServer::answer(200, INSTALLER, 300));
-        m_server->queueAnswer(TestHttpServer::answer(200, "<feed/>"));
+        m_server->setAnswerFor("/files/Setup.dmg", TestHttpServer::answer(200, INSTALLER, 300));
 
         LogCapture log;
         UpdateManager manager;
