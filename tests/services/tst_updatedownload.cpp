@@ -376,16 +376,31 @@ private slots:
         QCOMPARE(m_server->requestCount(), 0);
     }
 
+    // Stopped by the manager, or deleted while it runs: the state is kept for the next start
+    // and the guard released.
+    void stopWhileDownloadingKeepsState_data()
+    {
+        QTest::addColumn<bool>("deleteRunning");
+        QTest::newRow("stopped") << false;
+        QTest::newRow("deleted") << true;
+    }
+
     void stopWhileDownloadingKeepsState()
     {
+        QFETCH(bool, deleteRunning);
         m_server->setDefaultAnswer(TestHttpServer::answer(200, installerBytes(), 5000));
         LogCapture log;
-        UpdateDownloadThread thread(offer(md5(installerBytes())));
+        std::unique_ptr<UpdateDownloadThread> thread(
+            new UpdateDownloadThread(offer(md5(installerBytes()))));
         QSignalSpy received(m_server.get(), &TestHttpServer::requestReceived);
-        thread.start();
+        thread->start();
         QVERIFY(received.wait(5000));
-        QMetaObject::invokeMethod(&thread, "stopThread");
-        QVERIFY(thread.wait(5000));
+        if (deleteRunning) {
+            thread.reset();
+        } else {
+            QMetaObject::invokeMethod(thread.get(), "stopThread");
+            QVERIFY(thread->wait(5000));
+        }
         QVERIFY(log.contains(
             QStringLiteral("INFO"), QStringLiteral("Aborting pending download at 0 bytes")));
         UpdateInfo stored;
