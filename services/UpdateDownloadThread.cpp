@@ -89,7 +89,7 @@ bool UpdateDownloadThread::setUpSaveFile()
         const QFileInfo savedInfo(saved);
         if (savedInfo.isAbsolute() && !savedInfo.isDir()
             && QDir(savedInfo.absolutePath()) == QDir(m_folder)
-            && PathUtils::isInsideFolder(saved, m_folder)) {
+            && PathUtils::isInsideFolder(m_folder, saved)) {
             m_saveInfo = savedInfo;
             return true;
         }
