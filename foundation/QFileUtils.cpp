@@ -329,21 +329,31 @@ bool QFileUtils::copyHtmlWithDependencies(
 
 QString QFileUtils::getOPFPath(const QString& path)
 {
+    return getOPFPath(path, nullptr);
+}
+
+QString QFileUtils::getOPFPath(
+    const QString& path, QString* createdFolder, const QAtomicInt* cancel)
+{
+    if (createdFolder)
+        createdFolder->clear();
     const QString suffix = QFileInfo(path).suffix();
     if (hasSuffix(suffix, { "opf" }))
         return path;
     if (hasSuffix(suffix, { "epub" }))
-        return getOPFFromEpub(path);
+        return getOPFFromEpub(path, createdFolder);
     if (hasSuffix(suffix, { "quib" }))
-        return getOPFFromQuib(path);
+        return getOPFFromQuib(path, createdFolder, cancel);
     return QString();
 }
 
-QString QFileUtils::getOPFFromEpub(const QString& path)
+QString QFileUtils::getOPFFromEpub(const QString& path, QString* createdFolder)
 {
     logger().info(QStringLiteral("Extracting OPF"));
     logger().debug(path);
     const QString folder = extractionFolderFor(path);
+    if (createdFolder)
+        *createdFolder = folder;
     if (folder.isNull())
         return QString();
     std::unique_ptr<EPubImporter> importer(new EPubImporter());
@@ -356,17 +366,20 @@ QString QFileUtils::getOPFFromEpub(const QString& path)
     return relative.isNull() ? QString() : QDir(folder).absoluteFilePath(relative);
 }
 
-QString QFileUtils::getOPFFromQuib(const QString& path)
+QString QFileUtils::getOPFFromQuib(
+    const QString& path, QString* createdFolder, const QAtomicInt* cancel)
 {
     logger().info(QStringLiteral("Extracting OPF"));
     logger().debug(path);
     const QString folder = extractionFolderFor(path);
+    if (createdFolder)
+        *createdFolder = folder;
     if (folder.isNull())
         return QString();
     std::unique_ptr<Quib> quib;
     {
         QuibImporter importer;
-        quib.reset(importer.importQuib(path, folder));
+        quib.reset(importer.importQuib(path, folder, cancel));
     }
     if (!quib) {
         logger().error(QStringLiteral("Failed to import Quib"));

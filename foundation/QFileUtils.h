@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_QFILEUTILS_H
 #define STORIOLA_FOUNDATION_QFILEUTILS_H
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -73,8 +74,14 @@ public:
         const QString& htmlPath, const QDir& targetFolder, const QString& targetName);
     // The OPF package of a chosen .opf, .epub or .quib file; a null string otherwise.
     static QString getOPFPath(const QString& path);
-    static QString getOPFFromEpub(const QString& path);
-    static QString getOPFFromQuib(const QString& path);
+    // As above; createdFolder receives the absolute path of the folder made for unpacking an
+    // archive (empty when none was made), also when the unpacking then failed. A set cancel
+    // flag (borrowed) stops a running source extractor.
+    static QString getOPFPath(
+        const QString& path, QString* createdFolder, const QAtomicInt* cancel = nullptr);
+    static QString getOPFFromEpub(const QString& path, QString* createdFolder = nullptr);
+    static QString getOPFFromQuib(const QString& path, QString* createdFolder = nullptr,
+        const QAtomicInt* cancel = nullptr);
 
     // Replaces the file at path by the bytes, whole or not at all.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
