@@ -91,7 +91,7 @@ private slots:
             book->setBookDirty();
         tabs.setViewDirty(viewDirty);
 
-        QList<DialogAnswerer::Action> answers;
+        QList<DialogAnswerer::Answer> answers;
         if (answer != QMessageBox::NoButton)
             answers << DialogAnswerer::press(QMessageBox::StandardButton(answer));
         DialogAnswerer answerer(answers);
@@ -189,7 +189,7 @@ private slots:
             book->setBookDirty();
         QSignalSpy closingSpy(&controller, &BookController::bookClosing);
         QSignalSpy closedSpy(&controller, &BookController::bookClosed);
-        QList<DialogAnswerer::Action> answers;
+        QList<DialogAnswerer::Answer> answers;
         if (answer != QMessageBox::NoButton)
             answers << DialogAnswerer::press(QMessageBox::StandardButton(answer));
         DialogAnswerer answerer(answers);
