@@ -17,8 +17,16 @@ DialogAnswerer::DialogAnswerer(const QList<Answer>& actions, int timeoutMs)
     m_deadline = QDateTime::currentMSecsSinceEpoch() + m_timeoutMs;
     m_timer.setInterval(20);
     connect(&m_timer, &QTimer::timeout, this, &DialogAnswerer::poll);
-    if (!done())
+    if (!m_actions.isEmpty())
         m_timer.start();
+}
+
+bool DialogAnswerer::done() const
+{
+    for (int i = m_next; i < m_actions.size(); ++i)
+        if (!m_actions.at(i).optional)
+            return false;
+    return true;
 }
 
 DialogAnswerer::~DialogAnswerer()
@@ -42,7 +50,7 @@ QWidget* DialogAnswerer::currentDialog()
 
 void DialogAnswerer::poll()
 {
-    if (done()) {
+    if (m_next >= m_actions.size()) {
         m_timer.stop();
         return;
     }
@@ -50,6 +58,8 @@ void DialogAnswerer::poll()
     if (!dialog || (m_last && dialog == m_last && dialog->isVisible()) || !fits(dialog)) {
         if (QDateTime::currentMSecsSinceEpoch() > m_deadline) {
             m_timer.stop();
+            if (done())
+                return;
             m_failed = true;
             QTest::qFail(qPrintable(QStringLiteral("No dialog came within %1 ms for answer %2")
                                         .arg(m_timeoutMs)
@@ -62,7 +72,7 @@ void DialogAnswerer::poll()
     m_seen << describe(dialog);
     const Action action = m_actions.at(m_next++).action;
     m_deadline = QDateTime::currentMSecsSinceEpoch() + m_timeoutMs;
-    if (done())
+    if (m_next >= m_actions.size())
         m_timer.stop();
     action(dialog);
 }
@@ -120,6 +130,12 @@ DialogAnswerer::Answer DialogAnswerer::choose(const QString& path)
         QVERIFY2(files, qPrintable(describe(dialog)));
         chooseIn(files, path, 100);
     });
+}
+
+DialogAnswerer::Answer DialogAnswerer::optional(Answer answer)
+{
+    answer.optional = true;
+    return answer;
 }
 
 DialogAnswerer::Answer DialogAnswerer::cancelProgress()

@@ -35,13 +35,15 @@ public:
         { }
         QByteArray className;
         Action action;
+        // A dialog that may not come: its absence fails nothing.
+        bool optional = false;
     };
 
     explicit DialogAnswerer(const QList<Answer>& answers, int timeoutMs = 20000);
     ~DialogAnswerer() override;
 
-    // Every action has had its dialog.
-    bool done() const { return m_next >= m_actions.size(); }
+    // Every answer has had its dialog, or is optional.
+    bool done() const;
     // For each answered dialog: its title, a line feed, and its text (a message box's text,
     // a progress dialog's label) when it has one.
     QStringList seen() const { return m_seen; }
@@ -52,6 +54,8 @@ public:
     static Answer choose(const QString& path);
     // Cancels a progress dialog.
     static Answer cancelProgress();
+    // The answer, for a dialog that may not come (the answers after it wait no more).
+    static Answer optional(Answer answer);
     // Accepts a dialog or wizard; presses a message box's default button.
     static Action accept();
     // Rejects a dialog or wizard; cancels a progress dialog.
