@@ -145,7 +145,8 @@ void GrevlinBuilder::moveFile()
         return;
     logger().info(QStringLiteral("Couldn't copy file to requested location"));
     emit buildOutputReady(
-        tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
+        tr("Couldn't save file at the specified location. Saved to %1")
+            .arg(m_outputPath.toHtmlEscaped()));
 }
 
 bool GrevlinBuilder::copyToTarget() const

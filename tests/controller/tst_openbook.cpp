@@ -132,7 +132,8 @@ private slots:
 
     void textFileIsNoBookButIsRemembered()
     {
-        const QString path = QDir(freshFolder()).filePath("notes.txt");
+        // The console shows markup: the name comes escaped.
+        const QString path = QDir(freshFolder()).filePath("a<b>&c.txt");
         writeFile(path, "a shopping list");
         BookController controller;
         QSignalSpy console(&controller, &BookController::consoleMessage);
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QVERIFY(!console.isEmpty());
         QCOMPARE(console.last().first().toString(),
-            QStringLiteral("Could not open %1. Valid OPF not found.").arg(path));
+            QStringLiteral("Could not open %1. Valid OPF not found.").arg(path.toHtmlEscaped()));
         QCOMPARE(WQSettings::getInstance()->getDefaultPath(WQSettings::LAST_OPEN), path);
         QVERIFY(WQSettings::getInstance()->getRecentOpenBooks().contains(path));
     }
