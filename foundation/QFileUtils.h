@@ -80,8 +80,8 @@ public:
     static QString getOPFPath(
         const QString& path, QString* createdFolder, const QAtomicInt* cancel = nullptr);
     static QString getOPFFromEpub(const QString& path, QString* createdFolder = nullptr);
-    static QString getOPFFromQuib(const QString& path, QString* createdFolder = nullptr,
-        const QAtomicInt* cancel = nullptr);
+    static QString getOPFFromQuib(
+        const QString& path, QString* createdFolder = nullptr, const QAtomicInt* cancel = nullptr);
 
     // Replaces the file at path by the bytes, whole or not at all.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);

@@ -144,9 +144,8 @@ void GrevlinBuilder::moveFile()
     if (copyToTarget())
         return;
     logger().info(QStringLiteral("Couldn't copy file to requested location"));
-    emit buildOutputReady(
-        tr("Couldn't save file at the specified location. Saved to %1")
-            .arg(m_outputPath.toHtmlEscaped()));
+    emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1")
+                              .arg(m_outputPath.toHtmlEscaped()));
 }
 
 bool GrevlinBuilder::copyToTarget() const
