@@ -21,7 +21,18 @@ public slots:
     void fail() { throw std::runtime_error("the slot failed"); }
 };
 
-const QString OPEN_REQUEST = QStringLiteral("Open book requested: \"%1\"");
+const QString OPEN_REQUEST = QStringLiteral("Attempting to open file");
+
+// The paths whose opening was attempted, in order.
+QStringList attemptedOpens(const LogCapture& log)
+{
+    QStringList paths;
+    const QStringList lines = log.lines();
+    for (int i = 0; i + 1 < lines.size(); ++i)
+        if (lines.at(i).endsWith(" - " + OPEN_REQUEST))
+            paths << lines.at(i + 1).section(" - ", 1);
+    return paths;
+}
 }
 
 class StartupTest : public QObject
@@ -36,7 +47,7 @@ private slots:
         QTest::newRow("no argument") << QStringList{"storiola"} << QStringList();
         QTest::newRow("one book") << QStringList{"storiola", "/books/a b/content.opf"}
                                   << QStringList{"/books/a b/content.opf"};
-        QTest::newRow("empty argument") << QStringList{"storiola", ""} << QStringList{""};
+        QTest::newRow("empty argument") << QStringList{"storiola", ""} << QStringList();
         QTest::newRow("two arguments") << QStringList{"storiola", "a.opf", "b.opf"}
                                        << QStringList();
     }
@@ -53,14 +64,7 @@ private slots:
             argv.push_back(b.data());
         LogCapture log;
         openCommandLineBook(int(argv.size()), argv.data());
-        QStringList requested;
-        for (const QString& message : log.messages("INFO"))
-            if (message.startsWith("Open book requested: "))
-                requested << message;
-        QStringList expected;
-        for (const QString& path : opened)
-            expected << OPEN_REQUEST.arg(path);
-        QCOMPARE(requested, expected);
+        QCOMPARE(attemptedOpens(log), opened);
     }
 
     void fileOpenEventMaximisesAndOpens()
@@ -70,7 +74,7 @@ private slots:
         QFileOpenEvent event(QStringLiteral("/books/picture book.opf"));
         QApplication::sendEvent(qApp, &event);
         QVERIFY(MainWindow::self()->windowState() & Qt::WindowMaximized);
-        QVERIFY(log.contains("INFO", OPEN_REQUEST.arg("/books/picture book.opf")));
+        QCOMPARE(attemptedOpens(log), QStringList { "/books/picture book.opf" });
     }
 
     void mainWindowIsTheSingleOne()
