@@ -22,16 +22,20 @@ namespace {
 LevelPtr toLog4cxx(LoggingUtils::Level level)
 {
     switch (level) {
-    case LoggingUtils::Level::Debug: return log4cxx::Level::getDebug();
-    case LoggingUtils::Level::Info: return log4cxx::Level::getInfo();
-    case LoggingUtils::Level::Warn: return log4cxx::Level::getWarn();
-    case LoggingUtils::Level::Error: return log4cxx::Level::getError();
+    case LoggingUtils::Level::Debug:
+        return log4cxx::Level::getDebug();
+    case LoggingUtils::Level::Info:
+        return log4cxx::Level::getInfo();
+    case LoggingUtils::Level::Warn:
+        return log4cxx::Level::getWarn();
+    case LoggingUtils::Level::Error:
+        return log4cxx::Level::getError();
     }
     return log4cxx::Level::getInfo();
 }
 
 const char* const STDERR_APPENDER_NAME = "stderr";
-}
+} // namespace
 
 void LoggingUtils::configureDefaults()
 {
@@ -65,9 +69,8 @@ LoggingUtils::Level LoggingUtils::rootLevel()
     return Level::Error;
 }
 
-LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(const QString& path,
-                                                                  qint64 maxFileSize,
-                                                                  int maxBackupIndex)
+LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(
+    const QString& path, qint64 maxFileSize, int maxBackupIndex)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))

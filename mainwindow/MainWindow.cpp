@@ -27,7 +27,7 @@ MainWindow::MainWindow()
     QAction* open = fileMenu->addAction(tr("&Open Book..."));
     open->setShortcut(QKeySequence::Open);
     connect(open, &QAction::triggered, m_bookController,
-            [this] { m_bookController->openBookAction(QString()); });
+        [this] { m_bookController->openBookAction(QString()); });
     QAction* quit = fileMenu->addAction(tr("&Quit"));
     quit->setShortcut(QKeySequence::Quit);
     connect(quit, &QAction::triggered, this, &QMainWindow::close);

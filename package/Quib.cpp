@@ -5,10 +5,10 @@
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QDeadlineTimer>
 #include <QProcess>
 #include <QTemporaryDir>
 

@@ -33,7 +33,7 @@ QStringList attemptedOpens(const LogCapture& log)
             paths << lines.at(i + 1).section(" - ", 1);
     return paths;
 }
-}
+} // namespace
 
 class StartupTest : public QObject
 {
@@ -44,12 +44,12 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("no argument") << QStringList{"storiola"} << QStringList();
-        QTest::newRow("one book") << QStringList{"storiola", "/books/a b/content.opf"}
-                                  << QStringList{"/books/a b/content.opf"};
-        QTest::newRow("empty argument") << QStringList{"storiola", ""} << QStringList();
-        QTest::newRow("two arguments") << QStringList{"storiola", "a.opf", "b.opf"}
-                                       << QStringList();
+        QTest::newRow("no argument") << QStringList { "storiola" } << QStringList();
+        QTest::newRow("one book") << QStringList { "storiola", "/books/a b/content.opf" }
+                                  << QStringList { "/books/a b/content.opf" };
+        QTest::newRow("empty argument") << QStringList { "storiola", "" } << QStringList();
+        QTest::newRow("two arguments")
+            << QStringList { "storiola", "a.opf", "b.opf" } << QStringList();
     }
 
     void commandLineArguments()
@@ -90,9 +90,10 @@ private slots:
         MessageCapture messages;
         QMetaObject::invokeMethod(&thrower, "fail", Qt::QueuedConnection);
         bool later = false;
-        QMetaObject::invokeMethod(qApp, [&later] { later = true; }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            qApp, [&later] { later = true; }, Qt::QueuedConnection);
         QTRY_VERIFY(later);
-        QCOMPARE(messages.criticals(), QStringList{"Exception thrown: the slot failed"});
+        QCOMPARE(messages.criticals(), QStringList { "Exception thrown: the slot failed" });
     }
 
     void exceptionMakesEventUnhandled()
@@ -105,7 +106,7 @@ private slots:
             bool event(QEvent*) override { throw std::logic_error("bad event"); }
         } receiver;
         QVERIFY(!qApp->notify(&receiver, &event));
-        QCOMPARE(messages.criticals(), QStringList{"Exception thrown: bad event"});
+        QCOMPARE(messages.criticals(), QStringList { "Exception thrown: bad event" });
     }
 
     void programStartsAndKeepsRunning()
