@@ -1,5 +1,7 @@
 #include "../model/BookFixture.h"
 #include "common/TestRegistry.h"
+#include "model/BookFactory.h"
+#include "package/FixedLayoutBookOPFValidator.h"
 #include "package/OPFDocument.h"
 #include "panels/FontManagerDockWidget.h"
 #include "panels/StyleSheetFontEdits.h"
@@ -209,6 +211,37 @@ private slots:
         QCOMPARE(fileBytes(outside), outsideText);
         QCOMPARE(console.count(), 1);
         QVERIFY(console.first().first().toString().contains("outside.css"));
+    }
+
+    // A children's book as the wizard makes it, with DejaVu Sans added as its reader adds a font.
+    void aChildrensBookKeepsOpening()
+    {
+        const QString folder = m_dir->path() + "/kids";
+        {
+            std::unique_ptr<FixedLayoutBook> book(
+                BookFactory::getInstance()->createBook(BookFixture::metadata(KIDS_BOOK), folder));
+            QVERIFY(book);
+            book->addEmbeddedFont(QString::fromLatin1(DEJAVU));
+            QVERIFY(book->save());
+            FontManagerDockWidget dock;
+            dock.setContextBook(book.get());
+            QSignalSpy loaded(&dock, &FontManagerDockWidget::fontManagerLoaded);
+            dock.refreshAction()->trigger();
+            QCOMPARE(loaded.count(), 1);
+            QCOMPARE(rows(dock.tree()), QStringList { "DejaVuSans" });
+            dock.replacementBox("DejaVuSans")->setCurrentText("Georgia");
+            dock.applyAction()->trigger();
+            QVERIFY(book->save());
+            QVERIFY(!QString::fromUtf8(fileBytes(book->getFontCSSPath())).contains("@font-face"));
+            QVERIFY(
+                !QString::fromUtf8(fileBytes(book->getOPFFilePath())).contains("DejaVuSans.ttf"));
+        }
+        const QString opf = QDir(folder).filePath("content.opf");
+        QVERIFY(QFile::exists(opf));
+        FixedLayoutBookOPFValidator validator(opf);
+        QVERIFY2(validator.validate(), qPrintable(validator.error()));
+        std::unique_ptr<FixedLayoutBook> reopened(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(reopened);
     }
 
 private:
