@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -203,9 +204,19 @@ bool FontManagerDockWidget::loadPage(const QString& path)
               if (frame->requestedUrl() == url || frame->url() == url)
                   loaded = true;
           });
+    SignalWaiter finished(m_view, &QWebView::loadFinished);
+    QElapsedTimer clock;
+    clock.start();
     frame->setUrl(url);
-    const bool inTime = SignalWaiter::waitUntil([&loaded] { return loaded; }, m_pageLoadTimeoutMs);
+    while (!loaded) {
+        const qint64 remaining = m_pageLoadTimeoutMs - clock.elapsed();
+        if (remaining <= 0)
+            break;
+        finished.reset();
+        finished.wait(int(remaining));
+    }
     disconnect(connection);
+    const bool inTime = loaded;
     if (inTime)
         return true;
     logger().error(QStringLiteral("Loading the HTML for validation timed out"));

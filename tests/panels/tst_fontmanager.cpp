@@ -213,6 +213,21 @@ private slots:
         QVERIFY(console.first().first().toString().contains("outside.css"));
     }
 
+    void aPageOverTimeIsReportedAndPassed()
+    {
+        writeStyleSheet("a.css", "@font-face { font-family: A; src: url(x.ttf); }");
+        writePages({ "a.css" }, { "a.css" });
+        m_dock->setPageLoadTimeout(0);
+        QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
+        refresh();
+        QCOMPARE(console.count(), 2);
+        QVERIFY(console.first().first().toString().contains("did not load within 0 seconds"));
+        // The next refresh in time finds what the late pages hold.
+        m_dock->setPageLoadTimeout(FontManagerDockWidget::PAGE_LOAD_TIMEOUT_MS);
+        refresh();
+        QCOMPARE(rows(m_dock->tree()), QStringList { "A" });
+    }
+
     // A children's book as the wizard makes it, with DejaVu Sans added as its reader adds a font.
     void aChildrensBookKeepsOpening()
     {
