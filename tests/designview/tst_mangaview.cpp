@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebFrame>
@@ -162,6 +163,39 @@ private slots:
                              .toString());
         QCOMPARE(shown.toLocalFile(), page->getHTMLPath());
         QVERIFY(QFile::exists(page->getHTMLPath()));
+    }
+
+    void aReplacedImageReloadsAndRefreshes_data()
+    {
+        QTest::addColumn<int>("viewOrientation");
+        QTest::newRow("portrait") << int(ORIENTATION_PORTRAIT);
+        QTest::newRow("landscape") << int(ORIENTATION_LANDSCAPE);
+    }
+    void aReplacedImageReloadsAndRefreshes()
+    {
+        QFETCH(int, viewOrientation);
+        QList<int> updates;
+        const MangaViewUtils::ViewOrientationHooks previous
+            = MangaViewUtils::setViewOrientationHooks(
+                { [viewOrientation] { return BookOrientation(viewOrientation); },
+                    [&updates](BookOrientation orientation) { updates << int(orientation); } });
+        BookFixture::TestBook book(
+            m_dir->path() + QStringLiteral("/replaced"), BookFixture::metadata(MANGA_BOOK));
+        auto* page = new DesignPage(QStringLiteral("m1"), &book, QString());
+        book.appendPage(page);
+        MangaDesignView view;
+        SignalWaiter loaded(view.webView(), &QWebView::loadFinished);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(loaded.wait(WAIT_MS));
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        emit view.imageManager()->imageReplaceFailed(QStringLiteral("could not"));
+        QCOMPARE(console.count(), 1);
+
+        loaded.reset();
+        emit view.imageManager()->imageReplaced();
+        QVERIFY(loaded.wait(WAIT_MS));
+        QCOMPARE(updates, QList<int> { viewOrientation });
+        MangaViewUtils::setViewOrientationHooks(previous);
     }
 
     void zoomAndPlugins()
