@@ -165,6 +165,27 @@ private slots:
         QVERIFY(QFile::exists(page->getHTMLPath()));
     }
 
+    void theShownPagesImagesAreListed()
+    {
+        ViewOrientation orientation { ORIENTATION_PORTRAIT };
+        BookFixture::TestBook book(
+            m_dir->path() + QStringLiteral("/listed"), BookFixture::metadata(MANGA_BOOK));
+        const QString image = book.getImagesPath() + QStringLiteral("/art.png");
+        QVERIFY(BookFixture::writeImage(image, BookFixture::plainImage(QSize(60, 80))));
+        auto* page = new DesignPage(QStringLiteral("m1"), &book, QString());
+        book.appendPage(page);
+        page->setEditedHTML(DesignFixture::pageMarkup(
+            QStringLiteral("<img src=\"%1\"/>").arg(QUrl::fromLocalFile(image).toString())));
+        MangaDesignView view;
+        SignalWaiter loaded(view.webView(), &QWebView::loadFinished);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(loaded.wait(WAIT_MS));
+        QVERIFY(waitForLoadedFrame(view.webView(), 1));
+        QCOMPARE(view.imageManager()->imagePaths(), QStringList { image });
+        view.resetDesignView();
+        QVERIFY(view.imageManager()->imagePaths().isEmpty());
+    }
+
     void aReplacedImageReloadsAndRefreshes_data()
     {
         QTest::addColumn<int>("viewOrientation");
