@@ -58,6 +58,7 @@ FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
     m_tree->setObjectName(QStringLiteral("treeWidget"));
     m_tree->setColumnCount(2);
     m_tree->header()->setDefaultSectionSize(120);
+    m_tree->setRootIsDecorated(false);
     layout->addWidget(m_tree);
     setWidget(contents);
     setAllowedAreas(Qt::AllDockWidgetAreas);
