@@ -296,7 +296,6 @@ class KidsPageViewsTest : public QObject
     Q_OBJECT
 
 private:
-    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
 private slots:
@@ -442,12 +441,12 @@ private slots:
         QStringList found;
         for (auto it = scripts.globalMatch(design); it.hasNext();)
             found << it.next().captured(0);
-        // Exactly the injected chain, whichever stand-in scripts this test program carries.
+        // Exactly the injected chain of the editor's scripts.
         const QStringList chain
             = ScriptUtils::getScriptList(":/js/js/kids-book-edit-loader.js", QStringList());
         QCOMPARE(found.size(), chain.size());
-        const QString edit = StandInScripts::path(":/js/js/kids-book-edit.js");
-        const QString loader = StandInScripts::path(":/js/js/kids-book-edit-loader.js");
+        const QString edit = ":/js/js/kids-book-edit.js";
+        const QString loader = ":/js/js/kids-book-edit-loader.js";
         QVERIFY(found.at(found.size() - 2).contains("src=\"qrc" + edit + "\""));
         QVERIFY(found.last().contains("src=\"qrc" + loader + "\""));
         for (const QString& script : found)
