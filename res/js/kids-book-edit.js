@@ -299,8 +299,9 @@ function createWQKidsEdit() {
         return { left: 0, top: 0, right: fs.width(), bottom: fs.height() };
     }
 
-    function followBox(box, popup, resize) {
-        var g = geometry(box);
+    // The pop-up goes to the box's place; with resize, at 1.5 times the size the box had.
+    function followBox(box, popup, resize, measured) {
+        var g = measured || geometry(box);
         var width = resize ? g.width * KidsBookConstants.targetZoomFactor : $(popup).width();
         var height = resize ? g.height * KidsBookConstants.targetZoomFactor : $(popup).height();
         var place = rectifyRegion({ left: g.left, top: g.top, width: width, height: height }, fsRectangle(), true);
@@ -327,6 +328,7 @@ function createWQKidsEdit() {
 
     function resizeRegion(box, keepInline) {
         var anchor = $(box).children("a." + KidsBookConstants.appMrvkMagnifyClass)[0];
+        var measured = geometry(box);
         countMetric("base-text-resize");
         alterRegion(box, false, keepInline);
         if (!anchor)
@@ -334,7 +336,7 @@ function createWQKidsEdit() {
         updateOverlap(box);
         var popup = popupOf(anchor);
         if (popup && !anchor.hasAttribute(KidsBookConstants.tapTargetAttr) && !popupHasBeenOpened(popup))
-            followBox(box, popup, true);
+            followBox(box, popup, true, measured);
     }
 
     function boxes() {

@@ -7,6 +7,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "layout/KidsBookPageLayout.h"
+#include "layout/Layout.h"
 #include "model/BookMetadata.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -287,6 +288,30 @@ private slots:
         page->setHTMLBody(QString());
         QVERIFY(log.contains("WARN", "New page body is empty; the page keeps its body"));
         QCOMPARE(layoutOf(page)->editedHTML(), QStringLiteral("<html><body>kept</body></html>"));
+    }
+
+    // What a failing page script may answer never replaces the body, and the author is told.
+    void unusableBodyIsRefused_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blank") << QStringLiteral("  \n");
+        QTest::newRow("no body element") << QStringLiteral("<div class=\"fs\">lost</div>");
+        QTest::newRow("two bodies") << QStringLiteral("<body>a</body><body>b</body>");
+        QTest::newRow("script value") << QStringLiteral("undefined");
+    }
+
+    void unusableBodyIsRefused()
+    {
+        QFETCH(QString, body);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setHTMLBody("<body><div class=\"fs\"><p>kept</p></div></body>");
+        const QString before = layoutOf(page)->editedHTML();
+        QSignalSpy console(layoutOf(page), &Layout::emitConsoleMessage);
+        page->setHTMLBody(body);
+        QCOMPARE(layoutOf(page)->editedHTML(), before);
+        QCOMPARE(console.count(), 1);
     }
 };
 
