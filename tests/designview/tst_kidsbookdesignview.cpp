@@ -446,6 +446,78 @@ private slots:
             qPrintable(page->getCreatedStyleSheet()));
     }
 
+    // Styling inside a text box through the page's rich text controller.
+    void richTextOnSelections()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 500, 200, true);"
+            "var text = document.getElementById('mrvk-wq-txt-1');"
+            "text.innerHTML = '<span style=\\'font-weight: bold\\'>B</span>old text here';"
+            "text.style.fontSize = '16px';"
+            "rtbar.setCurrentElement(text);"
+            "function select(node, from, toNode, to) { var r = document.createRange();"
+            " r.setStart(node, from); r.setEnd(toNode, to); var s = window.getSelection();"
+            " s.removeAllRanges(); s.addRange(r); }");
+        QSignalSpy reports(m_view->getRichtextBridge(),
+            QOverload<const QVariantMap&>::of(&RichtextBridge::updateView));
+        // Bold asked for on a selection whose first letter alone is bold.
+        run("select(text.firstChild.firstChild, 0, text.childNodes[1], 3);"
+            "rtbar.updateModel(3, {bold: true});");
+        QVERIFY(run("document.queryCommandState('bold')").toBool());
+        const QString weight = run("window.getComputedStyle(window.getSelection().getRangeAt(0)"
+                                   ".endContainer.parentNode, null).fontWeight")
+                                   .toString();
+        QVERIFY2(weight == "bold" || weight == "700", qPrintable(weight));
+
+        // 24px on part of one text node of a 16px text.
+        run("text.innerHTML = 'one two three';"
+            "select(text.firstChild, 4, text.firstChild, 7);"
+            "rtbar.updateModel(2, {fontsize: '24px'});");
+        QCOMPARE(run("text.childNodes.length").toInt(), 3);
+        QCOMPARE(run("text.childNodes[1].style.fontSize").toString(), QString("1.5em"));
+        QCOMPARE(run("text.childNodes[1].textContent").toString(), QString("two"));
+
+        // Mixed sizes report no size.
+        run("select(text.firstChild, 0, text.lastChild, 3); rtbar.updateView(0);");
+        QVERIFY(!reports.isEmpty());
+        QCOMPARE(reports.last().first().toMap().value("2").toString(), QString());
+
+        // Span styles go to the stylesheet on save and come back afterwards.
+        const QString css = styleSheet();
+        QVERIFY2(css.contains("#mrvk-wq-id-rtbar-mrvk-wq-txt-1-1"), qPrintable(css));
+        const QString saved = body();
+        QCOMPARE(run("text.childNodes[1].style.fontSize").toString(), QString("1.5em"));
+        QVERIFY(saved.contains("id=\"mrvk-wq-id-rtbar-mrvk-wq-txt-1-1\""));
+        QVERIFY(!saved.contains("onmouseup"));
+        m_view->saveToModel();
+        QVERIFY(load(*m_view, page));
+        QCOMPARE(run("document.getElementById('mrvk-wq-txt-1').childNodes[1].style.fontSize")
+                     .toString(),
+            QString("1.5em"));
+        QVERIFY(!run("document.getElementById('mrvk-wq-txt-1').childNodes[1].id").toBool());
+    }
+
+    // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
+    void foreignPageRunsNothing()
+    {
+        const QString hostile = "<script>document.title = 'ran';</script>"
+                                "<p onclick=\"document.title = 'ran'\">tap</p>"
+                                "<div data-app-mrvk-wq-text-idx=\"7\" style=\"position: absolute; "
+                                "left: 30px; top: 30px; width: 90px; height: 40px;\"><a id=\"x');"
+                                "document.title='ran';('\" class=\"app-mrvk-magnify\" "
+                                "data-app-mrvk-magnify='{\"sourceId\":\"t7\",\"targetId\":\"p7');"
+                                "document.title='ran';('\",\"ordinal\":1}'><div id=\"t7\" "
+                                "class=\"txt\">odd</div></a></div>";
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ hostile }));
+        QVERIFY(show(page));
+        run("$('a').each(function () { $(this).trigger('click'); $(this).trigger('dblclick'); });"
+            "$('p').trigger('click');");
+        QCOMPARE(run("document.title").toString(), QString());
+        QVERIFY(!body().contains("<script"));
+        QVERIFY(!body().contains("onclick"));
+    }
+
     // Facing pages: positions relative to each side.
     void facingPages()
     {
