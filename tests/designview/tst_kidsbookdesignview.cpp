@@ -492,8 +492,8 @@ private slots:
         QVERIFY(!saved.contains("onmouseup"));
         m_view->saveToModel();
         QVERIFY(load(*m_view, page));
-        QCOMPARE(run("document.getElementById('mrvk-wq-txt-1').childNodes[1].style.fontSize")
-                     .toString(),
+        QCOMPARE(
+            run("document.getElementById('mrvk-wq-txt-1').childNodes[1].style.fontSize").toString(),
             QString("1.5em"));
         QVERIFY(!run("document.getElementById('mrvk-wq-txt-1').childNodes[1].id").toBool());
     }

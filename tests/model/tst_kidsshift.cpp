@@ -136,6 +136,64 @@ private slots:
             contents(*book), QStringList({ "L1/L2/p1l|p2l", "R2/L3/p2r|p3l", "R3/R1/p3r|p1r" }));
     }
 
+    // Every box keeps its text, its style and its pop-up's own text when its side moves.
+    void stylesAndPopupsTravel_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("delete left side") << "delete";
+        QTest::newRow("move a side") << "move";
+        QTest::newRow("shift pages") << "shift";
+    }
+
+    void stylesAndPopupsTravel()
+    {
+        QFETCH(QString, operation);
+        auto book = spreadBook(3);
+        KidsBookPage* first = page(*book, 0);
+        // The right side of page 1 gets a styled box with a pop-up of its own.
+        first->setHTMLBody(spreadBody({ box(LEFT_BOX, "L1"),
+            "<div id=\"mrvk-wq-txt-cont-900\" data-app-mrvk-wq-text-idx=\"900\" style=\"position: "
+            "absolute; left: 1300px; top: 200px; width: 200px; height: 80px;\"><a "
+            "id=\"mrvk-wq-anchor-900\" class=\"app-mrvk-magnify\" data-app-mrvk-magnify='{"
+            "\"sourceId\":\"mrvk-wq-txt-900\",\"targetId\":\"mrvk-wq-txt-mag-900\",\"ordinal\":1}'>"
+            "<div id=\"mrvk-wq-txt-900\" class=\"txt\">Styled <b>words</b></div></a></div>"
+            "<div id=\"mrvk-wq-txt-mag-900\" class=\"target-mag\" "
+            "data-app-mrvk-wq-text-idx=\"900\" "
+            "style=\"position: absolute; left: 1300px; top: 200px;\">Own words</div>" }));
+        first->setCreatedStyleSheet(first->getCreatedStyleSheet()
+            + "\n#mrvk-wq-txt-900 { color: rgb(200, 0, 0); font-size: 2em; }");
+        ProgressHandler handler;
+        if (operation == "delete")
+            QVERIFY(book->deletePage(page(*book, 0), LEFT_PAGE, &handler));
+        else if (operation == "move")
+            QVERIFY(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler));
+        else
+            QVERIFY(
+                book->shiftPagesLeft(0, LEFT_PAGE, &handler, 2, RIGHT_PAGE, QString(), QVariant()));
+        // Find the styled box wherever it went.
+        int found = 0;
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            for (PageSide side : { LEFT_PAGE, RIGHT_PAGE }) {
+                for (const QVariant& item : page(*book, i)->getElementsData(side).toList()) {
+                    const QVariantMap box = item.toMap();
+                    if (!box.value("content").toString().contains("Styled"))
+                        continue;
+                    ++found;
+                    QCOMPARE(box.value("content").toString(), QString("Styled <b>words</b>"));
+                    QStringList styles;
+                    for (const QVariant& style : box.value("styles").toList())
+                        styles << style.toMap().value("propName").toString() + ":"
+                                + style.toMap().value("propValue").toString();
+                    styles.sort();
+                    QCOMPARE(styles, QStringList({ "color:rgb(200, 0, 0)", "font-size:2em" }));
+                    QCOMPARE(box.value("target").toMap().value("content").toString(),
+                        QString("Own words"));
+                }
+            }
+        }
+        QCOMPARE(found, 1);
+    }
+
     void progressAndEndOfBook()
     {
         auto book = spreadBook(4);
@@ -161,7 +219,8 @@ private slots:
         auto book = spreadBook(3,
             { { 2,
                 "<div data-app-mrvk-wq-text-idx=\"90\" style=\"position: absolute; left: 1300px; "
-                "top: 300px; width: 50px; height: 20px;\"><a id=\"broken\" class=\"app-mrvk-magnify\" "
+                "top: 300px; width: 50px; height: 20px;\"><a id=\"broken\" "
+                "class=\"app-mrvk-magnify\" "
                 "data-app-mrvk-magnify=\"{broken\"><div class=\"txt\">B</div></a></div>" } });
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
