@@ -25,7 +25,7 @@ signals:
 
 public slots:
     // The second file's path relative to the folder of the first (both file URLs),
-    // percent-encoded.
+    // percent-encoded; empty for a file outside the book (beyond the first's parent folder).
     QString getRelativizedPath(const QString& basePath, const QString& sourcePath);
 };
 

@@ -773,8 +773,11 @@ function createWQKidsEdit() {
             if (typeof rtbar !== "undefined" && rule.selectorText && $(rule.selectorText).hasClass(RTBarImage)) {
                 var image = rule.style.getPropertyValue("background-image");
                 var path = rtbar.getRelativeBgPath(image);
-                if (!isEmpty(path))
-                    ruleText = ruleText.replace(image, "url(" + path + ")");
+                // An image outside the book is never written into it.
+                if (path === "url()")
+                    ruleText = ruleText.replace(/background-image:[^;}]*;?/, "");
+                else
+                    ruleText = ruleText.replace(image, path);
             }
             text += ruleText + "\r\n";
         }

@@ -15,6 +15,8 @@
 #include "services/MetricsBridge.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QRegularExpression>
 #include <QSettings>
@@ -22,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 #include <QWebFrame>
 
 #include <memory>
@@ -496,6 +499,29 @@ private slots:
             run("document.getElementById('mrvk-wq-txt-1').childNodes[1].style.fontSize").toString(),
             QString("1.5em"));
         QVERIFY(!run("document.getElementById('mrvk-wq-txt-1').childNodes[1].id").toBool());
+    }
+
+    // An inserted image is saved relative to the page; one outside the book is not written.
+    void insertedImagesStayInTheBook()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        const QString inside = QUrl::fromLocalFile(m_book->getImagesPath() + "/a.png").toString();
+        const QString outside = QUrl::fromLocalFile(m_dir.path() + "/../x/b.png").toString();
+        run(QString("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 500, 200, true);"
+                    "var text = document.getElementById('mrvk-wq-txt-1');"
+                    "text.innerHTML = 'ab'; rtbar.setCurrentElement(text);"
+                    "function insert(src) { var r = document.createRange();"
+                    " r.setStart(text.firstChild, 1); r.collapse(true);"
+                    " var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);"
+                    " rtbar.updateModel(9, {imagesrc: src, width: '20px', height: '10px'}); }"
+                    "insert('%1'); insert('%2');")
+                .arg(inside, outside));
+        const QString css = styleSheet();
+        const QString relative = QDir(QFileInfo(page->getHTMLPath()).absolutePath())
+                                     .relativeFilePath(m_book->getImagesPath() + "/a.png");
+        QVERIFY2(css.contains("url(" + relative + ")"), qPrintable(css));
+        QVERIFY2(!css.contains("b.png"), qPrintable(css));
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.

@@ -113,6 +113,10 @@ private slots:
         QCOMPARE(bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
                      QUrl::fromLocalFile("/B/images/my pic.png").toString(QUrl::FullyEncoded)),
             QString("../images/my%20pic.png"));
+        // A file outside the book is never referred to.
+        QCOMPARE(bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
+                     QUrl::fromLocalFile("/elsewhere/pic.png").toString()),
+            QString());
     }
 
     // The children's toolbar: its buttons always work, styling follows the page.
