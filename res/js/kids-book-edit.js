@@ -710,6 +710,8 @@ function createWQKidsEdit() {
             rtbar.setCallbackFunc(self.richTextCallback);
             rtbar.addRTStyles();
         }
+        if (typeof properties !== "undefined" && typeof propertyBridge !== "undefined")
+            properties.init(propertyBridge);
         resetCurrentEditElement(false);
         $(document).on("mouseup.wqselection", selectionGuard);
     }

@@ -11,6 +11,8 @@
 #include "foundation/WQQWebView.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "panels/PropertiesBridge.h"
+#include "panels/PropertiesDock.h"
 #include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
 
@@ -147,6 +149,8 @@ private slots:
         KidsBookJSB* bridge = m_view->getBridge();
         RichtextBridge* richtext = m_view->getRichtextBridge();
         Metrics::MetricsBridge* metrics = m_view->getMetricsBridge();
+        PropertiesBridge* properties = m_view->getPropertiesBridge();
+        QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), properties);
         run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
         QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
         QEvent change(QEvent::LanguageChange);
@@ -156,6 +160,13 @@ private slots:
         QVERIFY(m_view->getBridge() != bridge);
         QVERIFY(m_view->getRichtextBridge() != richtext);
         QCOMPARE(m_view->getMetricsBridge(), metrics);
+        QVERIFY(m_view->getPropertiesBridge() != properties);
+        QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), m_view->getPropertiesBridge());
+        QCOMPARE(run("typeof propertyBridge.elementChanged").toString(), QString("function"));
+        const QList<PluginWidget*> plugins = m_view->getPlugInWidgets();
+        QCOMPARE(plugins.size(), 4);
+        QCOMPARE(plugins.at(0), static_cast<PluginWidget*>(m_view->getPropertiesDock()));
+        QCOMPARE(plugins.at(2), static_cast<PluginWidget*>(m_view->getKidsBookToolbar()));
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 1);
         QCOMPARE(run("typeof metricsBridge.logCounterMetric").toString(), QString("function"));
     }
