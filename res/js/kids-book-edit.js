@@ -749,6 +749,8 @@ function createWQKidsEdit() {
         for (var attribute in added)
             element.removeAttribute(attribute);
         element.removeAttribute(CustomAttributes.addedAttributesJson);
+        if (element.hasAttribute("style") && $.trim(element.getAttribute("style")) === "")
+            element.removeAttribute("style");
         if ($element.hasClass(CustomTagContentAppended)) {
             $element.empty().removeClass(CustomTagContentAppended);
             if ($.trim(element.getAttribute("class") || "") === "")

@@ -8,6 +8,7 @@
 #include "designview/KidsBookToolbar.h"
 #include "designview/RichtextBridge.h"
 #include "foundation/LocalizationUtils.h"
+#include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -533,6 +534,27 @@ private slots:
                                      .relativeFilePath(m_book->getImagesPath() + "/a.png");
         QVERIFY2(css.contains("url(" + relative + ")"), qPrintable(css));
         QVERIFY2(!css.contains("b.png"), qPrintable(css));
+    }
+
+    // What the editor added while editing never reaches the saved book.
+    void savedPagesCarryNoEditingState()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        m_view->getKidsBookToolbar()->addTextButton()->click();
+        m_view->getKidsBookToolbar()->addPopupButton()->click();
+        run("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"
+            "var text = document.getElementById('mrvk-wq-txt-1'); rtbar.setCurrentElement(text);");
+        m_view->saveToModel();
+        QVERIFY(m_book->save());
+        const QString saved = QFileUtils::getContents(page->getHTMLPath());
+        QVERIFY2(saved.contains("mrvk-wq-txt-cont-2"), qPrintable(saved));
+        for (const char* added : { "<script", "data-app-mrvk-wq-editable",
+                 "data-app-mrvk-wq-positionable", "data-app-mrvk-wq-togglable",
+                 "data-app-mrvk-wq-source", "ui-resizable", "data-app-mrvk-wq-drag-style",
+                 "data-app-mrvk-wq-toolbar", "ordinal-editable", "selector-json",
+                 "added-attributes-json", "isOpened", "onmouseup", "ondblclick", "qrc:" })
+            QVERIFY2(!saved.contains(added), added);
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
