@@ -10,6 +10,7 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "mainwindow/ConfirmationDialog.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "panels/PropertiesBridge.h"
@@ -18,6 +19,7 @@
 #include "services/MetricsBridge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -26,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebFrame>
@@ -274,6 +277,22 @@ private slots:
         QMenu* menu = view.contextMenuFor(4);
         LocalizationUtils::setCurrentLocale(previous);
         QCOMPARE(menu->actions().at(1)->isVisible(), shown);
+    }
+
+    // Text detection comes later: the entry tells the author so and changes nothing.
+    void textDetectionIsNotAvailableYet()
+    {
+        KidsBookDesignView view;
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dialog
+                = qobject_cast<ConfirmationDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->text();
+                dialog->accept();
+            }
+        });
+        view.ocr();
+        QVERIFY2(shown.contains("not available yet"), qPrintable(shown));
     }
 
     void ignoreFlagSwallowsOneRequest()
