@@ -15,7 +15,26 @@ WQ_DECLARE_LOGGER("Quib")
 
 namespace {
 const QString EXTRACTOR_NAME = QStringLiteral("striptool");
+// How often a running extractor is checked for a cancel.
+const int CANCEL_POLL_MS = 50;
+
+// Waits for the process to end; a set cancel flag kills it, on the waiting thread.
+bool waitUnlessCancelled(QProcess& process, const QAtomicInt* cancel)
+{
+    if (!cancel)
+        return process.waitForFinished(-1);
+    while (!process.waitForFinished(CANCEL_POLL_MS)) {
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        if (cancel->loadAcquire()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return false;
+        }
+    }
+    return true;
 }
+} // namespace
 
 Quib::Quib(const QString& quibPath, const QString& outputFolder)
     : m_quibPath(quibPath)
@@ -44,7 +63,7 @@ int Quib::open()
         if (process.waitForStarted(-1))
             process.closeWriteChannel();
     }
-    if (program.isEmpty() || !process.waitForFinished(-1)
+    if (program.isEmpty() || !waitUnlessCancelled(process, m_cancel)
         || process.exitStatus() != QProcess::NormalExit) {
         logger().warn(QStringLiteral("Extractor did not run: %1").arg(process.errorString()));
         emit emitConsoleMessage(tr("Internal Error: %1").arg(m_quibPath));

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_PACKAGE_QUIB_H
 #define STORIOLA_PACKAGE_QUIB_H
 
+#include <QAtomicInt>
 #include <QObject>
 
 class EPub;
@@ -17,7 +18,10 @@ public:
 
     // Runs the extractor: 0 on success, 1 when it ended with a non-zero exit code, 2 when
     // it could not be started or did not end normally.
+    // A set cancel flag ends the wait by killing the extractor (which counts as 2).
     int open();
+    // The flag (borrowed, read from the thread that calls open()) that cancels open().
+    void setCancelFlag(const QAtomicInt* cancel) { m_cancel = cancel; }
     // Unpacks the source archive that the extractor wrote and removes the archive.
     void extractSource();
     // The OPF path relative to the output folder; null when no source was unpacked.
@@ -33,6 +37,7 @@ private:
     QString m_quibPath;
     QString m_outputFolder;
     EPub* m_epub = nullptr;
+    const QAtomicInt* m_cancel = nullptr;
 };
 
 #endif
