@@ -1,29 +1,65 @@
 #ifndef STORIOLA_DESIGNVIEW_TABMANAGER_H
 #define STORIOLA_DESIGNVIEW_TABMANAGER_H
 
+#include "foundation/BookEnums.h"
+
+#include <QList>
 #include <QObject>
 
-// TEMPORARY stand-in until the page tabs exist: only what the book controller asks of the
-// tabs before a save. It holds no page; its "view" is dirty only when told so.
+class GenericTab;
+class PluginWidget;
+class QTabWidget;
+
+namespace Velbin {
+class Page;
+}
+
+// The design, HTML and preview tabs of the open book's current page. Loads the chosen page
+// into the current tab and has the current tab save its edits before the page or the tab
+// changes.
 class TabManager : public QObject
 {
     Q_OBJECT
 
 public:
-    explicit TabManager(QObject* parent = nullptr);
+    enum TabIndex { DESIGN_TAB = 0, HTML_TAB = 1, PREVIEW_TAB = 2 };
 
-    // Whether the open page view holds edits not yet written into the page.
-    bool isViewDirty() const;
-    // Writes the open view's edits into the page and reloads it.
+    // The tab widget's pages 0, 1 and 2 host the design, HTML and preview tab.
+    explicit TabManager(QTabWidget* tabWidget);
+    ~TabManager() override;
+
+    void setUpTab(Velbin::BookType type);
+    bool isViewDirty();
+    GenericTab* getCurrentTab() const;
+    GenericTab* getTab(int index) const { return m_tabs.value(index); }
+    int getCurrentTabIndex() const { return m_currentIndex; }
+    Velbin::Page* getActivePage() const { return m_activePage; }
+    QList<PluginWidget*> getPlugInWidgets();
+    QList<PluginWidget*> getAllPlugInWidgets();
+    void clear();
+
+public slots:
+    bool changePage(Velbin::Page* page, bool reloadCurrentPage = false);
     void saveAndReloadPage();
+    void toggleHtmlView(bool show);
+    void togglePreview(bool show);
 
-    // Stand-in only: marks the view as holding edits; counts the saves asked of it.
-    void setViewDirty(bool dirty);
-    int pageSaves() const { return m_pageSaves; }
+signals:
+    void nextPaneRequested();
+    void previousPaneRequested();
+    void tabsChanged();
+
+protected slots:
+    void tabSwitched(int newTabIndex);
 
 private:
-    bool m_viewDirty = false;
-    int m_pageSaves = 0;
+    void setCurrentTabIndex(int index);
+    void toggleTab(int index, bool show);
+
+    int m_currentIndex;
+    Velbin::Page* m_activePage = nullptr;
+    QList<GenericTab*> m_tabs;
+    QTabWidget* m_tabWidget;
 };
 
 #endif

@@ -1,0 +1,5 @@
+#include "designview/ComicDesignView.h"
+
+ComicDesignView::ComicDesignView(QWidget* parent)
+    : DesignView(parent)
+{ }

@@ -1,0 +1,212 @@
+#include "designview/DesignView.h"
+
+#include "designview/CSSEditingDialog.h"
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/StringUtils.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+
+#include <QFileInfo>
+#include <QMap>
+#include <QRecursiveMutex>
+#include <QRegularExpression>
+#include <QWebFrame>
+#include <QWebSettings>
+#include <QWebView>
+
+WQ_DECLARE_LOGGER("DesignView")
+
+const QString DesignView::FRAME_TEMPLATE = QStringLiteral(":/html/html/embed-design-frame.html");
+const QString DesignView::BORDER_IMAGE
+    = QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4");
+
+namespace {
+
+// Shared by every design view of the process: a load in one view refuses loads in all.
+bool m_isViewlocked = false;
+
+const QString INJECTED_SCRIPT_MARK = QStringLiteral("data-app-mrvk-wq-injected-script");
+
+} // namespace
+
+DesignView::DesignView(QWidget* parent)
+    : QFrame(parent)
+    , m_viewMutex(new QRecursiveMutex())
+{
+    setAcceptDrops(false);
+}
+
+DesignView::~DesignView()
+{
+    delete m_viewMutex;
+}
+
+QList<PluginWidget*> DesignView::getPlugInWidgets()
+{
+    return QList<PluginWidget*>();
+}
+
+bool DesignView::isViewReady() const
+{
+    QMutexLocker lock(m_viewMutex);
+    return m_viewReady;
+}
+
+bool DesignView::updateView()
+{
+    if (m_isViewlocked)
+        return false;
+    m_isViewlocked = true;
+    bool loaded = false;
+    {
+        QMutexLocker lock(m_viewMutex);
+        m_viewReady = false;
+        updateViewNTS();
+        loaded = m_page != nullptr;
+    }
+    m_isViewlocked = false;
+    return loaded;
+}
+
+bool DesignView::setPageAndUpdateView(Velbin::Page* page)
+{
+    setCurrentPage(page);
+    m_page = page;
+    return updateView();
+}
+
+void DesignView::viewReady()
+{
+    QMutexLocker lock(m_viewMutex);
+    m_viewReady = true;
+    emit pageLoaded();
+}
+
+void DesignView::saveToModel()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (m_viewReady)
+        saveToModelNTS();
+    else
+        logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+}
+
+bool DesignView::saveToModelAndUpdateView()
+{
+    saveToModel();
+    return updateView();
+}
+
+QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
+{
+    if (!m_page)
+        return QStringLiteral("NULL");
+    const Velbin::BookMetadata metadata = m_page->getBook()->getBookMetadata();
+    const QString width = QString::number(metadata.originalWidth);
+    const QString height = QString::number(metadata.originalHeight);
+    QMap<QString, QString> placeholders;
+    placeholders.insert(Velbin::ZT9_NEW_DEVICE_WIDTH, width);
+    placeholders.insert(Velbin::ZT9_NEW_DEVICE_HEIGHT, height);
+    placeholders.insert(Velbin::ZT9_WEBKIT_BORDER_IMAGE, BORDER_IMAGE.arg(8).arg(8).arg(8).arg(8));
+    // The whole address, encoded, so that no character of a folder name ends the attribute.
+    placeholders.insert(Velbin::ZT9_FRAME_PATH,
+        QString::fromLatin1(pageUrl.toEncoded(QUrl::FullyEncoded)).toHtmlEscaped());
+    placeholders.insert(Velbin::ZT9_FRAME_WIDTH, width);
+    placeholders.insert(Velbin::ZT9_FRAME_HEIGHT, height);
+    placeholders.insert(Velbin::ZT9_TOP_MARGIN, QStringLiteral("0"));
+    placeholders.insert(Velbin::ZT9_LEFT_MARGIN, QStringLiteral("0"));
+    const QString frameTemplate = QFileUtils::getContents(FRAME_TEMPLATE);
+    if (frameTemplate.isEmpty()) {
+        logger().error(
+            QStringLiteral("The design frame template %1 cannot be read").arg(FRAME_TEMPLATE));
+        return QString();
+    }
+    return StringUtils::replaceContents(frameTemplate, placeholders);
+}
+
+QWebFrame* DesignView::getDesignHtmlFrame(QWebView* view)
+{
+    QWebFrame* mainFrame = view->page()->mainFrame();
+    const QList<QWebFrame*> children = mainFrame->childFrames();
+    return children.isEmpty() ? mainFrame : children.first();
+}
+
+QString DesignView::removePageScripts(const QString& markup)
+{
+    static const QRegularExpression script(
+        QStringLiteral(
+            "<script\\b((?:[^>\"']|\"[^\"]*\"|'[^']*')*)(?:/>|>[\\s\\S]*?</script\\s*>)"),
+        QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression tag(
+        QStringLiteral("<[a-zA-Z][^\\s/>]*(?:[^>\"']|\"[^\"]*\"|'[^']*')*>"));
+    static const QRegularExpression attribute(
+        QStringLiteral("(\\s+)([^\\s=/>\"']+)(\\s*=\\s*(?:\"[^\"]*\"|'[^']*'|[^\\s>\"']+))?"));
+
+    QString withoutScripts;
+    int from = 0;
+    QRegularExpressionMatchIterator scripts = script.globalMatch(markup);
+    while (scripts.hasNext()) {
+        const QRegularExpressionMatch match = scripts.next();
+        withoutScripts += markup.midRef(from, match.capturedStart() - from);
+        if (match.captured(1).contains(INJECTED_SCRIPT_MARK))
+            withoutScripts += match.capturedRef(0);
+        from = match.capturedEnd();
+    }
+    withoutScripts += markup.midRef(from);
+
+    QString result;
+    from = 0;
+    QRegularExpressionMatchIterator tags = tag.globalMatch(withoutScripts);
+    while (tags.hasNext()) {
+        const QRegularExpressionMatch match = tags.next();
+        result += withoutScripts.midRef(from, match.capturedStart() - from);
+        // Attributes are read one by one, so that text inside a value is never taken for one.
+        const QString text = match.captured(0);
+        int name = 1;
+        while (name < text.size() && !text.at(name).isSpace() && text.at(name) != QLatin1Char('>')
+            && text.at(name) != QLatin1Char('/'))
+            ++name;
+        result += text.leftRef(name);
+        int at = name;
+        QRegularExpressionMatch found = attribute.match(
+            text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        while (found.hasMatch()) {
+            if (!found.captured(2).startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+                result += found.capturedRef(0);
+            at = found.capturedEnd();
+            found = attribute.match(
+                text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
+        }
+        result += text.midRef(at);
+        from = match.capturedEnd();
+    }
+    result += withoutScripts.midRef(from);
+    return result;
+}
+
+void DesignView::showCSSEditingDialog()
+{
+    if (!m_page)
+        return;
+    logger().info(QStringLiteral("Opening CSS editing dialog..."));
+    const QStringList styleSheets = getAllCSS();
+    saveToModelAndUpdateView();
+    const QString pageStyleSheet = m_page->getCreatedStyleSheet();
+    QWebSettings::clearMemoryCaches();
+    auto* dialog = new CSSEditingDialog(
+        styleSheets, pageStyleSheet, QFileInfo(m_page->getHTMLPath()).absolutePath());
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
+        &DesignView::pageSpecificCSSModified);
+    connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
+    dialog->setAttribute(Qt::WA_DeleteOnClose);
+    dialog->show();
+    dialog->raise();
+}
+
+void DesignView::cssEditingDialogClosed(int result)
+{
+    if (result == QDialog::Accepted)
+        saveToModelAndUpdateView();
+}

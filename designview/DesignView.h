@@ -1,0 +1,86 @@
+#ifndef STORIOLA_DESIGNVIEW_DESIGNVIEW_H
+#define STORIOLA_DESIGNVIEW_DESIGNVIEW_H
+
+#include <QFrame>
+#include <QList>
+#include <QStringList>
+#include <QUrl>
+
+class PluginWidget;
+class QRecursiveMutex;
+class QWebFrame;
+class QWebView;
+
+namespace Velbin {
+class Page;
+}
+
+// The page editor every book kind specialises: a frame holding a web view in which one page
+// is shown and edited by the program's page scripts. Loads, the page script's ready report
+// and saves are serialised by one recursive lock per view; a save is made only once the page
+// script has reported that it is ready.
+class DesignView : public QFrame
+{
+    Q_OBJECT
+
+public:
+    explicit DesignView(QWidget* parent = nullptr);
+    ~DesignView() override;
+
+    // The widget to place in the design tab.
+    virtual QFrame* getQFrame() = 0;
+    // Stops publishing bridges and shows an empty document.
+    virtual void resetDesignView() = 0;
+    virtual QList<PluginWidget*> getPlugInWidgets();
+    virtual bool isViewDirty() = 0;
+    // Writes the view into the current page; called with the lock held, on a ready view.
+    virtual void saveToModelNTS() = 0;
+    // Loads the current page; called with the lock held. Nothing without a page.
+    virtual void updateViewNTS() = 0;
+    // Stores the page; loads nothing.
+    virtual void setCurrentPage(Velbin::Page* page) = 0;
+    virtual void updateJSLocale() = 0;
+    virtual QString getPageSpecificCSS() = 0;
+    virtual QString getPageSpecificHTML() = 0;
+    virtual QStringList getAllCSS() = 0;
+
+    Velbin::Page* getCurrentPage() const { return m_page; }
+    bool isViewReady() const;
+
+    // Loads the current page. False when nothing was loaded: no page, or a load of any design
+    // view of the process is already running (the ready flag then keeps its value).
+    bool updateView();
+    bool setPageAndUpdateView(Velbin::Page* page);
+    // The page script has started: the view is ready and pageLoaded() is emitted.
+    void viewReady();
+    // Writes the view into the page when it is ready; otherwise nothing.
+    void saveToModel();
+    bool saveToModelAndUpdateView();
+
+    // The frame template filled for the current page's book; "NULL" without a page, empty
+    // (and logged) when the template cannot be read.
+    QString getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl);
+    // The first child frame of the view's main frame, or the main frame without one.
+    static QWebFrame* getDesignHtmlFrame(QWebView* view);
+    // The page's design markup without the page's own scripts and event handler attributes;
+    // the program's scripts (marked as injected) stay.
+    static QString removePageScripts(const QString& markup);
+
+    static const QString FRAME_TEMPLATE;
+    static const QString BORDER_IMAGE;
+
+signals:
+    void pageSpecificCSSModified(const QString& styleSheet);
+    void pageLoaded();
+
+public slots:
+    void showCSSEditingDialog();
+    void cssEditingDialogClosed(int result);
+
+protected:
+    Velbin::Page* m_page = nullptr;
+    QRecursiveMutex* m_viewMutex;
+    bool m_viewReady = false;
+};
+
+#endif

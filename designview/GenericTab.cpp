@@ -1,0 +1,5 @@
+#include "designview/GenericTab.h"
+
+GenericTab::GenericTab(QWidget* container)
+    : m_container(container)
+{ }

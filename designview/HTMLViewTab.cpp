@@ -1,0 +1,111 @@
+#include "designview/HTMLViewTab.h"
+
+#include "designview/HTMLHighlighter.h"
+#include "designview/SearchToolBar.h"
+#include "designview/SearchableTextEdit.h"
+#include "foundation/Logger.h"
+#include "foundation/QDomUtils.h"
+#include "foundation/QWebUtils.h"
+#include "model/Page.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+WQ_DECLARE_LOGGER("HTMLViewTab")
+
+HTMLViewTab::HTMLViewTab(QWidget* container, Velbin::Page* page)
+    : GenericTab(container)
+    , m_editor(new SearchableTextEdit())
+    , m_highlighter(new HTMLHighlighter(m_editor->document()))
+    , m_htmlPage(page)
+{
+    if (m_container) {
+        if (!m_container->layout())
+            new QVBoxLayout(m_container);
+        m_container->layout()->addWidget(m_editor);
+    }
+    setUpSearchBar(m_container);
+}
+
+HTMLViewTab::~HTMLViewTab()
+{
+    delete m_editor;
+}
+
+void HTMLViewTab::setUpSearchBar(QWidget* container)
+{
+    m_searchBar = new SearchToolBar(container);
+    if (container && container->layout())
+        container->layout()->setMenuBar(m_searchBar);
+    m_searchBar->hide();
+    connect(m_searchBar, &SearchToolBar::wordSearched, m_editor, &SearchableTextEdit::search);
+    m_editor->setItemType(ISearchable::HTML_SOURCE);
+}
+
+void HTMLViewTab::setUpTab(Velbin::BookType type)
+{
+    Q_UNUSED(type)
+}
+
+void HTMLViewTab::loadContentFromPage(Velbin::Page* page)
+{
+    if (!page) {
+        clearUI();
+        return;
+    }
+    m_htmlPage = page;
+    m_editor->setPlainText(Velbin::QWebUtils::cleanMrvkAttributes(page->getEditedHTML()));
+    m_editor->setId(page->getHTMLPath());
+}
+
+void HTMLViewTab::saveContentToPage(Velbin::Page* page)
+{
+    if (!page)
+        return;
+    const QString text = m_editor->toPlainText();
+    if (page->isBookMarkedDirty()) {
+        logger().info(QStringLiteral("Book is already marked dirty."));
+        page->setEditedHTML(text);
+        return;
+    }
+    const QString markup = page->getEditedHTML();
+    logger().debug(QStringLiteral("View: %1 and model %2").arg(markup, text));
+    if (QDomUtils::isHTMLEqual(markup, text)) {
+        logger().debug(QStringLiteral("HTML not dirty in HTML tab"));
+        return;
+    }
+    logger().info(QStringLiteral("Either book is dirty or only this page dirty in HTML tab"));
+    page->setEditedHTML(text);
+    page->markBookDirty();
+}
+
+void HTMLViewTab::saveAndReloadPage(Velbin::Page* page)
+{
+    saveContentToPage(page);
+    loadContentFromPage(page);
+}
+
+void HTMLViewTab::clearUI()
+{
+    m_editor->setPlainText(QString());
+    m_htmlPage = nullptr;
+}
+
+QList<PluginWidget*> HTMLViewTab::getPlugInWidgets()
+{
+    return QList<PluginWidget*>();
+}
+
+bool HTMLViewTab::isViewDirty()
+{
+    if (!m_htmlPage)
+        return false;
+    const QString markup = m_htmlPage->getEditedHTML();
+    const QString text = m_editor->toPlainText();
+    logger().debug(QStringLiteral("Comparing %1 and %2").arg(markup, text));
+    if (QDomUtils::isHTMLEqual(markup, text))
+        return false;
+    logger().info(QStringLiteral("Page is dirty"));
+    logger().debug(m_htmlPage->getHTMLPath());
+    return true;
+}

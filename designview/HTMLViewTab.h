@@ -1,0 +1,39 @@
+#ifndef STORIOLA_DESIGNVIEW_HTMLVIEWTAB_H
+#define STORIOLA_DESIGNVIEW_HTMLVIEWTAB_H
+
+#include "designview/GenericTab.h"
+
+class HTMLHighlighter;
+class SearchToolBar;
+class SearchableTextEdit;
+
+// The current page's markup as editable, coloured text, written back when left or saved.
+class HTMLViewTab : public GenericTab
+{
+    Q_OBJECT
+
+public:
+    HTMLViewTab(QWidget* container, Velbin::Page* page);
+    ~HTMLViewTab() override;
+
+    void setUpTab(Velbin::BookType type) override;
+    void loadContentFromPage(Velbin::Page* page) override;
+    void saveContentToPage(Velbin::Page* page) override;
+    void saveAndReloadPage(Velbin::Page* page) override;
+    void clearUI() override;
+    QList<PluginWidget*> getPlugInWidgets() override;
+    bool isViewDirty() override;
+
+    SearchableTextEdit* getEditor() const { return m_editor; }
+    SearchToolBar* getSearchBar() const { return m_searchBar; }
+
+private:
+    void setUpSearchBar(QWidget* container);
+
+    SearchableTextEdit* m_editor;
+    SearchToolBar* m_searchBar = nullptr;
+    HTMLHighlighter* m_highlighter;
+    Velbin::Page* m_htmlPage;
+};
+
+#endif

@@ -1,0 +1,5 @@
+#include "designview/KidsBookDesignView.h"
+
+KidsBookDesignView::KidsBookDesignView(QWidget* parent)
+    : DesignView(parent)
+{ }

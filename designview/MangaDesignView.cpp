@@ -1,0 +1,5 @@
+#include "designview/MangaDesignView.h"
+
+MangaDesignView::MangaDesignView(QWidget* parent)
+    : DesignView(parent)
+{ }

@@ -1,0 +1,126 @@
+#include "designview/PreviewTab.h"
+
+#include "designview/MangaViewUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/ScriptUtils.h"
+#include "foundation/WQQWebView.h"
+#include "foundation/WQSettings.h"
+#include "model/BookUtils.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "services/CounterMetric.h"
+#include "services/MetricManager.h"
+
+#include <QLayout>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebFrame>
+#include <QWebSettings>
+
+const QString PreviewTab::PREVIEW_SCRIPT = QStringLiteral(":/js/js/previewer.js");
+
+PreviewTab::PreviewTab(QWidget* container)
+    : GenericTab(container)
+    , m_previewView(new Velbin::Utils::WQQWebView(
+          container, Velbin::Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES))
+{
+    if (m_container) {
+        if (!m_container->layout())
+            new QVBoxLayout(m_container);
+        m_container->layout()->addWidget(m_previewView);
+    }
+    if (Velbin::Settings::WQSettings::getInstance()->isAttributeSet(
+            Velbin::Settings::WQSettings::WEB_INSPECTOR))
+        m_previewView->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    else
+        m_previewView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_previewView, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
+}
+
+void PreviewTab::setUpTab(Velbin::BookType type)
+{
+    Q_UNUSED(type)
+}
+
+void PreviewTab::saveContentToPage(Velbin::Page* page)
+{
+    Q_UNUSED(page)
+}
+
+void PreviewTab::saveAndReloadPage(Velbin::Page* page)
+{
+    Q_UNUSED(page)
+}
+
+QList<PluginWidget*> PreviewTab::getPlugInWidgets()
+{
+    return QList<PluginWidget*>();
+}
+
+bool PreviewTab::isViewDirty()
+{
+    return false;
+}
+
+void PreviewTab::loadContentFromPage(Velbin::Page* page)
+{
+    if (!page) {
+        clearUI();
+        return;
+    }
+    Velbin::Metrics::MetricManager::getInstance()->updateCounter(
+        &Velbin::Metrics::CounterMetric::PREVIEW_HTML);
+    m_previewPage = page;
+    if (page->getBook()->getType() == Velbin::MANGA_BOOK) {
+        loadMangaTemplate();
+        return;
+    }
+    m_previewView->setHtml(page->getEditedHTML(), QUrl::fromLocalFile(page->getHTMLPath()));
+}
+
+void PreviewTab::loadMangaTemplate()
+{
+    if (!m_previewPage)
+        return;
+    m_previewView->page()->mainFrame()->setHtml(
+        MangaViewUtils::getDesignHtmlEmbeddedAsFrame(
+            QStringLiteral(":/html/html/manga-preview.html")),
+        QUrl::fromLocalFile(m_previewPage->getHTMLPath()));
+}
+
+void PreviewTab::previewContentLoaded()
+{
+    if (m_previewPage && m_previewPage->getBook()->getType() == Velbin::MANGA_BOOK) {
+        MangaViewUtils::loadPageToView(m_previewPage, m_previewView);
+        return;
+    }
+    if (!m_previewPage)
+        return;
+    QWebFrame* frame = m_previewView->page()->mainFrame();
+    for (const QString& script : Velbin::ScriptUtils::getScriptList(PREVIEW_SCRIPT, QStringList()))
+        frame->evaluateJavaScript(QFileUtils::getContents(script) + QStringLiteral(" null;"));
+}
+
+void PreviewTab::nextPaneView()
+{
+    if (!m_previewPage)
+        return;
+    const bool ltr = BookUtils::isLTR(m_previewPage->getBook()->getBookMetadata().writingMode);
+    m_previewView->page()->mainFrame()->evaluateJavaScript(
+        ltr ? QStringLiteral("nextPane();") : QStringLiteral("previousPane();"));
+}
+
+void PreviewTab::previousPaneView()
+{
+    if (!m_previewPage)
+        return;
+    const bool ltr = BookUtils::isLTR(m_previewPage->getBook()->getBookMetadata().writingMode);
+    m_previewView->page()->mainFrame()->evaluateJavaScript(
+        ltr ? QStringLiteral("previousPane();") : QStringLiteral("nextPane();"));
+}
+
+void PreviewTab::clearUI()
+{
+    m_previewPage = nullptr;
+    m_previewView->setContent(QByteArray());
+}

@@ -1,0 +1,36 @@
+#ifndef STORIOLA_DESIGNVIEW_ZOOMLEVELCOMBOBOX_H
+#define STORIOLA_DESIGNVIEW_ZOOMLEVELCOMBOBOX_H
+
+#include <QComboBox>
+
+class QRegularExpressionValidator;
+
+// The zoom level as a list of percentages or a typed number of at most three digits.
+class ZoomLevelComboBox : public QComboBox
+{
+    Q_OBJECT
+
+public:
+    explicit ZoomLevelComboBox(QWidget* parent = nullptr);
+    ~ZoomLevelComboBox() override;
+
+    // Selects 100% and restricts typing to the zoom form.
+    void initialize();
+    int getZoomLevel() const;
+
+signals:
+    void zoomLevelChanged(int percent);
+
+protected slots:
+    void validate(const QString& text);
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    QRegularExpressionValidator* m_inputValidator;
+    QRegularExpressionValidator* m_percentValidator;
+    QRegularExpressionValidator* m_numberValidator;
+};
+
+#endif

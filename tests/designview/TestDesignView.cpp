@@ -1,0 +1,97 @@
+#include "TestDesignView.h"
+
+#include "foundation/LocalizationUtils.h"
+#include "foundation/WQQWebView.h"
+#include "model/Page.h"
+
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebFrame>
+
+using namespace Velbin;
+
+TestDesignView::TestDesignView(QWidget* parent)
+    : DesignView(parent)
+    , m_webView(new Utils::WQQWebView(this))
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_webView);
+}
+
+void TestDesignView::resetDesignView()
+{
+    disconnect(getDesignHtmlFrame(m_webView), &QWebFrame::javaScriptWindowObjectCleared, this,
+        &TestDesignView::addBridgeObject);
+    m_webView->setHtml(QString());
+}
+
+void TestDesignView::updateViewNTS()
+{
+    if (!m_page)
+        return;
+    ++loads;
+    if (duringLoad) {
+        auto call = duringLoad;
+        duringLoad = nullptr;
+        call();
+    }
+    const QUrl url = QUrl::fromLocalFile(m_page->getHTMLPath());
+    m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(url), url);
+    QWebFrame* frame = getDesignHtmlFrame(m_webView);
+    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
+        &TestDesignView::addBridgeObject, Qt::UniqueConnection);
+    QString design = removePageScripts(m_page->getDesignHTML());
+    const QString script = QStringLiteral(
+        "<script class=\"data-app-mrvk-wq-injected-script\">bridge.record('started');%1</script>")
+                               .arg(autoReady ? QStringLiteral("bridge.emitLoadingDone();")
+                                              : QString());
+    const int bodyEnd = design.lastIndexOf(QLatin1String("</body>"));
+    design.insert(bodyEnd < 0 ? design.size() : bodyEnd, script);
+    frame->setContent(design.toUtf8(), QString(), url);
+}
+
+void TestDesignView::addBridgeObject()
+{
+    if (bridge) {
+        bridge->disconnect();
+        disconnect(this, nullptr, bridge, nullptr);
+        delete bridge;
+    }
+    bridge = new TestBridge(this);
+    connect(this, &DesignView::pageSpecificCSSModified, bridge, &TestBridge::stylesheetModified);
+    getDesignHtmlFrame(m_webView)->addToJavaScriptWindowObject(QStringLiteral("bridge"), bridge);
+    updateJSLocale();
+    connect(bridge, &TestBridge::loadingDone, this, &TestDesignView::viewReadyWrapper);
+}
+
+void TestDesignView::updateJSLocale()
+{
+    evaluateInDesignFrame(
+        QStringLiteral("var locale = '%1';").arg(LocalizationUtils::getCurrentLocale()));
+}
+
+void TestDesignView::saveToModelNTS()
+{
+    m_page->setCreatedStyleSheet(getPageSpecificCSS());
+    m_page->setEditedHTML(getPageSpecificHTML());
+}
+
+QString TestDesignView::getPageSpecificCSS()
+{
+    return QStringLiteral("saved");
+}
+
+QString TestDesignView::getPageSpecificHTML()
+{
+    return evaluateInDesignFrame(QStringLiteral("document.documentElement.outerHTML;")).toString();
+}
+
+QVariant TestDesignView::evaluateInDesignFrame(const QString& script)
+{
+    return getDesignHtmlFrame(m_webView)->evaluateJavaScript(script);
+}
+
+void TestDesignView::reportReady()
+{
+    evaluateInDesignFrame(QStringLiteral("bridge.emitLoadingDone();"));
+}

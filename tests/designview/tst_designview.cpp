@@ -1,0 +1,258 @@
+#include "DesignFixture.h"
+#include "TestDesignView.h"
+#include "common/LogCapture.h"
+#include "common/TestRegistry.h"
+#include "designview/ComicDesignView.h"
+#include "designview/DesignViewFactory.h"
+#include "designview/KidsBookDesignView.h"
+#include "designview/MangaDesignView.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
+
+#include <QDir>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+
+#include <memory>
+
+using namespace Velbin;
+
+namespace {
+
+const int WAIT_MS = 15000;
+
+bool waitForStart(TestDesignView& view)
+{
+    return SignalWaiter::waitUntil(
+        [&view] { return view.bridge && view.bridge->calls.contains(QStringLiteral("started")); },
+        WAIT_MS);
+}
+
+} // namespace
+
+class DesignViewTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir());
+        m_book.reset(new BookFixture::TestBook(
+            m_dir->path() + QStringLiteral("/book"), BookFixture::metadata(COMIC_BOOK)));
+    }
+    void cleanup()
+    {
+        m_book.reset();
+        m_dir.reset();
+    }
+
+    void savesOnlyOnceThePageScriptIsReady()
+    {
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        QVERIFY(view.setPageAndUpdateView(&page));
+        QVERIFY(waitForStart(view));
+
+        LogCapture log;
+        view.saveToModel();
+        QVERIFY(page.getCreatedStyleSheet().isNull());
+        QVERIFY(log.contains("DEBUG", "Not saving as view is still not ready for use"));
+
+        view.reportReady();
+        QCOMPARE(loaded.count(), 1);
+        view.saveToModel();
+        QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
+        QVERIFY(page.getEditedHTML().contains(QStringLiteral("one")));
+    }
+
+    void anEmptiedViewIsNotReady()
+    {
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        view.autoReady = true;
+        view.setPageAndUpdateView(&page);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+
+        QVERIFY(!view.setPageAndUpdateView(nullptr));
+        QVERIFY(!view.isViewReady());
+        QCOMPARE(view.getCurrentPage(), nullptr);
+        view.saveToModel();
+        QVERIFY(page.getCreatedStyleSheet().isNull());
+    }
+
+    void aNestedLoadIsRefusedInEveryView()
+    {
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView other;
+        other.autoReady = true;
+        other.setPageAndUpdateView(&page);
+        QVERIFY(SignalWaiter::waitUntil([&other] { return other.isViewReady(); }, WAIT_MS));
+        const int otherLoads = other.loads;
+
+        TestDesignView view;
+        bool otherLoaded = true;
+        bool selfLoaded = true;
+        view.duringLoad = [&] {
+            otherLoaded = other.updateView();
+            selfLoaded = view.updateView();
+        };
+        QVERIFY(view.setPageAndUpdateView(&page));
+        QVERIFY(!otherLoaded);
+        QVERIFY(!selfLoaded);
+        QCOMPARE(view.loads, 1);
+        QCOMPARE(other.loads, otherLoads);
+        QVERIFY(other.isViewReady());
+        // The guard is released after the load: the next load runs.
+        QVERIFY(other.updateView());
+    }
+
+    void aReceiverOfPageLoadedMaySave()
+    {
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        view.autoReady = true;
+        connect(&view, &DesignView::pageLoaded, &view, &DesignView::saveToModel);
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        view.setPageAndUpdateView(&page);
+        QVERIFY(loaded.count() == 1 || loaded.wait(WAIT_MS));
+        QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
+    }
+
+    void theFrameTemplateTakesTheCanvasSize()
+    {
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        QCOMPARE(view.getDesignHtmlEmbeddedAsFrame(QUrl()), QStringLiteral("NULL"));
+        view.setPageAndUpdateView(&page);
+        QVERIFY(waitForStart(view));
+
+        const QString filled
+            = view.getDesignHtmlEmbeddedAsFrame(QUrl::fromLocalFile(page.getHTMLPath()));
+        QVERIFY(filled.contains(QStringLiteral("url('qrc:/html/html/page-border.png') 8 8 8 8")));
+        QVERIFY(!filled.contains(QStringLiteral("%%zt9-")));
+
+        QWebFrame* main = view.webView()->page()->mainFrame();
+        const QString styles
+            = QStringLiteral("var s = getComputedStyle(document.body); s.width + ' ' + s.height;");
+        QCOMPARE(main->evaluateJavaScript(styles).toString(), QStringLiteral("1200px 1920px"));
+        const QWebElement frame = main->findFirstElement(QStringLiteral("iframe#designFrame"));
+        QCOMPARE(frame.attribute(QStringLiteral("width")), QStringLiteral("1200"));
+        QCOMPARE(frame.attribute(QStringLiteral("height")), QStringLiteral("1920"));
+        QCOMPARE(frame.styleProperty(QStringLiteral("margin-top"), QWebElement::ComputedStyle),
+            QStringLiteral("0px"));
+        QCOMPARE(frame.styleProperty(QStringLiteral("margin-left"), QWebElement::ComputedStyle),
+            QStringLiteral("0px"));
+    }
+
+    void aBookFolderWithAwkwardCharactersLoads()
+    {
+        m_book.reset(new BookFixture::TestBook(
+            m_dir->path() + QStringLiteral("/a\"b#c%25d e"), BookFixture::metadata(COMIC_BOOK)));
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        view.autoReady = true;
+        QVERIFY(view.setPageAndUpdateView(&page));
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QWebElement frame
+            = view.webView()->page()->mainFrame()->findFirstElement(QStringLiteral("iframe"));
+        const QUrl source(frame.evaluateJavaScript(QStringLiteral("this.src")).toString());
+        QCOMPARE(source.toLocalFile(), page.getHTMLPath());
+    }
+
+    void aPagesOwnScriptsNeverRun()
+    {
+        const QString body
+            = QStringLiteral("<p id=\"x\" onclick=\"parent.ownRan = 'click'\">one</p>"
+                             "<script>parent.ownRan = 'script';</script>"
+                             "<img src=\"missing.png\" onerror='parent.ownRan = \"error\"'/>"
+                             "<body onload=parent.ownRan=1>");
+        DesignPage page(QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup(body));
+        TestDesignView view;
+        view.autoReady = true;
+        view.setPageAndUpdateView(&page);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        view.evaluateInDesignFrame(QStringLiteral("document.getElementById('x').click();"));
+        QTest::qWait(50);
+        QWebFrame* main = view.webView()->page()->mainFrame();
+        QCOMPARE(main->evaluateJavaScript(QStringLiteral("typeof ownRan")).toString(),
+            QStringLiteral("undefined"));
+        QVERIFY(view.bridge->calls.contains(QStringLiteral("started")));
+    }
+
+    void removePageScripts_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own script")
+            << QStringLiteral("<p>a</p><script src=\"x.js\"></script><p>b</p>")
+            << QStringLiteral("<p>a</p><p>b</p>");
+        QTest::newRow("inline script with tags")
+            << QStringLiteral("<SCRIPT type='text/javascript'>if (a < b) x = '<p>';</SCRIPT>z")
+            << "z";
+        QTest::newRow("self-closed script")
+            << QStringLiteral("<script src=\"x.js\"/>z") << QStringLiteral("z");
+        QTest::newRow("program script stays")
+            << QStringLiteral("<script class=\"data-app-mrvk-wq-injected-script\" "
+                              "src=\"qrc:/js/js/a.js\"></script>")
+            << QStringLiteral("<script class=\"data-app-mrvk-wq-injected-script\" "
+                              "src=\"qrc:/js/js/a.js\"></script>");
+        QTest::newRow("handlers") << QStringLiteral(
+            "<div onclick=\"a()\" ONMouseOver='b()' onload=c id=\"d\">t</div>")
+                                  << QStringLiteral("<div id=\"d\">t</div>");
+        QTest::newRow("look-alikes stay")
+            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>")
+            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>");
+    }
+    void removePageScripts()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, expected);
+        QCOMPARE(DesignView::removePageScripts(markup), expected);
+    }
+
+    void theDesignFrameIsTheFirstChildFrame()
+    {
+        Utils::WQQWebView view;
+        view.setHtml(QStringLiteral("<p>no frame</p>"));
+        QCOMPARE(DesignView::getDesignHtmlFrame(&view), view.page()->mainFrame());
+    }
+
+    void theFactoryMakesTheViewOfTheBookType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("className");
+        QTest::newRow("comic") << 0 << QStringLiteral("ComicDesignView");
+        QTest::newRow("children") << 1 << QStringLiteral("KidsBookDesignView");
+        QTest::newRow("manga") << 2 << QStringLiteral("MangaDesignView");
+        QTest::newRow("other") << 3 << QStringLiteral("");
+    }
+    void theFactoryMakesTheViewOfTheBookType()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, className);
+        std::unique_ptr<DesignView> view(DesignViewFactory::getDesignView(BookType(type)));
+        QCOMPARE(
+            view ? QString::fromLatin1(view->metaObject()->className()) : QString(), className);
+        if (view)
+            QVERIFY(!view->parent());
+    }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BookFixture::TestBook> m_book;
+};
+
+STORIOLA_TEST(DesignViewTest)
+#include "tst_designview.moc"
