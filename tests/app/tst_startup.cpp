@@ -92,6 +92,7 @@ private slots:
             bytes << argument.toLocal8Bit();
         for (QByteArray& b : bytes)
             argv.push_back(b.data());
+        MainWindow::self(); // sets the log level first, which the capture then overrides
         LogCapture log;
         DialogCloser closer;
         openCommandLineBook(int(argv.size()), argv.data());
