@@ -63,6 +63,8 @@ namespace {
 const char* const WINDOW_ICON = ":/icon/icons/velbincorvex.ico";
 const QString LAYOUT_GROUP = QStringLiteral("Layout");
 const QString CRASH_DUMP_FOLDER = QStringLiteral("QTRV");
+// Each translation file names its own language through its translation of this text.
+const char* const LANGUAGE_NAME = QT_TRANSLATE_NOOP("MainWindow", "English");
 
 QString s_localeFolder;
 
@@ -940,7 +942,7 @@ void MainWindow::addLanguageMenu()
             logger().warn(QStringLiteral("Translator failed to load ") + file);
             continue;
         }
-        const QString name = translator.translate("MainWindow", "English");
+        const QString name = translator.translate("MainWindow", LANGUAGE_NAME);
         auto* action = new QAction(tr("%1").arg(name), this);
         logger().info(QStringLiteral("Added language %1").arg(name));
         action->setCheckable(true);
