@@ -11,7 +11,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRecursiveMutex>
-#include <QRegularExpression>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
@@ -26,8 +25,6 @@ namespace {
 
 // Shared by every design view of the process: a load in one view refuses loads in all.
 bool m_isViewlocked = false;
-
-const QString INJECTED_SCRIPT_MARK = QStringLiteral("data-app-mrvk-wq-injected-script");
 
 } // namespace
 
@@ -131,59 +128,6 @@ QWebFrame* DesignView::getDesignHtmlFrame(QWebView* view)
     QWebFrame* mainFrame = view->page()->mainFrame();
     const QList<QWebFrame*> children = mainFrame->childFrames();
     return children.isEmpty() ? mainFrame : children.first();
-}
-
-QString DesignView::removePageScripts(const QString& markup)
-{
-    static const QRegularExpression script(
-        QStringLiteral(
-            "<script\\b((?:[^>\"']|\"[^\"]*\"|'[^']*')*)(?:/>|>[\\s\\S]*?</script\\s*>)"),
-        QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression tag(
-        QStringLiteral("<[a-zA-Z][^\\s/>]*(?:[^>\"']|\"[^\"]*\"|'[^']*')*>"));
-    static const QRegularExpression attribute(
-        QStringLiteral("(\\s+)([^\\s=/>\"']+)(\\s*=\\s*(?:\"[^\"]*\"|'[^']*'|[^\\s>\"']+))?"));
-
-    QString withoutScripts;
-    int from = 0;
-    QRegularExpressionMatchIterator scripts = script.globalMatch(markup);
-    while (scripts.hasNext()) {
-        const QRegularExpressionMatch match = scripts.next();
-        withoutScripts += markup.midRef(from, match.capturedStart() - from);
-        if (match.captured(1).contains(INJECTED_SCRIPT_MARK))
-            withoutScripts += match.capturedRef(0);
-        from = match.capturedEnd();
-    }
-    withoutScripts += markup.midRef(from);
-
-    QString result;
-    from = 0;
-    QRegularExpressionMatchIterator tags = tag.globalMatch(withoutScripts);
-    while (tags.hasNext()) {
-        const QRegularExpressionMatch match = tags.next();
-        result += withoutScripts.midRef(from, match.capturedStart() - from);
-        // Attributes are read one by one, so that text inside a value is never taken for one.
-        const QString text = match.captured(0);
-        int name = 1;
-        while (name < text.size() && !text.at(name).isSpace() && text.at(name) != QLatin1Char('>')
-            && text.at(name) != QLatin1Char('/'))
-            ++name;
-        result += text.leftRef(name);
-        int at = name;
-        QRegularExpressionMatch found = attribute.match(
-            text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
-        while (found.hasMatch()) {
-            if (!found.captured(2).startsWith(QLatin1String("on"), Qt::CaseInsensitive))
-                result += found.capturedRef(0);
-            at = found.capturedEnd();
-            found = attribute.match(
-                text, at, QRegularExpression::NormalMatch, QRegularExpression::AnchoredMatchOption);
-        }
-        result += text.midRef(at);
-        from = match.capturedEnd();
-    }
-    result += withoutScripts.midRef(from);
-    return result;
 }
 
 void DesignView::showCSSEditingDialog()

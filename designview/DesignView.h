@@ -62,9 +62,6 @@ public:
     QString getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl);
     // The first child frame of the view's main frame, or the main frame without one.
     static QWebFrame* getDesignHtmlFrame(QWebView* view);
-    // The page's design markup without the page's own scripts and event handler attributes;
-    // the program's scripts (marked as injected) stay.
-    static QString removePageScripts(const QString& markup);
 
     static const QString FRAME_TEMPLATE;
     static const QString BORDER_IMAGE;

@@ -39,8 +39,9 @@ public:
     static Factory setFactory(Factory factory);
 
     // Makes the page current and reloads the view with its design markup. A null page, or a
-    // page without design markup, leaves the view's content as it was.
-    virtual void setPageAndUpdateView(Page* page) = 0;
+    // page without design markup, leaves the view's content as it was. False when no load was
+    // started (see KidsPageEditor::loadPage).
+    virtual bool setPageAndUpdateView(Page* page) = 0;
     // Once the page script is ready, hands its page stylesheet and page body to the current
     // page; nothing without a current page.
     virtual void saveToModel() = 0;

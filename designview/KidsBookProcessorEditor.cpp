@@ -28,9 +28,9 @@ KidsPageEditor* KidsBookProcessorEditor::create()
     return processor ? new KidsBookProcessorEditor(processor) : nullptr;
 }
 
-void KidsBookProcessorEditor::loadPage(Page* page)
+bool KidsBookProcessorEditor::loadPage(Page* page)
 {
-    m_processor->setPageAndUpdateView(page);
+    return m_processor->setPageAndUpdateView(page);
 }
 
 QVariant KidsBookProcessorEditor::evaluateScript(const QString& script)

@@ -22,7 +22,7 @@ public:
     // processor can be built.
     static KidsPageEditor* create();
 
-    void loadPage(Page* page) override;
+    bool loadPage(Page* page) override;
     QVariant evaluateScript(const QString& script) override;
     void publishObject(const QString& name, QObject* object) override;
     int countElements(const QString& selector) override;

@@ -12,10 +12,18 @@
 WQ_DECLARE_LOGGER("TabManager")
 
 TabManager::TabManager(QTabWidget* tabWidget)
-    : m_currentIndex(tabWidget->currentIndex())
+    : m_currentIndex(-1)
     , m_tabWidget(tabWidget)
 {
     m_tabWidget->setVisible(true);
+    // A tab widget without the three pages (a book opened without the main window's pages)
+    // gets them, so that every tab has its page.
+    const char* const labels[] = { QT_TRANSLATE_NOOP("MainWindow", "Design"),
+        QT_TRANSLATE_NOOP("MainWindow", "HTML"), QT_TRANSLATE_NOOP("MainWindow", "HTML Preview") };
+    while (m_tabWidget->count() < 3)
+        m_tabWidget->addTab(
+            new QWidget(), QCoreApplication::translate("MainWindow", labels[m_tabWidget->count()]));
+    m_currentIndex = m_tabWidget->currentIndex();
     m_tabs << new DesignViewTab(m_tabWidget->widget(DESIGN_TAB));
     m_tabs << new HTMLViewTab(m_tabWidget->widget(HTML_TAB), m_activePage);
     auto* preview = new PreviewTab(m_tabWidget->widget(PREVIEW_TAB));
@@ -27,9 +35,10 @@ TabManager::TabManager(QTabWidget* tabWidget)
 
 TabManager::~TabManager()
 {
+    // Putting the pages back moves no content between tabs.
+    disconnect(m_tabWidget, nullptr, this, nullptr);
     toggleHtmlView(true);
     togglePreview(true);
-    disconnect(m_tabWidget, nullptr, this, nullptr);
     qDeleteAll(m_tabs);
 }
 

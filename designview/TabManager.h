@@ -24,7 +24,8 @@ class TabManager : public QObject
 public:
     enum TabIndex { DESIGN_TAB = 0, HTML_TAB = 1, PREVIEW_TAB = 2 };
 
-    // The tab widget's pages 0, 1 and 2 host the design, HTML and preview tab.
+    // The tab widget's pages 0, 1 and 2 host the design, HTML and preview tab; missing pages
+    // are added.
     explicit TabManager(QTabWidget* tabWidget);
     ~TabManager() override;
 

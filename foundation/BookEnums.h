@@ -4,15 +4,13 @@
 // The book enumerations; their package strings are converted by Velbin::BookMetadata.
 namespace Velbin {
 
-enum BookType { COMIC_BOOK = 0, KIDS_BOOK = 1, MANGA_BOOK = 2 };
+// Fixed to int: a record may carry a number that names no kind (from a setting or a
+// caller's int), and the code that meets it must be able to read it to refuse it.
+enum BookType : int { COMIC_BOOK = 0, KIDS_BOOK = 1, MANGA_BOOK = 2 };
 
 enum BookOrientation { ORIENTATION_PORTRAIT = 0, ORIENTATION_LANDSCAPE = 1, ORIENTATION_NONE = 2 };
 
-enum LayoutType {
-    BOOKLAYOUT_NONE = 0,
-    BOOKLAYOUT_SINGLEPAGE = 1,
-    BOOKLAYOUT_DOUBLEPAGESPREAD = 2
-};
+enum LayoutType { BOOKLAYOUT_NONE = 0, BOOKLAYOUT_SINGLEPAGE = 1, BOOKLAYOUT_DOUBLEPAGESPREAD = 2 };
 
 enum StartSide { STARTSIDE_LEFT = 0, STARTSIDE_RIGHT = 1 };
 

@@ -1,12 +1,16 @@
 #include "foundation/ImageUtils.h"
 
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QSize>
+
+#include <climits>
 
 namespace Velbin {
 
@@ -29,6 +33,65 @@ const int MIN_USABLE_SIDE = 399;
 QString absolute(const QString& path)
 {
     return QFileInfo(path).absoluteFilePath();
+}
+
+const QByteArray JPEG_SIGNATURE("\xFF\xD8\xFF");
+const QByteArray PNG_SIGNATURE("\x89PNG\r\n\x1A\n");
+const QByteArray BMP_SIGNATURE("BM");
+
+// The end-of-image marker follows the start of the last scan; entropy-coded data never holds
+// the marker's bytes, and an embedded thumbnail ends before the main image's scans.
+bool isJpegComplete(const QByteArray& bytes)
+{
+    const int lastScan = bytes.lastIndexOf(QByteArrayLiteral("\xFF\xDA"));
+    return lastScan >= 0 && bytes.indexOf(QByteArrayLiteral("\xFF\xD9"), lastScan + 2) >= 0;
+}
+
+bool isPngComplete(const QByteArray& bytes)
+{
+    return bytes.lastIndexOf(QByteArrayLiteral("IEND"))
+        > bytes.lastIndexOf(QByteArrayLiteral("IDAT"));
+}
+
+quint32 littleEndian(const QByteArray& bytes, int at, int width)
+{
+    quint32 value = 0;
+    for (int i = width - 1; i >= 0; --i)
+        value = (value << 8) | quint8(bytes.at(at + i));
+    return value;
+}
+
+// The pixel data starts inside the file and, when it is not compressed, ends inside it too.
+bool isBmpComplete(const QByteArray& bytes)
+{
+    const qint64 size = bytes.size();
+    if (size < 26)
+        return false;
+    const qint64 offset = littleEndian(bytes, 10, 4);
+    if (offset >= size)
+        return false;
+    const quint32 header = littleEndian(bytes, 14, 4);
+    qint64 width = 0;
+    qint64 height = 0;
+    qint64 depth = 0;
+    quint32 compression = 0;
+    if (header == 12) {
+        width = littleEndian(bytes, 18, 2);
+        height = littleEndian(bytes, 20, 2);
+        depth = littleEndian(bytes, 24, 2);
+    } else if (header >= 40 && size >= 34) {
+        width = qint32(littleEndian(bytes, 18, 4));
+        height = qAbs(qint64(qint32(littleEndian(bytes, 22, 4))));
+        depth = littleEndian(bytes, 28, 2);
+        compression = littleEndian(bytes, 30, 4);
+    } else {
+        return true;
+    }
+    // Uncompressed rows (BI_RGB, BI_BITFIELDS) are padded to four bytes.
+    if ((compression != 0 && compression != 3) || width <= 0 || depth <= 0)
+        return true;
+    const qint64 rowBytes = (width * depth + 31) / 32 * 4;
+    return height <= (size - offset) / rowBytes;
 }
 
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize())
@@ -173,6 +236,8 @@ int ImageUtils::getImageValidationStatus(const QString& path)
         return ImagePathEmpty;
     if (!QFileInfo::exists(path))
         return ImageMissing;
+    if (!isImageDataComplete(path))
+        return ImageUnreadable;
     const QImage image = getContentSpecificQImage(path);
     if (image.isNull())
         return ImageUnreadable;
@@ -185,7 +250,9 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
 {
     const int thumbnailSide = 1000;
     const QString thumbPath = QFileUtils::getThumbFileName(path);
-    if (!image.save(thumbPath))
+    // Written beside its image and nowhere else, whatever a link of that name points to.
+    if (!PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath)
+        || !image.save(thumbPath))
         return false;
     const int width = image.width();
     const int height = image.height();
@@ -196,6 +263,31 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
                 Qt::SmoothTransformation)
             .save(thumbPath);
     }
+    return true;
+}
+
+bool ImageUtils::isImageDataComplete(const QString& path)
+{
+    const QFileInfo info(absolute(path));
+    // A pipe or a device can be read only once: by the decoder.
+    if (info.exists() && !info.isFile())
+        return true;
+    QFile file(info.absoluteFilePath());
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    const qint64 size = file.size();
+    if (size == 0)
+        return true;
+    const uchar* mapped = file.map(0, size);
+    const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
+                                 int(qMin<qint64>(size, INT_MAX)))
+                                    : file.readAll();
+    if (bytes.startsWith(JPEG_SIGNATURE))
+        return isJpegComplete(bytes);
+    if (bytes.startsWith(PNG_SIGNATURE))
+        return isPngComplete(bytes);
+    if (bytes.startsWith(BMP_SIGNATURE))
+        return isBmpComplete(bytes);
     return true;
 }
 

@@ -49,10 +49,16 @@ public:
     // a missing side is white. A null image when neither side can be read.
     static QImage getContentSpecificScaledQImageDPS(
         const QString& leftPath, const QString& rightPath, qint64 width, qint64 height);
+    // Validation: an image cut short or damaged (see isImageDataComplete) cannot be decoded.
     static int getImageValidationStatus(const QString& path);
     // Saves the image as the thumbnail of the file at path (QFileUtils::getThumbFileName),
     // reduced to at most 1000 pixels a side; false when it cannot be written.
     static bool writeThumbnail(const QImage& image, const QString& path);
+    // Whether the file holds the whole image its format promises: the last scan of a JPEG is
+    // closed by its end-of-image marker, a PNG ends with its IEND chunk, the pixel data of a
+    // BMP lies inside the file. Other formats, and pipes, are left to their decoders; a file
+    // that cannot be opened counts as incomplete.
+    static bool isImageDataComplete(const QString& path);
 
     static const QString GIF_EXTENSION;
     static const QString JPG_EXTENSION;

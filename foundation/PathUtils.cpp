@@ -3,40 +3,71 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString PathUtils::pathInsideFolder(const QString& folder, const QString& path)
+namespace {
+// As many links as the system itself follows in one lookup before it gives up on a loop.
+const int MAX_LINKS = 40;
+
+QString withSlash(const QString& folder)
 {
-    const QDir base(folder);
-    const QString cleaned = QDir::cleanPath(base.absoluteFilePath(path));
-    const QString root = canonicalPath(base.absolutePath());
-    const QString target = canonicalPath(cleaned);
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    if (target.startsWith(prefix) && target.size() > prefix.size())
-        return cleaned;
-    return QString();
+    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-bool PathUtils::isInsideFolder(const QString& path, const QString& folder)
+// An entry of the file system, a dangling link included (QFileInfo::exists follows links).
+bool isEntry(const QString& path)
 {
-    const QString root = canonicalPath(QFileInfo(folder).absoluteFilePath());
-    const QString target = canonicalPath(QFileInfo(path).absoluteFilePath());
-    if (root.isEmpty() || target.isEmpty())
-        return false;
-    if (target == root)
-        return true;
-    const QString prefix = root.endsWith(QLatin1Char('/')) ? root : root + QLatin1Char('/');
-    return target.startsWith(prefix);
+    return QFileInfo::exists(path) || QFileInfo(path).isSymLink();
 }
 
-QString PathUtils::canonicalPath(const QString& absolutePath)
+QString resolved(const QString& absolutePath, int linksLeft)
 {
     QString existing = QDir::cleanPath(absolutePath);
     QString rest;
-    while (!QFileInfo::exists(existing)) {
+    while (!isEntry(existing)) {
         const int slash = existing.lastIndexOf(QLatin1Char('/'));
         if (slash < 0)
             return QDir::cleanPath(absolutePath);
         rest.prepend(existing.mid(slash));
         existing = slash == 0 ? QStringLiteral("/") : existing.left(slash);
     }
-    return QDir::cleanPath(QFileInfo(existing).canonicalFilePath() + rest);
+    const QFileInfo info(existing);
+    if (info.exists())
+        return QDir::cleanPath(info.canonicalFilePath() + rest);
+    if (linksLeft == 0)
+        return QString();
+    // A dangling link: its target is read from its canonical folder, so that a relative
+    // target with ".." steps climbs from where the link really is.
+    const QString folder = QFileInfo(info.absolutePath()).canonicalFilePath();
+    const QString target = QFileInfo(withSlash(folder) + info.fileName()).symLinkTarget();
+    if (target.isEmpty())
+        return QString();
+    return resolved(target + rest, linksLeft - 1);
+}
+} // namespace
+
+QString PathUtils::pathInsideFolder(const QString& folder, const QString& path)
+{
+    const QDir base(folder);
+    const QString cleaned = QDir::cleanPath(base.absoluteFilePath(path));
+    const QString root = canonicalPath(base.absolutePath());
+    const QString target = canonicalPath(cleaned);
+    if (root.isEmpty() || target.isEmpty())
+        return QString();
+    const QString prefix = withSlash(root);
+    if (target.startsWith(prefix) && target.size() > prefix.size())
+        return cleaned;
+    return QString();
+}
+
+bool PathUtils::isInsideFolder(const QString& folder, const QString& path)
+{
+    const QString root = canonicalPath(QFileInfo(folder).absoluteFilePath());
+    const QString target = canonicalPath(QFileInfo(path).absoluteFilePath());
+    if (root.isEmpty() || target.isEmpty())
+        return false;
+    return target == root || target.startsWith(withSlash(root));
+}
+
+QString PathUtils::canonicalPath(const QString& absolutePath)
+{
+    return resolved(absolutePath, MAX_LINKS);
 }

@@ -6,20 +6,24 @@
 // Path confinement: the one place that decides whether a path taken from a book or an archive
 // (a package href, a page link, an archive entry) stays inside a folder. Needs only QtCore, so
 // that the compiler and extractor programs share it with the application.
+//
+// Every symbolic link on the way is followed, a dangling one too: a link to a file that does
+// not exist yet is where a write through it would land, so it counts by its target.
 class PathUtils
 {
 public:
     // The cleaned absolute form of path (absolute, or relative to folder) when it names an
-    // entry below folder once every symbolic link of the existing parts of both is resolved;
-    // a null string otherwise. Work on the returned path, never on the one given: it holds no
-    // "." or ".." steps that the system would resolve after following a link.
+    // entry below folder once every symbolic link of both is resolved; a null string
+    // otherwise. Work on the returned path, never on the one given: it holds no "." or ".."
+    // steps that the system would resolve after following a link.
     static QString pathInsideFolder(const QString& folder, const QString& path);
 
-    // Whether path (absolute, or relative to the current folder), once its existing part is
-    // resolved, lies inside folder or is folder itself.
-    static bool isInsideFolder(const QString& path, const QString& folder);
+    // Whether path (absolute, or relative to the current folder), once resolved, lies inside
+    // folder or is folder itself.
+    static bool isInsideFolder(const QString& folder, const QString& path);
 
-    // The path with every existing leading part resolved to its canonical form.
+    // The path with every existing leading part resolved to its canonical form, dangling
+    // links included; a null string when the links go round in a loop.
     static QString canonicalPath(const QString& absolutePath);
 };
 

@@ -134,6 +134,24 @@ QString QFileUtils::getContents(const QString& path)
     return codec->toUnicode(bytes);
 }
 
+QString QFileUtils::getStyleSheetContents(const QString& path)
+{
+    const QByteArray bytes = getContentsAsBytes(path);
+    if (QTextCodec* marked = QTextCodec::codecForUtfText(bytes, nullptr))
+        return marked->toUnicode(bytes);
+    QTextCodec::ConverterState state;
+    const QString text
+        = QTextCodec::codecForName("UTF-8")->toUnicode(bytes.constData(), bytes.size(), &state);
+    if (state.invalidChars == 0 && state.remainingChars == 0)
+        return text;
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray QFileUtils::styleSheetBytes(const QString& text)
+{
+    return text.toUtf8();
+}
+
 QStringList QFileUtils::getContentLines(const QString& path)
 {
     QFile file(path);
@@ -379,19 +397,18 @@ QString QFileUtils::getOPFPath(
 
 QString QFileUtils::getOPFFromEpub(const QString& path, QString* createdFolder)
 {
-    return getOPFFromArchive(
-        path, createdFolder, nullptr, importHooks().unpackEpub, QStringLiteral("EPUB"));
+    return getOPFFromArchive(path, importHooks().unpackEpub, QStringLiteral("EPUB"), createdFolder);
 }
 
 QString QFileUtils::getOPFFromQuib(
     const QString& path, QString* createdFolder, const QAtomicInt* cancel)
 {
     return getOPFFromArchive(
-        path, createdFolder, cancel, importHooks().unpackQuib, QStringLiteral("Quib"));
+        path, importHooks().unpackQuib, QStringLiteral("Quib"), createdFolder, cancel);
 }
 
-QString QFileUtils::getOPFFromArchive(const QString& path, QString* createdFolder,
-    const QAtomicInt* cancel, const ImportHooks::Unpacker& unpack, const QString& format)
+QString QFileUtils::getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
+    const QString& format, QString* createdFolder, const QAtomicInt* cancel)
 {
     logger().info(QStringLiteral("Extracting OPF"));
     logger().debug(path);

@@ -24,6 +24,11 @@ public:
     static QByteArray getContentsAsBytes(const QString& path);
     // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1.
     static QString getContents(const QString& path);
+    // A stylesheet's text: a byte-order mark names the encoding, else UTF-8; a file that is
+    // not valid UTF-8 is read as ISO 8859-1.
+    static QString getStyleSheetContents(const QString& path);
+    // The bytes a stylesheet is written as: UTF-8 without byte-order mark.
+    static QByteArray styleSheetBytes(const QString& text);
     // Every line without its terminator (LF or CR LF), empty lines included.
     static QStringList getContentLines(const QString& path);
     // Fill the placeholders, then write in the locale encoding without byte-order mark.
@@ -84,8 +89,8 @@ public:
     static QString getOPFPath(
         const QString& path, QString* createdFolder, const QAtomicInt* cancel = nullptr);
     static QString getOPFFromEpub(const QString& path, QString* createdFolder = nullptr);
-    static QString getOPFFromQuib(const QString& path, QString* createdFolder = nullptr,
-        const QAtomicInt* cancel = nullptr);
+    static QString getOPFFromQuib(
+        const QString& path, QString* createdFolder = nullptr, const QAtomicInt* cancel = nullptr);
 
     // What the three operations above need from the importers and the page dependency
     // tracker, which live in a higher room and are registered at start-up. Without them the
@@ -94,7 +99,7 @@ public:
     {
         // Unpacks the archive into the folder and sets the OPF path relative to it (null when
         // there is none); false when the archive could not be imported. A set cancel flag
-        // (borrowed, may be null) stops the unpacking.
+        // (borrowed, may be null) stops the work.
         using Unpacker = std::function<bool(const QString& archive, const QString& folder,
             QString* relativeOPFPath, const QAtomicInt* cancel)>;
         Unpacker unpackEpub;
@@ -111,8 +116,8 @@ public:
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
 private:
-    static QString getOPFFromArchive(const QString& path, QString* createdFolder,
-        const QAtomicInt* cancel, const ImportHooks::Unpacker& unpack, const QString& format);
+    static QString getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
+        const QString& format, QString* createdFolder, const QAtomicInt* cancel = nullptr);
     // A new folder beside an opened archive into which it is unpacked; null on failure.
     static QString extractionFolderFor(const QString& path);
 };

@@ -50,6 +50,21 @@ void QWebUtils::injectScriptTags(
     }
 }
 
+void QWebUtils::removePageScripts(const QWebElement& element)
+{
+    const QWebElement document = element.document();
+    for (QWebElement script : document.findAll(QStringLiteral("script")))
+        script.removeFromDocument();
+    QList<QWebElement> all = document.findAll(QStringLiteral("*")).toList();
+    all.prepend(document);
+    for (QWebElement node : all) {
+        for (const QString& name : node.attributeNames()) {
+            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+                node.removeAttribute(name);
+        }
+    }
+}
+
 QString QWebUtils::getLinkHref(
     const QWebElement& element, const QString& attributeName, const QString& attributeValue)
 {

@@ -30,6 +30,10 @@ public:
     // Removes every link whose attribute has the value and appends one new link for href.
     static void deDuplicateLinks(const QWebElement& element, const QString& attributeName,
         const QString& attributeValue, const QString& href);
+    // Removes every script element and every event handler attribute ("on..." ) of the
+    // element's document, so that no script of the page itself runs where the program's
+    // scripts are injected afterwards.
+    static void removePageScripts(const QWebElement& element);
     // The markup with every data-app-mrvk-magnify attribute written in single quotes, so that
     // the JSON inside it keeps plain double quotes.
     static QString cleanMrvkAttributes(const QString& markup);

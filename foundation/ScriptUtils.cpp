@@ -3,6 +3,8 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 
+#include <QMutex>
+#include <QMutexLocker>
 #include <QSet>
 
 WQ_DECLARE_LOGGER("ScriptUtils")
@@ -10,6 +12,10 @@ WQ_DECLARE_LOGGER("ScriptUtils")
 namespace {
 
 const QString REQUIRES_SUFFIX = QStringLiteral(".requires");
+const QString RESOURCE_PREFIX = QStringLiteral(":/");
+
+QMutex s_rootMutex;
+QString s_root = RESOURCE_PREFIX;
 
 // One resolution of an entry script: the scripts whose dependencies are being placed, and
 // the cycles already reported, so that each cycle is logged once.
@@ -26,7 +32,8 @@ void place(const QString& script, Resolution& resolution)
         return;
     resolution.inProgress << script;
     const QStringList dependencies = Velbin::ScriptUtils::getImmediateDependentScriptList(script);
-    for (const QString& dependency : dependencies) {
+    for (const QString& listed : dependencies) {
+        const QString dependency = Velbin::ScriptUtils::resolveScriptPath(listed);
         if (resolution.placed.contains(dependency))
             continue;
         if (resolution.inProgress.contains(dependency)) {
@@ -49,9 +56,32 @@ void place(const QString& script, Resolution& resolution)
 
 namespace Velbin {
 
+void ScriptUtils::setScriptResourceRoot(const QString& root)
+{
+    QMutexLocker lock(&s_rootMutex);
+    s_root = root.isEmpty() ? RESOURCE_PREFIX : root;
+    if (!s_root.endsWith(QLatin1Char('/')))
+        s_root += QLatin1Char('/');
+}
+
+QString ScriptUtils::scriptResourceRoot()
+{
+    QMutexLocker lock(&s_rootMutex);
+    return s_root;
+}
+
+QString ScriptUtils::resolveScriptPath(const QString& script)
+{
+    const QString root = scriptResourceRoot();
+    if (root == RESOURCE_PREFIX || !script.startsWith(RESOURCE_PREFIX) || script.startsWith(root))
+        return script;
+    return root + script.mid(RESOURCE_PREFIX.size());
+}
+
 QStringList ScriptUtils::getImmediateDependentScriptList(const QString& script)
 {
-    QStringList dependencies = QFileUtils::getContentLines(script + REQUIRES_SUFFIX);
+    QStringList dependencies
+        = QFileUtils::getContentLines(resolveScriptPath(script) + REQUIRES_SUFFIX);
     for (QString& dependency : dependencies)
         dependency = dependency.trimmed();
     return dependencies;
@@ -61,7 +91,9 @@ QStringList ScriptUtils::getScriptList(const QString& script, QStringList placed
 {
     Resolution resolution;
     resolution.placed = std::move(placed);
-    place(script, resolution);
+    for (QString& path : resolution.placed)
+        path = resolveScriptPath(path);
+    place(resolveScriptPath(script), resolution);
     return resolution.placed;
 }
 

@@ -13,7 +13,8 @@ public:
     static QString replaceContents(const QString& text, const QMap<QString, QString>& map);
 
     // Keeps a text of at most n characters (n + 3 with dotsOnTop) whole; a longer one keeps
-    // as many characters of its start as of its end, with "..." between them.
+    // as many characters of its start as of its end, with "..." between them. The result is
+    // never longer than that limit: below 3 it holds only as many dots as fit.
     static QString shorten(const QString& text, int n, bool dotsOnTop);
 };
 

@@ -203,9 +203,11 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
 {
     Q_UNUSED(outgoingData)
     const QString imagePath = request.url().toLocalFile();
-    if (!isInsideBookFolder(imagePath))
-        return nullptr;
     const QString thumbPath = QFileUtils::getThumbFileName(imagePath);
+    // The thumbnail is read and written in place of the image: a link there must not lead
+    // out of the book either.
+    if (!isInsideBookFolder(imagePath) || !isInsideBookFolder(thumbPath))
+        return nullptr;
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
     QFile thumb(thumbPath);
     if (thumb.open(QIODevice::ReadOnly))

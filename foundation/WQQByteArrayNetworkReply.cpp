@@ -52,6 +52,9 @@ qint64 WQQByteArrayNetworkReply::readData(char* data, qint64 maxSize)
     if (left <= 0)
         return -1;
     const qint64 count = qMin(left, maxSize);
+    // A read of nothing may come without a buffer at all.
+    if (count <= 0)
+        return 0;
     std::memcpy(data, m_content.constData() + m_offset, size_t(count));
     m_offset += count;
     return count;

@@ -5,7 +5,6 @@
 #include "foundation/PageLoader.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "layout/LayoutUtils.h"
 #include "layout/WebStyleLinks.h"
@@ -14,15 +13,12 @@
 #include "model/FixedLayoutBook.h"
 #include "model/ImageElement.h"
 
-#include <QCoreApplication>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomImplementation>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
 #include <QPixmap>
-#include <QThread>
 #include <QWebElement>
 #include <QWebElementCollection>
 
@@ -38,14 +34,6 @@ const QString TEXT_SUFFIX = QStringLiteral("-txt");
 const QString MAGNIFY_CLASS = QStringLiteral("app-mrvk-magnify");
 const QString MAGNIFY_ATTRIBUTE = QStringLiteral("data-app-mrvk-magnify");
 const int DOM_INDENT = 4;
-// How often a detection thread looks at the image's state while it waits.
-const int POLL_INTERVAL_MS = 10;
-
-bool onApplicationThread()
-{
-    const QCoreApplication* application = QCoreApplication::instance();
-    return application && QThread::currentThread() == application->thread();
-}
 
 QString decimalText(int value)
 {
@@ -389,20 +377,12 @@ void ComicPageLayout::scaleImageIfNeeded()
 // image from the named copy, which is not written yet, instead of from its source.
 bool ComicPageLayout::preparationPending() const
 {
-    return isScaleNotStarted(LEFT_PAGE)
-        && !element(LEFT_PAGE)->m_scalingTask.m_inputImage.isEmpty();
+    return isPreparationPending(LEFT_PAGE);
 }
 
 bool ComicPageLayout::waitForPreparedImage(int timeoutMs) const
 {
-    const auto prepared = [this] { return isScaled(LEFT_PAGE); };
-    if (onApplicationThread())
-        return SignalWaiter::waitUntil(prepared, timeoutMs);
-    QElapsedTimer clock;
-    clock.start();
-    while (!prepared() && clock.elapsed() < timeoutMs)
-        QThread::msleep(POLL_INTERVAL_MS);
-    return prepared();
+    return waitUntilScaled(LEFT_PAGE, timeoutMs);
 }
 
 } // namespace Velbin

@@ -557,8 +557,7 @@ QString KidsBookPageLayout::getDesignHTML()
 
 void KidsBookPageLayout::removeScripts(QWebElement& element)
 {
-    for (QWebElement script : element.document().findAll(QStringLiteral("script")))
-        script.removeFromDocument();
+    QWebUtils::removePageScripts(element);
 }
 
 void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)
@@ -630,8 +629,8 @@ void KidsBookPageLayout::scaleImageIfNeeded()
 {
     if (isScaled(LEFT_PAGE))
         return;
-    if (isScaling(LEFT_PAGE)) {
-        if (!SignalWaiter::waitUntil([this] { return isScaled(LEFT_PAGE); })) {
+    if (isScaling(LEFT_PAGE) || isPreparationPending(LEFT_PAGE)) {
+        if (!waitUntilScaled(LEFT_PAGE, SignalWaiter::DEFAULT_TIMEOUT_MS)) {
             logger().warn(
                 QStringLiteral("The image of kids page %1 is still being prepared; going on")
                     .arg(htmlPath(LEFT_PAGE)));

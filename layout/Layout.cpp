@@ -35,6 +35,8 @@ namespace {
 
 const int LONGEST_SIDE = 1920;
 const int SMALL_SIDE = 399;
+// Names tried when another writer takes the free name first.
+const int NAME_RESERVATION_ATTEMPTS = 100;
 
 bool sameContents(const QString& first, const QString& second)
 {
@@ -169,13 +171,13 @@ void Layout::setHtmlPath(const QString& path, PageSide side)
 
 QString Layout::getImagePath(PageSide side) const
 {
-    return checkedElement(side)->m_imagePath;
+    return checkedElement(side)->imagePath();
 }
 
 void Layout::setImagePath(const QString& path, PageSide side)
 {
     ImageElement* element = checkedElement(side);
-    element->m_imagePath = path;
+    element->setImagePath(path);
     element->m_isEmpty = path.isEmpty();
 }
 
@@ -205,41 +207,53 @@ bool Layout::isScaled(PageSide side) const
     return element->isEmptyElement() || element->isScaled();
 }
 
+bool Layout::isPreparationPending(PageSide side) const
+{
+    const ImageElement* element = checkedElement(side);
+    return element->isScaleNotStarted() && !element->scalingTask().m_inputImage.isEmpty();
+}
+
+bool Layout::waitUntilScaled(PageSide side, int timeoutMs) const
+{
+    const ImageElement* element = checkedElement(side);
+    return element->isEmptyElement() || element->waitUntilScaled(timeoutMs);
+}
+
 QSize Layout::getImageSize(PageSide side) const
 {
-    return checkedElement(side)->m_imageSize;
+    return checkedElement(side)->imageSize();
 }
 
 void Layout::setImageSize(const QSize& size, PageSide side)
 {
-    checkedElement(side)->m_imageSize = size;
+    checkedElement(side)->setImageSize(size);
 }
 
 qint64 Layout::getImageFileSize(PageSide side) const
 {
-    return checkedElement(side)->m_imageFileSize;
+    return checkedElement(side)->imageFileSize();
 }
 
 void Layout::setImageFileSize(qint64 size, PageSide side)
 {
-    checkedElement(side)->m_imageFileSize = size;
+    checkedElement(side)->setImageFileSize(size);
 }
 
 QSize Layout::getDisplayImageSize(PageSide side) const
 {
-    return checkedElement(side)->m_displayImageSize;
+    return checkedElement(side)->displayImageSize();
 }
 
 void Layout::setDisplayImageSize(const QSize& size, PageSide side)
 {
-    checkedElement(side)->m_displayImageSize = size;
+    checkedElement(side)->setDisplayImageSize(size);
 }
 
 qint64 Layout::getTotalImageFilesSize() const
 {
     qint64 total = 0;
     for (const ImageElement* element : elements)
-        total += element->m_imageFileSize;
+        total += element->imageFileSize();
     return total;
 }
 
@@ -269,50 +283,52 @@ void Layout::updateImagePath(
     const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side)
 {
     ImageElement* element = checkedElement(side);
+    // A missing file changes nothing: the side keeps its image and any queued preparation.
+    if (!imagePath.isEmpty() && !QFileInfo(imagePath).isFile()) {
+        logger().error(QStringLiteral("Image file given for scaling does not exist"));
+        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
+        return;
+    }
     // The element may be queued or in work with its old image: it is changed only once the
     // worker no longer holds it.
     ScaleImageThread::forgetElement(element);
     if (imagePath.isEmpty()) {
-        element->m_imagePath.clear();
+        element->clearImage();
         element->m_isEmpty = true;
-        element->m_imageSize = QSize(-1, -1);
-        element->m_imageFileSize = 0;
-        element->m_displayImageSize = QSize(-1, -1);
         m_needHTMLGeneration = true;
-        return;
-    }
-    if (!QFileInfo(imagePath).isFile()) {
-        logger().error(QStringLiteral("Image file given for scaling does not exist"));
-        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
         return;
     }
     const QSize headerSize = ImageUtils::getImageDimension(imagePath);
     const bool excluded = QFileUtils::isExcludedFormat(imagePath);
     const bool converted = excluded || headerSize.width() > LONGEST_SIDE
         || headerSize.height() > LONGEST_SIDE || clipRect.isValid();
-    const QImage image = ImageUtils::getContentSpecificQImage(imagePath);
-    element->m_imagePath = adoptedPath(imagePath, prefix, converted);
+    const bool complete = ImageUtils::isImageDataComplete(imagePath);
+    if (!complete)
+        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(imagePath));
+    const QImage image = complete ? ImageUtils::getContentSpecificQImage(imagePath) : QImage();
+    const QString target = adoptedPath(imagePath, prefix, converted);
+    element->setImagePath(target);
     element->m_isEmpty = false;
     if (!converted) {
-        if (!QFileInfo::exists(element->m_imagePath)
-            && !QFile::copy(imagePath, element->m_imagePath)) {
-            logger().warn(
-                QStringLiteral("Could not copy %1 to %2").arg(imagePath, element->m_imagePath));
-        }
+        if (!QFileInfo::exists(target) && !QFile::copy(imagePath, target))
+            logger().warn(QStringLiteral("Could not copy %1 to %2").arg(imagePath, target));
         if (!image.isNull())
-            ImageElement::createImageThumbVersion(image, element->m_imagePath);
+            ImageElement::createImageThumbVersion(image, target);
     }
     if (image.isNull()) {
+        // The name taken for a copy that will never be written is given back.
+        if (converted && QFileInfo(target).size() == 0)
+            QFile::remove(target);
         element->setScalingState(ImageElement::SCALE_FAILED);
         emit imageCorrupted(imagePath);
         return;
     }
-    element->m_imageSize = image.size();
-    element->m_imageFileSize = QFileInfo(imagePath).size();
+    element->setImageSize(image.size());
+    element->setImageFileSize(QFileInfo(imagePath).size());
     const FixedLayoutBook* owner = book();
     const QSize box = owner ? owner->getImageGuideline().displayBox : image.size();
-    element->m_displayImageSize
-        = Page::calculateDisplayImageSize(image.size(), box.width(), box.height());
+    element->setDisplayImageSize(
+        Page::calculateDisplayImageSize(image.size(), box.width(), box.height()));
     if (isScalable(headerSize, clipRect, excluded))
         queuePreparation(element, imagePath, clipRect);
     else
@@ -320,15 +336,25 @@ void Layout::updateImagePath(
     m_needHTMLGeneration = true;
 }
 
-// A converted copy takes the first free name; a plain copy keeps the source's name unless a
-// different file holds it, and reuses a copy of the same file.
+// A converted copy takes the first free name, which is taken at once by an empty file so that
+// no other image is given it before the copy is written; a plain copy keeps the source's name
+// unless a different file holds it, and reuses a copy of the same file.
 QString Layout::adoptedPath(const QString& source, const QString& prefix, bool converted) const
 {
     const QFileInfo info(source);
     const QString folder = page ? page->pageImageFolder() : QString();
     if (converted) {
-        const QString name = QFileUtils::getFileName(
-            folder, prefix + info.completeBaseName(), ImageUtils::getOutputImageFormat(source));
+        const QString suffix = ImageUtils::getOutputImageFormat(source);
+        QString name;
+        for (int attempt = 0; attempt < NAME_RESERVATION_ATTEMPTS; ++attempt) {
+            name = QFileUtils::getFileName(folder, prefix + info.completeBaseName(), suffix);
+            // Taken, or not to be taken here at all (the preparation then reports it).
+            QFile reservation(name);
+            if (reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly)
+                || !QFileInfo::exists(name)) {
+                break;
+            }
+        }
         return QFileInfo(name).absoluteFilePath();
     }
     QString candidate = folder + QLatin1Char('/') + info.fileName();
@@ -345,7 +371,7 @@ QString Layout::adoptedPath(const QString& source, const QString& prefix, bool c
 void Layout::startScaling(PageSide side)
 {
     ImageElement* element = checkedElement(side);
-    queuePreparation(element, element->m_imagePath, element->m_clipRect);
+    queuePreparation(element, element->imagePath(), element->clipRect());
 }
 
 void Layout::scaleImage(const QString& imagePath, const QRect& clipRect, PageSide side)
@@ -356,13 +382,13 @@ void Layout::scaleImage(const QString& imagePath, const QRect& clipRect, PageSid
 void Layout::queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect)
 {
     // The prepared image is written over the element's file: never over one outside the book.
-    if (book() && insideBook(element->m_imagePath, QStringLiteral("Page image")).isNull()) {
+    if (book() && insideBook(element->imagePath(), QStringLiteral("Page image")).isNull()) {
         element->setScalingState(ImageElement::SCALED);
         return;
     }
     const FixedLayoutBook* owner = book();
-    element->m_scalingTask
-        = ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr);
+    element->setScalingTask(
+        ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr));
 }
 
 void Layout::stripCreatedStyleSheet(StyleLinks& document)
@@ -406,7 +432,7 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
     if (!pageStyleSheet.isEmpty() && !holdsStyleSheet) {
         logger().info(
             QStringLiteral("Reading the content from %1 created style sheet").arg(APP_LONG_NAME));
-        *styleSheet = QFileUtils::getContents(pageStyleSheet);
+        *styleSheet = QFileUtils::getStyleSheetContents(pageStyleSheet);
         return true;
     }
     logger().info(

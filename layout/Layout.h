@@ -68,6 +68,11 @@ public:
     bool isScaling(PageSide side = LEFT_PAGE) const;
     // No image, or its preparation is over.
     bool isScaled(PageSide side = LEFT_PAGE) const;
+    // Queued and waiting for the worker: the state is "not started" then too, and the copy
+    // the side names is not written yet.
+    bool isPreparationPending(PageSide side = LEFT_PAGE) const;
+    // Waits, bounded, until isScaled holds; see ImageElement::waitUntilScaled.
+    bool waitUntilScaled(PageSide side, int timeoutMs) const;
     QSize getImageSize(PageSide side = LEFT_PAGE) const;
     void setImageSize(const QSize& size, PageSide side = LEFT_PAGE);
     qint64 getImageFileSize(PageSide side = LEFT_PAGE) const;

@@ -22,8 +22,9 @@ public:
     // Created on the first call (on the GUI thread) and never deleted.
     static BookFactory* getInstance();
 
-    // A new book in the folder; null for an unknown book type. Nothing is written to the
-    // package until the book is first saved.
+    // A new book in the folder; null for an unknown book type. Its folders, book log,
+    // template stylesheet and NCX file are written at once; nothing is written to the package
+    // file until the book is first saved.
     FixedLayoutBook* createBook(BookMetadata metadata, const QString& folder);
     // The children's book of the package file; null when the package is unreadable, not a
     // fixed-layout book, or not a children's book made by this tool family. May run on the

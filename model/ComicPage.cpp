@@ -5,6 +5,7 @@
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "layout/ComicPageLayout.h"
+#include "layout/KidsBookPageLayout.h"
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/Comparator.h"
@@ -316,9 +317,11 @@ void ComicPage::getRegionMagnificationStyle(
 void ComicPage::modifyForDesignMode(QWebElement& document)
 {
     logger().info(QStringLiteral("Modifying HTML for design view"));
-    // The comic editor's scripts carry no marking class.
-    QWebUtils::injectScriptTags(
-        document, ScriptUtils::getScriptList(COMIC_EDIT_SCRIPT, QStringList()), QString());
+    // Only the program's scripts, marked as injected, may run in the design view.
+    QWebUtils::removePageScripts(document);
+    QWebUtils::injectScriptTags(document,
+        ScriptUtils::getScriptList(COMIC_EDIT_SCRIPT, QStringList()),
+        KidsBookPageLayout::INJECTED_SCRIPT);
     WebStyleLinks links(document);
     appendBookLevelLinkTag(links);
     stripCreatedStyleSheet(links);

@@ -430,7 +430,15 @@ Page* FixedLayoutBook::insertImagePage(BookType type, int index)
     if (type == KIDS_BOOK)
         connect(page, &Page::imageCorrupted, this, &FixedLayoutBook::imageCorrupted);
     connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
+    // Every empty list is shared with every other: an empty book's set is never taken as read.
+    const bool indexed = !pages.isEmpty() && indexedPages.isSharedWith(pages);
+    // Released first, so that the insertion does not copy the list.
+    indexedPages = QList<Page*>();
     pages.insert(qBound(0, index, pages.size()), page);
+    if (indexed) {
+        pageFilePaths.insert(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
+        indexedPages = pages;
+    }
     dirty = true;
     return page;
 }
@@ -498,12 +506,14 @@ QString FixedLayoutBook::getPageFileName(int number) const
 
 bool FixedLayoutBook::isPageFile(const QString& path) const
 {
-    const QString cleaned = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
-    for (const Page* page : pages) {
-        if (QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()) == cleaned)
-            return true;
+    if (pages.isEmpty() || !indexedPages.isSharedWith(pages)) {
+        pageFilePaths.clear();
+        for (const Page* page : pages)
+            pageFilePaths.insert(
+                QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
+        indexedPages = pages;
     }
-    return false;
+    return pageFilePaths.contains(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
 }
 
 void FixedLayoutBook::restoreNcxFromBook(bool rebuild)
@@ -592,6 +602,8 @@ void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
     delete opfDocument;
     opfDocument = new OPFDocument(opfPath, this);
     opfDocument->initialize();
+    // Nothing of a new book's package is written before its first save.
+    opfDocument->holdImmediateWrites(true);
     opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_BOOK_TYPE, bookType);
     opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_REGION_MAG, TRUE_TEXT);
     opfDocument->setMetadataAsMetaTag(OPFMetadata::METADATA_FIXED_LAYOUT, TRUE_TEXT);

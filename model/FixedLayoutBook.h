@@ -9,6 +9,7 @@
 #include <QAtomicInt>
 #include <QList>
 #include <QObject>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -183,6 +184,11 @@ private:
     QString insideBook(const QString& path) const;
 
     QStringList pendingConsoleMessages;
+    // The cleaned absolute paths of the pages' files, for the list of pages they were read
+    // from: any other change to the list leaves the copy no longer shared and the set is
+    // gathered again.
+    mutable QList<Page*> indexedPages;
+    mutable QSet<QString> pageFilePaths;
 };
 
 } // namespace Velbin

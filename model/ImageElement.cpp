@@ -3,13 +3,17 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/SignalWaiter.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImage>
+#include <QMutexLocker>
+#include <QThread>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 
@@ -41,15 +45,22 @@ QSize divided(int width, int height, double ratio)
 ImageElement::ImageElement(FixedLayoutBook* book, QObject* parent)
     : Element(parent)
     , m_book(book)
-    , m_scalingState(SCALE_NOT_STARTED)
-    , m_imageFileSize(0)
-    , m_imageSize(-1, -1)
-    , m_displayImageSize(-1, -1)
 { }
 
 ImageElement::~ImageElement()
 {
     ScaleImageThread::forgetElement(this);
+}
+
+FixedLayoutBook* ImageElement::book() const
+{
+    return m_book;
+}
+
+ImageElement::Snapshot ImageElement::snapshot() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_results;
 }
 
 bool ImageElement::isScaleNotStarted() const
@@ -70,12 +81,133 @@ bool ImageElement::isScaled() const
 
 int ImageElement::scalingState() const
 {
-    return m_scalingState.loadAcquire();
+    QMutexLocker locker(&m_mutex);
+    return m_results.scalingState;
 }
 
 void ImageElement::setScalingState(int state)
 {
-    m_scalingState.storeRelease(state);
+    {
+        QMutexLocker locker(&m_mutex);
+        m_results.scalingState = state;
+        m_finished.wakeAll();
+    }
+    // A final state set by hand ends the waits as the worker's would.
+    if (state == SCALED || state == SCALE_FAILED)
+        emit preparationFinished();
+}
+
+QString ImageElement::imagePath() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_results.imagePath;
+}
+
+void ImageElement::setImagePath(const QString& path)
+{
+    QMutexLocker locker(&m_mutex);
+    m_results.imagePath = path;
+}
+
+QSize ImageElement::imageSize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_results.imageSize;
+}
+
+void ImageElement::setImageSize(const QSize& size)
+{
+    QMutexLocker locker(&m_mutex);
+    m_results.imageSize = size;
+}
+
+qint64 ImageElement::imageFileSize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_results.imageFileSize;
+}
+
+void ImageElement::setImageFileSize(qint64 size)
+{
+    QMutexLocker locker(&m_mutex);
+    m_results.imageFileSize = size;
+}
+
+QSize ImageElement::displayImageSize() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_results.displayImageSize;
+}
+
+void ImageElement::setDisplayImageSize(const QSize& size)
+{
+    QMutexLocker locker(&m_mutex);
+    m_results.displayImageSize = size;
+}
+
+void ImageElement::clearImage()
+{
+    QMutexLocker locker(&m_mutex);
+    const int state = m_results.scalingState;
+    m_results = Snapshot();
+    m_results.scalingState = state;
+}
+
+ScalingTask ImageElement::scalingTask() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_scalingTask;
+}
+
+void ImageElement::setScalingTask(const ScalingTask& task)
+{
+    QMutexLocker locker(&m_mutex);
+    m_scalingTask = task;
+}
+
+QString ImageElement::inputImage() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_inputImage;
+}
+
+QRect ImageElement::clipRect() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_clipRect;
+}
+
+void ImageElement::resetForPreparation(const QString& inputImage, const QRect& clipRect)
+{
+    QMutexLocker locker(&m_mutex);
+    m_inputImage = inputImage;
+    m_clipRect = clipRect;
+    m_results.scalingState = SCALE_NOT_STARTED;
+}
+
+bool ImageElement::waitUntilScaled(int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    if (QThread::currentThread() != thread()) {
+        QMutexLocker locker(&m_mutex);
+        while (m_results.scalingState != SCALED && m_results.scalingState != SCALE_FAILED) {
+            const qint64 left = timeoutMs - clock.elapsed();
+            if (left <= 0 || !m_finished.wait(&m_mutex, static_cast<unsigned long>(left)))
+                break;
+        }
+        return m_results.scalingState == SCALED || m_results.scalingState == SCALE_FAILED;
+    }
+    // Armed before the state is read, so that a publication in between is not missed.
+    SignalWaiter finished(this, &ImageElement::preparationFinished);
+    while (!isScaled()) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0)
+            break;
+        finished.reset();
+        finished.wait(int(left));
+    }
+    return isScaled();
 }
 
 qint64 ImageElement::getMaxImageAllowableSize(BookType type, bool hdImages)
@@ -134,34 +266,40 @@ bool ImageElement::createImageThumbVersion(const QImage& image, const QString& p
 
 bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out)
 {
+    return fitToSizeAndSave(image, imagePath(), limit, out);
+}
+
+bool ImageElement::fitToSizeAndSave(
+    const QImage& image, const QString& path, qint64 limit, QImage& out)
+{
     if (image.isNull()) {
         logger().error(QStringLiteral("Image is corrupted"));
-        emit emitConsoleMessage(tr("Image cannot be read %1").arg(m_imagePath));
+        emit emitConsoleMessage(tr("Image cannot be read %1").arg(path));
         return false;
     }
-    if (!image.save(m_imagePath)) {
+    if (!image.save(path)) {
         logger().error(QStringLiteral("Failed to save actual image"));
-        emit emitConsoleMessage(tr("Failed to save actual image %1").arg(m_imagePath));
+        emit emitConsoleMessage(tr("Failed to save actual image %1").arg(path));
         return false;
     }
-    const qint64 savedSize = QFileInfo(m_imagePath).size();
+    const qint64 savedSize = QFileInfo(path).size();
     switch (fitToGuideline(image, savedSize, limit, out)) {
     case Fitting::Unchanged:
         logger().info(
             QStringLiteral("Scaling not done for %1, since the image meets the guidelines.")
-                .arg(m_imagePath));
+                .arg(path));
         return true;
     case Fitting::MinimumWidth:
         logger().info(
-            QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(m_imagePath));
+            QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
         break;
     case Fitting::Reduced:
         break;
     }
     // Fitted once: the reduced file is not measured again.
-    if (!out.save(m_imagePath)) {
+    if (!out.save(path)) {
         logger().error(QStringLiteral("Failed to save scaled image"));
-        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(m_imagePath));
+        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(path));
         return false;
     }
     return true;
@@ -171,11 +309,14 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
 {
     setScalingState(SCALING);
     logger().info(QStringLiteral("Loading the image"));
-    QImage image = ImageUtils::getContentSpecificQImage(inputImage);
+    const bool complete = ImageUtils::isImageDataComplete(inputImage);
+    if (!complete)
+        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(inputImage));
+    QImage image = complete ? ImageUtils::getContentSpecificQImage(inputImage) : QImage();
     if (image.isNull()) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
-        setScalingState(SCALE_FAILED);
+        failPreparation(false);
         return;
     }
     if (m_book) {
@@ -186,39 +327,55 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         logger().info(QStringLiteral("Clipping the image"));
         image = image.copy(clipRect);
     }
+    Snapshot results = snapshot();
     const ImageGuideline guideline = currentGuideline();
     QImage out;
-    if (!fitToSizeAndSave(
-            image, getMaxImageAllowableSize(guideline.bookType, guideline.hdImages), out)) {
-        failPreparation();
+    if (!fitToSizeAndSave(image, results.imagePath,
+            getMaxImageAllowableSize(guideline.bookType, guideline.hdImages), out)) {
+        failPreparation(true);
         return;
     }
     if (out.isNull()) {
         logger().error(QStringLiteral("Image scaling failed!"));
         emit emitConsoleMessage(tr("Image scaling failed"));
-        failPreparation();
+        failPreparation(true);
         return;
     }
-    if (!createImageThumbVersion(out, m_imagePath))
-        emit emitConsoleMessage(tr("Failed to save scaled thumb image of %1").arg(m_imagePath));
-    m_imageSize = out.size();
-    m_imageFileSize = QFileInfo(m_imagePath).size();
-    m_displayImageSize = Page::calculateDisplayImageSize(
-        m_imageSize, guideline.displayBox.width(), guideline.displayBox.height());
+    if (!createImageThumbVersion(out, results.imagePath)) {
+        emit emitConsoleMessage(
+            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
+    }
+    results.imageSize = out.size();
+    results.imageFileSize = QFileInfo(results.imagePath).size();
+    results.displayImageSize = Page::calculateDisplayImageSize(
+        results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
+    results.scalingState = SCALED;
     if (m_book) {
         m_book->setSaveEnabled(true);
         m_book->setBuildEnabled(true);
     }
-    setScalingState(SCALED);
+    publish(results);
 }
 
-void ImageElement::failPreparation()
+void ImageElement::failPreparation(bool countersTaken)
 {
-    if (m_book) {
+    if (countersTaken && m_book) {
         m_book->setSaveEnabled(true);
         m_book->setBuildEnabled(true);
     }
-    setScalingState(SCALE_FAILED);
+    Snapshot results = snapshot();
+    results.scalingState = SCALE_FAILED;
+    publish(results);
+}
+
+void ImageElement::publish(const Snapshot& results)
+{
+    {
+        QMutexLocker locker(&m_mutex);
+        m_results = results;
+        m_finished.wakeAll();
+    }
+    emit preparationFinished();
 }
 
 ImageGuideline ImageElement::currentGuideline() const

@@ -6,10 +6,11 @@
 #include "model/ImageGuideline.h"
 #include "model/ScalingTask.h"
 
-#include <QAtomicInt>
+#include <QMutex>
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QWaitCondition>
 
 class QImage;
 
@@ -18,8 +19,9 @@ namespace Velbin {
 class FixedLayoutBook;
 
 // The image of one page side: where its prepared file lies, its sizes, and how far its
-// preparation has come. The preparation worker writes the results, then the state; a thread
-// that reads the state as done or failed also sees the results.
+// preparation has come. The preparation worker publishes its results together with the final
+// state as one value and then emits preparationFinished(), which reaches the element's thread
+// queued; every reader takes a consistent snapshot.
 class ImageElement : public Element
 {
     Q_OBJECT
@@ -30,16 +32,53 @@ public:
     // How an image is brought under the size guideline.
     enum class Fitting { Unchanged, MinimumWidth, Reduced };
 
+    // The state of the element and the results that go with it, read and written as one.
+    struct Snapshot
+    {
+        int scalingState = SCALE_NOT_STARTED;
+        QString imagePath;
+        QSize imageSize = QSize(-1, -1);
+        qint64 imageFileSize = 0;
+        QSize displayImageSize = QSize(-1, -1);
+    };
+
     explicit ImageElement(FixedLayoutBook* book, QObject* parent = nullptr);
     // Leaves the preparation queue first, waiting if the worker is preparing it.
     ~ImageElement() override;
 
+    FixedLayoutBook* book() const;
+
+    Snapshot snapshot() const;
     bool isScaleNotStarted() const;
     bool isScaling() const;
     // The work is over, successfully or not.
     bool isScaled() const;
     int scalingState() const;
+    // A final state tells the waiters, as the worker's publication does.
     void setScalingState(int state);
+    QString imagePath() const;
+    void setImagePath(const QString& path);
+    QSize imageSize() const;
+    void setImageSize(const QSize& size);
+    qint64 imageFileSize() const;
+    void setImageFileSize(qint64 size);
+    QSize displayImageSize() const;
+    void setDisplayImageSize(const QSize& size);
+    // Empties the side's results; the state stays.
+    void clearImage();
+
+    // The latest request and the source it names.
+    ScalingTask scalingTask() const;
+    void setScalingTask(const ScalingTask& task);
+    QString inputImage() const;
+    QRect clipRect() const;
+    // Takes a new source and makes the element wait for its preparation (state 0).
+    void resetForPreparation(const QString& inputImage, const QRect& clipRect);
+
+    // Waits until the preparation that is under way or queued is over, or the time is up;
+    // true when the state then tells that the work is over. The element's own thread
+    // processes its events meanwhile; any other thread sleeps until the worker wakes it.
+    bool waitUntilScaled(int timeoutMs) const;
 
     static qint64 getMaxImageAllowableSize(BookType type, bool hdImages);
     // The reduction of an image whose saved file has the given size.
@@ -50,23 +89,29 @@ public:
     // Writes the thumbnail beside the image saved at path.
     static bool createImageThumbVersion(const QImage& image, const QString& path);
 
+    // Saves at the element's image path.
     bool fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out);
     // The preparation job, run by the worker.
     void scaleImage(const QString& inputImage, const QRect& clipRect);
 
-    FixedLayoutBook* m_book;
-    ScalingTask m_scalingTask;
-    QAtomicInt m_scalingState;
-    QString m_inputImage;
-    QRect m_clipRect;
-    qint64 m_imageFileSize;
-    QSize m_imageSize;
-    QSize m_displayImageSize;
-    QString m_imagePath;
+signals:
+    // A final state (done or failed) has been published.
+    void preparationFinished();
 
 private:
-    void failPreparation();
+    bool fitToSizeAndSave(const QImage& image, const QString& path, qint64 limit, QImage& out);
+    void failPreparation(bool countersTaken);
+    // Writes the final value and tells the waiters.
+    void publish(const Snapshot& results);
     ImageGuideline currentGuideline() const;
+
+    FixedLayoutBook* const m_book;
+    mutable QMutex m_mutex;
+    mutable QWaitCondition m_finished;
+    Snapshot m_results;
+    ScalingTask m_scalingTask;
+    QString m_inputImage;
+    QRect m_clipRect;
 };
 
 } // namespace Velbin

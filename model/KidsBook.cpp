@@ -80,7 +80,9 @@ void KidsBook::movePages(QList<Page*> movedPages, int targetIndex)
 Page* KidsBook::insertImagePage(BookType type, int index)
 {
     Page* page = FixedLayoutBook::insertImagePage(type, index);
-    fixPageOrder();
+    // The pages before the new one keep their places and titles.
+    if (page)
+        fixPageOrderFrom(getPageNum(page));
     return page;
 }
 
@@ -118,7 +120,12 @@ QString KidsBook::getPageTitle(const QString& /*label*/, int index)
 
 void KidsBook::fixPageOrder()
 {
-    for (int index = 0; index < pages.size(); ++index) {
+    fixPageOrderFrom(0);
+}
+
+void KidsBook::fixPageOrderFrom(int first)
+{
+    for (int index = qMax(0, first); index < pages.size(); ++index) {
         if (auto* page = qobject_cast<KidsBookPage*>(pages.at(index)))
             page->setTitle(pageTitle(index + 1));
     }

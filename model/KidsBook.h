@@ -72,6 +72,8 @@ private:
     void reportStoppedShift(KidsBookPage* page, const QString& reason, bool changed,
         const QString& imagePath, const QVariant& elements);
     KidsBookPage* kidsPage(int index) const;
+    // Titles the pages from the index on after their positions.
+    void fixPageOrderFrom(int first);
 };
 
 } // namespace Velbin

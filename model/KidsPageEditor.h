@@ -35,8 +35,9 @@ public:
 
     // Makes the page current and reloads the editor with its design markup; pageLoaded()
     // follows once its script is ready. A null page, or a page without design markup, leaves
-    // the content as it was.
-    virtual void loadPage(Page* page) = 0;
+    // the content as it was. False when no load was started (no page, no design markup, or
+    // the load was refused because another one is running): no pageLoaded() follows then.
+    virtual bool loadPage(Page* page) = 0;
     // Evaluates the script in the frame that holds the page and returns its value.
     virtual QVariant evaluateScript(const QString& script) = 0;
     // Makes the object known to the page script under the name.

@@ -60,10 +60,19 @@ bool KidsPageScriptSession::load(Page* page)
         return false;
     // Armed before the load: the editor may report ready inside the call.
     SignalWaiter ready(m_editor, &KidsPageEditor::pageLoaded);
-    m_editor->loadPage(page);
+    const QString path = page ? page->getHTMLPath() : QString();
+    if (!m_editor->loadPage(page)) {
+        // Nothing will report ready: stop now rather than wait.
+        logger().error(QStringLiteral("The page %1 was not loaded: it has no design markup or "
+                                      "another page is loading")
+                           .arg(path));
+        m_error = translated(
+            QT_TRANSLATE_NOOP("Velbin::KidsPageScriptSession", "page %1 could not be loaded"))
+                      .arg(page ? page->getName() : QString());
+        return false;
+    }
     if (ready.wait(KidsBookPageLayout::loadTimeoutMs()))
         return true;
-    const QString path = page ? page->getHTMLPath() : QString();
     logger().error(QStringLiteral("The page script of %1 did not report ready in time").arg(path));
     m_error = translated(
         QT_TRANSLATE_NOOP("Velbin::KidsPageScriptSession", "page %1 did not load in time"))

@@ -89,9 +89,7 @@ void ScaleImageThread::request(
 {
     QMutexLocker locker(&m_mutex);
     waitForCurrentNTS(nullptr, element);
-    element->m_inputImage = inputImage;
-    element->m_clipRect = clipRect;
-    element->setScalingState(ImageElement::SCALE_NOT_STARTED);
+    element->resetForPreparation(inputImage, clipRect);
     m_tasks.enqueue(element);
     startIfIdleNTS();
 }
@@ -114,7 +112,7 @@ void ScaleImageThread::forgetBook(const FixedLayoutBook* book)
     QMutexLocker locker(&worker->m_mutex);
     const int before = worker->m_tasks.size();
     worker->m_tasks.erase(std::remove_if(worker->m_tasks.begin(), worker->m_tasks.end(),
-                              [book](ImageElement* element) { return element->m_book == book; }),
+                              [book](ImageElement* element) { return element->book() == book; }),
         worker->m_tasks.end());
     if (before != worker->m_tasks.size()) {
         logger().info(QStringLiteral("%1 queued images of a closing book dropped")
@@ -127,7 +125,7 @@ void ScaleImageThread::run()
 {
     while (ImageElement* element = takeNext()) {
         if (element->isScaleNotStarted())
-            element->scaleImage(element->m_inputImage, element->m_clipRect);
+            element->scaleImage(element->inputImage(), element->clipRect());
         finishCurrent();
     }
 }
@@ -149,7 +147,7 @@ void ScaleImageThread::waitForCurrentNTS(const FixedLayoutBook* book, ImageEleme
     if (QThread::currentThread() == this)
         return;
     while (
-        m_current && ((element && m_current == element) || (book && m_current->m_book == book))) {
+        m_current && ((element && m_current == element) || (book && m_current->book() == book))) {
         m_currentDone.wait(&m_mutex);
     }
 }

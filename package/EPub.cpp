@@ -5,7 +5,9 @@
 
 #include <QDomDocument>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QUrl>
 
 WQ_DECLARE_LOGGER("EPub")
 
@@ -32,6 +34,29 @@ QString rootfileFullPath(const QString& containerPath)
         .item(0)
         .toElement()
         .attribute(QStringLiteral("full-path"));
+}
+
+// The href of every manifest item of a package document, whatever prefix its elements use.
+QStringList manifestHrefs(const QString& opfPath)
+{
+    QFile file(opfPath);
+    QDomDocument document;
+    if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll(), true))
+        return {};
+    const QDomElement package = document.documentElement();
+    QStringList hrefs;
+    for (QDomElement part = package.firstChildElement(); !part.isNull();
+         part = part.nextSiblingElement()) {
+        if (part.localName() != QLatin1String("manifest"))
+            continue;
+        for (QDomElement item = part.firstChildElement(); !item.isNull();
+             item = item.nextSiblingElement()) {
+            if (item.localName() == QLatin1String("item")
+                && item.hasAttribute(QStringLiteral("href")))
+                hrefs << item.attribute(QStringLiteral("href"));
+        }
+    }
+    return hrefs;
 }
 } // namespace
 
@@ -105,6 +130,32 @@ QString EPub::opfFromContainer(const QStringList& entries)
 QStringList EPub::skippedEntries() const
 {
     return m_unzip->skippedEntries();
+}
+
+QStringList EPub::duplicateEntries() const
+{
+    return m_unzip->duplicateEntries();
+}
+
+QStringList EPub::failedEntries() const
+{
+    return m_unzip->failedEntries();
+}
+
+QStringList EPub::neededEntries()
+{
+    const QString opf = getOPFPath();
+    if (opf.isEmpty())
+        return {};
+    QStringList needed { opf };
+    const QString opfFolder = QFileInfo(opf).path();
+    for (const QString& href : manifestHrefs(QDir(m_outputFolder).filePath(opf))) {
+        const QUrl url(href);
+        if (!url.isRelative() || href.startsWith(QLatin1Char('#')))
+            continue;
+        needed << QDir::cleanPath(opfFolder + QLatin1Char('/') + url.path(QUrl::FullyDecoded));
+    }
+    return needed;
 }
 
 bool EPub::extractionLimitExceeded() const

@@ -28,6 +28,13 @@ public:
 
     // Entries left out because unpacking them would have written outside the output folder.
     QStringList skippedEntries() const;
+    // Names stored more than once (the first copy was unpacked), and entries that could not
+    // be unpacked (none of them is on disk).
+    QStringList duplicateEntries() const;
+    QStringList failedEntries() const;
+    // The entries the book cannot do without: its OPF and the manifest items it names, as
+    // entry names. Looks the OPF up (getOPFPath) and reads it from the output folder.
+    QStringList neededEntries();
     // True when unpacking stopped because the archive unpacks to too many bytes.
     bool extractionLimitExceeded() const;
     qint64 extractionLimit() const;

@@ -20,6 +20,19 @@ const QString EPubImporter::IMPORT_TOO_LARGE_MSG = QStringLiteral(QT_TRANSLATE_N
     "Unable to open epub file. %1 unpacks to more than %2 "
     "bytes."));
 
+const QString EPubImporter::IMPORT_FAILED_ENTRY_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Archive entry %1 could not be extracted."));
+const QString EPubImporter::IMPORT_DUPLICATE_ENTRY_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter",
+        "Archive entry %1 appears more than once: only its first copy was "
+        "extracted."));
+const QString EPubImporter::IMPORT_PARTIAL_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Some files could not be extracted to %1"));
+const QString EPubImporter::IMPORT_NEEDED_MISSING_MSG
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter",
+        "Unable to open epub file. %1 holds no usable copy of %2, which the "
+        "book needs."));
+
 namespace {
 QString translated(const QString& text)
 {
@@ -51,10 +64,50 @@ EPub* EPubImporter::importEPub(const QString& epubPath, const QString& outputFol
         delete epub;
         return nullptr;
     }
-    emit emitConsoleMessage(translated(IMPORT_SUCCESS_MSG).arg(outputFolder));
-    logger().info(QStringLiteral("Files extracted"));
-    logger().debug(outputFolder);
+    if (epub->failedEntries().isEmpty() && epub->duplicateEntries().isEmpty()) {
+        emit emitConsoleMessage(translated(IMPORT_SUCCESS_MSG).arg(outputFolder));
+        logger().info(QStringLiteral("Files extracted"));
+        logger().debug(outputFolder);
+        return epub;
+    }
+    if (!checkTroubledEntries(epub, epubPath, outputFolder)) {
+        delete epub;
+        return nullptr;
+    }
     return epub;
+}
+
+bool EPubImporter::checkTroubledEntries(
+    EPub* epub, const QString& epubPath, const QString& outputFolder)
+{
+    const QStringList failed = epub->failedEntries();
+    const QStringList duplicates = epub->duplicateEntries();
+    for (const QString& entry : failed) {
+        logger().warn(QStringLiteral("Archive entry not extracted: %1").arg(entry));
+        emit emitConsoleMessage(translated(IMPORT_FAILED_ENTRY_MSG).arg(entry));
+    }
+    for (const QString& entry : duplicates) {
+        logger().warn(QStringLiteral("Archive entry stored more than once: %1").arg(entry));
+        emit emitConsoleMessage(translated(IMPORT_DUPLICATE_ENTRY_MSG).arg(entry));
+    }
+    // A needed file stored twice counts as missing: which copy the book means is unknown.
+    QStringList missing;
+    const QStringList needed = epub->neededEntries();
+    epub->close();
+    for (const QString& entry : needed) {
+        if ((failed.contains(entry) || duplicates.contains(entry)) && !missing.contains(entry))
+            missing << entry;
+    }
+    if (!missing.isEmpty()) {
+        emit emitConsoleMessage(translated(IMPORT_NEEDED_MISSING_MSG)
+                                    .arg(epubPath, missing.join(QStringLiteral(", "))));
+        logger().error(QStringLiteral("ePub file lacks files the book needs."));
+        return false;
+    }
+    emit emitConsoleMessage(translated(IMPORT_PARTIAL_MSG).arg(outputFolder));
+    logger().warn(QStringLiteral("Files extracted with failures"));
+    logger().debug(outputFolder);
+    return true;
 }
 
 QString EPubImporter::getOPFPath(EPub* epub)

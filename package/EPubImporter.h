@@ -16,11 +16,17 @@ public:
     static const QString IMPORT_FAILURE_MSG;
     static const QString IMPORT_UNSAFE_ENTRY_MSG;
     static const QString IMPORT_TOO_LARGE_MSG;
+    static const QString IMPORT_FAILED_ENTRY_MSG;
+    static const QString IMPORT_DUPLICATE_ENTRY_MSG;
+    static const QString IMPORT_PARTIAL_MSG;
+    static const QString IMPORT_NEEDED_MISSING_MSG;
 
     explicit EPubImporter(QObject* parent = nullptr);
 
-    // The unpacked archive, owned by the caller; null when it cannot be opened or unpacks
-    // to more than its extraction limit.
+    // The unpacked archive, owned by the caller; null when it cannot be opened, unpacks to
+    // more than its extraction limit, or a file the book needs (its OPF or a manifest item)
+    // could not be unpacked or is stored twice. Every entry that could not be unpacked, and
+    // every name stored twice, is reported; success is reported only when there is none.
     EPub* importEPub(const QString& epubPath, const QString& outputFolder);
     // The OPF path of an imported archive, relative to its output folder; null when none.
     QString getOPFPath(EPub* epub);
@@ -30,6 +36,8 @@ signals:
 
 private:
     void reportSkippedEntries(const EPub* epub);
+    // Reports the entries that failed or were stored twice; false when the book needs one.
+    bool checkTroubledEntries(EPub* epub, const QString& epubPath, const QString& outputFolder);
 };
 
 #endif

@@ -144,8 +144,8 @@ void GrevlinBuilder::moveFile()
     if (copyToTarget())
         return;
     logger().info(QStringLiteral("Couldn't copy file to requested location"));
-    emit buildOutputReady(
-        tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
+    emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1")
+                              .arg(m_outputPath.toHtmlEscaped()));
 }
 
 bool GrevlinBuilder::copyToTarget() const
@@ -168,6 +168,9 @@ bool GrevlinBuilder::copyToTarget() const
             break;
         }
     }
+    // A full disk may show only when the buffer is flushed, which commit() would not report.
+    if (!out.flush())
+        out.cancelWriting();
     return out.commit();
 }
 

@@ -51,12 +51,18 @@ void HtmlDependenciesTracker::copyDependency(const QString& localPath)
     const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
     const QString relative = QDir(pageFolder).relativeFilePath(localPath);
     if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
-        || QDir::isAbsolutePath(relative) || !PathUtils::isInsideFolder(localPath, pageFolder)) {
+        || QDir::isAbsolutePath(relative) || !PathUtils::isInsideFolder(pageFolder, localPath)) {
         logger().warn(
             QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
         return;
     }
     const QString target = QDir::cleanPath(m_targetFolder.absoluteFilePath(relative));
+    // A link in the target folder (or at the target itself) must not carry the copy away.
+    if (!PathUtils::isInsideFolder(m_targetFolder.absolutePath(), target)) {
+        logger().warn(QStringLiteral("Refused copying %1 to %2: it lies outside %3")
+                          .arg(localPath, target, m_targetFolder.absolutePath()));
+        return;
+    }
     const QString folder = QFileInfo(target).absolutePath();
     if (!QDir().mkpath(folder))
         logger().warn(QStringLiteral("Failed creating path %1").arg(folder));

@@ -1,13 +1,26 @@
 #include "package/ImageConversionThread.h"
 
+#include "package/ConvertingImporter.h"
+
 #include <QMutexLocker>
 
 namespace Velbin {
 
-ImageConversionThread::ImageConversionThread(const QString& filePath, QObject* parent)
+ImageConversionThread::ImageConversionThread(
+    const QString& filePath, ConvertingImporter* importer, QObject* parent)
     : QThread(parent)
     , m_filePath(filePath)
-{ }
+    , m_importer(importer)
+{
+    m_importer->setParent(this);
+    connect(m_importer, &ConvertingImporter::emitImportMessage, this,
+        &ImageConversionThread::emitImageConversionMessage);
+}
+
+ImageConversionThread::~ImageConversionThread()
+{
+    stopAndWait();
+}
 
 QStringList ImageConversionThread::getImageList() const
 {
@@ -17,7 +30,7 @@ QStringList ImageConversionThread::getImageList() const
 
 void ImageConversionThread::stopConversion()
 {
-    cancelImport();
+    emit m_importer->importCancelled();
     bool runEnded = false;
     {
         const QMutexLocker locker(&m_mutex);
@@ -27,13 +40,13 @@ void ImageConversionThread::stopConversion()
     }
     // A run still going sees the stop when it ends and drops its images itself.
     if (runEnded)
-        discardImages();
+        m_importer->removeTemporaryFolder();
 }
 
 void ImageConversionThread::run()
 {
     QStringList images;
-    importImages(m_filePath, images);
+    m_importer->importImages(m_filePath, images);
     bool stopped = false;
     {
         const QMutexLocker locker(&m_mutex);
@@ -43,7 +56,7 @@ void ImageConversionThread::run()
             m_imageList = images;
     }
     if (stopped)
-        discardImages();
+        m_importer->removeTemporaryFolder();
 }
 
 void ImageConversionThread::stopAndWait()

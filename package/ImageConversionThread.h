@@ -6,6 +6,7 @@
 #include <QThread>
 
 namespace Velbin {
+class ConvertingImporter;
 
 // One import of page images from a PDF or TIFF file: the importer runs on this thread and
 // leaves the images in its temporary folder, which lives as long as the thread object.
@@ -25,6 +26,7 @@ public:
     // The page images in page order; empty after a failure or a stop.
     QStringList getImageList() const;
     QString getFilePath() const { return m_filePath; }
+    ConvertingImporter* getImporter() const { return m_importer; }
 
 public slots:
     void stopConversion();
@@ -33,21 +35,20 @@ signals:
     void emitImageConversionMessage(const QString& message);
 
 protected:
-    explicit ImageConversionThread(const QString& filePath, QObject* parent = nullptr);
+    // Takes the importer over; its messages become the thread's.
+    ImageConversionThread(
+        const QString& filePath, ConvertingImporter* importer, QObject* parent = nullptr);
+    // Stops a running import and waits for it: the object must not go while its run still
+    // uses the importer.
+    ~ImageConversionThread() override;
 
     void run() override;
-    // Each concrete destructor calls this first: a thread object must not go while its run
-    // still uses the importer.
-    void stopAndWait();
-
-    virtual bool importImages(const QString& filePath, QStringList& images) = 0;
-    // Relays the stop to the running converter (from the GUI thread).
-    virtual void cancelImport() = 0;
-    // Removes the temporary folder with everything in it.
-    virtual void discardImages() = 0;
 
 private:
+    void stopAndWait();
+
     const QString m_filePath;
+    ConvertingImporter* const m_importer;
     // Guards the list and the two flags: a stop and the end of the run may meet.
     mutable QMutex m_mutex;
     QStringList m_imageList;

@@ -2,8 +2,8 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
-#include "package/OPFDocument.h"
 #include "foundation/QFileUtils.h"
+#include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
 
 #include <QFile>
@@ -74,6 +74,7 @@ bool NcxDocument::readFile()
         return false;
     }
     m_navMap = elementsByTagName(TAG_NAV_MAP).item(0).toElement();
+    m_indexed = false;
     return true;
 }
 
@@ -99,16 +100,27 @@ void NcxDocument::addSpinePages()
 {
     if (!m_opfDocument)
         return;
-    const QDomNodeList itemrefs = m_opfDocument->elementsByTagName(TAG_ITEMREF);
+    // Every item of an id, in document order. The node lists are copied first: a list is
+    // gathered again after each change to any document, and every navigation point is one.
+    const QDomNodeList itemrefList = m_opfDocument->elementsByTagName(TAG_ITEMREF);
+    QVector<QDomElement> itemrefs;
+    itemrefs.reserve(itemrefList.count());
+    for (int i = 0; i < itemrefList.count(); ++i)
+        itemrefs.append(itemrefList.item(i).toElement());
     const QDomNodeList items = m_opfDocument->elementsByTagName(TAG_ITEM);
-    for (int i = 0; i < itemrefs.count(); ++i) {
+    QHash<QString, QVector<int>> itemsById;
+    QVector<QDomElement> itemElements;
+    itemElements.reserve(items.count());
+    for (int j = 0; j < items.count(); ++j) {
+        itemElements.append(items.item(j).toElement());
+        itemsById[itemElements.last().attribute(ATTR_ID)].append(j);
+    }
+    for (int i = 0; i < itemrefs.size(); ++i) {
         if (m_opfDocument->getPageProperties(i).contains(LAYOUT_BLANK))
             continue;
-        const QString idref = itemrefs.item(i).toElement().attribute(ATTR_IDREF);
-        for (int j = 0; j < items.count(); ++j) {
-            const QDomElement item = items.item(j).toElement();
-            if (item.attribute(ATTR_ID) != idref)
-                continue;
+        const QString idref = itemrefs.at(i).attribute(ATTR_IDREF);
+        for (int j : itemsById.value(idref)) {
+            const QDomElement& item = itemElements.at(j);
             logger().debug(QStringLiteral("Found %1 at %2 in spine and at %3 in menifest")
                                .arg(idref)
                                .arg(i)
@@ -127,13 +139,15 @@ void NcxDocument::removeAllNavPoints()
 {
     while (m_navMap.hasChildNodes())
         m_navMap.removeChild(m_navMap.lastChild());
+    m_indexed = false;
 }
 
 void NcxDocument::addNavPoint(const QString& src, const QString& label)
 {
     if (m_navMap.isNull())
         return;
-    const int number = elementsByTagName(TAG_NAV_POINT).count() + 1;
+    ensureIndex();
+    const int number = m_navPointCount + 1;
     QDomElement navPoint = createElement(TAG_NAV_POINT);
     navPoint.setAttribute(ATTR_ID, QStringLiteral("toc-%1").arg(number));
     navPoint.setAttribute(ATTR_PLAY_ORDER, QString::number(number));
@@ -148,6 +162,38 @@ void NcxDocument::addNavPoint(const QString& src, const QString& label)
     content.setAttribute(ATTR_SRC, src);
     navPoint.appendChild(content);
     m_navMap.appendChild(navPoint);
+    m_navPointCount = number;
+    indexNavPoint(navPoint, number - 1);
+    m_lastNavMapNode = m_navMap.lastChild();
+}
+
+void NcxDocument::ensureIndex() const
+{
+    if (!m_indexed || m_navMap.lastChild() != m_lastNavMapNode)
+        rebuildIndex();
+}
+
+void NcxDocument::rebuildIndex() const
+{
+    m_pointsBySource.clear();
+    m_sourceLengths.clear();
+    const QDomNodeList navPoints = elementsByTagName(TAG_NAV_POINT);
+    m_navPointCount = navPoints.count();
+    for (int i = 0; i < m_navPointCount; ++i)
+        indexNavPoint(navPoints.item(i).toElement(), i);
+    m_lastNavMapNode = m_navMap.lastChild();
+    m_indexed = true;
+}
+
+void NcxDocument::indexNavPoint(const QDomElement& navPoint, int position) const
+{
+    const QDomElement content = contentOf(navPoint, position);
+    const QString source = content.attribute(ATTR_SRC).toCaseFolded();
+    if (source.isEmpty() || m_pointsBySource.contains(source))
+        return;
+    m_pointsBySource.insert(source, IndexedPoint { navPoint, position });
+    if (!m_sourceLengths.contains(source.size()))
+        m_sourceLengths.append(source.size());
 }
 
 void NcxDocument::setWQGenerated(bool generated)
@@ -210,26 +256,32 @@ void NcxDocument::setTextForContent(const QString& pagePath, const QString& labe
     logger().warn(QStringLiteral("%1 not set.").arg(label));
 }
 
+// The sources that end the path are its case-folded endings of the lengths sources have; of
+// those, the point first in document order answers.
 QString NcxDocument::getTextForContent(const QString& pagePath) const
 {
-    const QDomNodeList navPoints = elementsByTagName(TAG_NAV_POINT);
+    ensureIndex();
     logger().debug(QStringLiteral("Searching for path %1 in ncx with nav points %2")
                        .arg(pagePath)
-                       .arg(navPoints.count()));
-    for (int i = 0; i < navPoints.count(); ++i) {
-        const QDomElement navPoint = navPoints.item(i).toElement();
-        const QDomElement content = contentOf(navPoint, i);
-        if (content.isNull())
+                       .arg(m_navPointCount));
+    const QString folded = pagePath.toCaseFolded();
+    IndexedPoint found;
+    found.position = -1;
+    for (int length : qAsConst(m_sourceLengths)) {
+        if (length > folded.size())
             continue;
-        const QString source = content.attribute(ATTR_SRC);
-        if (source.isEmpty() || !pagePath.endsWith(source, Qt::CaseInsensitive))
-            continue;
-        const QString label = labelOf(navPoint);
-        logger().info(QStringLiteral("Match found, returning %1 as page title").arg(label));
-        return label;
+        const auto it = m_pointsBySource.constFind(folded.right(length));
+        if (it != m_pointsBySource.constEnd()
+            && (found.position < 0 || it->position < found.position))
+            found = *it;
     }
-    logger().warn(QStringLiteral("returning null string"));
-    return QString();
+    if (found.position < 0) {
+        logger().warn(QStringLiteral("returning null string"));
+        return QString();
+    }
+    const QString label = labelOf(found.navPoint);
+    logger().info(QStringLiteral("Match found, returning %1 as page title").arg(label));
+    return label;
 }
 
 bool NcxDocument::save()

@@ -4,7 +4,9 @@
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QString>
+#include <QVector>
 
 class OPFDocument;
 
@@ -36,12 +38,31 @@ private:
     void addSpinePages();
     QDomElement contentOf(const QDomElement& navPoint, int index) const;
     static QString labelOf(const QDomElement& navPoint);
+    void ensureIndex() const;
+    void rebuildIndex() const;
+    void indexNavPoint(const QDomElement& navPoint, int position) const;
+
+    // A navigation point found by its source, and where it stands in document order.
+    struct IndexedPoint
+    {
+        QDomElement navPoint;
+        int position = 0;
+    };
 
     QString m_filePath;
     QDir m_ncxDir;
     QDomElement m_navMap;
     OPFDocument* m_opfDocument;
     bool m_readable = true;
+
+    // The navigation points, counted, and the first of each case-folded source with the
+    // lengths those sources have; built again when the navigation map's last child is not
+    // the one last seen.
+    mutable int m_navPointCount = 0;
+    mutable QHash<QString, IndexedPoint> m_pointsBySource;
+    mutable QVector<int> m_sourceLengths;
+    mutable QDomNode m_lastNavMapNode;
+    mutable bool m_indexed = false;
 };
 
 #endif

@@ -125,6 +125,7 @@ bool OPFDocument::readFile()
     int line = 0;
     int column = 0;
     const bool parsed = setContent(data, false, &message, &line, &column);
+    m_indexed = false;
     if (parsed) {
         m_metadata = firstElement(TAG_METADATA);
         m_manifest = firstElement(TAG_MANIFEST);
@@ -170,7 +171,7 @@ void OPFDocument::dropTocPageFromSpine()
         return;
     QDomElement itemref = itemrefById(item.attribute(ATTR_ID));
     if (!itemref.isNull())
-        m_spine.removeChild(itemref);
+        removeItemref(itemref);
 }
 
 QString OPFDocument::opfFolder() const
@@ -293,6 +294,7 @@ QString OPFDocument::addManifestItem(
             }
             existing.setAttribute(ATTR_HREF, href);
             existing.setAttribute(ATTR_MEDIA_TYPE, mediaType);
+            m_indexed = false;
             return id;
         }
     }
@@ -301,7 +303,7 @@ QString OPFDocument::addManifestItem(
     item.setAttribute(ATTR_ID, newId);
     item.setAttribute(ATTR_HREF, href);
     item.setAttribute(ATTR_MEDIA_TYPE, mediaType);
-    m_manifest.appendChild(item);
+    appendItem(item);
     return newId;
 }
 
@@ -310,7 +312,8 @@ QString OPFDocument::addManifestItem(
 // holds it, the next free number is taken.
 QString OPFDocument::freeGeneratedId() const
 {
-    for (int number = m_manifest.childNodes().count();; ++number) {
+    ensureIndex();
+    for (int number = m_manifestNodes;; ++number) {
         const QString id = QStringLiteral("item-%1").arg(number);
         if (getManifestItem(id).isNull())
             return id;
@@ -319,12 +322,128 @@ QString OPFDocument::freeGeneratedId() const
 
 QDomElement OPFDocument::getManifestItem(const QString& id) const
 {
-    return PackageUtils::childByAttribute(m_manifest, TAG_ITEM, ATTR_ID, id);
+    if (id.isEmpty())
+        return QDomElement();
+    return indexed(m_itemsById, id, m_manifest, ATTR_ID);
 }
 
+// An empty href names no file: an item without one is never found by it.
 QDomElement OPFDocument::manifestItemByHref(const QString& href) const
 {
-    return PackageUtils::childByAttribute(m_manifest, TAG_ITEM, ATTR_HREF, href);
+    if (href.isEmpty())
+        return QDomElement();
+    return indexed(m_itemsByHref, href, m_manifest, ATTR_HREF);
+}
+
+void OPFDocument::ensureIndex() const
+{
+    if (m_indexed && m_manifest.lastChild() == m_lastManifestNode
+        && m_spine.lastChild() == m_lastSpineNode)
+        return;
+    rebuildIndex();
+}
+
+void OPFDocument::rebuildIndex() const
+{
+    m_itemsById.clear();
+    m_itemsByHref.clear();
+    m_itemrefsByIdref.clear();
+    m_itemrefs.clear();
+    m_sharedKeys.clear();
+    m_manifestNodes = 0;
+    for (QDomNode node = m_manifest.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        ++m_manifestNodes;
+        const QDomElement item = node.toElement();
+        if (!item.isNull() && item.tagName() == TAG_ITEM)
+            indexItem(item);
+    }
+    for (QDomElement itemref = m_spine.firstChildElement(TAG_ITEMREF); !itemref.isNull();
+         itemref = itemref.nextSiblingElement(TAG_ITEMREF)) {
+        const QString idref = itemref.attribute(ATTR_IDREF);
+        if (m_itemrefsByIdref.contains(idref))
+            m_sharedKeys.insert(idref);
+        else
+            m_itemrefsByIdref.insert(idref, itemref);
+        m_itemrefs.append(itemref);
+    }
+    m_indexed = true;
+    noteLastChildren();
+}
+
+void OPFDocument::noteLastChildren() const
+{
+    m_lastManifestNode = m_manifest.lastChild();
+    m_lastSpineNode = m_spine.lastChild();
+}
+
+// The indexed element of the key, checked to still be a child of the parent carrying the key;
+// when it is not, the index is built again and asked once more.
+QDomElement OPFDocument::indexed(const QHash<QString, QDomElement>& index, const QString& key,
+    const QDomElement& parent, const QString& attribute) const
+{
+    ensureIndex();
+    const QDomElement element = index.value(key);
+    if (element.isNull() || (element.parentNode() == parent && element.attribute(attribute) == key))
+        return element;
+    rebuildIndex();
+    return index.value(key);
+}
+
+void OPFDocument::indexItem(const QDomElement& item) const
+{
+    for (const QString* attribute : { &ATTR_ID, &ATTR_HREF }) {
+        QHash<QString, QDomElement>& index = attribute == &ATTR_ID ? m_itemsById : m_itemsByHref;
+        const QString key = item.attribute(*attribute);
+        if (key.isEmpty())
+            continue;
+        if (index.contains(key))
+            m_sharedKeys.insert(key);
+        else
+            index.insert(key, item);
+    }
+}
+
+void OPFDocument::appendItem(const QDomElement& item)
+{
+    ensureIndex();
+    m_manifest.appendChild(item);
+    ++m_manifestNodes;
+    indexItem(item);
+    noteLastChildren();
+}
+
+void OPFDocument::removeItem(QDomElement item)
+{
+    ensureIndex();
+    if (m_manifest.removeChild(item).isNull())
+        return;
+    --m_manifestNodes;
+    for (const QString* attribute : { &ATTR_ID, &ATTR_HREF }) {
+        QHash<QString, QDomElement>& index = attribute == &ATTR_ID ? m_itemsById : m_itemsByHref;
+        const QString key = item.attribute(*attribute);
+        if (index.value(key) != item)
+            continue;
+        index.remove(key);
+        // A later item with the same key is now the first: only a new search finds it.
+        if (m_sharedKeys.contains(key))
+            m_indexed = false;
+    }
+    noteLastChildren();
+}
+
+void OPFDocument::removeItemref(QDomElement itemref)
+{
+    ensureIndex();
+    if (m_spine.removeChild(itemref).isNull())
+        return;
+    m_itemrefs.removeOne(itemref);
+    const QString idref = itemref.attribute(ATTR_IDREF);
+    if (m_itemrefsByIdref.value(idref) == itemref) {
+        m_itemrefsByIdref.remove(idref);
+        if (m_sharedKeys.contains(idref))
+            m_indexed = false;
+    }
+    noteLastChildren();
 }
 
 QList<QDomElement> OPFDocument::manifestItems() const
@@ -346,7 +465,7 @@ QString OPFDocument::deleteManifestItem(const QString& path)
     QDomElement item = manifestItemByHref(relative);
     if (item.isNull())
         return QString();
-    m_manifest.removeChild(item);
+    removeItem(item);
     return item.attribute(ATTR_ID);
 }
 
@@ -357,7 +476,7 @@ void OPFDocument::deleteManifestItemById(const QString& id)
         logger().warn(QStringLiteral("No manifest item found with id %1").arg(id));
         return;
     }
-    m_manifest.removeChild(item);
+    removeItem(item);
 }
 
 void OPFDocument::addSpineItem(const QString& idref, int pageProperties)
@@ -370,14 +489,21 @@ void OPFDocument::addSpineItem(const QString& idref, int pageProperties)
     const QString properties = getPagePropertyString(pageProperties);
     if (pageProperties != 0 && !properties.isEmpty())
         itemref.setAttribute(ATTR_PROPERTIES, properties);
+    ensureIndex();
     m_spine.appendChild(itemref);
+    m_itemrefs.append(itemref);
+    if (m_itemrefsByIdref.contains(idref))
+        m_sharedKeys.insert(idref);
+    else
+        m_itemrefsByIdref.insert(idref, itemref);
+    noteLastChildren();
 }
 
 void OPFDocument::deleteSpineItem(const QString& idref)
 {
     QDomElement itemref = itemrefById(idref);
     if (!itemref.isNull())
-        m_spine.removeChild(itemref);
+        removeItemref(itemref);
 }
 
 void OPFDocument::addPage(const QString& path, int pageProperties)
@@ -397,33 +523,46 @@ void OPFDocument::removeAllPages()
 {
     if (!m_spine.hasChildNodes())
         return;
-    const QList<QDomElement> itemrefs = PackageUtils::childElements(m_spine, TAG_ITEMREF);
+    ensureIndex();
+    const QString tocId = tocItemId();
+    const QVector<QDomElement> itemrefs = m_itemrefs;
+    // The items go first, while the index still matches the spine.
+    for (int index = itemrefs.size() - 1; index >= 0; --index) {
+        const QString idref = itemrefs.at(index).attribute(ATTR_IDREF);
+        if (!idref.isEmpty() && idref != tocId)
+            deleteManifestItemById(idref);
+    }
     for (int index = itemrefs.size() - 1; index >= 0; --index) {
         QDomElement itemref = itemrefs.at(index);
-        const QString idref = itemref.attribute(ATTR_IDREF);
-        if (!idref.isEmpty() && !isTocPage(index))
-            deleteManifestItemById(idref);
-        if (m_spine.removeChild(itemref).isNull())
-            logger().info(QStringLiteral("Node not delete from spine(id:%1)").arg(idref));
+        if (m_spine.removeChild(itemref).isNull()) {
+            logger().info(QStringLiteral("Node not delete from spine(id:%1)")
+                              .arg(itemref.attribute(ATTR_IDREF)));
+        }
     }
+    m_itemrefs.clear();
+    m_itemrefsByIdref.clear();
+    noteLastChildren();
 }
 
 int OPFDocument::getPageCount() const
 {
-    return PackageUtils::childElements(m_spine, TAG_ITEMREF).size();
+    ensureIndex();
+    return m_itemrefs.size();
 }
 
 QDomElement OPFDocument::itemrefById(const QString& idref) const
 {
-    return PackageUtils::childByAttribute(m_spine, TAG_ITEMREF, ATTR_IDREF, idref);
+    return indexed(m_itemrefsByIdref, idref, m_spine, ATTR_IDREF);
 }
 
 QDomElement OPFDocument::itemrefAt(int index) const
 {
-    const QList<QDomElement> itemrefs = PackageUtils::childElements(m_spine, TAG_ITEMREF);
-    if (index < 0 || index >= itemrefs.size())
+    ensureIndex();
+    if (index < 0 || index >= m_itemrefs.size())
         return QDomElement();
-    return itemrefs.at(index);
+    if (m_itemrefs.at(index).parentNode() != m_spine)
+        rebuildIndex();
+    return m_itemrefs.value(index);
 }
 
 QString OPFDocument::getPagePath(int index) const
@@ -486,17 +625,29 @@ QString OPFDocument::getTocPath() const
 
 bool OPFDocument::isTocPage(int index) const
 {
+    const QDomElement itemref = itemrefAt(index);
+    const QString tocId = tocItemId();
+    return !itemref.isNull() && !tocId.isNull() && itemref.attribute(ATTR_IDREF) == tocId;
+}
+
+// The id of the manifest item that lists the table-of-contents page of the package's one
+// guide; null when there is no such item.
+QString OPFDocument::tocItemId() const
+{
     const int guides = elementsByTagName(TAG_GUIDE).count();
     if (guides != 1) {
         logger().debug(QStringLiteral("OPF has %1 guide items").arg(guides));
-        return false;
+        return QString();
     }
-    const QDomElement itemref = itemrefAt(index);
     const QString tocHref = getTocPath();
-    if (itemref.isNull() || tocHref.isEmpty())
-        return false;
+    if (tocHref.isEmpty())
+        return QString();
     const QDomElement item = manifestItemByHref(tocHref);
-    return !item.isNull() && itemref.attribute(ATTR_IDREF) == item.attribute(ATTR_ID);
+    if (item.isNull())
+        return QString();
+    // Never null: an item without an id matches a reference without an idref.
+    const QString id = item.attribute(ATTR_ID);
+    return id.isNull() ? QStringLiteral("") : id;
 }
 
 void OPFDocument::addTocPage()
@@ -519,6 +670,9 @@ void OPFDocument::addTocPage()
     itemref.setAttribute(ATTR_IDREF, id);
     itemref.setAttribute(ATTR_LINEAR, YES);
     m_spine.insertBefore(itemref, QDomNode());
+    m_itemrefs.prepend(itemref);
+    m_itemrefsByIdref.insert(id, itemref);
+    noteLastChildren();
 }
 
 void OPFDocument::removeHtmlToc()
@@ -534,9 +688,9 @@ void OPFDocument::removeHtmlToc()
     if (item.isNull())
         return;
     QDomElement itemref = itemrefById(item.attribute(ATTR_ID));
-    m_manifest.removeChild(item);
+    removeItem(item);
     if (!itemref.isNull())
-        m_spine.removeChild(itemref);
+        removeItemref(itemref);
 }
 
 void OPFDocument::setToc(const QString& href)
@@ -589,6 +743,7 @@ OPFDocument::TocReplacement OPFDocument::replaceTocReference(
     if (item.isNull())
         return TocReplacement::None;
     item.setAttribute(ATTR_HREF, href);
+    m_indexed = false;
     deleteOldTocFile(oldHref);
     return TocReplacement::Repointed;
 }
@@ -625,7 +780,9 @@ void OPFDocument::setNcx(const QString& href)
     item.setAttribute(ATTR_HREF, href);
     item.setAttribute(ATTR_MEDIA_TYPE, NCX_MEDIA_TYPE);
     manifest.appendChild(item);
-    save();
+    m_indexed = false;
+    if (!m_holdWrites)
+        save();
 }
 
 QString OPFDocument::getNcxFile() const

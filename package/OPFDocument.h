@@ -5,9 +5,12 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QMap>
 #include <QObject>
+#include <QSet>
 #include <QString>
+#include <QVector>
 
 // The OPF 2.0 package of one book, held as a DOM document while the book is open. The object
 // is the document itself: other parts may work on it with plain DOM operations.
@@ -15,6 +18,12 @@
 // The package is parsed without namespace processing, so element names are matched literally,
 // prefix included, and the first element of a name in document order is the one used. Hrefs
 // are given back as the package holds them, relative to the package's folder.
+//
+// Items are found by id and href, and page references by position and idref, through indexes
+// that the functions below keep in step with the manifest and the spine. An index is built
+// again when it finds the manifest or spine changed behind it: a new last child, or a found
+// element that no longer carries its key there. Other changes to the manifest and spine go
+// through these functions.
 class OPFDocument : public QObject, public QDomDocument
 {
     Q_OBJECT
@@ -39,6 +48,7 @@ public:
 
     QString addManifestItem(
         const QString& href, const QString& id, const QString& mediaType, bool update);
+    // The first item with the id; an empty id never matches, not even an item without one.
     QDomElement getManifestItem(const QString& id) const;
     QString deleteManifestItem(const QString& path);
     // Every manifest item, in document order.
@@ -62,7 +72,12 @@ public:
     void removeHtmlToc();
     void setToc(const QString& href);
 
+    // Lists the NCX in the manifest and spine and writes the package at once, unless writes
+    // are held.
     void setNcx(const QString& href);
+    // While held, setNcx only changes the document and leaves the writing to the next save():
+    // a new book's package reaches the disk at the book's first save.
+    void holdImmediateWrites(bool hold) { m_holdWrites = hold; }
     QString getNcxFile() const;
 
     void setCover(const Velbin::CoverImage& cover);
@@ -84,6 +99,17 @@ private:
     TocReplacement replaceTocReference(QDomElement& guide, const QString& href);
     void deleteOldTocFile(const QString& oldHref);
     QString freeGeneratedId() const;
+    QString tocItemId() const;
+
+    void ensureIndex() const;
+    void rebuildIndex() const;
+    void noteLastChildren() const;
+    QDomElement indexed(const QHash<QString, QDomElement>& index, const QString& key,
+        const QDomElement& parent, const QString& attribute) const;
+    void indexItem(const QDomElement& item) const;
+    void appendItem(const QDomElement& item);
+    void removeItem(QDomElement item);
+    void removeItemref(QDomElement itemref);
 
     QString m_filePath;
     QDomElement m_metadata;
@@ -92,6 +118,20 @@ private:
     QString m_error;
     bool m_initialized = false;
     bool m_valid = true;
+
+    // First element in document order per key; empty ids and hrefs are not indexed.
+    mutable QHash<QString, QDomElement> m_itemsById;
+    mutable QHash<QString, QDomElement> m_itemsByHref;
+    mutable QHash<QString, QDomElement> m_itemrefsByIdref;
+    mutable QVector<QDomElement> m_itemrefs;
+    // Child nodes of the manifest, of every kind.
+    mutable int m_manifestNodes = 0;
+    mutable QDomNode m_lastManifestNode;
+    mutable QDomNode m_lastSpineNode;
+    mutable bool m_indexed = false;
+    // Keys held by more than one element: removing the first needs a new search.
+    mutable QSet<QString> m_sharedKeys;
+    bool m_holdWrites = false;
 };
 
 #endif

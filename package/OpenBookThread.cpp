@@ -67,7 +67,8 @@ void OpenBookThread::run()
     if (stopRequested())
         return;
     if (m_opfPath.isEmpty()) {
-        emit emitConsoleMessage(tr("Could not open %1. Valid OPF not found.").arg(m_path));
+        emit emitConsoleMessage(
+            tr("Could not open %1. Valid OPF not found.").arg(m_path.toHtmlEscaped()));
         cleanupExtractedFiles();
         return;
     }

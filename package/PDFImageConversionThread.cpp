@@ -6,36 +6,17 @@ namespace Velbin {
 namespace PDF {
 
 PDFImageConversionThread::PDFImageConversionThread(const QString& pdfPath, QObject* parent)
-    : ImageConversionThread(pdfPath, parent)
-    , m_importer(new PDFImporter(this))
-{
-    connect(m_importer, &PDFImporter::emitImportMessage, this,
-        &ImageConversionThread::emitImageConversionMessage);
-}
-
-PDFImageConversionThread::~PDFImageConversionThread()
-{
-    stopAndWait();
-}
+    : ImageConversionThread(pdfPath, new PDFImporter, parent)
+{ }
 
 void PDFImageConversionThread::setPagesToConvert(int pages)
 {
-    m_importer->setPagesToImport(pages);
+    getImporter()->setPagesToImport(pages);
 }
 
-bool PDFImageConversionThread::importImages(const QString& filePath, QStringList& images)
+PDFImporter* PDFImageConversionThread::getImporter() const
 {
-    return m_importer->importImages(filePath, images);
-}
-
-void PDFImageConversionThread::cancelImport()
-{
-    emit m_importer->importCancelled();
-}
-
-void PDFImageConversionThread::discardImages()
-{
-    m_importer->removeTemporaryFolder();
+    return static_cast<PDFImporter*>(ImageConversionThread::getImporter());
 }
 
 } // namespace PDF

@@ -15,20 +15,11 @@ class PDFImageConversionThread : public ImageConversionThread
 
 public:
     explicit PDFImageConversionThread(const QString& pdfPath, QObject* parent = nullptr);
-    ~PDFImageConversionThread() override;
 
     // N pages from the first (1 for a cover); set before the start.
     void setPagesToConvert(int pages);
 
-    PDFImporter* getImporter() const { return m_importer; }
-
-protected:
-    bool importImages(const QString& filePath, QStringList& images) override;
-    void cancelImport() override;
-    void discardImages() override;
-
-private:
-    PDFImporter* m_importer;
+    PDFImporter* getImporter() const;
 };
 
 } // namespace PDF

@@ -5,6 +5,7 @@
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -19,16 +20,15 @@ const QString EXTRACTOR_NAME = QStringLiteral("striptool");
 const int CANCEL_POLL_MS = 50;
 
 // Waits for the process to end; a set cancel flag kills it, on the waiting thread.
-bool waitUnlessCancelled(QProcess& process, const QAtomicInt* cancel)
+bool waitUnlessCancelled(QProcess& process, const QAtomicInt* cancel, int timeoutMs)
 {
-    if (!cancel)
-        return process.waitForFinished(-1);
+    QDeadlineTimer deadline(timeoutMs);
     while (!process.waitForFinished(CANCEL_POLL_MS)) {
         if (process.state() == QProcess::NotRunning)
             return false;
-        if (cancel->loadAcquire()) {
+        if ((cancel && cancel->loadAcquire()) || deadline.hasExpired()) {
             process.kill();
-            process.waitForFinished(-1);
+            process.waitForFinished(Quib::START_TIMEOUT_MS);
             return false;
         }
     }
@@ -60,11 +60,19 @@ int Quib::open()
     if (!program.isEmpty()) {
         process.start(program, { m_quibPath, QStringLiteral("-outdir=") + m_outputFolder },
             QIODevice::ReadWrite);
-        if (process.waitForStarted(-1))
+        if (process.waitForStarted(START_TIMEOUT_MS))
             process.closeWriteChannel();
     }
-    if (program.isEmpty() || !waitUnlessCancelled(process, m_cancel)
-        || process.exitStatus() != QProcess::NormalExit) {
+    const bool finished
+        = !program.isEmpty() && waitUnlessCancelled(process, m_cancel, m_extractTimeoutMs);
+    if (process.state() != QProcess::NotRunning) {
+        // A hung extractor must not hold the book opening for ever.
+        logger().warn(
+            QStringLiteral("Extractor did not finish within %1 ms").arg(m_extractTimeoutMs));
+        process.kill();
+        process.waitForFinished(START_TIMEOUT_MS);
+    }
+    if (!finished || process.exitStatus() != QProcess::NormalExit) {
         logger().warn(QStringLiteral("Extractor did not run: %1").arg(process.errorString()));
         emit emitConsoleMessage(tr("Internal Error: %1").arg(m_quibPath));
         return 2;

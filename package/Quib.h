@@ -17,9 +17,11 @@ public:
     ~Quib() override;
 
     // Runs the extractor: 0 on success, 1 when it ended with a non-zero exit code, 2 when
-    // it could not be started or did not end normally.
-    // A set cancel flag ends the wait by killing the extractor (which counts as 2).
+    // it could not be started or did not end normally. An extractor still running after the
+    // extraction time limit, or when the cancel flag is set, is killed and counts as not ended.
     int open();
+    // Tests only: the time limit of the extraction (EXTRACT_TIMEOUT_MS by default).
+    void setExtractTimeout(int milliseconds) { m_extractTimeoutMs = milliseconds; }
     // The flag (borrowed, read from the thread that calls open()) that cancels open().
     void setCancelFlag(const QAtomicInt* cancel) { m_cancel = cancel; }
     // Unpacks the source archive that the extractor wrote and removes the archive.
@@ -30,6 +32,10 @@ public:
     // The extractor program as the external program lookup finds it; null when missing.
     static QString extractorProgram();
 
+    static const int START_TIMEOUT_MS = 30000;
+    // The extractor only copies one archive out of the book: minutes mean it hangs.
+    static const int EXTRACT_TIMEOUT_MS = 5 * 60 * 1000;
+
 signals:
     void emitConsoleMessage(const QString& message);
 
@@ -37,6 +43,7 @@ private:
     QString m_quibPath;
     QString m_outputFolder;
     EPub* m_epub = nullptr;
+    int m_extractTimeoutMs = EXTRACT_TIMEOUT_MS;
     const QAtomicInt* m_cancel = nullptr;
 };
 

@@ -17,8 +17,8 @@ public:
 
     // The opened Quib, owned by the caller; null when the extractor did not succeed or was
     // cancelled through the flag (borrowed; see Quib::setCancelFlag).
-    Quib* importQuib(const QString& quibPath, const QString& outputFolder,
-        const QAtomicInt* cancel = nullptr);
+    Quib* importQuib(
+        const QString& quibPath, const QString& outputFolder, const QAtomicInt* cancel = nullptr);
 
 signals:
     void emitConsoleMessage(const QString& message);

@@ -20,29 +20,8 @@ const QString TIFFConversionHelper::CONVERT_PROGRAM = QStringLiteral("tiff2rgba"
 const QString TIFFConversionHelper::RGBA_FILE_NAME = QStringLiteral("out.tiff");
 
 TIFFConversionHelper::TIFFConversionHelper(QObject* parent)
-    : QObject(parent)
-    , m_converter(new ConverterProcess(this))
+    : ConversionHelper(parent)
 { }
-
-TIFFConversionHelper::~TIFFConversionHelper() = default;
-
-int TIFFConversionHelper::convertFile(const QString& inputFile, const QString& outputFolder)
-{
-    const QString program = getProgram();
-    const QString cleaned = cleanTIFFFile(inputFile, outputFolder);
-    const ConverterProcess::Result result
-        = m_converter->run(program, getArguments(cleaned), outputFolder, QProcess::SeparateChannels,
-            [this](const QByteArray& output) { conversionMessageHandler(output); });
-    if (isCancelled())
-        return -1;
-    if (!result.started) {
-        emit conversionMessageReady(result.errorString);
-        return 0;
-    }
-    if (result.crashed)
-        return qMax(1, result.exitCode);
-    return result.exitCode;
-}
 
 QString TIFFConversionHelper::getInfoProgram() const
 {
@@ -52,6 +31,11 @@ QString TIFFConversionHelper::getInfoProgram() const
 QString TIFFConversionHelper::getConvertProgram() const
 {
     return ExternalProgramUtils::programPath(CONVERT_PROGRAM);
+}
+
+QString TIFFConversionHelper::prepareInput(const QString& inputFile, const QString& outputFolder)
+{
+    return cleanTIFFFile(inputFile, outputFolder);
 }
 
 QString TIFFConversionHelper::cleanTIFFFile(const QString& tiffPath, const QString& outputFolder)
@@ -66,7 +50,7 @@ QString TIFFConversionHelper::cleanTIFFFile(const QString& tiffPath, const QStri
         return absolute;
 
     const QString rgba = QDir(outputFolder).absoluteFilePath(RGBA_FILE_NAME);
-    const ConverterProcess::Result converted = m_converter->run(getConvertProgram(),
+    const ConverterProcess::Result converted = converter()->run(getConvertProgram(),
         { QStringLiteral("-c"), QStringLiteral("none"), absolute, rgba }, QString(),
         QProcess::MergedChannels, nullptr);
     if (!converted.started || converted.crashed || isCancelled()) {
@@ -81,28 +65,13 @@ bool TIFFConversionHelper::probeYCbCr(const QString& tiffPath, bool* yCbCr)
     // The probe describes every page: look for the mark as its text passes instead of
     // keeping all of it.
     QByteArray tail;
-    const ConverterProcess::Result probe = m_converter->run(getInfoProgram(), { tiffPath },
+    const ConverterProcess::Result probe = converter()->run(getInfoProgram(), { tiffPath },
         QString(), QProcess::MergedChannels, [&tail, yCbCr](const QByteArray& output) {
             tail += output;
             *yCbCr = *yCbCr || tail.contains(YCBCR_MARK);
             tail = tail.right(YCBCR_MARK.size());
         });
     return probe.started && !probe.crashed;
-}
-
-bool TIFFConversionHelper::isCancelled() const
-{
-    return m_converter->isCancelled();
-}
-
-void TIFFConversionHelper::cancelConversion()
-{
-    m_converter->cancel();
-}
-
-void TIFFConversionHelper::conversionMessageHandler(const QByteArray& output)
-{
-    emit conversionMessageReady(ConverterProcess::consoleText(output));
 }
 
 } // namespace TIFF

@@ -6,31 +6,12 @@ namespace Velbin {
 namespace TIFF {
 
 TIFFImageConversionThread::TIFFImageConversionThread(const QString& tiffPath, QObject* parent)
-    : ImageConversionThread(tiffPath, parent)
-    , m_importer(new TIFFImporter(this))
-{
-    connect(m_importer, &TIFFImporter::emitImportMessage, this,
-        &ImageConversionThread::emitImageConversionMessage);
-}
+    : ImageConversionThread(tiffPath, new TIFFImporter, parent)
+{ }
 
-TIFFImageConversionThread::~TIFFImageConversionThread()
+TIFFImporter* TIFFImageConversionThread::getImporter() const
 {
-    stopAndWait();
-}
-
-bool TIFFImageConversionThread::importImages(const QString& filePath, QStringList& images)
-{
-    return m_importer->importImages(filePath, images);
-}
-
-void TIFFImageConversionThread::cancelImport()
-{
-    emit m_importer->importCancelled();
-}
-
-void TIFFImageConversionThread::discardImages()
-{
-    m_importer->removeTemporaryFolder();
+    return static_cast<TIFFImporter*>(ImageConversionThread::getImporter());
 }
 
 } // namespace TIFF

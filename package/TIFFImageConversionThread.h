@@ -15,17 +15,8 @@ class TIFFImageConversionThread : public ImageConversionThread
 
 public:
     explicit TIFFImageConversionThread(const QString& tiffPath, QObject* parent = nullptr);
-    ~TIFFImageConversionThread() override;
 
-    TIFFImporter* getImporter() const { return m_importer; }
-
-protected:
-    bool importImages(const QString& filePath, QStringList& images) override;
-    void cancelImport() override;
-    void discardImages() override;
-
-private:
-    TIFFImporter* m_importer;
+    TIFFImporter* getImporter() const;
 };
 
 } // namespace TIFF

@@ -31,6 +31,10 @@ const char* const PARENT_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to c
 const char* const FOLDER_FAILED
     = QT_TRANSLATE_NOOP("UnzipWrapper", "Unable to create directory %1 under %2");
 const char* const EXTRACT_FAILED = QT_TRANSLATE_NOOP("UnzipWrapper", "Extracting File %1 failed!");
+const char* const SIZE_MISMATCH
+    = QT_TRANSLATE_NOOP("UnzipWrapper", "File size differs from the archive's record: ");
+const char* const DUPLICATE_ENTRY = QT_TRANSLATE_NOOP(
+    "UnzipWrapper", "Archive entry appears more than once, only its first copy is used: ");
 const char* const LIMIT_EXCEEDED
     = QT_TRANSLATE_NOOP("UnzipWrapper", "Unpacking stopped: %1 unpacks to more than %2 bytes.");
 
@@ -96,6 +100,8 @@ QStringList UnzipWrapper::list()
     m_listed = true;
     for (const QString& name : qAsConst(m_skipped))
         report(UNSAFE_SKIPPED, ArchiveUtils::displayName(name));
+    for (const QString& name : qAsConst(m_duplicates))
+        report(DUPLICATE_ENTRY, ArchiveUtils::displayName(name));
     return m_entries;
 }
 
@@ -132,8 +138,11 @@ bool UnzipWrapper::readCurrentEntry(QStringList* folders, QStringList* files)
         m_skipped << name;
         return true;
     }
-    if (m_positions.contains(name))
+    if (m_positions.contains(name)) {
+        if (!m_duplicates.contains(name))
+            m_duplicates << name;
         return true;
+    }
     unz64_file_pos position;
     if (unzGetFilePos64(handle, &position) != UNZ_OK)
         return false;
@@ -167,15 +176,19 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
             break;
         const QString target = output.absoluteFilePath(entry);
         if (entry.endsWith(QLatin1Char('/'))) {
-            if (!PathUtils::isInsideFolder(target, outputFolder) || !output.mkpath(entry))
+            if (!PathUtils::isInsideFolder(outputFolder, target) || !output.mkpath(entry)) {
                 report(FOLDER_FAILED, entry, outputFolder);
+                m_failed << entry;
+            }
             continue;
         }
         const QString parent = QFileInfo(target).absolutePath();
         if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
             report(PARENT_FAILED, parent);
-        if (extractEntry(entry, outputFolder, &budget) != 0)
+        if (extractEntry(entry, outputFolder, &budget) != 0) {
             report(EXTRACT_FAILED, entry, QString());
+            m_failed << entry;
+        }
     }
     return output;
 }
@@ -210,26 +223,43 @@ int UnzipWrapper::extractEntry(
         return 1;
     }
     const QString target = QDir::cleanPath(QDir(outputFolder).absoluteFilePath(entryName));
-    if (!PathUtils::isInsideFolder(target, outputFolder) || QFileInfo(target).isSymLink()) {
+    if (!PathUtils::isInsideFolder(outputFolder, target) || QFileInfo(target).isSymLink()) {
         report(OUTSIDE_REFUSED, entryName);
         return 1;
     }
-    return copyCurrentEntry(entryName, target, budget);
+    const EntryRecord record { quint64(info.uncompressed_size), quint64(info.compressed_size),
+        quint32(info.compression_method) };
+    return copyCurrentEntry(entryName, target, record, budget);
 }
 
-int UnzipWrapper::copyCurrentEntry(const QString& entryName, const QString& target, qint64* budget)
+int UnzipWrapper::copyCurrentEntry(
+    const QString& entryName, const QString& target, const EntryRecord& record, qint64* budget)
 {
     const unzFile handle = handleOf(m_handle);
-    QFile output(target);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        report(CREATE_FAILED, entryName);
-        return 1;
-    }
+    // Opened before the target is made: an entry that cannot be read leaves no empty file.
     if (unzOpenCurrentFile(handle) != UNZ_OK) {
         report(OPEN_FAILED, entryName);
         return 1;
     }
+    QFile output(target);
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        unzCloseCurrentFile(handle);
+        report(CREATE_FAILED, entryName);
+        return 1;
+    }
+    const int result = copyCurrentData(entryName, output, record, budget);
+    // Whatever went wrong, no partial or unchecked file stays behind.
+    if (result != 0)
+        output.remove();
+    return result;
+}
+
+int UnzipWrapper::copyCurrentData(
+    const QString& entryName, QFile& output, const EntryRecord& record, qint64* budget)
+{
+    const unzFile handle = handleOf(m_handle);
     QByteArray buffer(COPY_BUFFER_SIZE, '\0');
+    quint64 written = 0;
     for (;;) {
         const int count = unzReadCurrentFile(handle, buffer.data(), unsigned(buffer.size()));
         if (count == 0)
@@ -241,19 +271,32 @@ int UnzipWrapper::copyCurrentEntry(const QString& entryName, const QString& targ
         }
         if (count > *budget) {
             unzCloseCurrentFile(handle);
-            output.remove();
             reportLimitExceeded();
             return 1;
         }
         *budget -= count;
+        written += quint64(count);
         if (output.write(buffer.constData(), count) != count) {
             unzCloseCurrentFile(handle);
             report(WRITE_FAILED, entryName);
             return 1;
         }
     }
+    // The library checks the checksum only when the data ends where the record says it
+    // does; a record that promises more (or a stored entry whose two sizes differ) would
+    // otherwise pass as a short file.
+    const bool sizeHolds = written == record.uncompressedSize
+        && (record.method != 0 || record.compressedSize == record.uncompressedSize);
     if (unzCloseCurrentFile(handle) != UNZ_OK) {
         report(CLOSE_FAILED, entryName);
+        return 1;
+    }
+    if (!sizeHolds) {
+        report(SIZE_MISMATCH, entryName);
+        return 1;
+    }
+    if (!output.flush()) {
+        report(WRITE_FAILED, entryName);
         return 1;
     }
     return 0;

@@ -2,6 +2,7 @@
 #define STORIOLA_PACKAGE_UNZIPWRAPPER_H
 
 #include <QDir>
+#include <QFile>
 #include <QHash>
 #include <QObject>
 #include <QStringList>
@@ -9,8 +10,11 @@
 // Reads one zip archive: lists its entries, extracts one of them or all of them below an
 // output folder. Entries whose names would leave that folder (absolute names, ".." segments,
 // backslashes, NUL characters) and symbolic links are never listed nor extracted; they are
-// reported once, when the archive is first listed. Unpacking stops when the archive grows
-// past its extraction limit, which keeps a small hostile archive from filling the disk.
+// reported once, when the archive is first listed, and so are names stored twice. An entry
+// that cannot be written in full (damaged data, a checksum or size that does not match its
+// record, a method the library cannot unpack, a name the file system refuses) is reported
+// and leaves no file behind. Unpacking stops when the archive grows past its extraction
+// limit, which keeps a small hostile archive from filling the disk.
 class UnzipWrapper : public QObject
 {
     Q_OBJECT
@@ -32,6 +36,10 @@ public:
 
     // The entries left out of the list because they were unsafe to extract.
     QStringList skippedEntries() const { return m_skipped; }
+    // Names stored more than once; only the first entry of each name is listed and used.
+    QStringList duplicateEntries() const { return m_duplicates; }
+    // The entries that extractAll() could not write in full; none of them is left on disk.
+    QStringList failedEntries() const { return m_failed; }
     // True once an extraction stopped because the archive unpacked to too many bytes.
     bool limitExceeded() const { return m_limitExceeded; }
     // Bytes the archive may unpack to; 0 or less: the rule of ArchiveUtils::extractionLimit.
@@ -49,10 +57,21 @@ private:
         quint64 size = 0;
     };
 
+    // What the archive records about the entry being read.
+    struct EntryRecord
+    {
+        quint64 uncompressedSize = 0;
+        quint64 compressedSize = 0;
+        quint32 method = 0;
+    };
+
     bool readEntries(QStringList* folders, QStringList* files);
     bool readCurrentEntry(QStringList* folders, QStringList* files);
     int extractEntry(const QString& entryName, const QString& outputFolder, qint64* budget);
-    int copyCurrentEntry(const QString& entryName, const QString& target, qint64* budget);
+    int copyCurrentEntry(
+        const QString& entryName, const QString& target, const EntryRecord& record, qint64* budget);
+    int copyCurrentData(
+        const QString& entryName, QFile& output, const EntryRecord& record, qint64* budget);
     void reportLimitExceeded();
     void report(const char* text, const QString& argument);
     void report(const char* text, const QString& first, const QString& second);
@@ -61,6 +80,8 @@ private:
     void* m_handle = nullptr;
     QStringList m_entries;
     QStringList m_skipped;
+    QStringList m_duplicates;
+    QStringList m_failed;
     QHash<QString, EntryPosition> m_positions;
     bool m_emptyArchive = false;
     bool m_listed = false;

@@ -58,3 +58,17 @@ if ((${#missing[@]})); then
 else
   echo "setup: all packages present"
 fi
+
+# The page scripts' JavaScript libraries, exactly as the lock file pins them. The stamp holds
+# the lock file's checksum of the last install, so an installed tree that matches is kept.
+lock=package-lock.json
+stamp=node_modules/.storiola-lock.sha256
+cd "$(dirname "$0")/.."
+sum=$(sha256sum "$lock" | cut -d' ' -f1)
+if [[ -f $stamp && $(cat "$stamp") == "$sum" ]]; then
+  echo "setup: JavaScript libraries present"
+else
+  echo "setup: installing the JavaScript libraries (npm ci)"
+  npm ci --ignore-scripts --no-audit --no-fund
+  echo "$sum" >"$stamp"
+fi

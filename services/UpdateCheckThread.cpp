@@ -17,8 +17,7 @@ namespace Update {
 
 using Services::NetworkServices;
 
-UpdateCheckThread::UpdateCheckThread(QObject* parent)
-    : QThread(parent)
+UpdateCheckThread::UpdateCheckThread()
 {
     qRegisterMetaType<UpdateInfo*>();
     moveToThread(this);

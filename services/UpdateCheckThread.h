@@ -21,7 +21,8 @@ class UpdateCheckThread : public QThread
     Q_OBJECT
 
 public:
-    explicit UpdateCheckThread(QObject* parent = nullptr);
+    // Without a parent: the object moves to its own thread.
+    UpdateCheckThread();
     ~UpdateCheckThread() override;
 
     // The feed's address (NetworkServices); empty when none is configured.

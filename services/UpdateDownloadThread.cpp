@@ -31,7 +31,10 @@ UpdateDownloadThread::UpdateDownloadThread(UpdateInfo* update)
 
 UpdateDownloadThread::~UpdateDownloadThread()
 {
-    quit();
+    // A download still running is stopped as the manager would, so that its state is kept
+    // and the guard released.
+    if (isRunning())
+        QMetaObject::invokeMethod(this, &UpdateDownloadThread::stopThread, Qt::QueuedConnection);
     wait();
     if (!m_handedOver)
         delete m_update;
@@ -86,7 +89,7 @@ bool UpdateDownloadThread::setUpSaveFile()
         const QFileInfo savedInfo(saved);
         if (savedInfo.isAbsolute() && !savedInfo.isDir()
             && QDir(savedInfo.absolutePath()) == QDir(m_folder)
-            && PathUtils::isInsideFolder(saved, m_folder)) {
+            && PathUtils::isInsideFolder(m_folder, saved)) {
             m_saveInfo = savedInfo;
             return true;
         }

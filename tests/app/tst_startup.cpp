@@ -75,8 +75,8 @@ private slots:
         QTest::newRow("no argument") << QStringList { "storiola" } << QStringList() << 0;
         QTest::newRow("one book") << QStringList { "storiola", "/books/a b/content.opf" }
                                   << QStringList { "/books/a b/content.opf" } << 0;
-        // An empty name lets the user choose the book.
-        QTest::newRow("empty argument") << QStringList { "storiola", "" } << QStringList() << 1;
+        // An empty name names no book and brings up no open dialog either.
+        QTest::newRow("empty argument") << QStringList { "storiola", "" } << QStringList() << 0;
         QTest::newRow("two arguments")
             << QStringList { "storiola", "a.opf", "b.opf" } << QStringList() << 0;
     }

@@ -16,6 +16,12 @@ public:
         QByteArray name;
         QByteArray data;
         bool symlink = false;
+        // For entries that lie about themselves: when any of these is set, the data goes in
+        // as given (deflated by the fixture for method 8) under this method, declared size
+        // and checksum; -1 keeps the true value.
+        int method = -1;
+        qint64 declaredSize = -1;
+        qint64 declaredCrc = -1;
     };
 
     static bool write(const QString& path, const QList<Entry>& entries);
@@ -27,6 +33,7 @@ public:
 };
 
 using ZipEntries = QList<ZipFixture::Entry>;
+Q_DECLARE_METATYPE(ZipFixture::Entry)
 Q_DECLARE_METATYPE(ZipEntries)
 
 #endif

@@ -22,6 +22,31 @@ QByteArray zeros(int size)
     return QByteArray(size, '\0');
 }
 
+// A package document whose manifest names the given hrefs.
+QByteArray opfNaming(const QStringList& hrefs)
+{
+    QByteArray items;
+    for (int i = 0; i < hrefs.size(); ++i)
+        items += "<item id=\"i" + QByteArray::number(i) + "\" href=\"" + hrefs.at(i).toUtf8()
+            + "\" media-type=\"application/xhtml+xml\"/>";
+    return "<?xml version=\"1.0\"?>\n<package xmlns=\"http://www.idpf.org/2007/opf\" "
+           "version=\"2.0\"><manifest>"
+        + items + "</manifest></package>\n";
+}
+
+ZipFixture::Entry lying(const QByteArray& name, int method, qint64 size, qint64 crc)
+{
+    ZipFixture::Entry entry { name, "The quick brown fox jumps over the lazy dog. " };
+    entry.method = method;
+    entry.declaredSize = size;
+    entry.declaredCrc = crc;
+    return entry;
+}
+
+const int STORED = 0;
+const int DEFLATED = 8;
+const qint64 TRUE_VALUE = -1;
+
 struct Import
 {
     std::unique_ptr<EPub> epub;
@@ -245,6 +270,96 @@ private slots:
         QVERIFY(log.contains("WARN", "Extracting File first.txt failed!"));
         QCOMPARE(result.opfPath, QStringLiteral("content.opf"));
         QCOMPARE(readFile(output + "/last.txt"), QByteArray("last"));
+    }
+
+    // Each entry the library or the file system refuses is reported by name, leaves no file
+    // behind and keeps the import from claiming success; the book does not need it, so the
+    // import still goes on.
+    void brokenEntryLeavesNothingBehind_data()
+    {
+        QTest::addColumn<ZipFixture::Entry>("broken");
+        const qint64 wrongCrc = 0x12345678;
+        QTest::newRow("checksum mismatch") << lying("bad.txt", DEFLATED, TRUE_VALUE, wrongCrc);
+        QTest::newRow("stored, checksum mismatch")
+            << lying("bad.txt", STORED, TRUE_VALUE, wrongCrc);
+        QTest::newRow("size larger than the data") << lying("bad.txt", DEFLATED, 500, TRUE_VALUE);
+        QTest::newRow("stored, size larger than the data")
+            << lying("bad.txt", STORED, 500, TRUE_VALUE);
+        QTest::newRow("size smaller than the data") << lying("bad.txt", DEFLATED, 9, TRUE_VALUE);
+        QTest::newRow("unsupported compression") << lying("bad.txt", 14, TRUE_VALUE, TRUE_VALUE);
+        QTest::newRow("name too long for the file system")
+            << ZipFixture::Entry { QByteArray(300, 'n') + ".txt", "long" };
+    }
+
+    void brokenEntryLeavesNothingBehind()
+    {
+        QFETCH(ZipFixture::Entry, broken);
+        const QString epubPath = archive({ { "content.opf", opfNaming({ "page.xhtml" }) },
+            { "page.xhtml", "<html/>" }, broken, { "last.txt", "last" } });
+        const QString output = outputFolder();
+        const Import result = import(epubPath, output);
+        QVERIFY(result.epub);
+        QCOMPARE(fileTree(output), QStringList({ "content.opf", "last.txt", "page.xhtml" }));
+        const QString name = QString::fromUtf8(broken.name);
+        QCOMPARE(result.epub->failedEntries(), QStringList { name });
+        QVERIFY(result.console.contains(EPubImporter::IMPORT_FAILED_ENTRY_MSG.arg(name)));
+        QVERIFY(result.console.contains(EPubImporter::IMPORT_PARTIAL_MSG.arg(output)));
+        QVERIFY(!result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
+        QCOMPARE(result.opfPath, QStringLiteral("content.opf"));
+    }
+
+    // Without its package document or a manifest item the book cannot open: the import
+    // fails and names what is missing. A needed name stored twice counts as missing, since
+    // which copy the book means cannot be told.
+    void importFailsWithoutANeededFile_data()
+    {
+        QTest::addColumn<Entries>("entries");
+        QTest::addColumn<QString>("missing");
+        const QByteArray opf = opfNaming({ "page.xhtml" });
+        const ZipFixture::Entry page { "page.xhtml", "<html/>" };
+        ZipFixture::Entry brokenOpf { "content.opf", opf };
+        brokenOpf.declaredCrc = 1;
+        QTest::newRow("broken package document") << Entries { brokenOpf, page } << "content.opf";
+        ZipFixture::Entry brokenPage { "OEBPS/Text/page 1.xhtml", "<html/>" };
+        brokenPage.declaredSize = 100;
+        QTest::newRow("broken manifest item beside an OPF in a sub-folder")
+            << Entries { { "META-INF/container.xml", ZipFixture::containerXml("OEBPS/c.opf") },
+                   { "OEBPS/c.opf", opfNaming({ "Text/page%201.xhtml" }) }, brokenPage }
+            << "OEBPS/Text/page 1.xhtml";
+        QTest::newRow("package document stored twice") << Entries { { "content.opf", opf }, page,
+            { "content.opf", "<package/>" } } << "content.opf";
+        QTest::newRow("manifest item stored twice") << Entries { { "content.opf", opf }, page,
+            { "page.xhtml", "<other/>" } } << "page.xhtml";
+    }
+
+    void importFailsWithoutANeededFile()
+    {
+        QFETCH(Entries, entries);
+        QFETCH(QString, missing);
+        const QString epubPath = archive(entries);
+        const QString output = outputFolder();
+        LogCapture log;
+        const Import result = import(epubPath, output);
+        QVERIFY(!result.epub);
+        QVERIFY2(
+            result.console.contains(EPubImporter::IMPORT_NEEDED_MISSING_MSG.arg(epubPath, missing)),
+            qPrintable(result.console.join('\n')));
+        QVERIFY(!result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
+        QVERIFY(log.contains("ERROR", "ePub file lacks files the book needs."));
+    }
+
+    void duplicateNameIsReported()
+    {
+        const QString epubPath = archive({ { "content.opf", opfNaming({}) },
+            { "notes.txt", "first" }, { "notes.txt", "second" } });
+        const QString output = outputFolder();
+        const Import result = import(epubPath, output);
+        QVERIFY(result.epub);
+        QCOMPARE(readFile(output + "/notes.txt"), QByteArray("first"));
+        QCOMPARE(result.epub->duplicateEntries(), QStringList { "notes.txt" });
+        QVERIFY(result.console.contains(EPubImporter::IMPORT_DUPLICATE_ENTRY_MSG.arg("notes.txt")));
+        QVERIFY(result.console.contains(EPubImporter::IMPORT_PARTIAL_MSG.arg(output)));
+        QVERIFY(!result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
     }
 
     void lookupIsRemembered()

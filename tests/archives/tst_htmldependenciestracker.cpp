@@ -13,8 +13,7 @@
 #include <QTest>
 #include <QWebView>
 
-namespace {
-} // namespace
+namespace { } // namespace
 
 class HtmlDependenciesTrackerTest : public QObject
 {
@@ -78,6 +77,51 @@ private slots:
                 qPrintable(refused));
         const QString scripted = QUrl::fromLocalFile(source + "/css/scripted.css").toString();
         QCOMPARE(log.count("DEBUG", "Adding file " + scripted), 0);
+    }
+
+    // Links already in the target folder, at a sub-folder or at the file itself, never
+    // carry a copy out of it.
+    void copiesNothingThroughLinksInTheTarget_data()
+    {
+        QTest::addColumn<QString>("linkName");
+        QTest::addColumn<QString>("linkTarget");
+        QTest::addColumn<QString>("landing");
+        QTest::newRow("folder link") << "css"
+                                     << "elsewhere"
+                                     << "elsewhere/style.css";
+        QTest::newRow("dangling file link") << "css/style.css"
+                                            << "elsewhere/stolen.css"
+                                            << "elsewhere/stolen.css";
+    }
+
+    void copiesNothingThroughLinksInTheTarget()
+    {
+        QFETCH(QString, linkName);
+        QFETCH(QString, linkTarget);
+        QFETCH(QString, landing);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("src");
+        const QString target = dir.filePath("book");
+        writeFile(source + "/toc.html",
+            "<html><head><link rel=\"stylesheet\" href=\"css/style.css\"/></head>"
+            "<body><p>Contents</p></body></html>");
+        writeFile(source + "/css/style.css", "p { color: red; }");
+        QVERIFY(QDir().mkpath(target + "/css") && QDir().mkpath(dir.filePath("elsewhere")));
+        if (linkName == "css")
+            QVERIFY(QDir(target + "/css").removeRecursively());
+        QVERIFY(QFile::link(dir.filePath(linkTarget), target + "/" + linkName));
+
+        LogCapture log;
+        QWebView view;
+        auto* tracker = new HtmlDependenciesTracker(source + "/toc.html", QDir(target));
+        tracker->attachTo(view.page());
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl::fromLocalFile(source + "/toc.html"));
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+
+        QVERIFY(!QFileInfo::exists(dir.filePath(landing)));
+        QCOMPARE(
+            log.messages("WARN").filter("Refused copying " + source + "/css/style.css").size(), 1);
     }
 
     void refusesRequestsThatAreNotForFiles_data()

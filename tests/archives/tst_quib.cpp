@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/ExternalProgramUtils.h"
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
 #include "package/UnzipWrapper.h"
@@ -82,20 +83,12 @@ class QuibRoundTripTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_count = 0;
-
-    QString freshFolder(const QString& name)
-    {
-        const QString path = m_dir.filePath(QStringLiteral("%1-%2").arg(name).arg(++m_count));
-        QDir().mkpath(path);
-        return path;
-    }
 
     // A small book folder: three pages (one with an img element, one with a background image
     // in its stylesheet, one blank), a cover, and files the manifest does not list.
     QString makeBook()
     {
-        const QString book = freshFolder(QStringLiteral("book"));
+        const QString book = freshFolder(m_dir, QStringLiteral("book"));
         writeFile(book + "/content.opf", packageText());
         writeFile(book + "/toc.ncx", "<ncx/>");
         writeFile(book + "/html/page-1.xhtml",
@@ -150,7 +143,7 @@ private slots:
         QVERIFY(run.output.endsWith("Build succeeded.\n"));
         QVERIFY(QFileInfo(book + "/content.quib").isFile());
 
-        const QString output = freshFolder(QStringLiteral("qtrv-content"));
+        const QString output = freshFolder(m_dir, QStringLiteral("qtrv-content"));
         QuibImporter importer;
         QStringList console;
         connect(&importer, &QuibImporter::emitConsoleMessage,
@@ -167,7 +160,7 @@ private slots:
     {
         const QString book = makeBook();
         QCOMPARE(compile(book).exitCode, 0);
-        const QString unpacked = freshFolder(QStringLiteral("unpacked"));
+        const QString unpacked = freshFolder(m_dir, QStringLiteral("unpacked"));
         UnzipWrapper quib(book + "/content.quib");
         QCOMPARE(quib.open(), 0);
         QCOMPARE(quib.list().value(0), QString::fromLatin1(QuibFormat::MIMETYPE_ENTRY));
@@ -304,7 +297,7 @@ private slots:
     void striptoolRefuses()
     {
         QFETCH(ZipEntries, entries);
-        const QString folder = freshFolder(QStringLiteral("strip"));
+        const QString folder = freshFolder(m_dir, QStringLiteral("strip"));
         const QString quibPath = folder + "/book.quib";
         if (entries.isEmpty())
             writeFile(quibPath, "just text");
@@ -323,7 +316,7 @@ private slots:
 
     void importOfANonQuibFails()
     {
-        const QString folder = freshFolder(QStringLiteral("nonquib"));
+        const QString folder = freshFolder(m_dir, QStringLiteral("nonquib"));
         const QString quibPath = folder + "/story.quib";
         writeFile(quibPath, "not a book");
         QuibImporter importer;
@@ -352,9 +345,33 @@ private slots:
         QCOMPARE(console.value(1), "Internal Error: " + quibPath);
     }
 
+    void hungExtractorIsStoppedAtTheTimeLimit()
+    {
+        QTemporaryDir fakes;
+        QVERIFY(QFile::link(STORIOLA_FAKE_PROCESS, fakes.filePath("striptool")));
+        const QString previous = ExternalProgramUtils::overrideFolder();
+        ExternalProgramUtils::setOverrideFolder(fakes.path());
+        qputenv("FAKEPROCESS_DELAY_MS", "60000");
+        const QString quibPath = m_dir.filePath("hung.quib");
+        Quib quib(quibPath, m_dir.filePath("qtrv-hung"));
+        quib.setExtractTimeout(300);
+        QStringList console;
+        connect(&quib, &Quib::emitConsoleMessage,
+            [&console](const QString& message) { console << message; });
+        QElapsedTimer timer;
+        timer.start();
+        const int result = quib.open();
+        const qint64 elapsed = timer.elapsed();
+        qunsetenv("FAKEPROCESS_DELAY_MS");
+        ExternalProgramUtils::setOverrideFolder(previous);
+        QCOMPARE(result, 2);
+        QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
+        QCOMPARE(console, QStringList { "Internal Error: " + quibPath });
+    }
+
     void sourceArchiveChoice()
     {
-        const QString folder = freshFolder(QStringLiteral("choice"));
+        const QString folder = freshFolder(m_dir, QStringLiteral("choice"));
         const QString output = folder + "/qtrv-story";
         QDir().mkpath(output);
         QVERIFY(ZipFixture::write(output + "/b.zip", { { "b.opf", "b" } }));
@@ -372,7 +389,7 @@ private slots:
 
     void noSourceArchive()
     {
-        const QString folder = freshFolder(QStringLiteral("nosource"));
+        const QString folder = freshFolder(m_dir, QStringLiteral("nosource"));
         Quib quib(folder + "/story.quib", folder);
         QStringList console;
         connect(&quib, &Quib::emitConsoleMessage,

@@ -11,29 +11,51 @@
 #include <functional>
 
 // Answers the next dialogs a test's code opens (message boxes, file dialogs, progress
-// dialogs, wizards), from the event loop that the dialog's own modal run turns: each action
-// in turn takes the next dialog that comes up. It waits at most timeoutMs for each; a dialog
-// that does not come fails the running test, and so do actions left when it goes.
+// dialogs, wizards), from the event loop that the dialog's own modal run turns: each answer
+// in turn takes the next dialog of its kind that comes up. It waits at most timeoutMs for
+// each; a dialog that does not come fails the running test, and so do answers left when it
+// goes.
 class DialogAnswerer : public QObject
 {
     Q_OBJECT
 
 public:
     using Action = std::function<void(QWidget* dialog)>;
+    // An action for dialogs of a class (by name, subclasses too). Without a class it takes
+    // any dialog but a progress dialog, which busy work shows while other dialogs come.
+    struct Answer
+    {
+        template <typename Callable>
+        Answer(Callable callable)
+            : action(std::move(callable))
+        { }
+        Answer(const char* className, const Action& action)
+            : className(className)
+            , action(action)
+        { }
+        QByteArray className;
+        Action action;
+        // A dialog that may not come: its absence fails nothing.
+        bool optional = false;
+    };
 
-    explicit DialogAnswerer(const QList<Action>& actions, int timeoutMs = 20000);
+    explicit DialogAnswerer(const QList<Answer>& answers, int timeoutMs = 20000);
     ~DialogAnswerer() override;
 
-    // Every action has had its dialog.
-    bool done() const { return m_next >= m_actions.size(); }
+    // Every answer has had its dialog, or is optional.
+    bool done() const;
     // For each answered dialog: its title, a line feed, and its text (a message box's text,
     // a progress dialog's label) when it has one.
     QStringList seen() const { return m_seen; }
 
     // Clicks the message box's standard button.
-    static Action press(QMessageBox::StandardButton button);
+    static Answer press(QMessageBox::StandardButton button);
     // Chooses the path in a file dialog and accepts it.
-    static Action choose(const QString& path);
+    static Answer choose(const QString& path);
+    // Cancels a progress dialog.
+    static Answer cancelProgress();
+    // The answer, for a dialog that may not come (the answers after it wait no more).
+    static Answer optional(Answer answer);
     // Accepts a dialog or wizard; presses a message box's default button.
     static Action accept();
     // Rejects a dialog or wizard; cancels a progress dialog.
@@ -50,7 +72,9 @@ private:
     void poll();
     static QString describe(QWidget* dialog);
 
-    QList<Action> m_actions;
+    bool fits(QWidget* dialog) const;
+
+    QList<Answer> m_actions;
     int m_next = 0;
     int m_timeoutMs;
     QTimer m_timer;

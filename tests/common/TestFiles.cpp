@@ -4,14 +4,19 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QTest>
 
-void writeFile(const QString& path, const QByteArray& bytes)
+bool writeFile(const QString& path, const QByteArray& bytes)
 {
     QDir().mkpath(QFileInfo(path).absolutePath());
     QFile file(path);
-    QVERIFY2(file.open(QIODevice::WriteOnly | QIODevice::Truncate), qPrintable(path));
-    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    if (file.open(QIODevice::WriteOnly | QIODevice::Truncate)
+        && file.write(bytes) == qint64(bytes.size()) && file.flush())
+        return true;
+    const QString message = QStringLiteral("Cannot write %1: %2").arg(path, file.errorString());
+    QTest::qVerify(false, "writeFile", qPrintable(message), __FILE__, __LINE__);
+    return false;
 }
 
 QByteArray readFile(const QString& path)
@@ -24,9 +29,40 @@ QStringList fileTree(const QString& root)
 {
     QStringList found;
     QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System,
-                    QDirIterator::Subdirectories);
+        QDirIterator::Subdirectories);
     while (it.hasNext())
         found << QDir(root).relativeFilePath(it.next());
     found.sort();
     return found;
+}
+
+QString freshFolder(const QTemporaryDir& parent, const QString& stem)
+{
+    if (!parent.isValid())
+        qFatal("No temporary folder for fresh folders: %s", qPrintable(parent.errorString()));
+    const QDir folder(parent.path());
+    for (int n = 1;; ++n) {
+        const QString name = QStringLiteral("%1-%2").arg(stem).arg(n);
+        if (folder.exists(name))
+            continue;
+        if (!folder.mkdir(name))
+            qFatal("Cannot make the folder %s", qPrintable(folder.filePath(name)));
+        return folder.filePath(name);
+    }
+}
+
+QByteArray opfPackage(const QString& metadata, const QString& manifest, const QString& spine,
+    const QString& guide, const QString& spineAttributes)
+{
+    const QString text
+        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                         "<package version=\"2.0\" unique-identifier=\"{id}\" "
+                         "xmlns=\"http://www.idpf.org/2007/opf\">\n"
+                         "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>\n"
+                         "<manifest>%2</manifest>\n"
+                         "<spine%5>%3</spine>\n%4"
+                         "</package>\n")
+              .arg(metadata, manifest, spine, guide,
+                  spineAttributes.isEmpty() ? QString() : QLatin1Char(' ') + spineAttributes);
+    return text.toUtf8();
 }

@@ -5,13 +5,24 @@
 #include <QString>
 #include <QStringList>
 
+class QTemporaryDir;
+
 // Small file fixtures for the tests.
 
-// Writes bytes to path, making its folder; a failure fails the running test.
-void writeFile(const QString& path, const QByteArray& bytes);
+// Writes bytes to path, making its folder. A file that cannot be written fails the running
+// test, naming the path and the reason, and gives false: QVERIFY(writeFile(...)) stops the
+// test there, a plain call lets it go on as failed.
+bool writeFile(const QString& path, const QByteArray& bytes);
 // The whole file, or nothing when it cannot be read.
 QByteArray readFile(const QString& path);
 // Every file and folder below root (hidden ones too), relative to it, sorted.
 QStringList fileTree(const QString& root);
+// A new, empty folder below parent, "<stem>-<n>" with the first n not taken there. A folder
+// that cannot be made ends the test program with a message.
+QString freshFolder(const QTemporaryDir& parent, const QString& stem = QStringLiteral("case"));
+// An OPF 2.0 package document around the given metadata, manifest and spine children
+// (markup text); the spine attributes and a guide go in as written.
+QByteArray opfPackage(const QString& metadata, const QString& manifest, const QString& spine,
+    const QString& guide = QString(), const QString& spineAttributes = QString());
 
 #endif

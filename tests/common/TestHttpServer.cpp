@@ -40,6 +40,11 @@ void TestHttpServer::queueAnswer(const Answer& answer)
     m_queued.append(answer);
 }
 
+void TestHttpServer::setAnswerFor(const QByteArray& path, const Answer& answer)
+{
+    m_byPath.insert(path, answer);
+}
+
 TestHttpServer::Answer TestHttpServer::answer(int status, const QByteArray& body, int delay)
 {
     Answer made;
@@ -79,7 +84,10 @@ void TestHttpServer::readRequest(QTcpSocket* socket)
                 lines.at(i).left(colon).trimmed().toLower(), lines.at(i).mid(colon + 1).trimmed());
     }
     m_requests.append(request);
-    const Answer answer = m_queued.isEmpty() ? m_default : m_queued.takeFirst();
+    const QByteArray path = request.target.split('?').first();
+    const Answer answer = m_byPath.contains(path) ? m_byPath.value(path)
+        : m_queued.isEmpty()                      ? m_default
+                                                  : m_queued.takeFirst();
     emit requestReceived();
     QPointer<QTcpSocket> guarded(socket);
     QTimer::singleShot(answer.delay, this, [this, guarded, answer, request]() {
@@ -112,7 +120,8 @@ void TestHttpServer::respond(QTcpSocket* socket, const Answer& answer, const Req
             body = body.mid(int(from), int(to - from + 1));
         }
     }
-    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Test\r\n";
+    QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Status "
+        + QByteArray::number(status) + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
     head += "Content-Type: application/octet-stream\r\nConnection: close\r\n" + extra + "\r\n";
     socket->write(head);

@@ -10,8 +10,8 @@
 class QTcpSocket;
 
 // A small HTTP/1.1 server on 127.0.0.1 for the tests of the program's online services. Each
-// request gets the next queued answer, or the default one when none is queued; GET answers
-// honour "Range: bytes=a-b" with 206 unless told to ignore it. Every request is recorded.
+// request gets the answer set for its path, else the next queued answer, else the default one; GET
+// answers honour "Range: bytes=a-b" with 206 unless told to ignore it. Every request is recorded.
 class TestHttpServer : public QTcpServer
 {
     Q_OBJECT
@@ -48,6 +48,8 @@ public:
 
     void setDefaultAnswer(const Answer& answer);
     void queueAnswer(const Answer& answer);
+    // The answer to every request of the path (without query).
+    void setAnswerFor(const QByteArray& path, const Answer& answer);
     static Answer answer(int status, const QByteArray& body = QByteArray(), int delay = 0);
 
     QList<Request> requests() const;
@@ -62,6 +64,7 @@ private:
 
     Answer m_default;
     QList<Answer> m_queued;
+    QHash<QByteArray, Answer> m_byPath;
     QList<Request> m_requests;
     QHash<QTcpSocket*, QByteArray> m_buffers;
 };

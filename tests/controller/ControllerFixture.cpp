@@ -80,8 +80,10 @@ Programs::Programs(const QStringList& fakes)
 
 QStringList entries(const QString& folder)
 {
-    return QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System, QDir::Name);
+    QStringList names = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot | QDir::System);
+    names.sort();
+    return names;
 }
 
 } // namespace ControllerFixture

@@ -1,8 +1,11 @@
+#include "../model/BookFixture.h"
 #include "ControllerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/HTMLViewTab.h"
+#include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
@@ -10,8 +13,8 @@
 #include "wizards/NewKidsbookWizard.h"
 
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace Velbin;
@@ -84,17 +87,28 @@ private slots:
         QFETCH(bool, saved);
 
         BookController controller;
-        // A tab manager without tabs has no view to trust, so it counts as holding edits;
-        // a view without edits is the same as no tab manager at all.
         QTabWidget tabWidget;
         TabManager tabs(&tabWidget);
+        // The preview is never dirty; a page retyped in the HTML tab is.
+        tabWidget.setCurrentIndex(TabManager::PREVIEW_TAB);
         FixedLayoutBook* book = hasBook ? cleanBook(controller) : nullptr;
         QCOMPARE(book != nullptr, hasBook);
-        controller.setTabManager(viewDirty ? &tabs : nullptr);
+        controller.setTabManager(&tabs);
+        BookFixture::TestPage* page = nullptr;
+        if (viewDirty) {
+            page = new BookFixture::TestPage(QStringLiteral("shown"), book);
+            page->setEditedHTML(QStringLiteral("<html><body><p>shown</p></body></html>"));
+            tabWidget.setCurrentIndex(TabManager::HTML_TAB);
+            tabs.changePage(page);
+            static_cast<HTMLViewTab*>(tabs.getTab(TabManager::HTML_TAB))
+                ->getEditor()
+                ->setPlainText(QStringLiteral("<html><body><p>typed</p></body></html>"));
+        }
+        QCOMPARE(tabs.isViewDirty(), viewDirty);
         if (book && bookDirty)
             book->setBookDirty();
 
-        QList<DialogAnswerer::Action> answers;
+        QList<DialogAnswerer::Answer> answers;
         if (answer != QMessageBox::NoButton)
             answers << DialogAnswerer::press(QMessageBox::StandardButton(answer));
         DialogAnswerer answerer(answers);
@@ -105,6 +119,8 @@ private slots:
             QCOMPARE(answerer.seen().first(),
                 QStringLiteral("Storiola\nYour book has unsaved changes."));
         QCOMPARE(log.count("INFO", "Saving book..."), saved ? 1 : 0);
+        if (page)
+            QCOMPARE(page->getEditedHTML().contains(QStringLiteral("typed")), saved);
         if (book)
             QCOMPARE(book->isBookDirty(), bookDirty && !saved);
     }
@@ -191,7 +207,7 @@ private slots:
             book->setBookDirty();
         QSignalSpy closingSpy(&controller, &BookController::bookClosing);
         QSignalSpy closedSpy(&controller, &BookController::bookClosed);
-        QList<DialogAnswerer::Action> answers;
+        QList<DialogAnswerer::Answer> answers;
         if (answer != QMessageBox::NoButton)
             answers << DialogAnswerer::press(QMessageBox::StandardButton(answer));
         DialogAnswerer answerer(answers);

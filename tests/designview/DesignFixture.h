@@ -3,14 +3,15 @@
 
 #include "../model/BookFixture.h"
 
-// A page whose design markup is given by the test and written as its file.
+// A page whose markup is given by the test and written as its file. Its design markup is that
+// markup without the page's own scripts, made as the page layouts make theirs.
 class DesignPage : public BookFixture::TestPage
 {
     Q_OBJECT
 
 public:
     DesignPage(const QString& title, Velbin::FixedLayoutBook* book, const QString& design);
-    QString getDesignHTML() override { return design; }
+    QString getDesignHTML() override;
     QString design;
 };
 

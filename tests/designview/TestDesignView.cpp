@@ -40,7 +40,7 @@ void TestDesignView::updateViewNTS()
     QWebFrame* frame = getDesignHtmlFrame(m_webView);
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &TestDesignView::addBridgeObject, Qt::UniqueConnection);
-    QString design = removePageScripts(m_page->getDesignHTML());
+    QString design = m_page->getDesignHTML();
     const QString script = QStringLiteral(
         "<script class=\"data-app-mrvk-wq-injected-script\">bridge.record('started');%1</script>")
                                .arg(autoReady ? QStringLiteral("bridge.emitLoadingDone();")

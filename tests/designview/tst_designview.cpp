@@ -2,6 +2,7 @@
 #include "TestDesignView.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "designview/CSSEditingDialog.h"
 #include "designview/ComicDesignView.h"
 #include "designview/DesignViewFactory.h"
 #include "designview/KidsBookDesignView.h"
@@ -9,7 +10,9 @@
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,35 +194,56 @@ private slots:
         QVERIFY(view.bridge->calls.contains(QStringLiteral("started")));
     }
 
-    void removePageScripts_data()
+    void brokenMarkupLeavesTheViewUsable()
     {
-        QTest::addColumn<QString>("markup");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("own script")
-            << QStringLiteral("<p>a</p><script src=\"x.js\"></script><p>b</p>")
-            << QStringLiteral("<p>a</p><p>b</p>");
-        QTest::newRow("inline script with tags")
-            << QStringLiteral("<SCRIPT type='text/javascript'>if (a < b) x = '<p>';</SCRIPT>z")
-            << "z";
-        QTest::newRow("self-closed script")
-            << QStringLiteral("<script src=\"x.js\"/>z") << QStringLiteral("z");
-        QTest::newRow("program script stays")
-            << QStringLiteral("<script class=\"data-app-mrvk-wq-injected-script\" "
-                              "src=\"qrc:/js/js/a.js\"></script>")
-            << QStringLiteral("<script class=\"data-app-mrvk-wq-injected-script\" "
-                              "src=\"qrc:/js/js/a.js\"></script>");
-        QTest::newRow("handlers") << QStringLiteral(
-            "<div onclick=\"a()\" ONMouseOver='b()' onload=c id=\"d\">t</div>")
-                                  << QStringLiteral("<div id=\"d\">t</div>");
-        QTest::newRow("look-alikes stay")
-            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>")
-            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>");
+        DesignPage broken(QStringLiteral("broken"), m_book.get(),
+            QStringLiteral("<html><body><div><p>open <b>tags</i></iframe></body></html>"
+                           "<script>parent.ownRan = 1;</script><img src=x onerror=parent.ownRan=2"
+                           "<!-- unclosed comment"));
+        DesignPage fine(
+            QStringLiteral("fine"), m_book.get(), DesignFixture::pageMarkup("<p>ok</p>"));
+        TestDesignView view;
+        view.autoReady = true;
+        view.setPageAndUpdateView(&broken);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QCOMPARE(
+            view.webView()->page()->mainFrame()->evaluateJavaScript("typeof ownRan").toString(),
+            QStringLiteral("undefined"));
+        QVERIFY(view.setPageAndUpdateView(&fine));
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QVERIFY(view.getPageSpecificHTML().contains(QStringLiteral("<p>ok</p>")));
     }
-    void removePageScripts()
+
+    void theStyleSheetDialogSavesOnlyWhenAccepted()
     {
-        QFETCH(QString, markup);
-        QFETCH(QString, expected);
-        QCOMPARE(DesignView::removePageScripts(markup), expected);
+        DesignPage page(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        TestDesignView view;
+        view.showCSSEditingDialog();
+        QVERIFY(!findDialog());
+
+        view.autoReady = true;
+        view.setPageAndUpdateView(&page);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        const int loads = view.loads;
+        view.cssEditingDialogClosed(QDialog::Rejected);
+        QCOMPARE(view.loads, loads);
+        QVERIFY(page.getCreatedStyleSheet().isNull());
+
+        // Opening the dialog saves and reloads the page first; a new page stylesheet from the
+        // dialog reaches the page bridge.
+        view.showCSSEditingDialog();
+        QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
+        QCOMPARE(view.loads, loads + 1);
+        QPointer<CSSEditingDialog> dialog = findDialog();
+        QVERIFY(dialog);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QSignalSpy toPage(view.bridge.data(), &TestBridge::stylesheetModified);
+        emit dialog->pageSpecificCSSModified(QStringLiteral("p { color: red; }"));
+        QCOMPARE(toPage.count(), 1);
+        dialog->accept();
+        QCOMPARE(view.loads, loads + 2);
+        QTRY_VERIFY(!dialog);
     }
 
     void theDesignFrameIsTheFirstChildFrame()
@@ -250,6 +274,15 @@ private slots:
     }
 
 private:
+    static CSSEditingDialog* findDialog()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (auto* dialog = qobject_cast<CSSEditingDialog*>(widget))
+                if (dialog->isVisible())
+                    return dialog;
+        return nullptr;
+    }
+
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<BookFixture::TestBook> m_book;
 };

@@ -34,10 +34,11 @@ public:
     }
 
     // Whatever the page, the fixed page is shown.
-    void setPageAndUpdateView(Page* page) override
+    bool setPageAndUpdateView(Page* page) override
     {
         pages << page;
         m_view->load(QUrl::fromLocalFile(m_outerPage));
+        return true;
     }
     void saveToModel() override { ++saves; }
     Utils::WQQWebView* getWebView() const override { return m_view; }

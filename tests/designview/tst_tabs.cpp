@@ -21,6 +21,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QWebFrame>
+#include <QWebView>
 
 #include <memory>
 
@@ -68,6 +69,23 @@ private slots:
         m_tabWidget.reset();
         m_book.reset();
         m_dir.reset();
+    }
+
+    void aBareTabWidgetGetsItsPages()
+    {
+        QWidget parent;
+        auto* tabs = new QTabWidget(&parent);
+        TabManager manager(tabs);
+        QCOMPARE(tabs->count(), 3);
+        QCOMPARE(manager.getCurrentTabIndex(), int(TabManager::DESIGN_TAB));
+        manager.setUpTab(COMIC_BOOK);
+        auto* design = static_cast<DesignViewTab*>(manager.getTab(TabManager::DESIGN_TAB));
+        QVERIFY(design->getDesignView());
+        QVERIFY(manager.changePage(m_page1));
+        QCOMPARE(design->getDesignView()->getCurrentPage(), m_page1);
+        QVERIFY(manager.isViewDirty());
+        manager.saveAndReloadPage();
+        QCOMPARE(manager.getActivePage(), m_page1);
     }
 
     void theSamePageIsNotLoadedAgain()
@@ -157,6 +175,83 @@ private slots:
         m_manager->clear();
         QCOMPARE(m_manager->getActivePage(), nullptr);
         QVERIFY(preview->getWebView()->page()->mainFrame()->toPlainText().isEmpty());
+    }
+
+    void aChildrensPagePreviewOpensItsPopUp()
+    {
+        BookFixture::TestBook kids(
+            m_dir->path() + QStringLiteral("/kids"), BookFixture::metadata(KIDS_BOOK));
+        auto* page = new DesignPage(QStringLiteral("k1"), &kids, QString());
+        kids.appendPage(page);
+        page->setEditedHTML(DesignFixture::pageMarkup(
+            QStringLiteral("<div class=\"fs\" style=\"position:relative\">") + MAGNIFY_BODY
+            + QStringLiteral("<div id=\"t1\" class=\"target-mag\"></div></div>")));
+        PreviewTab preview(m_tabWidget->widget(TabManager::PREVIEW_TAB));
+        SignalWaiter loaded(preview.getWebView(), &QWebView::loadFinished);
+        preview.loadContentFromPage(page);
+        QVERIFY(loaded.wait(WAIT_MS));
+        QWebFrame* frame = preview.getWebView()->page()->mainFrame();
+        const QString doubleClick
+            = QStringLiteral("(function (id) { var e = document.createEvent('MouseEvents');"
+                             " e.initMouseEvent('dblclick', true, true, window, 2, 0, 0, 0, 0,"
+                             " false, false, false, false, 0, null);"
+                             " document.getElementById(id).dispatchEvent(e); })('%1');");
+        const QString anchorId
+            = frame->evaluateJavaScript(QStringLiteral("$('.app-mrvk-magnify').attr('id')"))
+                  .toString();
+        QVERIFY(!anchorId.isEmpty());
+        frame->evaluateJavaScript(doubleClick.arg(anchorId));
+        QVERIFY(frame
+                    ->evaluateJavaScript(
+                        QStringLiteral("$('#t1').hasClass('data-app-mrvk-wq-display-block')"))
+                    .toBool());
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("$('#t1').text()")).toString(),
+            QStringLiteral("Moon text"));
+        // The preview's stylesheets arrive as links: nothing on the page can be selected.
+        QVERIFY(SignalWaiter::waitUntil(
+            [frame] {
+                return frame->evaluateJavaScript(QStringLiteral(
+                           "getComputedStyle(document.documentElement).webkitUserSelect"))
+                    == QStringLiteral("none");
+            },
+            WAIT_MS));
+        frame->evaluateJavaScript(doubleClick.arg(QStringLiteral("t1")));
+        QVERIFY(frame
+                    ->evaluateJavaScript(
+                        QStringLiteral("$('#t1').hasClass('data-app-mrvk-wq-display-none')"))
+                    .toBool());
+    }
+
+    void paneRequestsFollowTheReadingDirection_data()
+    {
+        QTest::addColumn<int>("writingMode");
+        QTest::addColumn<QString>("calls");
+        QTest::newRow("left to right")
+            << int(WRITINGMODE_HORIZONTAL_LR) << QStringLiteral("next previous");
+        QTest::newRow("right to left")
+            << int(WRITINGMODE_HORIZONTAL_RL) << QStringLiteral("previous next");
+    }
+    void paneRequestsFollowTheReadingDirection()
+    {
+        QFETCH(int, writingMode);
+        QFETCH(QString, calls);
+        BookMetadata record = BookFixture::metadata(MANGA_BOOK);
+        record.writingMode = BookPrimaryWritingMode(writingMode);
+        BookFixture::TestBook manga(m_dir->path() + QStringLiteral("/manga"), record);
+        auto* page = new DesignPage(QStringLiteral("m1"), &manga, QString());
+        manga.appendPage(page);
+        m_manager->changePage(page);
+        m_tabWidget->setCurrentIndex(TabManager::PREVIEW_TAB);
+        auto* preview = static_cast<PreviewTab*>(m_manager->getTab(TabManager::PREVIEW_TAB));
+        QWebFrame* frame = preview->getWebView()->page()->mainFrame();
+        frame->evaluateJavaScript(
+            QStringLiteral("var calls = []; function nextPane() { calls.push('next'); }"
+                           " function previousPane() { calls.push('previous'); }"));
+        emit m_manager->nextPaneRequested();
+        emit m_manager->previousPaneRequested();
+        QCOMPARE(frame->evaluateJavaScript(QStringLiteral("calls.join(' ')")).toString(), calls);
+        // The book closes.
+        m_manager->clear();
     }
 
 private:
@@ -264,6 +359,19 @@ private slots:
         QCOMPARE(searched.count(), 1);
         QCOMPARE(searched.at(0).at(0).toString(), QStringLiteral("moon text"));
         QCOMPARE(m_tab->getEditor()->textCursor().selectedText(), QStringLiteral("Moon text"));
+    }
+
+    void shortcutsShowAndHideTheSearchBar()
+    {
+        m_container->show();
+        QVERIFY(QTest::qWaitForWindowActive(m_container.get()));
+        SearchToolBar* bar = m_tab->getSearchBar();
+        auto* field = bar->findChild<QLineEdit*>(QStringLiteral("searchPhrase"));
+        QTest::keyClick(m_container.get(), Qt::Key_F, Qt::ControlModifier);
+        QVERIFY(bar->isVisible());
+        QTRY_VERIFY(field->hasFocus());
+        QTest::keyClick(field, Qt::Key_Escape);
+        QVERIFY(bar->isHidden());
     }
 
 private:

@@ -1,9 +1,9 @@
 #ifndef STORIOLA_TESTS_FOUNDATION_WEBTESTSUPPORT_H
 #define STORIOLA_TESTS_FOUNDATION_WEBTESTSUPPORT_H
 
+#include "common/TestFiles.h"
 #include "foundation/SignalWaiter.h"
 
-#include <QFile>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebPage>
@@ -31,12 +31,6 @@ inline bool loadAndWait(QWebView& view, const QUrl& url)
 inline QVariant evaluate(QWebView& view, const QString& script)
 {
     return view.page()->mainFrame()->evaluateJavaScript(script);
-}
-
-inline bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 } // namespace WebTestSupport

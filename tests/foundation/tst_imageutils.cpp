@@ -1,8 +1,10 @@
 #include "common/TestRegistry.h"
 #include "foundation/ImageUtils.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QImage>
+#include <QRandomGenerator>
 #include <QSize>
 #include <QTemporaryDir>
 #include <QTest>
@@ -16,6 +18,33 @@ QImage filled(int width, int height, Qt::GlobalColor color)
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(color);
     return image;
+}
+
+// A picture whose compressed forms take many kilobytes: seeded noise.
+QImage noisy(int width, int height)
+{
+    QRandomGenerator random(7);
+    QImage image(width, height, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x)
+            image.setPixel(x, y, random.generate() | 0xFF000000u);
+    }
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+void putLittleEndian(QByteArray& bytes, int at, quint32 value)
+{
+    for (int i = 0; i < 4; ++i)
+        bytes[at + i] = char((value >> (8 * i)) & 0xFF);
 }
 
 } // namespace
@@ -205,6 +234,46 @@ private slots:
             text.write("not an image\n");
         }
         QCOMPARE(ImageUtils::getImageValidationStatus(path), status);
+    }
+
+    void damagedFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("complete");
+        const QImage picture = noisy(400, 300);
+        const QByteArray jpeg = encoded(picture, "JPG");
+        const QByteArray png = encoded(picture, "PNG");
+        const QByteArray bmp = encoded(picture, "BMP");
+        const QByteArray ppm = encoded(filled(400, 20, Qt::red), "PPM");
+        QVERIFY(jpeg.size() > 2000 && png.size() > 2000 && !ppm.isEmpty());
+        QTest::newRow("whole JPEG") << jpeg << true;
+        QTest::newRow("JPEG with bytes after its end") << QByteArray(jpeg + "trailer") << true;
+        QTest::newRow("JPEG cut after 2000 bytes") << jpeg.left(2000) << false;
+        QTest::newRow("JPEG without its end marker") << jpeg.left(jpeg.size() - 2) << false;
+        QTest::newRow("whole PNG") << png << true;
+        QTest::newRow("PNG cut short") << png.left(png.size() / 2) << false;
+        QTest::newRow("whole BMP") << bmp << true;
+        QByteArray farOffset = bmp;
+        putLittleEndian(farOffset, 10, quint32(bmp.size() + 100));
+        QTest::newRow("BMP data offset past its end") << farOffset << false;
+        QTest::newRow("BMP cut inside its pixels") << bmp.left(bmp.size() - 300) << false;
+        QTest::newRow("BMP header alone") << bmp.left(20) << false;
+        QTest::newRow("other formats are left to their decoders") << ppm << true;
+    }
+
+    void damagedFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, complete);
+        const QString path
+            = m_dir.filePath(QStringLiteral("damaged-%1.img").arg(QTest::currentDataTag()));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        QCOMPARE(ImageUtils::isImageDataComplete(path), complete);
+        QCOMPARE(ImageUtils::getImageValidationStatus(path),
+            int(complete ? ImageUtils::ImageValid : ImageUtils::ImageUnreadable));
     }
 };
 

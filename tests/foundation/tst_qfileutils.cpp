@@ -138,6 +138,37 @@ private slots:
         QCOMPARE(QFileUtils::getContents(path("f.html")), text);
     }
 
+    void styleSheetEncodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString text = QStringLiteral("p::after { content: \"Ñandú Café\"; }");
+        QTest::newRow("UTF-8") << text.toUtf8() << text;
+        QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBF" + text.toUtf8()) << text;
+        QByteArray utf16("\xFF\xFE");
+        for (const QChar c : text)
+            utf16 += char(c.unicode() & 0xFF), utf16 += char(c.unicode() >> 8);
+        QTest::newRow("UTF-16 with mark") << utf16 << text;
+        QTest::newRow("ISO 8859-1, not valid UTF-8") << text.toLatin1() << text;
+        QTest::newRow("cut inside a UTF-8 sequence")
+            << QByteArray("a\xC3") << QStringLiteral("a\u00C3");
+        QTest::newRow("empty") << QByteArray() << QString();
+    }
+
+    void styleSheetEncodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        writeBytes(path("page.css"), bytes);
+        QCOMPARE(QFileUtils::getStyleSheetContents(path("page.css")), text);
+    }
+
+    void styleSheetBytesAreUtf8WithoutMark()
+    {
+        const QString text = QStringLiteral("/* Ñandú Café 漫画 */");
+        QCOMPARE(QFileUtils::styleSheetBytes(text), text.toUtf8());
+    }
+
     void writersFillPlaceholders()
     {
         const QMap<QString, QString> map { { "%%a%%", "[%%b%%]" }, { "%%b%%", "B" } };
@@ -551,6 +582,13 @@ private slots:
         QTest::newRow("through a link out") << "link/keep.txt" << false;
         // Cleaned lexically: the returned path is the book's own a.txt, never the link.
         QTest::newRow("link back in") << "link/../a.txt" << true;
+        // Links to what does not exist yet count by where a write through them would land.
+        QTest::newRow("dangling link out") << "dangling" << false;
+        QTest::newRow("through a dangling folder link") << "gone/new.txt" << false;
+        QTest::newRow("relative dangling link climbing out") << "sub/up" << false;
+        QTest::newRow("link to a dangling link out") << "chain" << false;
+        QTest::newRow("dangling link that stays inside") << "later" << true;
+        QTest::newRow("links in a loop") << "loop/x.txt" << false;
     }
 
     void pathConfinement()
@@ -558,11 +596,22 @@ private slots:
         QFETCH(QString, path);
         QFETCH(bool, inside);
         const QString root = this->path("book");
-        makeTree(root, this->path("outside"));
+        const QString outside = this->path("outside");
+        makeTree(root, outside);
+        const QList<QPair<QString, QString>> links { { outside + "/new.txt", "dangling" },
+            { outside + "/not-yet", "gone" }, { "../../outside/new.txt", "sub/up" },
+            { root + "/dangling", "chain" }, { root + "/sub/later.txt", "later" },
+            { "loop2", "loop" }, { "loop", "loop2" } };
+        for (const auto& link : links)
+            QVERIFY(QFile::link(link.first, root + "/" + link.second));
+
         const QString result = PathUtils::pathInsideFolder(root, path);
         QCOMPARE(!result.isNull(), inside);
         if (inside)
             QVERIFY(result.startsWith(root + "/"));
+        // The other form takes the folder first too, and also accepts the folder itself.
+        QCOMPARE(PathUtils::isInsideFolder(root, QDir(root).filePath(path)), inside || path == ".");
+        QVERIFY(!QFileInfo::exists(outside + "/new.txt"));
     }
 };
 

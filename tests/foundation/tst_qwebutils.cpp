@@ -6,6 +6,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 
 using Velbin::QWebUtils;
 using Velbin::Utils::WQQWebView;
@@ -101,6 +104,39 @@ private slots:
 
         QWebUtils::injectScriptTags(document(view), {}, "unused");
         QCOMPARE(headChildren(view).size(), 3);
+    }
+
+    void pageScriptsAndHandlersAreRemoved_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("own script")
+            << QStringLiteral("<p>a</p><script src=\"x.js\"></script><p>b</p>")
+            << QStringLiteral("<p>a</p><p>b</p>");
+        QTest::newRow("marked script") << QStringLiteral(
+            "<script class=\"data-app-mrvk-wq-injected-script\">x = 1;</script><p>a</p>")
+                                       << QStringLiteral("<p>a</p>");
+        QTest::newRow("handlers") << QStringLiteral(
+            "<div onclick=\"a()\" ONMouseOver='b()' onload=c id=\"d\">t</div>")
+                                  << QStringLiteral("<div id=\"d\">t</div>");
+        QTest::newRow("look-alikes stay")
+            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>")
+            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>");
+    }
+    void pageScriptsAndHandlersAreRemoved()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, expected);
+        QWebPage page;
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        page.mainFrame()->setHtml(QStringLiteral("<html><head><script>y = 2;</script></head>"
+                                                 "<body onload=\"z()\">%1</body></html>")
+                                      .arg(body));
+        QWebUtils::removePageScripts(page.mainFrame()->documentElement());
+        const QWebElement document = page.mainFrame()->documentElement();
+        QCOMPARE(document.findFirst("body").toInnerXml(), expected);
+        QVERIFY(document.findFirst("head").findAll("script").count() == 0);
+        QVERIFY(!document.findFirst("body").hasAttribute("onload"));
     }
 
     void nothingIsAddedWithoutAHead()

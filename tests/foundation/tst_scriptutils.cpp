@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/ScriptUtils.h"
 
@@ -24,6 +25,12 @@ QStringList tree(const QStringList& names)
 QStringList shipped(const QStringList& names)
 {
     return inFolder(QStringLiteral(":/js/js/"), names);
+}
+
+// The shipped names as the test program's stand-ins of them.
+QStringList standIns(const QStringList& names)
+{
+    return StandInScripts::paths(shipped(names));
 }
 
 const QStringList UP_TO_COMMON = { "jquery.min.js", "jquery-ui.min.js", "custom-values.js",
@@ -109,11 +116,69 @@ private slots:
                               << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "help.js" };
     }
 
+    // The shipped lists, over stand-ins of the scripts they name.
     void shippedLoadOrders()
     {
         QFETCH(QString, entry);
         QFETCH(QStringList, order);
-        QCOMPARE(ScriptUtils::getScriptList(":/js/js/" + entry, {}), shipped(order));
+        StandInScripts standIns;
+        QCOMPARE(ScriptUtils::getScriptList(":/js/js/" + entry, {}), ::standIns(order));
+        // Paths already below the root, among them the ones taken before, stay as they are.
+        QCOMPARE(ScriptUtils::getScriptList(
+                     StandInScripts::path(":/js/js/" + entry), ::standIns({ order.first() })),
+            ::standIns(order));
+    }
+
+    void resourceRoot_data()
+    {
+        QTest::addColumn<QString>("root");
+        QTest::addColumn<QString>("script");
+        QTest::addColumn<QString>("resolved");
+        QTest::newRow("default root") << QString() << ":/js/js/a.js"
+                                      << ":/js/js/a.js";
+        QTest::newRow("other root") << ":/other/"
+                                    << ":/js/js/a.js"
+                                    << ":/other/js/js/a.js";
+        QTest::newRow("root without its slash") << ":/other"
+                                                << ":/codemirror/b.js"
+                                                << ":/other/codemirror/b.js";
+        QTest::newRow("already below the root") << ":/other/"
+                                                << ":/other/js/js/a.js"
+                                                << ":/other/js/js/a.js";
+        QTest::newRow("a root's name as a prefix only") << ":/other/"
+                                                        << ":/otherwise/a.js"
+                                                        << ":/other/otherwise/a.js";
+        QTest::newRow("file path") << ":/other/"
+                                   << "/tmp/a.js"
+                                   << "/tmp/a.js";
+        QTest::newRow("empty line") << ":/other/"
+                                    << ""
+                                    << "";
+    }
+
+    void resourceRoot()
+    {
+        QFETCH(QString, root);
+        QFETCH(QString, script);
+        QFETCH(QString, resolved);
+        QCOMPARE(ScriptUtils::scriptResourceRoot(), QStringLiteral(":/"));
+        ScriptUtils::setScriptResourceRoot(root);
+        const QString result = ScriptUtils::resolveScriptPath(script);
+        ScriptUtils::setScriptResourceRoot(QString());
+        QCOMPARE(result, resolved);
+        QCOMPARE(ScriptUtils::scriptResourceRoot(), QStringLiteral(":/"));
+    }
+
+    // Under another root the entry script and its lists are read there: the test tree as a
+    // root of its own.
+    void scriptsAreReadBelowTheRoot()
+    {
+        ScriptUtils::setScriptResourceRoot(":/scripttest/");
+        const QStringList list = ScriptUtils::getScriptList(":/entry.js", {});
+        const QStringList immediate = ScriptUtils::getImmediateDependentScriptList(":/c.js");
+        ScriptUtils::setScriptResourceRoot(QString());
+        QCOMPARE(list, tree({ "d.js", "b.js", "e.js", "c.js", "entry.js" }));
+        QCOMPARE(immediate, tree({ "d.js", "e.js" }));
     }
 };
 

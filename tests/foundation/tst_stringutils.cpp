@@ -37,6 +37,11 @@ private slots:
         QTest::newRow("limit without dots on top")
             << letters.left(11) << 10 << false << QString("abc...ijk");
         QTest::newRow("at the limit") << letters.left(10) << 10 << false << letters.left(10);
+        // Too small a limit for any kept character: never longer than the limit.
+        QTest::newRow("room for the dots only") << letters.left(6) << 3 << false << "...";
+        QTest::newRow("limit 2") << letters.left(6) << 2 << false << "..";
+        QTest::newRow("limit 0") << letters.left(6) << 0 << false << "";
+        QTest::newRow("negative limit") << letters.left(6) << -5 << true << "";
     }
 
     void shorten()

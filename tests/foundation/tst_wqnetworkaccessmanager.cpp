@@ -31,12 +31,6 @@ const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
 // The switch text that turns developer mode on (hidden switch 0).
 const char* const DEVELOPER_SWITCH_TEXT = "open-the-inspector";
 
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // A reply's whole answer, read once it has finished; an invalid result when it never ends.
 struct Answer
 {
@@ -378,6 +372,35 @@ private slots:
         QCOMPARE(images.at(0).at(0).toString(), imagePath);
     }
 
+    // A thumbnail name that is a link out of the book is neither read nor written through:
+    // the image is served as it is.
+    void thumbnailLinksOutOfTheBookAreNotFollowed_data()
+    {
+        QTest::addColumn<bool>("targetExists");
+        QTest::newRow("to a file elsewhere") << true;
+        QTest::newRow("to nothing yet") << false;
+    }
+
+    void thumbnailLinksOutOfTheBookAreNotFollowed()
+    {
+        QFETCH(bool, targetExists);
+        QVERIFY(QDir(m_dir->path()).mkpath("book"));
+        QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
+        const QString secret = path("elsewhere/secret.png");
+        if (targetExists)
+            QVERIFY(image(10, 10, Qt::blue).save(secret));
+        QVERIFY(QFile::link(secret, path("book/art_thumb.png")));
+        QVERIFY(image(1500, 1500, Qt::red).save(path("book/art.png")));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("book/art.png")));
+        QVERIFY(answer.finished);
+        QCOMPARE(QImage::fromData(answer.bytes).size(), QSize(1500, 1500));
+        QCOMPARE(QFileInfo::exists(secret), targetExists);
+        if (targetExists)
+            QCOMPARE(QImage(secret).size(), QSize(10, 10));
+    }
+
     void anUnreadableImageIsServedAsItIs()
     {
         WQNetworkAccessManager::setBookFolder(m_dir->path());
@@ -458,6 +481,8 @@ private slots:
 
         QVERIFY(finished.wait(LOAD_TIMEOUT_MS));
         QCOMPARE(events, QStringList({ "readyRead", "finished" }));
+        // The web engine asks for nothing, without a buffer: that takes nothing.
+        QCOMPARE(reply->read(nullptr, 0), qint64(0));
         char buffer[64];
         QCOMPARE(reply->read(buffer, 4), qint64(4));
         QCOMPARE(QByteArray(buffer, 4), QByteArray("0123"));

@@ -1,5 +1,7 @@
 #include "../model/BookFixture.h"
+#include "common/BlockingSource.h"
 #include "common/LogCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
@@ -114,10 +116,9 @@ class ComicPageLayoutTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     std::unique_ptr<ComicBook> comicBook(const QSize& canvas = QSize(600, 1024))
@@ -125,7 +126,7 @@ private:
         BookMetadata record = metadata(COMIC_BOOK);
         record.originalWidth = canvas.width();
         record.originalHeight = canvas.height();
-        auto book = std::make_unique<ComicBook>(record, freshFolder());
+        auto book = std::make_unique<ComicBook>(record, freshFolder(m_dir));
         book->setBookMetadata(record);
         return book;
     }
@@ -457,12 +458,20 @@ private slots:
     }
 
     // A queued image is not asked for again from its named copy, which is not written yet:
-    // generating the page leaves its preparation intact.
+    // generating the page leaves its preparation intact. The worker is held on another
+    // image meanwhile, so that the page's image is still queued when the page is generated.
     void queuedPreparationIsLeftAlone()
     {
         auto book = comicBook();
+        BlockingSource blocker(m_dir.filePath("held-source.png"));
+        QVERIFY(blocker.isValid());
+        ImageElement held(book.get());
+        ScaleImageThread::getInstance()->request(&held, blocker.path(), QRect());
+        QVERIFY(QTest::qWaitFor([&held] { return held.isScaling(); }, WAIT_MS));
         ComicPage* page = pageWithImage(*book, QSize(2400, 3200), "large.png");
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALE_NOT_STARTED));
+        // Released while the generation waits for the prepared image.
+        blocker.feedLater(pngBytes(plainImage(QSize(10, 10))), 200);
         page->generateHTMLFromRegions();
         QVERIFY(QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS));
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALED));
@@ -496,14 +505,16 @@ private slots:
         QVERIFY(book->isBookDirty());
 
         QCOMPARE(matches(markup, "<script [^>]*src=\"qrc(:[^\"]*)\""),
-            QStringList({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
+            StandInScripts::paths({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
                 ":/js/js/custom-values.js", ":/js/js/messages.js", ":/js/js/wq-draggable.js",
                 ":/js/js/wq-toolbar.js", ":/js/js/common.js", ":/js/js/toolModel.js",
                 ":/js/js/toolController.js", ":/js/js/toolView.js", ":/js/js/jquery.json-2.3.js",
                 ":/contextmenu/contextmenu/jquery.contextMenu.js", ":/js/js/wq-styler.js",
                 ":/js/js/richtext.js", ":/js/js/properties.js", ":/js/js/panelmanager.js",
                 ":/js/js/comic-edit.js" }));
-        QVERIFY(matches(markup, "<script ([^>]*class=\"[^\"]+\")").isEmpty());
+        QCOMPARE(
+            matches(markup, "<script [^>]*(class=\"data-app-mrvk-wq-injected-script\")").size(),
+            17);
         QCOMPARE(linkHrefs(markup, "data-app-mrvk-wq-template-style"),
             QStringList { "mrvk-wq-style-template.css" });
         QVERIFY(linkHrefs(markup, CREATED).isEmpty());

@@ -1,6 +1,7 @@
 #include "../model/BookFixture.h"
 #include "../model/KidsFixture.h"
 #include "common/LogCapture.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
@@ -80,14 +81,11 @@ class KidsPageMarkupTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
 private slots:
     void newSinglePage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->updateImagePath(
@@ -125,7 +123,7 @@ private slots:
 
     void newSpreadPage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         KidsBookPage* page = newPage(*book);
         page->updateImagePath(
@@ -181,7 +179,7 @@ private slots:
         QFETCH(int, side);
         QFETCH(int, imageWidth);
         QFETCH(QString, expected);
-        auto book = newBook(freshFolder(), LayoutType(layout), bookWidth, 1920);
+        auto book = newBook(freshFolder(m_dir), LayoutType(layout), bookWidth, 1920);
         KidsBookPageLayout* pageLayout = layoutOf(newPage(*book));
         pageLayout->setDisplayImageSize(QSize(imageWidth, 1920), PageSide(side));
         QCOMPARE(pageLayout->generateCSSForImage(PageSide(side), LayoutType(layout)), expected);
@@ -189,7 +187,7 @@ private slots:
 
     void noImageNoBackgroundInNewRules()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         KidsBookPage* page = newPage(*book);
         page->generateHTMLFromRegions();
         QVERIFY(!page->getCreatedStyleSheet().contains("background"));
@@ -216,7 +214,7 @@ private slots:
         QFETCH(int, layout);
         QFETCH(QString, styleSheet);
         QFETCH(QStringList, selectors);
-        auto book = newBook(freshFolder(), LayoutType(layout), 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), LayoutType(layout), 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setCreatedStyleSheet(styleSheet);
         const QString edited = QStringLiteral("<html><body><p>edited</p></body></html>");
@@ -238,7 +236,7 @@ private slots:
 
     void pageStyleSheetLinkAsHeld()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         layoutOf(page)->setPageCSSPath("../css/mine.css");
         QDomDocument document;
@@ -249,7 +247,7 @@ private slots:
             QStringLiteral("../css/mine.css"));
 
         // Once the book has a font stylesheet, new pages link it between the two.
-        BookFixture::writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
+        writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
         QVERIFY(document.setContent(page->generateHTMLFromRegions()));
         QCOMPARE(headChildren(document).mid(1, 3),
             QStringList({ "link:data-app-mrvk-wq-template-style",
@@ -260,12 +258,12 @@ private slots:
     // A page read from disk and never shown in a view keeps its saved document.
     void styleSheetWithoutEditedMarkup()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setCreatedStyleSheet(
             "div.fs {width: 1200px;height: 1920px; }\n.mine { color: red; }");
-        BookFixture::writeFile(page->getHTMLPath(), savedPage(QString(), "<p>saved text</p>"));
+        writeFile(page->getHTMLPath(), savedPage(QString(), "<p>saved text</p>"));
         QVERIFY(page->generateHTMLFromRegions().contains("saved text"));
 
         QFile::remove(page->getHTMLPath());
@@ -278,7 +276,7 @@ private slots:
 
     void emptyEditedMarkupIsRefused()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setEditedHTML("<html><body>kept</body></html>");
         LogCapture log;
@@ -298,15 +296,13 @@ class KidsPageViewsTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
 private slots:
     void savedPageRoundTrip()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString leftImage;
         QString rightImage;
         QString styleSheet;
@@ -360,11 +356,11 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, height);
         QFETCH(QSize, thumbnail);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, width, height);
         const QString path = book->getHtmlFolder() + "/Page-9.html";
         if (!contents.isNull())
-            BookFixture::writeFile(path, contents);
+            writeFile(path, contents);
         KidsBookPage page(path, book.get(), "Page-9");
         QVERIFY(page.getLayout()->isParsed());
         QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
@@ -376,12 +372,12 @@ private slots:
 
     void readingImageReferences()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
         const QString right = writeImage(folder + "/art/a b.png", QSize(90, 120));
         const QString path = book->getHtmlFolder() + "/Page-9.html";
         // The left image is missing; the right one is named in quotes and percent-encoded.
-        BookFixture::writeFile(path,
+        writeFile(path,
             savedPage("#page-img-left { background-image: url(../art/gone.png); }"
                       "#page-img-right { background-image: url('../art/a%20b.png'); }",
                 "<div class=\"leftPage\" id=\"page-img-left\"></div>"
@@ -396,11 +392,11 @@ private slots:
 
     void imageFolderStaysInsideTheBook()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         const QString outside = writeImage(folder + "-elsewhere/x.png", QSize(90, 120));
         const QString path = book->getHtmlFolder() + "/Page-9.html";
-        BookFixture::writeFile(path,
+        writeFile(path,
             savedPage("#page-img { background-image: url(" + QUrl::fromLocalFile(outside).toString()
                     + "); }",
                 "<div class=\"singlePage\" id=\"page-img\"></div>"));
@@ -412,11 +408,10 @@ private slots:
 
     void noBackgroundNoImage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         const QString path = book->getHtmlFolder() + "/Page-9.html";
-        BookFixture::writeFile(
-            path, savedPage(QString(), "<div class=\"singlePage\" id=\"page-img\"></div>"));
+        writeFile(path, savedPage(QString(), "<div class=\"singlePage\" id=\"page-img\"></div>"));
         LogCapture log;
         KidsBookPage page(path, book.get(), "Page-9");
         QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
@@ -427,12 +422,13 @@ private slots:
 
     void designMarkup()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD, 1920, 1200);
-        BookFixture::writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
+        writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody(
             spreadBody({ box(100, "Hello"), "<script>document.title = 'ran';</script>",
+                "<p id=\"tap\" onclick=\"document.title = 'ran'\">tap</p>",
                 "<script class=\"data-app-mrvk-wq-injected-script\">document.title = "
                 "'ran';</script>" }));
         QVERIFY(layoutOf(page)->editedHTML().contains("document.title"));
@@ -450,14 +446,18 @@ private slots:
         const QStringList chain
             = ScriptUtils::getScriptList(":/js/js/kids-book-edit-loader.js", QStringList());
         QCOMPARE(found.size(), chain.size());
-        QVERIFY(found.at(found.size() - 2).contains("src=\"qrc:/js/js/kids-book-edit.js\""));
-        QVERIFY(found.last().contains("src=\"qrc:/js/js/kids-book-edit-loader.js\""));
+        const QString edit = StandInScripts::path(":/js/js/kids-book-edit.js");
+        const QString loader = StandInScripts::path(":/js/js/kids-book-edit-loader.js");
+        QVERIFY(found.at(found.size() - 2).contains("src=\"qrc" + edit + "\""));
+        QVERIFY(found.last().contains("src=\"qrc" + loader + "\""));
         for (const QString& script : found)
             QVERIFY(script.contains("class=\"data-app-mrvk-wq-injected-script\""));
         QVERIFY(design.contains("data-app-mrvk-wq-template-style"));
         QVERIFY(design.contains("data-app-mrvk-wq-font-style"));
         QVERIFY(!design.contains("mrvk-wq-style-Page-0.css"));
         QVERIFY(design.contains("Hello"));
+        QVERIFY(design.contains("id=\"tap\""));
+        QVERIFY(!design.contains("onclick"));
 
         // The markup to save links the page stylesheet, written beside the template.
         const QString edited = page->getEditedHTML();
@@ -469,11 +469,11 @@ private slots:
     // A page whose markup does not load is neither emptied on disk nor taken for saved.
     void failedLoadSavesNothing()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         KidsBookPage* page = newPage(*book);
         page->setHTMLBody("<body><div class=\"fs\"><p>kept</p></div></body>");
         QVERIFY(book->save());
-        const QByteArray saved = BookFixture::readFile(page->getHTMLPath());
+        const QByteArray saved = readFile(page->getHTMLPath());
         QVERIFY(saved.contains("<p>kept</p>"));
 
         page->setHTMLBody("<body><div class=\"fs\"><p>changed</p></div></body>");
@@ -484,12 +484,12 @@ private slots:
         PageLoader::setLoadingSuspended(false);
         QVERIFY(!written);
         QVERIFY(page->isDirty());
-        QCOMPARE(BookFixture::readFile(page->getHTMLPath()), saved);
+        QCOMPARE(readFile(page->getHTMLPath()), saved);
         QVERIFY(!console.isEmpty());
         QVERIFY(console.last().first().toString().contains("could not be saved"));
         // Once pages load again, the change is there to save.
         QVERIFY(page->save());
-        QVERIFY(BookFixture::readFile(page->getHTMLPath()).contains("<p>changed</p>"));
+        QVERIFY(readFile(page->getHTMLPath()).contains("<p>changed</p>"));
 
         // A page read while nothing loads stays unread, to be read on next demand.
         PageLoader::setLoadingSuspended(true);

@@ -54,9 +54,7 @@ class LayoutImageTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
 private slots:
@@ -68,11 +66,11 @@ private slots:
     void oneElementPerSide()
     {
         for (int type : { 0, 1, 2 }) {
-            auto book = makeBook(freshFolder(), COMIC_BOOK, LayoutType(type));
+            auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, LayoutType(type));
             TestPage page("Page-1", book.get());
             QCOMPARE(page.getLayout()->sideCount(), type == 2 ? 2 : 1);
         }
-        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY_EXCEPTION_THROWN(page.getLayout()->getImagePath(RIGHT_PAGE), std::out_of_range);
         QVERIFY_EXCEPTION_THROWN(
@@ -107,14 +105,14 @@ private slots:
         QFETCH(QRect, clip);
         QFETCH(bool, force);
         QFETCH(bool, expected);
-        auto book = makeBook(freshFolder(), BookType(type), BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), BookType(type), BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QCOMPARE(page.getLayout()->isScalable(size, clip, force), expected);
     }
 
     void largeImageGetsAConvertedCopy()
     {
-        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source("b.png"), plainImage(QSize(2000, 1500))));
         page.updateImagePath(source("b.png"), "p1-", QRect());
@@ -132,7 +130,7 @@ private slots:
 
     void imageInsideTheGuidelineIsCopied()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source("c.jpg"), plainImage(QSize(1200, 1600))));
         LogCapture log;
@@ -147,7 +145,7 @@ private slots:
 
     void excludedFormatIsAlwaysConverted()
     {
-        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(plainImage(QSize(600, 800)).save(source("page.ppm"), "PPM"));
         page.updateImagePath(source("page.ppm"), QString(), QRect());
@@ -158,7 +156,7 @@ private slots:
 
     void takenNamesAndRepeatedAdoptions()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
         const QString folder = book->getImagesPath();
         QVERIFY(writeImage(folder + "/x.png", plainImage(QSize(500, 500), Qt::blue)));
         QVERIFY(writeImage(source("x.png"), plainImage(QSize(500, 500), Qt::green)));
@@ -178,7 +176,7 @@ private slots:
 
     void missingSourceLeavesTheSideAlone()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source("kept.png"), plainImage(QSize(500, 500))));
         page.updateImagePath(source("kept.png"), QString(), QRect());
@@ -197,7 +195,7 @@ private slots:
 
     void undecodableSourceIsReported()
     {
-        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeFile(source("bad.png"), "not an image"));
         QSignalSpy corrupted(&page, &Page::imageCorrupted);
@@ -208,9 +206,39 @@ private slots:
         QVERIFY(!page.getLayout()->needHTMLGeneration());
     }
 
+    void damagedSourceIsReported_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("copied as it is") << "cut.jpg" << QSize(600, 800) << true;
+        QTest::newRow("converted") << "cut-big.jpg" << QSize(2400, 1600) << false;
+    }
+
+    // A JPEG cut in half decodes to a partly grey picture: it is refused like an unreadable one.
+    void damagedSourceIsReported()
+    {
+        QFETCH(QString, name);
+        QFETCH(QSize, size);
+        QFETCH(bool, copied);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        TestPage page("Page-1", book.get());
+        QVERIFY(writeImage(source(name), plainImage(size)));
+        const QByteArray whole = readFile(source(name));
+        QVERIFY(writeFile(source(name), whole.left(whole.size() / 2)));
+        QSignalSpy corrupted(&page, &Page::imageCorrupted);
+        LogCapture log;
+        page.updateImagePath(source(name), QString(), QRect());
+        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALE_FAILED));
+        QCOMPARE(corrupted.count(), 1);
+        QVERIFY(log.contains("ERROR", "Image " + source(name) + " is cut short or damaged"));
+        // No empty copy is left behind for the converted one.
+        QCOMPARE(QFileInfo::exists(page.getImagePath()), copied);
+    }
+
     void emptyPathEmptiesTheSide()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source("e.png"), plainImage(QSize(500, 500))));
         page.updateImagePath(source("e.png"), QString(), QRect());
@@ -225,7 +253,8 @@ private slots:
 
     void spreadSidesUseHalfTheWidth()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_DOUBLEPAGESPREAD, 2400, 1920);
+        auto book
+            = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_DOUBLEPAGESPREAD, 2400, 1920);
         TestPage page("Page-1", book.get());
         QVERIFY(writeImage(source("s.png"), plainImage(QSize(1500, 1500))));
         page.getLayout()->updateImagePath(source("s.png"), QString(), QRect(), RIGHT_PAGE);
@@ -236,7 +265,8 @@ private slots:
 
     void pageInASpreadWaitsForBothSides()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_DOUBLEPAGESPREAD, 2400, 1920);
+        auto book
+            = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_DOUBLEPAGESPREAD, 2400, 1920);
         TestPage page("Page-1", book.get());
         Layout* layout = page.getLayout();
         layout->setImagePath(book->getImagesPath() + "/l.png", LEFT_PAGE);
@@ -254,7 +284,7 @@ private slots:
 
     void thumbnailOnDemand()
     {
-        auto book = makeBook(freshFolder(), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         QCOMPARE(page.getLayout()->getThumbnail(), nullptr);
         QVERIFY(writeImage(source("t.png"), plainImage(QSize(800, 400))));
@@ -267,7 +297,7 @@ private slots:
 
     void preparationInPlaceStaysInTheBook()
     {
-        auto book = makeBook(freshFolder(), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
+        auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
         const QString outside = m_dir.filePath("outside-image.png");
         QVERIFY(writeImage(outside, plainImage(QSize(2400, 1000))));
@@ -286,9 +316,6 @@ class PageMarkupTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
     static QDomDocument document(const QString& head)
     {
@@ -338,7 +365,7 @@ private slots:
         QFETCH(QString, hint);
         QFETCH(bool, cssFolder);
         QFETCH(QString, expected);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         if (cssFolder)
             QDir().mkpath(folder + "/css");
@@ -349,7 +376,7 @@ private slots:
 
     void savedLinksAreReadBack()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(writeFile(folder + "/html/second.css", "p { color: red; }"));
         TestPage page("Page-1", &book);
@@ -370,7 +397,7 @@ private slots:
 
     void heldStyleSheetIsKept()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(writeFile(folder + "/html/page.css", "from the file"));
         TestPage page("Page-1", &book);
@@ -388,7 +415,7 @@ private slots:
 
     void pageWithoutProgramLinks()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         const QString templatePath = book.getTemplateCSSPath();
         TestPage page("Page-1", &book);
         QDomDocument saved = document(link("data-app-mrvk-wq-template-style", "../t.css"));
@@ -402,7 +429,7 @@ private slots:
 
     void foreignLinksAreLeftAlone()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         const QString templatePath = book.getTemplateCSSPath();
         QVERIFY(writeFile(m_dir.filePath("secret.css"), "secret"));
@@ -425,7 +452,7 @@ private slots:
 
     void bookStyleSheetsAreLinkedOnce()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         TestPage page("Page-1", &book);
         QDomDocument saved = document(link("data-app-mrvk-wq-font-style", "old.css"));
@@ -443,7 +470,7 @@ private slots:
 
     void pageStyleSheetIsWrittenAndLinked()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QDir().mkpath(folder + "/css");
         TestPage page("Page-3", &book);
@@ -466,9 +493,28 @@ private slots:
         QCOMPARE(headLinks(saved).size(), 2);
     }
 
+    void pageStyleSheetKeepsItsTextOverSaves()
+    {
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata());
+        const QString text = QStringLiteral("p::after { content: \"Ñandú Café\"; }");
+        QString held = text;
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            TestPage page("Page-4", &book);
+            QDomDocument saved = document(QString());
+            DomStyleLinks links(saved.documentElement());
+            QVERIFY(page.addCreatedStyleSheet(links, held));
+            QCOMPARE(readFile(folder + "/html/mrvk-wq-style-Page-4.css"), text.toUtf8());
+            TestPage reread("Page-4", &book);
+            reread.getLayout()->stripCreatedStyleSheet(links);
+            held = reread.getCreatedStyleSheet();
+            QCOMPARE(held, text);
+        }
+    }
+
     void freshHead()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         TestPage page("Page-1", &book);
         page.getLayout()->setImagePath(book.getImagesPath() + "/cat.photo.png");
@@ -507,7 +553,7 @@ private slots:
     {
         QFETCH(QString, generator);
         QFETCH(bool, ours);
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         TestPage page("Page-1", &book);
         page.setCreatedByPanelora(!ours);
         LogCapture log;
@@ -519,7 +565,7 @@ private slots:
 
     void savedPageCarriesAByteOrderMark()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         TestPage page("Page-1", &book);
         page.markAsDirty();
@@ -537,7 +583,7 @@ private slots:
 
     void failedPageWriteKeepsThePageDirty()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(writeFile(folder + "/html/blocked", "a file, not a folder"));
         TestPage page("Page-1", &book, folder + "/html/blocked/Page-1.html");
@@ -550,7 +596,7 @@ private slots:
 
     void destroyedPageHearsNothingMore()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         auto* page = new TestPage("Page-1", &book);
         QPointer<Layout> layout = page->getLayout();
         QSignalSpy console(page, &Page::emitConsoleMessage);

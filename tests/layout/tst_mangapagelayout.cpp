@@ -46,9 +46,7 @@ class MangaPageTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     std::unique_ptr<MangaBook> mangaBook()
@@ -56,7 +54,7 @@ private:
         BookMetadata record = metadata(MANGA_BOOK);
         record.originalWidth = 758;
         record.originalHeight = 1024;
-        auto book = std::make_unique<MangaBook>(record, freshFolder());
+        auto book = std::make_unique<MangaBook>(record, freshFolder(m_dir));
         book->setBookMetadata(record);
         return book;
     }

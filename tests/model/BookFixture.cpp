@@ -249,19 +249,6 @@ bool writeImage(const QString& path, const QImage& image)
     return image.save(path);
 }
 
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 QMap<QString, QByteArray> bookFiles(const QString& folder)
 {
     QMap<QString, QByteArray> files;
@@ -272,22 +259,6 @@ QMap<QString, QByteArray> bookFiles(const QString& folder)
             files[path] = readFile(folder + QLatin1Char('/') + path);
     }
     return files;
-}
-
-QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
-    const QString& spineAttributes)
-{
-    const QString text
-        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                         "<package version=\"2.0\" unique-identifier=\"{id}\" "
-                         "xmlns=\"http://www.idpf.org/2007/opf\">\n"
-                         "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>\n"
-                         "<manifest>%2</manifest>\n"
-                         "<spine%4>%3</spine>\n"
-                         "</package>\n")
-              .arg(metadata, manifest, spine,
-                  spineAttributes.isEmpty() ? QString() : QLatin1Char(' ') + spineAttributes);
-    return text.toUtf8();
 }
 
 } // namespace BookFixture

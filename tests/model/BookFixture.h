@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TESTS_MODEL_BOOKFIXTURE_H
 #define STORIOLA_TESTS_MODEL_BOOKFIXTURE_H
 
+#include "common/TestFiles.h"
 #include "layout/Layout.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -11,7 +12,7 @@
 #include <QSize>
 #include <QString>
 
-// A minimal kind of book, page and page layout, and small files written by the tests.
+// A minimal kind of book, page and page layout, and small images written by the tests.
 namespace BookFixture {
 
 class TestLayout : public Velbin::Layout
@@ -83,13 +84,8 @@ Velbin::BookMetadata metadata(Velbin::BookType type = Velbin::COMIC_BOOK);
 QImage noisyImage(const QSize& size);
 QImage plainImage(const QSize& size, const QColor& color = Qt::red);
 bool writeImage(const QString& path, const QImage& image);
-bool writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
 // Every file of a book but its log, relative to the book folder, with its bytes.
 QMap<QString, QByteArray> bookFiles(const QString& folder);
-// An OPF 2.0 package around the given metadata, manifest and spine children (markup text).
-QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
-    const QString& spineAttributes = QString());
 
 } // namespace BookFixture
 

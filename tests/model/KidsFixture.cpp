@@ -35,20 +35,21 @@ void TestProcessor::publishBridge()
     m_view->page()->mainFrame()->addToJavaScriptWindowObject(QStringLiteral("testBridge"), this);
 }
 
-void TestProcessor::loadPage(Page* page)
+bool TestProcessor::loadPage(Page* page)
 {
     m_page = page;
     if (!page)
-        return;
+        return false;
     QString html = page->getDesignHTML();
-    if (html.isEmpty())
-        return;
+    if (html.isEmpty() || html.contains(QStringLiteral("id=\"test-refused\"")))
+        return false;
     m_ready = false;
     // The page stylesheet is not linked in design markup: the editor keeps it in the page.
     const QString style = QStringLiteral("<style id=\"%1\">%2</style>")
                               .arg(PAGE_STYLE_ID, page->getCreatedStyleSheet());
     html.replace(QStringLiteral("</head>"), style + QStringLiteral("</head>"));
     m_view->setHtml(html, QUrl::fromLocalFile(page->getHTMLPath()));
+    return true;
 }
 
 void TestProcessor::ready()

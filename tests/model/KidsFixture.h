@@ -32,7 +32,8 @@ public:
     TestProcessor();
     ~TestProcessor() override;
 
-    void loadPage(Velbin::Page* page) override;
+    // Refuses a page whose design markup holds an element with the id "test-refused".
+    bool loadPage(Velbin::Page* page) override;
     QVariant evaluateScript(const QString& script) override;
     void publishObject(const QString& name, QObject* object) override;
     int countElements(const QString& selector) override;

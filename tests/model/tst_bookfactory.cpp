@@ -31,23 +31,20 @@ class BookFactoryTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
     // A children's package with the given generator and source, and the entries the
     // package check asks for.
     QString writePackage(const QString& generator, const QString& source,
-                         const QString& bookType = QStringLiteral("children"),
-                         const QString& fixedLayout = QStringLiteral("true"))
+        const QString& bookType = QStringLiteral("children"),
+        const QString& fixedLayout = QStringLiteral("true"))
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const QString metadata = "<dc:title>Moon</dc:title>"
             + (source.isNull() ? QString() : "<dc:source>" + source + "</dc:source>")
             + meta("generator", generator) + meta("fixed-layout", fixedLayout)
             + meta("book-type", bookType) + meta("orientation-lock", "portrait");
         const QString opf = folder + "/content.opf";
-        writeFile(opf, package(metadata, QString(), QString()));
+        writeFile(opf, opfPackage(metadata, QString(), QString()));
         return opf;
     }
 
@@ -57,9 +54,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("feature");
-        QTest::newRow("comic") << 0 << "Velbin::ComicBook" << "comic";
-        QTest::newRow("kids") << 1 << "Velbin::KidsBook" << "kids";
-        QTest::newRow("manga") << 2 << "Velbin::MangaBook" << "manga";
+        QTest::newRow("comic") << 0 << "Velbin::ComicBook"
+                               << "comic";
+        QTest::newRow("kids") << 1 << "Velbin::KidsBook"
+                              << "kids";
+        QTest::newRow("manga") << 2 << "Velbin::MangaBook"
+                               << "manga";
     }
 
     void newBookOfEachKind()
@@ -67,7 +67,7 @@ private slots:
         QFETCH(int, type);
         QFETCH(QString, className);
         QFETCH(QString, feature);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const BookMetadata record = metadata(BookType(type));
         std::unique_ptr<FixedLayoutBook> book(
             BookFactory::getInstance()->createBook(record, folder));
@@ -78,12 +78,19 @@ private slots:
         QVERIFY(book->isBookDirty());
         QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), feature);
         QCOMPARE(book->getOPFFilePath(), folder + "/content.opf");
+        // The NCX file is made with the book, the package file only by its first save.
+        QVERIFY(QFileInfo::exists(folder + "/toc.ncx"));
+        QVERIFY(!QFileInfo::exists(folder + "/content.opf"));
+        QVERIFY(book->save());
+        OPFDocument saved(folder + "/content.opf");
+        QVERIFY(saved.initialize());
+        QCOMPARE(saved.getNcxFile(), QStringLiteral("toc.ncx"));
     }
 
     void unknownBookTypeGivesNothing()
     {
         Metrics::MetricManager::getInstance()->setFeature("comic");
-        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder()));
+        QVERIFY(!BookFactory::getInstance()->createBook(metadata(BookType(5)), freshFolder(m_dir)));
         QCOMPARE(Metrics::MetricManager::getInstance()->currentFeature(), QStringLiteral("comic"));
     }
 
@@ -94,16 +101,16 @@ private slots:
         record.coverCopied = false;
         QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
         std::unique_ptr<FixedLayoutBook> book(
-            BookFactory::getInstance()->createBook(record, freshFolder()));
+            BookFactory::getInstance()->createBook(record, freshFolder(m_dir)));
         QVERIFY(book);
         QCOMPARE(console.count(), 1);
         QCOMPARE(console.first().first().toString(),
-                 QStringLiteral("Cover image could not be scaled or copied!"));
+            QStringLiteral("Cover image could not be scaled or copied!"));
     }
 
     void savedChildrensBookOpensAndIsTimed()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         {
             std::unique_ptr<FixedLayoutBook> made(
                 BookFactory::getInstance()->createBook(metadata(KIDS_BOOK), folder));
@@ -127,15 +134,19 @@ private slots:
         QTest::addColumn<QString>("generator");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("this program") << "Panelora-1.0" << "QTRV/1.003/baebfe4/mac" << true;
-        QTest::newRow("stamp alone") << "Panelora-1.0" << "QTRV" << false;
-        QTest::newRow("empty source") << "Panelora-1.0" << "" << false;
+        QTest::newRow("this program") << "Panelora-1.0"
+                                      << "QTRV/1.003/baebfe4/mac" << true;
+        QTest::newRow("stamp alone") << "Panelora-1.0"
+                                     << "QTRV" << false;
+        QTest::newRow("empty source") << "Panelora-1.0"
+                                      << "" << false;
         QTest::newRow("no source") << "Panelora-1.0" << QString() << false;
-        QTest::newRow("foreign piece first")
-            << "Panelora-1.0" << "Other Tool 2#QTRV/1.003/baebfe4/mac" << false;
-        QTest::newRow("generator in lower case")
-            << "panelora-1.0" << "QTRV/1.003/baebfe4/mac" << false;
-        QTest::newRow("other generator") << "Other" << "QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("foreign piece first") << "Panelora-1.0"
+                                             << "Other Tool 2#QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("generator in lower case") << "panelora-1.0"
+                                                 << "QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("other generator") << "Other"
+                                         << "QTRV/1.003/baebfe4/mac" << false;
     }
 
     void acceptanceRule()
@@ -178,7 +189,7 @@ private slots:
     // connected, whichever page is missing.
     void everyMissingPageIsReportedAndLogged()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QStringList files;
         {
             std::unique_ptr<FixedLayoutBook> made(
@@ -205,10 +216,10 @@ private slots:
 
     void unreadableOrRejectedPackagesGiveNothingQuietly()
     {
-        const QString broken = freshFolder() + "/content.opf";
+        const QString broken = freshFolder(m_dir) + "/content.opf";
         writeFile(broken, "<package><metadata>");
-        const QString notFixed = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac",
-                                              "children", "false");
+        const QString notFixed
+            = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac", "children", "false");
         QSignalSpy refused(BookFactory::getInstance(), &BookFactory::notCreatedByTool);
         LogCapture log;
         QVERIFY(!BookFactory::getInstance()->getBook(broken));

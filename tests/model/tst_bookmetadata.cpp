@@ -158,13 +158,6 @@ private:
         return record;
     }
 
-    QString bookFolder()
-    {
-        const QString folder = m_dir.filePath(QStringLiteral("book%1").arg(++m_case));
-        QDir().mkpath(folder);
-        return folder;
-    }
-
     static QSize sizeOf(const QString& path) { return QImageReader(path).size(); }
 
 private slots:
@@ -192,8 +185,8 @@ private slots:
         QFETCH(int, bookType);
         QFETCH(QSize, expected);
         QFETCH(bool, noisy);
-        const QString folder = bookFolder();
-        const QString cover = m_dir.filePath(QStringLiteral("source%1.png").arg(m_case));
+        const QString folder = freshFolder(m_dir);
+        const QString cover = m_dir.filePath(QStringLiteral("source%1.png").arg(++m_case));
         QVERIFY(writeImage(cover, noisy ? noisyImage(source) : plainImage(source)));
         BookMetadata record = coverRecord(cover, BookType(bookType));
         record.copyCover(folder + "/content.opf");
@@ -205,7 +198,7 @@ private slots:
 
     void coverTakesAFreeName()
     {
-        const QString folder = bookFolder();
+        const QString folder = freshFolder(m_dir);
         QVERIFY(writeImage(folder + "/cover-image.png", plainImage(QSize(10, 10))));
         const QString cover = m_dir.filePath("photo.JPG");
         QVERIFY(writeImage(cover, plainImage(QSize(500, 700))));
@@ -223,7 +216,7 @@ private slots:
 
     void missingOrUnreadableCoverIsNotCopied()
     {
-        const QString folder = bookFolder();
+        const QString folder = freshFolder(m_dir);
         LogCapture log;
         BookMetadata missing = coverRecord(m_dir.filePath("nothing.png"));
         missing.copyCover(folder + "/content.opf");
@@ -242,7 +235,7 @@ private slots:
 
     void copiedFlagsStopTheCopies()
     {
-        const QString folder = bookFolder();
+        const QString folder = freshFolder(m_dir);
         const QString cover = m_dir.filePath("flagged.png");
         QVERIFY(writeImage(cover, plainImage(QSize(500, 500))));
         BookMetadata record;
@@ -257,7 +250,7 @@ private slots:
 
     void failedTocCopyIsReported()
     {
-        const QString folder = bookFolder();
+        const QString folder = freshFolder(m_dir);
         BookMetadata record;
         record.tocPath = m_dir.filePath("missing-toc.html");
         record.tocCopied = false;

@@ -78,13 +78,11 @@ private:
     QTemporaryDir m_dir;
     int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
-
     QString writePackage(const QString& folder, const QString& metadata,
         const QString& manifest = QString(), const QString& spine = QString())
     {
         const QString path = folder + "/content.opf";
-        writeFile(path, package(metadata, manifest, spine));
+        writeFile(path, opfPackage(metadata, manifest, spine));
         return path;
     }
 
@@ -118,7 +116,7 @@ private slots:
         QFETCH(QString, entry);
         QFETCH(QSize, size);
         QFETCH(bool, warned);
-        const QString opf = writePackage(freshFolder(), TITLE + COMIC + entry);
+        const QString opf = writePackage(freshFolder(m_dir), TITLE + COMIC + entry);
         TestBook book(opf);
         const BookMetadata record = book.getBookMetadata();
         QCOMPARE(QSize(record.originalWidth, record.originalHeight), size);
@@ -139,7 +137,7 @@ private slots:
     // Opened on a thread of its own and handed to this one, as the opener does.
     void bookMovesWithEverythingItOwns()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QVERIFY(writeFile(folder + "/html/a.html", pageMarkup(QString())));
         const QString opf
             = writePackage(folder, TITLE + COMIC + meta("wq-layout-type", "doublepagespread"),
@@ -190,7 +188,7 @@ private slots:
         QFETCH(bool, hd);
         QFETCH(int, layout);
         QFETCH(int, side);
-        TestBook book(writePackage(freshFolder(), TITLE + COMIC + entries));
+        TestBook book(writePackage(freshFolder(m_dir), TITLE + COMIC + entries));
         const BookMetadata record = book.getBookMetadata();
         QCOMPARE(record.borderColor, color);
         QCOMPARE(record.borderWidth, width);
@@ -201,7 +199,7 @@ private slots:
 
     void missingPageInTheMiddle()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QVERIFY(writeFile(folder + "/html/a.html", pageMarkup(QString())));
         QVERIFY(writeFile(folder + "/html/c.html", pageMarkup(QString())));
         const QString opf = writePackage(folder, TITLE + COMIC + RESOLUTION,
@@ -224,7 +222,7 @@ private slots:
 
     void everySideOfASavedSpreadIsDone()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QVERIFY(writeFile(folder + "/html/a.html", pageMarkup(QString())));
         const QString opf
             = writePackage(folder, TITLE + COMIC + meta("wq-layout-type", "doublepagespread"),
@@ -238,7 +236,7 @@ private slots:
 
     void childrensTitlesIgnoreTheNavigation()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QVERIFY(writeFile(folder + "/html/a.html", pageMarkup(QString())));
         QVERIFY(writeFile(folder + "/toc.ncx",
             "<ncx><head/><navMap><navPoint id=\"toc-1\" playOrder=\"1\"><navLabel><text>Cover"
@@ -247,17 +245,19 @@ private slots:
         const QString manifest = item("a", "html/a.html")
             + "<item id=\"ncx\" href=\"toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>";
         writeFile(folder + "/content.opf",
-            package(TITLE + meta("book-type", "children"), manifest, spine, "toc=\"ncx\""));
+            opfPackage(
+                TITLE + meta("book-type", "children"), manifest, spine, QString(), "toc=\"ncx\""));
         TestBook childrens(folder + "/content.opf");
         QCOMPARE(childrens.getPage(0)->getName(), QStringLiteral("Page-1"));
-        writeFile(folder + "/content.opf", package(TITLE + COMIC, manifest, spine, "toc=\"ncx\""));
+        writeFile(folder + "/content.opf",
+            opfPackage(TITLE + COMIC, manifest, spine, QString(), "toc=\"ncx\""));
         TestBook comic(folder + "/content.opf");
         QCOMPARE(comic.getPage(0)->getName(), QStringLiteral("Cover"));
     }
 
     void newBookStartsFromAnExistingPackage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         writePackage(folder,
             "<dc:title>Old</dc:title>" + meta("generator", "Other") + meta("region-mag", "false"));
         TestBook book(folder, metadata());
@@ -270,7 +270,7 @@ private slots:
 
     void saveAndReopenKeepsTheBook()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         BookMetadata record = metadata(COMIC_BOOK);
         record.title = "Moon";
         record.author = "A. Author";
@@ -349,7 +349,7 @@ private slots:
 
     void savingAgainAddsNoSecondLogItem()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(book.save());
         const QByteArray first = readFile(folder + "/content.opf");
@@ -364,7 +364,7 @@ private slots:
     // Every file a saved page uses is listed in the package, and only while it exists.
     void pageFilesAreInTheManifest()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         book.writeTemplateStyleSheet(
             "div.fs { background: url(scaled-images/back%20ground.png); }");
@@ -408,7 +408,7 @@ private slots:
 
     void borderEntriesComeLast()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         BookMetadata record = metadata(COMIC_BOOK);
         record.borderColor = QColor(Qt::white);
         TestBook comic(folder, record);
@@ -418,7 +418,7 @@ private slots:
             names.mid(names.size() - 2), (QStringList { "wq-border-color", "wq-border-width" }));
         QVERIFY(readFile(folder + "/content.opf").contains("content=\"#ffffff\""));
 
-        const QString childrensFolder = freshFolder();
+        const QString childrensFolder = freshFolder(m_dir);
         TestBook childrens(childrensFolder, metadata(KIDS_BOOK));
         QVERIFY(childrens.save());
         QVERIFY(!metaNames(childrensFolder + "/content.opf").contains("wq-border-color"));
@@ -430,7 +430,7 @@ private slots:
         QVERIFY(writeFile(outside + "/evil.html", pageMarkup(QString())));
         QVERIFY(writeFile(outside + "/evil.css", "outside stylesheet"));
         QVERIFY(writeImage(outside + "/picture.png", plainImage(QSize(2400, 1000))));
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QVERIFY(writeFile(folder + "/html/Page-0.html",
             pageMarkup("<link rel=\"stylesheet\" type=\"text/css\" href=\"../../"
                     + QFileInfo(outside).fileName()
@@ -447,8 +447,8 @@ private slots:
             + "/book.log\" media-type=\"marvok/data-log\"/>" + "<item id=\"ncx\" href=\"" + up
             + "/toc.ncx\" media-type=\"application/x-dtbncx+xml\"/>";
         writeFile(folder + "/content.opf",
-            package(TITLE + COMIC + RESOLUTION, manifest, itemref("evil") + itemref("p0"),
-                "toc=\"ncx\""));
+            opfPackage(TITLE + COMIC + RESOLUTION, manifest, itemref("evil") + itemref("p0"),
+                QString(), "toc=\"ncx\""));
         const auto before = snapshot(outside);
 
         TestBook book(folder + "/content.opf");
@@ -473,7 +473,7 @@ private slots:
 
     void failedWriteLeavesTheBookDirty()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(writeImage(m_dir.filePath("any.png"), plainImage(QSize(500, 700))));
         Page* page = book.insertImagePage(COMIC_BOOK, 0);
@@ -486,14 +486,15 @@ private slots:
         QVERIFY(!book.save());
         QVERIFY(book.isBookDirty());
         QVERIFY(console.count() >= 1);
-        QVERIFY(QFileInfo::exists(folder + "/content.opf"));
+        // A new book has no package before its first whole save.
+        QVERIFY(!QFileInfo::exists(folder + "/content.opf"));
     }
 
     // A page that could not be written must not be named by the package on disk: the next
     // open would drop it.
     void packageWaitsForEveryPage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(book.save());
         Page* page = book.insertImagePage(COMIC_BOOK, 0);

@@ -72,9 +72,7 @@ class ComicAndMangaBookTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     // A page for an image of the size; the image is adopted under its own name.
@@ -152,7 +150,7 @@ private slots:
 
     void unwritableTemplateKeepsTheBookDirty()
     {
-        ComicBook book(record(COMIC_BOOK), freshFolder());
+        ComicBook book(record(COMIC_BOOK), freshFolder(m_dir));
         QVERIFY(book.save());
         // A folder where the template belongs: only the template cannot be written.
         QVERIFY(QFile::remove(book.getTemplateCSSPath()));
@@ -170,7 +168,7 @@ private slots:
     // the other pages of a book that lost one, stay the very files they were.
     void saveRewritesOnlyWhatChanged()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         ComicBook book(record(COMIC_BOOK), folder);
         book.setBookMetadata(record(COMIC_BOOK));
         addPage(book, COMIC_BOOK, "one.png");
@@ -189,9 +187,11 @@ private slots:
             }
             return names;
         };
-        // The package keeps a fresh stamp and fresh page entries on every save.
+        // The package carries the save's time stamp: within the same second it is unchanged too.
         QVERIFY(book.save());
-        QCOMPARE(rewritten(), QStringList { "content.opf" });
+        const QStringList unchanged = rewritten();
+        QVERIFY2(unchanged.isEmpty() || unchanged == QStringList { "content.opf" },
+            qPrintable(unchanged.join(' ')));
         const QString deleted = second->getHTMLPath();
         book.deletePage(second, true);
         QVERIFY(!QFileInfo::exists(deleted));
@@ -203,7 +203,7 @@ private slots:
     void borderTemplate()
     {
         const BookMetadata red = record(COMIC_BOOK);
-        ComicBook book(red, freshFolder());
+        ComicBook book(red, freshFolder(m_dir));
         QCOMPARE(book.getType(), COMIC_BOOK);
         const QString created = templateText(book);
         QVERIFY(created.contains(borderLine("3", "#000000")));
@@ -227,7 +227,7 @@ private slots:
 
     void bookLevelDetectionSettings()
     {
-        ComicBook book(record(COMIC_BOOK), freshFolder());
+        ComicBook book(record(COMIC_BOOK), freshFolder(m_dir));
         auto* follower = qobject_cast<ComicPage*>(book.insertImagePage(COMIC_BOOK, 0));
         auto* own = qobject_cast<ComicPage*>(book.insertImagePage(COMIC_BOOK, 1));
         Comic::PaneDetectionParams pageSettings;
@@ -259,8 +259,8 @@ private slots:
 
     void pageTitles()
     {
-        ComicBook comic(record(COMIC_BOOK), freshFolder());
-        MangaBook manga(record(MANGA_BOOK), freshFolder());
+        ComicBook comic(record(COMIC_BOOK), freshFolder(m_dir));
+        MangaBook manga(record(MANGA_BOOK), freshFolder(m_dir));
         for (FixedLayoutBook* book :
             { static_cast<FixedLayoutBook*>(&comic), static_cast<FixedLayoutBook*>(&manga) }) {
             QVERIFY(book->getPageTitle("Opening", 4).isNull());
@@ -270,8 +270,8 @@ private slots:
 
     void newPagesOfTheBookKind()
     {
-        ComicBook comic(record(COMIC_BOOK), freshFolder());
-        MangaBook manga(record(MANGA_BOOK), freshFolder());
+        ComicBook comic(record(COMIC_BOOK), freshFolder(m_dir));
+        MangaBook manga(record(MANGA_BOOK), freshFolder(m_dir));
         Page* comicPage = comic.insertImagePage(COMIC_BOOK, 0);
         Page* mangaPage = manga.insertImagePage(MANGA_BOOK, 0);
         QVERIFY(qobject_cast<ComicPage*>(comicPage));
@@ -286,7 +286,7 @@ private slots:
 
     void mangaPackage()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         MangaBook book(record(MANGA_BOOK), folder);
         QCOMPARE(book.getType(), MANGA_BOOK);
         OPFDocument* opf = book.getOpfDocument();
@@ -318,13 +318,13 @@ private slots:
     {
         QFETCH(QString, value);
         QFETCH(bool, hdImages);
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString metas = "<dc:title>Moon</dc:title>"
                         "<meta name=\"wq-border-width\" content=\"9\"/>"
                         "<meta name=\"wq-layout-type\" content=\"double-page-spread\"/>";
         if (!value.isNull())
             metas += QStringLiteral("<meta name=\"wq-hd-images\" content=\"%1\"/>").arg(value);
-        QVERIFY(writeFile(folder + "/content.opf", package(metas, QString(), QString())));
+        QVERIFY(writeFile(folder + "/content.opf", opfPackage(metas, QString(), QString())));
         BookMetadata given = record(MANGA_BOOK);
         given.hdImages = !hdImages;
         given.layoutType = BOOKLAYOUT_SINGLEPAGE;
@@ -336,7 +336,7 @@ private slots:
 
     void savedComicBookOpensAgain()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString opfPath;
         QString image;
         {
@@ -374,7 +374,7 @@ private slots:
 
     void savedMangaBookOpensAgain()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString opfPath;
         QString image;
         {
@@ -405,7 +405,7 @@ private slots:
     // are read only there.
     void bookOpenedOnAnotherThread()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString opfPath;
         {
             ComicBook book(record(COMIC_BOOK), folder);

@@ -82,9 +82,7 @@ class ComicPageTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
 
     std::unique_ptr<ComicBook> comicBook()
@@ -92,7 +90,7 @@ private:
         BookMetadata record = metadata(COMIC_BOOK);
         record.originalWidth = 600;
         record.originalHeight = 1024;
-        auto book = std::make_unique<ComicBook>(record, freshFolder());
+        auto book = std::make_unique<ComicBook>(record, freshFolder(m_dir));
         book->setBookMetadata(record);
         return book;
     }

@@ -46,26 +46,23 @@ class FixedLayoutBookTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("case%1").arg(++m_case)); }
 
     // A package of a saved book in a fresh folder, with the given manifest items.
     QString savedPackage(const QString& fileName, const QString& manifest,
         const QString& spineAttributes = QString())
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         const QString path = folder + QLatin1Char('/') + fileName;
         writeFile(path,
-            package("<dc:title>Moon</dc:title>" + meta("book-type", "comic"), manifest, QString(),
-                spineAttributes));
+            opfPackage("<dc:title>Moon</dc:title>" + meta("book-type", "comic"), manifest,
+                QString(), QString(), spineAttributes));
         return path;
     }
 
 private slots:
     void newBookCreatesItsFolders()
     {
-        const QString folder = freshFolder() + "/deep/er";
+        const QString folder = freshFolder(m_dir) + "/deep/er";
         TestBook book(folder, metadata());
         QVERIFY(QFileInfo(folder).isDir());
         QVERIFY(QFileInfo(folder + "/html").isDir());
@@ -92,8 +89,8 @@ private slots:
 
     void pageAccess()
     {
-        TestBook book(freshFolder(), metadata());
-        TestBook other(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
+        TestBook other(freshFolder(m_dir), metadata());
         auto* page = new TestPage("Page-1", &book);
         book.appendPage(page);
         auto* stranger = new TestPage("Page-1", &other);
@@ -109,7 +106,7 @@ private slots:
 
     void stylesheetPathsIgnoreEmptyValues()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         const QString path = book.getTemplateCSSPath();
         book.setTemplateCSSPath(QString());
         book.setFontCSSPath(QString());
@@ -121,7 +118,7 @@ private slots:
 
     void countersAndTheirSignal()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         QSignalSpy changed(&book, &FixedLayoutBook::valuesChanged);
         book.setSaveEnabled(false);
         book.setSaveEnabled(false);
@@ -143,7 +140,7 @@ private slots:
 
     void newMetadataReachesTheTableOfContents()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         writeFile(folder + "/contents.html", "<html><body><h1>Contents</h1></body></html>");
         BookMetadata record = book.getBookMetadata();
@@ -159,7 +156,7 @@ private slots:
 
     void fontAddedTwice()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         const QString font = m_dir.filePath("My.Font.ttf");
         QVERIFY(writeFile(font, "font bytes"));
@@ -181,7 +178,7 @@ private slots:
 
     void charsetInCapitalsIsKept()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(writeFile(book.getFontCSSPath(), "@CHARSET \"UTF-8\";\n"));
         const QString font = m_dir.filePath("Caps.otf");
@@ -193,7 +190,7 @@ private slots:
 
     void fontNameCannotBreakTheStylesheet()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         const QString name = QStringLiteral("a'b) c(d\"\\e");
         const QString font = m_dir.filePath(name + ".ttf");
@@ -246,7 +243,7 @@ private slots:
 
     void deletingTheBookKeepsItsFiles()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = std::make_unique<TestBook>(folder, metadata());
         book->appendPage(new TestPage("Page-1", book.get()));
         const QStringList before = QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);

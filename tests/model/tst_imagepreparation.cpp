@@ -1,29 +1,33 @@
 #include "BookFixture.h"
+#include "KidsFixture.h"
+#include "common/BlockingSource.h"
+#include "common/ImageComparison.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
+#include "layout/KidsBookPageLayout.h"
 #include "model/ImageElement.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"
 
 #include <QApplication>
-#include <QBuffer>
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLabel>
+#include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 #include <QTimer>
 
-#include <sys/stat.h>
-#include <sys/types.h>
-
 #include <memory>
-#include <thread>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -37,51 +41,18 @@ QSize sizeOf(const QString& path)
     return QImageReader(path).size();
 }
 
-// A source the worker blocks on until the test feeds it: the worker's read of a named pipe
-// only ends once a writer has delivered the image.
-class BlockingSource
+// Four quarters of four colours: red, green above; blue, yellow below.
+QImage quarters(const QSize& size)
 {
-public:
-    explicit BlockingSource(const QString& path)
-        : m_path(path)
-    {
-        m_valid = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
-    }
-    ~BlockingSource() { release(); }
-
-    bool isValid() const { return m_valid; }
-    QString path() const { return m_path; }
-
-    // Feeds the image on another thread, after the delay.
-    void feedLater(const QByteArray& image, int delayMs)
-    {
-        m_writer = std::thread([this, image, delayMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            QFile pipe(m_path);
-            if (pipe.open(QIODevice::WriteOnly))
-                pipe.write(image);
-        });
-    }
-
-    void release()
-    {
-        if (m_writer.joinable())
-            m_writer.join();
-    }
-
-private:
-    QString m_path;
-    bool m_valid = false;
-    std::thread m_writer;
-};
-
-QByteArray pngBytes(const QImage& image)
-{
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    QImage image(size, QImage::Format_RGB32);
+    const int w = size.width() / 2;
+    const int h = size.height() / 2;
+    QPainter painter(&image);
+    painter.fillRect(0, 0, w, h, Qt::red);
+    painter.fillRect(w, 0, size.width() - w, h, Qt::green);
+    painter.fillRect(0, h, w, size.height() - h, Qt::blue);
+    painter.fillRect(w, h, size.width() - w, size.height() - h, Qt::yellow);
+    return image;
 }
 
 } // namespace
@@ -147,15 +118,26 @@ private slots:
     {
         QTemporaryDir dir;
         const QString large = dir.filePath("large.png");
-        QVERIFY(ImageElement::createImageThumbVersion(plainImage(QSize(2000, 1000)), large));
+        QVERIFY(ImageElement::createImageThumbVersion(quarters(QSize(2000, 1000)), large));
         QCOMPARE(sizeOf(dir.filePath("large_thumb.png")), QSize(1000, 500));
+        // Halved whole: the quarters stay where they were, each of its one colour.
+        STORIOLA_COMPARE_IMAGES(
+            QImage(dir.filePath("large_thumb.png")), quarters(QSize(1000, 500)), 2);
         const QString small = dir.filePath("small.page.jpg");
         QVERIFY(ImageElement::createImageThumbVersion(plainImage(QSize(300, 200)), small));
         QCOMPARE(sizeOf(dir.filePath("small.page_thumb.jpg")), QSize(300, 200));
+        STORIOLA_COMPARE_IMAGES(
+            QImage(dir.filePath("small.page_thumb.jpg")), plainImage(QSize(300, 200)), 8);
         LogCapture log;
         QVERIFY(!ImageElement::createImageThumbVersion(
             plainImage(QSize(30, 20)), dir.filePath("missing/x.png")));
         QVERIFY(log.contains("ERROR", "Failed to save scaled thumb image"));
+        // A thumbnail name that is a link out of the image's folder is not written through.
+        QVERIFY(QDir(dir.path()).mkpath("book"));
+        QVERIFY(QFile::link(dir.filePath("stolen.png"), dir.filePath("book/p_thumb.png")));
+        QVERIFY(!ImageElement::createImageThumbVersion(
+            plainImage(QSize(30, 20)), dir.filePath("book/p.png")));
+        QVERIFY(!QFileInfo::exists(dir.filePath("stolen.png")));
     }
 };
 
@@ -167,11 +149,9 @@ private:
     QTemporaryDir m_dir;
     int m_case = 0;
 
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
-
     static bool waitUntilScaled(const ImageElement& element)
     {
-        return QTest::qWaitFor([&element] { return element.isScaled(); }, WAIT_MS);
+        return element.waitUntilScaled(WAIT_MS);
     }
 
     static void waitForIdleWorker()
@@ -210,26 +190,26 @@ private slots:
         record.originalWidth = 2400;
         record.originalHeight = 1920;
         record.layoutType = LayoutType(layout);
-        TestBook book(freshFolder(), record);
+        TestBook book(freshFolder(m_dir), record);
         int changes = 0;
         connect(
             &book, &FixedLayoutBook::valuesChanged, this, [&changes] { ++changes; },
             Qt::QueuedConnection);
-        const QString input = m_dir.filePath(QStringLiteral("in%1.png").arg(m_case));
+        const QString input = m_dir.filePath(QStringLiteral("in%1.png").arg(++m_case));
         QVERIFY(writeImage(input, plainImage(source)));
 
         ImageElement element(&book);
-        element.m_imagePath = book.getImagesPath() + "/p1-in.png";
+        element.setImagePath(book.getImagesPath() + "/p1-in.png");
         element.m_isEmpty = false;
-        element.m_scalingTask = ScalingTask(input, clip, &element, nullptr);
-        QCOMPARE(element.m_inputImage, input);
-        QCOMPARE(element.m_clipRect, clip);
+        element.setScalingTask(ScalingTask(input, clip, &element, nullptr));
+        QCOMPARE(element.inputImage(), input);
+        QCOMPARE(element.clipRect(), clip);
         QVERIFY(waitUntilScaled(element));
         QCOMPARE(element.scalingState(), int(ImageElement::SCALED));
-        QCOMPARE(element.m_imageSize, image);
-        QCOMPARE(sizeOf(element.m_imagePath), image);
-        QCOMPARE(element.m_imageFileSize, QFileInfo(element.m_imagePath).size());
-        QCOMPARE(element.m_displayImageSize, display);
+        QCOMPARE(element.imageSize(), image);
+        QCOMPARE(sizeOf(element.imagePath()), image);
+        QCOMPARE(element.imageFileSize(), QFileInfo(element.imagePath()).size());
+        QCOMPARE(element.displayImageSize(), display);
         QVERIFY(QFileInfo::exists(book.getImagesPath() + "/p1-in_thumb.png"));
         QVERIFY(QTest::qWaitFor([&changes] { return changes == 4; }, WAIT_MS));
         QVERIFY(book.isSaveEnabled());
@@ -239,7 +219,7 @@ private slots:
 
     void undecodableSourceFails()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         int changes = 0;
         connect(
             &book, &FixedLayoutBook::valuesChanged, this, [&changes] { ++changes; },
@@ -251,24 +231,45 @@ private slots:
         connect(
             &element, &Element::emitConsoleMessage, this,
             [&console](const QString& line) { console << line; }, Qt::QueuedConnection);
-        element.m_imagePath = book.getImagesPath() + "/broken.png";
-        element.m_scalingTask = ScalingTask(input, QRect(), &element, nullptr);
+        element.setImagePath(book.getImagesPath() + "/broken.png");
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
         QVERIFY(waitUntilScaled(element));
         QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
         QTRY_COMPARE(console, QStringList { "Failed loading " + input });
         QCOMPARE(changes, 0);
         QVERIFY(book.isSaveEnabled());
-        QVERIFY(!QFileInfo::exists(element.m_imagePath));
+        QVERIFY(!QFileInfo::exists(element.imagePath()));
+    }
+
+    void damagedSourceFails()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        const QString input = m_dir.filePath("cut.jpg");
+        QVERIFY(writeImage(input, plainImage(QSize(600, 800))));
+        const QByteArray whole = readFile(input);
+        QVERIFY(writeFile(input, whole.left(whole.size() / 2)));
+        QStringList console;
+        ImageElement element(&book);
+        connect(&element, &Element::emitConsoleMessage, this,
+            [&console](const QString& line) { console << line; });
+        element.setImagePath(book.getImagesPath() + "/cut.jpg");
+        LogCapture log;
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
+        QTRY_COMPARE(console, QStringList { "Failed loading " + input });
+        QVERIFY(log.contains("ERROR", "Image " + input + " is cut short or damaged"));
+        QVERIFY(!QFileInfo::exists(element.imagePath()));
     }
 
     void failedSaveReleasesTheCounters()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         const QString input = m_dir.filePath("fine.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         ImageElement element(&book);
-        element.m_imagePath = book.getImagesPath() + "/no-such-folder/fine.png";
-        element.m_scalingTask = ScalingTask(input, QRect(), &element, nullptr);
+        element.setImagePath(book.getImagesPath() + "/no-such-folder/fine.png");
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
         QVERIFY(waitUntilScaled(element));
         QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
         QTRY_VERIFY(book.isSaveEnabled());
@@ -276,21 +277,21 @@ private slots:
 
     void elementQueuedTwiceIsPreparedOnce()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe1.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
-        first.m_imagePath = book.getImagesPath() + "/first.png";
+        first.setImagePath(book.getImagesPath() + "/first.png");
         ImageElement twice(&book);
-        twice.m_imagePath = book.getImagesPath() + "/twice.png";
+        twice.setImagePath(book.getImagesPath() + "/twice.png");
         const QString input = m_dir.filePath("twice.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
 
         LogCapture log;
-        first.m_scalingTask = ScalingTask(blocker.path(), QRect(), &first, nullptr);
+        first.setScalingTask(ScalingTask(blocker.path(), QRect(), &first, nullptr));
         QVERIFY(QTest::qWaitFor([&first] { return first.isScaling(); }, WAIT_MS));
         ScalingTask(m_dir.filePath("stale.png"), QRect(), &twice, nullptr);
-        twice.m_scalingTask = ScalingTask(input, QRect(), &twice, nullptr);
+        twice.setScalingTask(ScalingTask(input, QRect(), &twice, nullptr));
         blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
         QVERIFY(waitUntilScaled(first));
         QVERIFY(waitUntilScaled(twice));
@@ -298,31 +299,179 @@ private slots:
         QCOMPARE(first.scalingState(), int(ImageElement::SCALED));
         QCOMPARE(twice.scalingState(), int(ImageElement::SCALED));
         QCOMPARE(log.count("INFO", "Loading the image"), 2);
-        QCOMPARE(sizeOf(twice.m_imagePath), QSize(600, 600));
+        QCOMPARE(sizeOf(twice.imagePath()), QSize(600, 600));
+    }
+
+    void waitersHearTheFinalStateWithItsResults()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        BlockingSource blocker(m_dir.filePath("pipe4.png"));
+        QVERIFY(blocker.isValid());
+        ImageElement element(&book);
+        element.setImagePath(book.getImagesPath() + "/waited.png");
+        QList<QThread*> signalThreads;
+        connect(&element, &ImageElement::preparationFinished, this,
+            [&signalThreads] { signalThreads << QThread::currentThread(); });
+
+        element.setScalingTask(ScalingTask(blocker.path(), QRect(), &element, nullptr));
+        // A reader on another thread never sees the final state without its results.
+        ImageElement::Snapshot seen;
+        bool waited = false;
+        bool consistent = true;
+        std::thread reader([&] {
+            // Watches until the worker has begun, then sleeps until it is woken.
+            for (ImageElement::Snapshot now; now.scalingState == ImageElement::SCALE_NOT_STARTED;) {
+                now = element.snapshot();
+                if (now.scalingState == ImageElement::SCALED && !now.imageSize.isValid())
+                    consistent = false;
+            }
+            waited = element.waitUntilScaled(WAIT_MS);
+            seen = element.snapshot();
+        });
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 700))), 100);
+        QVERIFY(element.waitUntilScaled(WAIT_MS));
+        reader.join();
+        QVERIFY(waited);
+        QVERIFY(consistent);
+        QCOMPARE(seen.scalingState, int(ImageElement::SCALED));
+        QCOMPARE(seen.imageSize, QSize(500, 700));
+        QCOMPARE(seen.imagePath, book.getImagesPath() + "/waited.png");
+        QCOMPARE(seen.imageFileSize, QFileInfo(seen.imagePath).size());
+        QTRY_COMPARE(signalThreads, QList<QThread*> { QThread::currentThread() });
+    }
+
+    void waitingIsBounded()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        ImageElement idle(&book);
+        QVERIFY(!idle.waitUntilScaled(50));
+        bool fromThread = true;
+        std::thread other([&] { fromThread = idle.waitUntilScaled(50); });
+        other.join();
+        QVERIFY(!fromThread);
+        // A final state set by hand ends a wait on another thread too.
+        bool woken = false;
+        std::thread waiter([&] { woken = idle.waitUntilScaled(WAIT_MS); });
+        QTest::qWait(50);
+        idle.setScalingState(ImageElement::SCALE_FAILED);
+        waiter.join();
+        QVERIFY(woken);
+        QVERIFY(idle.waitUntilScaled(0));
+    }
+
+    // While the worker is held on another image, two sources of the same name each get a
+    // converted copy of their own.
+    void queuedCopiesNeverShareAName()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe5.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        const QList<QColor> colours { Qt::blue, Qt::green };
+        QList<TestPage*> pages;
+        for (int i = 0; i < colours.size(); ++i) {
+            const QString folder = m_dir.filePath(QStringLiteral("art%1-%2").arg(m_case).arg(i));
+            QVERIFY(QDir().mkpath(folder));
+            QVERIFY(writeImage(folder + "/scan.png", plainImage(QSize(2000, 1500), colours[i])));
+            pages << new TestPage(QStringLiteral("Page-%1").arg(i), &book);
+            pages.last()->updateImagePath(folder + "/scan.png", "p-", QRect());
+            QVERIFY(pages.last()->getLayout()->isPreparationPending(LEFT_PAGE));
+        }
+        QCOMPARE(pages[0]->getImagePath(), book.getImagesPath() + "/p-scan.png");
+        QCOMPARE(pages[1]->getImagePath(), book.getImagesPath() + "/p-scan-1.png");
+
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        for (int i = 0; i < pages.size(); ++i) {
+            QVERIFY(pages[i]->getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
+            const QImage prepared(pages[i]->getImagePath());
+            QCOMPARE(prepared.size(), QSize(1920, 1440));
+            QCOMPARE(prepared.pixelColor(10, 10), colours[i]);
+        }
+        qDeleteAll(pages);
+    }
+
+    // A missing file for a side whose new image is still queued changes nothing.
+    void missingFileKeepsTheQueuedPreparation()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe6.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        TestPage page("Page-1", &book);
+        const QString input = m_dir.filePath("queued-big.png");
+        QVERIFY(writeImage(input, plainImage(QSize(2000, 1500))));
+        page.updateImagePath(input, "p-", QRect());
+        page.updateImagePath(m_dir.filePath("absent.png"), "p-", QRect());
+        QVERIFY(page.getLayout()->isPreparationPending(LEFT_PAGE));
+
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        QVERIFY(page.getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
+        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        QCOMPARE(sizeOf(page.getImagePath()), QSize(1920, 1440));
+    }
+
+    // Asking a children's page for its image while it is queued waits for the queued work
+    // instead of preparing the unwritten copy.
+    void childrensPageWaitsForItsQueuedImage()
+    {
+        auto book = KidsFixture::newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE);
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(book.get());
+        holder.setImagePath(book->getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe7.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        auto* page = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+        QVERIFY(page);
+        const QString input = m_dir.filePath("kids-big.png");
+        QVERIFY(writeImage(input, plainImage(QSize(2400, 1500))));
+        page->updateImagePath(LEFT_PAGE, input, "p-", QRect());
+        auto* layout = qobject_cast<KidsBookPageLayout*>(page->getLayout());
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+
+        LogCapture log;
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 100);
+        layout->scaleImageIfNeeded();
+        QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        QCOMPARE(sizeOf(layout->getImagePath(LEFT_PAGE)), QSize(1920, 1200));
+        waitForIdleWorker();
+        QCOMPARE(log.count("INFO", "Loading the image"), 1);
     }
 
     void closingABookDuringPreparation()
     {
-        auto book = std::make_unique<TestBook>(freshFolder(), metadata());
+        auto book = std::make_unique<TestBook>(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe2.png"));
         QVERIFY(blocker.isValid());
         const QString input = m_dir.filePath("queued.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         // Elements live with their book, as they do under its pages.
         auto* inWork = new ImageElement(book.get(), book.get());
-        inWork->m_imagePath = book->getImagesPath() + "/in-work.png";
+        inWork->setImagePath(book->getImagesPath() + "/in-work.png");
         QList<ImageElement*> queued;
         for (int i = 0; i < 3; ++i) {
             auto* element = new ImageElement(book.get(), book.get());
-            element->m_imagePath = book->getImagesPath() + QStringLiteral("/q%1.png").arg(i);
+            element->setImagePath(book->getImagesPath() + QStringLiteral("/q%1.png").arg(i));
             queued << element;
         }
 
         LogCapture log;
-        inWork->m_scalingTask = ScalingTask(blocker.path(), QRect(), inWork, nullptr);
+        inWork->setScalingTask(ScalingTask(blocker.path(), QRect(), inWork, nullptr));
         QVERIFY(QTest::qWaitFor([inWork] { return inWork->isScaling(); }, WAIT_MS));
         for (ImageElement* element : queued)
-            element->m_scalingTask = ScalingTask(input, QRect(), element, nullptr);
+            element->setScalingTask(ScalingTask(input, QRect(), element, nullptr));
         QVERIFY(ScaleImageThread::isProcessing());
 
         // The book goes while the worker still waits for its source.
@@ -343,19 +492,19 @@ private slots:
 
     void deletedElementLeavesTheQueue()
     {
-        TestBook book(freshFolder(), metadata());
+        TestBook book(freshFolder(m_dir), metadata());
         BlockingSource blocker(m_dir.filePath("pipe3.png"));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
-        first.m_imagePath = book.getImagesPath() + "/first.png";
+        first.setImagePath(book.getImagesPath() + "/first.png");
         const QString input = m_dir.filePath("gone.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         LogCapture log;
-        first.m_scalingTask = ScalingTask(blocker.path(), QRect(), &first, nullptr);
+        first.setScalingTask(ScalingTask(blocker.path(), QRect(), &first, nullptr));
         QVERIFY(QTest::qWaitFor([&first] { return first.isScaling(); }, WAIT_MS));
         auto* gone = new ImageElement(&book);
-        gone->m_imagePath = book.getImagesPath() + "/gone.png";
-        gone->m_scalingTask = ScalingTask(input, QRect(), gone, nullptr);
+        gone->setImagePath(book.getImagesPath() + "/gone.png");
+        gone->setScalingTask(ScalingTask(input, QRect(), gone, nullptr));
         delete gone;
         blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
         QVERIFY(waitUntilScaled(first));

@@ -3,6 +3,7 @@
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
 #include "common/SmallDisk.h"
+#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
@@ -49,15 +50,13 @@ class KidsBookTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
-    int m_case = 0;
-
-    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
 
 private slots:
     void creationWritesTheTemplateAndOpeningLeavesIt()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         QString templatePath;
         {
             auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
@@ -70,17 +69,17 @@ private slots:
             QVERIFY(book->save());
         }
         // The author's own changes to the template survive opening and saving.
-        BookFixture::writeFile(templatePath, "div.fs { color: red; }\n");
+        writeFile(templatePath, "div.fs { color: red; }\n");
         KidsBook reopened(folder + "/content.opf");
         QCOMPARE(reopened.getType(), KIDS_BOOK);
         QVERIFY(reopened.save());
-        QCOMPARE(BookFixture::readFile(templatePath), QByteArray("div.fs { color: red; }\n"));
+        QCOMPARE(readFile(templatePath), QByteArray("div.fs { color: red; }\n"));
         QCOMPARE(QFileInfo(reopened.getQuibFilePath()).fileName(), QStringLiteral("content.quib"));
     }
 
     void pageNamesFollowPositions()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         for (int i = 0; i < 3; ++i)
             QVERIFY(book->insertImagePage(KIDS_BOOK, i));
         KidsBookPage* third = page(*book, 2);
@@ -96,6 +95,19 @@ private slots:
             QStringLiteral("Page-1"));
         book->deletePage(page(*book, 1), true);
         QCOMPARE(names(*book), QStringList({ "Page-1", "Page-2" }));
+    }
+
+    void insertedPageTitlesTheLaterPages()
+    {
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(book->insertImagePage(KIDS_BOOK, i));
+        KidsBookPage* second = page(*book, 1);
+        Page* inserted = book->insertImagePage(KIDS_BOOK, 1);
+        QCOMPARE(book->getPage(1), inserted);
+        QCOMPARE(inserted->getName(), QStringLiteral("Page-2"));
+        QCOMPARE(second->getName(), QStringLiteral("Page-3"));
+        QCOMPARE(names(*book), QStringList({ "Page-1", "Page-2", "Page-3", "Page-4" }));
     }
 
     void sideSizes_data()
@@ -115,7 +127,7 @@ private slots:
         QFETCH(int, width);
         QFETCH(int, sides);
         QFETCH(QSize, sideSize);
-        auto book = newBook(freshFolder(), LayoutType(layout), width, 1200);
+        auto book = newBook(freshFolder(m_dir), LayoutType(layout), width, 1200);
         auto* newPage = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
         QVERIFY(newPage);
         QVERIFY(newPage->isDirty());
@@ -127,7 +139,7 @@ private slots:
 
     void emptyStyleSheetKeepsTheOldOne()
     {
-        auto book = newBook(freshFolder(), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         auto* newPage = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
         newPage->setCreatedStyleSheet("div.fs {}");
         LogCapture log;
@@ -173,7 +185,7 @@ private slots:
 
     void emptiness()
     {
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD);
         auto* pictured = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
         pictured->updateImagePath(RIGHT_PAGE, image(folder, "r"), QString(), QRect());
@@ -200,7 +212,7 @@ private slots:
     void elementsData()
     {
         ProcessorRegistration processors;
-        const QString folder = freshFolder();
+        const QString folder = freshFolder(m_dir);
         auto single = newBook(folder + "/single", BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         auto* singlePage = qobject_cast<KidsBookPage*>(single->insertImagePage(KIDS_BOOK, 0));
         bool ok = false;

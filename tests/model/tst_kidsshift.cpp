@@ -1,6 +1,8 @@
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
+#include "common/StandInScripts.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
 #include "layout/KidsBookPageLayout.h"
@@ -44,15 +46,15 @@ class KidsShiftTest : public QObject
     Q_OBJECT
 
 private:
+    StandInScripts m_scripts;
     QTemporaryDir m_dir;
-    int m_case = 0;
     std::unique_ptr<ProcessorRegistration> m_processors;
 
     // Pages 1..count, each with the images pNl and pNr and the text boxes LN and RN; a page
     // may also carry extra markup.
     std::unique_ptr<KidsBook> spreadBook(int count, const QMap<int, QString>& extras = {})
     {
-        const QString folder = m_dir.filePath(QStringLiteral("book%1").arg(++m_case));
+        const QString folder = freshFolder(m_dir);
         auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD);
         for (int number = 1; number <= count; ++number) {
             auto* page = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, number - 1));
@@ -182,6 +184,21 @@ private slots:
         KidsBookPageLayout::setLoadTimeoutMs(30000);
         // The stand-in stays silent on the second page, so look at it through its markup.
         QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
+        QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
+    }
+
+    void aRefusedLoadStopsTheShiftAtOnce()
+    {
+        auto book = spreadBook(2, { { 2, "<div id=\"test-refused\"></div>" } });
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        LogCapture log;
+        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.first().first().toString().contains("No page was changed"));
+        const QString errors = log.messages("ERROR").join('\n');
+        QVERIFY2(
+            errors.contains("was not loaded") && !errors.contains("in time"), qPrintable(errors));
         QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
     }
 

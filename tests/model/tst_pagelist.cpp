@@ -51,12 +51,10 @@ class PageListTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
     std::unique_ptr<TestBook> freshBook(BookType type = COMIC_BOOK)
     {
-        return std::make_unique<TestBook>(
-            m_dir.filePath(QStringLiteral("book%1").arg(++m_case)), metadata(type));
+        return std::make_unique<TestBook>(freshFolder(m_dir), metadata(type));
     }
 
     // A book whose pages are named A, B, C ... in order.
@@ -82,8 +80,8 @@ private slots:
                             "</div></body></html>");
         QVERIFY(page->save());
         const QString saved = QString::fromUtf8(readFile(page->getHTMLPath()));
-        QVERIFY2(saved.contains("data-app-mrvk-magnify='{\"targetId\":\"mag-1\"}'"),
-                 qPrintable(saved));
+        QVERIFY2(
+            saved.contains("data-app-mrvk-magnify='{\"targetId\":\"mag-1\"}'"), qPrintable(saved));
     }
 
     void insertedPagesAreNumbered()
@@ -130,6 +128,17 @@ private slots:
         Page* page = book->insertImagePage(COMIC_BOOK, 1);
         QCOMPARE(fileName(book->getPage(0)), QStringLiteral("Page-1.html"));
         QCOMPARE(fileName(page), QStringLiteral("Page-1-1.html"));
+    }
+
+    // Pages that join the list by any way hold their names for the next inserted page.
+    void namesOfPagesAddedOtherwiseAreSkipped()
+    {
+        auto book = freshBook();
+        book->appendPage(new TestPage("Page-1", book.get()));
+        QCOMPARE(fileName(book->insertImagePage(COMIC_BOOK, 1)), QStringLiteral("Page-1-1.html"));
+        book->appendPage(new TestPage("Page-3", book.get()));
+        QCOMPARE(fileName(book->insertImagePage(COMIC_BOOK, 3)), QStringLiteral("Page-3-1.html"));
+        QCOMPARE(fileName(book->insertImagePage(COMIC_BOOK, 0)), QStringLiteral("Page-4.html"));
     }
 
     void moves_data()
@@ -244,7 +253,7 @@ private slots:
         QFETCH(qint64, expected);
         BookMetadata record = metadata();
         record.layoutType = BOOKLAYOUT_DOUBLEPAGESPREAD;
-        TestBook book(m_dir.filePath(QStringLiteral("sizes%1").arg(++m_case)), record);
+        TestBook book(freshFolder(m_dir, "sizes"), record);
         QCOMPARE(book.getBookMemorySize(), qint64(0));
         Layout* first = book.insertImagePage(COMIC_BOOK, 0)->getLayout();
         Layout* second = book.insertImagePage(COMIC_BOOK, 1)->getLayout();

@@ -1,39 +1,6 @@
 #include "PackageFixture.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
 namespace PackageFixture {
-
-QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
-    const QString& guide, const QString& spineAttributes)
-{
-    const QString text
-        = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                         "<package version=\"2.0\" unique-identifier=\"{id}\" "
-                         "xmlns=\"http://www.idpf.org/2007/opf\">\n"
-                         "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\">%1</metadata>\n"
-                         "<manifest>%2</manifest>\n"
-                         "<spine%5>%3</spine>\n%4"
-                         "</package>\n")
-              .arg(metadata, manifest, spine, guide,
-                  spineAttributes.isEmpty() ? QString() : QLatin1Char(' ') + spineAttributes);
-    return text.toUtf8();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 QDomDocument parse(const QString& path)
 {

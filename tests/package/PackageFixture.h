@@ -1,6 +1,8 @@
 #ifndef STORIOLA_TESTS_PACKAGE_PACKAGEFIXTURE_H
 #define STORIOLA_TESTS_PACKAGE_PACKAGEFIXTURE_H
 
+#include "common/TestFiles.h"
+
 #include <QByteArray>
 #include <QDomDocument>
 #include <QString>
@@ -9,13 +11,6 @@
 // Small package files written by the tests themselves.
 namespace PackageFixture {
 
-// A package around the given metadata, manifest and spine children (markup text); the spine
-// attributes and an optional guide go in as written.
-QByteArray package(const QString& metadata, const QString& manifest, const QString& spine,
-    const QString& guide = QString(), const QString& spineAttributes = QString());
-
-bool writeFile(const QString& path, const QByteArray& bytes);
-QByteArray readFile(const QString& path);
 // The file parsed without namespace processing; a null document when it does not parse.
 QDomDocument parse(const QString& path);
 // True when the document opens with an XML declaration of version 1.0 and the encoding.

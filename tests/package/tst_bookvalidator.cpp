@@ -22,7 +22,6 @@ class BookValidatorTest : public QObject
 
 private:
     QTemporaryDir m_dir;
-    int m_case = 0;
 
     // A book of the type and writing mode with one page per property value.
     std::unique_ptr<BookFixture::TestBook> book(
@@ -30,8 +29,7 @@ private:
     {
         BookMetadata record = BookFixture::metadata(type);
         record.writingMode = mode;
-        auto made = std::make_unique<BookFixture::TestBook>(
-            m_dir.filePath(QStringLiteral("book%1").arg(++m_case)), record);
+        auto made = std::make_unique<BookFixture::TestBook>(freshFolder(m_dir), record);
         for (int i = 0; i < properties.size(); ++i)
             made->insertImagePage(type, i)->pageProperties = properties.at(i);
         return made;

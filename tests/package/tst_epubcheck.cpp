@@ -91,8 +91,8 @@ QStringList unexpectedFindings(
 // package file. The book folder itself holds neither.
 bool writeEpubWrapper(const QString& folder)
 {
-    return PackageFixture::writeFile(folder + "/mimetype", "application/epub+zip")
-        && PackageFixture::writeFile(folder + "/META-INF/container.xml",
+    return writeFile(folder + "/mimetype", "application/epub+zip")
+        && writeFile(folder + "/META-INF/container.xml",
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<container version=\"1.0\" "
             "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
@@ -187,8 +187,8 @@ private:
 
     void writeBookFiles()
     {
-        QVERIFY(PackageFixture::writeFile(bookFile("mimetype"), "application/epub+zip"));
-        QVERIFY(PackageFixture::writeFile(bookFile("META-INF/container.xml"),
+        QVERIFY(writeFile(bookFile("mimetype"), "application/epub+zip"));
+        QVERIFY(writeFile(bookFile("META-INF/container.xml"),
             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
             "<container version=\"1.0\" "
             "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">"
@@ -196,10 +196,10 @@ private:
             "media-type=\"application/oebps-package+xml\"/></rootfiles>"
             "</container>\n"));
         for (int i = 1; i <= 3; ++i)
-            QVERIFY(PackageFixture::writeFile(bookFile(QStringLiteral("html/page-%1.xhtml").arg(i)),
+            QVERIFY(writeFile(bookFile(QStringLiteral("html/page-%1.xhtml").arg(i)),
                 page(QStringLiteral("Page %1").arg(i))));
-        QVERIFY(PackageFixture::writeFile(bookFile("toc.xhtml"), page("Contents")));
-        QVERIFY(PackageFixture::writeFile(bookFile("misc/wq_book.log"), "log\n"));
+        QVERIFY(writeFile(bookFile("toc.xhtml"), page("Contents")));
+        QVERIFY(writeFile(bookFile("misc/wq_book.log"), "log\n"));
         QImage cover(40, 64, QImage::Format_RGB32);
         cover.fill(Qt::darkBlue);
         QVERIFY(cover.save(bookFile("cover-image.png")));

@@ -98,7 +98,7 @@ private slots:
 
     void missingNcxIsMadeFromTheSpine()
     {
-        auto opf = openPackage(package(QString(),
+        auto opf = openPackage(opfPackage(QString(),
             "<item id=\"item-1\" href=\"html/a.xhtml\" media-type=\"application/xhtml+xml\"/>"
             "<item id=\"item-2\" href=\"html/blank.xhtml\" media-type=\"application/xhtml+xml\"/>"
             "<item id=\"item-3\" href=\"html/c.xhtml\" media-type=\"application/xhtml+xml\"/>",
@@ -227,6 +227,70 @@ private slots:
         NcxDocument document(bookFile("plain/toc.ncx"), &opf);
         QVERIFY(!document.save());
         QCOMPARE(opf.getNcxFile(), QStringLiteral("toc.ncx"));
+    }
+
+    // Of the points whose source ends the path, whatever its length, the first one answers.
+    void readerTakesTheFirstMatchingPoint_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        QTest::addColumn<QString>("label");
+        QTest::newRow("longer source first") << "html/page-1.xhtml"
+                                             << "page-1.xhtml"
+                                             << "one";
+        QTest::newRow("shorter source first") << "PAGE-1.xhtml"
+                                              << "html/page-1.xhtml"
+                                              << "one";
+        QTest::newRow("same source twice") << "html/page-1.xhtml"
+                                           << "html/page-1.xhtml"
+                                           << "one";
+        QTest::newRow("only the second ends it") << "other/page-1.xhtml"
+                                                 << "1.XHTML"
+                                                 << "two";
+        QTest::newRow("source longer than the path") << "x/book/html/page-1.xhtml"
+                                                     << ""
+                                                     << "";
+    }
+
+    void readerTakesTheFirstMatchingPoint()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        QFETCH(QString, label);
+        writeFile(bookFile("toc.ncx"), ncx({ { first, "one" }, { second, "two" } }));
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        QCOMPARE(document.getTextForContent("book/html/page-1.xhtml"),
+            label.isEmpty() ? QString() : label);
+    }
+
+    void pointsFollowTheNavigationMap()
+    {
+        writeFile(bookFile("toc.ncx"), ncx({ { "html/a.xhtml", "A" }, { "html/b.xhtml", "B" } }));
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        QCOMPARE(document.getTextForContent("html/a.xhtml"), QStringLiteral("A"));
+        document.addNavPoint("html/c.xhtml", "C");
+        QCOMPARE(document.getTextForContent("html/c.xhtml"), QStringLiteral("C"));
+        QCOMPARE(navAttributes(document, "id").last(), QStringLiteral("toc-3"));
+
+        document.removeAllNavPoints();
+        QVERIFY(document.getTextForContent("html/a.xhtml").isNull());
+        document.addNavPoint("html/b.xhtml", "Again");
+        QCOMPARE(document.getTextForContent("html/b.xhtml"), QStringLiteral("Again"));
+        QCOMPARE(navAttributes(document, "id"), QStringList { "toc-1" });
+    }
+
+    void everyItemOfASpineIdGetsAPoint()
+    {
+        auto opf = openPackage(opfPackage(QString(),
+            "<item id=\"a\" href=\"html/a.xhtml\" media-type=\"application/xhtml+xml\"/>"
+            "<item id=\"b\" href=\"html/b.xhtml\" media-type=\"application/xhtml+xml\"/>"
+            "<item id=\"a\" href=\"html/a2.xhtml\" media-type=\"application/xhtml+xml\"/>",
+            "<itemref idref=\"b\" linear=\"yes\"/><itemref idref=\"missing\" linear=\"yes\"/>"
+            "<itemref idref=\"a\" linear=\"yes\"/>"));
+        NcxDocument document(bookFile("toc.ncx"), opf.get());
+        QCOMPARE(attributes(parse(bookFile("toc.ncx")), "content", "src"),
+            (QStringList { "html/b.xhtml", "html/a.xhtml", "html/a2.xhtml" }));
+        QCOMPARE(navAttributes(document, "playOrder"), (QStringList { "1", "2", "3" }));
     }
 };
 

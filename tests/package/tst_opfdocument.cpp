@@ -61,7 +61,7 @@ private:
 
     std::unique_ptr<OPFDocument> openMetadata(const QString& metadata)
     {
-        return open(package(metadata, QString(), QString()));
+        return open(opfPackage(metadata, QString(), QString()));
     }
 
     QDomElement metadataElement(const OPFDocument& document)
@@ -120,7 +120,7 @@ private slots:
     {
         auto document = open("<package><metadata>");
         LogCapture log;
-        writeFile(opfPath(), package(QString(), QString(), QString()));
+        writeFile(opfPath(), opfPackage(QString(), QString(), QString()));
         QVERIFY(!document->initialize());
         QVERIFY(log.contains("WARN", "Already Initialized OPF file."));
     }
@@ -314,7 +314,7 @@ private slots:
     {
         QFETCH(QString, encoding);
         QFETCH(QByteArray, title);
-        QByteArray bytes = package("<dc:title>Old</dc:title>", QString(), QString());
+        QByteArray bytes = opfPackage("<dc:title>Old</dc:title>", QString(), QString());
         bytes.replace("encoding=\"UTF-8\"", "encoding=\"" + encoding.toLatin1() + '"');
         auto document = open(bytes);
         document->setMetadata("dc:title", QStringLiteral("Mondlicht ü"), {});

@@ -46,7 +46,7 @@ private:
     std::unique_ptr<OPFDocument> open(const QString& manifest, const QString& spine,
         const QString& guide = QString(), const QString& metadata = QString())
     {
-        writeFile(opfPath(), package(metadata, manifest, spine, guide));
+        writeFile(opfPath(), opfPackage(metadata, manifest, spine, guide));
         auto document = std::make_unique<OPFDocument>(opfPath());
         document->initialize();
         return document;
@@ -407,7 +407,7 @@ private slots:
     void setNcxLeavesALinkedPackageAlone()
     {
         writeFile(opfPath(),
-            package(QString(), item("nav", "nav/toc.ncx"), QString(), QString(), "toc=\"nav\""));
+            opfPackage(QString(), item("nav", "nav/toc.ncx"), QString(), QString(), "toc=\"nav\""));
         OPFDocument document(opfPath());
         document.initialize();
         const QByteArray before = readFile(opfPath());
@@ -484,6 +484,94 @@ private slots:
         const Velbin::CoverImage cover = document->getCover();
         QVERIFY(cover.getCoverItemId().isEmpty());
         QVERIFY(cover.getCoverPath().isEmpty());
+    }
+
+    void emptyIdNeverMatches_data()
+    {
+        QTest::addColumn<QString>("manifest");
+        QTest::newRow("item without id")
+            << "<item href=\"html/a.xhtml\" media-type=\"application/xhtml+xml\"/>";
+        QTest::newRow("item with an empty id") << item("", "html/a.xhtml");
+    }
+
+    void emptyIdNeverMatches()
+    {
+        QFETCH(QString, manifest);
+        auto document = open(manifest + item("b", "html/b.xhtml"), QString());
+        QVERIFY(document->getManifestItem("").isNull());
+        QVERIFY(document->getManifestItem(QString()).isNull());
+        QCOMPARE(document->getManifestItem("b").attribute("href"), QStringLiteral("html/b.xhtml"));
+    }
+
+    void tocReferenceWithoutHrefRemovesNoItem()
+    {
+        const QString guide
+            = QStringLiteral("<guide><reference type=\"toc\" title=\"Contents\"/></guide>");
+        auto document = open(
+            "<item id=\"font\" media-type=\"application/x-font-ttf\"/>", itemref("font"), guide);
+        document->setToc(QString());
+        QVERIFY(document->elementsByTagName("reference").isEmpty());
+        QCOMPARE(ids(*document, "item", "id"), QStringList { "font" });
+        QCOMPARE(ids(*document, "itemref", "idref"), QStringList { "font" });
+    }
+
+    void sharedKeysFallToTheNextElement()
+    {
+        auto document = open(item("a", "html/a.xhtml") + item("a", "html/b.xhtml"),
+            itemref("a", "facing-page-left") + itemref("a"));
+        QCOMPARE(document->getPagePath(1), QStringLiteral("html/a.xhtml"));
+        document->deleteManifestItemById("a");
+        QCOMPARE(document->getManifestItem("a").attribute("href"), QStringLiteral("html/b.xhtml"));
+        document->deleteSpineItem("a");
+        QCOMPARE(document->getPageCount(), 1);
+        QVERIFY(document->getPageProperties(0).isNull());
+        QCOMPARE(document->getPagePath(0), QStringLiteral("html/b.xhtml"));
+    }
+
+    // Each save takes the pages out and lists them again: the generated ids come out the same.
+    void repeatedSaveCyclesGiveTheSameIds()
+    {
+        auto document = openWithToc();
+        QStringList pages;
+        for (int i = 0; i < 40; ++i)
+            pages << QStringLiteral("html/Page-%1.xhtml").arg(i);
+        for (int cycle = 0; cycle < 3; ++cycle) {
+            document->removeAllPages();
+            document->addTocPage();
+            for (const QString& page : qAsConst(pages))
+                document->addPage(page, 0);
+            QCOMPARE(document->getPageCount(), pages.size() + 1);
+            QCOMPARE(document->getPagePath(0), QStringLiteral("toc.xhtml"));
+            QCOMPARE(document->getPagePath(40), pages.last());
+            QCOMPARE(document->getManifestItem("item-2").attribute("href"), pages.first());
+            QCOMPARE(document->getManifestItem("item-41").attribute("href"), pages.last());
+            QVERIFY(document->isTocPage(0));
+            pages.move(0, pages.size() - 1);
+        }
+        QCOMPARE(ids(*document, "item", "id").size(), 42);
+    }
+
+    void plainDomChangesAreSeen()
+    {
+        auto document = open(
+            item("a", "html/a.xhtml") + item("b", "html/b.xhtml"), itemref("a") + itemref("b"));
+        QCOMPARE(document->getPagePath(1), QStringLiteral("html/b.xhtml"));
+        QDomElement manifest = document->elementsByTagName("manifest").item(0).toElement();
+        QDomElement added = document->createElement("item");
+        added.setAttribute("id", "c");
+        added.setAttribute("href", "html/c.xhtml");
+        manifest.appendChild(added);
+        QCOMPARE(document->getManifestItem("c").attribute("href"), QStringLiteral("html/c.xhtml"));
+
+        manifest.removeChild(document->getManifestItem("a"));
+        QVERIFY(document->getManifestItem("a").isNull());
+        QVERIFY(document->getPagePath(0).isNull());
+        QDomElement spine = document->elementsByTagName("spine").item(0).toElement();
+        spine.removeChild(spine.lastChildElement("itemref"));
+        QCOMPARE(document->getPageCount(), 1);
+        // Two children are left in the manifest.
+        QCOMPARE(document->addManifestItem("html/d.xhtml", QString(), XHTML, false),
+            QStringLiteral("item-2"));
     }
 };
 

@@ -70,7 +70,7 @@ private slots:
         QFETCH(bool, valid);
         QFETCH(QString, error);
         const QString path = m_dir.filePath("content.opf");
-        const QByteArray bytes = package(metadata, QString(), QString());
+        const QByteArray bytes = opfPackage(metadata, QString(), QString());
         writeFile(path, bytes);
         FixedLayoutBookOPFValidator validator(path);
         QCOMPARE(validator.validate(), valid);

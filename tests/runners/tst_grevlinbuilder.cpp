@@ -1,5 +1,6 @@
 #include "RunnerFixture.h"
 #include "common/LogCapture.h"
+#include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/LocalizationUtils.h"
@@ -179,6 +180,25 @@ private slots:
         if (!target.isEmpty())
             QCOMPARE(readFile(target), book);
         QVERIFY(!console.lines.join('\n').contains("Couldn't save file"));
+    }
+
+    // An export onto a full disk reports the failure and leaves an earlier export whole.
+    void exportOntoAFullDiskKeepsTheEarlierFile()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("a small disk needs the administrator's rights");
+        const QString opf = freshBook();
+        const QString target = disk.path() + "/book.quib";
+        QVERIFY(writeFile(target, "an earlier export"));
+        QVERIFY(disk.fill());
+        GrevlinBuilder builder;
+        Console console(builder);
+        QSignalSpy finished(&builder, &GrevlinBuilder::buildFinished);
+        builder.buildFile(opf, "content.quib", target);
+        QVERIFY(finished.wait(20000));
+        QVERIFY(console.lines.join('\n').contains("Couldn't save file"));
+        QCOMPARE(readFile(target), QByteArray("an earlier export"));
     }
 
     void failedCopyKeepsTheBookInItsFolder()

@@ -123,6 +123,7 @@ private slots:
         const QList<QColor> colours { Qt::red, Qt::green, Qt::blue };
         for (int i = 0; i < pages; ++i) {
             QCOMPARE(QFileInfo(images.at(i)).absolutePath(), folderOf(*thread));
+            QCOMPARE(QFileInfo(images.at(i)).fileName(), QStringLiteral("page-%1.ppm").arg(i + 1));
             QVERIFY2(isNear(centreColour(images.at(i)), colours.at(i)), qPrintable(images.at(i)));
         }
         QCOMPARE(run.messages, QStringList());
@@ -132,16 +133,36 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
     }
 
+    // Listed in the plain name order of what the renderer wrote, which is page order; a
+    // name that does not start with a letter or digit (the renderer's own "-1.ppm") gets a
+    // prefix, so that no page file looks like an option to a command-line tool.
+    void listsOnlyPageImagesInPlainNameOrder_data()
+    {
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QStringList>("listed");
+        QTest::newRow("mixed names")
+            << "-2.ppm,a.ppm,-1.ppm,B.ppm,notes.txt,-3.pgm"
+            << QStringList({ "page-1.ppm", "page-2.ppm", "B.ppm", "a.ppm" });
+        QTest::newRow("zero-padded pages")
+            << "-10.ppm,-09.ppm" << QStringList({ "page-09.ppm", "page-10.ppm" });
+        QTest::newRow("hidden name") << ".x.ppm" << QStringList({ "page.x.ppm" });
+        QTest::newRow("prefixed name already written")
+            << "page-1.ppm,-1.ppm" << QStringList({ "page2-1.ppm", "page-1.ppm" });
+    }
+
     void listsOnlyPageImagesInPlainNameOrder()
     {
+        QFETCH(QString, written);
+        QFETCH(QStringList, listed);
         FakePrograms fakes({ "pdftoppm" });
-        Environment environment(
-            { { "FAKEPROCESS_CREATE_FILES", "-2.ppm,a.ppm,-1.ppm,B.ppm,notes.txt,-3.pgm" } });
+        Environment environment({ { "FAKEPROCESS_CREATE_FILES", written.toUtf8() } });
         PDFImageConversionThread thread(m_pdf);
         ConversionRun run(&thread);
         QVERIFY(run.start());
-        QCOMPARE(
-            namesOf(thread.getImageList()), QStringList({ "-1.ppm", "-2.ppm", "B.ppm", "a.ppm" }));
+        const QStringList images = thread.getImageList();
+        QCOMPARE(namesOf(images), listed);
+        for (const QString& image : images)
+            QVERIFY2(QFileInfo(image).isFile(), qPrintable(image));
     }
 
     void relaysTheRenderersOutput()

@@ -131,6 +131,17 @@ private slots:
         QCOMPARE(run.messages, QStringList { FAILED });
     }
 
+    void pageNamesStartWithALetterOrDigit()
+    {
+        FakePrograms fakes({ "tiffsplit" });
+        Environment environment({ { "FAKEPROCESS_CREATE_FILES", "-2.tif,-1.tif,xaaa.tiff" } });
+        TIFFImageConversionThread thread(m_plain);
+        ConversionRun run(&thread);
+        QVERIFY(run.start());
+        QCOMPARE(namesOf(thread.getImageList()),
+            QStringList({ "page-1.tif", "page-2.tif", "xaaa.tiff" }));
+    }
+
     void failedSplitListsNothing()
     {
         FakePrograms fakes({ "tiffsplit" });

@@ -163,7 +163,7 @@ private slots:
         const QString processing = QStringLiteral("Processing response");
         QTest::newRow("feed") << 200 << 0 << true << QStringList { checking, processing } << "";
         QTest::newRow("missing") << 404 << 0 << false << QStringList { checking, processing }
-                                 << "server replied: Test";
+                                 << "server replied: Status 404";
         QTest::newRow("slow") << 200 << 5000 << false
                               << QStringList { checking, "Update request timed out", processing }
                               << "Operation canceled";

@@ -99,7 +99,7 @@ BookPackage::Item BookPackage::itemFor(
     if (href.isEmpty() || !url.isRelative() || relative.startsWith(QLatin1Char('/')))
         return item;
     const QString path = QDir::cleanPath(m_folder + QLatin1Char('/') + relative);
-    if (PathUtils::isInsideFolder(path, m_folder) && path != m_folder)
+    if (PathUtils::isInsideFolder(m_folder, path) && path != m_folder)
         item.path = path;
     return item;
 }

@@ -92,7 +92,7 @@ QString PageImageFinder::resolve(const QString& reference, const QString& fromFi
         return QString();
     const QString path
         = QDir::cleanPath(QFileInfo(fromFile).absolutePath() + QLatin1Char('/') + relative);
-    if (!PathUtils::isInsideFolder(path, m_bookFolder) || !QFileInfo(path).isFile())
+    if (!PathUtils::isInsideFolder(m_bookFolder, path) || !QFileInfo(path).isFile())
         return QString();
     return path;
 }

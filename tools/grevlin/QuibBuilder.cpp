@@ -92,7 +92,7 @@ QStringList QuibBuilder::sourceFiles(const QString& outputPath) const
         const QFileInfo info(it.next());
         const QString relative = folder.relativeFilePath(info.filePath());
         if (info.isSymLink()
-            && (info.isDir() || !PathUtils::isInsideFolder(info.filePath(), folder.path()))) {
+            && (info.isDir() || !PathUtils::isInsideFolder(folder.path(), info.filePath()))) {
             if (m_options.verbose)
                 m_progress->line(QStringLiteral("Skipped link %1").arg(relative));
         } else if (info.isDir()) {

@@ -1,0 +1,53 @@
+#include "package/ConversionHelper.h"
+
+#include "package/ConverterProcess.h"
+
+namespace Velbin {
+
+ConversionHelper::ConversionHelper(QObject* parent)
+    : QObject(parent)
+    , m_converter(new ConverterProcess(this))
+{ }
+
+ConversionHelper::~ConversionHelper() = default;
+
+int ConversionHelper::convertFile(const QString& inputFile, const QString& outputFolder)
+{
+    const QString program = getProgram();
+    const QString input = prepareInput(inputFile, outputFolder);
+    const ConverterProcess::Result result
+        = m_converter->run(program, getArguments(input), outputFolder, QProcess::SeparateChannels,
+            [this](const QByteArray& output) { conversionMessageHandler(output); });
+    if (isCancelled())
+        return -1;
+    if (!result.started) {
+        emit conversionMessageReady(result.errorString);
+        return 0;
+    }
+    if (result.crashed)
+        return qMax(1, result.exitCode);
+    return result.exitCode;
+}
+
+bool ConversionHelper::isCancelled() const
+{
+    return m_converter->isCancelled();
+}
+
+void ConversionHelper::cancelConversion()
+{
+    m_converter->cancel();
+}
+
+QString ConversionHelper::prepareInput(const QString& inputFile, const QString& outputFolder)
+{
+    Q_UNUSED(outputFolder)
+    return inputFile;
+}
+
+void ConversionHelper::conversionMessageHandler(const QByteArray& output)
+{
+    emit conversionMessageReady(ConverterProcess::consoleText(output));
+}
+
+} // namespace Velbin

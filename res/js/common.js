@@ -1,0 +1,461 @@
+/*
+ * General functions of the page scripts. Loaded after jQuery, jQuery UI, custom-values.js,
+ * messages.js and the two jQuery plug-ins (see common.js.requires).
+ */
+
+/* Basics */
+
+function isUndefined(object) {
+    return object === undefined || object === null;
+}
+
+function isEmpty(text) {
+    return isUndefined(text) || text.length === 0;
+}
+
+function unUsedVariable() {
+}
+
+function sprintf(text) {
+    if (arguments.length === 0)
+        return "";
+    var result = String(text);
+    for (var i = 1; i < arguments.length; i++) {
+        // Spliced by position: "$" in a value is no replacement pattern.
+        var placeholder = "#" + i + "#";
+        var at = result.indexOf(placeholder);
+        if (at >= 0)
+            result = result.substring(0, at) + String(arguments[i]) + result.substring(at + placeholder.length);
+    }
+    return result;
+}
+
+function convertToEm(val, baseValue) {
+    if (isUndefined(val)) {
+        console.log("richtext: convertToEm is taking null arguments");
+        return 0;
+    }
+    return parseInt(val, 10) / parseInt(baseValue, 10);
+}
+
+function convertRgbToHex(rgb) {
+    if (isUndefined(rgb) || typeof rgb !== "string") {
+        console.log("convertrgbtohex is taking null argument");
+        return rgb;
+    }
+    var parts = /^rgb\((\d{1,3}), ?(\d{1,3}), ?(\d{1,3})\)$/.exec(rgb);
+    if (!parts)
+        return rgb;
+    var hex = "#";
+    for (var i = 1; i <= 3; i++) {
+        var digits = parseInt(parts[i], 10).toString(16).toUpperCase();
+        hex += digits.length < 2 ? "0" + digits : digits;
+    }
+    return hex;
+}
+
+function keypressEditHelper(event) {
+    if (event.keyCode !== 13 && event.which !== 13)
+        return true;
+    var selection = window.getSelection();
+    if (selection.rangeCount > 0) {
+        var range = selection.getRangeAt(0);
+        range.deleteContents();
+        var lineBreak = document.createElement("br");
+        range.insertNode(lineBreak);
+        range.setStartAfter(lineBreak);
+        range.collapse(true);
+        selection.removeAllRanges();
+        selection.addRange(range);
+    }
+    if (event.preventDefault)
+        event.preventDefault();
+    return false;
+}
+
+function disableImageDragging() {
+    $("img").attr("draggable", "false");
+}
+
+/* Attribute bookkeeping */
+
+function getInjectedAttributesList(element) {
+    var text = $(element).attr(CustomAttributes.addedAttributesJson);
+    if (isEmpty(text))
+        return {};
+    try {
+        var parsed = JSON.parse(text);
+        return typeof parsed === "object" && parsed !== null ? parsed : {};
+    } catch (error) {
+        return {};
+    }
+}
+
+function injectAttributes(element, attributes, shouldAdd) {
+    if (isUndefined(element) || isUndefined(attributes))
+        return;
+    if (shouldAdd === undefined)
+        shouldAdd = true;
+    var $element = $(element);
+    var added = getInjectedAttributesList(element);
+    for (var name in attributes) {
+        if (!attributes.hasOwnProperty(name))
+            continue;
+        if (shouldAdd)
+            $element.attr(name, attributes[name]);
+        added[name] = true;
+    }
+    added[CustomAttributes.addedAttributesJson] = true;
+    $element.attr(CustomAttributes.addedAttributesJson, JSON.stringify(added));
+}
+
+function injectAttribute(element, name, value) {
+    var attributes = {};
+    attributes[name] = value;
+    injectAttributes(element, attributes, true);
+}
+
+/* Ids */
+
+function getNonExistingId(prefix) {
+    var candidate = isUndefined(prefix) ? "" : String(prefix);
+    for (var tries = 0; tries < 4; tries++) {
+        if (!document.getElementById(candidate))
+            return candidate;
+        candidate += "-" + new Date().getTime();
+    }
+    return candidate;
+}
+
+function getNewAnchorId(ordinal) {
+    return getNonExistingId(mrvkIdPrefix + "anchor-" + ordinal);
+}
+
+/* Events and links */
+
+function isEventPresent(element, eventType, namespace) {
+    if (isUndefined(element))
+        return false;
+    var events = $._data($(element).get(0), "events");
+    if (isUndefined(events) || isUndefined(events[eventType]))
+        return false;
+    for (var i = 0; i < events[eventType].length; i++) {
+        if (events[eventType][i].namespace === namespace)
+            return true;
+    }
+    return false;
+}
+
+function createLinkTag(href) {
+    var link = document.createElement("link");
+    link.setAttribute("rel", "stylesheet");
+    link.setAttribute("type", "text/css");
+    link.setAttribute("href", href);
+    return link;
+}
+
+function injectCSS(href) {
+    var link = createLinkTag(href);
+    document.getElementsByTagName("head")[0].appendChild(link);
+    return link;
+}
+
+function getCSSPath(styleSheet) {
+    if (isUndefined(styleSheet) || isUndefined(styleSheet.ownerNode))
+        return "";
+    var href = styleSheet.ownerNode.getAttribute("href");
+    return isUndefined(href) ? "" : href;
+}
+
+function getStyleSheetPaths() {
+    var paths = [];
+    $("link[rel='stylesheet'][href]").each(function () {
+        if (!$(this).hasClass(CustomTagClasses.injectedStyle))
+            paths.push($(this).attr("href"));
+    });
+    return paths;
+}
+
+/* Styles and geometry */
+
+function getPropertyStyle(element, property) {
+    if (isUndefined(element))
+        return undefined;
+    var node = $(element).get(0);
+    return window.getComputedStyle(node, null).getPropertyValue(property);
+}
+
+function getStyleValue(element, property) {
+    if (isUndefined(element))
+        return "unknown";
+    var node = $(element).get(0);
+    if (!window.getComputedStyle)
+        return "unknown";
+    return window.getComputedStyle(node, null).getPropertyValue(property);
+}
+
+function getAbsolutelyPositionedDOMNode(element) {
+    var node = isUndefined(element) ? undefined : $(element).get(0);
+    while (!isUndefined(node) && node !== document && node.nodeType === 1) {
+        if (getPropertyStyle(node, "position") === "absolute")
+            return node;
+        node = node.parentNode;
+    }
+    return undefined;
+}
+
+function getValuesInPixels(element, property, isXAxis) {
+    if (isUndefined(element) || isUndefined(property)) {
+        console.log("getValuesInPixels: invalid arguments");
+        return 0;
+    }
+    var value = getPropertyStyle(element, property);
+    if (isEmpty(value))
+        return 0;
+    if (/px$/.test(value))
+        return parseFloat(value);
+    var spread = $(paneParentElement);
+    var whole = isXAxis ? spread.width() : spread.height();
+    var pixels = parseFloat(value) * whole / 100;
+    return pixels > whole ? whole : pixels;
+}
+
+function rectifyRegion(box, window, isPopup) {
+    var left = box.left;
+    var top = box.top;
+    var leftPadding = isPopup ? LEFT_PADDING_POPUP : LEFT_PADDING;
+    var topPadding = isPopup ? TOP_PADDING_POPUP : TOP_PADDING;
+    var rightPadding = isPopup ? RIGHT_PADDING_POPUP : RIGHT_PADDING;
+    var bottomPadding = isPopup ? BOTTOM_PADDING_POPUP : BOTTOM_PADDING;
+    if (left + box.width + rightPadding > window.right)
+        left = window.right - box.width - rightPadding;
+    if (top + box.height + bottomPadding > window.bottom)
+        top = window.bottom - box.height - bottomPadding;
+    if (left <= window.left)
+        left = window.left + leftPadding;
+    if (top <= window.top)
+        top = window.top + topPadding;
+    return { top: top, left: left };
+}
+
+function getFullSpreadDiv() {
+    var fs = $(".fs").first();
+    if (fs.length > 0 && fs.css("position") !== "static") {
+        console.log("getFullSpreadDiv: Found non statically positioned .fs div");
+        return fs.get(0);
+    }
+    var added = $("." + WQAddedFullSpreadDivClass).first();
+    if (added.length > 0 && added.css("position") === "relative") {
+        console.log("getFullSpreadDiv: Found a .wq-mrvk-fs div");
+        return added.get(0);
+    }
+    var divs = $("body div");
+    for (var i = 0; i < divs.length; i++) {
+        if ($(divs[i]).css("position") === "relative") {
+            console.log("getFullSpreadDiv: Found a relatively positioned div in body");
+            return divs[i];
+        }
+    }
+    console.log("getFullSpreadDiv: Couldn't find any .fs or .wq-mrvk-fs div");
+    return null;
+}
+
+function setDisplayBlock(element) {
+    if (isUndefined(element))
+        return;
+    $(element).removeClass(CustomClasses.displayNone).addClass(CustomClasses.displayBlock);
+}
+
+function setDisplayNone(element) {
+    if (isUndefined(element))
+        return;
+    $(element).removeClass(CustomClasses.displayBlock).addClass(CustomClasses.displayNone);
+}
+
+/* Text boxes and pop-ups of children's pages */
+
+function getParsedMagnificationJson(element) {
+    if (isUndefined(element))
+        return undefined;
+    var text = $(element).attr(KidsBookConstants.dataAppMrvkMagnifyAttr);
+    if (isEmpty(text))
+        return undefined;
+    var data = JSON.parse(text);
+    if (isUndefined(data) || isUndefined(data.ordinal) || isUndefined(data.targetId))
+        return undefined;
+    return data;
+}
+
+function getAnchorElement(element) {
+    if (isUndefined(element))
+        return undefined;
+    var node = $(element).get(0);
+    if (isUndefined(node) || node.nodeType !== 1)
+        return undefined;
+    var magnify = KidsBookConstants.appMrvkMagnifyClass;
+    if ($(node).hasClass(magnify))
+        return node;
+    var inside = $(node).find("." + magnify);
+    if (inside.length === 1)
+        return inside.get(0);
+    if (inside.length > 1)
+        return undefined;
+    var parent = node.parentNode;
+    while (!isUndefined(parent) && parent.nodeType === 1 && parent !== document.body) {
+        if ($(parent).hasClass(magnify))
+            return parent;
+        parent = parent.parentNode;
+    }
+    return undefined;
+}
+
+function getSourceElementFromAnchor(anchor) {
+    if (isUndefined(anchor))
+        return undefined;
+    var text = $(anchor).attr(KidsBookConstants.dataAppMrvkMagnifyAttr);
+    if (!isEmpty(text)) {
+        var data = JSON.parse(text);
+        if (!isUndefined(data) && !isUndefined(data.sourceId)) {
+            var source = document.getElementById(data.sourceId);
+            return isUndefined(source) ? undefined : source;
+        }
+    }
+    if ($(anchor).hasClass(KidsBookConstants.sourceClass))
+        return $(anchor).get(0);
+    var first = $(anchor).find("." + KidsBookConstants.sourceClass).first();
+    return first.length > 0 ? first.get(0) : undefined;
+}
+
+function getSourceContainerElementFromAnchor(element) {
+    if (isUndefined(element))
+        return undefined;
+    var node = $(element).get(0);
+    if (getPropertyStyle(node, "position") === "absolute"
+        && $(node).find("." + KidsBookConstants.appMrvkMagnifyClass).length === 1)
+        return node;
+    if ($(node).hasClass(KidsBookConstants.appMrvkMagnifyClass))
+        return node.parentNode;
+    return undefined;
+}
+
+function getAbsoluteContainer(element) {
+    var container = getSourceContainerElementFromAnchor(element);
+    return isUndefined(container) ? getAbsolutelyPositionedDOMNode(element) : container;
+}
+
+function getTargetFromAnchor(anchor) {
+    var data = getParsedMagnificationJson(anchor);
+    if (isUndefined(data))
+        return undefined;
+    var target = document.getElementById(data.targetId);
+    return isUndefined(target) ? undefined : target;
+}
+
+function hasTarget(anchor) {
+    return !isUndefined(anchor) && !isUndefined($(anchor).attr(KidsBookConstants.dataAppMrvkMagnifyAttr));
+}
+
+function getAnchorFromTarget(target) {
+    if (isUndefined(target) || !$(target).hasClass(KidsBookConstants.targetClass))
+        return undefined;
+    var id = $(target).attr("id");
+    var anchors = $("[" + KidsBookConstants.dataAppMrvkMagnifyAttr + "]");
+    for (var i = 0; i < anchors.length; i++) {
+        var data;
+        try {
+            data = getParsedMagnificationJson(anchors[i]);
+        } catch (error) {
+            data = undefined;
+        }
+        if (!isUndefined(data) && data.targetId === id)
+            return anchors[i];
+    }
+    return undefined;
+}
+
+function geParentAnchorNode(node) {
+    while (!isUndefined(node) && node !== document) {
+        if (node.nodeType === 1 && node.tagName.toLowerCase() === "a"
+            && String(node.className).indexOf(KidsBookConstants.appMrvkMagnifyClass) >= 0)
+            return node;
+        node = node.parentNode;
+    }
+    return null;
+}
+
+function isChildOfAnchorNode(node) {
+    return geParentAnchorNode(node) !== null;
+}
+
+function magnifyRegion(anchorId, popupId, showBoth) {
+    var anchor = document.getElementById(anchorId);
+    var popup = document.getElementById(popupId);
+    if (isUndefined(anchor) || isUndefined(popup))
+        return;
+    if (!showBoth)
+        setDisplayNone(anchor);
+    setDisplayBlock(popup);
+    var source = getSourceElementFromAnchor(anchor);
+    if (isUndefined(source))
+        return;
+    if ($.trim($(popup).text()).length === 0 && $(popup).children().length === 0
+        || $(popup).hasClass(CustomTagContentAppended)) {
+        $(popup).html($(source).html());
+        $(popup).addClass(CustomTagContentAppended);
+    }
+}
+
+function shrinkRegion(anchorId, popupId) {
+    setDisplayBlock(document.getElementById(anchorId));
+    setDisplayNone(document.getElementById(popupId));
+}
+
+// Ids and function names that may be written into handler text: nothing that could end the
+// quoted argument or start another statement.
+function isPlainIdentifier(text) {
+    return typeof text === "string" && /^[A-Za-z_][\w\-.:]*$/.test(text);
+}
+
+function setDoubleClickHandler(element, functionName, anchorId, popupId) {
+    var handler = functionName + "('" + anchorId + "','" + popupId + "');";
+    if (isPlainIdentifier(functionName) && isPlainIdentifier(anchorId) && isPlainIdentifier(popupId)) {
+        injectAttribute(element, "ondblclick", handler);
+        return;
+    }
+    // Anything else is bound as a handler, never spliced into script text.
+    $(element).off("dblclick.wqmagnify").on("dblclick.wqmagnify", function () {
+        var call = window[functionName];
+        if (typeof call === "function")
+            call(anchorId, popupId);
+    });
+}
+
+function injectMagnificationFunctions(anchorId, popupId, magnifyFunction, shrinkFunction) {
+    var anchor = document.getElementById(anchorId);
+    var popup = document.getElementById(popupId);
+    if (!isUndefined(anchor))
+        setDoubleClickHandler(anchor, magnifyFunction, anchorId, popupId);
+    if (!isUndefined(popup))
+        setDoubleClickHandler(popup, shrinkFunction, anchorId, popupId);
+}
+
+function injectRegionMagnifier(anchor, magnifyFunction, shrinkFunction) {
+    if (isUndefined(anchor))
+        return;
+    var data = getParsedMagnificationJson(anchor);
+    if (isUndefined(data))
+        return;
+    var anchorId = $(anchor).attr("id");
+    if (isEmpty(anchorId)) {
+        anchorId = getNewAnchorId(data.ordinal);
+        $(anchor).attr("id", anchorId);
+    }
+    injectMagnificationFunctions(anchorId, data.targetId, magnifyFunction, shrinkFunction);
+}
+
+/* Locale: the views define it before any page script runs. */
+
+if (typeof locale === "undefined" || isUndefined(Messages_L[locale]))
+    var locale = "en";
+var Messages = Messages_L[locale];
+var MenuLabels = MenuLabels_L[locale];
