@@ -22,6 +22,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
@@ -163,6 +164,30 @@ private slots:
         // The book's tabs replace the welcome tab; only Design until the others are asked for.
         QCOMPARE(ui()->pageTabWidget->count(), 1);
         QCOMPARE(ui()->pageTabWidget->tabText(0), type == NO_BOOK ? "Welcome" : "Design");
+    }
+
+    void welcomeButtonsActLikeTheFileMenu_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("open") << "btnOpen"
+                              << "actionOpen";
+        QTest::newRow("new kids' book") << "btnNewKids"
+                                        << "actionNewKidsBook";
+    }
+
+    void welcomeButtonsActLikeTheFileMenu()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        auto* menuAction = window()->findChild<QAction*>(action);
+        QSignalSpy triggered(menuAction, &QAction::triggered);
+        // The file dialog or the wizard that the action brings up is cancelled.
+        DialogAnswerer answerer({ DialogAnswerer::reject() });
+        ui()->welcomeTab->findChild<QPushButton*>(button)->click();
+        QVERIFY(answerer.done());
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(!controller()->getBook());
     }
 
     void mangaWithoutOrientationOffersBothViews()
