@@ -1,6 +1,8 @@
 #include "common/DialogAnswerer.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/TabManager.h"
+#include "foundation/ExternalProgramUtils.h"
 #include "layout/Layout.h"
 #include "mainwindow/ConsoleDock.h"
 #include "mainwindow/MainWindow.h"
@@ -12,7 +14,9 @@
 #include "ui_MainWindow.h"
 
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -97,6 +101,23 @@ private slots:
         ui->actionSave->trigger();
         QVERIFY(!book->isBookDirty());
 
+        // Create Book Preview: the book compiler of the project builds it, and the previewer
+        // (a stand-in that notes how it was started) gets the compiled book.
+        ExternalProgramUtils::setOverrideFolder(QStringLiteral(STORIOLA_BIN_DIR));
+        const QString app = dir.filePath(QStringLiteral("Velbin Previewer.app"));
+        QVERIFY(QDir().mkpath(app + "/Contents/MacOS"));
+        QVERIFY(
+            QFile::link(QStringLiteral(STORIOLA_FAKE_PROCESS), app + "/Contents/MacOS/Launcher"));
+        QSettings().setValue(QStringLiteral("settings/velbinpreviewer"), app);
+        const QString launches = dir.filePath(QStringLiteral("launches.jsonl"));
+        qputenv("FAKEPROCESS_RECORD", QFile::encodeName(launches));
+        ui->actionBuildAndPreviewVJ5->trigger();
+        ExternalProgramUtils::setOverrideFolder(QString());
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(launches), 20000);
+        qunsetenv("FAKEPROCESS_RECORD");
+        QTRY_VERIFY(readFile(launches).contains(".quib"));
+        picture("3-previewed");
+
         // The open page view always counts as edited, so closing asks once more.
         DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Discard) });
         ui->actionCloseBook->trigger();
@@ -104,7 +125,7 @@ private slots:
         QVERIFY(!window->getBook());
         QCOMPARE(ui->pageTabWidget->count(), 1);
         QCOMPARE(ui->pageTabWidget->tabText(0), QStringLiteral("Welcome"));
-        picture("3-closed");
+        picture("4-closed");
         ui->actionHtml_View->trigger();
         ui->actionPreview->trigger();
     }
