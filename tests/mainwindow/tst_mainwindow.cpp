@@ -221,6 +221,7 @@ private slots:
     void cancelledQuitKeepsBookAndWindow()
     {
         FixedLayoutBook* book = load(KIDS_BOOK);
+        QSettings().remove(QStringLiteral("Layout"));
         book->setBookDirty();
         DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Cancel) });
         QVERIFY(!window()->close());
@@ -228,6 +229,8 @@ private slots:
         QCOMPARE(controller()->getBook(), book);
         QVERIFY(window()->isVisible());
         QVERIFY(window()->getTabManager());
+        // The layout was stored before the question was asked.
+        QVERIFY(QSettings().contains(QStringLiteral("Layout/kids_state")));
     }
 
     void layoutsAreKeptPerBookType()
