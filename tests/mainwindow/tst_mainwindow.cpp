@@ -2,9 +2,11 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/PluginWidget.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/WQSettings.h"
+#include "layout/Layout.h"
 #include "mainwindow/AboutDialog.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConsoleDock.h"
@@ -12,6 +14,7 @@
 #include "mainwindow/WelcomeScreen.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
 #include "package/BookController.h"
 #include "panels/FontManagerDockWidget.h"
 
@@ -19,6 +22,8 @@
 
 #include <QDesktopServices>
 #include <QDockWidget>
+#include <QImage>
+#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -216,6 +221,36 @@ private slots:
             toolbarMenus += action->menu() && action->text() == "Toolbars" ? 1 : 0;
         QCOMPARE(toolbarMenus, 1);
         QVERIFY(ui()->menuView->actions().contains(window()->getConsoleDock()->toggleViewAction()));
+    }
+
+    void pluginVisibilitySurvivesTabChanges()
+    {
+        // A manga book whose first page the page manager then selects.
+        FixedLayoutBook* book = load(MANGA_BOOK);
+        Page* page = book->insertImagePage(MANGA_BOOK, 0);
+        const QString image = m_dir.filePath(QStringLiteral("manga.png"));
+        QImage art(600, 960, QImage::Format_RGB32);
+        art.fill(Qt::darkCyan);
+        QVERIFY(art.save(image));
+        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
+        window()->getBookManager()->updateBookManager(false);
+        window()->getBookManager()->findChild<QListWidget*>()->setCurrentRow(0);
+        TabManager* tabs = window()->getTabManager();
+        QList<PluginWidget*> shown;
+        QList<PluginWidget*> hidden;
+        for (PluginWidget* plugin : tabs->getPlugInWidgets())
+            (plugin->isPluginVisible() ? shown : hidden) << plugin;
+        QVERIFY(!shown.isEmpty()); // the manga toolbar of the default layout
+        ui()->actionHtml_View->trigger();
+        ui()->pageTabWidget->setCurrentIndex(1);
+        for (PluginWidget* plugin : shown + hidden)
+            QVERIFY(!plugin->isPluginVisible());
+        ui()->pageTabWidget->setCurrentIndex(0);
+        for (PluginWidget* plugin : shown)
+            QVERIFY(plugin->isPluginVisible());
+        for (PluginWidget* plugin : hidden)
+            QVERIFY(!plugin->isPluginVisible());
+        ui()->actionHtml_View->trigger();
     }
 
     void cancelledQuitKeepsBookAndWindow()
