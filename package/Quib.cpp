@@ -6,6 +6,7 @@
 #include "package/EPubImporter.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -15,7 +16,29 @@ WQ_DECLARE_LOGGER("Quib")
 
 namespace {
 const QString EXTRACTOR_NAME = QStringLiteral("striptool");
+// How often a running extractor is checked for a cancel.
+const int CANCEL_POLL_MS = 50;
+
+// Waits for the process to end within the time limit; a set cancel flag kills it, on the
+// waiting thread.
+bool waitUnlessCancelled(QProcess& process, const QAtomicInt* cancel, int timeoutMs)
+{
+    if (!cancel)
+        return process.waitForFinished(timeoutMs);
+    QElapsedTimer clock;
+    clock.start();
+    while (!process.waitForFinished(CANCEL_POLL_MS)) {
+        if (process.state() == QProcess::NotRunning || clock.elapsed() >= timeoutMs)
+            return false;
+        if (cancel->loadAcquire()) {
+            process.kill();
+            process.waitForFinished(-1);
+            return false;
+        }
+    }
+    return true;
 }
+} // namespace
 
 Quib::Quib(const QString& quibPath, const QString& outputFolder)
     : m_quibPath(quibPath)
@@ -44,7 +67,8 @@ int Quib::open()
         if (process.waitForStarted(START_TIMEOUT_MS))
             process.closeWriteChannel();
     }
-    const bool finished = !program.isEmpty() && process.waitForFinished(m_extractTimeoutMs);
+    const bool finished
+        = !program.isEmpty() && waitUnlessCancelled(process, m_cancel, m_extractTimeoutMs);
     if (process.state() != QProcess::NotRunning) {
         // A hung extractor must not hold the book opening for ever.
         logger().warn(

@@ -1,0 +1,278 @@
+#include "ControllerFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/LogCapture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/TabManager.h"
+#include "model/FixedLayoutBook.h"
+#include "package/BookController.h"
+#include "package/NcxDocument.h"
+#include "wizards/NewKidsbookWizard.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTabWidget>
+#include <QTest>
+
+using namespace Velbin;
+using namespace ControllerFixture;
+
+using LoadedWithImages = void (BookController::*)(FixedLayoutBook*, const QStringList&);
+using Loaded = void (BookController::*)(FixedLayoutBook*);
+
+class BookControllerSaveTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
+
+    // A new children's book in the controller, saved once so that it is clean.
+    FixedLayoutBook* cleanBook(BookController& controller)
+    {
+        controller.newBook(kidsMetadata(), freshFolder());
+        FixedLayoutBook* book = controller.getBook();
+        if (book && controller.saveBook())
+            return book;
+        return nullptr;
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<FixedLayoutBook*>("FixedLayoutBook*"); }
+
+    void saveBookFollowsThePolicy_data()
+    {
+        QTest::addColumn<bool>("hasBook");
+        QTest::addColumn<bool>("bookDirty");
+        QTest::addColumn<bool>("viewDirty");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<bool>("saved");
+
+        const int none = QMessageBox::NoButton;
+        QTest::newRow("no book") << false << false << false << 3 << none << true << false;
+        QTest::newRow("clean book and view, asked")
+            << true << false << false << 3 << none << true << false;
+        QTest::newRow("clean book and view, save")
+            << true << false << false << 0 << none << true << false;
+        QTest::newRow("clean book, dirty view")
+            << true << false << true << 3 << int(QMessageBox::Save) << true << true;
+        QTest::newRow("answered Save")
+            << true << true << false << 3 << int(QMessageBox::Save) << true << true;
+        QTest::newRow("answered Discard")
+            << true << true << false << 3 << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("answered Cancel")
+            << true << true << false << 3 << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("told to save") << true << true << true << 0 << none << true << true;
+        QTest::newRow("told to discard") << true << true << false << 1 << none << true << false;
+        QTest::newRow("told to cancel") << true << true << false << 2 << none << false << false;
+        QTest::newRow("unknown policy saves") << true << true << false << 7 << none << true << true;
+    }
+
+    void saveBookFollowsThePolicy()
+    {
+        QFETCH(bool, hasBook);
+        QFETCH(bool, bookDirty);
+        QFETCH(bool, viewDirty);
+        QFETCH(int, action);
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        QFETCH(bool, saved);
+
+        BookController controller;
+        // A tab manager without tabs has no view to trust, so it counts as holding edits;
+        // a view without edits is the same as no tab manager at all.
+        QTabWidget tabWidget;
+        TabManager tabs(&tabWidget);
+        FixedLayoutBook* book = hasBook ? cleanBook(controller) : nullptr;
+        QCOMPARE(book != nullptr, hasBook);
+        controller.setTabManager(viewDirty ? &tabs : nullptr);
+        if (book && bookDirty)
+            book->setBookDirty();
+
+        QList<DialogAnswerer::Action> answers;
+        if (answer != QMessageBox::NoButton)
+            answers << DialogAnswerer::press(QMessageBox::StandardButton(answer));
+        DialogAnswerer answerer(answers);
+        LogCapture log;
+        QCOMPARE(controller.saveBook(false, BookController::UserSaveAction(action)), result);
+        QVERIFY(answerer.done());
+        if (!answers.isEmpty())
+            QCOMPARE(answerer.seen().first(),
+                QStringLiteral("Storiola\nYour book has unsaved changes."));
+        QCOMPARE(log.count("INFO", "Saving book..."), saved ? 1 : 0);
+        if (book)
+            QCOMPARE(book->isBookDirty(), bookDirty && !saved);
+    }
+
+    void navigationIsRebuiltOnlyWhenAsked_data()
+    {
+        QTest::addColumn<bool>("generateNCX");
+        QTest::newRow("rebuilt") << true;
+        QTest::newRow("kept") << false;
+    }
+
+    void navigationIsRebuiltOnlyWhenAsked()
+    {
+        QFETCH(bool, generateNCX);
+        BookController controller;
+        FixedLayoutBook* book = cleanBook(controller);
+        QVERIFY(book);
+        QVERIFY(book->insertImagePage(KIDS_BOOK, 0));
+        QVERIFY(controller.saveBook(true));
+        book->getNcxDocument()->removeAllNavPoints();
+        book->setBookDirty();
+        QVERIFY(controller.saveBook(generateNCX, BookController::SAVE_CHANGES));
+        const QByteArray ncx = readFile(QDir(book->getBookFolder()).filePath("toc.ncx"));
+        QCOMPARE(ncx.count("<navPoint"), generateNCX ? 1 : 0);
+    }
+
+    void failedSaveKeepsTheBookDirtyAndStopsTheClose()
+    {
+        // A path component that is a regular file makes every write fail, also as root.
+        writeFile(m_dir.filePath("plain-file"), "not a folder");
+        BookController controller;
+        controller.newBook(kidsMetadata(), m_dir.filePath("plain-file/book"));
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY(book);
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        QSignalSpy closed(&controller, &BookController::bookClosed);
+        {
+            DialogAnswerer answerer({ DialogAnswerer::accept() });
+            QVERIFY(!controller.saveBook(true, BookController::SAVE_CHANGES));
+            QVERIFY(answerer.done());
+            QVERIFY(answerer.seen().first().contains("could not be saved"));
+        }
+        QVERIFY(book->isBookDirty());
+        QVERIFY(!console.isEmpty());
+        {
+            DialogAnswerer answerer(
+                { DialogAnswerer::press(QMessageBox::Save), DialogAnswerer::accept() });
+            QVERIFY(!controller.closeBook());
+            QVERIFY(answerer.done());
+        }
+        QCOMPARE(controller.getBook(), book);
+        QCOMPARE(closed.count(), 0);
+    }
+
+    void closeBookSignals_data()
+    {
+        QTest::addColumn<bool>("hasBook");
+        QTest::addColumn<bool>("isCancelled");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("result");
+        QTest::addColumn<int>("closing");
+        QTest::addColumn<int>("closed");
+        QTest::newRow("no book") << false << false << int(QMessageBox::NoButton) << true << 0 << 0;
+        QTest::newRow("Cancel") << true << false << int(QMessageBox::Cancel) << false << 0 << 0;
+        QTest::newRow("Cancel when quitting")
+            << true << true << int(QMessageBox::Cancel) << false << 0 << 0;
+        QTest::newRow("Discard") << true << false << int(QMessageBox::Discard) << true << 1 << 1;
+        QTest::newRow("Discard when quitting")
+            << true << true << int(QMessageBox::Discard) << true << 0 << 1;
+        QTest::newRow("Save") << true << false << int(QMessageBox::Save) << true << 1 << 1;
+    }
+
+    void closeBookSignals()
+    {
+        QFETCH(bool, hasBook);
+        QFETCH(bool, isCancelled);
+        QFETCH(int, answer);
+        QFETCH(bool, result);
+        QFETCH(int, closing);
+        QFETCH(int, closed);
+        BookController controller;
+        FixedLayoutBook* book = hasBook ? cleanBook(controller) : nullptr;
+        if (book)
+            book->setBookDirty();
+        QSignalSpy closingSpy(&controller, &BookController::bookClosing);
+        QSignalSpy closedSpy(&controller, &BookController::bookClosed);
+        QList<DialogAnswerer::Action> answers;
+        if (answer != QMessageBox::NoButton)
+            answers << DialogAnswerer::press(QMessageBox::StandardButton(answer));
+        DialogAnswerer answerer(answers);
+        QCOMPARE(controller.closeBook(true, isCancelled), result);
+        QVERIFY(answerer.done());
+        QCOMPARE(closingSpy.count(), closing);
+        QCOMPARE(closedSpy.count(), closed);
+        QCOMPARE(controller.getBook() == nullptr, !hasBook || result);
+    }
+
+    void discardThenCancelledWizardKeepsTheDirtyBook()
+    {
+        BookController controller;
+        FixedLayoutBook* book = cleanBook(controller);
+        QVERIFY(book);
+        book->setBookDirty();
+        QSignalSpy closed(&controller, &BookController::bookClosed);
+        DialogAnswerer answerer(
+            { DialogAnswerer::press(QMessageBox::Discard), DialogAnswerer::reject() });
+        controller.newKidsBook();
+        QVERIFY(answerer.done());
+        QCOMPARE(controller.getBook(), book);
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(closed.count(), 0);
+    }
+
+    void multiPagePdfMakesOneBookWithItsImages()
+    {
+        BookController controller;
+        QSignalSpy plain(&controller, static_cast<Loaded>(&BookController::bookLoaded));
+        QSignalSpy withImages(
+            &controller, static_cast<LoadedWithImages>(&BookController::bookLoaded));
+        const QString folder = freshFolder();
+        const QStringList images { m_dir.filePath("page-2.png"), m_dir.filePath("page-3.png") };
+        DialogAnswerer answerer({ [&](QWidget* dialog) {
+            auto* wizard = qobject_cast<NewKidsbookWizard*>(dialog);
+            QVERIFY(wizard);
+            emit wizard->multiPagePdfImported(images, kidsMetadata("Pdf"), folder, wizard);
+        } });
+        controller.newKidsBook();
+        QVERIFY(answerer.done());
+        QVERIFY(controller.getBook());
+        QCOMPARE(controller.getBook()->getBookMetadata().title, QStringLiteral("Pdf"));
+        QCOMPARE(plain.count(), 0);
+        QCOMPARE(withImages.count(), 1);
+        QCOMPARE(withImages.first().at(1).toStringList(), images);
+    }
+
+    void acceptedWizardMakesTheBookOrShowsTheConsole_data()
+    {
+        QTest::addColumn<int>("bookType");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("children's book") << int(KIDS_BOOK) << true;
+        QTest::newRow("unknown kind") << 5 << false;
+    }
+
+    void acceptedWizardMakesTheBookOrShowsTheConsole()
+    {
+        QFETCH(int, bookType);
+        QFETCH(bool, made);
+        BookController controller;
+        QVERIFY(cleanBook(controller));
+        QSignalSpy loaded(&controller, static_cast<Loaded>(&BookController::bookLoaded));
+        QSignalSpy shown(&controller, &BookController::forceShowConsole);
+        const QString folder = freshFolder();
+        DialogAnswerer answerer({ [&](QWidget* dialog) {
+            auto* wizard = qobject_cast<NewKidsbookWizard*>(dialog);
+            QVERIFY(wizard);
+            BookMetadata record = kidsMetadata("Sun");
+            record.bookType = BookType(bookType);
+            wizard->setBookMetadata(record);
+            wizard->setFolderPath(folder);
+            wizard->accept();
+        } });
+        controller.newKidsBook();
+        QVERIFY(answerer.done());
+        QCOMPARE(controller.getBook() != nullptr, made);
+        QCOMPARE(loaded.count(), made ? 1 : 0);
+        QCOMPARE(shown.count(), made ? 0 : 1);
+    }
+};
+
+STORIOLA_TEST(BookControllerSaveTest)
+#include "tst_savebook.moc"
