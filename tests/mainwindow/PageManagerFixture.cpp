@@ -8,6 +8,7 @@
 #include "model/Page.h"
 #include "package/BookController.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
 #include <QSettings>
@@ -38,6 +39,25 @@ QString png(const QString& path, const QSize& size, const QColor& colour)
     image.fill(colour);
     image.save(path, "PNG");
     return path;
+}
+
+Answers::Answers(const QList<Step>& steps)
+    : m_steps(steps)
+{
+    startTimer(20);
+}
+
+void Answers::timerEvent(QTimerEvent* /*event*/)
+{
+    if (done())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == m_last || !modal->inherits(m_steps.at(m_next).first.constData()))
+        return;
+    if (!m_steps.at(m_next).second(modal))
+        return;
+    m_last = modal;
+    ++m_next;
 }
 
 Manager::Manager()

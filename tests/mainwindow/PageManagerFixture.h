@@ -6,10 +6,14 @@
 
 #include <QColor>
 #include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
 #include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 
 class BookController;
@@ -32,6 +36,24 @@ Velbin::BookMetadata metadata(Velbin::BookType type,
 
 // A plain picture of the size and colour, written as PNG; returns its path.
 QString png(const QString& path, const QSize& size, const QColor& colour = Qt::darkCyan);
+
+// Answers the modal dialogs of the given classes in turn, passing over any other (the page
+// manager's progress dialogs stay up meanwhile). A step that returns false is tried again.
+class Answers : public QObject
+{
+public:
+    using Step = QPair<QByteArray, std::function<bool(QWidget*)>>;
+    explicit Answers(const QList<Step>& steps);
+    bool done() const { return m_next >= m_steps.size(); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QList<Step> m_steps;
+    int m_next = 0;
+    QPointer<QWidget> m_last;
+};
 
 class Manager
 {
