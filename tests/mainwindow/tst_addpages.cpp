@@ -262,8 +262,9 @@ private slots:
         const QString pdf = manager.path("in/slow.pdf");
         QDir().mkpath(manager.path("in"));
         RunnerFixture::writePdf(pdf, { Qt::red });
-        const QStringList tempBefore
-            = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        // A temporary folder of the test's own: other programs use the shared one meanwhile.
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
         Answers answers({ { "QProgressDialog", [record](QWidget* dialog) {
                                // Only once the converter runs.
                                if (!QFileInfo::exists(record))
@@ -279,7 +280,8 @@ private slots:
         QVERIFY(answers.done());
         QVERIFY(clock.elapsed() < 20000);
         QCOMPARE(book->getPageCount(), 1);
-        QCOMPARE(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
     }
 };
 

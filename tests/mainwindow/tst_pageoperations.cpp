@@ -2,6 +2,7 @@
 // and the book settings.
 
 #include "PageManagerFixture.h"
+#include "common/FakePrograms.h"
 #include "common/TestRegistry.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
@@ -120,8 +121,9 @@ private slots:
         manager.call("showTitleView");
         Page* second = manager.page(1);
         manager.select(second);
-        const QStringList tempBefore
-            = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        // A temporary folder of the test's own: other programs use the shared one meanwhile.
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
         manager.call("insertBlankPage");
         QCOMPARE(book->getPageCount(), 3);
         QCOMPARE(manager.page(2), second);
@@ -131,7 +133,8 @@ private slots:
         const QImage image(blank->getImagePath());
         QVERIFY(!image.isNull());
         QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::white));
-        QCOMPARE(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
     }
 
     void aMangaBlankPageWithoutCurrentPageLeavesNoFolder()
@@ -140,11 +143,13 @@ private slots:
         FixedLayoutBook* book = manager.open(
             PageManagerFixture::metadata(MANGA_BOOK, ORIENTATION_NONE), manager.pictures(1));
         manager.tree()->clearSelection();
-        const QStringList tempBefore
-            = QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        // A temporary folder of the test's own: other programs use the shared one meanwhile.
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
         manager.call("insertBlankPage");
         QCOMPARE(book->getPageCount(), 1);
-        QCOMPARE(QDir::temp().entryList(QDir::AllEntries | QDir::NoDotAndDotDot), tempBefore);
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
     }
 
     void cancelledBookSettingsStillSave()
