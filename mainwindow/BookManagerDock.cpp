@@ -224,6 +224,8 @@ void BookManagerDock::displayAddNewPageForBookLoad()
         if (bookRow && bookRow->childCount() > 0)
             m_ui->twComicTree->setCurrentItem(
                 bookRow->child(0), 0, QItemSelectionModel::ClearAndSelect);
+        // The row may have been current already, before the views were there to show it.
+        emit itemSelectionChanged();
         return;
     }
     displayAddNewPageDialog();

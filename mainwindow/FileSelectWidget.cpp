@@ -75,11 +75,11 @@ void FileSelectWidget::openFileOpenDialog()
     const QString start = m_path->text().isEmpty() ? QDir::homePath() : m_path->text();
     QString chosen;
     if (m_isDirectory) {
-        chosen = QFileDialog::getExistingDirectory(
-            this, m_label->text(), start, QFileDialog::ShowDirsOnly);
+        chosen = QFileDialog::getExistingDirectory(this, m_label->text(), start,
+            QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
     } else {
         chosen = QFileDialog::getOpenFileName(this, m_label->text(),
-            QFileInfo(start).absolutePath(), m_filter, nullptr, QFileDialog::Options());
+            QFileInfo(start).absolutePath(), m_filter, nullptr, QFileDialog::DontUseNativeDialog);
     }
     if (!chosen.isEmpty())
         m_path->setText(chosen);

@@ -889,9 +889,21 @@ void MainWindow::addEmbeddedFont()
     FixedLayoutBook* book = getBook();
     if (!book)
         return;
-    const QStringList files = QFileDialog::getOpenFileNames(this, tr("Add Font"),
+    QFileDialog dialog(this, tr("Add Font"),
         WQSettings::getInstance()->getDefaultPath(WQSettings::RESOURCES_DIR),
         tr("Font Files (*.ttf *.otf)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    const QStringList files
+        = dialog.exec() == QDialog::Accepted ? dialog.selectedFiles() : QStringList();
+    addEmbeddedFonts(files);
+}
+
+void MainWindow::addEmbeddedFonts(const QStringList& files)
+{
+    FixedLayoutBook* book = getBook();
+    if (!book)
+        return;
     for (const QString& file : files)
         if (book->addEmbeddedFont(file))
             emit newEmbededFontAdded(file);

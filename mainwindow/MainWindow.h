@@ -62,6 +62,9 @@ public:
     void setBookWidgetEnabled(bool enabled);
     void updateViewOrientation(Velbin::BookOrientation orientation);
 
+    // Copies the fonts into the open book; each one the book took is announced.
+    void addEmbeddedFonts(const QStringList& files);
+
     void writeLayoutToSettings();
     void restoreLayoutFromSettings();
 
