@@ -6,6 +6,7 @@
 #include "common/TestRegistry.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
+#include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -13,9 +14,13 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QCheckBox>
 #include <QDialog>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QLabel>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -164,6 +169,52 @@ private slots:
         manager.call("editMetadata");
         QVERIFY(answers.done());
         QCOMPARE(saved.count(), 1);
+    }
+
+    void theTipAfterTheFirstImportHonoursItsKey()
+    {
+        Manager manager;
+        QSettings().setValue(QStringLiteral("dontshow.congrat1"), false);
+        QString text;
+        Answers tip({ { "DontShowAgainDialog", [&text](QWidget* dialog) {
+                           text = dialog->findChild<QLabel*>("text")->text();
+                           dialog->findChild<QCheckBox*>()->setChecked(true);
+                           static_cast<QDialog*>(dialog)->accept();
+                           return true;
+                       } } });
+        manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(1));
+        QVERIFY(tip.done());
+        QVERIFY(text.contains(QStringLiteral("You have successfully imported your pages")));
+        QVERIFY(QSettings().value(QStringLiteral("dontshow.congrat1")).toBool());
+    }
+
+    void unreadableImagesAreListedOncePerWarning()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        QStringList broken;
+        for (int i = 0; i < 5; ++i) {
+            broken << manager.path(QStringLiteral("bad%1.png").arg(i));
+            QFile file(broken.last());
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("no image");
+        }
+        QStringList warnings;
+        auto note = [&warnings](QWidget* dialog) {
+            warnings << static_cast<ConfirmationDialog*>(dialog)->text();
+            static_cast<QDialog*>(dialog)->accept();
+            return true;
+        };
+        Answers answers({ { "ConfirmationDialog", note }, { "ConfirmationDialog", note } });
+        manager.addPages(false, broken.mid(0, 4), INSERT_AT_END);
+        manager.addPages(false, broken.mid(4), INSERT_AT_END);
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(warnings.size(), 2);
+        QVERIFY(warnings.at(0).contains(broken.mid(0, 4).join(QStringLiteral("<br/>"))));
+        QVERIFY(!warnings.at(1).contains(broken.at(0)));
+        QVERIFY(warnings.at(1).contains(broken.at(4)));
     }
 
     void theDeleteShortcutSitsOnTheActionOnly()
