@@ -7,11 +7,14 @@
 #include "common/FakePrograms.h"
 #include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
+#include "foundation/ProgressHandler.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
+#include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
 #include "package/BookController.h"
@@ -114,6 +117,38 @@ private slots:
         // The pages that were there keep their places and objects.
         QCOMPARE(manager.page(0), before.at(0));
         QCOMPARE(manager.page(1), before.at(1));
+    }
+
+    void aSpreadPageWhoseRightImageFailedGoesAndNoOldSideIsLost()
+    {
+        StandInScripts scripts;
+        KidsFixture::ProcessorRegistration processors;
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK,
+                                                 ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
+            manager.pictures(4));
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
+
+        // A new page whose right image could not be prepared.
+        const QStringList art = manager.pictures(2, QSize(500, 800), "f");
+        auto* page = static_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 1));
+        page->updateImagePath(LEFT_PAGE, art.at(0), QString(), QRect());
+        page->updateImagePath(RIGHT_PAGE, art.at(1), QString(), QRect());
+        QVERIFY(page->getLayout()->waitUntilScaled(RIGHT_PAGE, 20000));
+        page->getLayout()->setScalingState(ImageElement::SCALE_FAILED, RIGHT_PAGE);
+        bool kept = true;
+        QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "postAddPageAction",
+            Qt::DirectConnection, Q_RETURN_ARG(bool, kept), Q_ARG(Velbin::Page*, page)));
+        QVERIFY(!kept);
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
+
+        // A side count that does not match the new pages never takes a side of an old one.
+        ProgressHandler handler;
+        QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "fixPagesAfterInsertion",
+            Qt::DirectConnection, Q_ARG(Velbin::KidsBook*, qobject_cast<KidsBook*>(book)),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_PAGE), Q_ARG(int, 1), Q_ARG(int, 1),
+            Q_ARG(ProgressHandler*, &handler)));
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
     }
 
     void smallImagesAreRefusedInChildrensBooksOnly_data()
