@@ -5,6 +5,7 @@
 #include "wizards/ComicImportPageRectItem.h"
 #include "wizards/ComicImporterDialog.h"
 
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -55,6 +56,34 @@ private slots:
                 QRectF(50, 600, 100, 100) }));
     }
 
+    void aRectangleStaysInsideASmallerNextImage()
+    {
+        const QString large = image("large.png", QSize(1000, 1000));
+        const QString small = image("small.png", QSize(200, 200));
+        ComicImporterDialog dialog({ large, small });
+        dialog.next();
+        dialog.createNewPage(viewPoint(dialog, QPointF(10, 10)));
+        QGraphicsScene* scene = dialog.findChild<QGraphicsView*>("gvImage")->scene();
+
+        // Dragged far past the corner: it stops at the image's edge.
+        mouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(60, 60), Qt::NoButton);
+        mouse(scene, QEvent::GraphicsSceneMousePress, QPointF(60, 60), Qt::LeftButton);
+        mouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(900, 700), Qt::LeftButton);
+        mouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(900, 700), Qt::LeftButton);
+        // Its right edge pulled out of the image: it does not grow.
+        mouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(198, 150), Qt::NoButton);
+        mouse(scene, QEvent::GraphicsSceneMousePress, QPointF(198, 150), Qt::LeftButton);
+        mouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(400, 150), Qt::LeftButton);
+        mouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(400, 150), Qt::LeftButton);
+        // Its top edge pulled up inside the image: it grows.
+        mouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(150, 101), Qt::NoButton);
+        mouse(scene, QEvent::GraphicsSceneMousePress, QPointF(150, 101), Qt::LeftButton);
+        mouse(scene, QEvent::GraphicsSceneMouseMove, QPointF(150, 40), Qt::LeftButton);
+        mouse(scene, QEvent::GraphicsSceneMouseRelease, QPointF(150, 40), Qt::LeftButton);
+        dialog.next();
+        QCOMPARE(dialog.imageRectsMap().value(small), QList<QRectF>({ QRectF(100, 40, 100, 160) }));
+    }
+
     void cancelAfterBackGivesNothing()
     {
         const QString first = image("first.png", QSize(1000, 1000));
@@ -79,6 +108,16 @@ private:
     static QPoint viewPoint(ComicImporterDialog& dialog, const QPointF& scenePoint)
     {
         return dialog.findChild<QGraphicsView*>("gvImage")->mapFromScene(scenePoint);
+    }
+    static void mouse(
+        QGraphicsScene* scene, QEvent::Type type, const QPointF& at, Qt::MouseButton button)
+    {
+        QGraphicsSceneMouseEvent event(type);
+        event.setScenePos(at);
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : button);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : button);
+        event.setButtonDownScenePos(button, at);
+        QCoreApplication::sendEvent(scene, &event);
     }
     static int rectangles(ComicImporterDialog& dialog)
     {
