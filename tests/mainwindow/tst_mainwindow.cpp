@@ -10,6 +10,7 @@
 #include "mainwindow/AboutDialog.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConsoleDock.h"
+#include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/WelcomeScreen.h"
 #include "model/BookMetadata.h"
@@ -23,7 +24,6 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QImage>
-#include <QListWidget>
 #include <QProcess>
 #include <QPushButton>
 #include <QSettings>
@@ -82,6 +82,8 @@ private:
         record.orientation = orientation;
         record.originalWidth = 1200;
         record.originalHeight = 1920;
+        // The page manager offers to add pages to an empty book at once: no pages here.
+        DialogAnswerer answerer({ DialogAnswerer::reject() });
         controller()->newBook(record, m_dir.filePath(QString::number(++m_books)));
         QCoreApplication::processEvents();
         return controller()->getBook();
@@ -234,7 +236,10 @@ private slots:
         QVERIFY(art.save(image));
         page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
         window()->getBookManager()->updateBookManager(false);
-        window()->getBookManager()->findChild<QListWidget*>()->setCurrentRow(0);
+        auto* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+        QVERIFY(tree && tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() > 0);
+        tree->setCurrentItem(
+            tree->topLevelItem(0)->child(0), 0, QItemSelectionModel::ClearAndSelect);
         TabManager* tabs = window()->getTabManager();
         QList<PluginWidget*> shown;
         QList<PluginWidget*> hidden;
