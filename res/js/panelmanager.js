@@ -4,9 +4,6 @@
  * native side includes the border drawn inside a panel's tap area.
  */
 
-// Pixels of the border drawn inside a panel's tap area on each side.
-var PANEL_BORDER_SIZE = typeof PANEL_BORDER_SIZE === "undefined" ? 2 : PANEL_BORDER_SIZE;
-
 function PanelManager() {
     var self = this;
     var bridge;
