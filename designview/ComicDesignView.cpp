@@ -519,7 +519,8 @@ void ComicDesignView::saveAndRefresh()
 void ComicDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        if (m_page && !saveToModelAndUpdateView())
+            logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
         m_ui->retranslateUi(this);
         m_comicToolBar->setWindowTitle(
             QCoreApplication::translate("ComicDesignView", "Comic Toolbar"));

@@ -209,6 +209,27 @@ private slots:
         QVERIFY(!view.action("actionUndo")->isEnabled());
     }
 
+    // The page's own scripts never run beside the editor's.
+    void pageScriptsAreLeftOut()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        QString markup = page->getEditedHTML();
+        QVERIFY(markup.contains("</head>"));
+        markup.replace(
+            "</head>", "<script type=\"text/javascript\">window.own = 1;</script></head>");
+        markup.replace("<body", "<body onload=\"window.ownLoad = 1;\"");
+        page->setEditedHTML(markup);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QCOMPARE(
+            designFrame(view)->evaluateJavaScript("typeof own").toString(), QString("undefined"));
+        QCOMPARE(designFrame(view)->evaluateJavaScript("typeof ownLoad").toString(),
+            QString("undefined"));
+        QCOMPARE(
+            designFrame(view)->evaluateJavaScript("typeof GView").toString(), QString("object"));
+    }
+
     void zoom()
     {
         ComicDesignView view;
