@@ -486,6 +486,11 @@ void ComicDesignView::detectCurrentPageRegion()
     if (thread.isRunning())
         progress.exec();
     thread.wait();
+    if (!thread.detectionRan())
+        emit m_comicPage->emitConsoleMessage(
+            tr("Panels could not be detected: the page image could not be read."));
+    else if (m_comicPage->regions().isEmpty())
+        emit m_comicPage->emitConsoleMessage(tr("No panels were found on this page."));
     if (!updateView())
         logger().warn(QStringLiteral("The page could not be reloaded after panel detection"));
 }

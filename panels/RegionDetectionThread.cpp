@@ -9,5 +9,5 @@ RegionDetectionThread::RegionDetectionThread(Velbin::ComicPage* page)
 void RegionDetectionThread::run()
 {
     if (m_page)
-        m_page->findAndSortRegions();
+        m_ran = m_page->findAndSortRegions();
 }

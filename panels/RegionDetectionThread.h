@@ -16,11 +16,15 @@ class RegionDetectionThread : public QThread
 public:
     explicit RegionDetectionThread(Velbin::ComicPage* page);
 
+    // After the run: whether detection ran on the page's prepared image.
+    bool detectionRan() const { return m_ran; }
+
 protected:
     void run() override;
 
 private:
     Velbin::ComicPage* m_page;
+    bool m_ran = false;
 };
 
 #endif

@@ -64,13 +64,13 @@ private:
     std::unique_ptr<ComicBook> m_book;
     int m_count = 0;
 
-    ComicPage* newPage()
+    ComicPage* newPage(const QImage& image = drawnPage(QSize(600, 960)))
     {
         const QString folder = m_dir.filePath(QString("book%1").arg(++m_count));
         m_book.reset(qobject_cast<ComicBook*>(
             BookFactory::getInstance()->createBook(BookFixture::metadata(COMIC_BOOK), folder)));
         const QString source = folder + "-page.png";
-        BookFixture::writeImage(source, drawnPage(QSize(600, 960)));
+        BookFixture::writeImage(source, image);
         Page* page = m_book->insertImagePage(COMIC_BOOK, 0);
         page->updateImagePath(source, "p-", QRect());
         if (!waitForScaling())
@@ -177,6 +177,27 @@ private slots:
         QVERIFY(match.captured(1).toDouble() > 40);
         QVERIFY(match.captured(2).toDouble() > 40);
         QVERIFY(page->getEditedHTML().contains("reg-3-magTargetParent"));
+    }
+
+    void blankPageGetsNoPanelsAndAMessage()
+    {
+        ComicPage* page = newPage(BookFixture::plainImage(QSize(600, 960), Qt::white));
+        QVERIFY(page);
+        page->setCreatedByPanelora(true);
+        page->setPaneCount(0);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        view.detectCurrentPageRegion();
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        QVERIFY(page->regions().isEmpty());
+        QCOMPARE(rows(view), 0);
+        QStringList messages;
+        for (const QVariantList& message : console)
+            messages << message.at(0).toString();
+        QVERIFY2(messages.contains("No panels were found on this page."),
+            qPrintable(messages.join('|')));
     }
 
     void pageMadeElsewhereAsksFirst()

@@ -146,6 +146,28 @@ private slots:
         QVERIFY(html.contains("class=\"singlePage\"/>"));
     }
 
+    // The valid panels open; the broken one is counted and reported, never taken.
+    void malformedPanelMarkup()
+    {
+        ComicScript script;
+        QSignalSpy console(&script.bridge, &ComicPageJSB::emitConsoleMessage);
+        QString page = comicPage(QSize(600, 800), { { "reg-1", "1", QRect(10, 10, 100, 100) } });
+        page.insert(page.lastIndexOf("</div>"),
+            "<div id=\"reg-2\" style=\"position:absolute; left:300px; top:300px; width:50px; "
+            "height:50px\"><a class=\"app-mrvk-magnify\" data-app-mrvk-magnify='{targetId: "
+            "'></a></div>");
+        QVERIFY(script.load(page));
+        QCOMPARE(script.panelCount(), 1);
+        QCOMPARE(script.run("GModel._numTargets").toInt(), 2);
+        bool reported = false;
+        for (const QVariantList& message : console)
+            reported = reported
+                || message.at(0).toString()
+                    == "Element #reg-2  has no corresponding Target element";
+        QVERIFY(reported);
+        QVERIFY(script.run("GView.generateHTML()").toString().contains("<div id=\"reg-1\">"));
+    }
+
     void missingOrdinalIsReported()
     {
         ComicScript script;
