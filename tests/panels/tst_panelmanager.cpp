@@ -239,6 +239,36 @@ private slots:
         QCOMPARE(removed.size(), 3);
     }
 
+    // The others keep their numbers until the page sends new ones.
+    void deleteOnePanel()
+    {
+        PanelManagerTree tree;
+        addPanels(tree, { 1, 2, 3 });
+        QSignalSpy removed(&tree, &PanelManagerTree::removePanel);
+        {
+            DialogAnswerer answerer({ DialogAnswerer::accept() });
+            tree.removePanelHandler("reg-2");
+            QVERIFY(answerer.done());
+        }
+        QCOMPARE(removed.size(), 1);
+        QCOMPARE(removed[0], QVariantList({ "reg-2", false }));
+        QCOMPARE(ordinals(tree), QStringList({ "1", "3" }));
+    }
+
+    // Only a panel without text has a panel view to edit.
+    void editPanelViewFollowsTheSelection()
+    {
+        PanelManagerTree tree;
+        QAction edit(QStringLiteral("Edit Panel"));
+        tree.addActionToContextMenu(QStringLiteral("editPanelView"), &edit);
+        tree.addPanel("text", true, 0, 0, 10, 10);
+        tree.addPanel("image", false, 20, 0, 10, 10);
+        tree.setCurrentItem("text");
+        QVERIFY(!edit.isEnabled());
+        tree.setCurrentItem("image");
+        QVERIFY(edit.isEnabled());
+    }
+
     void actionWithoutSelectionSelectsTheFirstPanel()
     {
         PanelManagerBridge bridge;
