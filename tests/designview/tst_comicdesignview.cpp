@@ -251,6 +251,22 @@ private slots:
             designFrame(view)->evaluateJavaScript("typeof GView").toString(), QString("object"));
     }
 
+    // A new text panel is saved with its text box, named after its view.
+    void textPanelIsSaved()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        designFrame(view)->evaluateJavaScript(
+            "GView.handleAdd(GView, ops.ADD_TEXT_PANE, {left: 300, top: 400})");
+        view.saveToModel();
+        const QString saved = page->getEditedHTML();
+        QVERIFY2(saved.contains("id=\"mrvk-wq-id-rtbar-reg-1-magTarget\""), qPrintable(saved));
+        QVERIFY(saved.contains("class=\"target-mag-text\""));
+        QVERIFY(page->getCreatedStyleSheet().contains("#reg-1-magTarget {"));
+    }
+
     void zoom()
     {
         ComicDesignView view;
