@@ -2,13 +2,12 @@
 
 #include "model/ComicPage.h"
 
-RegionDetectionThread::RegionDetectionThread(Velbin::ComicPage* page, QObject* parent)
-    : QThread(parent)
-    , m_page(page)
+RegionDetectionThread::RegionDetectionThread(Velbin::ComicPage* page)
+    : m_page(page)
 { }
 
 void RegionDetectionThread::run()
 {
     if (m_page)
-        m_page->findAndSortRegions();
+        m_ran = m_page->findAndSortRegions();
 }

@@ -7,20 +7,24 @@ namespace Velbin {
 class ComicPage;
 }
 
-// TEMPORARY stand-in until the detection thread exists: finds one comic page's panels off
-// the GUI thread. The page outlives the thread.
+// Finds one comic page's panels off the GUI thread, replacing the page's panel list. The
+// caller leaves the page alone until the thread has finished; the page outlives the thread.
 class RegionDetectionThread : public QThread
 {
     Q_OBJECT
 
 public:
-    explicit RegionDetectionThread(Velbin::ComicPage* page, QObject* parent = nullptr);
+    explicit RegionDetectionThread(Velbin::ComicPage* page);
+
+    // After the run: whether detection ran on the page's prepared image.
+    bool detectionRan() const { return m_ran; }
 
 protected:
     void run() override;
 
 private:
     Velbin::ComicPage* m_page;
+    bool m_ran = false;
 };
 
 #endif

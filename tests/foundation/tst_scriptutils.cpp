@@ -92,35 +92,48 @@ private slots:
     {
         QTest::addColumn<QString>("entry");
         QTest::addColumn<QStringList>("order");
+        // Lists whose scripts all ship are checked on the program's own tree.
+        QTest::addColumn<bool>("shippedTree");
         QTest::newRow("comic editor") << "comic-edit.js"
                                       << UP_TO_COMMON
                 + QStringList { "toolModel.js", "toolController.js", "toolView.js",
                       "jquery.json-2.3.js", ":/contextmenu/contextmenu/jquery.contextMenu.js",
                       "wq-styler.js", "richtext.js", "properties.js", "panelmanager.js",
-                      "comic-edit.js" };
+                      "comic-edit.js" }
+                                      << true;
         QTest::newRow("children's book editor") << "kids-book-edit-loader.js"
                                                 << UP_TO_COMMON
                 + QStringList { "wq-styler.js", "richtext.js", "properties.js", "panelmanager.js",
                       "kids-book-add-popup.js", "kids-book-hybrid-text.js", "kids-book-edit.js",
-                      "kids-book-edit-loader.js" };
+                      "kids-book-edit-loader.js" }
+                                                << true;
         QTest::newRow("CSS editor") << "css-edit.js"
                                     << QStringList { ":/codemirror/codemirror/lib/codemirror.js",
                                            ":/codemirror/codemirror/mode/css/css.js" }
-                + UP_TO_COMMON + QStringList { "css-edit.js" };
+                + UP_TO_COMMON + QStringList { "css-edit.js" }
+                                    << false;
         QTest::newRow("previewer")
-            << "previewer.js" << UP_TO_COMMON + QStringList { "previewer.js" };
+            << "previewer.js" << UP_TO_COMMON + QStringList { "previewer.js" } << false;
         QTest::newRow("target definition")
             << "target-definition.js"
-            << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "target-definition.js" };
+            << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "target-definition.js" } << true;
         QTest::newRow("help") << "help.js"
-                              << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "help.js" };
+                              << UP_TO_COMMON + QStringList { "jquery.json-2.3.js", "help.js" }
+                              << false;
     }
 
-    // The shipped lists, over stand-ins of the scripts they name.
+    // The shipped lists, over the program's scripts or stand-ins of the scripts they name.
     void shippedLoadOrders()
     {
         QFETCH(QString, entry);
         QFETCH(QStringList, order);
+        QFETCH(bool, shippedTree);
+        if (shippedTree) {
+            QCOMPARE(ScriptUtils::getScriptList(":/js/js/" + entry, {}), shipped(order));
+            QCOMPARE(ScriptUtils::getScriptList(":/js/js/" + entry, shipped({ order.first() })),
+                shipped(order));
+            return;
+        }
         StandInScripts standIns;
         QCOMPARE(ScriptUtils::getScriptList(":/js/js/" + entry, {}), ::standIns(order));
         // Paths already below the root, among them the ones taken before, stay as they are.

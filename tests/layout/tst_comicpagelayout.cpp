@@ -1,7 +1,6 @@
 #include "../model/BookFixture.h"
 #include "common/BlockingSource.h"
 #include "common/LogCapture.h"
-#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
@@ -116,7 +115,6 @@ class ComicPageLayoutTest : public QObject
     Q_OBJECT
 
 private:
-    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
     QString source(const QString& name) { return m_dir.filePath("sources/" + name); }
@@ -505,7 +503,7 @@ private slots:
         QVERIFY(book->isBookDirty());
 
         QCOMPARE(matches(markup, "<script [^>]*src=\"qrc(:[^\"]*)\""),
-            StandInScripts::paths({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
+            QStringList({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",
                 ":/js/js/custom-values.js", ":/js/js/messages.js", ":/js/js/wq-draggable.js",
                 ":/js/js/wq-toolbar.js", ":/js/js/common.js", ":/js/js/toolModel.js",
                 ":/js/js/toolController.js", ":/js/js/toolView.js", ":/js/js/jquery.json-2.3.js",

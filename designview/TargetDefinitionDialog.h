@@ -1,0 +1,46 @@
+#ifndef STORIOLA_DESIGNVIEW_TARGETDEFINITIONDIALOG_H
+#define STORIOLA_DESIGNVIEW_TARGETDEFINITIONDIALOG_H
+
+#include <QDialog>
+#include <QVariant>
+
+class QWebElement;
+class QWebView;
+
+namespace Ui {
+class TargetDefinitionDialog;
+}
+
+namespace Velbin {
+class Page;
+}
+
+// "Edit Panel View": shows the page with one movable, resizable rectangle with which the
+// author chooses the region of the page that a panel view magnifies.
+class TargetDefinitionDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit TargetDefinitionDialog(QWidget* parent = nullptr);
+    ~TargetDefinitionDialog() override;
+
+    void setPage(Velbin::Page* page);
+    void injectDesignJs(QWebElement& document);
+    QWebView* webView() const;
+
+signals:
+    void rectChanged(QVariant x, QVariant y, QVariant w, QVariant h);
+
+public slots:
+    void setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h);
+    void accept() override;
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    Ui::TargetDefinitionDialog* m_ui;
+};
+
+#endif

@@ -1,0 +1,298 @@
+#include "../model/BookFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+#include "designview/ComicDesignView.h"
+#include "designview/ComicPageJSB.h"
+#include "model/BookFactory.h"
+#include "model/ComicBook.h"
+#include "model/ComicPage.h"
+#include "model/ScaleImageThread.h"
+#include "panels/PanelManagerDock.h"
+#include "panels/PanelManagerTree.h"
+#include "panels/PanelManagerTreeItem.h"
+
+#include <QAction>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebFrame>
+#include <QWebView>
+
+#include <memory>
+
+using namespace Velbin;
+
+namespace {
+
+const int WAIT_MS = 60000;
+
+// Three framed panels on white: one across the top, two side by side below it.
+QImage drawnPage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 6));
+    const int w = size.width();
+    const int h = size.height();
+    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
+    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
+    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
+    return image;
+}
+
+bool waitForScaling()
+{
+    return QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS);
+}
+
+QWebFrame* designFrame(ComicDesignView& view)
+{
+    return DesignView::getDesignHtmlFrame(view.webView());
+}
+
+} // namespace
+
+class ComicDesignViewTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<ComicBook> m_book;
+    int m_count = 0;
+
+    ComicPage* newPage(const QImage& image = drawnPage(QSize(600, 960)))
+    {
+        const QString folder = m_dir.filePath(QString("book%1").arg(++m_count));
+        m_book.reset(qobject_cast<ComicBook*>(
+            BookFactory::getInstance()->createBook(BookFixture::metadata(COMIC_BOOK), folder)));
+        const QString source = folder + "-page.png";
+        BookFixture::writeImage(source, image);
+        Page* page = m_book->insertImagePage(COMIC_BOOK, 0);
+        page->updateImagePath(source, "p-", QRect());
+        if (!waitForScaling())
+            return nullptr;
+        return qobject_cast<ComicPage*>(page);
+    }
+
+    // Loads the page and waits for the page script's first snapshot.
+    static bool show(ComicDesignView& view, Page* page, bool pastFirstSnapshot = true)
+    {
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        if (!view.setPageAndUpdateView(page))
+            return false;
+        if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS))
+            return false;
+        return !pastFirstSnapshot || QTest::qWaitFor([&] {
+            return designFrame(view)->evaluateJavaScript("pageLoaded").toBool();
+        });
+    }
+
+    static int rows(ComicDesignView& view)
+    {
+        return view.panelManagerDock()->tree()->topLevelItemCount();
+    }
+
+private slots:
+    void cleanup()
+    {
+        m_book.reset();
+        QVERIFY(waitForScaling());
+    }
+
+    // Saving before the page script's first snapshot leaves the page as it was.
+    void earlySaveLeavesThePage()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        page->setRegions({ ComicRegion(10, 10, 30, 20) });
+        page->setEditedHTML(page->generateHTMLFromRegions());
+        const QString before = page->getEditedHTML();
+        ComicDesignView view;
+        view.saveToModel();
+        QVERIFY(show(view, page, false));
+        view.saveToModel();
+        QCOMPARE(page->getEditedHTML(), before);
+    }
+
+    void detectionFillsTheListInReadingOrder()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        page->setCreatedByPanelora(true);
+        page->setPaneCount(0);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QCOMPARE(rows(view), 0);
+        QVERIFY(!view.action("actionNextPane")->isEnabled());
+        QVERIFY(!view.action("actionSortPane")->isEnabled());
+        QVERIFY(!view.action("actionUndo")->isEnabled());
+
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        view.detectCurrentPageRegion();
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        QVERIFY(QTest::qWaitFor(
+            [&] { return designFrame(view)->evaluateJavaScript("pageLoaded").toBool(); }));
+        QCOMPARE(page->regions().size(), 3);
+        QCOMPARE(rows(view), 3);
+        PanelManagerTree* tree = view.panelManagerDock()->tree();
+        QList<int> tops;
+        QList<int> lefts;
+        for (int row = 0; row < 3; ++row) {
+            QCOMPARE(tree->topLevelItem(row)->text(0), QString::number(row + 1));
+            tops << tree->itemAt(row)->panelData().getActiveArea().top();
+            lefts << tree->itemAt(row)->panelData().getActiveArea().left();
+        }
+        QVERIFY(tops[0] < tops[1]);
+        QVERIFY(lefts[1] < lefts[2]);
+        QVERIFY(view.action("actionNextPane")->isEnabled());
+
+        // A second detection asks first; Cancel keeps the panels.
+        page->setPaneCount(3);
+        const QList<ComicRegion> found = page->regions();
+        {
+            DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Cancel) });
+            view.detectCurrentPageRegion();
+            QVERIFY(answerer.done());
+            QVERIFY(answerer.seen().join('\n').contains("already been done"));
+        }
+        QCOMPARE(page->regions().size(), found.size());
+        QCOMPARE(rows(view), 3);
+
+        // Dragging the last row to the top changes the saved order.
+        const QString last = tree->itemAt(2)->panelData().getId();
+        tree->QTreeWidget::setCurrentItem(tree->itemAt(2));
+        tree->moveCurrentPanel(0);
+        QCOMPARE(designFrame(view)->evaluateJavaScript("GModel._arrayOfEls[0].sourceId").toString(),
+            last);
+        view.saveToModel();
+        // The panel moved to the top is saved first: reg-1 is now the bottom-right panel.
+        const QString css = page->getCreatedStyleSheet();
+        const QRegularExpression first("#reg-1 \\{\\s*top: ([0-9.]+)%;\\s*left: ([0-9.]+)%;");
+        const QRegularExpressionMatch match = first.match(css);
+        QVERIFY2(match.hasMatch(), qPrintable(css));
+        QVERIFY(match.captured(1).toDouble() > 40);
+        QVERIFY(match.captured(2).toDouble() > 40);
+        QVERIFY(page->getEditedHTML().contains("reg-3-magTargetParent"));
+    }
+
+    void blankPageGetsNoPanelsAndAMessage()
+    {
+        ComicPage* page = newPage(BookFixture::plainImage(QSize(600, 960), Qt::white));
+        QVERIFY(page);
+        page->setCreatedByPanelora(true);
+        page->setPaneCount(0);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QSignalSpy console(page, &Page::emitConsoleMessage);
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        view.detectCurrentPageRegion();
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        QVERIFY(page->regions().isEmpty());
+        QCOMPARE(rows(view), 0);
+        QStringList messages;
+        for (const QVariantList& message : console)
+            messages << message.at(0).toString();
+        QVERIFY2(messages.contains("No panels were found on this page."),
+            qPrintable(messages.join('|')));
+    }
+
+    void pageMadeElsewhereAsksFirst()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        page->setCreatedByPanelora(false);
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Cancel) });
+        view.detectCurrentPageRegion();
+        QVERIFY(answerer.done());
+        QVERIFY(answerer.seen().join('\n').contains("was not created using"));
+        QVERIFY(page->regions().isEmpty());
+    }
+
+    void undoFollowsTheSnapshots()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QVERIFY(!view.action("actionUndo")->isEnabled());
+        designFrame(view)->evaluateJavaScript(
+            "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: 200})");
+        QVERIFY(view.action("actionUndo")->isEnabled());
+        QCOMPARE(rows(view), 1);
+        view.action("actionUndo")->trigger();
+        QCOMPARE(rows(view), 0);
+        QVERIFY(!view.action("actionUndo")->isEnabled());
+    }
+
+    // The page's own scripts never run beside the editor's.
+    void pageScriptsAreLeftOut()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        QString markup = page->getEditedHTML();
+        QVERIFY(markup.contains("</head>"));
+        markup.replace(
+            "</head>", "<script type=\"text/javascript\">window.own = 1;</script></head>");
+        markup.replace("<body", "<body onload=\"window.ownLoad = 1;\"");
+        page->setEditedHTML(markup);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QCOMPARE(
+            designFrame(view)->evaluateJavaScript("typeof own").toString(), QString("undefined"));
+        QCOMPARE(designFrame(view)->evaluateJavaScript("typeof ownLoad").toString(),
+            QString("undefined"));
+        QCOMPARE(
+            designFrame(view)->evaluateJavaScript("typeof GView").toString(), QString("object"));
+    }
+
+    // A new text panel is saved with its text box, named after its view.
+    void textPanelIsSaved()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        designFrame(view)->evaluateJavaScript(
+            "GView.handleAdd(GView, ops.ADD_TEXT_PANE, {left: 300, top: 400})");
+        view.saveToModel();
+        const QString saved = page->getEditedHTML();
+        QVERIFY2(saved.contains("id=\"mrvk-wq-id-rtbar-reg-1-magTarget\""), qPrintable(saved));
+        QVERIFY(saved.contains("class=\"target-mag-text\""));
+        QVERIFY(page->getCreatedStyleSheet().contains("#reg-1-magTarget {"));
+    }
+
+    void zoom()
+    {
+        ComicDesignView view;
+        view.zoomPage(150);
+        QCOMPARE(view.webView()->zoomFactor(), 1.5);
+        view.zoomPage(0);
+        view.zoomPage(-20);
+        QCOMPARE(view.webView()->zoomFactor(), 1.5);
+    }
+
+    void languageChangeReloads()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        designFrame(view)->evaluateJavaScript("var marker = 1;");
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        QEvent change(QEvent::LanguageChange);
+        QApplication::sendEvent(&view, &change);
+        QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        QCOMPARE(designFrame(view)->evaluateJavaScript("typeof marker").toString(),
+            QString("undefined"));
+        QVERIFY(!designFrame(view)->evaluateJavaScript("locale").toString().isEmpty());
+    }
+};
+
+STORIOLA_TEST(ComicDesignViewTest)
+#include "tst_comicdesignview.moc"

@@ -1,0 +1,212 @@
+#include "../model/BookFixture.h"
+#include "common/TestRegistry.h"
+#include "model/BookFactory.h"
+#include "model/ComicBook.h"
+#include "model/ComicPage.h"
+#include "model/ScaleImageThread.h"
+#include "panels/PaneDetectionSettingsDialog.h"
+#include "panels/RegionDetectionThread.h"
+
+#include <QLabel>
+#include <QPainter>
+#include <QSlider>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace Velbin;
+
+namespace {
+
+const int WAIT_MS = 60000;
+
+// Three framed panels on white: one across the top, two side by side below it.
+QImage drawnPage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 6));
+    const int w = size.width();
+    const int h = size.height();
+    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
+    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
+    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
+    return image;
+}
+
+bool waitForScaling()
+{
+    return QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS);
+}
+
+} // namespace
+
+class PaneDetectionTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_bookCount = 0;
+
+    std::unique_ptr<ComicBook> makeBook(const QList<QImage>& images)
+    {
+        const QString folder = m_dir.filePath(QString("book%1").arg(++m_bookCount));
+        std::unique_ptr<ComicBook> book(qobject_cast<ComicBook*>(
+            BookFactory::getInstance()->createBook(BookFixture::metadata(COMIC_BOOK), folder)));
+        for (int i = 0; i < images.size(); ++i) {
+            const QString source = folder + QString("-source%1.png").arg(i);
+            BookFixture::writeImage(source, images.at(i));
+            Page* page = book->insertImagePage(COMIC_BOOK, book->getPageCount());
+            page->updateImagePath(source, "p-", QRect());
+        }
+        return book;
+    }
+
+    static ComicPage* comicPage(ComicBook& book, int index)
+    {
+        return qobject_cast<ComicPage*>(book.getPage(unsigned(index)));
+    }
+
+private slots:
+    void cleanup() { QVERIFY(waitForScaling()); }
+
+    void threadWithoutPageEndsAtOnce()
+    {
+        RegionDetectionThread thread(nullptr);
+        thread.start();
+        QVERIFY(thread.wait(5000));
+        QVERIFY(thread.isFinished());
+    }
+
+    // The panels found on the thread replace the page's list, in reading order.
+    void threadFindsPanelsInReadingOrder()
+    {
+        std::unique_ptr<ComicBook> book = makeBook({ drawnPage(QSize(600, 960)) });
+        ComicPage* page = comicPage(*book, 0);
+        QVERIFY(page);
+        RegionDetectionThread thread(page);
+        thread.start();
+        QVERIFY(QTest::qWaitFor([&] { return thread.isFinished(); }, WAIT_MS));
+        const QList<ComicRegion> found = page->regions();
+        QCOMPARE(found.size(), 3);
+        QVERIFY(found.at(0).top() < found.at(1).top());
+        QVERIFY(found.at(1).left() < found.at(2).left());
+    }
+
+    // Bad images give no panels and no crash.
+    void threadOnUnusableImageFindsNothing_data()
+    {
+        QTest::addColumn<QImage>("image");
+        QTest::newRow("tiny") << BookFixture::plainImage(QSize(2, 2), Qt::white);
+        QTest::newRow("blank") << BookFixture::plainImage(QSize(300, 400), Qt::white);
+    }
+
+    void threadOnUnusableImageFindsNothing()
+    {
+        QFETCH(QImage, image);
+        std::unique_ptr<ComicBook> book = makeBook({ image });
+        ComicPage* page = comicPage(*book, 0);
+        QVERIFY(page);
+        RegionDetectionThread thread(page);
+        thread.start();
+        QVERIFY(QTest::qWaitFor([&] { return thread.isFinished(); }, WAIT_MS));
+        QVERIFY(page->regions().isEmpty());
+    }
+
+    // The margin maxima follow the first page and stay when another page is previewed.
+    void bookLevelMarginMaxima()
+    {
+        std::unique_ptr<ComicBook> book
+            = makeBook({ drawnPage(QSize(1200, 1920)), drawnPage(QSize(400, 600)) });
+        QVERIFY(waitForScaling());
+        PaneDetectionSettingsDialog dialog(book.get());
+        auto* left = dialog.findChild<QSpinBox*>("spnLeftMargin");
+        auto* right = dialog.findChild<QSpinBox*>("spnRightMargin");
+        auto* top = dialog.findChild<QSpinBox*>("spnTopMargin");
+        auto* bottom = dialog.findChild<QSpinBox*>("spnBottomMargin");
+        auto* pageNumber = dialog.findChild<QSpinBox*>("spnPageNum");
+        QCOMPARE(left->maximum(), 600);
+        QCOMPARE(right->maximum(), 600);
+        QCOMPARE(top->maximum(), 960);
+        QCOMPARE(bottom->maximum(), 960);
+        QCOMPARE(pageNumber->maximum(), 1);
+        QVERIFY(pageNumber->isEnabled());
+        QVERIFY(!dialog.previewPixmap().isNull());
+        pageNumber->setValue(1);
+        QCOMPARE(left->maximum(), 600);
+        QCOMPARE(bottom->maximum(), 960);
+    }
+
+    void bookWithoutPagesHasNoPreview()
+    {
+        std::unique_ptr<ComicBook> book = makeBook({});
+        PaneDetectionSettingsDialog dialog(book.get());
+        QVERIFY(dialog.previewPixmap().isNull());
+        for (const char* name :
+            { "spnLeftMargin", "spnRightMargin", "spnTopMargin", "spnBottomMargin" })
+            QCOMPARE(dialog.findChild<QSpinBox*>(name)->maximum(), 0);
+    }
+
+    // The colour is always an opaque grey; the merge flag passes through; margins shade the
+    // preview, the slider does not.
+    void pageLevelAcceptAndPreview()
+    {
+        Comic::PaneDetectionParams params;
+        params.leftMargin = 0;
+        params.rightMargin = 0;
+        params.topMargin = 0;
+        params.bottomMargin = 0;
+        params.mergeOverlapping = true;
+        params.backgroundColor = QColor(10, 20, 30, 40);
+        QImage image = BookFixture::plainImage(QSize(600, 720), Qt::white);
+        PaneDetectionSettingsDialog dialog(params, image);
+        QVERIFY(!dialog.findChild<QSpinBox*>("spnPageNum")->isEnabled());
+        const QImage before = dialog.previewPixmap().toImage();
+        QCOMPARE(before.pixelColor(5, 5), QColor(Qt::white));
+
+        dialog.findChild<QSlider*>("hsliderBgColor")->setValue(200);
+        QCOMPARE(dialog.previewPixmap().toImage(), before);
+        QCOMPARE(dialog.findChild<QLabel*>("lblBgColorSelected")->palette().window().color(),
+            QColor(200, 200, 200));
+        dialog.findChild<QSpinBox*>("spnLeftMargin")->setValue(100);
+        const QImage shaded = dialog.previewPixmap().toImage();
+        QVERIFY(shaded != before);
+        // 100 of 600 pixels is 50 of the preview's 300.
+        bool anyDark = false;
+        for (int y = 0; y < 4; ++y)
+            anyDark = anyDark || shaded.pixelColor(40, y) == QColor(Qt::black);
+        QVERIFY(anyDark);
+        QCOMPARE(shaded.pixelColor(60, 0), QColor(Qt::white));
+
+        dialog.accept();
+        const Comic::PaneDetectionParams result = dialog.getDetectionParams();
+        QCOMPARE(result.backgroundColor, QColor(200, 200, 200, 255));
+        QCOMPARE(result.leftMargin, 100);
+        QVERIFY(result.mergeOverlapping);
+    }
+
+    void bookLevelAcceptLeavesOverridingPages()
+    {
+        std::unique_ptr<ComicBook> book
+            = makeBook({ drawnPage(QSize(600, 800)), drawnPage(QSize(600, 800)) });
+        QVERIFY(waitForScaling());
+        Comic::PaneDetectionParams own = comicPage(*book, 1)->getPaneDetectionParams();
+        own.overrideBookSetting = true;
+        own.leftMargin = 7;
+        comicPage(*book, 1)->setPaneDetectionParams(own);
+
+        PaneDetectionSettingsDialog dialog(book.get());
+        dialog.findChild<QSpinBox*>("spnLeftMargin")->setValue(42);
+        dialog.accept();
+        QCOMPARE(book->getPaneDetectionParams().leftMargin, 42);
+        QCOMPARE(comicPage(*book, 0)->getPaneDetectionParams().leftMargin, 42);
+        QCOMPARE(comicPage(*book, 1)->getPaneDetectionParams().leftMargin, 7);
+    }
+};
+
+STORIOLA_TEST(PaneDetectionTest)
+#include "tst_panedetection.moc"
