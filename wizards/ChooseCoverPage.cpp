@@ -279,8 +279,11 @@ void ChooseCoverPage::handlePDF()
     if (cancelled || progress->wasCanceled()) {
         m_cancelled = true;
     } else {
-        progress->close();
+        // Closing the dialog counts as its Cancel, which would drop the finished pages.
+        disconnect(progress, &QProgressDialog::canceled, thread.get(),
+            &Velbin::ImageConversionThread::stopConversion);
         const QStringList images = thread->getImageList();
+        progress->close();
         if (m_bookCreated && !images.isEmpty()) {
             const QFileInfo first(images.first());
             const QString folder = QFileUtils::copyToTempDirectory(first.absolutePath(), 1);
