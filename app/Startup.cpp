@@ -54,6 +54,9 @@ void openCommandLineBook(int argc, char** argv)
     if (argc != 2)
         return;
     const QString path = QString::fromLocal8Bit(argv[1]);
+    // An empty argument names no book; it must not bring up the open dialog instead.
+    if (path.isEmpty())
+        return;
     MainWindow::self()->getBookController()->openBookAction(path);
 }
 

@@ -9,8 +9,7 @@
 
 WQApplication::WQApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{
-}
+{ }
 
 WQApplication::~WQApplication() = default;
 

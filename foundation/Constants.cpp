@@ -4,8 +4,8 @@ namespace Velbin {
 
 const QString APP_LONG_NAME = QStringLiteral("Storiola");
 const QString APP_DIR_PRE = QStringLiteral("qtrv-");
-const QStringList EXCLUDED_FORMATS = {QStringLiteral("ppm")};
-const QStringList EXCLUDED_STYLE_PROPS = {QStringLiteral("background-color")};
+const QStringList EXCLUDED_FORMATS = { QStringLiteral("ppm") };
+const QStringList EXCLUDED_STYLE_PROPS = { QStringLiteral("background-color") };
 const QString DATE_FORMAT = QStringLiteral("yyyy-MM-dd");
 const QString WQ_PREFIX = QStringLiteral("mrvk-wq-");
 const QString PREFIX_CSS = WQ_PREFIX + QStringLiteral("style-");
@@ -16,17 +16,17 @@ namespace DefaultFonts {
 const QString Georgia = QStringLiteral("Georgia");
 const QString Ceacillia = QStringLiteral("Ceacillia");
 const QString Lucida = QStringLiteral("Lucida");
-}
+} // namespace DefaultFonts
 
 namespace BookTypeString {
 const QString ChildrensBook = QStringLiteral("children");
 const QString ComicBook = QStringLiteral("comic");
-}
+} // namespace BookTypeString
 
 namespace StyleUnits {
 const QString UNIT_PX = QStringLiteral("px");
 const QString UNIT_EM = QStringLiteral("em");
-}
+} // namespace StyleUnits
 
 const QString WQ_DEFAULT_DIR_HTML = QStringLiteral("html");
 const QString WQ_DEFAULT_DIR_FONTS = QStringLiteral("fonts");
@@ -56,9 +56,9 @@ const QString ZT9_LEFT_MARGIN = QStringLiteral("%%zt9-left-margin%%");
 
 const QString CORVEX_DEVICE = QStringLiteral("Velbin Corvex");
 const QString VELMORA_DEVICE = QStringLiteral("Velbin Velmora");
-const QStringList WQ_DEVICE_MODES = {CORVEX_DEVICE, VELMORA_DEVICE};
-const QStringList FFV1_DEVICE_MODES = {CORVEX_DEVICE, VELMORA_DEVICE};
-const QStringList FFV2_DEVICE_MODES = {VELMORA_DEVICE};
+const QStringList WQ_DEVICE_MODES = { CORVEX_DEVICE, VELMORA_DEVICE };
+const QStringList FFV1_DEVICE_MODES = { CORVEX_DEVICE, VELMORA_DEVICE };
+const QStringList FFV2_DEVICE_MODES = { VELMORA_DEVICE };
 
 namespace OPFMetadata {
 const QString METADATA_TITLE = QStringLiteral("dc:title");
@@ -80,22 +80,45 @@ const QString WQ_METADATA_BORDER_WIDTH = QStringLiteral("wq-border-width");
 const QString WQ_METADATA_HD_IMAGE = QStringLiteral("wq-hd-images");
 const QString WQ_METADATA_LAYOUT_TYPE = QStringLiteral("wq-layout-type");
 const QString WQ_METADATA_START_SIDE = QStringLiteral("wq-start-side");
-}
+} // namespace OPFMetadata
 
 QMap<QString, QString> wqLangMapValues()
 {
     QMap<QString, QString> map;
     const char* const entries[][2] = {
-        {"en", "English"}, {"de", "German"}, {"fr", "French"}, {"it", "Italian"},
-        {"es", "Spanish"}, {"zh", "Chinese"}, {"ja", "Japanese"}, {"pt", "Portuguese"},
-        {"ru", "Russian"}, {"af", "Afrikaans"}, {"gsw", "Alsatian"},
-        {"nb", "Bokm\u00e5l Norwegian"}, {"br", "Breton"}, {"kw", "Cornish"},
-        {"co", "Corsican"}, {"da", "Danish"}, {"nl", "Dutch"}, {"fi", "Finnish"},
-        {"fy", "Frisian"}, {"frr", "Northern Frisian"}, {"frs", "Eastern Frisian"},
-        {"ga", "Irish"}, {"lb", "Luxembourgish"}, {"gv", "Manx"}, {"no", "Norwegian"},
-        {"nn", "Nynorsk Norwegian"}, {"frp", "Proven\u00e7al"}, {"rm", "Romansh"},
-        {"sco", "Scots"}, {"gd", "Scottish Gaelic"}, {"sv", "Swedish"},
-        {"is", "Icelandic"}, {"cy-GB", "Welsh"},
+        { "en", "English" },
+        { "de", "German" },
+        { "fr", "French" },
+        { "it", "Italian" },
+        { "es", "Spanish" },
+        { "zh", "Chinese" },
+        { "ja", "Japanese" },
+        { "pt", "Portuguese" },
+        { "ru", "Russian" },
+        { "af", "Afrikaans" },
+        { "gsw", "Alsatian" },
+        { "nb", "Bokm\u00e5l Norwegian" },
+        { "br", "Breton" },
+        { "kw", "Cornish" },
+        { "co", "Corsican" },
+        { "da", "Danish" },
+        { "nl", "Dutch" },
+        { "fi", "Finnish" },
+        { "fy", "Frisian" },
+        { "frr", "Northern Frisian" },
+        { "frs", "Eastern Frisian" },
+        { "ga", "Irish" },
+        { "lb", "Luxembourgish" },
+        { "gv", "Manx" },
+        { "no", "Norwegian" },
+        { "nn", "Nynorsk Norwegian" },
+        { "frp", "Proven\u00e7al" },
+        { "rm", "Romansh" },
+        { "sco", "Scots" },
+        { "gd", "Scottish Gaelic" },
+        { "sv", "Swedish" },
+        { "is", "Icelandic" },
+        { "cy-GB", "Welsh" },
     };
     for (const auto& entry : entries)
         map.insert(QString::fromUtf8(entry[0]), QString::fromUtf8(entry[1]));
@@ -113,10 +136,10 @@ static QByteArray fromBase64(const char* text)
     return QByteArray::fromBase64(QByteArray(text));
 }
 
-const QByteArray DEFAULT_COMIC_LAYOUT_GEOMETRY = fromBase64(
-    "AdnQywABAAAAAAFAAAAA2gAABhUAAAPjAAABQAAAAPAAAAUnAAAD4wAAAAACAA==");
-const QByteArray DEFAULT_KIDSBOOK_LAYOUT_GEOMETRY = fromBase64(
-    "AdnQywABAAAAAAFAAAAA2gAABj8AAAOmAAABQAAAAPAAAAUnAAADpQAAAAACAA==");
+const QByteArray DEFAULT_COMIC_LAYOUT_GEOMETRY
+    = fromBase64("AdnQywABAAAAAAFAAAAA2gAABhUAAAPjAAABQAAAAPAAAAUnAAAD4wAAAAACAA==");
+const QByteArray DEFAULT_KIDSBOOK_LAYOUT_GEOMETRY
+    = fromBase64("AdnQywABAAAAAAFAAAAA2gAABj8AAAOmAAABQAAAAPAAAAUnAAADpQAAAAACAA==");
 const QByteArray DEFAULT_MANGA_LAYOUT_GEOMETRY = DEFAULT_COMIC_LAYOUT_GEOMETRY;
 const QByteArray DEFAULT_COMIC_LAYOUT_STATE = fromBase64(
     "AAAA/wAAAAD9AAAAAwAAAAAAAAFOAAAC0PwCAAAAAfsAAAAWAEIAbwBvAGsATQBhAG4AYQBnAGUAcgEAAAAkAAAC"

@@ -24,17 +24,17 @@ namespace DefaultFonts {
 extern const QString Georgia;
 extern const QString Ceacillia;
 extern const QString Lucida;
-}
+} // namespace DefaultFonts
 
 namespace BookTypeString {
 extern const QString ChildrensBook;
 extern const QString ComicBook;
-}
+} // namespace BookTypeString
 
 namespace StyleUnits {
 extern const QString UNIT_PX;
 extern const QString UNIT_EM;
-}
+} // namespace StyleUnits
 
 // Folder and file names inside a book folder.
 extern const QString WQ_DEFAULT_DIR_HTML;
@@ -93,7 +93,7 @@ extern const QString WQ_METADATA_BORDER_WIDTH;
 extern const QString WQ_METADATA_HD_IMAGE;
 extern const QString WQ_METADATA_LAYOUT_TYPE;
 extern const QString WQ_METADATA_START_SIDE;
-}
+} // namespace OPFMetadata
 
 // Language code to English language name.
 QMap<QString, QString> wqLangMapValues();

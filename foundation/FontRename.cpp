@@ -8,12 +8,12 @@
 
 namespace {
 
-const quint32 TAG_NAME = 0x6E616D65;  // 'name'
-const quint32 TAG_HEAD = 0x68656164;  // 'head'
-const quint32 TAG_TTCF = 0x74746366;  // 'ttcf'
+const quint32 TAG_NAME = 0x6E616D65; // 'name'
+const quint32 TAG_HEAD = 0x68656164; // 'head'
+const quint32 TAG_TTCF = 0x74746366; // 'ttcf'
 const quint32 VERSION_TRUETYPE = 0x00010000;
-const quint32 VERSION_OPENTYPE = 0x4F54544F;  // 'OTTO'
-const quint32 VERSION_APPLE = 0x74727565;     // 'true'
+const quint32 VERSION_OPENTYPE = 0x4F54544F; // 'OTTO'
+const quint32 VERSION_APPLE = 0x74727565; // 'true'
 const quint32 CHECKSUM_MAGIC = 0xB1B0AFBA;
 const int OFFSET_TABLE_SIZE = 12;
 const int TABLE_RECORD_SIZE = 16;
@@ -38,8 +38,7 @@ public:
     explicit Reader(const QByteArray& data)
         : m_data(reinterpret_cast<const uchar*>(data.constData()))
         , m_size(quint64(data.size()))
-    {
-    }
+    { }
 
     bool has(quint64 offset, quint64 length) const
     {
@@ -97,7 +96,7 @@ quint32 checksum(const QByteArray& data)
     for (int i = 0; i < whole; i += 4)
         sum += qFromBigEndian<quint32>(bytes + i);
     if (whole < data.size()) {
-        uchar tail[4] = {0, 0, 0, 0};
+        uchar tail[4] = { 0, 0, 0, 0 };
         std::copy(bytes + whole, bytes + data.size(), tail);
         sum += qFromBigEndian<quint32>(tail);
     }
@@ -172,8 +171,8 @@ QByteArray renameTable(const QByteArray& table, const QString& familyName)
     std::vector<std::tuple<quint16, quint16, quint16>> renamedKeys;
     for (quint16 i = 0; i < count; ++i) {
         const quint64 record = 6 + quint64(i) * NAME_RECORD_SIZE;
-        NameRecord name{in.u16(record), in.u16(record + 2), in.u16(record + 4),
-                        in.u16(record + 6), QByteArray()};
+        NameRecord name { in.u16(record), in.u16(record + 2), in.u16(record + 4),
+            in.u16(record + 6), QByteArray() };
         const quint16 length = in.u16(record + 8);
         const quint64 offset = quint64(stringOffset) + in.u16(record + 10);
         if (!in.has(offset, length))
@@ -191,10 +190,12 @@ QByteArray renameTable(const QByteArray& table, const QString& familyName)
     renamedKeys.erase(std::unique(renamedKeys.begin(), renamedKeys.end()), renamedKeys.end());
     for (const auto& key : renamedKeys) {
         const auto [platform, encoding, language] = key;
-        for (quint16 nameId : {NAME_FAMILY, NAME_FULL, NAME_POSTSCRIPT, NAME_TYPOGRAPHIC_FAMILY}) {
-            const QString text = nameId == NAME_POSTSCRIPT ? postScriptName(familyName) : familyName;
-            records.push_back({platform, encoding, language, nameId,
-                               encodeName(platform, encoding, text)});
+        for (quint16 nameId :
+            { NAME_FAMILY, NAME_FULL, NAME_POSTSCRIPT, NAME_TYPOGRAPHIC_FAMILY }) {
+            const QString text
+                = nameId == NAME_POSTSCRIPT ? postScriptName(familyName) : familyName;
+            records.push_back(
+                { platform, encoding, language, nameId, encodeName(platform, encoding, text) });
         }
     }
     std::stable_sort(records.begin(), records.end());
@@ -242,8 +243,8 @@ QByteArray renameTable(const QByteArray& table, const QString& familyName)
 
 } // namespace
 
-extern "C" int renameFontData(const QByteArray& fontData, const QString& familyName,
-                              QByteArray& output)
+extern "C" int renameFontData(
+    const QByteArray& fontData, const QString& familyName, QByteArray& output)
 {
     output.clear();
     const QString name = familyName.trimmed();
@@ -261,7 +262,7 @@ extern "C" int renameFontData(const QByteArray& fontData, const QString& familyN
         || !in.has(OFFSET_TABLE_SIZE, quint64(numTables) * TABLE_RECORD_SIZE))
         return 0;
 
-    std::vector<std::pair<quint32, Table>> tables;  // original offset, table
+    std::vector<std::pair<quint32, Table>> tables; // original offset, table
     bool hasName = false;
     bool hasHead = false;
     for (quint16 i = 0; i < numTables; ++i) {
@@ -274,7 +275,7 @@ extern "C" int renameFontData(const QByteArray& fontData, const QString& familyN
         for (const auto& existing : tables)
             if (existing.second.tag == tag)
                 return 0;
-        Table table{tag, fontData.mid(int(offset), int(length))};
+        Table table { tag, fontData.mid(int(offset), int(length)) };
         if (tag == TAG_NAME) {
             table.data = renameTable(table.data, name);
             if (table.data.isEmpty())
@@ -297,10 +298,10 @@ extern "C" int renameFontData(const QByteArray& fontData, const QString& familyN
     for (size_t i = 0; i < tables.size(); ++i)
         byTag[i] = int(i);
     std::sort(byTag.begin(), byTag.end(),
-              [&](int a, int b) { return tables[a].second.tag < tables[b].second.tag; });
+        [&](int a, int b) { return tables[a].second.tag < tables[b].second.tag; });
     std::vector<int> byOffset = byTag;
     std::stable_sort(byOffset.begin(), byOffset.end(),
-                     [&](int a, int b) { return tables[a].first < tables[b].first; });
+        [&](int a, int b) { return tables[a].first < tables[b].first; });
 
     std::vector<quint32> newOffsets(tables.size());
     quint64 position = OFFSET_TABLE_SIZE + quint64(numTables) * TABLE_RECORD_SIZE;

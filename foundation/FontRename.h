@@ -9,7 +9,7 @@
 // out again and every checksum is fixed. Returns non-zero on success, with the renamed font in
 // output; zero for collections, other formats and malformed data (fonts come from books, so
 // nothing in them is trusted).
-extern "C" int renameFontData(const QByteArray& fontData, const QString& familyName,
-                              QByteArray& output);
+extern "C" int renameFontData(
+    const QByteArray& fontData, const QString& familyName, QByteArray& output);
 
 #endif

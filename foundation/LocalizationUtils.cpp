@@ -8,10 +8,10 @@
 WQ_DECLARE_LOGGER("LocalizationUtils")
 
 const QString LocalizationUtils::KEY_UI_LOCALE = QStringLiteral("ui/locale");
-const QStringList LocalizationUtils::supportedLocales = {
-    QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-    QStringLiteral("it"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("pt"),
-    QStringLiteral("ru"), QStringLiteral("nl")};
+const QStringList LocalizationUtils::supportedLocales
+    = { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
+          QStringLiteral("it"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("pt"),
+          QStringLiteral("ru"), QStringLiteral("nl") };
 const QString LocalizationUtils::DEFAULT_LOCALE = QStringLiteral("en");
 
 QString LocalizationUtils::getCurrentLocale()

@@ -8,7 +8,7 @@
 class LocalizationUtils
 {
 public:
-    LocalizationUtils() {}
+    LocalizationUtils() { }
 
     static QString getCurrentLocale();
     static void setCurrentLocale(const QString& locale);

@@ -31,8 +31,7 @@ template <typename Call> void guarded(Call call)
 
 Logger::Logger(const char* name)
     : m_logger(log4cxx::Logger::getLogger(name))
-{
-}
+{ }
 
 void Logger::debug(const QString& message) const
 {

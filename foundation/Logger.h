@@ -28,13 +28,13 @@ private:
 };
 
 // Defines the file's cached logger, reached as logger() in that file.
-#define WQ_DECLARE_LOGGER(NAME)                                                                \
-    namespace {                                                                                \
-    const Logger& logger()                                                                     \
-    {                                                                                          \
-        static const Logger s_logger(NAME);                                                    \
-        return s_logger;                                                                       \
-    }                                                                                          \
+#define WQ_DECLARE_LOGGER(NAME)                                                                    \
+    namespace {                                                                                    \
+    const Logger& logger()                                                                         \
+    {                                                                                              \
+        static const Logger s_logger(NAME);                                                        \
+        return s_logger;                                                                           \
+    }                                                                                              \
     }
 
 #endif

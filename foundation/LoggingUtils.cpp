@@ -6,7 +6,9 @@
 #include <log4cxx/helpers/pool.h>
 #include <log4cxx/logger.h>
 #include <log4cxx/patternlayout.h>
+#include <log4cxx/rolling/fixedwindowrollingpolicy.h>
 #include <log4cxx/rolling/rollingfileappender.h>
+#include <log4cxx/rolling/sizebasedtriggeringpolicy.h>
 
 #include <QDir>
 #include <QFileInfo>
@@ -20,16 +22,20 @@ namespace {
 LevelPtr toLog4cxx(LoggingUtils::Level level)
 {
     switch (level) {
-    case LoggingUtils::Level::Debug: return log4cxx::Level::getDebug();
-    case LoggingUtils::Level::Info: return log4cxx::Level::getInfo();
-    case LoggingUtils::Level::Warn: return log4cxx::Level::getWarn();
-    case LoggingUtils::Level::Error: return log4cxx::Level::getError();
+    case LoggingUtils::Level::Debug:
+        return log4cxx::Level::getDebug();
+    case LoggingUtils::Level::Info:
+        return log4cxx::Level::getInfo();
+    case LoggingUtils::Level::Warn:
+        return log4cxx::Level::getWarn();
+    case LoggingUtils::Level::Error:
+        return log4cxx::Level::getError();
     }
     return log4cxx::Level::getInfo();
 }
 
 const char* const STDERR_APPENDER_NAME = "stderr";
-}
+} // namespace
 
 void LoggingUtils::configureDefaults()
 {
@@ -63,9 +69,8 @@ LoggingUtils::Level LoggingUtils::rootLevel()
     return Level::Error;
 }
 
-LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(const QString& path,
-                                                                  qint64 maxFileSize,
-                                                                  int maxBackupIndex)
+LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(
+    const QString& path, qint64 maxFileSize, int maxBackupIndex)
 {
     const QFileInfo info(path);
     if (!QDir().mkpath(info.absolutePath()))
@@ -74,8 +79,17 @@ LoggingUtils::AppenderHandle LoggingUtils::addRollingFileAppender(const QString&
     appender->setLayout(std::make_shared<PatternLayout>(TTCC_PATTERN));
     appender->setFile(info.absoluteFilePath().toStdString());
     appender->setAppend(true);
-    appender->setMaximumFileSize(static_cast<size_t>(maxFileSize));
-    appender->setMaxBackupIndex(maxBackupIndex);
+    // The backups' names are a pattern in which "%" is special: a book folder may hold one.
+    QString backups = info.absoluteFilePath();
+    backups.replace(QLatin1Char('%'), QStringLiteral("%%"));
+    auto rolling = std::make_shared<rolling::FixedWindowRollingPolicy>();
+    rolling->setFileNamePattern((backups + QStringLiteral(".%i")).toStdString());
+    rolling->setMinIndex(1);
+    rolling->setMaxIndex(maxBackupIndex);
+    auto trigger = std::make_shared<rolling::SizeBasedTriggeringPolicy>();
+    trigger->setMaxFileSize(static_cast<size_t>(maxFileSize));
+    appender->setRollingPolicy(rolling);
+    appender->setTriggeringPolicy(trigger);
     helpers::Pool pool;
     appender->activateOptions(pool);
     if (!QFileInfo::exists(info.absoluteFilePath()))

@@ -26,8 +26,8 @@ public:
     // A rolling file appender on the root logger, in the TTCC line shape with ISO 8601 dates.
     // Returns null when the file cannot be opened. Its write failures never reach the
     // caller of a log call: the file is dropped at its first failure.
-    static AppenderHandle addRollingFileAppender(const QString& path, qint64 maxFileSize,
-                                                 int maxBackupIndex);
+    static AppenderHandle addRollingFileAppender(
+        const QString& path, qint64 maxFileSize, int maxBackupIndex);
     static void removeAppender(const AppenderHandle& appender);
     // Takes every log file that failed a write off the root logger and says so once in the
     // logs that remain; the logging facade calls it after each log call.

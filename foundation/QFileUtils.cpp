@@ -377,28 +377,38 @@ bool QFileUtils::copyHtmlWithDependencies(
 
 QString QFileUtils::getOPFPath(const QString& path)
 {
+    return getOPFPath(path, nullptr);
+}
+
+QString QFileUtils::getOPFPath(
+    const QString& path, QString* createdFolder, const QAtomicInt* cancel)
+{
+    if (createdFolder)
+        createdFolder->clear();
     const QString suffix = QFileInfo(path).suffix();
     if (hasSuffix(suffix, { "opf" }))
         return path;
     if (hasSuffix(suffix, { "epub" }))
-        return getOPFFromEpub(path);
+        return getOPFFromEpub(path, createdFolder);
     if (hasSuffix(suffix, { "quib" }))
-        return getOPFFromQuib(path);
+        return getOPFFromQuib(path, createdFolder, cancel);
     return QString();
 }
 
-QString QFileUtils::getOPFFromEpub(const QString& path)
+QString QFileUtils::getOPFFromEpub(const QString& path, QString* createdFolder)
 {
-    return getOPFFromArchive(path, importHooks().unpackEpub, QStringLiteral("EPUB"));
+    return getOPFFromArchive(path, importHooks().unpackEpub, QStringLiteral("EPUB"), createdFolder);
 }
 
-QString QFileUtils::getOPFFromQuib(const QString& path)
+QString QFileUtils::getOPFFromQuib(
+    const QString& path, QString* createdFolder, const QAtomicInt* cancel)
 {
-    return getOPFFromArchive(path, importHooks().unpackQuib, QStringLiteral("Quib"));
+    return getOPFFromArchive(
+        path, importHooks().unpackQuib, QStringLiteral("Quib"), createdFolder, cancel);
 }
 
-QString QFileUtils::getOPFFromArchive(
-    const QString& path, const ImportHooks::Unpacker& unpack, const QString& format)
+QString QFileUtils::getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
+    const QString& format, QString* createdFolder, const QAtomicInt* cancel)
 {
     logger().info(QStringLiteral("Extracting OPF"));
     logger().debug(path);
@@ -407,10 +417,12 @@ QString QFileUtils::getOPFFromArchive(
         return QString();
     }
     const QString folder = extractionFolderFor(path);
+    if (createdFolder)
+        *createdFolder = folder;
     if (folder.isNull())
         return QString();
     QString relative;
-    if (!unpack(path, folder, &relative)) {
+    if (!unpack(path, folder, &relative, cancel)) {
         logger().error(QStringLiteral("Failed to import %1").arg(format));
         return QString();
     }

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_QFILEUTILS_H
 #define STORIOLA_FOUNDATION_QFILEUTILS_H
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -82,8 +83,14 @@ public:
         const QString& htmlPath, const QDir& targetFolder, const QString& targetName);
     // The OPF package of a chosen .opf, .epub or .quib file; a null string otherwise.
     static QString getOPFPath(const QString& path);
-    static QString getOPFFromEpub(const QString& path);
-    static QString getOPFFromQuib(const QString& path);
+    // As above; createdFolder receives the absolute path of the folder made for unpacking an
+    // archive (empty when none was made), also when the unpacking then failed. A set cancel
+    // flag (borrowed) stops a running source extractor.
+    static QString getOPFPath(
+        const QString& path, QString* createdFolder, const QAtomicInt* cancel = nullptr);
+    static QString getOPFFromEpub(const QString& path, QString* createdFolder = nullptr);
+    static QString getOPFFromQuib(
+        const QString& path, QString* createdFolder = nullptr, const QAtomicInt* cancel = nullptr);
 
     // What the three operations above need from the importers and the page dependency
     // tracker, which live in a higher room and are registered at start-up. Without them the
@@ -91,9 +98,10 @@ public:
     struct ImportHooks
     {
         // Unpacks the archive into the folder and sets the OPF path relative to it (null when
-        // there is none); false when the archive could not be imported.
-        using Unpacker = std::function<bool(
-            const QString& archive, const QString& folder, QString* relativeOPFPath)>;
+        // there is none); false when the archive could not be imported. A set cancel flag
+        // (borrowed, may be null) stops the work.
+        using Unpacker = std::function<bool(const QString& archive, const QString& folder,
+            QString* relativeOPFPath, const QAtomicInt* cancel)>;
         Unpacker unpackEpub;
         Unpacker unpackQuib;
         // Starts loading the page and copies every local file it uses into the folder.
@@ -108,8 +116,8 @@ public:
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
 private:
-    static QString getOPFFromArchive(
-        const QString& path, const ImportHooks::Unpacker& unpack, const QString& format);
+    static QString getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
+        const QString& format, QString* createdFolder, const QAtomicInt* cancel = nullptr);
     // A new folder beside an opened archive into which it is unpacked; null on failure.
     static QString extractionFolderFor(const QString& path);
 };

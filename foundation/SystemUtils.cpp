@@ -14,6 +14,13 @@ namespace {
 
 const QByteArray TOTAL_KEY = QByteArrayLiteral("MemTotal:");
 const QByteArray AVAILABLE_KEY = QByteArrayLiteral("MemAvailable:");
+const QString KERNEL_MEMINFO = QStringLiteral("/proc/meminfo");
+
+QString& meminfoPath()
+{
+    static QString path = KERNEL_MEMINFO;
+    return path;
+}
 
 // The kernel gives sizes as "<key>:   <number> kB".
 qint64 kibiBytesValue(const QByteArray& line, const QByteArray& key)
@@ -30,7 +37,12 @@ qint64 kibiBytesValue(const QByteArray& line, const QByteArray& key)
 
 qint64 SystemUtils::getSystemAvailableMemory()
 {
-    return getAvailableMemoryFrom(QStringLiteral("/proc/meminfo"));
+    return getAvailableMemoryFrom(meminfoPath());
+}
+
+void SystemUtils::setMeminfoPath(const QString& path)
+{
+    meminfoPath() = path.isEmpty() ? KERNEL_MEMINFO : path;
 }
 
 qint64 SystemUtils::getAvailableMemoryFrom(const QString& meminfoPath)

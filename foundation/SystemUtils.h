@@ -14,6 +14,10 @@ public:
 
     // The same, read from a file in the kernel's meminfo format.
     static qint64 getAvailableMemoryFrom(const QString& meminfoPath);
+
+    // Tests only: getSystemAvailableMemory() reads this file instead of the kernel's; an
+    // empty path restores the kernel's.
+    static void setMeminfoPath(const QString& meminfoPath);
 };
 
 #endif

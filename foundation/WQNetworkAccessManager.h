@@ -1,8 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
 #define STORIOLA_FOUNDATION_WQNETWORKACCESSMANAGER_H
 
-#include <QNetworkAccessManager>
 #include <QMutex>
+#include <QNetworkAccessManager>
 #include <QString>
 #include <QUrl>
 

@@ -27,7 +27,7 @@ QString documentsFolder()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
-}
+} // namespace
 
 WQSettings* WQSettings::getInstance()
 {
@@ -90,11 +90,11 @@ void WQSettings::setDeviceMode(const QString& mode)
     write(KEY_DEVICE_MODE, mode);
 }
 
-void WQSettings::getDeviceDimension(Velbin::BookType type, Velbin::BookOrientation orientation,
-                                    int* width, int* height)
+void WQSettings::getDeviceDimension(
+    Velbin::BookType type, Velbin::BookOrientation orientation, int* width, int* height)
 {
-    const int shortSide =
-        getPreferredDeviceMode(type) == VELMORA_DEVICE ? VELMORA_SHORT_SIDE : CORVEX_SHORT_SIDE;
+    const int shortSide
+        = getPreferredDeviceMode(type) == VELMORA_DEVICE ? VELMORA_SHORT_SIDE : CORVEX_SHORT_SIDE;
     const bool portrait = orientation == ORIENTATION_PORTRAIT;
     if (width)
         *width = portrait ? shortSide : LONG_SIDE;
@@ -162,8 +162,8 @@ bool WQSettings::isAttributeSet(Attributes attribute)
         return false;
     }
     const QString text = read(key, QString()).toString() + QLatin1String(s_hashSalt);
-    const QByteArray actual =
-        QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
+    const QByteArray actual
+        = QCryptographicHash::hash(text.toUtf8(), QCryptographicHash::Md5).toHex();
     return QString::fromLatin1(actual) == digest;
 }
 

@@ -32,8 +32,8 @@ public:
     QString getDeviceMode();
     QString getPreferredDeviceMode(Velbin::BookType type);
     void setDeviceMode(const QString& mode);
-    void getDeviceDimension(Velbin::BookType type, Velbin::BookOrientation orientation,
-                            int* width, int* height);
+    void getDeviceDimension(
+        Velbin::BookType type, Velbin::BookOrientation orientation, int* width, int* height);
 
     void setMetricsReporting(bool report);
     bool getMetricsReporting();

@@ -24,8 +24,7 @@ QList<QWebElement> matchingLinks(
 
 WebStyleLinks::WebStyleLinks(const QWebElement& element)
     : m_root(element.document())
-{
-}
+{ }
 
 QStringList WebStyleLinks::hrefs(const QString& attribute, const QString& value) const
 {

@@ -21,7 +21,7 @@ namespace Velbin {
 namespace {
 const QString GENERATOR_PREFIX = QStringLiteral("Panelora");
 const QString CREATOR_PREFIX = QStringLiteral("QTRV");
-}
+} // namespace
 
 BookFactory* BookFactory::m_instance = nullptr;
 
@@ -96,12 +96,11 @@ bool BookFactory::createdBySupportedToolVersion(OPFDocument* package)
 {
     if (!package)
         return false;
-    const QString generator =
-        package->getMetadata(OPFMetadata::WQ_METADATA_GENERATOR, true);
+    const QString generator = package->getMetadata(OPFMetadata::WQ_METADATA_GENERATOR, true);
     if (!generator.startsWith(GENERATOR_PREFIX))
         return false;
-    const QStringList parts =
-        package->getMetadata(OPFMetadata::WQ_METADATA_SOURCE, false).split(QLatin1Char('/'));
+    const QStringList parts
+        = package->getMetadata(OPFMetadata::WQ_METADATA_SOURCE, false).split(QLatin1Char('/'));
     return parts.size() >= 2 && parts.first().startsWith(CREATOR_PREFIX);
 }
 

@@ -46,4 +46,3 @@ qint64 ArchiveUtils::extractionLimit(qint64 archiveSize)
         return MAX_EXTRACTED_BYTES;
     return archiveSize * MAX_EXPANSION_RATIO;
 }
-

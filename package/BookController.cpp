@@ -1,15 +1,622 @@
 #include "package/BookController.h"
 
+#include "designview/TabManager.h"
+#include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/SystemUtils.h"
+#include "foundation/WQSettings.h"
+#include "mainwindow/DontShowAgainDialog.h"
+#include "mainwindow/NonClosableProgressDialog.h"
+#include "model/BookFactory.h"
+#include "model/FixedLayoutBook.h"
+#include "package/FixedLayoutBookValidator.h"
+#include "package/GrevlinBuilder.h"
+#include "package/OpenBookThread.h"
+#include "package/ValidationResultDialog.h"
+#include "package/VelbinPreviewerHelper.h"
+#include "services/CounterMetric.h"
+#include "services/MetricManager.h"
+#include "services/TimerMetric.h"
+#include "wizards/NewComicWizard.h"
+#include "wizards/NewKidsbookWizard.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QIcon>
+#include <QLabel>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QWebSettings>
+
+#include <memory>
 
 WQ_DECLARE_LOGGER("BookController")
 
-BookController::BookController(QObject* parent)
-    : QObject(parent)
+using Velbin::BookFactory;
+using Velbin::BookMetadata;
+using Velbin::Grevlin::GrevlinBuilder;
+using Velbin::Metrics::CounterMetric;
+using Velbin::Metrics::MetricManager;
+using Velbin::Metrics::ProfilerScope;
+using Velbin::Metrics::TimerMetric;
+using Velbin::Settings::WQSettings;
+using Velbin::VelbinPreviewer::VelbinPreviewerHelper;
+
+namespace {
+const QString WINDOW_ICON = QStringLiteral(":/icon/icons/velbincorvex.ico");
+// The characters a book's file name may not carry (as the new-book wizards rule for titles).
+const QRegularExpression FORBIDDEN_NAME_CHARACTERS(QStringLiteral("[*\"/\\\\:<>?|#]"));
+const QString DEFAULT_SELF_PUBLISHING_LINK = QStringLiteral("https://publishing.velbin.example/");
+const QString DEFAULT_VENDOR_PORTAL_LINK = QStringLiteral("https://vendors.velbin.example/");
+
+QString absolute(const QString& path)
 {
+    return path.isEmpty() ? path : QFileInfo(path).absoluteFilePath();
 }
 
-void BookController::openBookAction(const QString& path)
+// Whole seconds: some file systems keep modification times no finer than that.
+QDateTime buildClock()
 {
-    logger().info(QStringLiteral("Open book requested: \"%1\"").arg(path));
+    return QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch());
+}
+} // namespace
+
+const QString BookController::COMPRESSION = QStringLiteral("c1");
+const QString BookController::DONT_SHOW_PUBLISHING_INFO_KEY = QStringLiteral("dontshow.jxnmessage");
+const QString BookController::SELF_PUBLISHING_LINK_KEY = QStringLiteral("links/selfpublishing");
+const QString BookController::VENDOR_PORTAL_LINK_KEY = QStringLiteral("links/vendorportal");
+const QString BookController::UNSUPPORTED_CHARACTER_MSG
+    = QStringLiteral("A character you typed in the path is not supported. Please avoid "
+                     "punctuation and other special characters.");
+
+BookController::BookController(QObject* parent)
+    : QObject(parent)
+    , m_book(nullptr)
+    , m_tabManager(nullptr)
+    , m_grevlinBuilder(nullptr)
+    , m_previewerHelper(nullptr)
+{
+    BookFactory* factory = BookFactory::getInstance();
+    connect(factory, &BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(
+        factory, &BookFactory::notCreatedByTool, this, &BookController::showBookOpenErrorMessage);
+    m_grevlinBuilder = new GrevlinBuilder();
+    connect(
+        m_grevlinBuilder, &GrevlinBuilder::buildOutputReady, this, &BookController::consoleMessage);
+    m_previewerHelper = new VelbinPreviewerHelper();
+    connect(m_previewerHelper, &VelbinPreviewerHelper::showErrorDialog, this,
+        &BookController::showErrorDialog);
+}
+
+BookController::~BookController()
+{
+    delete m_book;
+    delete m_grevlinBuilder;
+    delete m_previewerHelper;
+}
+
+void BookController::setTabManager(TabManager* tabManager)
+{
+    m_tabManager = tabManager;
+}
+
+FixedLayoutBook* BookController::getBook() const
+{
+    return m_book;
+}
+
+// ---- Saving and closing
+
+bool BookController::saveBook(bool generateNCX, UserSaveAction action)
+{
+    if (!m_book)
+        return true;
+    if (!m_book->isBookDirty() && (!m_tabManager || !m_tabManager->isViewDirty()))
+        return true;
+    if (action == ASK_USER)
+        action = showSaveConfirmation();
+    if (action == CANCEL_OPERATION)
+        return false;
+    if (action == DISCARD_CHANGES)
+        return true;
+
+    MetricManager* metrics = MetricManager::getInstance();
+    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::USER_SAVE);
+    logger().info(QStringLiteral("Saving book..."));
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
+    if (generateNCX)
+        m_book->restoreNcxFromBook(true);
+    const bool saved = m_book->save();
+    metrics->scopeEnd(scope);
+    if (saved)
+        return true;
+
+    // The book stays dirty: its changes are still in memory and the next save tries again.
+    logger().error(QStringLiteral("The book could not be saved"));
+    QString folder = QDir::toNativeSeparators(m_book->getBookFolder());
+    emit consoleMessage(tr("The book could not be saved to %1.").arg(folder.toHtmlEscaped()));
+    QMessageBox::critical(nullptr, Velbin::APP_LONG_NAME,
+        tr("Your book could not be saved. Please check that its folder %1 can be written to, "
+           "then save again.")
+            .arg(folder));
+    return false;
+}
+
+BookController::UserSaveAction BookController::showSaveConfirmation()
+{
+    QMessageBox box;
+    box.setWindowTitle(Velbin::APP_LONG_NAME);
+    box.setText(tr("Your book has unsaved changes."));
+    box.setInformativeText(tr("Do you want to save your changes?"));
+    box.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+    box.setDefaultButton(QMessageBox::Save);
+    box.setIcon(QMessageBox::NoIcon);
+    switch (box.exec()) {
+    case QMessageBox::Save:
+        return SAVE_CHANGES;
+    case QMessageBox::Discard:
+        return DISCARD_CHANGES;
+    default:
+        return CANCEL_OPERATION;
+    }
+}
+
+bool BookController::closeBook(bool saveChanges, bool isCancelled)
+{
+    if (!m_book)
+        return true;
+    logger().info(QStringLiteral("Closing book..."));
+    if (saveChanges && !saveBook(false, ASK_USER))
+        return false;
+    if (!isCancelled)
+        emit bookClosing();
+    delete m_book;
+    m_book = nullptr;
+    emit bookClosed();
+    return true;
+}
+
+// ---- New books
+
+void BookController::newKidsBook()
+{
+    if (!saveBook(false, ASK_USER))
+        return;
+    logger().info(QStringLiteral("Creating new kids book"));
+    MetricManager* metrics = MetricManager::getInstance();
+    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::BOOK_CREATE);
+    std::unique_ptr<NewKidsbookWizard> wizard(new NewKidsbookWizard(nullptr));
+    wizard->setWindowTitle(Velbin::APP_LONG_NAME);
+    connect(wizard.get(), &NewKidsbookWizard::emitConsoleMessage, this,
+        &BookController::consoleMessage);
+    connect(wizard.get(), &NewKidsbookWizard::multiPagePdfImported, this,
+        &BookController::handleMultiPagePdfImport);
+    if (wizard->exec() == QDialog::Accepted) {
+        closeBook(false, false);
+        newBook(wizard->getBookMetadata(), wizard->getFolderPath());
+        wizard->close();
+    }
+    metrics->scopeEnd(scope);
+}
+
+void BookController::newComicBook()
+{
+    if (!saveBook(false, ASK_USER))
+        return;
+    logger().info(QStringLiteral("Creating new comic book"));
+    std::unique_ptr<NewComicWizard> wizard(new NewComicWizard(nullptr));
+    wizard->setWindowTitle(Velbin::APP_LONG_NAME);
+    connect(
+        wizard.get(), &NewComicWizard::emitConsoleMessage, this, &BookController::consoleMessage);
+    if (wizard->exec() == QDialog::Accepted) {
+        closeBook(false, false);
+        newBook(wizard->getBookMetadata(), wizard->getFolderPath());
+    }
+    wizard->close();
+}
+
+void BookController::handleMultiPagePdfImport(const QStringList& fileList,
+    const BookMetadata& metadata, const QString& folderpath, NewKidsbookWizard* wizard)
+{
+    if (wizard)
+        wizard->closeWithoutWarning();
+    closeBook(false, false);
+    newBook(metadata, folderpath, fileList);
+}
+
+void BookController::newBook(const BookMetadata& metadata, const QString& folderPath)
+{
+    newBook(metadata, folderPath, QStringList());
+}
+
+void BookController::newBook(
+    const BookMetadata& metadata, const QString& folderPath, const QStringList& imageList)
+{
+    const QString type = BookMetadata::getBookTypeString(metadata.bookType);
+    m_book = BookFactory::getInstance()->createBook(metadata, folderPath);
+    if (!m_book) {
+        logger().error(QStringLiteral("Could not load the book: ") + type);
+        emit consoleMessage(tr("The new book could not be created in %1.")
+                                .arg(QDir::toNativeSeparators(folderPath).toHtmlEscaped()));
+        emit forceShowConsole();
+        return;
+    }
+    connectBook();
+    if (imageList.isEmpty())
+        emit bookLoaded(m_book);
+    else
+        emit bookLoaded(m_book, imageList);
+    logger().info(QStringLiteral("Loaded the book: ") + type);
+}
+
+void BookController::connectBook()
+{
+    connect(m_book, &FixedLayoutBook::emitConsoleMessage, this, &BookController::consoleMessage);
+    connect(m_book, &FixedLayoutBook::isBuildFeasible, this, &BookController::isBuildFeasible);
+    connect(m_book, &FixedLayoutBook::valuesChanged, this, &BookController::valuesChanged);
+}
+
+// ---- Opening
+
+void BookController::openBookAction(const QString& openedFile)
+{
+    if (!saveBook(false, ASK_USER))
+        return;
+    QString path = openedFile;
+    if (path.isEmpty()) {
+        path = chooseBookFile();
+        if (path.isEmpty())
+            return;
+    }
+    if (!closeBook(false))
+        return;
+    MetricManager* metrics = MetricManager::getInstance();
+    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::BOOK_OPEN);
+    WQSettings* settings = WQSettings::getInstance();
+    settings->setDefaultPath(WQSettings::LAST_OPEN, absolute(path));
+    settings->addToRecentOpenBooks(absolute(path));
+    openBook(path);
+    metrics->scopeEnd(scope);
+}
+
+QString BookController::chooseBookFile()
+{
+    QString start = WQSettings::getInstance()->getDefaultPath(WQSettings::LAST_OPEN);
+    if (QFileInfo(start).isFile())
+        start = QFileInfo(start).absolutePath();
+    QFileDialog dialog(
+        nullptr, tr("Open Book"), start, tr("OPF Files (*.opf);;QUIB Files (*.quib)"));
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setMinimumWidth(700);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) {
+        auto* hint = new QLabel(
+            tr("If you have saved changes to your book on this computer, please open the OPF "
+               "file."),
+            &dialog);
+        hint->setObjectName(QStringLiteral("openOpfHint"));
+        grid->addWidget(hint, 4, 0, 1, qMax(1, grid->columnCount()));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    return dialog.selectedFiles().first();
+}
+
+void BookController::openBook(const QString& path)
+{
+    logger().info(QStringLiteral("Attempting to open file"));
+    logger().debug(path);
+    // Handed to an outside program: never relative to whatever folder the program runs in.
+    const QString chosen = absolute(path);
+    QString saveFolder;
+    if (QFileInfo(chosen).suffix().compare(QLatin1String("quib"), Qt::CaseInsensitive) == 0) {
+        saveFolder = QFileDialog::getSaveFileName(
+            nullptr, tr("Save As.."), QString(), QString(), nullptr, QFileDialog::ShowDirsOnly);
+        if (saveFolder.isEmpty())
+            return;
+        saveFolder = absolute(saveFolder);
+    }
+
+    QProgressDialog busy(nullptr,
+        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    busy.setWindowTitle(Velbin::APP_LONG_NAME);
+    busy.setWindowIcon(QIcon(WINDOW_ICON));
+    busy.setWindowModality(Qt::ApplicationModal);
+    busy.setMinimumDuration(0);
+    busy.setLabelText(tr("Opening %1...").arg(QFileInfo(chosen).fileName()));
+    busy.setCancelButtonText(tr("Cancel"));
+    busy.setRange(0, 0);
+    busy.show();
+
+    OpenBookThread thread(chosen, this, saveFolder);
+    connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
+    bool cancelled = false;
+    QEventLoop loop;
+    const QMetaObject::Connection cancelling
+        = connect(&busy, &QProgressDialog::canceled, &loop, [&cancelled, &thread, &loop] {
+              cancelled = true;
+              thread.cancel();
+              loop.quit();
+          });
+    connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
+    thread.start(QThread::InheritPriority);
+    if (!thread.isFinished())
+        loop.exec();
+    disconnect(cancelling);
+
+    if (cancelled) {
+        thread.wait();
+        thread.discard();
+        busy.close();
+        logger().info(QStringLiteral("User cancelled opening the book"));
+        return;
+    }
+    thread.wait();
+    FixedLayoutBook* book = thread.getBook();
+    if (!book) {
+        emit forceShowConsole();
+        busy.close();
+        return;
+    }
+    if (m_book) {
+        logger().error(QStringLiteral("Book already open!"));
+        busy.close();
+        delete book;
+        return;
+    }
+    m_book = book;
+    logger().info(QStringLiteral("BookFactory: Opened the book %1").arg(chosen));
+    connectBook();
+    QWebSettings::clearMemoryCaches();
+    busy.close();
+    emit bookLoaded(m_book);
+    if (QFileInfo(chosen).baseName().contains(FORBIDDEN_NAME_CHARACTERS))
+        emit consoleMessage(tr("A character you typed in the path is not supported. Please "
+                               "avoid punctuation and other special characters."));
+    logger().info(QStringLiteral("Opened the book %1").arg(chosen));
+}
+
+void BookController::showBookOpenErrorMessage(const QString& filename)
+{
+    Q_UNUSED(filename)
+    QMessageBox box(QMessageBox::Critical, tr("Unable to open this book"),
+        tr("Unable to open this book. It was not created with %1.").arg(Velbin::APP_LONG_NAME),
+        QMessageBox::Ok);
+    box.exec();
+}
+
+// ---- Feasibility
+
+bool BookController::isBuildFeasible()
+{
+    if (!m_book)
+        return false;
+    const qint64 available = SystemUtils::getSystemAvailableMemory();
+    const qint64 need = m_book->getBookMemorySize();
+    logger().info(QStringLiteral("MemoryTotal::%1").arg(need));
+    if (m_book->getBookPhysicalSize() > BOOK_SIZE_LIMIT)
+        showBookSizeAlert();
+    if (available <= 0 || need < available)
+        return true;
+    showMemoryAlert();
+    return false;
+}
+
+void BookController::showFeasibilityAlert(const QString& first, const QString& second)
+{
+    QMessageBox box;
+    box.setWindowTitle(Velbin::APP_LONG_NAME);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.setText(QStringLiteral("<br>%1").arg(first) + QStringLiteral("<br>%1").arg(second));
+    box.exec();
+}
+
+void BookController::showBookSizeAlert()
+{
+    showFeasibilityAlert(tr("Your book has exceeded the maximum book size of 650MB."),
+        tr("Please remove pages or decrease image sizes to continue building your book."));
+}
+
+void BookController::showMemoryAlert()
+{
+    showFeasibilityAlert(tr("Your computer is running low on memory."),
+        tr("Please close other applications or increase system memory."));
+}
+
+// ---- Build, export and preview
+
+void BookController::previewAction()
+{
+    if (!m_book)
+        return;
+    if (!isBuildFeasible()) {
+        const QString message = QStringLiteral("Insufficient Memory for Build & Preview");
+        logger().info(message);
+        emit consoleMessage(message);
+        return;
+    }
+    logger().info(QStringLiteral("Previewing..."));
+    disconnect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, nullptr, nullptr);
+    connect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, this, &BookController::previewVJ5);
+    MetricManager::getInstance()->updateCounter(&CounterMetric::BOOK_PREVIEW);
+    buildVJ5(QString());
+}
+
+void BookController::previewVJ5()
+{
+    if (!m_book || !lastBuildSucceeded())
+        return;
+    m_previewerHelper->openPreviewer(absolute(m_book->getQuibFilePath()));
+}
+
+void BookController::exportAction()
+{
+    if (!m_book)
+        return;
+    if (!isBuildFeasible()) {
+        logger().info(QStringLiteral("Insufficient Memory for Export"));
+        return;
+    }
+    logger().info(QStringLiteral("Exporting..."));
+    disconnect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, nullptr, nullptr);
+    const QString proposed = QFileInfo(m_book->getOPFFilePath()).absolutePath() + QDir::separator()
+        + m_book->getBookMetadata().title + QStringLiteral(".quib");
+    const QString file = QFileDialog::getSaveFileName(
+        nullptr, tr("Save for Publishing"), proposed, tr("Ebooks (*.quib)"));
+    if (file.isEmpty())
+        return;
+    connect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, this,
+        &BookController::showPublishingInfoMessage);
+    buildVJ5(file);
+}
+
+void BookController::buildVJ5(const QString& targetPath)
+{
+    if (!m_book)
+        return;
+    if (!saveBook(true, SAVE_CHANGES)) {
+        emit consoleMessage(tr("The book was not built, because it could not be saved."));
+        emit forceShowConsole();
+        return;
+    }
+    validateBook();
+    MetricManager* metrics = MetricManager::getInstance();
+    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::EXPORT_VJ5);
+    emit forceShowConsole();
+
+    QProgressDialog busy(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
+    busy.setWindowTitle(Velbin::APP_LONG_NAME);
+    busy.setWindowIcon(QIcon(WINDOW_ICON));
+    busy.setWindowModality(Qt::ApplicationModal);
+    busy.setLabelText(tr("Please Wait. Building your book."));
+    busy.setRange(0, 0);
+    const QMetaObject::Connection cancelling = connect(
+        &busy, &QProgressDialog::canceled, m_grevlinBuilder, &GrevlinBuilder::cancelBuild);
+    // Runs after the preview's or export's own receiver, which were connected first.
+    connect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, &busy, [&busy, cancelling] {
+        disconnect(cancelling);
+        busy.close();
+    });
+
+    m_buildStart = buildClock();
+    m_buildTarget = absolute(targetPath);
+    const QString opf = absolute(m_book->getOPFFilePath());
+    const QString output = QFileInfo(m_book->getQuibFilePath()).fileName();
+    if (m_grevlinBuilder->buildFile(opf, output, m_buildTarget, COMPRESSION, true)) {
+        busy.exec();
+    } else {
+        logger().error(QStringLiteral("The book compiler did not start"));
+        emit showErrorDialog(tr("The book compiler could not be started; the console says why."));
+    }
+    disconnect(cancelling);
+    busy.close();
+    metrics->scopeEnd(scope);
+}
+
+bool BookController::lastBuildSucceeded()
+{
+    if (!m_book)
+        return false;
+    QString reason;
+    const QFileInfo output(absolute(m_book->getQuibFilePath()));
+    const int exitCode = m_grevlinBuilder->getBuildExitCode();
+    if (exitCode < 0 || exitCode == GrevlinBuilder::FAILURE_EXIT_CODE) {
+        reason = tr("the book compiler reported a failure.");
+    } else if (!output.isFile()) {
+        reason = tr("the compiled book %1 is missing.")
+                     .arg(QDir::toNativeSeparators(output.filePath()).toHtmlEscaped());
+    } else if (output.lastModified() < m_buildStart) {
+        reason = tr("the compiled book %1 is older than the build.")
+                     .arg(QDir::toNativeSeparators(output.filePath()).toHtmlEscaped());
+    } else if (!m_buildTarget.isEmpty()) {
+        const QFileInfo target(m_buildTarget);
+        if (!target.isFile() || target.lastModified() < m_buildStart)
+            reason = tr("it could not be saved at %1.")
+                         .arg(QDir::toNativeSeparators(m_buildTarget).toHtmlEscaped());
+    }
+    if (reason.isEmpty())
+        return true;
+    logger().warn(QStringLiteral("Build not usable: ") + reason);
+    emit consoleMessage(tr("The book was not built: %1").arg(reason));
+    return false;
+}
+
+bool BookController::validateBook()
+{
+    QWebSettings::clearMemoryCaches();
+    Velbin::Validator::FixedLayoutBookValidator validator(m_book);
+    QList<Velbin::Validator::ValidationMessage> messages;
+    {
+        NonClosableProgressDialog busy(nullptr, Qt::Dialog | Qt::WindowSystemMenuHint);
+        busy.setCancelButton(nullptr);
+        busy.setWindowModality(Qt::ApplicationModal);
+        busy.setWindowTitle(tr("Validation"));
+        busy.setLabelText(tr("Validating Book ..."));
+        busy.setRange(0, 0);
+        busy.setMinimumDuration(0);
+        busy.show();
+        messages = validator.validate();
+    }
+    return showValidationMessage(messages);
+}
+
+bool BookController::showValidationMessage(QList<Velbin::Validator::ValidationMessage>& messages)
+{
+    if (messages.isEmpty()) {
+        logger().info(QStringLiteral("Validation passed without errors"));
+        return true;
+    }
+    ValidationResultDialog dialog(nullptr, messages);
+    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void BookController::showPublishingInfoMessage()
+{
+    if (!lastBuildSucceeded())
+        return;
+    if (LocalizationUtils::getCurrentLocale() != QLatin1String("en"))
+        return;
+    QSettings settings;
+    if (settings.value(DONT_SHOW_PUBLISHING_INFO_KEY, false).toBool())
+        return;
+    const QString site
+        = settings.value(SELF_PUBLISHING_LINK_KEY, DEFAULT_SELF_PUBLISHING_LINK).toString();
+    const QString portal
+        = settings.value(VENDOR_PORTAL_LINK_KEY, DEFAULT_VENDOR_PORTAL_LINK).toString();
+
+    const QString text = tr("<br/>Publish to Velbin:<br/>")
+        + tr("<div align=\"justify\"><p>Your book is ready for JXN, the Velbin self-publishing "
+             "service at <a href=\"%1\">%1</a>. Publishing it takes three steps:</p>")
+              .arg(site.toHtmlEscaped())
+        + tr("<p>1. Sign in to JXN with your Marvok account, or create one.</p>")
+        + tr("<p>2. Add a new title: enter your book's details, upload the book and its cover, "
+             "choose the territories where it is sold, and publish it.</p>")
+        + tr("<p>3. Reach readers with the Velbin marketing tools, and see the programmes for "
+             "royalties, lending and promotions.</p>")
+        + tr("<p>Publishers who already work with Velbin send their books through the vendor "
+             "portal at <a href=\"%1\">%1</a>.</p></div>")
+              .arg(portal.toHtmlEscaped());
+
+    DontShowAgainDialog dialog(nullptr);
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+    dialog.setFixedWidth(630);
+    dialog.setMinimumHeight(350);
+    dialog.setDontShowCheckBoxVisible(true);
+    dialog.setText(text);
+    dialog.adjustSize();
+    dialog.exec();
+    if (dialog.isDontShow())
+        settings.setValue(DONT_SHOW_PUBLISHING_INFO_KEY, true);
 }

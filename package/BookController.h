@@ -1,18 +1,116 @@
 #ifndef STORIOLA_PACKAGE_BOOKCONTROLLER_H
 #define STORIOLA_PACKAGE_BOOKCONTROLLER_H
 
-#include <QObject>
+#include "model/BookMetadata.h"
+#include "package/ValidationMessage.h"
 
-// The book life cycle. So far only the entry through which a book is opened.
+#include <QDateTime>
+#include <QList>
+#include <QObject>
+#include <QStringList>
+
+class NewKidsbookWizard;
+class TabManager;
+
+namespace Velbin {
+class FixedLayoutBook;
+namespace Grevlin {
+class GrevlinBuilder;
+}
+namespace VelbinPreviewer {
+class VelbinPreviewerHelper;
+}
+} // namespace Velbin
+
+using Velbin::FixedLayoutBook;
+
+// The life cycle of the one open book: new, open, save, close, and the build, export and
+// preview of it. It owns the open book, the compiler runner and the previewer launcher, and
+// borrows the tab manager whose open page view is saved before the book. GUI thread only.
 class BookController : public QObject
 {
     Q_OBJECT
 
 public:
+    enum UserSaveAction {
+        SAVE_CHANGES = 0,
+        DISCARD_CHANGES = 1,
+        CANCEL_OPERATION = 2,
+        ASK_USER = 3
+    };
+    Q_ENUM(UserSaveAction)
+
     explicit BookController(QObject* parent = nullptr);
+    ~BookController() override;
+
+    void setTabManager(TabManager* tabManager);
+    FixedLayoutBook* getBook() const;
+
+    void newBook(const Velbin::BookMetadata& metadata, const QString& folderPath,
+        const QStringList& imageList);
+    void newBook(const Velbin::BookMetadata& metadata, const QString& folderPath);
+    // Opens one file behind the busy dialog (a Quib file first asks where its source goes).
+    void openBook(const QString& path);
+    // The shared build step: saves, validates and compiles the book; an empty target path
+    // builds into the book folder only.
+    void buildVJ5(const QString& targetPath);
+    bool validateBook();
+    bool showValidationMessage(QList<Velbin::Validator::ValidationMessage>& messages);
+    // The one place that asks whether to save.
+    UserSaveAction showSaveConfirmation();
+
+    // Whether the last build made a compiled book (and its copy to the target): an exit code
+    // other than 2, and the files there and written since the build started.
+    bool lastBuildSucceeded();
+
+    static const qint64 BOOK_SIZE_LIMIT = 209715200;
+    static const QString COMPRESSION;
+    static const QString DONT_SHOW_PUBLISHING_INFO_KEY;
+    static const QString SELF_PUBLISHING_LINK_KEY;
+    static const QString VENDOR_PORTAL_LINK_KEY;
+    static const QString UNSUPPORTED_CHARACTER_MSG;
 
 public slots:
-    void openBookAction(const QString& path);
+    void openBookAction(const QString& openedFile = QString());
+    bool saveBook(bool generateNCX = false, BookController::UserSaveAction action = SAVE_CHANGES);
+    bool closeBook(bool saveChanges = true, bool isCancelled = false);
+    void newComicBook();
+    void newKidsBook();
+    void exportAction();
+    void previewAction();
+    void previewVJ5();
+    void showMemoryAlert();
+    void showBookSizeAlert();
+    bool isBuildFeasible();
+    void handleMultiPagePdfImport(const QStringList& fileList, const Velbin::BookMetadata& metadata,
+        const QString& folderpath, NewKidsbookWizard* wizard);
+
+signals:
+    void consoleMessage(const QString& message);
+    void bookClosing();
+    void bookClosed();
+    void showErrorDialog(const QString& message);
+    void bookLoaded(FixedLayoutBook* book);
+    void bookLoaded(FixedLayoutBook* book, const QStringList& imageList);
+    void valuesChanged();
+    void forceShowConsole();
+
+private slots:
+    void showPublishingInfoMessage();
+    void showBookOpenErrorMessage(const QString& filename);
+
+private:
+    void connectBook();
+    void showFeasibilityAlert(const QString& first, const QString& second);
+    QString chooseBookFile();
+
+    FixedLayoutBook* m_book;
+    TabManager* m_tabManager;
+    Velbin::Grevlin::GrevlinBuilder* m_grevlinBuilder;
+    Velbin::VelbinPreviewer::VelbinPreviewerHelper* m_previewerHelper;
+    // The build under way or last finished: its start and where its book was to go.
+    QDateTime m_buildStart;
+    QString m_buildTarget;
 };
 
 #endif

@@ -37,7 +37,7 @@ int GrevlinBuilder::getBuildExitCode() const
     return m_exitCode;
 }
 
-void GrevlinBuilder::buildFile(const QString& filePath, const QString& outputFileName,
+bool GrevlinBuilder::buildFile(const QString& filePath, const QString& outputFileName,
     const QString& tPath, const QString& compressionType, bool verbose)
 {
     forgetProcess();
@@ -60,13 +60,14 @@ void GrevlinBuilder::buildFile(const QString& filePath, const QString& outputFil
             QStringLiteral("%1 did not start: %2").arg(program, m_process->errorString()));
         emit buildOutputReady(m_process->errorString());
         m_process->kill();
-        return;
+        return false;
     }
     // The compiler never reads its input.
     m_process->closeWriteChannel();
     connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
         &GrevlinBuilder::buildFinishedHandler);
     connect(m_process, &QProcess::readyRead, this, &GrevlinBuilder::buildOutputHandler);
+    return true;
 }
 
 QStringList GrevlinBuilder::arguments(const QString& filePath, const QString& outputFileName,
@@ -143,8 +144,8 @@ void GrevlinBuilder::moveFile()
     if (copyToTarget())
         return;
     logger().info(QStringLiteral("Couldn't copy file to requested location"));
-    emit buildOutputReady(
-        tr("Couldn't save file at the specified location. Saved to %1").arg(m_outputPath));
+    emit buildOutputReady(tr("Couldn't save file at the specified location. Saved to %1")
+                              .arg(m_outputPath.toHtmlEscaped()));
 }
 
 bool GrevlinBuilder::copyToTarget() const

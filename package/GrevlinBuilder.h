@@ -45,7 +45,7 @@ public:
 public slots:
     // filePath: the OPF file; outputFileName: the compiled book's file name, written into the
     // OPF's folder; tPath: where to copy it afterwards (empty: nowhere).
-    void buildFile(const QString& filePath, const QString& outputFileName, const QString& tPath,
+    bool buildFile(const QString& filePath, const QString& outputFileName, const QString& tPath,
         const QString& compressionType = QStringLiteral("c1"), bool verbose = true);
     void cancelBuild();
     void buildFinishedHandler();

@@ -9,7 +9,7 @@ namespace Grevlin {
 extern const QString GREVLIN_SUCCESS_MSG;
 extern const QString GREVLIN_FAILED_MSG;
 extern const QString GREVLIN_CANCELED_MSG;
-}
-}
+} // namespace Grevlin
+} // namespace Velbin
 
 #endif

@@ -2,8 +2,8 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
-#include "package/OPFDocument.h"
 #include "foundation/QFileUtils.h"
+#include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
 
 #include <QFile>

@@ -22,8 +22,8 @@ void PackageImportHooks::install()
     QFileUtils::setImportHooks(hooks);
 }
 
-bool PackageImportHooks::unpackEpub(
-    const QString& archive, const QString& folder, QString* relativeOPFPath)
+bool PackageImportHooks::unpackEpub(const QString& archive, const QString& folder,
+    QString* relativeOPFPath, const QAtomicInt* /*cancel*/)
 {
     EPubImporter importer;
     std::unique_ptr<EPub> epub(importer.importEPub(archive, folder));
@@ -33,13 +33,13 @@ bool PackageImportHooks::unpackEpub(
     return true;
 }
 
-bool PackageImportHooks::unpackQuib(
-    const QString& archive, const QString& folder, QString* relativeOPFPath)
+bool PackageImportHooks::unpackQuib(const QString& archive, const QString& folder,
+    QString* relativeOPFPath, const QAtomicInt* cancel)
 {
     std::unique_ptr<Quib> quib;
     {
         QuibImporter importer;
-        quib.reset(importer.importQuib(archive, folder));
+        quib.reset(importer.importQuib(archive, folder, cancel));
     }
     if (!quib)
         return false;

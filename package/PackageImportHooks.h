@@ -1,6 +1,7 @@
 #ifndef STORIOLA_PACKAGE_PACKAGEIMPORTHOOKS_H
 #define STORIOLA_PACKAGE_PACKAGEIMPORTHOOKS_H
 
+#include <QAtomicInt>
 #include <QString>
 
 // The importers and the page dependency tracker as the file utilities of foundation use
@@ -12,8 +13,10 @@ public:
     // Registers the operations below with QFileUtils.
     static void install();
 
-    static bool unpackEpub(const QString& archive, const QString& folder, QString* relativeOPFPath);
-    static bool unpackQuib(const QString& archive, const QString& folder, QString* relativeOPFPath);
+    static bool unpackEpub(const QString& archive, const QString& folder, QString* relativeOPFPath,
+        const QAtomicInt* cancel);
+    static bool unpackQuib(const QString& archive, const QString& folder, QString* relativeOPFPath,
+        const QAtomicInt* cancel);
     // The page's images and stylesheets follow while a hidden view loads it; the view (and
     // with it the tracker, which its page owns) goes once the load has finished.
     static void copyDependencies(const QString& htmlPath, const QString& targetFolder);

@@ -5,6 +5,7 @@
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -15,7 +16,25 @@ WQ_DECLARE_LOGGER("Quib")
 
 namespace {
 const QString EXTRACTOR_NAME = QStringLiteral("striptool");
+// How often a running extractor is checked for a cancel.
+const int CANCEL_POLL_MS = 50;
+
+// Waits for the process to end; a set cancel flag kills it, on the waiting thread.
+bool waitUnlessCancelled(QProcess& process, const QAtomicInt* cancel, int timeoutMs)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!process.waitForFinished(CANCEL_POLL_MS)) {
+        if (process.state() == QProcess::NotRunning)
+            return false;
+        if ((cancel && cancel->loadAcquire()) || deadline.hasExpired()) {
+            process.kill();
+            process.waitForFinished(Quib::START_TIMEOUT_MS);
+            return false;
+        }
+    }
+    return true;
 }
+} // namespace
 
 Quib::Quib(const QString& quibPath, const QString& outputFolder)
     : m_quibPath(quibPath)
@@ -44,7 +63,8 @@ int Quib::open()
         if (process.waitForStarted(START_TIMEOUT_MS))
             process.closeWriteChannel();
     }
-    const bool finished = !program.isEmpty() && process.waitForFinished(m_extractTimeoutMs);
+    const bool finished
+        = !program.isEmpty() && waitUnlessCancelled(process, m_cancel, m_extractTimeoutMs);
     if (process.state() != QProcess::NotRunning) {
         // A hung extractor must not hold the book opening for ever.
         logger().warn(

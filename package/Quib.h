@@ -1,6 +1,7 @@
 #ifndef STORIOLA_PACKAGE_QUIB_H
 #define STORIOLA_PACKAGE_QUIB_H
 
+#include <QAtomicInt>
 #include <QObject>
 
 class EPub;
@@ -17,10 +18,12 @@ public:
 
     // Runs the extractor: 0 on success, 1 when it ended with a non-zero exit code, 2 when
     // it could not be started or did not end normally. An extractor still running after the
-    // extraction time limit is killed and counts as not ended.
+    // extraction time limit, or when the cancel flag is set, is killed and counts as not ended.
     int open();
     // Tests only: the time limit of the extraction (EXTRACT_TIMEOUT_MS by default).
     void setExtractTimeout(int milliseconds) { m_extractTimeoutMs = milliseconds; }
+    // The flag (borrowed, read from the thread that calls open()) that cancels open().
+    void setCancelFlag(const QAtomicInt* cancel) { m_cancel = cancel; }
     // Unpacks the source archive that the extractor wrote and removes the archive.
     void extractSource();
     // The OPF path relative to the output folder; null when no source was unpacked.
@@ -41,6 +44,7 @@ private:
     QString m_outputFolder;
     EPub* m_epub = nullptr;
     int m_extractTimeoutMs = EXTRACT_TIMEOUT_MS;
+    const QAtomicInt* m_cancel = nullptr;
 };
 
 #endif

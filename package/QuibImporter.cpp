@@ -9,9 +9,11 @@ QuibImporter::QuibImporter(QObject* parent)
     : QObject(parent)
 { }
 
-Quib* QuibImporter::importQuib(const QString& quibPath, const QString& outputFolder)
+Quib* QuibImporter::importQuib(
+    const QString& quibPath, const QString& outputFolder, const QAtomicInt* cancel)
 {
     auto* quib = new Quib(quibPath, outputFolder);
+    quib->setCancelFlag(cancel);
     connect(quib, &Quib::emitConsoleMessage, this, &QuibImporter::emitConsoleMessage);
     emit emitConsoleMessage(tr("Opening Quib: ") + quibPath);
     if (quib->open() != 0) {

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_PACKAGE_QUIBIMPORTER_H
 #define STORIOLA_PACKAGE_QUIBIMPORTER_H
 
+#include <QAtomicInt>
 #include <QObject>
 
 class Quib;
@@ -14,8 +15,10 @@ class QuibImporter : public QObject
 public:
     explicit QuibImporter(QObject* parent = nullptr);
 
-    // The opened Quib, owned by the caller; null when the extractor did not succeed.
-    Quib* importQuib(const QString& quibPath, const QString& outputFolder);
+    // The opened Quib, owned by the caller; null when the extractor did not succeed or was
+    // cancelled through the flag (borrowed; see Quib::setCancelFlag).
+    Quib* importQuib(
+        const QString& quibPath, const QString& outputFolder, const QAtomicInt* cancel = nullptr);
 
 signals:
     void emitConsoleMessage(const QString& message);

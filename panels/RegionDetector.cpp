@@ -34,10 +34,10 @@ const uchar BACKGROUND = 255;
 // spreads rightwards (direction +1), from the right edge leftwards (direction -1). Every
 // pixel is compared with the one background mean, not with the pixel it was reached from.
 void growRegion(const cv::Mat& grey, cv::Mat& mask, std::deque<cv::Point>& queue, double mean,
-                int direction, int tolerance)
+    int direction, int tolerance)
 {
-    const cv::Point steps[] = {cv::Point(0, 1), cv::Point(direction, 1), cv::Point(direction, 0),
-                               cv::Point(direction, -1), cv::Point(0, -1)};
+    const cv::Point steps[] = { cv::Point(0, 1), cv::Point(direction, 1), cv::Point(direction, 0),
+        cv::Point(direction, -1), cv::Point(0, -1) };
     while (!queue.empty()) {
         const cv::Point point = queue.front();
         queue.pop_front();
@@ -63,7 +63,7 @@ cv::Mat createBackgroundRegion(const cv::Mat& grey, bool leftSide, double mean, 
     cv::Mat mask = cv::Mat::zeros(grey.size(), CV_8UC1);
     const cv::Point seed(leftSide ? 0 : grey.cols - 1, 0);
     mask.at<uchar>(seed) = BACKGROUND;
-    std::deque<cv::Point> queue {seed};
+    std::deque<cv::Point> queue { seed };
     growRegion(grey, mask, queue, mean, leftSide ? 1 : -1, tolerance);
     return mask;
 }
@@ -151,8 +151,7 @@ RegionDetector::RegionDetector()
     , m_leftMargin(0)
     , m_topMargin(0)
     , m_bottomMargin(0)
-{
-}
+{ }
 
 RegionDetector::~RegionDetector() = default;
 
@@ -164,19 +163,19 @@ void RegionDetector::setMargins(int right, int left, int top, int bottom)
     m_bottomMargin = bottom;
 }
 
-std::vector<Region> RegionDetector::getRegions(const std::string& imagePath, int red, int green,
-                                               int blue) const
+std::vector<Region> RegionDetector::getRegions(
+    const std::string& imagePath, int red, int green, int blue) const
 {
     std::vector<Region> regions;
     // The image decoder refuses some files by throwing (a page beyond its pixel limit, for
     // one), and a huge page may exhaust memory: such a page has no panels.
     try {
-        const cv::Mat loaded =
-            cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
+        const cv::Mat loaded
+            = cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
         if (loaded.empty() || loaded.type() != CV_8UC3)
             return regions;
-        cv::Mat image = clipMarginsFromImage(loaded, m_rightMargin, m_leftMargin, m_topMargin,
-                                             m_bottomMargin);
+        cv::Mat image = clipMarginsFromImage(
+            loaded, m_rightMargin, m_leftMargin, m_topMargin, m_bottomMargin);
         if (image.cols < EDGE_STRIP_WIDTH || image.rows < EDGE_STRIP_WIDTH)
             return regions;
 

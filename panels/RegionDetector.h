@@ -28,8 +28,8 @@ public:
     // otherwise the lighter edge of the page decides where the gutters begin.
     // An unreadable image, or one that the margins leave smaller than 5 pixels either way,
     // has no panels.
-    std::vector<Region> getRegions(const std::string& imagePath, int red, int green,
-                                   int blue) const;
+    std::vector<Region> getRegions(
+        const std::string& imagePath, int red, int green, int blue) const;
 
 private:
     int m_rightMargin;

@@ -14,7 +14,7 @@ const CounterMetric* errorMetric()
     static const CounterMetric s_error(QStringLiteral("error"));
     return &s_error;
 }
-}
+} // namespace
 
 const CounterMetric CounterMetric::TEXT_POPUP_CREATE(QStringLiteral("text-popup-create"));
 const CounterMetric CounterMetric::TEXT_POPUP_DELETE(QStringLiteral("text-popup-delete"));

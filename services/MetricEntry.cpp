@@ -9,14 +9,12 @@ MetricEntry::MetricEntry(const QString& feature, const Metric* metric, const QSt
     : m_feature(feature)
     , m_metric(metric)
     , m_value(value)
-{
-}
+{ }
 
 QString MetricEntry::toLogString() const
 {
     if (isCounter())
-        return QStringLiteral("CounterMetricEntry : %1%2 incremented")
-            .arg(m_feature, metricName());
+        return QStringLiteral("CounterMetricEntry : %1%2 incremented").arg(m_feature, metricName());
     return QStringLiteral("TimerMetricEntry : %1%2:%3%4")
         .arg(m_feature, metricName(), m_value, m_metric->getMetricUnitType());
 }

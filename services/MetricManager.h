@@ -12,6 +12,7 @@ namespace Velbin {
 namespace Metrics {
 
 class CounterMetric;
+class MetricsUploadThread;
 class ProfilerScope;
 class TimerMetric;
 
@@ -42,6 +43,9 @@ public:
     void setFeature(const QString& feature);
     QString currentFeature() const;
 
+    // The thread that uploads what logMetric hands over.
+    MetricsUploadThread* uploadThread() const;
+
 signals:
     // A measurement for the upload, made while reporting is on.
     void logMetric(const Velbin::Metrics::MetricEntry& entry);
@@ -52,6 +56,7 @@ private:
     // Logs the entry and hands it on for upload; the caller holds the mutex.
     void recordNTS(const MetricEntry& entry);
 
+    MetricsUploadThread* m_uploadThread;
     QHash<ProfilerScope*, QElapsedTimer> m_scopes;
     QString m_currentFeature;
     bool m_reportMetrics;

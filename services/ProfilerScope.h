@@ -12,8 +12,7 @@ class ProfilerScope
 public:
     explicit ProfilerScope(const TimerMetric* metric)
         : m_metric(metric)
-    {
-    }
+    { }
 
     const TimerMetric* getMetric() const { return m_metric; }
 

@@ -122,6 +122,7 @@ void ChooseCoverPage::setCoverImagePath(const QString& path)
 {
     m_coverPath = path;
     updateThumbnail();
+    emit completeChanged();
 }
 
 void ChooseCoverPage::setIsBookCreated(bool created)

@@ -13,8 +13,7 @@
 #include <QTest>
 #include <QWebView>
 
-namespace {
-} // namespace
+namespace { } // namespace
 
 class HtmlDependenciesTrackerTest : public QObject
 {

@@ -1,7 +1,7 @@
+#include "ZipFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
-#include "ZipFixture.h"
 #include "foundation/QFileUtils.h"
 
 #include <QDir>
@@ -13,14 +13,14 @@
 namespace {
 const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
 
-const QByteArray OPF =
-    "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-    "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
-    "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Story</dc:title>"
-    "</metadata><manifest><item id=\"p1\" href=\"page.xhtml\" "
-    "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p1\"/></spine>"
-    "</package>\n";
-}
+const QByteArray OPF
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\" unique-identifier=\"id\">"
+      "<metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>Story</dc:title>"
+      "</metadata><manifest><item id=\"p1\" href=\"page.xhtml\" "
+      "media-type=\"application/xhtml+xml\"/></manifest><spine><itemref idref=\"p1\"/></spine>"
+      "</package>\n";
+} // namespace
 
 // Opening a book from its chosen file: an OPF as it is, an EPUB or a Quib unpacked beside it.
 class OpfLookupTest : public QObject
@@ -28,10 +28,7 @@ class OpfLookupTest : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        qputenv("PATH", QFile::encodeName(BIN_DIR) + ':' + qgetenv("PATH"));
-    }
+    void initTestCase() { qputenv("PATH", QFile::encodeName(BIN_DIR) + ':' + qgetenv("PATH")); }
 
     void epubIsUnpackedBesideItIntoAFreshFolder()
     {
@@ -72,8 +69,8 @@ private slots:
         writeFile(book + "/content.opf", OPF);
         writeFile(book + "/page.xhtml", "<html xmlns=\"http://www.w3.org/1999/xhtml\"/>");
         QProcess grevlin;
-        grevlin.start(BIN_DIR + "/grevlin",
-            { "-locale", "en", "-o", "Story.quib", book + "/content.opf" });
+        grevlin.start(
+            BIN_DIR + "/grevlin", { "-locale", "en", "-o", "Story.quib", book + "/content.opf" });
         QVERIFY(grevlin.waitForFinished(30000));
         QCOMPARE(grevlin.exitCode(), 0);
 
@@ -95,8 +92,8 @@ private slots:
 
         QVERIFY(QFileUtils::copyHtmlWithDependencies(source, target, "toc.html"));
         QCOMPARE(readFile(target.filePath("toc.html")), readFile(source));
-        QTRY_COMPARE_WITH_TIMEOUT(readFile(target.filePath("css/toc.css")),
-            QByteArray("body { color: red; }"), 10000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            readFile(target.filePath("css/toc.css")), QByteArray("body { color: red; }"), 10000);
 
         LogCapture log;
         QVERIFY(!QFileUtils::copyHtmlWithDependencies(dir.filePath("missing.html"), target, "x"));

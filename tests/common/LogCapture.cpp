@@ -19,7 +19,7 @@ public:
     LOG4CXX_CAST_ENTRY_CHAIN(AppenderSkeleton)
     END_LOG4CXX_CAST_MAP()
 
-    void close() override {}
+    void close() override { }
     bool requiresLayout() const override { return false; }
 
     QStringList lines() const
@@ -38,8 +38,8 @@ protected:
     {
         const QString line = QStringLiteral("%1 %2 - %3")
                                  .arg(QString::fromStdString(event->getLevel()->toString()),
-                                      QString::fromStdString(event->getLoggerName()),
-                                      QString::fromStdString(event->getMessage()));
+                                     QString::fromStdString(event->getLoggerName()),
+                                     QString::fromStdString(event->getMessage()));
         QMutexLocker lock(&m_mutex);
         m_lines << line;
     }

@@ -15,7 +15,7 @@ void handler(QtMsgType type, const QMessageLogContext&, const QString& message)
     else if (type == QtWarningMsg)
         s_warnings << message;
 }
-}
+} // namespace
 
 MessageCapture::MessageCapture()
 {

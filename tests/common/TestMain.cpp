@@ -28,8 +28,8 @@ int main(int argc, char** argv)
     qputenv("XDG_CACHE_HOME", root + "/.cache");
     const QByteArray runtime = root + "/runtime";
     QDir().mkpath(QFile::decodeName(runtime));
-    QFile::setPermissions(QFile::decodeName(runtime),
-                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QFile::setPermissions(
+        QFile::decodeName(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime);
     QDir().mkpath(QFile::decodeName(root + "/Documents"));
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))

@@ -21,11 +21,11 @@ std::vector<Entry>& entries()
 }
 
 QString s_currentClass;
-}
+} // namespace
 
 bool TestRegistry::add(const char* name, Factory factory)
 {
-    entries().push_back({QString::fromLatin1(name), std::move(factory)});
+    entries().push_back({ QString::fromLatin1(name), std::move(factory) });
     return true;
 }
 

@@ -23,8 +23,8 @@ public:
     static QString currentClass();
 };
 
-#define STORIOLA_TEST(Class)                                                                   \
-    static const bool s_registered_##Class =                                                   \
-        TestRegistry::add(#Class, [] { return static_cast<QObject*>(new Class); });
+#define STORIOLA_TEST(Class)                                                                       \
+    static const bool s_registered_##Class                                                         \
+        = TestRegistry::add(#Class, [] { return static_cast<QObject*>(new Class); });
 
 #endif

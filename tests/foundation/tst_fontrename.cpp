@@ -28,7 +28,7 @@ quint32 sum(const QByteArray& data)
         total += qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(data.constData() + i));
     return total;
 }
-}
+} // namespace
 
 class FontRenameTest : public QObject
 {
@@ -48,7 +48,7 @@ private slots:
 
         const int id = QFontDatabase::addApplicationFontFromData(renamed);
         QVERIFY(id >= 0);
-        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList{"wqFontA1b2C3"});
+        QCOMPARE(QFontDatabase::applicationFontFamilies(id), QStringList { "wqFontA1b2C3" });
         QFontDatabase::removeApplicationFont(id);
 
         // Renaming again gives the next name; the glyphs stay.
@@ -102,7 +102,8 @@ private slots:
         QByteArray font = readFont();
         if (font.isEmpty())
             QSKIP("DejaVu Sans is not installed");
-        const int tables = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(font.constData() + 4));
+        const int tables
+            = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(font.constData() + 4));
         for (int i = 0; i < tables; ++i) {
             const int record = 12 + i * 16;
             if (font.mid(record, 4) != "name")

@@ -21,15 +21,15 @@ private:
 
         Window()
         {
-            for (const char* name : {"BookManager", "FontManagerDockWidget", "PanelManagerDock",
-                                     "ImageManager", "PropertiesDock", "ConsoleDock"}) {
+            for (const char* name : { "BookManager", "FontManagerDockWidget", "PanelManagerDock",
+                     "ImageManager", "PropertiesDock", "ConsoleDock" }) {
                 auto dock = new QDockWidget(QString::fromLatin1(name), &window);
                 dock->setObjectName(QString::fromLatin1(name));
                 window.addDockWidget(Qt::LeftDockWidgetArea, dock);
                 docks.insert(dock->objectName(), dock);
             }
-            for (const char* name : {"FileToolbar", "ViewToolbar", "PageToolbar", "MangaToolbar",
-                                     "PanelToolbar", "ComicToolBar", "RichTextToolbar"}) {
+            for (const char* name : { "FileToolbar", "ViewToolbar", "PageToolbar", "MangaToolbar",
+                     "PanelToolbar", "ComicToolBar", "RichTextToolbar" }) {
                 auto toolbar = new QToolBar(QString::fromLatin1(name), &window);
                 toolbar->setObjectName(QString::fromLatin1(name));
                 window.addToolBar(Qt::BottomToolBarArea, toolbar);
@@ -46,18 +46,19 @@ private slots:
         QTest::addColumn<QStringList>("shownDocks");
         QTest::addColumn<QStringList>("hiddenToolbars");
         QTest::addColumn<QStringList>("shownToolbars");
-        QTest::newRow("comic") << Velbin::DEFAULT_COMIC_LAYOUT_STATE << QStringList{"BookManager"}
-                               << QStringList{"FileToolbar", "ViewToolbar", "PageToolbar",
-                                              "PanelToolbar", "RichTextToolbar"}
-                               << QStringList{"ComicToolBar"};
+        QTest::newRow("comic") << Velbin::DEFAULT_COMIC_LAYOUT_STATE
+                               << QStringList { "BookManager" }
+                               << QStringList { "FileToolbar", "ViewToolbar", "PageToolbar",
+                                      "PanelToolbar", "RichTextToolbar" }
+                               << QStringList { "ComicToolBar" };
         QTest::newRow("kids") << Velbin::DEFAULT_KIDSBOOK_LAYOUT_STATE
-                              << QStringList{"BookManager"}
-                              << QStringList{"FileToolbar", "ViewToolbar", "PageToolbar"}
-                              << QStringList{"RichTextToolbar"};
+                              << QStringList { "BookManager" }
+                              << QStringList { "FileToolbar", "ViewToolbar", "PageToolbar" }
+                              << QStringList { "RichTextToolbar" };
         QTest::newRow("manga") << Velbin::DEFAULT_MANGA_LAYOUT_STATE
-                               << QStringList{"BookManager", "PanelManagerDock"}
-                               << QStringList{"FileToolbar", "PageToolbar"}
-                               << QStringList{"ViewToolbar", "MangaToolbar"};
+                               << QStringList { "BookManager", "PanelManagerDock" }
+                               << QStringList { "FileToolbar", "PageToolbar" }
+                               << QStringList { "ViewToolbar", "MangaToolbar" };
     }
 
     void statesPlaceDocksAndToolbars()
@@ -72,9 +73,9 @@ private slots:
         QVERIFY(w.window.restoreState(state, 0));
 
         QCOMPARE(w.window.dockWidgetArea(w.docks["BookManager"]), Qt::LeftDockWidgetArea);
-        for (const char* name : {"FontManagerDockWidget", "PanelManagerDock", "ImageManager"})
+        for (const char* name : { "FontManagerDockWidget", "PanelManagerDock", "ImageManager" })
             QCOMPARE(w.window.dockWidgetArea(w.docks[name]), Qt::RightDockWidgetArea);
-        for (const char* name : {"PropertiesDock", "ConsoleDock"})
+        for (const char* name : { "PropertiesDock", "ConsoleDock" })
             QCOMPARE(w.window.dockWidgetArea(w.docks[name]), Qt::BottomDockWidgetArea);
         for (auto it = w.docks.cbegin(); it != w.docks.cend(); ++it)
             QCOMPARE(it.value()->isVisible(), shownDocks.contains(it.key()));
@@ -94,8 +95,8 @@ private slots:
         // The editing toolbars sit on a row of their own below the file, view and page row.
         const QString kind = QString::fromLatin1(QTest::currentDataTag());
         if (kind != "manga")
-            QVERIFY(w.window.toolBarBreak(w.toolbars[kind == "comic" ? "PanelToolbar"
-                                                                      : "RichTextToolbar"]));
+            QVERIFY(w.window.toolBarBreak(
+                w.toolbars[kind == "comic" ? "PanelToolbar" : "RichTextToolbar"]));
     }
 
     void geometries()

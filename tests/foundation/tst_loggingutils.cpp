@@ -5,6 +5,7 @@
 
 #include <log4cxx/logger.h>
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -66,6 +67,21 @@ private slots:
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QVERIFY(file.readAll().contains("WARN LoggingUtilsTest - written to the file"));
+    }
+
+    // Backups roll beside the log even when its folder name holds pattern characters.
+    void logRollsOverInAFolderWithPercentSigns()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("100%d %i book/misc/book.log");
+        const LoggingUtils::AppenderHandle appender
+            = LoggingUtils::addRollingFileAppender(path, 200, 2);
+        QVERIFY(appender);
+        for (int i = 0; i < 20; ++i)
+            Logger("LoggingUtilsTest").warn(QStringLiteral("line number %1").arg(i));
+        LoggingUtils::removeAppender(appender);
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files),
+            QStringList({ "book.log", "book.log.1", "book.log.2" }));
     }
 };
 

@@ -25,8 +25,8 @@ private slots:
     void storeLivesInTheConfigFolder()
     {
         settings()->setMetricsReporting(false);
-        const QString expected =
-            qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Marvok/QTRV.ini");
+        const QString expected
+            = qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Marvok/QTRV.ini");
         QVERIFY2(QFileInfo::exists(expected), qPrintable(expected));
         QSettings raw(expected, QSettings::IniFormat);
         QCOMPARE(raw.value("metrics/reportmetrics").toString(), QStringLiteral("false"));
@@ -60,7 +60,7 @@ private slots:
         int actualWidth = 0;
         int actualHeight = 0;
         settings()->getDeviceDimension(Velbin::BookType(type), Velbin::BookOrientation(orientation),
-                                       &actualWidth, &actualHeight);
+            &actualWidth, &actualHeight);
         QCOMPARE(actualWidth, width);
         QCOMPARE(actualHeight, height);
     }
@@ -82,9 +82,9 @@ private slots:
         QSettings().setValue("device-mode", "Velbin Corvex");
         LogCapture log;
         QCOMPARE(settings()->getPreferredDeviceMode(Velbin::MANGA_BOOK),
-                 QStringLiteral("Velbin Velmora"));
+            QStringLiteral("Velbin Velmora"));
         QCOMPARE(settings()->getPreferredDeviceMode(Velbin::COMIC_BOOK),
-                 QStringLiteral("Velbin Corvex"));
+            QStringLiteral("Velbin Corvex"));
         QVERIFY(log.messages("WARN").isEmpty());
     }
 
@@ -99,9 +99,9 @@ private slots:
     {
         settings()->addToRecentOpenBooks("A");
         settings()->addToRecentOpenBooks("B");
-        QCOMPARE(settings()->getRecentOpenBooks(), QStringList({"B", "A"}));
+        QCOMPARE(settings()->getRecentOpenBooks(), QStringList({ "B", "A" }));
         settings()->addToRecentOpenBooks("A");
-        QCOMPARE(settings()->getRecentOpenBooks(), QStringList({"A", "B"}));
+        QCOMPARE(settings()->getRecentOpenBooks(), QStringList({ "A", "B" }));
     }
 
     void recentBooksAreCappedAtTen()
@@ -129,20 +129,21 @@ private slots:
 
     void defaultPaths()
     {
-        const QString documents =
-            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        const QString documents
+            = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
         QCOMPARE(settings()->getDefaultPath(WQSettings::LAST_OPEN), documents);
         QCOMPARE(settings()->getDefaultPath(WQSettings::LIBRARY_PATH), QDir::homePath());
 
-        QSettings().setValue("ui/recent", QStringList{"x"});
+        QSettings().setValue("ui/recent", QStringList { "x" });
         QCOMPARE(settings()->getDefaultPath(WQSettings::RECENT_BOOKS), documents);
 
         settings()->setDefaultPath(WQSettings::RESOURCES_DIR, QString());
         QVERIFY(!QSettings().contains("book/resourcesdir"));
         settings()->setDefaultPath(WQSettings::RECENT_BOOKS, "/somewhere");
-        QCOMPARE(QSettings().value("ui/recent").toStringList(), QStringList{"x"});
+        QCOMPARE(QSettings().value("ui/recent").toStringList(), QStringList { "x" });
         settings()->setDefaultPath(WQSettings::RESOURCES_DIR, "/pictures");
-        QCOMPARE(settings()->getDefaultPath(WQSettings::RESOURCES_DIR), QStringLiteral("/pictures"));
+        QCOMPARE(
+            settings()->getDefaultPath(WQSettings::RESOURCES_DIR), QStringLiteral("/pictures"));
         QCOMPARE(QSettings().value("book/resourcesdir").toString(), QStringLiteral("/pictures"));
     }
 
@@ -232,14 +233,16 @@ private slots:
         QCOMPARE(Velbin::WQ_DEFAULT_FILE_TEMPLATE, QStringLiteral("mrvk-wq-style-template.css"));
         QCOMPARE(Velbin::WQ_DEVICE_MODES.first(), QStringLiteral("Velbin Corvex"));
         QCOMPARE(Velbin::FFV1_DEVICE_MODES.first(), QStringLiteral("Velbin Corvex"));
-        QCOMPARE(Velbin::FFV2_DEVICE_MODES, QStringList{"Velbin Velmora"});
+        QCOMPARE(Velbin::FFV2_DEVICE_MODES, QStringList { "Velbin Velmora" });
     }
 
     void languageMap()
     {
         QCOMPARE(Velbin::WQ_LANG_MAP.size(), 33);
         QCOMPARE(Velbin::WQ_LANG_MAP.value("nb"), QString::fromUtf8("Bokm\xc3\xa5l Norwegian"));
-        QCOMPARE(Velbin::WQ_LANG_MAP.value("frp"), QString::fromUtf8("Proven\xc3\xa7" "al"));
+        QCOMPARE(Velbin::WQ_LANG_MAP.value("frp"),
+            QString::fromUtf8("Proven\xc3\xa7"
+                              "al"));
         QCOMPARE(Velbin::WQ_LANG_MAP.value("cy-GB"), QStringLiteral("Welsh"));
         QVERIFY(!Velbin::WQ_LANG_MAP.contains("cy"));
     }

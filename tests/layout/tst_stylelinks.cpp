@@ -51,16 +51,16 @@ private slots:
         DomStyleLinks dom(document.documentElement());
 
         QCOMPARE(web.hrefs(CREATED, "1"), dom.hrefs(CREATED, "1"));
-        QCOMPARE(web.hrefs(CREATED, "1"), QStringList({"first.css", "second.css"}));
+        QCOMPARE(web.hrefs(CREATED, "1"), QStringList({ "first.css", "second.css" }));
         QCOMPARE(web.getLinkHref(CREATED, "1"), QStringLiteral("second.css"));
         QCOMPARE(web.firstLinkHref(), dom.firstLinkHref());
 
         web.deDuplicateLinks(CREATED, "1", "mrvk-wq-style-Page-1.css");
-        QCOMPARE(headLinks(root), QStringList({"../t.css", "mrvk-wq-style-Page-1.css"}));
-        QCOMPARE(web.hrefs(CREATED, "1"), QStringList{"mrvk-wq-style-Page-1.css"});
+        QCOMPARE(headLinks(root), QStringList({ "../t.css", "mrvk-wq-style-Page-1.css" }));
+        QCOMPARE(web.hrefs(CREATED, "1"), QStringList { "mrvk-wq-style-Page-1.css" });
 
         web.removeLinks(CREATED, "1");
-        QCOMPARE(headLinks(root), QStringList{"../t.css"});
+        QCOMPARE(headLinks(root), QStringList { "../t.css" });
         QVERIFY(web.hrefs(CREATED, "1").isEmpty());
     }
 };

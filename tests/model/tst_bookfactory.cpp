@@ -35,8 +35,8 @@ private:
     // A children's package with the given generator and source, and the entries the
     // package check asks for.
     QString writePackage(const QString& generator, const QString& source,
-                         const QString& bookType = QStringLiteral("children"),
-                         const QString& fixedLayout = QStringLiteral("true"))
+        const QString& bookType = QStringLiteral("children"),
+        const QString& fixedLayout = QStringLiteral("true"))
     {
         const QString folder = freshFolder(m_dir);
         const QString metadata = "<dc:title>Moon</dc:title>"
@@ -54,9 +54,12 @@ private slots:
         QTest::addColumn<int>("type");
         QTest::addColumn<QString>("className");
         QTest::addColumn<QString>("feature");
-        QTest::newRow("comic") << 0 << "Velbin::ComicBook" << "comic";
-        QTest::newRow("kids") << 1 << "Velbin::KidsBook" << "kids";
-        QTest::newRow("manga") << 2 << "Velbin::MangaBook" << "manga";
+        QTest::newRow("comic") << 0 << "Velbin::ComicBook"
+                               << "comic";
+        QTest::newRow("kids") << 1 << "Velbin::KidsBook"
+                              << "kids";
+        QTest::newRow("manga") << 2 << "Velbin::MangaBook"
+                               << "manga";
     }
 
     void newBookOfEachKind()
@@ -102,7 +105,7 @@ private slots:
         QVERIFY(book);
         QCOMPARE(console.count(), 1);
         QCOMPARE(console.first().first().toString(),
-                 QStringLiteral("Cover image could not be scaled or copied!"));
+            QStringLiteral("Cover image could not be scaled or copied!"));
     }
 
     void savedChildrensBookOpensAndIsTimed()
@@ -131,15 +134,19 @@ private slots:
         QTest::addColumn<QString>("generator");
         QTest::addColumn<QString>("source");
         QTest::addColumn<bool>("accepted");
-        QTest::newRow("this program") << "Panelora-1.0" << "QTRV/1.003/baebfe4/mac" << true;
-        QTest::newRow("stamp alone") << "Panelora-1.0" << "QTRV" << false;
-        QTest::newRow("empty source") << "Panelora-1.0" << "" << false;
+        QTest::newRow("this program") << "Panelora-1.0"
+                                      << "QTRV/1.003/baebfe4/mac" << true;
+        QTest::newRow("stamp alone") << "Panelora-1.0"
+                                     << "QTRV" << false;
+        QTest::newRow("empty source") << "Panelora-1.0"
+                                      << "" << false;
         QTest::newRow("no source") << "Panelora-1.0" << QString() << false;
-        QTest::newRow("foreign piece first")
-            << "Panelora-1.0" << "Other Tool 2#QTRV/1.003/baebfe4/mac" << false;
-        QTest::newRow("generator in lower case")
-            << "panelora-1.0" << "QTRV/1.003/baebfe4/mac" << false;
-        QTest::newRow("other generator") << "Other" << "QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("foreign piece first") << "Panelora-1.0"
+                                             << "Other Tool 2#QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("generator in lower case") << "panelora-1.0"
+                                                 << "QTRV/1.003/baebfe4/mac" << false;
+        QTest::newRow("other generator") << "Other"
+                                         << "QTRV/1.003/baebfe4/mac" << false;
     }
 
     void acceptanceRule()
@@ -211,8 +218,8 @@ private slots:
     {
         const QString broken = freshFolder(m_dir) + "/content.opf";
         writeFile(broken, "<package><metadata>");
-        const QString notFixed = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac",
-                                              "children", "false");
+        const QString notFixed
+            = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac", "children", "false");
         QSignalSpy refused(BookFactory::getInstance(), &BookFactory::notCreatedByTool);
         LogCapture log;
         QVERIFY(!BookFactory::getInstance()->getBook(broken));

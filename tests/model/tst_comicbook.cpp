@@ -187,9 +187,11 @@ private slots:
             }
             return names;
         };
-        // The package keeps a fresh stamp and fresh page entries on every save.
+        // The package carries the save's time stamp: within the same second it is unchanged too.
         QVERIFY(book.save());
-        QCOMPARE(rewritten(), QStringList { "content.opf" });
+        const QStringList unchanged = rewritten();
+        QVERIFY2(unchanged.isEmpty() || unchanged == QStringList { "content.opf" },
+            qPrintable(unchanged.join(' ')));
         const QString deleted = second->getHTMLPath();
         book.deletePage(second, true);
         QVERIFY(!QFileInfo::exists(deleted));

@@ -80,8 +80,8 @@ private slots:
                             "</div></body></html>");
         QVERIFY(page->save());
         const QString saved = QString::fromUtf8(readFile(page->getHTMLPath()));
-        QVERIFY2(saved.contains("data-app-mrvk-magnify='{\"targetId\":\"mag-1\"}'"),
-                 qPrintable(saved));
+        QVERIFY2(
+            saved.contains("data-app-mrvk-magnify='{\"targetId\":\"mag-1\"}'"), qPrintable(saved));
     }
 
     void insertedPagesAreNumbered()

@@ -123,7 +123,7 @@ private slots:
 
         // The contour search meets the panels from the top of the page down and lists the
         // last one met first.
-        const QList<QRect> all {BOTTOM_RIGHT_PANEL, BOTTOM_LEFT_PANEL, TOP_PANEL};
+        const QList<QRect> all { BOTTOM_RIGHT_PANEL, BOTTOM_LEFT_PANEL, TOP_PANEL };
         // Gutters unlike the given colour: only the frame round the page is background.
         const QRect wholePage(5, 5, 295, 393);
         const Page white;
@@ -156,17 +156,17 @@ private slots:
         QTest::newRow("dark gutters") << dark << Margins() << -1 << all;
         QTest::newRow("dark gutters, their grey given") << dark << Margins() << 70 << all;
         QTest::newRow("dark gutters, white given: the page is one panel")
-            << dark << Margins() << 255 << QList<QRect> {wholePage};
-        QTest::newRow("darker left edge: grown from the right") << darkLeftEdge << Margins()
-                                                                 << -1 << all;
+            << dark << Margins() << 255 << QList<QRect> { wholePage };
+        QTest::newRow("darker left edge: grown from the right")
+            << darkLeftEdge << Margins() << -1 << all;
         QTest::newRow("29 grey levels off white is gutter")
             << lightGreyGutters << Margins() << 255 << all;
         QTest::newRow("30 grey levels off white is not")
-            << greyGutters << Margins() << 255 << QList<QRect> {wholePage};
+            << greyGutters << Margins() << 255 << QList<QRect> { wholePage };
         QTest::newRow("margins in the gutters keep page coordinates")
             << white << inGutters << -1 << all;
         QTest::newRow("bottom margin cuts the lower panels off")
-            << white << noLowerRow << -1 << QList<QRect> {TOP_PANEL};
+            << white << noLowerRow << -1 << QList<QRect> { TOP_PANEL };
         QTest::newRow("margins leave no width") << white << noWidth << -1 << QList<QRect>();
         QTest::newRow("margins leave no height") << white << noHeight << 255 << QList<QRect>();
         QTest::newRow("blank page") << blank << Margins() << -1 << QList<QRect>();
@@ -183,8 +183,8 @@ private slots:
         const std::string path = save(drawPage(page), QStringLiteral("page.png"));
         const QList<QRect> actual = toRects(detect(path, margins, grey));
 
-        const QString message =
-            QStringLiteral("found %1, expected %2").arg(describe(actual), describe(expected));
+        const QString message
+            = QStringLiteral("found %1, expected %2").arg(describe(actual), describe(expected));
         QVERIFY2(actual.size() == expected.size(), qPrintable(message));
         for (int i = 0; i < actual.size(); ++i)
             QVERIFY2(near(actual.at(i), expected.at(i)), qPrintable(message));
@@ -210,11 +210,10 @@ private slots:
 
         QTest::newRow("missing file") << QByteArray() << Margins() << -1;
         QTest::newRow("empty file") << QByteArray("") << Margins() << -1;
-        QTest::newRow("not an image") << QByteArray("\x89PNG\r\n\x1a\n not really") << Margins()
-                                      << -1;
+        QTest::newRow("not an image")
+            << QByteArray("\x89PNG\r\n\x1a\n not really") << Margins() << -1;
         QTest::newRow("truncated image") << truncatedPng << Margins() << -1;
-        QTest::newRow("narrower than the edge strips, colour given") << tinyPng << Margins()
-                                                                     << 255;
+        QTest::newRow("narrower than the edge strips, colour given") << tinyPng << Margins() << 255;
         QTest::newRow("negative margin") << tinyPng << negative << -1;
     }
 

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TESTS_RUNNERS_RUNNERFIXTURE_H
 #define STORIOLA_TESTS_RUNNERS_RUNNERFIXTURE_H
 
+#include "common/FakePrograms.h"
 #include "common/TestFiles.h"
 
 #include <QColor>
@@ -17,43 +18,12 @@ namespace RunnerFixture {
 const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
 const QString FAKE_PROCESS = QStringLiteral(STORIOLA_FAKE_PROCESS);
 
-// Sets environment variables (an empty value unsets one) until it goes.
-class Environment
-{
-public:
-    explicit Environment(const QMap<QByteArray, QByteArray>& values);
-    ~Environment();
-    void set(const QByteArray& name, const QByteArray& value);
-
-private:
-    QMap<QByteArray, QByteArray> m_old;
-    QList<QByteArray> m_unset;
-};
-
-// A folder of fake programs (links to the fake process helper under the given names), made
-// the program lookup's first folder until it goes; the previous folder comes back then.
-class FakePrograms
-{
-public:
-    explicit FakePrograms(const QStringList& names = {});
-    ~FakePrograms();
-    // Puts the real program found at path into the folder under its own name.
-    void addReal(const QString& path);
-    QString folder() const { return m_dir.path(); }
-
-private:
-    QTemporaryDir m_dir;
-    QString m_previous;
-};
-
-// Every line the fake process recorded in the file (see tests/common/fakeprocess.cpp).
-QList<QJsonObject> records(const QString& file);
-QStringList recordedArguments(const QString& file, int index = 0);
-// Processes events until the file exists; false after timeoutMs.
-bool waitForFile(const QString& path, int timeoutMs = 20000);
-// Processes events until the fake process has written count whole lines into the record file
-// (the file appears before its line is written); false after timeoutMs.
-bool waitForRecord(const QString& path, int count = 1, int timeoutMs = 20000);
+using FakeProgramFixture::Environment;
+using FakeProgramFixture::FakePrograms;
+using FakeProgramFixture::recordedArguments;
+using FakeProgramFixture::records;
+using FakeProgramFixture::waitForFile;
+using FakeProgramFixture::waitForRecord;
 
 // The file names of the paths, in their order.
 QStringList namesOf(const QStringList& paths);

@@ -276,7 +276,7 @@ private slots:
         GrevlinBuilder builder;
         Console console(builder);
         QSignalSpy finished(&builder, &GrevlinBuilder::buildFinished);
-        builder.buildFile(freshBook(), "content.quib", m_dir.filePath("never.quib"));
+        QVERIFY(!builder.buildFile(freshBook(), "content.quib", m_dir.filePath("never.quib")));
         QCOMPARE(console.lines.size(), 1);
         QVERIFY(!console.lines.first().isEmpty());
         QTest::qWait(200);

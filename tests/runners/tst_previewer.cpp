@@ -1,3 +1,4 @@
+#include "../archives/ZipFixture.h"
 #include "RunnerFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
@@ -13,6 +14,9 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
 
 using namespace RunnerFixture;
 using Velbin::VelbinPreviewer::VelbinPreviewerHelper;
@@ -32,6 +36,22 @@ QString compileBook(const QString& folder)
         return QString();
     return folder + "/book.quib";
 }
+
+// A children's page with a picture, a text box styled by the book's stylesheet, a tap
+// target with its hidden pop-up, and a script that must not run.
+const char KIDS_PAGE[]
+    = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+      "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title>\n"
+      "<link rel=\"stylesheet\" type=\"text/css\" href=\"../css/book.css\"/></head>\n"
+      "<body><div class=\"fs\"><img src=\"../images/one.png\" alt=\"\"/>\n"
+      "<div class=\"txt\" id=\"t1\">Once upon a time</div>\n"
+      "<a class=\"app-mrvk-magnify\" id=\"tap1\" style=\"position: absolute; left: 0px; top: 0px; "
+      "display: block; width: 300px; height: 300px;\"\n"
+      " data-app-mrvk-magnify='{\"sourceId\":\"t1\",\"targetId\":\"pop1\",\"ordinal\":1}'>Tap</a>\n"
+      "<div id=\"pop1\" style=\"display: none;\">A secret</div>\n"
+      "<script type=\"text/javascript\">document.getElementById(\"t1\").textContent = \"script "
+      "ran\";</script>\n"
+      "</div></body></html>\n";
 } // namespace
 
 class VelbinPreviewerHelperTest : public QObject
@@ -209,7 +229,9 @@ private slots:
         QCOMPARE(window.currentPage(), 2);
         QCOMPARE(window.pageNumberText(), QStringLiteral("Page 3 of 3"));
         QVERIFY(window.pageImage().isNull());
-        QCOMPARE(window.message(), QStringLiteral("This page has no picture."));
+        // A page without a picture still shows its document.
+        QTRY_VERIFY(window.pageText().contains("The end"));
+        QVERIFY(window.message().isEmpty());
         QVERIFY(!next->isEnabled());
         // Past the last page nothing moves.
         QTest::keyClick(&window, Qt::Key_Right);
@@ -220,6 +242,73 @@ private slots:
         QCOMPARE(window.currentPage(), 0);
         QTest::keyClick(&window, Qt::Key_Left);
         QCOMPARE(window.currentPage(), 0);
+    }
+
+    void pagesShowTheAuthorsDocument()
+    {
+        const QString folder = m_dir.filePath("kids");
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        writeFile(folder + "/html/page-1.xhtml", KIDS_PAGE);
+        writeFile(folder + "/css/book.css", "div.txt { color: rgb(0, 128, 0); }\n");
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "kids.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(folder + "/kids.quib"));
+        window.resize(600, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!ready.isEmpty() && !window.pageText().isEmpty());
+        // Its text, styled by its stylesheet, scripts off; unpacked away from the book.
+        QVERIFY2(window.pageText().contains("Once upon a time"), qPrintable(window.pageText()));
+        QVERIFY(!window.documentPath().startsWith(QFileInfo(folder).canonicalFilePath()));
+        QWebFrame* frame = window.documentView()->page()->mainFrame();
+        QCOMPARE(frame->findFirstElement("#t1").styleProperty("color", QWebElement::ComputedStyle),
+            QStringLiteral("rgb(0, 128, 0)"));
+
+        // A double click on the tap target shows its pop-up, a second one hides it again.
+        QWebElement popup = frame->findFirstElement("#pop1");
+        QCOMPARE(
+            popup.styleProperty("display", QWebElement::ComputedStyle), QStringLiteral("none"));
+        const QPoint tap = frame->findFirstElement("#tap1").geometry().center()
+            * window.documentView()->zoomFactor();
+        QTest::mouseDClick(window.documentView(), Qt::LeftButton, Qt::NoModifier, tap);
+        QCOMPARE(
+            popup.styleProperty("display", QWebElement::ComputedStyle), QStringLiteral("block"));
+        QVERIFY(window.togglePopupAt(tap));
+        QCOMPARE(
+            popup.styleProperty("display", QWebElement::ComputedStyle), QStringLiteral("none"));
+        QVERIFY(!window.togglePopupAt(QPoint(590, 790)));
+
+        // The next page, a picture page, shows its picture in its document.
+        QTest::keyClick(&window, Qt::Key_Right);
+        QTRY_VERIFY(window.documentPath().endsWith("page-2.xhtml"));
+        QVERIFY(isNear(window.pageImage().pixelColor(4, 3), Qt::blue, 0));
+    }
+
+    void hostileSourceShowsTheError()
+    {
+        const QString inner = m_dir.filePath("hostile-source.zip");
+        QVERIFY(ZipFixture::write(inner,
+            { { "content.opf", "<package/>" }, { "html/page-1.xhtml", "<html/>" },
+                { "../outside.xhtml", "<html>not for you</html>" } }));
+        const QByteArray manifest
+            = "{\"format\": 1, \"title\": \"Hostile\", "
+              "\"package\": \"content.opf\", \"source\": \"source/book.zip\", "
+              "\"pages\": [{\"document\": \"html/page-1.xhtml\", \"images\": []}]}";
+        const QString quib = m_dir.filePath("hostile.quib");
+        QVERIFY(ZipFixture::write(quib,
+            { { "mimetype", "application/x-velbin-quib" }, { "META-INF/quib.json", manifest },
+                { "source/book.zip", readFile(inner) } }));
+        PreviewWindow window;
+        QVERIFY(!window.openBook(quib));
+        QVERIFY2(window.message().contains("unsafe entry: ../outside.xhtml"),
+            qPrintable(window.message()));
+        QVERIFY(window.documentPath().isEmpty());
+        QCOMPARE(window.pageCount(), 0);
     }
 
     void fileThatIsNoQuibGetsAMessage_data()

@@ -37,10 +37,7 @@ class MetricManagerTest : public QObject
 
 private slots:
     // The manager is made by the first test below: it reads the stored choice then.
-    void initTestCase()
-    {
-        Velbin::Settings::WQSettings::getInstance()->setMetricsReporting(false);
-    }
+    void initTestCase() { Velbin::Settings::WQSettings::getInstance()->setMetricsReporting(false); }
 
     void cleanup()
     {
@@ -66,9 +63,9 @@ private slots:
 
         const QStringList lines = timerLines(log);
         QCOMPARE(lines.size(), 1);
-        const QRegularExpressionMatch match =
-            QRegularExpression(QStringLiteral("TimerMetricEntry : comicbook-open:(\\d+)ms$"))
-                .match(lines.first());
+        const QRegularExpressionMatch match
+            = QRegularExpression(QStringLiteral("TimerMetricEntry : comicbook-open:(\\d+)ms$"))
+                  .match(lines.first());
         QVERIFY2(match.hasMatch(), qPrintable(lines.first()));
         QVERIFY2(match.captured(1).toInt() >= 20, qPrintable(lines.first()));
     }
@@ -122,13 +119,12 @@ private slots:
     void lookupByName()
     {
         QCOMPARE(CounterMetric::fromString(QStringLiteral("text-popup-unlink")),
-                 &CounterMetric::TEXT_POPUP_UNLINK);
-        QCOMPARE(TimerMetric::fromString(QStringLiteral("test-metric")),
-                 &TimerMetric::TEST_METRIC);
+            &CounterMetric::TEXT_POPUP_UNLINK);
+        QCOMPARE(TimerMetric::fromString(QStringLiteral("test-metric")), &TimerMetric::TEST_METRIC);
 
         LogCapture log;
         QCOMPARE(TimerMetric::fromString(QStringLiteral("no-such-timer")),
-                 static_cast<const TimerMetric*>(nullptr));
+            static_cast<const TimerMetric*>(nullptr));
         QVERIFY(log.lines().contains(
             QStringLiteral("ERROR CounterMetric - Trying to use an undefined TimerMetric")));
 
@@ -194,8 +190,8 @@ private slots:
     // record measurements.
     void featureSetFromSeveralThreads()
     {
-        const QStringList features {MetricFeature::COMIC, MetricFeature::MANGA,
-                                    MetricFeature::KIDS};
+        const QStringList features { MetricFeature::COMIC, MetricFeature::MANGA,
+            MetricFeature::KIDS };
         const int rounds = 2000;
         LogCapture log;
         std::vector<std::unique_ptr<QThread>> threads;

@@ -1,20 +1,34 @@
 #include "tools/previewer/PreviewWindow.h"
 
 #include "tools/QuibReader.h"
+#include "tools/previewer/SourceFolder.h"
 
 #include <QBuffer>
 #include <QHBoxLayout>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QJsonObject>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
+#include <QUrl>
 #include <QVBoxLayout>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebHitTestResult>
+#include <QWebPage>
+#include <QWebSettings>
+#include <QWebView>
 
 namespace {
 const qint64 MAX_PICTURE_BYTES = 256 * 1024 * 1024;
 const QString WINDOW_TITLE = QStringLiteral("Velbin Previewer");
+// A tap target of a children's page, and the JSON that names its pop-up.
+const QString TAP_TARGET_CLASS = QStringLiteral("app-mrvk-magnify");
+const QString TAP_TARGET_DATA = QStringLiteral("data-app-mrvk-magnify");
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent)
@@ -25,6 +39,17 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     , m_previous(new QPushButton(tr("Previous"), this))
     , m_next(new QPushButton(tr("Next"), this))
 {
+    m_web = new QWebView(this);
+    QWebSettings* settings = m_web->settings();
+    settings->setAttribute(QWebSettings::JavascriptEnabled, false);
+    settings->setAttribute(QWebSettings::PluginsEnabled, false);
+    settings->setAttribute(QWebSettings::JavaEnabled, false);
+    settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
+    m_web->setContextMenuPolicy(Qt::NoContextMenu);
+    m_web->setMinimumSize(200, 200);
+    m_web->hide();
+    m_web->installEventFilter(this);
+    connect(m_web, &QWebView::loadFinished, this, &PreviewWindow::documentLoaded);
     setWindowTitle(WINDOW_TITLE);
     setFocusPolicy(Qt::StrongFocus);
     m_picture->setAlignment(Qt::AlignCenter);
@@ -46,6 +71,7 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     controls->addWidget(m_next);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_picture, 1);
+    layout->addWidget(m_web, 1);
     layout->addLayout(controls);
     resize(600, 800);
     updateControls();
@@ -56,6 +82,8 @@ PreviewWindow::~PreviewWindow() = default;
 bool PreviewWindow::openBook(const QString& path)
 {
     m_pages.clear();
+    m_documents.clear();
+    m_source.reset();
     m_current = -1;
     m_reader = std::make_unique<QuibReader>(path);
     if (!m_reader->open()) {
@@ -65,7 +93,18 @@ bool PreviewWindow::openBook(const QString& path)
     }
     const QString title = m_reader->manifest().value(QStringLiteral("title")).toString();
     setWindowTitle(title.isEmpty() ? WINDOW_TITLE : title + QStringLiteral(" - ") + WINDOW_TITLE);
+    if (!m_reader->sourceEntry().isEmpty()) {
+        auto source = std::make_unique<SourceFolder>();
+        if (!source->unpack(*m_reader)) {
+            showMessage(tr("This book cannot be shown. %1").arg(source->errorString()));
+            m_reader.reset();
+            return false;
+        }
+        m_source = std::move(source);
+    }
     m_pages = m_reader->pageImages();
+    for (const QJsonValue& page : m_reader->manifest().value(QStringLiteral("pages")).toArray())
+        m_documents << page.toObject().value(QStringLiteral("document")).toString();
     if (m_pages.isEmpty()) {
         showMessage(tr("This book has no pages."));
         return true;
@@ -77,9 +116,81 @@ bool PreviewWindow::openBook(const QString& path)
 void PreviewWindow::showMessage(const QString& text)
 {
     m_image = QImage();
+    m_document.clear();
+    m_web->hide();
+    m_picture->show();
     m_picture->setPixmap(QPixmap());
     m_picture->setText(text);
     updateControls();
+    announceReady();
+}
+
+QString PreviewWindow::pageText() const
+{
+    return m_document.isEmpty() ? QString() : m_web->page()->mainFrame()->toPlainText();
+}
+
+void PreviewWindow::announceReady()
+{
+    QTimer::singleShot(0, this, &PreviewWindow::pageReady);
+}
+
+void PreviewWindow::documentLoaded(bool ok)
+{
+    if (m_document.isEmpty())
+        return;
+    // A load that a newer page replaced ends without success: it changes nothing.
+    if (ok) {
+        // The whole page in view: fixed-layout pages are larger than the window.
+        QWebFrame* frame = m_web->page()->mainFrame();
+        const QSize content = frame->contentsSize();
+        if (content.width() > 0 && content.height() > 0) {
+            const qreal factor = qMin(qreal(m_web->width()) / content.width() * m_web->zoomFactor(),
+                qreal(m_web->height()) / content.height() * m_web->zoomFactor());
+            m_web->setZoomFactor(qBound(qreal(0.05), factor, qreal(1.0)));
+        }
+    }
+    emit pageReady();
+}
+
+bool PreviewWindow::togglePopupAt(const QPoint& position)
+{
+    if (m_document.isEmpty())
+        return false;
+    QWebFrame* frame = m_web->page()->mainFrame();
+    QWebElement target = frame->hitTestContent(position).element();
+    if (target.isNull())
+        target = frame->hitTestContent(position).enclosingBlockElement();
+    while (!target.isNull() && !target.hasClass(TAP_TARGET_CLASS))
+        target = target.parent();
+    if (target.isNull())
+        return false;
+    const QJsonObject data
+        = QJsonDocument::fromJson(target.attribute(TAP_TARGET_DATA).toUtf8()).object();
+    const QString popupId = data.value(QStringLiteral("targetId")).toString();
+    if (popupId.isEmpty())
+        return false;
+    // Compared as text, never put into a selector: the page comes from outside.
+    for (QWebElement element : frame->documentElement().findAll(QStringLiteral("[id]"))) {
+        if (element.attribute(QStringLiteral("id")) != popupId)
+            continue;
+        const bool hidden
+            = element.styleProperty(QStringLiteral("display"), QWebElement::ComputedStyle)
+            == QLatin1String("none");
+        element.setStyleProperty(
+            QStringLiteral("display"), hidden ? QStringLiteral("block") : QStringLiteral("none"));
+        return true;
+    }
+    return false;
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_web && event->type() == QEvent::MouseButtonDblClick) {
+        if (togglePopupAt(static_cast<QMouseEvent*>(event)->pos()))
+            return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 QString PreviewWindow::message() const
@@ -133,11 +244,23 @@ void PreviewWindow::showPage(int index)
     m_current = index;
     m_image = loadPicture(m_pages.at(index));
     m_picture->clear();
+    m_document = m_source ? m_source->filePath(m_documents.value(index)) : QString();
+    if (!m_document.isEmpty()) {
+        m_picture->hide();
+        m_web->show();
+        m_web->setZoomFactor(1.0);
+        m_web->load(QUrl::fromLocalFile(m_document));
+        updateControls();
+        return;
+    }
+    m_web->hide();
+    m_picture->show();
     if (m_image.isNull())
         m_picture->setText(m_pages.at(index).isEmpty() ? tr("This page has no picture.")
                                                        : tr("This page's picture is unreadable."));
     updatePicture();
     updateControls();
+    announceReady();
 }
 
 // The pictures of a page side by side (two for a spread), on white.

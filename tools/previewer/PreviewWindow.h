@@ -10,11 +10,17 @@
 
 class QLabel;
 class QPushButton;
+class QWebView;
 class QuibReader;
+class SourceFolder;
 
 // The window of the previewer: the pages of one compiled Quib book, one at a time in reading
-// order, with the page number and buttons (and the arrow keys) to turn the pages. A file that
-// is no Quib book, or a page without a picture, gets a plain message in place of the page.
+// order, with the page number and buttons (and the arrow keys) to turn the pages. A page is
+// shown as the author made it: its XHTML with its stylesheets, from the source the book
+// carries (unpacked into a private temporary folder, shown with JavaScript off); a double
+// click on a tap target shows or hides its pop-up. A page without a document shows its
+// pictures side by side. A file that is no Quib book, a source that cannot be unpacked
+// safely, or a page without anything to show gets a plain message in place of the page.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -37,15 +43,28 @@ public:
     QString pageNumberText() const;
     // The current page's picture at full size; null when it has none.
     QImage pageImage() const { return m_image; }
+    // The text of the current page's document; empty while no document is shown.
+    QString pageText() const;
+    // The current page's document as unpacked; empty while none is shown.
+    QString documentPath() const { return m_document; }
+    QWebView* documentView() const { return m_web; }
+    // Shows or hides the pop-up of the tap target at the point of the document view; false
+    // when there is no tap target there.
+    bool togglePopupAt(const QPoint& position);
 
     // Pictures larger than this are not decoded.
     static const int MAX_PICTURE_PIXELS = 100 * 1000 * 1000;
+
+signals:
+    // The current page (or message) is shown whole: a document has finished loading.
+    void pageReady();
 
 public slots:
     void showNextPage();
     void showPreviousPage();
 
 protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -55,9 +74,15 @@ private:
     QImage loadImage(const QString& entry);
     void updatePicture();
     void updateControls();
+    void documentLoaded(bool ok);
+    void announceReady();
 
     std::unique_ptr<QuibReader> m_reader;
+    std::unique_ptr<SourceFolder> m_source;
     QList<QStringList> m_pages;
+    QStringList m_documents;
+    QString m_document;
+    QWebView* m_web;
     int m_current;
     QImage m_image;
     QLabel* m_picture;

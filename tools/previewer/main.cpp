@@ -3,8 +3,9 @@
 // with this program as "Contents/MacOS/Launcher" inside it, and starts it detached.
 //
 // Test hook: with VELBIN_PREVIEWER_TEST_REPORT=<file> in the environment, the previewer
-// writes what it shows once its window is up (JSON: "page" 1-based or 0, "pages",
-// "message", "pageNumber", "imageWidth", "imageHeight", "title", "arguments") to the file
+// writes what it shows once its first page is ready (JSON: "page" 1-based or 0, "pages",
+// "message", "pageNumber", "imageWidth", "imageHeight", "title", "text" of the page's
+// document, "arguments") to the file
 // and quits, so that a test can start it as a user would and still see it end.
 
 #include "tools/previewer/PreviewWindow.h"
@@ -44,7 +45,7 @@ int main(int argc, char** argv)
 
     const QString report = qEnvironmentVariable("VELBIN_PREVIEWER_TEST_REPORT");
     if (!report.isEmpty()) {
-        QTimer::singleShot(0, &window, [&window, report] {
+        QObject::connect(&window, &PreviewWindow::pageReady, &window, [&window, report] {
             writeReport(window, report);
             QApplication::quit();
         });

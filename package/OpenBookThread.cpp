@@ -1,0 +1,124 @@
+#include "package/OpenBookThread.h"
+
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "model/BookFactory.h"
+#include "model/FixedLayoutBook.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+WQ_DECLARE_LOGGER("OpenBookThread")
+
+using Velbin::BookFactory;
+using Velbin::FixedLayoutBook;
+
+OpenBookThread::OpenBookThread(const QString& path, QObject* parent, const QString& savePath)
+    : QThread(parent)
+    , m_path(path)
+    , m_savePath(savePath)
+    , m_book(nullptr)
+{ }
+
+OpenBookThread::~OpenBookThread()
+{
+    wait();
+}
+
+FixedLayoutBook* OpenBookThread::getBook() const
+{
+    return m_book;
+}
+
+QString OpenBookThread::getSelectedFile(const QString& path)
+{
+    QString created;
+    const QString opf = QFileUtils::getOPFPath(path, &created, &m_cancel);
+    if (!created.isEmpty())
+        m_createdFolders << QFileInfo(created).absoluteFilePath();
+    return opf;
+}
+
+void OpenBookThread::cancel()
+{
+    m_cancel.storeRelease(1);
+}
+
+bool OpenBookThread::isCancelled() const
+{
+    return m_cancel.loadAcquire() != 0;
+}
+
+bool OpenBookThread::stopRequested()
+{
+    if (!isCancelled())
+        return false;
+    logger().info(QStringLiteral("Opening stopped on request"));
+    cleanupExtractedFiles();
+    return true;
+}
+
+void OpenBookThread::run()
+{
+    if (m_path.isEmpty() || stopRequested())
+        return;
+    m_opfPath = getSelectedFile(m_path);
+    if (stopRequested())
+        return;
+    if (m_opfPath.isEmpty()) {
+        emit emitConsoleMessage(
+            tr("Could not open %1. Valid OPF not found.").arg(m_path.toHtmlEscaped()));
+        cleanupExtractedFiles();
+        return;
+    }
+
+    if (!m_savePath.isEmpty()
+        && QFileInfo(m_path).suffix().compare(QLatin1String("quib"), Qt::CaseInsensitive) == 0) {
+        const QFileInfo opf(m_opfPath);
+        const QString target = QFileInfo(m_savePath).absoluteFilePath();
+        // The copy makes the save folder; a folder that is already there is not used.
+        if (QFileUtils::copyRecursively(opf.absolutePath(), target)) {
+            m_createdFolders << target;
+            QFileUtils::removeDir(opf.absolutePath());
+            m_opfPath = target + QLatin1Char('/') + opf.fileName();
+        } else {
+            logger().warn(QStringLiteral("Could not copy the book's source to %1").arg(target));
+        }
+    }
+    if (stopRequested())
+        return;
+
+    FixedLayoutBook* book = BookFactory::getInstance()->getBook(m_opfPath);
+    if (book && isCancelled()) {
+        delete book;
+        book = nullptr;
+    }
+    if (!book) {
+        // Refused, unreadable or cancelled: nothing of this open stays on disk.
+        cleanupExtractedFiles();
+        return;
+    }
+    book->moveToThread(QCoreApplication::instance()->thread());
+    m_book = book;
+}
+
+void OpenBookThread::cleanupExtractedFiles()
+{
+    // Newest first: a save folder may lie inside the unpack folder's parent, never the other
+    // way round, but the order keeps each removal independent of the others.
+    for (int i = m_createdFolders.size() - 1; i >= 0; --i) {
+        const QString folder = m_createdFolders.at(i);
+        logger().info(QStringLiteral("Removing %1").arg(folder));
+        if (!QFileUtils::removeDir(folder))
+            logger().warn(QStringLiteral("Could not remove %1").arg(folder));
+    }
+    m_createdFolders.clear();
+}
+
+void OpenBookThread::discard()
+{
+    delete m_book;
+    m_book = nullptr;
+    cleanupExtractedFiles();
+}

@@ -1,0 +1,41 @@
+#ifndef STORIOLA_SERVICES_UPDATESYNCHRONIZER_H
+#define STORIOLA_SERVICES_UPDATESYNCHRONIZER_H
+
+#include <QObject>
+#include <QString>
+#include <QSystemSemaphore>
+
+namespace Velbin {
+namespace Update {
+
+// Lets one running instance of the program download at a time. The flag "update/progress"
+// and its start time "update/started" live in the settings, which every instance sees; a
+// system semaphore serialises reading and changing them. A flag older than a day counts as
+// left behind by an instance that ended without clearing it.
+class UpdateSynchronizer : public QObject
+{
+    Q_OBJECT
+
+public:
+    // The process's guard, with the key of the settings (NetworkServices).
+    static UpdateSynchronizer* getInstance();
+
+    explicit UpdateSynchronizer(const QString& semaphoreKey);
+
+    // Whether this instance may download now; if so, the flag is set for it.
+    bool startProgress();
+    void stopProgress();
+
+    static const QString s_semaphoreKey;
+    static const QString s_inProgressKey;
+    static const QString s_progressStartedKey;
+    static const int s_progressTimeout = 86400;
+
+private:
+    QSystemSemaphore m_semaphore;
+};
+
+} // namespace Update
+} // namespace Velbin
+
+#endif

@@ -1,0 +1,111 @@
+#include "common/FakePrograms.h"
+
+#include "common/TestFiles.h"
+#include "foundation/ExternalProgramUtils.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QThread>
+
+namespace FakeProgramFixture {
+
+QString fakeProcessPath()
+{
+    return QStringLiteral(STORIOLA_FAKE_PROCESS);
+}
+
+QString binFolder()
+{
+    return QStringLiteral(STORIOLA_BIN_DIR);
+}
+
+Environment::Environment(const QMap<QByteArray, QByteArray>& values)
+{
+    for (auto it = values.cbegin(); it != values.cend(); ++it)
+        set(it.key(), it.value());
+}
+
+Environment::~Environment()
+{
+    for (auto it = m_old.cbegin(); it != m_old.cend(); ++it)
+        qputenv(it.key().constData(), it.value());
+    for (const QByteArray& name : m_unset)
+        qunsetenv(name.constData());
+}
+
+void Environment::set(const QByteArray& name, const QByteArray& value)
+{
+    if (!m_old.contains(name) && !m_unset.contains(name)) {
+        if (qEnvironmentVariableIsSet(name.constData()))
+            m_old.insert(name, qgetenv(name.constData()));
+        else
+            m_unset << name;
+    }
+    if (value.isEmpty())
+        qunsetenv(name.constData());
+    else
+        qputenv(name.constData(), value);
+}
+
+FakePrograms::FakePrograms(const QStringList& names)
+    : m_previous(ExternalProgramUtils::overrideFolder())
+{
+    for (const QString& name : names)
+        QFile::link(fakeProcessPath(), m_dir.filePath(name));
+    ExternalProgramUtils::setOverrideFolder(m_dir.path());
+}
+
+FakePrograms::~FakePrograms()
+{
+    ExternalProgramUtils::setOverrideFolder(m_previous);
+}
+
+void FakePrograms::addReal(const QString& path)
+{
+    QFile::link(path, m_dir.filePath(QFileInfo(path).fileName()));
+}
+
+QList<QJsonObject> records(const QString& file)
+{
+    QList<QJsonObject> lines;
+    for (const QByteArray& line : readFile(file).split('\n'))
+        if (!line.isEmpty())
+            lines << QJsonDocument::fromJson(line).object();
+    return lines;
+}
+
+QStringList recordedArguments(const QString& file, int index)
+{
+    return records(file).value(index).value("arguments").toVariant().toStringList();
+}
+
+bool waitForFile(const QString& path, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!QFileInfo::exists(path)) {
+        if (timer.hasExpired(timeoutMs))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+bool waitForRecord(const QString& path, int count, int timeoutMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (readFile(path).count('\n') < count) {
+        if (timer.hasExpired(timeoutMs))
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        QThread::msleep(10);
+    }
+    return true;
+}
+
+} // namespace FakeProgramFixture

@@ -1,0 +1,386 @@
+#include "ControllerFixture.h"
+#include "common/AvailableMemory.h"
+#include "common/DialogAnswerer.h"
+#include "common/FakePrograms.h"
+#include "common/LogCapture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "foundation/LocalizationUtils.h"
+#include "layout/Layout.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Velbin;
+using namespace ControllerFixture;
+using FakeProgramFixture::Environment;
+
+namespace {
+const qint64 PLENTY = qint64(64) * 1024 * 1024 * 1024;
+
+// Turns to the folder for as long as it lives: a fake compiler writes its files into the
+// folder it runs in.
+class WorkingFolder
+{
+public:
+    explicit WorkingFolder(const QString& folder)
+        : m_previous(QDir::currentPath())
+    {
+        QDir::setCurrent(folder);
+    }
+    ~WorkingFolder() { QDir::setCurrent(m_previous); }
+
+private:
+    QString m_previous;
+};
+} // namespace
+
+class BuildBookTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+    QString m_previewerRecord;
+
+    QString freshFolder()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("case%1").arg(++m_case));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    // A saved one-page children's book, opened in the controller.
+    FixedLayoutBook* openBook(BookController& controller, const QString& folder)
+    {
+        const QString opf = savedKidsBook(folder, 1);
+        if (opf.isEmpty())
+            return nullptr;
+        controller.openBookAction(opf);
+        return controller.getBook();
+    }
+
+    int previewerStarts() const { return FakeProgramFixture::records(m_previewerRecord).size(); }
+
+private slots:
+    void initTestCase()
+    {
+        // A previewer bundle whose launcher only records how it was started.
+        const QString bundle = m_dir.filePath("Test Previewer.app");
+        QDir().mkpath(bundle + "/Contents/MacOS");
+        QVERIFY(QFile::link(
+            FakeProgramFixture::fakeProcessPath(), bundle + "/Contents/MacOS/Launcher"));
+        QSettings().setValue("settings/velbinpreviewer", bundle);
+        m_previewerRecord = m_dir.filePath("previewer.jsonl");
+        qputenv("FAKEPROCESS_LAUNCHER_RECORD", QFile::encodeName(m_previewerRecord));
+        LocalizationUtils::setCurrentLocale("en");
+    }
+
+    void init() { QFile::remove(m_previewerRecord); }
+
+    void feasibility_data()
+    {
+        QTest::addColumn<qint64>("fileSize");
+        QTest::addColumn<QString>("available");
+        QTest::addColumn<bool>("feasible");
+        QTest::addColumn<QStringList>("alerts");
+        QTest::newRow("need equal to available")
+            << qint64(1024 * 512) << "equal" << false << QStringList { "low on memory" };
+        QTest::newRow("need below available")
+            << qint64(1024 * 512) << "above" << true << QStringList();
+        QTest::newRow("unknown memory") << qint64(1024 * 512) << "unknown" << true << QStringList();
+        QTest::newRow("too large a book") << qint64(210000000) << "plenty" << true
+                                          << QStringList { "maximum book size of 650MB" };
+        QTest::newRow("too large a book, too little memory")
+            << qint64(210000000) << "equal" << false
+            << QStringList { "maximum book size of 650MB", "low on memory" };
+    }
+
+    void feasibility()
+    {
+        QFETCH(qint64, fileSize);
+        QFETCH(QString, available);
+        QFETCH(bool, feasible);
+        QFETCH(QStringList, alerts);
+        BookController controller;
+        controller.newBook(kidsMetadata(), freshFolder());
+        QVERIFY(controller.getBook());
+        // Sizes as the book knows them; no image file exists: none may be read.
+        Page* page = controller.getBook()->insertImagePage(KIDS_BOOK, 0);
+        QVERIFY(page);
+        page->getLayout()->setImageSize(QSize(256, 256));
+        page->getLayout()->setImageFileSize(fileSize);
+        const qint64 need = 2 * (fileSize + 256 * 256 * 4);
+        QCOMPARE(controller.getBook()->getBookMemorySize(), need);
+
+        AvailableMemory memory(available == "equal" ? need
+                : available == "above"              ? need + 1024
+                : available == "plenty"             ? PLENTY
+                                                    : -1);
+        QList<DialogAnswerer::Answer> answers;
+        for (int i = 0; i < alerts.size(); ++i)
+            answers << DialogAnswerer::press(QMessageBox::Ok);
+        DialogAnswerer answerer(answers);
+        QCOMPARE(controller.isBuildFeasible(), feasible);
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen().size(), alerts.size());
+        for (int i = 0; i < alerts.size(); ++i)
+            QVERIFY2(
+                answerer.seen().at(i).contains(alerts.at(i)), qPrintable(answerer.seen().at(i)));
+    }
+
+    void infeasiblePreviewSaysSoAndBuildsNothing()
+    {
+        Programs programs({ "grevlin" });
+        Environment environment(
+            { { "FAKEPROCESS_GREVLIN_RECORD", QFile::encodeName(m_dir.filePath("none.jsonl")) } });
+        BookController controller;
+        controller.newBook(kidsMetadata(), freshFolder());
+        Page* page = controller.getBook()->insertImagePage(KIDS_BOOK, 0);
+        page->getLayout()->setImageSize(QSize(256, 256));
+        page->getLayout()->setImageFileSize(1024);
+        AvailableMemory memory(1024);
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        controller.previewAction();
+        QVERIFY(answerer.done());
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.first().first().toString(),
+            QStringLiteral("Insufficient Memory for Build & Preview"));
+        QVERIFY(!QFile::exists(m_dir.filePath("none.jsonl")));
+    }
+
+    void onlyAChangedBookIsSavedBeforeTheBuild_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("unchanged") << false;
+        QTest::newRow("changed") << true;
+    }
+
+    void onlyAChangedBookIsSavedBeforeTheBuild()
+    {
+        QFETCH(bool, changed);
+        Programs programs({ "grevlin" });
+        AvailableMemory memory(PLENTY);
+        BookController controller;
+        FixedLayoutBook* book = openBook(controller, freshFolder());
+        QVERIFY(book);
+        const QString ncx = QDir(book->getBookFolder()).filePath("toc.ncx");
+        writeFile(ncx, readFile(ncx) + "<!-- data-old -->\n");
+        if (changed)
+            book->setBookDirty();
+        LogCapture log;
+        controller.previewAction();
+        QCOMPARE(log.count("INFO", "Saving book..."), changed ? 1 : 0);
+        // Only a save writes the navigation file again, rebuilt from the page list.
+        QCOMPARE(readFile(ncx).contains("data-old"), !changed);
+        if (changed)
+            QCOMPARE(readFile(ncx).count("<navPoint"), 1);
+        QVERIFY(!book->isBookDirty());
+    }
+
+    void cancelKillsTheCompilerAndNothingFollows()
+    {
+        Programs programs({ "grevlin" });
+        AvailableMemory memory(PLENTY);
+        const QString runs = m_dir.filePath("grevlin-cancel.jsonl");
+        Environment environment({ { "FAKEPROCESS_GREVLIN_RECORD", QFile::encodeName(runs) },
+            { "FAKEPROCESS_GREVLIN_DELAY_MS", "120000" } });
+        BookController controller;
+        FixedLayoutBook* book = openBook(controller, freshFolder());
+        QVERIFY(book);
+        DialogAnswerer answerer({ DialogAnswerer::Answer("QProgressDialog", [runs](QWidget* busy) {
+            QVERIFY(FakeProgramFixture::waitForRecord(runs));
+            DialogAnswerer::reject()(busy);
+        }) });
+        QElapsedTimer clock;
+        clock.start();
+        controller.previewAction();
+        QVERIFY(clock.elapsed() < 15000);
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen().first().section('\n', 1),
+            QStringLiteral("Please Wait. Building your book."));
+        QTest::qWait(300);
+        QCOMPARE(previewerStarts(), 0);
+        QVERIFY(!DialogAnswerer::currentDialog());
+    }
+
+    void failedBuildsStartNoPreviewer_data()
+    {
+        QTest::addColumn<QByteArray>("variable");
+        QTest::addColumn<QByteArray>("value");
+        QTest::addColumn<bool>("oldOutput");
+        QTest::addColumn<bool>("previewed");
+        QTest::newRow("crashed") << QByteArray("CRASH") << QByteArray("1") << false << false;
+        QTest::newRow("exit code 2")
+            << QByteArray("EXIT_CODE") << QByteArray("2") << false << false;
+        QTest::newRow("no output") << QByteArray("EXIT_CODE") << QByteArray("0") << false << false;
+        QTest::newRow("stale output")
+            << QByteArray("EXIT_CODE") << QByteArray("0") << true << false;
+        QTest::newRow("exit code 1, fresh output")
+            << QByteArray("CREATE_FILES") << QByteArray("content.quib") << false << true;
+    }
+
+    void failedBuildsStartNoPreviewer()
+    {
+        QFETCH(QByteArray, variable);
+        QFETCH(QByteArray, value);
+        QFETCH(bool, oldOutput);
+        QFETCH(bool, previewed);
+        Programs programs({ "grevlin" });
+        AvailableMemory memory(PLENTY);
+        Environment environment({ { "FAKEPROCESS_GREVLIN_" + variable, value },
+            { "FAKEPROCESS_GREVLIN_EXIT_CODE", previewed ? "1" : value } });
+        if (variable != "EXIT_CODE")
+            environment.set("FAKEPROCESS_GREVLIN_EXIT_CODE", previewed ? "1" : "0");
+        BookController controller;
+        FixedLayoutBook* book = openBook(controller, freshFolder());
+        QVERIFY(book);
+        const QString output = book->getQuibFilePath();
+        if (oldOutput) {
+            writeFile(output, "an earlier book");
+            QFile file(output);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(
+                QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime));
+        }
+        WorkingFolder here(book->getBookFolder());
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.previewAction();
+        QTest::qWait(300);
+        QCOMPARE(previewerStarts(), previewed ? 1 : 0);
+        if (previewed) {
+            QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord));
+            QCOMPARE(FakeProgramFixture::recordedArguments(m_previewerRecord),
+                QStringList { QFileInfo(output).absoluteFilePath() });
+        }
+        bool reported = false;
+        for (const QList<QVariant>& line : console)
+            reported = reported || line.first().toString().startsWith("The book was not built");
+        QCOMPARE(reported, !previewed);
+        QVERIFY(!DialogAnswerer::currentDialog());
+    }
+
+    void compilerThatCannotStartClosesTheBusyDialog()
+    {
+        FakeProgramFixture::FakePrograms empty;
+        Environment environment({ { "PATH", QFile::encodeName(m_dir.filePath("nowhere")) } });
+        AvailableMemory memory(PLENTY);
+        BookController controller;
+        controller.newBook(kidsMetadata(), freshFolder());
+        QVERIFY(controller.getBook());
+        QSignalSpy errors(&controller, &BookController::showErrorDialog);
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.previewAction();
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(!console.isEmpty());
+        QVERIFY(!DialogAnswerer::currentDialog());
+        QCOMPARE(previewerStarts(), 0);
+    }
+
+    void receiversAreReplacedBetweenPreviewAndExport()
+    {
+        Programs programs;
+        AvailableMemory memory(PLENTY);
+        QSettings().setValue(BookController::DONT_SHOW_PUBLISHING_INFO_KEY, false);
+        BookController controller;
+        FixedLayoutBook* book = openBook(controller, freshFolder());
+        QVERIFY(book);
+
+        controller.previewAction();
+        QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord));
+
+        const QString target = m_dir.filePath(QStringLiteral("exported%1.quib").arg(m_case));
+        {
+            DialogAnswerer answerer({ DialogAnswerer::choose(target), DialogAnswerer::accept() });
+            controller.exportAction();
+            QVERIFY(answerer.done());
+            QCOMPARE(
+                answerer.seen().first().section('\n', 0, 0), QStringLiteral("Save for Publishing"));
+            QCOMPARE(answerer.seen().last().section('\n', 0, 0), QStringLiteral("Storiola"));
+        }
+        QVERIFY(readFile(target).startsWith("PK"));
+        QTest::qWait(300);
+        QCOMPARE(previewerStarts(), 1);
+
+        {
+            DialogAnswerer answerer({ DialogAnswerer::optional(DialogAnswerer::accept()) }, 1000);
+            controller.previewAction();
+            QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord, 2));
+            QTest::qWait(1100);
+            QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.seen().join('|')));
+        }
+    }
+
+    void publishingInformation_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<bool>("suppressed");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("English") << "en" << false << true;
+        QTest::newRow("English, not again") << "en" << true << false;
+        QTest::newRow("German") << "de" << false << false;
+    }
+
+    void publishingInformation()
+    {
+        QFETCH(QString, locale);
+        QFETCH(bool, suppressed);
+        QFETCH(bool, shown);
+        Programs programs;
+        AvailableMemory memory(PLENTY);
+        LocalizationUtils::setCurrentLocale(locale);
+        QSettings().setValue(BookController::DONT_SHOW_PUBLISHING_INFO_KEY, suppressed);
+        BookController controller;
+        QVERIFY(openBook(controller, freshFolder()));
+        const QString target = m_dir.filePath(QStringLiteral("exported%1.quib").arg(m_case));
+        DialogAnswerer answerer(
+            { DialogAnswerer::choose(target), DialogAnswerer::optional([](QWidget* dialog) {
+                 auto* box = dialog->findChild<QCheckBox*>();
+                 QVERIFY(box);
+                 box->setChecked(true);
+                 DialogAnswerer::accept()(dialog);
+             }) },
+            3000);
+        controller.exportAction();
+        QTest::qWait(shown ? 0 : 3100);
+        LocalizationUtils::setCurrentLocale("en");
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen().size(), shown ? 2 : 1);
+        if (shown)
+            QVERIFY(QSettings().value(BookController::DONT_SHOW_PUBLISHING_INFO_KEY).toBool());
+    }
+
+    void failedCopyShowsNoPublishingInformation()
+    {
+        Programs programs;
+        AvailableMemory memory(PLENTY);
+        QSettings().setValue(BookController::DONT_SHOW_PUBLISHING_INFO_KEY, false);
+        BookController controller;
+        QVERIFY(openBook(controller, freshFolder()));
+        writeFile(m_dir.filePath("plain-file"), "not a folder");
+        DialogAnswerer answerer({ DialogAnswerer::choose(m_dir.filePath("plain-file/book.quib")),
+                                    DialogAnswerer::optional(DialogAnswerer::accept()) },
+            2000);
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.exportAction();
+        QTest::qWait(2100);
+        QCOMPARE(answerer.seen().size(), 1);
+        bool reported = false;
+        for (const QList<QVariant>& line : console)
+            reported = reported || line.first().toString().startsWith("The book was not built");
+        QVERIFY(reported);
+    }
+};
+
+STORIOLA_TEST(BuildBookTest)
+#include "tst_buildbook.moc"

@@ -1,0 +1,272 @@
+#include "ControllerFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/FakePrograms.h"
+#include "common/LogCapture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "foundation/WQSettings.h"
+#include "model/BookFactory.h"
+#include "model/FixedLayoutBook.h"
+#include "package/BookController.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Velbin;
+using namespace ControllerFixture;
+using FakeProgramFixture::Environment;
+using Velbin::Settings::WQSettings;
+
+using Loaded = void (BookController::*)(FixedLayoutBook*);
+
+namespace {
+const QString REFUSAL_TITLE = QStringLiteral("Unable to open this book");
+}
+
+class OpenBookTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("case%1").arg(++m_case));
+        QDir().mkpath(folder);
+        return folder;
+    }
+
+    // A saved comic book, which this program makes but does not open again.
+    QString savedComicBook(const QString& folder)
+    {
+        BookMetadata record = kidsMetadata();
+        record.bookType = COMIC_BOOK;
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->createBook(record, folder));
+        return book && book->save() ? book->getOPFFilePath() : QString();
+    }
+
+    // The book compiled by the project's compiler into a Quib file at quibPath.
+    void compile(const QString& opf, const QString& quibPath)
+    {
+        QProcess compiler;
+        compiler.start(FakeProgramFixture::binFolder() + "/grevlin",
+            { "-locale", "en", "-c1", "-o", "compiled.quib", opf });
+        QVERIFY(compiler.waitForFinished(60000));
+        QCOMPARE(compiler.exitCode(), 0);
+        QVERIFY(QFile::rename(QFileInfo(opf).dir().filePath("compiled.quib"), quibPath));
+    }
+
+private slots:
+    void initTestCase() { qRegisterMetaType<FixedLayoutBook*>("FixedLayoutBook*"); }
+
+    void opensEachKindOfFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("fileName");
+        QTest::newRow("opf") << "opf"
+                             << "content.opf";
+        QTest::newRow("OPF") << "opf"
+                             << "content.OPF";
+        QTest::newRow("epub") << "epub"
+                              << "story.epub";
+        QTest::newRow("quib") << "quib"
+                              << "story.quib";
+        QTest::newRow("QUIB") << "quib"
+                              << "STORY.QUIB";
+    }
+
+    void opensEachKindOfFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, fileName);
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = QDir(folder).filePath("source");
+        QString opf = savedKidsBook(source, 1, kind == "opf" ? fileName : QString());
+        QVERIFY(!opf.isEmpty());
+        QString chosen = opf;
+        QList<DialogAnswerer::Answer> answers;
+        const QString saveFolder = QDir(folder).filePath("saved here");
+        if (kind == "epub") {
+            chosen = QDir(folder).filePath(fileName);
+            writeEpub(source, "content.opf", chosen);
+        } else if (kind == "quib") {
+            chosen = QDir(folder).filePath(fileName);
+            compile(opf, chosen);
+            answers << DialogAnswerer::choose(saveFolder);
+        }
+
+        BookController controller;
+        QSignalSpy loaded(&controller, static_cast<Loaded>(&BookController::bookLoaded));
+        LogCapture log;
+        DialogAnswerer answerer(answers);
+        controller.openBookAction(chosen);
+        QVERIFY(answerer.done());
+        if (kind == "quib")
+            QCOMPARE(answerer.seen().first().section('\n', 0, 0), QStringLiteral("Save As.."));
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY2(book, qPrintable(log.lines().join('\n')));
+        QCOMPARE(loaded.count(), 1);
+        QCOMPARE(book->getBookMetadata().title, QStringLiteral("Moon"));
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(book->thread(), QThread::currentThread());
+        QVERIFY(log.contains("INFO", "Opened the book " + chosen));
+        if (kind == "epub")
+            QCOMPARE(QFileInfo(book->getOPFFilePath()).absolutePath(),
+                QDir(folder).filePath("qtrv-story"));
+        if (kind == "quib") {
+            // The source went to the chosen folder; the unpack folder is gone.
+            QCOMPARE(QFileInfo(book->getOPFFilePath()).absolutePath(), saveFolder);
+            QStringList expected { fileName, "saved here", "source" };
+            expected.sort();
+            QCOMPARE(entries(folder), expected);
+        }
+    }
+
+    void textFileIsNoBookButIsRemembered()
+    {
+        // The console shows markup: the name comes escaped.
+        const QString path = QDir(freshFolder()).filePath("a<b>&c.txt");
+        writeFile(path, "a shopping list");
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        QSignalSpy shown(&controller, &BookController::forceShowConsole);
+        controller.openBookAction(path);
+        QVERIFY(!controller.getBook());
+        QCOMPARE(shown.count(), 1);
+        QVERIFY(!console.isEmpty());
+        QCOMPARE(console.last().first().toString(),
+            QStringLiteral("Could not open %1. Valid OPF not found.").arg(path.toHtmlEscaped()));
+        QCOMPARE(WQSettings::getInstance()->getDefaultPath(WQSettings::LAST_OPEN), path);
+        QVERIFY(WQSettings::getInstance()->getRecentOpenBooks().contains(path));
+    }
+
+    void epubBesideAnUnpackFolderGetsAFreshOne()
+    {
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = QDir(folder).filePath("source");
+        QVERIFY(!savedKidsBook(source).isEmpty());
+        writeEpub(source, "content.opf", QDir(folder).filePath("story.epub"));
+        writeFile(QDir(folder).filePath("qtrv-story/mine.txt"), "keep me");
+        BookController controller;
+        controller.openBookAction(QDir(folder).filePath("story.epub"));
+        QVERIFY(controller.getBook());
+        const QString unpacked
+            = QDir(QFileInfo(controller.getBook()->getOPFFilePath()).absolutePath()).dirName();
+        QVERIFY2(QRegularExpression("^qtrv-story-\\d+$").match(unpacked).hasMatch(),
+            qPrintable(unpacked));
+        QCOMPARE(entries(QDir(folder).filePath("qtrv-story")), QStringList { "mine.txt" });
+    }
+
+    void refusedEpubRemovesOnlyItsUnpackFolder()
+    {
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = m_dir.filePath(QStringLiteral("comic%1").arg(m_case));
+        QVERIFY(!savedComicBook(source).isEmpty());
+        writeEpub(source, "content.opf", QDir(folder).filePath("story.epub"));
+        writeFile(QDir(folder).filePath("notes.txt"), "mine");
+        writeFile(QDir(folder).filePath("qtrv-other/page.xhtml"), "mine too");
+        const QStringList before = entries(folder);
+
+        BookController controller;
+        QSignalSpy shown(&controller, &BookController::forceShowConsole);
+        DialogAnswerer answerer({ DialogAnswerer::accept() });
+        controller.openBookAction(QDir(folder).filePath("story.epub"));
+        // The refusal may come after the open has returned.
+        QTRY_VERIFY(answerer.done());
+        QCOMPARE(answerer.seen().first(),
+            REFUSAL_TITLE + "\nUnable to open this book. It was not created with Storiola.");
+        QVERIFY(!controller.getBook());
+        QCOMPARE(shown.count(), 1);
+        QCOMPARE(entries(folder), before);
+        QCOMPARE(entries(QDir(folder).filePath("qtrv-other")), QStringList { "page.xhtml" });
+    }
+
+    void refusedQuibLeavesTheUsersFiles()
+    {
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = m_dir.filePath(QStringLiteral("comic%1").arg(m_case));
+        const QString opf = savedComicBook(source);
+        QVERIFY(!opf.isEmpty());
+        compile(opf, QDir(folder).filePath("comic.quib"));
+        writeFile(QDir(folder).filePath("photos/beach.jpg"), "a photo");
+        writeFile(QDir(folder).filePath("notes.txt"), "mine");
+        const QStringList before = entries(folder);
+
+        BookController controller;
+        // The source is to go into a new folder inside one of the user's folders.
+        DialogAnswerer answerer({ DialogAnswerer::choose(QDir(folder).filePath("photos/book")),
+            DialogAnswerer::accept() });
+        controller.openBookAction(QDir(folder).filePath("comic.quib"));
+        QTRY_VERIFY(answerer.done());
+        QCOMPARE(answerer.seen().last().section('\n', 0, 0), REFUSAL_TITLE);
+        QVERIFY(!controller.getBook());
+        QCOMPARE(entries(folder), before);
+        QCOMPARE(entries(QDir(folder).filePath("photos")), QStringList { "beach.jpg" });
+    }
+
+    void cancelEndsAHangingExtractor()
+    {
+        Programs programs({ "striptool" });
+        const QString folder = freshFolder();
+        Environment environment(
+            { { "FAKEPROCESS_RECORD", QFile::encodeName(m_dir.filePath("striptool.jsonl")) },
+                { "FAKEPROCESS_STRIPTOOL_DELAY_MS", "120000" } });
+        writeFile(QDir(folder).filePath("book.quib"), "whatever");
+
+        BookController controller;
+        LogCapture log;
+        const QString runs = m_dir.filePath("striptool.jsonl");
+        DialogAnswerer answerer({ DialogAnswerer::choose(QDir(folder).filePath("saved")),
+            DialogAnswerer::Answer("QProgressDialog", [runs](QWidget* dialog) {
+                // Cancel once the extractor runs.
+                QVERIFY(FakeProgramFixture::waitForRecord(runs));
+                DialogAnswerer::reject()(dialog);
+            }) });
+        QElapsedTimer clock;
+        clock.start();
+        controller.openBookAction(QDir(folder).filePath("book.quib"));
+        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen().last().section('\n', 1), QStringLiteral("Opening book.quib..."));
+        QVERIFY(!controller.getBook());
+        QVERIFY(log.contains("INFO", "User cancelled opening the book"));
+        QCOMPARE(entries(folder), QStringList { "book.quib" });
+    }
+
+    void unsupportedCharacterInTheFileName_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("warned");
+        QTest::newRow("hash") << "my#book.opf" << true;
+        QTest::newRow("hyphen") << "my-book.opf" << false;
+    }
+
+    void unsupportedCharacterInTheFileName()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, warned);
+        const QString opf = savedKidsBook(QDir(freshFolder()).filePath("book"), 0, name);
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(opf);
+        QVERIFY(controller.getBook());
+        bool found = false;
+        for (const QList<QVariant>& line : console)
+            found = found || line.first().toString() == BookController::UNSUPPORTED_CHARACTER_MSG;
+        QCOMPARE(found, warned);
+    }
+};
+
+STORIOLA_TEST(OpenBookTest)
+#include "tst_openbook.moc"

@@ -1,0 +1,318 @@
+#include "common/LogCapture.h"
+#include "common/TestHttpServer.h"
+#include "common/TestRegistry.h"
+#include "foundation/Constants.h"
+#include "foundation/ExternalProgramUtils.h"
+#include "foundation/LocalizationUtils.h"
+#include "services/NetworkServices.h"
+#include "services/UpdateDownloadThread.h"
+#include "services/UpdateInfo.h"
+#include "services/UpdateManager.h"
+#include "services/UpdateUtils.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <memory>
+
+using namespace Velbin::Update;
+using Velbin::Services::NetworkServices;
+
+Q_DECLARE_METATYPE(QStringList)
+
+namespace {
+
+const QByteArray INSTALLER = QByteArray("installer of version two ").repeated(500);
+
+QString md5(const QByteArray& bytes)
+{
+    return QString::fromLatin1(QCryptographicHash::hash(bytes, QCryptographicHash::Md5).toHex());
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes,
+    QFile::Permissions permissions = QFile::Permissions())
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return false;
+    file.close();
+    return !permissions || QFile::setPermissions(path, permissions);
+}
+
+QString readFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// Answers every update prompt with one button and remembers what it showed.
+class PromptAnswer : public QObject
+{
+public:
+    explicit PromptAnswer(QMessageBox::StandardButton button)
+    {
+        QTimer* timer = new QTimer(this);
+        connect(timer, &QTimer::timeout, this, [this, button]() {
+            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            ++shown;
+            text = box->text();
+            details = box->detailedText();
+            box->button(button)->click();
+        });
+        timer->start(10);
+    }
+
+    int shown = 0;
+    QString text;
+    QString details;
+};
+
+} // namespace
+
+class UpdateManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_server.reset(new TestHttpServer);
+        QVERIFY(m_server->start());
+        // A feed that offers the running version: the manager does nothing with it.
+        m_server->setDefaultAnswer(TestHttpServer::answer(200, "<feed/>"));
+        QSettings settings;
+        settings.setValue(QLatin1String(NetworkServices::UPDATE_FEED_KEY),
+            m_server->url(QStringLiteral("/update.xml")));
+        settings.setValue(QLatin1String(NetworkServices::SEMAPHORE_KEY),
+            QStringLiteral("storiola-test-download-guard"));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
+        QVERIFY(!Velbin::Utils::UpdateUtils::downloadFolder().isEmpty());
+    }
+
+    void cleanup()
+    {
+        m_server.reset();
+        QSettings settings;
+        settings.remove(QStringLiteral("update"));
+        settings.remove(QStringLiteral("releasenotes"));
+        settings.remove(QStringLiteral("services"));
+        QDir(Velbin::Utils::UpdateUtils::downloadFolder()).removeRecursively();
+        ExternalProgramUtils::setOverrideFolder(QString());
+    }
+
+    void newerDownloadIsOfferedAtStartOnce()
+    {
+        storeCompleted(2, 0, { { "en", "Faster pages." } });
+        LogCapture log;
+        PromptAnswer answer(QMessageBox::No);
+        UpdateManager manager;
+        QSignalSpy install(&manager, &UpdateManager::installRequested);
+        manager.init();
+        QCOMPARE(answer.shown, 1);
+        QCOMPARE(answer.text,
+            QStringLiteral("An update for %1 is available.").arg(Velbin::APP_LONG_NAME));
+        QCOMPARE(answer.details, QStringLiteral("Faster pages."));
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Update skipped")));
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Launching check thread")));
+        QTRY_COMPARE(m_server->requestCount(), 1);
+        QVERIFY(!manager.programClosed());
+        QCOMPARE(answer.shown, 1);
+        QCOMPARE(install.size(), 0);
+    }
+
+    void notNewerIsNeverOfferedOrDownloaded_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<QStringList>("offerLog");
+        QTest::newRow("running version") << 1 << 3 << QStringList();
+        QTest::newRow("older minor") << 1 << 2 << QStringList("Ignoring older update v1.2");
+        QTest::newRow("older major") << 0 << 9 << QStringList("Ignoring older update v0.9");
+    }
+
+    void notNewerIsNeverOfferedOrDownloaded()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        storeCompleted(major, minor, {});
+        PromptAnswer answer(QMessageBox::Yes);
+        UpdateManager manager;
+        manager.init();
+        QCOMPARE(manager.readyUpdate(), nullptr);
+        QTRY_COMPARE(m_server->requestCount(), 1);
+
+        LogCapture log;
+        UpdateInfo* offer = new UpdateInfo;
+        offer->setVersion(major, minor);
+        offer->setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
+        offer->setHash(md5(INSTALLER));
+        manager.downloadUpdate(offer);
+        QCOMPARE(manager.downloadThread(), nullptr);
+        QTEST(log.lines()
+                  .filter(QStringLiteral("UpdateManager"))
+                  .replaceInStrings("INFO UpdateManager - ", ""),
+            "offerLog");
+        QVERIFY(!manager.programClosed());
+        QCOMPARE(answer.shown, 0);
+        QCOMPARE(m_server->requestCount(), 1);
+    }
+
+    void unfinishedDownloadResumesAndIsOfferedAtQuit()
+    {
+        const QString partial
+            = Velbin::Utils::UpdateUtils::downloadFolder() + QStringLiteral("/Setup.dmg.tmp1");
+        QVERIFY(writeFile(partial, INSTALLER.left(5000)));
+        UpdateInfo stored;
+        stored.setVersion(2, 0);
+        stored.setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
+        stored.setHash(md5(INSTALLER));
+        stored.setSaveLocation(partial);
+        stored.setSavedBytes(5000);
+        stored.saveUpdateInfo();
+        m_server->setAnswerFor("/files/Setup.dmg", TestHttpServer::answer(200, INSTALLER, 300));
+
+        LogCapture log;
+        UpdateManager manager;
+        manager.init();
+        QVERIFY(manager.downloadThread());
+        UpdateInfo* again = new UpdateInfo;
+        again->setVersion(2, 0);
+        again->setHash(md5(INSTALLER));
+        manager.downloadUpdate(again);
+        QVERIFY(log.contains(
+            QStringLiteral("INFO"), QStringLiteral("Already downloading this update")));
+        QTRY_VERIFY_WITH_TIMEOUT(manager.readyUpdate(), 10000);
+        QVERIFY(log.contains(
+            QStringLiteral("INFO"), QStringLiteral("Partial match verified. Resuming...")));
+        QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Update ready v2.0")));
+        PromptAnswer answer(QMessageBox::No);
+        QVERIFY(manager.programClosed());
+        QCOMPARE(answer.shown, 1);
+    }
+
+    void withoutFeedAddressNothingIsRequested()
+    {
+        QSettings().remove(QLatin1String(NetworkServices::UPDATE_FEED_KEY));
+        UpdateInfo stored;
+        stored.setVersion(2, 0);
+        stored.setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
+        stored.saveUpdateInfo();
+        LogCapture log;
+        UpdateManager manager;
+        manager.init();
+        QTest::qWait(200);
+        QCOMPARE(m_server->requestCount(), 0);
+        QCOMPARE(manager.downloadThread(), nullptr);
+        QCOMPARE(manager.checkThread(), nullptr);
+        QCOMPARE(log.lines().filter(QStringLiteral("UpdateManager")),
+            QStringList("INFO UpdateManager - No update feed address is configured: updates "
+                        "are not checked"));
+    }
+
+    void yesOpensInstallerAndAsksToClose_data()
+    {
+        QTest::addColumn<QByteArray>("launcher");
+        QTest::addColumn<bool>("launched");
+        QTest::newRow("launcher runs")
+            << QByteArray("#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$0.args\"\n") << true;
+        QTest::newRow("launcher cannot start")
+            << QByteArray("#!/nonexistent/interpreter\n") << false;
+    }
+
+    void yesOpensInstallerAndAsksToClose()
+    {
+        QFETCH(QByteArray, launcher);
+        QFETCH(bool, launched);
+        QTemporaryDir programs;
+        const QString program = programs.filePath(QStringLiteral("xdg-open"));
+        QVERIFY(
+            writeFile(program, launcher, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        ExternalProgramUtils::setOverrideFolder(programs.path());
+        const QString location = storeCompleted(2, 0, {});
+
+        LogCapture log;
+        PromptAnswer answer(QMessageBox::Yes);
+        UpdateManager manager;
+        QSignalSpy install(&manager, &UpdateManager::installRequested);
+        manager.init();
+        QCOMPARE(answer.shown, 1);
+        QCOMPARE(install.size(), 1);
+        QCOMPARE(manager.checkThread(), nullptr);
+        QCOMPARE(log.contains(
+                     QStringLiteral("ERROR"), QStringLiteral("Couldn't launch downloaded update")),
+            !launched);
+        if (launched) {
+            QTRY_COMPARE(readFile(program + QStringLiteral(".args")), location + QLatin1Char('\n'));
+        }
+    }
+
+    void releaseNotesFollowInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("notesLocale");
+        QTest::addColumn<QString>("details");
+        QTest::newRow("only other language") << "de"
+                                             << "";
+        QTest::newRow("interface language") << "en"
+                                            << "Notes";
+    }
+
+    void releaseNotesFollowInterfaceLanguage()
+    {
+        QFETCH(QString, notesLocale);
+        storeCompleted(2, 0, { { notesLocale, QStringLiteral("Notes") } });
+        PromptAnswer answer(QMessageBox::No);
+        UpdateManager manager;
+        manager.init();
+        QCOMPARE(answer.shown, 1);
+        QTEST(answer.details, "details");
+    }
+
+    void brokenReadyFileIsNotOffered()
+    {
+        const QString location = storeCompleted(2, 0, {});
+        QVERIFY(writeFile(location, "changed since"));
+        PromptAnswer answer(QMessageBox::Yes);
+        UpdateManager manager;
+        manager.init();
+        QCOMPARE(answer.shown, 0);
+        QCOMPARE(manager.readyUpdate(), nullptr);
+        QVERIFY(manager.checkThread());
+    }
+
+private:
+    // A finished download of the version, stored as the program keeps it; its path.
+    QString storeCompleted(int major, int minor, const QMap<QString, QString>& notes)
+    {
+        const QString location = Velbin::Utils::UpdateUtils::downloadFolder()
+            + QStringLiteral("/Setup-%1.%2.dmg").arg(major).arg(minor);
+        writeFile(location, INSTALLER);
+        UpdateInfo stored;
+        stored.setVersion(major, minor);
+        stored.setUrl(QStringLiteral("https://example.invalid/Setup.dmg"));
+        stored.setHash(md5(INSTALLER));
+        for (auto it = notes.constBegin(); it != notes.constEnd(); ++it)
+            stored.setNotes(it.key(), it.value());
+        stored.setSaveLocation(location);
+        stored.setSavedBytes(quint64(INSTALLER.size()));
+        stored.setCompleted(true);
+        stored.saveUpdateInfo();
+        return location;
+    }
+
+    std::unique_ptr<TestHttpServer> m_server;
+};
+
+STORIOLA_TEST(UpdateManagerTest)
+#include "tst_updatemanager.moc"
