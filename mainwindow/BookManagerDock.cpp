@@ -1,20 +1,169 @@
 #include "mainwindow/BookManagerDock.h"
 
 #include "designview/PageToolbar.h"
+#include "foundation/Constants.h"
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/ProgressHandler.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQSettings.h"
+#include "layout/Layout.h"
+#include "mainwindow/AddPageDialog.h"
+#include "mainwindow/ConfirmationDialog.h"
+#include "mainwindow/DeleteConfirmationBox.h"
+#include "mainwindow/DeletePageDialog.h"
+#include "mainwindow/DialogUtils.h"
+#include "mainwindow/DontShowAgainDialog.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "mainwindow/WQNonClosingProgressDialog.h"
+#include "model/BookUtils.h"
+#include "model/ComicBook.h"
 #include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
 #include "model/Page.h"
+#include "model/ScaleImageThread.h"
+#include "package/BookController.h"
+#include "package/PDFImageConversionThread.h"
+#include "package/TIFFImageConversionThread.h"
+#include "panels/PaneDetectionSettingsDialog.h"
+#include "services/CounterMetric.h"
+#include "services/MetricManager.h"
+#include "services/ProfilerScope.h"
+#include "services/TimerMetric.h"
+#include "wizards/BookMetadataDialog.h"
+#include "wizards/ComicImporterDialog.h"
+#include "wizards/KidsBookMetadataDialog.h"
 
-#include <QListWidget>
+#include "ui_BookManagerDock.h"
 
-BookManagerDock::BookManagerDock(BookController* /*controller*/, QWidget* parent)
-    : QDockWidget(tr("Page Manager"), parent)
-    , m_list(new QListWidget(this))
-    , m_pageToolbar(new PageToolbar)
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QPainter>
+#include <QPixmap>
+#include <QProgressDialog>
+#include <QSettings>
+
+WQ_DECLARE_LOGGER("BookManagerDock")
+
+using namespace Velbin;
+using Velbin::Metrics::MetricManager;
+using Velbin::Metrics::ProfilerScope;
+using Velbin::Metrics::TimerMetric;
+
+namespace {
+// How long one page's image may take to be prepared before its page is kept unprepared.
+const int PAGE_IMAGE_TIMEOUT_MS = 120000;
+// How often a running conversion is looked at while events are processed.
+const int CONVERSION_POLL_MS = 100;
+
+MetricManager* metrics()
 {
-    setObjectName(QStringLiteral("BookManager"));
+    return MetricManager::getInstance();
+}
+
+// Paths go into rich text: console lines and warnings.
+QString escapedPaths(const QStringList& paths)
+{
+    QStringList escaped;
+    for (const QString& path : paths)
+        escaped << path.toHtmlEscaped();
+    return escaped.join(QLatin1Char('\n'));
+}
+
+int sidesOf(Page* page)
+{
+    Layout* layout = page->getLayout();
+    return layout ? layout->sideCount() : 1;
+}
+} // namespace
+
+BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
+    : QDockWidget(parent)
+    , m_ui(new Ui::BookManagerDock)
+    , m_pageToolbar(new PageToolbar)
+    , m_controller(controller)
+{
+    m_ui->setupUi(this);
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+    FileBrowserTree* tree = m_ui->twComicTree;
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::itemSelectionChanged);
+    connect(tree, &QTreeWidget::itemClicked, this, &BookManagerDock::itemSelectionChanged);
+    connect(tree, &FileBrowserTree::itemPropertyChanged, this,
+        QOverload<>::of(&BookManagerDock::updateBookManager));
+    connect(tree, &QWidget::customContextMenuRequested, this,
+        &BookManagerDock::getComicTreeContextMenu);
+
+    auto* addMenu = new QMenu(this);
+    addMenu->addActions(
+        { m_ui->actionNewPage, m_ui->actionAddCustomPage, m_ui->actionInsertBlank });
+    m_ui->tbAddPageButton->setMenu(addMenu);
+    auto* pageMenu = new QMenu(tr("Page Settings"), this);
+    pageMenu->addActions(
+        { m_ui->actionSetDPS, m_ui->actionSetFacingPages, m_ui->actionClearPageSettings });
+    pageMenu->addSeparator();
+    pageMenu->addActions(
+        { m_ui->actionSetAllDPS, m_ui->actionSetAllFacingPages, m_ui->actionClearAll });
+    m_ui->tbPageSettingButton->setMenu(pageMenu);
+    m_ui->tbPageSettingButton->hide();
+    auto* bookMenu = new QMenu(this);
+    bookMenu->addActions({ m_ui->actionPaneDetectionSetting, m_ui->actionMetaDataSetting });
+    m_ui->tbBookSettingButton->setMenu(bookMenu);
+    // The delete action carries the shortcut: on the button as well, Qt would find it
+    // ambiguous and fire neither.
+    m_ui->tbDeletePageButton->setShortcut(QKeySequence());
+    addAction(m_ui->actionDeletePage);
+    addAction(m_ui->actionNewPage);
+    addAction(m_ui->actionInsertBlank);
+    addAction(m_ui->actionMetaDataSetting);
+
+    tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_ui->tbAddPageButton, &QToolButton::clicked, this,
+        &BookManagerDock::displayAddNewPageDialog);
+    connect(
+        m_ui->tbDeletePageButton, &QToolButton::clicked, this, &BookManagerDock::deleteBookPage);
+    connect(m_ui->pbTitleView, &QPushButton::clicked, this,
+        QOverload<>::of(&BookManagerDock::showTitleView));
+    connect(m_ui->pbThumbnailView, &QPushButton::clicked, this,
+        QOverload<>::of(&BookManagerDock::showThumbnailView));
+    connect(
+        m_ui->actionNewPage, &QAction::triggered, this, &BookManagerDock::displayAddNewPageDialog);
+    connect(m_ui->actionAddCustomPage, &QAction::triggered, this,
+        &BookManagerDock::displayAddCustomPageDialog);
+    connect(m_ui->actionMetaDataSetting, &QAction::triggered, this, &BookManagerDock::editMetadata);
+    connect(m_ui->actionPaneDetectionSetting, &QAction::triggered, this,
+        &BookManagerDock::editComicBookPaneDetectionSettings);
+    connect(m_ui->actionDeletePage, &QAction::triggered, m_ui->tbDeletePageButton,
+        &QToolButton::clicked);
+    connect(m_ui->actionSetDPS, &QAction::triggered, this, &BookManagerDock::makeDPS);
+    connect(
+        m_ui->actionSetFacingPages, &QAction::triggered, this, &BookManagerDock::makeFacingPages);
+    connect(m_ui->actionClearPageSettings, &QAction::triggered, this,
+        QOverload<>::of(&BookManagerDock::clearPageProperties));
+    connect(m_ui->actionSetAllDPS, &QAction::triggered, this, &BookManagerDock::makeAllDPS);
+    connect(m_ui->actionSetAllFacingPages, &QAction::triggered, this,
+        &BookManagerDock::makeAllFacingPages);
+    connect(
+        m_ui->actionClearAll, &QAction::triggered, this, &BookManagerDock::clearAllPageProperties);
+    connect(m_ui->actionInsertBlank, &QAction::triggered, this, &BookManagerDock::insertBlankPage);
+    connect(tree, &FileBrowserTree::itemMoved, this, &BookManagerDock::movePages);
+    connect(tree, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::updateContextMenus);
+
     m_pageToolbar->setObjectName(QStringLiteral("PageToolbar"));
-    setWidget(m_list);
-    connect(m_list, &QListWidget::currentRowChanged, this, &BookManagerDock::itemSelectionChanged);
+    m_pageToolbar->setFileBrowserTree(tree);
+    connect(
+        tree, &QTreeWidget::itemSelectionChanged, m_pageToolbar, &PageToolbar::updatePageSelection);
+    connect(tree, &QTreeWidget::itemClicked, m_pageToolbar, &PageToolbar::updatePageSelection);
+    connect(tree, &FileBrowserTree::itemEdited, m_pageToolbar, &PageToolbar::updatePageSelection);
+    m_pageToolbar->hide();
+
+    setObjectName(QStringLiteral("BookManager"));
+    retranslate();
 }
 
 BookManagerDock::~BookManagerDock()
@@ -22,55 +171,1171 @@ BookManagerDock::~BookManagerDock()
     delete m_pageToolbar;
 }
 
-Velbin::Page* BookManagerDock::getCurrentPage() const
-{
-    if (!m_book || m_list->currentRow() < 0)
-        return nullptr;
-    return m_book->getPage(unsigned(m_list->currentRow()));
-}
-
 PageToolbar* BookManagerDock::getPageToolBar() const
 {
     return m_pageToolbar;
 }
 
-void BookManagerDock::updateBookManager(bool /*reload*/)
+Page* BookManagerDock::getCurrentPage() const
 {
-    fillList();
+    return m_ui->twComicTree->getCurrentPage();
 }
 
-void BookManagerDock::loadBook(Velbin::FixedLayoutBook* book)
+// ---- Taking a book and listing its pages ----
+
+void BookManagerDock::loadBook(FixedLayoutBook* book)
+{
+    loadBook(book, QStringList());
+}
+
+void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageList)
 {
     m_book = book;
-    fillList();
-    emit pagesAdded();
-    if (m_list->count() > 0)
-        m_list->setCurrentRow(0);
+    m_corruptImages.clear();
+    m_smallImages.clear();
+    if (m_book) {
+        connect(m_book, &FixedLayoutBook::imageCorrupted, this,
+            &BookManagerDock::addToCorruptImageList, Qt::UniqueConnection);
+        m_ui->pbTitleView->show();
+        m_ui->pbThumbnailView->show();
+        showThumbnailView();
+        emit pagesAdded();
+        if (imageList.isEmpty()) {
+            displayAddNewPageForBookLoad();
+        } else {
+            QStringList images = imageList;
+            addPages(false, &images, INSERT_AT_END);
+            if (m_book && m_book->getPageCount() > 0)
+                congratulateUser();
+        }
+    }
+    if (!m_corruptImages.isEmpty())
+        showValidationWarning(VALIDATION_CORRUPT);
+    if (!m_smallImages.isEmpty())
+        showValidationWarning(VALIDATION_SMALL);
 }
 
-void BookManagerDock::loadBook(Velbin::FixedLayoutBook* book, const QStringList& /*imageList*/)
+void BookManagerDock::displayAddNewPageForBookLoad()
 {
-    loadBook(book);
+    if (!BookUtils::isAddPageAllowed(m_book))
+        return;
+    QTreeWidgetItem* bookRow = m_ui->twComicTree->topLevelItem(0);
+    if (m_book->getPageCount() > 0) {
+        if (bookRow && bookRow->childCount() > 0)
+            m_ui->twComicTree->setCurrentItem(
+                bookRow->child(0), 0, QItemSelectionModel::ClearAndSelect);
+        return;
+    }
+    displayAddNewPageDialog();
+    if (m_book && m_book->getPageCount() > 0)
+        congratulateUser();
+}
+
+void BookManagerDock::updateBookManager()
+{
+    updateBookManager(false);
+}
+
+void BookManagerDock::updateBookManager(bool showDialog)
+{
+    FileBrowserTree* tree = m_ui->twComicTree;
+    Page* remembered = tree->getCurrentPage();
+    {
+        const QSignalBlocker quiet(tree);
+        tree->clear();
+    }
+    if (m_book) {
+        const BookMetadata metadata = m_book->getBookMetadata();
+        tree->addBookTitleItem(metadata.title, BookMetadata::getBookTypeString(m_book->getType()));
+        const bool ltr = BookUtils::isLTR(metadata.writingMode);
+        tree->setLayoutDirection(
+            ltr || tree->getViewMode() == VIEWMODE_TITLE ? Qt::LeftToRight : Qt::RightToLeft);
+        const int count = m_book->getPageCount();
+        std::unique_ptr<QProgressDialog> progress;
+        if (showDialog) {
+            progress.reset(new QProgressDialog(tr("Adding Pages..."), tr("Cancel"), 0, count));
+            progress->setWindowTitle(APP_LONG_NAME);
+            progress->setWindowIcon(DialogUtils::windowIcon());
+            progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowContextHelpButtonHint);
+            progress->setMinimumDuration(0);
+            progress->setWindowModality(Qt::ApplicationModal);
+            progress->show();
+        }
+        QTreeWidgetItem* chosen = nullptr;
+        int chosenColumn = 0;
+        int i = 0;
+        while (i < count) {
+            Page* page = m_book->getPage(unsigned(i));
+            QTreeWidgetItem* row = nullptr;
+            if (i + 1 < count) {
+                logger().debug(QStringLiteral("Checking if TOC"));
+            }
+            if (i + 1 < count && canFormTwoPageView(page, m_book->getPage(unsigned(i + 1)))) {
+                Page* next = m_book->getPage(unsigned(i + 1));
+                row = tree->addPairPageItems(page, next);
+                if (next == remembered) {
+                    chosen = row;
+                    chosenColumn = 1;
+                }
+                i += 2;
+            } else {
+                row = tree->addPageItem(page);
+                i += 1;
+            }
+            if (page == remembered) {
+                chosen = row;
+                chosenColumn = 0;
+            }
+            if (!remembered && !showDialog && !chosen)
+                chosen = row;
+            if (progress) {
+                progress->setValue(i);
+                repaint();
+                QApplication::processEvents();
+                if (progress->wasCanceled()) {
+                    progress.reset();
+                    m_controller->closeBook(true, true);
+                    return;
+                }
+            }
+        }
+        logger().debug(QStringLiteral("Added all pages to file browser"));
+        tree->expandAll();
+        if (chosen)
+            tree->setCurrentItem(chosen, chosenColumn, QItemSelectionModel::Select);
+    }
+    updateContextMenus();
+    updateMenus();
+    emit menuChanged();
+    setVisible(m_book != nullptr);
+}
+
+bool BookManagerDock::canFormTwoPageView(Page* page, Page* next)
+{
+    if (!m_book || m_ui->twComicTree->getViewMode() == VIEWMODE_TITLE)
+        return false;
+    const BookMetadata metadata = m_book->getBookMetadata();
+    if (metadata.orientation != ORIENTATION_NONE)
+        return false;
+    return BookUtils::isDPS(page, next, metadata.writingMode)
+        || BookUtils::isFacingPages(page, next, metadata.writingMode);
+}
+
+bool BookManagerDock::isPairPages(bool dps)
+{
+    Page* first = nullptr;
+    Page* second = nullptr;
+    if (!m_book || !m_ui->twComicTree->getCurrentPairPage(&first, &second))
+        return false;
+    return BookUtils::isPairPages(first, second, m_book->getBookMetadata().writingMode, dps);
+}
+
+bool BookManagerDock::isDPS()
+{
+    return isPairPages(true);
+}
+
+bool BookManagerDock::isFacingPages()
+{
+    return isPairPages(false);
+}
+
+void BookManagerDock::showThumbnailView(bool showDialog)
+{
+    m_ui->twComicTree->setViewMode(VIEWMODE_THUMBNAIL);
+    m_ui->pbThumbnailView->setChecked(true);
+    updateBookManager(showDialog);
+}
+
+void BookManagerDock::showThumbnailView()
+{
+    showThumbnailView(false);
+}
+
+void BookManagerDock::showTitleView(bool showDialog)
+{
+    m_ui->twComicTree->setViewMode(VIEWMODE_TITLE);
+    m_ui->pbTitleView->setChecked(true);
+    updateBookManager(showDialog);
+}
+
+void BookManagerDock::showTitleView()
+{
+    showTitleView(false);
+}
+
+void BookManagerDock::updateContextMenus()
+{
+    const bool allowed = BookUtils::isAddPageAllowed(m_book);
+    if (!allowed) {
+        for (QWidget* control : { static_cast<QWidget*>(m_ui->tbDeletePageButton),
+                 static_cast<QWidget*>(m_ui->tbAddPageButton) })
+            control->setEnabled(false);
+        for (QAction* action : { m_ui->actionNewPage, m_ui->actionAddCustomPage,
+                 m_ui->actionPaneDetectionSetting, m_ui->actionInsertBlank })
+            action->setEnabled(false);
+        m_ui->tbPageSettingButton->hide();
+        return;
+    }
+    const BookType type = m_book->getType();
+    const bool kids = type == KIDS_BOOK;
+    const bool none = m_book->getBookMetadata().orientation == ORIENTATION_NONE;
+    const bool selection = !m_ui->twComicTree->getSelectedPages(false).isEmpty();
+    m_ui->tbAddPageButton->setEnabled(true);
+    m_ui->actionNewPage->setEnabled(true);
+    m_ui->actionAddCustomPage->setEnabled(!kids);
+    m_ui->actionAddCustomPage->setVisible(!kids);
+    m_ui->actionPaneDetectionSetting->setEnabled(type == COMIC_BOOK && m_book->getPageCount() > 0);
+    m_ui->actionPaneDetectionSetting->setVisible(!kids);
+    m_ui->tbDeletePageButton->setEnabled(selection);
+    m_ui->tbPageSettingButton->setVisible(none && selection);
+    m_ui->actionInsertBlank->setEnabled(none ? getCurrentPage() && !kids : kids);
+    if (none) {
+        m_ui->actionSetDPS->setChecked(isDPS());
+        m_ui->actionSetFacingPages->setChecked(isFacingPages());
+    }
+}
+
+void BookManagerDock::updateMenus()
+{
+    if (m_book) {
+        toggleViewAction()->setEnabled(true);
+        if (m_pageToolbar->parentWidget())
+            m_pageToolbar->show();
+    } else {
+        toggleViewAction()->setEnabled(false);
+        m_pageToolbar->clearAndDisable();
+        m_pageToolbar->hide();
+    }
+    emit menuChanged();
+}
+
+void BookManagerDock::getComicTreeContextMenu(const QPoint& point)
+{
+    const int kind = m_ui->twComicTree->getItemType(point);
+    if (kind == 2 || !m_book)
+        return;
+    auto* menu = new QMenu(m_ui->twComicTree);
+    menu->setLayoutDirection(QApplication::layoutDirection());
+    if (kind == 0) {
+        logger().debug(QStringLiteral("Page is NULL"));
+        menu->addActions({ m_ui->actionMetaDataSetting, m_ui->actionPaneDetectionSetting });
+        menu->exec(QCursor::pos());
+        menu->deleteLater();
+        return;
+    }
+    menu->addActions({ m_ui->actionNewPage, m_ui->actionAddCustomPage });
+    if (m_book->getType() == KIDS_BOOK)
+        menu->addAction(m_ui->actionInsertBlank);
+    menu->addAction(m_ui->actionDeletePage);
+    if (m_book->getBookMetadata().orientation == ORIENTATION_NONE) {
+        if (getCurrentPage())
+            menu->addAction(m_ui->actionInsertBlank);
+        QMenu* pageMenu = m_ui->tbPageSettingButton->menu();
+        pageMenu->setTitle(tr("Page Settings"));
+        menu->addMenu(pageMenu);
+    }
+    menu->exec(QCursor::pos());
+    menu->deleteLater();
+}
+
+void BookManagerDock::clearBookManager()
+{
+    m_ui->twComicTree->clear();
+    m_ui->twComicTree->setHeaderLabels({ QObject::tr("Book") });
+    m_pageToolbar->hide();
+    hide();
 }
 
 void BookManagerDock::closeBook()
 {
+    logger().debug(QStringLiteral("book closed in book manager"));
     m_book = nullptr;
-    const QSignalBlocker quiet(m_list);
-    m_list->clear();
+    clearBookManager();
+    m_pageToolbar->clearAndDisable();
 }
 
-void BookManagerDock::editComicBookPaneDetectionSettings() { }
-
-void BookManagerDock::fillList()
+void BookManagerDock::congratulateUser()
 {
-    const int row = m_list->currentRow();
-    {
-        const QSignalBlocker quiet(m_list);
-        m_list->clear();
-        for (int i = 0; m_book && i < m_book->getPageCount(); ++i)
-            m_list->addItem(m_book->getPage(unsigned(i))->getName());
+    if (!m_book || m_book->getPageCount() == 0)
+        return;
+    const int type = m_book->getType();
+    const QString key = QStringLiteral("dontshow.congrat%1").arg(type);
+    if (QSettings().value(key, false).toBool())
+        return;
+    QString text;
+    if (type == MANGA_BOOK)
+        text = QStringLiteral("<br><p>%1</p>")
+                   .arg(tr("You can create Double Page Spreads or Facing Pages by clicking the "
+                           "Page Settings button."));
+    else if (type == KIDS_BOOK)
+        text = tr("<br><br><b>You have successfully imported your pages</b><br><br>")
+            + tr("To enhance your book with text pop-ups, use the <b>Add Pop-Up</b> and "
+                 "<b>Add Text</b> buttons in the Text Toolbar.");
+    else if (type == COMIC_BOOK)
+        text = QStringLiteral("<br><p>%1</p>")
+                   .arg(tr("You can now create Velbin Panel Views. To add a panel view, right "
+                           "click anywhere on an image and choose \"New Velbin Panel.\""));
+    DontShowAgainDialog dialog;
+    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    dialog.setWindowTitle(APP_LONG_NAME);
+    dialog.setText(text);
+    dialog.exec();
+    if (dialog.isDontShow())
+        QSettings().setValue(key, true);
+}
+
+void BookManagerDock::showValidationWarning(ValidationMessageType type)
+{
+    QString text;
+    if (type == VALIDATION_CORRUPT) {
+        text = tr("\nOne or more images were skipped because they could be corrupt:\n\n%1")
+                   .arg(escapedPaths(m_corruptImages));
+        m_corruptImages.clear();
+    } else {
+        text = tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
+                   .arg(MIN_KIDS_IMAGE_SIZE)
+                   .arg(MIN_KIDS_IMAGE_SIZE)
+                   .arg(escapedPaths(m_smallImages));
+        m_smallImages.clear();
     }
-    if (row >= 0 && row < m_list->count())
-        m_list->setCurrentRow(row);
+    ConfirmationDialog dialog;
+    dialog.setWindowTitle(APP_LONG_NAME);
+    dialog.showCancelButton(false);
+    dialog.setLearnMore(false);
+    // Rich text, so that the escaped paths read as they are.
+    dialog.setText(QStringLiteral("<p>%1</p>")
+                       .arg(text.trimmed().replace(QLatin1Char('\n'), QStringLiteral("<br/>"))));
+    dialog.exec();
+}
+
+void BookManagerDock::addToCorruptImageList(const QString& imagePath)
+{
+    m_corruptImages << imagePath;
+}
+
+void BookManagerDock::addToSmallImageList(const QString& imagePath)
+{
+    m_smallImages << imagePath;
+}
+
+void BookManagerDock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        retranslate();
+        if (m_book) {
+            const QString header = BookMetadata::getBookTypeString(m_book->getType());
+            m_ui->twComicTree->setHeaderLabels(
+                { header, QStringLiteral(" "), QStringLiteral(" ") });
+            updateBookManager();
+        }
+    }
+    QDockWidget::changeEvent(event);
+}
+
+void BookManagerDock::retranslate()
+{
+    m_ui->retranslateUi(this);
+    m_ui->tbDeletePageButton->setShortcut(QKeySequence());
+    if (QMenu* pageMenu = m_ui->tbPageSettingButton->menu())
+        pageMenu->setTitle(tr("Page Settings"));
+}
+
+int BookManagerDock::currentPageIndex() const
+{
+    Page* page = getCurrentPage();
+    if (page && m_book)
+        return m_book->getPageNum(page);
+    return m_book ? m_book->getPageCount() - 1 : -1;
+}
+
+QTreeWidgetItem* BookManagerDock::rowOfPage(Page* page, int* column) const
+{
+    QTreeWidgetItem* bookRow = m_ui->twComicTree->topLevelItem(0);
+    for (int row = 0; bookRow && row < bookRow->childCount(); ++row)
+        for (int c = 0; c < 2; ++c)
+            if (FileBrowserTree::pageOf(bookRow->child(row), c) == page) {
+                *column = c;
+                return bookRow->child(row);
+            }
+    return nullptr;
+}
+
+void BookManagerDock::selectAllRows()
+{
+    m_ui->twComicTree->selectAll();
+}
+
+// ---- Adding pages ----
+
+void BookManagerDock::displayAddNewPageDialog()
+{
+    if (!BookUtils::isAddPageAllowed(m_book))
+        return;
+    addPages(false, nullptr, getCurrentPage() ? INSERT_AFTER_CURRENT : INSERT_AT_END);
+}
+
+void BookManagerDock::displayAddCustomPageDialog()
+{
+    if (!BookUtils::isAddPageAllowed(m_book))
+        return;
+    addPages(true, nullptr, getCurrentPage() ? INSERT_AFTER_CURRENT : INSERT_AT_END);
+}
+
+void BookManagerDock::addPages()
+{
+    addPages(false);
+}
+
+void BookManagerDock::addPages(bool isAdvanced)
+{
+    addPages(isAdvanced, nullptr);
+}
+
+void BookManagerDock::addPages(bool isAdvanced, QStringList* selectedFiles)
+{
+    addPages(isAdvanced, selectedFiles, INSERT_AT_END);
+}
+
+bool BookManagerDock::askInsertPosition(bool blank, PAGE_INSERT_POSITION* position, int* chosen)
+{
+    if (m_book->getType() != KIDS_BOOK || m_book->getPageCount() == 0)
+        return true;
+    auto* dialog = new AddPageDialog(m_book->getBookMetadata().layoutType);
+    dialog->setIsBlankPage(blank);
+    dialog->setNumberOfPages(m_book->getPageCount());
+    Page* current = getCurrentPage();
+    dialog->setDefaultPage(current ? m_book->getPageNum(current) : m_book->getPageCount());
+    const bool accepted = dialog->exec() == QDialog::Accepted;
+    if (accepted) {
+        *position = dialog->getPageInsertPosition();
+        *chosen = dialog->getPageNumber();
+    }
+    dialog->deleteLater();
+    return accepted;
+}
+
+void BookManagerDock::addPages(
+    bool isAdvanced, QStringList* selectedFiles, PAGE_INSERT_POSITION pageInsertPosition)
+{
+    if (!BookUtils::isAddPageAllowed(m_book))
+        return;
+    logger().info(QStringLiteral("Adding page(s) to book..."));
+    Settings::WQSettings* settings = Settings::WQSettings::getInstance();
+    QStringList files;
+    if (selectedFiles)
+        files = *selectedFiles;
+    else
+        files = QFileDialog::getOpenFileNames(this, tr("Add Pages"),
+            settings->getDefaultPath(Settings::WQSettings::RESOURCES_DIR),
+            ImageUtils::getSupportedInputImageFormatFilter());
+    if (files.isEmpty()) {
+        logger().info(QStringLiteral("No files selected. Exiting."));
+        return;
+    }
+    settings->setDefaultPath(
+        Settings::WQSettings::RESOURCES_DIR, QFileInfo(files.first()).absolutePath());
+
+    const int current = currentPageIndex();
+    int chosen = -1;
+    PAGE_INSERT_POSITION position = pageInsertPosition;
+    if (!askInsertPosition(false, &position, &chosen))
+        return;
+    const int pageCount = m_book->getPageCount();
+    const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
+    if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
+        position = INSERT_AT_END;
+
+    emit pageChanged(nullptr);
+    logger().info(QStringLiteral("Adding page(s) to book..."));
+    ProfilerScope* importScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGES);
+    ui::WQNonClosingProgressDialog progress;
+    progress.setLabelText(tr("Adding Pages ..."));
+    progress.setRange(0, 0);
+    ProgressHandler handler;
+    handler.setProgressDialog(&progress);
+    progress.show();
+
+    QStringList images;
+    QStringList names;
+    QList<QThread*> threads;
+    bool cancelled = false;
+    for (const QString& file : qAsConst(files)) {
+        ProfilerScope* fileScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGE);
+        if (handler.wasCanceled()) {
+            metrics()->scopeEnd(fileScope);
+            cancelled = true;
+            break;
+        }
+        if (file.isEmpty()) {
+            metrics()->scopeEnd(fileScope);
+            continue;
+        }
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        if (suffix == QLatin1String("pdf") || suffix == QLatin1String("tiff")
+            || suffix == QLatin1String("tif")) {
+            const bool pdf = suffix == QLatin1String("pdf");
+            ImageConversionThread* thread = nullptr;
+            if (pdf)
+                thread = new PDF::PDFImageConversionThread(file);
+            else
+                thread = new TIFF::TIFFImageConversionThread(file);
+            threads << thread;
+            ProfilerScope* kindScope
+                = metrics()->scopeStart(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
+            const int before = images.size();
+            cancelled = !convertFileOn(thread, pdf, &handler, &images, &names);
+            if (images.size() > before)
+                metrics()->scopeEnd(kindScope);
+            else
+                delete kindScope;
+            if (cancelled) {
+                delete fileScope;
+                break;
+            }
+            if (images.size() > before)
+                metrics()->scopeEnd(fileScope);
+            else
+                delete fileScope;
+        } else {
+            progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            images << file;
+            names << QString();
+            metrics()->scopeEnd(fileScope);
+        }
+        QApplication::processEvents();
+    }
+
+    int sides = 0;
+    if (!cancelled) {
+        progress.setLabelText(tr("Processing pages..."));
+        sides = addPagesToFixedLayoutBook(images, isAdvanced, insertIndex, names, &handler);
+    }
+    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
+        progress.setAllowCancel(false);
+        fixPagesAfterInsertion(
+            qobject_cast<KidsBook*>(m_book), position, insertIndex, sides, &handler);
+        m_controller->saveBook(false, BookController::SAVE_CHANGES);
+    }
+    progress.setLabelText(tr("Cleaning up..."));
+    // Also a cancelled conversion: its thread stops and leaves nothing behind.
+    qDeleteAll(threads);
+    progress.close();
+    updateBookManager();
+    metrics()->scopeEnd(importScope);
+    m_controller->isBuildFeasible();
+}
+
+bool BookManagerDock::convertFileOn(ImageConversionThread* thread, bool pdf,
+    ProgressHandler* handler, QStringList* images, QStringList* names)
+{
+    const QString file = thread->getFilePath();
+    logger().info(QStringLiteral("Extracting images"));
+    logger().debug(file);
+    connect(thread, &ImageConversionThread::emitImageConversionMessage, this,
+        &BookManagerDock::consoleMessage);
+    connect(thread, &ImageConversionThread::emitImageConversionMessage, this,
+        &BookManagerDock::forceShowConsole);
+    connect(handler, &ProgressHandler::canceled, thread, &ImageConversionThread::stopConversion);
+    thread->start(QThread::InheritPriority);
+    handler->updateMessage(
+        tr("Importing Images from %1 <br/> Please wait, this may take a while...")
+            .arg(QFileInfo(file).fileName()));
+    bool cancelled = false;
+    while (!thread->isFinished()) {
+        // Bounded turns of the event loop: the console texts and the Cancel button work.
+        SignalWaiter::waitUntil([thread] { return thread->isFinished(); }, CONVERSION_POLL_MS);
+        if (handler->wasCanceled() && !cancelled) {
+            cancelled = true;
+            logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
+                              : QStringLiteral("TIFF import was cancelled!"));
+        }
+    }
+    if (handler->wasCanceled())
+        cancelled = true;
+    const QStringList converted = thread->getImageList();
+    if (converted.isEmpty()) {
+        if (!cancelled) {
+            emit consoleMessage((pdf ? tr("Error importing PDF %1") : tr("Error importing TIFF %1"))
+                                    .arg(file.toHtmlEscaped()));
+            emit forceShowConsole();
+        }
+        return !cancelled;
+    }
+    if (cancelled)
+        return false;
+    const QString baseName = QFileInfo(file).baseName();
+    for (const QString& image : converted) {
+        *images << image;
+        *names << baseName;
+    }
+    return true;
+}
+
+int BookManagerDock::addPagesToFixedLayoutBook(const QStringList& images, bool isAdvanced,
+    int insertIndex, const QStringList& names, ProgressHandler* handler)
+{
+    if (images.isEmpty()) {
+        logger().warn(QStringLiteral("Image list is empty"));
+        return 0;
+    }
+    handler->updateMinimum(0);
+    handler->updateMaximum(images.size());
+    if (isAdvanced)
+        return cutPages(images, insertIndex, names, handler);
+    return makePages(images, insertIndex, names, handler);
+}
+
+int BookManagerDock::makePages(
+    const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
+{
+    const int count = images.size();
+    int sides = count;
+    BookMetadata metadata = m_book->getBookMetadata();
+    const bool spread
+        = m_book->getType() == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
+    int startSide = 0;
+    if (metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD && m_book->getPageCount() == 0)
+        startSide = metadata.startSide;
+    if (m_book->getType() == KIDS_BOOK && m_book->getPageCount() == 0) {
+        const QSize size
+            = BookUtils::calculateBookSize(images, metadata.orientation, metadata.layoutType);
+        metadata.originalWidth = size.width();
+        metadata.originalHeight = size.height();
+        m_book->setBookMetadata(metadata);
+        m_book->setBookDirty();
+    }
+    m_corruptImages.clear();
+    m_smallImages.clear();
+    const BookType type = m_book->getType();
+    int index = insertIndex;
+    int i = 0;
+    while (i < count) {
+        if (handler->wasCanceled()) {
+            sides -= count - i;
+            break;
+        }
+        handler->updateMessage(tr("Processing page %1 of %2: %3")
+                                   .arg(i + 1)
+                                   .arg(count)
+                                   .arg(QFileInfo(images.at(i)).fileName()));
+        if (!validateImageAndUpdateLists(images.at(i))) {
+            --sides;
+            ++i;
+            continue;
+        }
+        Page* page = m_book->insertImagePage(type, index);
+        if (!page)
+            break;
+        // The sides this page fills, as counted in sides.
+        int held = 1;
+        int rightFrom = i + 1;
+        if (startSide == STARTSIDE_RIGHT) {
+            ++sides;
+            rightFrom = i;
+        } else {
+            page->updateImagePath(images.at(i), names.value(i), QRect());
+        }
+        int next = i + 1;
+        int examined = i;
+        if (spread) {
+            int j = rightFrom;
+            for (; j < count; ++j) {
+                if (validateImageAndUpdateLists(images.at(j)))
+                    break;
+                --sides;
+            }
+            if (j < count) {
+                static_cast<KidsBookPage*>(page)->updateImagePath(
+                    RIGHT_PAGE, images.at(j), names.value(j), QRect());
+                ++held;
+                examined = j;
+                next = j + 1;
+            } else {
+                examined = count;
+                next = count;
+            }
+            startSide = 0;
+        }
+        if (postAddPageAction(page))
+            ++index;
+        else
+            sides -= held;
+        handler->updateProgress(examined, QString());
+        QApplication::processEvents();
+        i = next;
+    }
+    if (!m_corruptImages.isEmpty())
+        showValidationWarning(VALIDATION_CORRUPT);
+    if (!m_smallImages.isEmpty())
+        showValidationWarning(VALIDATION_SMALL);
+    return sides;
+}
+
+int BookManagerDock::cutPages(
+    const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
+{
+    logger().info(QStringLiteral("Opening Comic Import Dialog ..."));
+    QMap<QString, QList<QRectF>> rects;
+    {
+        ComicImporterDialog dialog(images, this,
+            Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                | Qt::WindowMaximizeButtonHint);
+        dialog.setWindowTitle(APP_LONG_NAME);
+        dialog.exec();
+        if (dialog.wasCancelled())
+            return 0;
+        rects = dialog.imageRectsMap();
+        dialog.close();
+    }
+    const BookType type = m_book->getType();
+    int index = insertIndex;
+    int made = 0;
+    for (int m = 0; m < images.size() && !handler->wasCanceled(); ++m) {
+        handler->updateMessage(
+            QStringLiteral("Processing image %1 of %2").arg(m + 1).arg(images.size()));
+        const QList<QRectF> pieces = rects.value(images.at(m));
+        logger().info(
+            QStringLiteral("For image %1, count of pages created: #%2").arg(m).arg(pieces.size()));
+        QList<QRect> clips;
+        for (const QRectF& piece : pieces)
+            clips << QRect(int(piece.x()), int(piece.y()), int(piece.width()), int(piece.height()));
+        if (clips.isEmpty())
+            clips << QRect();
+        for (const QRect& clip : qAsConst(clips)) {
+            Page* page = m_book->insertImagePage(type, index);
+            if (!page)
+                break;
+            page->updateImagePath(
+                images.at(m), names.value(m) + QStringLiteral("%1").arg(made), clip);
+            if (postAddPageAction(page)) {
+                ++index;
+                ++made;
+            }
+            QApplication::processEvents();
+        }
+        handler->updateProgress(m, QString());
+    }
+    return made;
+}
+
+bool BookManagerDock::validateImageAndUpdateLists(const QString& imagePath)
+{
+    switch (ImageUtils::getImageValidationStatus(imagePath)) {
+    case ImageUtils::ImageMissing:
+        logger().error(QStringLiteral("Image file at given path does not exist"));
+        emit consoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
+        return false;
+    case ImageUtils::ImageUnreadable:
+        m_corruptImages << imagePath;
+        return false;
+    case ImageUtils::ImageTooSmall:
+        if (m_book->getType() == KIDS_BOOK) {
+            m_smallImages << imagePath;
+            return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool BookManagerDock::postAddPageAction(Page* page)
+{
+    if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, PAGE_IMAGE_TIMEOUT_MS))
+        logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
+    Layout* layout = page->getLayout();
+    bool failed = layout && layout->getScalingState(LEFT_PAGE) == ImageElement::SCALE_FAILED;
+    // In a spread both sides count: a page whose right image failed goes as well.
+    if (layout && sidesOf(page) > 1 && !layout->getImagePath(RIGHT_PAGE).isEmpty())
+        failed = failed || layout->getScalingState(RIGHT_PAGE) == ImageElement::SCALE_FAILED;
+    if (failed) {
+        m_book->deleteInvalidPage(page);
+        return false;
+    }
+    page->updateThumbnail(page->getImagePath(), QRect());
+    return true;
+}
+
+void BookManagerDock::fixPagesAfterInsertion(KidsBook* kidsBook,
+    PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex, int totalImagesInserted,
+    ProgressHandler* handler)
+{
+    if (!kidsBook || kidsBook->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD
+        || totalImagesInserted <= 0)
+        return;
+    const int begin = insertBeginIndex;
+    const int sides = totalImagesInserted;
+    // Only a side of one of the new pages is ever closed up, and only an empty one.
+    auto emptySide = [kidsBook](int index, PageSide side) -> Page* {
+        if (index < 0 || index >= kidsBook->getPageCount())
+            return nullptr;
+        Page* page = kidsBook->getPage(unsigned(index));
+        Layout* layout = page->getLayout();
+        if (!layout || sidesOf(page) < 2 || !layout->getImagePath(side).isEmpty())
+            return nullptr;
+        return page;
+    };
+    if (pageInsertPosition == INSERT_BETWEEN_SIDES) {
+        if (begin < 1 || begin > kidsBook->getPageCount())
+            return;
+        Page* chosen = kidsBook->getPage(unsigned(begin - 1));
+        kidsBook->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler);
+        if (sides % 2 == 1)
+            if (Page* page = emptySide(begin + sides / 2, LEFT_PAGE))
+                kidsBook->deletePage(page, LEFT_PAGE, handler);
+        return;
+    }
+    if (pageInsertPosition == INSERT_AT_END)
+        return;
+    if (sides % 2 == 1)
+        if (Page* page = emptySide(begin + sides / 2, RIGHT_PAGE))
+            kidsBook->deletePage(page, RIGHT_PAGE, handler);
+}
+
+// ---- Page operations ----
+
+void BookManagerDock::editMetadata()
+{
+    if (!m_book)
+        return;
+    logger().info(QStringLiteral("Editing metadata..."));
+    metrics()->updateCounter(&Metrics::CounterMetric::METADATA_EDIT);
+    const QString opf = m_book->getOPFFilePath();
+    if (m_book->getType() == KIDS_BOOK) {
+        KidsBookMetadataDialog dialog;
+        dialog.setWindowTitle(APP_LONG_NAME);
+        dialog.setBookMetadata(m_book->getBookMetadata());
+        connect(&dialog, &KidsBookMetadataDialog::emitConsoleMessage, this,
+            &BookManagerDock::consoleMessage);
+        if (dialog.exec() == QDialog::Accepted) {
+            BookMetadata metadata = dialog.getBookMetadata();
+            metadata.copyCover(opf);
+            if (!metadata.isCoverCopied())
+                emit consoleMessage(tr("Cover image could not be copied!"));
+            m_book->setBookMetadata(metadata);
+        }
+    } else {
+        BookMetadataDialog dialog;
+        dialog.setWindowTitle(APP_LONG_NAME);
+        dialog.setBookMetadata(m_book->getBookMetadata());
+        dialog.setOrigResDisabled(m_book->getPageCount() > 0);
+        connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this,
+            &BookManagerDock::consoleMessage);
+        if (dialog.exec() == QDialog::Accepted) {
+            BookMetadata metadata = dialog.getBookMetadata();
+            if (m_book->getType() == MANGA_BOOK
+                && m_book->getBookMetadata().orientation == ORIENTATION_NONE
+                && metadata.orientation != ORIENTATION_NONE)
+                clearAllPageProperties();
+            metadata.copyCover(opf);
+            if (!metadata.isCoverCopied())
+                emit consoleMessage(tr("Cover image could not be copied!"));
+            metadata.copyToc(opf);
+            m_book->setBookMetadata(metadata);
+        }
+    }
+    // Saved also after a cancel, as the author expects from this dialog.
+    updateBookManager();
+    emit bookSaved();
+}
+
+void BookManagerDock::editComicBookPaneDetectionSettings()
+{
+    auto* comic = qobject_cast<ComicBook*>(m_book);
+    if (!comic)
+        return;
+    PaneDetectionSettingsDialog dialog(comic);
+    dialog.setWindowTitle(APP_LONG_NAME);
+    dialog.setWindowFlags(dialog.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    dialog.exec();
+}
+
+void BookManagerDock::deleteBookPage()
+{
+    const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
+    if (selected.isEmpty() || !m_book)
+        return;
+    if (ScaleImageThread::isProcessing()) {
+        ScaleImageThread::showActionBlockDialog();
+        return;
+    }
+    const BookMetadata metadata = m_book->getBookMetadata();
+    if (m_book->getType() == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
+        && selected.size() == 1) {
+        DeletePageDialog dialog;
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        switch (dialog.checkButtonSelected()) {
+        case 1:
+            deletePageFromSpread(LEFT_PAGE);
+            break;
+        case 2:
+            deletePageFromSpread(RIGHT_PAGE);
+            break;
+        default:
+            deleteSelectedPage();
+            break;
+        }
+        return;
+    }
+    deleteSelectedPagesAfterConfirmation();
+}
+
+void BookManagerDock::deleteSelectedPagesAfterConfirmation()
+{
+    DeleteConfirmationBox box(nullptr, true);
+    box.setCheckBoxNeeded(false);
+    box.setOkButtonText(tr("Delete Page and Save"));
+    if (box.exec() == QDialog::Accepted)
+        deleteSelectedPage();
+}
+
+void BookManagerDock::deleteSelectedPage()
+{
+    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_DELETE);
+    const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
+    if (selected.isEmpty() || !m_book) {
+        delete scope;
+        return;
+    }
+    if (ScaleImageThread::isProcessing()) {
+        ScaleImageThread::showActionBlockDialog();
+        delete scope;
+        return;
+    }
+    Page* highest = selected.first();
+    Page* lowest = selected.first();
+    for (Page* page : selected) {
+        if (m_book->getPageNum(page) > m_book->getPageNum(highest))
+            highest = page;
+        if (m_book->getPageNum(page) < m_book->getPageNum(lowest))
+            lowest = page;
+    }
+    logger().info(QStringLiteral("Max Page num : %1").arg(m_book->getPageNum(highest)));
+
+    // The row to keep current, on the list as it is before the deletion.
+    Page* keep = nullptr;
+    int column = 0;
+    QTreeWidgetItem* bookRow = m_ui->twComicTree->topLevelItem(0);
+    if (QTreeWidgetItem* high = rowOfPage(highest, &column)) {
+        const int row = bookRow->indexOfChild(high);
+        if (row + 1 < bookRow->childCount())
+            keep = FileBrowserTree::pageOf(bookRow->child(row + 1), 0);
+    }
+    if (!keep)
+        if (QTreeWidgetItem* low = rowOfPage(lowest, &column)) {
+            const int row = bookRow->indexOfChild(low);
+            if (row > 0)
+                keep = FileBrowserTree::pageOf(bookRow->child(row - 1), 0);
+        }
+    if (selected.contains(keep))
+        keep = nullptr;
+
+    emit pageChanged(nullptr);
+    for (Page* page : selected)
+        m_book->deletePage(page, true);
+    {
+        const QSignalBlocker quiet(m_ui->twComicTree);
+        m_ui->twComicTree->clearSelection();
+        if (QTreeWidgetItem* row = keep ? rowOfPage(keep, &column) : nullptr)
+            m_ui->twComicTree->setCurrentItem(row, column, QItemSelectionModel::ClearAndSelect);
+    }
+    updateBookManager();
+    if (!keep)
+        m_ui->twComicTree->clearSelection();
+    metrics()->scopeEnd(scope);
+    emit itemSelectionChanged();
+}
+
+void BookManagerDock::deletePageFromSpread(int pageSide)
+{
+    const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
+    if (selected.size() != 1 || !m_book)
+        return;
+    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_DELETE);
+    ui::WQNonClosingProgressDialog progress;
+    progress.setAllowCancel(false);
+    progress.setLabelText(tr("Deleting the selection and updating the book..."));
+    progress.setRange(0, 0);
+    progress.show();
+    emit pageChanged(nullptr);
+    auto* kids = qobject_cast<KidsBook*>(m_book);
+    if (kids && qobject_cast<KidsBookPage*>(selected.first())) {
+        ProgressHandler handler;
+        handler.setProgressDialog(&progress);
+        kids->deletePage(selected.first(), PageSide(pageSide), &handler);
+    }
+    m_controller->saveBook(false, BookController::SAVE_CHANGES);
+    progress.close();
+    updateBookManager();
+    metrics()->scopeEnd(scope);
+    emit itemSelectionChanged();
+}
+
+void BookManagerDock::movePages(QList<Page*> pages, int targetIndex)
+{
+    if (!m_book || pages.isEmpty())
+        return;
+    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_REORDER);
+    m_book->movePages(pages, targetIndex);
+    updateBookManager();
+    metrics()->scopeEnd(scope);
+}
+
+void BookManagerDock::makeDPS()
+{
+    const bool checked = m_ui->actionSetDPS->isChecked();
+    clearPageProperties(false);
+    m_ui->actionSetDPS->setChecked(checked);
+    makePairPages(true);
+}
+
+void BookManagerDock::makeFacingPages()
+{
+    const bool checked = m_ui->actionSetFacingPages->isChecked();
+    clearPageProperties(false);
+    m_ui->actionSetFacingPages->setChecked(checked);
+    makePairPages(false);
+}
+
+void BookManagerDock::makeAllDPS()
+{
+    selectAllRows();
+    m_ui->actionSetDPS->setChecked(true);
+    makeDPS();
+}
+
+void BookManagerDock::makeAllFacingPages()
+{
+    selectAllRows();
+    m_ui->actionSetFacingPages->setChecked(true);
+    makeFacingPages();
+}
+
+void BookManagerDock::makePairPages(bool dps)
+{
+    if (!m_book)
+        return;
+    QAction* action = dps ? m_ui->actionSetDPS : m_ui->actionSetFacingPages;
+    if (!action->isChecked()) {
+        clearPageProperties();
+        return;
+    }
+    QList<Page*> work = m_ui->twComicTree->getSelectedPages(true);
+    const int count = m_book->getPageCount();
+    const BookPrimaryWritingMode mode = m_book->getBookMetadata().writingMode;
+    const int pairBits
+        = FACING_PAGE_LEFT | FACING_PAGE_RIGHT | PAGE_SPREAD_LEFT | PAGE_SPREAD_RIGHT;
+    bool changed = false;
+    while (!work.isEmpty()) {
+        Page* p = work.first();
+        const int index = m_book->getPageNum(p);
+        if (index + 1 < count) {
+            Page* q = m_book->getPage(unsigned(index + 1));
+            if (!(q->pageProperties & pairBits) || canFormTwoPageView(p, q)) {
+                BookUtils::makePairPages(p, q, mode, dps);
+                work.removeAll(q);
+                changed = true;
+            }
+        }
+        work.removeAll(p);
+    }
+    emit showLandscapeMode();
+    if (changed)
+        updateBookManager();
+    m_book->setBookDirty();
+}
+
+void BookManagerDock::clearPageProperties()
+{
+    clearPageProperties(true);
+}
+
+void BookManagerDock::clearPageProperties(bool lastAction)
+{
+    if (!m_book)
+        return;
+    QList<Page*> pages = m_ui->twComicTree->getSelectedPages(true);
+    if (pages.size() % 2 == 1) {
+        // Its partner must not stay half paired.
+        const int after = m_book->getPageNum(pages.last()) + 1;
+        if (after < m_book->getPageCount())
+            pages << m_book->getPage(unsigned(after));
+    }
+    for (Page* page : qAsConst(pages))
+        page->addPageProperties(0);
+    m_book->setBookDirty();
+    if (lastAction && !pages.isEmpty())
+        updateBookManager();
+}
+
+void BookManagerDock::clearAllPageProperties()
+{
+    selectAllRows();
+    clearPageProperties();
+}
+
+void BookManagerDock::insertBlankPage()
+{
+    if (!m_book)
+        return;
+    if (m_book->getType() == KIDS_BOOK)
+        insertKidsBookBlankPage();
+    else
+        insertMangaBookBlankPage();
+}
+
+void BookManagerDock::insertKidsBookBlankPage()
+{
+    logger().info(QStringLiteral("Adding blank page to kids book"));
+    const int current = currentPageIndex();
+    PAGE_INSERT_POSITION position = INSERT_AT_END;
+    int chosen = -1;
+    if (!askInsertPosition(true, &position, &chosen))
+        return;
+    const int pageCount = m_book->getPageCount();
+    const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
+    if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
+        position = INSERT_AT_END;
+    emit pageChanged(nullptr);
+    ui::WQNonClosingProgressDialog progress;
+    progress.setLabelText(tr("Adding Blank Page..."));
+    progress.setRange(0, 0);
+    ProgressHandler handler;
+    handler.setProgressDialog(&progress);
+    progress.show();
+    m_book->insertImagePage(m_book->getType(), insertIndex);
+    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
+        progress.setAllowCancel(false);
+        fixPagesAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1, &handler);
+        m_controller->saveBook(false, BookController::SAVE_CHANGES);
+    }
+    progress.close();
+    updateBookManager();
+}
+
+void BookManagerDock::insertMangaBookBlankPage()
+{
+    const QString folder = QFileUtils::createTempDir(QStringLiteral("blankTmp"));
+    const QString blank = QDir(folder).filePath(QStringLiteral("blank.jpg"));
+    const BookMetadata metadata = m_book->getBookMetadata();
+    QPixmap pixmap(metadata.originalWidth, metadata.originalHeight);
+    pixmap.fill(Qt::white);
+    pixmap.save(blank);
+    if (Page* current = getCurrentPage()) {
+        Page* page = m_book->insertImagePage(m_book->getType(), m_book->getPageNum(current));
+        if (page) {
+            page->updateImagePath(blank, QString(), QRect());
+            if (postAddPageAction(page))
+                page->pageProperties = LAYOUT_BLANK;
+            else
+                logger().warn(
+                    QStringLiteral("Inserting Blank Page failed! Could not generate thumbnail"));
+        }
+        updateBookManager();
+    }
+    // Whether or not a page was made, the folder goes.
+    if (!folder.isEmpty() && QFileInfo::exists(folder))
+        QFileUtils::removeDir(folder);
 }

@@ -1,54 +1,150 @@
 #ifndef STORIOLA_MAINWINDOW_BOOKMANAGERDOCK_H
 #define STORIOLA_MAINWINDOW_BOOKMANAGERDOCK_H
 
+#include "foundation/BookEnums.h"
+
 #include <QDockWidget>
+#include <QList>
 #include <QStringList>
+
+#include <memory>
 
 class BookController;
 class PageToolbar;
-class QListWidget;
+class ProgressHandler;
+class QThread;
+class QTreeWidgetItem;
+
+namespace Ui {
+class BookManagerDock;
+}
 
 namespace Velbin {
 class FixedLayoutBook;
+class ImageConversionThread;
+class KidsBook;
 class Page;
 } // namespace Velbin
 
-// TEMPORARY stand-in until the page manager exists: the book's pages as a plain list whose
-// selection becomes the current page. Loading a book reports its pages as added at once.
+// The page manager: the dock that lists the open book's pages in the page tree and through
+// which every change of the page list runs (adding, deleting, moving, pairing, blank pages).
+// Every such change ends in a full rebuild of the tree, which keeps the current page; an
+// operation that may remove or insert pages first sends pageChanged(nullptr) so that the
+// views let go of the page they show.
 class BookManagerDock : public QDockWidget
 {
     Q_OBJECT
 
 public:
+    enum ValidationMessageType { VALIDATION_CORRUPT = 0, VALIDATION_SMALL = 1 };
+
     BookManagerDock(BookController* controller, QWidget* parent = nullptr);
     ~BookManagerDock() override;
 
-    Velbin::Page* getCurrentPage() const;
     PageToolbar* getPageToolBar() const;
-    void updateBookManager(bool reload);
+    Velbin::Page* getCurrentPage() const;
+
+    void congratulateUser();
+    void showValidationWarning(ValidationMessageType type);
+
+    // Images at most this small on both sides are refused in children's books.
+    static const int MIN_KIDS_IMAGE_SIZE = 400;
+
+signals:
+    void itemSelectionChanged();
+    void bookSaved();
+    void pageChanged(Velbin::Page* page);
+    void consoleMessage(const QString& message);
+    void menuChanged();
+    void pagesAdded();
+    void forceShowConsole();
+    void showLandscapeMode();
 
 public slots:
+    void updateBookManager(bool showDialog);
+    void updateBookManager();
     void loadBook(Velbin::FixedLayoutBook* book);
     void loadBook(Velbin::FixedLayoutBook* book, const QStringList& imageList);
     void closeBook();
     void editComicBookPaneDetectionSettings();
+    void showTitleView(bool showDialog);
+    void showTitleView();
+    void showThumbnailView(bool showDialog);
+    void showThumbnailView();
+    void displayAddNewPageForBookLoad();
+    void addToCorruptImageList(const QString& imagePath);
+    void addToSmallImageList(const QString& imagePath);
 
-signals:
-    void pageChanged(Velbin::Page* page);
-    void pagesAdded();
-    void itemSelectionChanged();
-    void menuChanged();
-    void bookSaved();
-    void consoleMessage(const QString& message);
-    void forceShowConsole();
-    void showLandscapeMode();
+protected:
+    void changeEvent(QEvent* event) override;
+
+private slots:
+    void updateContextMenus();
+    void getComicTreeContextMenu(const QPoint& point);
+    void clearBookManager();
+    bool isPairPages(bool dps);
+    bool isDPS();
+    bool isFacingPages();
+    bool canFormTwoPageView(Velbin::Page* page, Velbin::Page* next);
+
+    // Adding pages.
+    void displayAddNewPageDialog();
+    void displayAddCustomPageDialog();
+    void addPages(bool isAdvanced, QStringList* selectedFiles,
+        Velbin::PAGE_INSERT_POSITION pageInsertPosition);
+    void addPages(bool isAdvanced, QStringList* selectedFiles);
+    void addPages(bool isAdvanced);
+    void addPages();
+    int addPagesToFixedLayoutBook(const QStringList& images, bool isAdvanced, int insertIndex,
+        const QStringList& names, ProgressHandler* handler);
+    void fixPagesAfterInsertion(Velbin::KidsBook* kidsBook,
+        Velbin::PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex,
+        int totalImagesInserted, ProgressHandler* handler);
+    bool postAddPageAction(Velbin::Page* page);
+    bool validateImageAndUpdateLists(const QString& imagePath);
+
+    // Page operations.
+    void editMetadata();
+    void deleteSelectedPagesAfterConfirmation();
+    void deleteSelectedPage();
+    void deletePageFromSpread(int pageSide);
+    void deleteBookPage();
+    void movePages(QList<Velbin::Page*> pages, int targetIndex);
+    void makePairPages(bool dps);
+    void makeDPS();
+    void makeFacingPages();
+    void makeAllDPS();
+    void makeAllFacingPages();
+    void clearPageProperties(bool lastAction);
+    void clearPageProperties();
+    void clearAllPageProperties();
+    void insertBlankPage();
+    void insertKidsBookBlankPage();
+    void insertMangaBookBlankPage();
 
 private:
-    void fillList();
+    void retranslate();
+    void updateMenus();
+    int currentPageIndex() const;
+    // Asks a children's book with pages where new pages go; false when the author cancels.
+    bool askInsertPosition(bool blank, Velbin::PAGE_INSERT_POSITION* position, int* chosen);
+    // Converts a PDF or TIFF file on its own thread; the images and the file's base name go
+    // to the lists. False when the author cancelled.
+    bool convertFileOn(Velbin::ImageConversionThread* thread, bool pdf, ProgressHandler* handler,
+        QStringList* images, QStringList* names);
+    int makePages(const QStringList& images, int insertIndex, const QStringList& names,
+        ProgressHandler* handler);
+    int cutPages(const QStringList& images, int insertIndex, const QStringList& names,
+        ProgressHandler* handler);
+    QTreeWidgetItem* rowOfPage(Velbin::Page* page, int* column) const;
+    void selectAllRows();
 
+    std::unique_ptr<Ui::BookManagerDock> m_ui;
     Velbin::FixedLayoutBook* m_book = nullptr;
-    QListWidget* m_list;
     PageToolbar* m_pageToolbar;
+    BookController* m_controller;
+    QStringList m_corruptImages;
+    QStringList m_smallImages;
 };
 
 #endif

@@ -1,20 +1,361 @@
 #include "mainwindow/FileBrowserTree.h"
 
+#include "layout/Layout.h"
+#include "mainwindow/FileBrowserDelegate.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/NcxDocument.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QHeaderView>
+#include <QIcon>
+#include <QMimeData>
+#include <QPixmap>
+
+using Velbin::Page;
+
+const QString FileBrowserTree::ROWS_MIME_TYPE = QStringLiteral("application/x-storiola-page-rows");
+
+namespace {
+const QSize BOOK_ROW_SIZE(48, 48);
+const QSize PAGE_ROW_SIZE(130, 170);
+const QSize PICTURE_SIZE(120, 120);
+
+QIcon pageIcon(Page* page)
+{
+    QPixmap* thumbnail = page->getLayout() ? page->getLayout()->getThumbnail() : nullptr;
+    if (thumbnail && !thumbnail->isNull())
+        return QIcon(*thumbnail);
+    return QIcon(QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(96, 96));
+}
+} // namespace
+
 FileBrowserTree::FileBrowserTree(QWidget* parent)
     : QTreeWidget(parent)
-{ }
-
-void FileBrowserTree::changePageIndex(const QString& index)
+    , m_delegate(new FileBrowserDelegate(this))
+    , m_viewMode(Velbin::VIEWMODE_TITLE)
 {
-    Q_UNUSED(index)
+    qRegisterMetaType<QList<Page*>>("QList<Velbin::Page*>");
+    setDragDropMode(QAbstractItemView::InternalMove);
+    setDragEnabled(true);
+    setDefaultDropAction(Qt::MoveAction);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setHeaderLabel(QObject::tr("Book"));
+    setRootIsDecorated(true);
+    setItemDelegate(m_delegate);
+    connect(m_delegate, &QAbstractItemDelegate::commitData, this, &FileBrowserTree::dataModified);
+    setViewMode(Velbin::VIEWMODE_TITLE);
+    setExpandsOnDoubleClick(false);
+}
+
+FileBrowserTree::~FileBrowserTree()
+{
+    setItemDelegate(nullptr);
+    delete m_delegate;
+}
+
+void FileBrowserTree::setViewMode(Velbin::ViewMode mode)
+{
+    m_viewMode = mode;
+    if (mode == Velbin::VIEWMODE_THUMBNAIL) {
+        setColumnCount(3);
+        setColumnWidth(0, PICTURE_SIZE.width());
+        setColumnWidth(1, PICTURE_SIZE.width());
+        setColumnWidth(2, 0);
+        setIndentation(0);
+        setIconSize(PICTURE_SIZE);
+    } else {
+        setColumnCount(1);
+        setIndentation(15);
+        setIconSize(QSize(20, 20));
+        setLayoutDirection(Qt::LeftToRight);
+    }
+}
+
+QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const QString& headerText)
+{
+    auto* item = new QTreeWidgetItem(this);
+    item->setText(0, title);
+    item->setIcon(0, QIcon(QIcon(QStringLiteral(":/icon/icons/book.png")).pixmap(32, 32)));
+    QFont font = item->font(0);
+    font.setPointSize(12);
+    font.setBold(true);
+    item->setFont(0, font);
+    item->setData(0, Qt::UserRole, 0);
+    item->setSizeHint(0, BOOK_ROW_SIZE);
+    item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
+    item->setFirstColumnSpanned(true);
+    setHeaderLabels({ headerText, QStringLiteral(" "), QStringLiteral(" ") });
+    return item;
+}
+
+QTreeWidgetItem* FileBrowserTree::addPageItem(Page* page)
+{
+    QTreeWidgetItem* book = bookItem();
+    if (!book || !page)
+        return nullptr;
+    auto* item = new QTreeWidgetItem(book);
+    setPageCell(item, 0, page);
+    QFont font = item->font(0);
+    font.setPointSize(11);
+    font.setBold(false);
+    item->setFont(0, font);
+    if (m_viewMode == Velbin::VIEWMODE_THUMBNAIL)
+        item->setSizeHint(0, PAGE_ROW_SIZE);
+    item->setFlags(pageFlags(page));
+    item->setFirstColumnSpanned(true);
+    return item;
+}
+
+QTreeWidgetItem* FileBrowserTree::addPairPageItems(Page* first, Page* second)
+{
+    QTreeWidgetItem* book = bookItem();
+    if (!book || !first || !second)
+        return nullptr;
+    auto* item = new QTreeWidgetItem(book);
+    const QFont font(QStringLiteral("Georgia"), 12, QFont::Normal);
+    for (int column = 0; column < 2; ++column) {
+        setPageCell(item, column, column == 0 ? first : second);
+        item->setFont(column, font);
+        item->setSizeHint(column, PAGE_ROW_SIZE);
+    }
+    item->setFlags(pageFlags(first) | Qt::ItemIsUserCheckable);
+    return item;
+}
+
+Page* FileBrowserTree::getCurrentPage() const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.size() != 1)
+        return nullptr;
+    const int column = qMin(currentIndex().column(), 1);
+    return pageOf(selected.first(), qMax(column, 0));
+}
+
+bool FileBrowserTree::getCurrentPairPage(Page** first, Page** second) const
+{
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (m_viewMode != Velbin::VIEWMODE_THUMBNAIL || selected.size() != 1)
+        return false;
+    Page* left = pageOf(selected.first(), 0);
+    Page* right = pageOf(selected.first(), 1);
+    if (!left || !right)
+        return false;
+    *first = left;
+    *second = right;
+    return true;
+}
+
+QList<Page*> FileBrowserTree::getSelectedPages(bool wholeRows) const
+{
+    QList<Page*> pages;
+    const QList<QTreeWidgetItem*> selected = selectedItems();
+    if (selected.size() == 1 && !wholeRows && currentIndex().column() != 2) {
+        if (Page* page = getCurrentPage())
+            pages << page;
+        return pages;
+    }
+    for (QTreeWidgetItem* item : selected)
+        for (int column = 0; column < 2; ++column)
+            if (Page* page = pageOf(item, column))
+                pages << page;
+    return pages;
+}
+
+Page* FileBrowserTree::getPage(int row, int column) const
+{
+    QTreeWidgetItem* book = bookItem();
+    if (!book || row < 0 || row >= book->childCount())
+        return nullptr;
+    return pageOf(book->child(row), column);
+}
+
+int FileBrowserTree::getItemType(const QPoint& point) const
+{
+    QTreeWidgetItem* item = itemAt(point);
+    if (!item)
+        return 2;
+    return pageOf(item, 0) ? 1 : 0;
+}
+
+Page* FileBrowserTree::pageOf(const QTreeWidgetItem* item, int column)
+{
+    if (!item || column < 0 || column >= item->columnCount())
+        return nullptr;
+    bool ok = false;
+    const quint64 value = item->data(column, Qt::UserRole).toULongLong(&ok);
+    return ok && value ? reinterpret_cast<Page*>(value) : nullptr;
+}
+
+Page* FileBrowserTree::pageOf(const QModelIndex& index)
+{
+    bool ok = false;
+    const quint64 value = index.data(Qt::UserRole).toULongLong(&ok);
+    return ok && value ? reinterpret_cast<Page*>(value) : nullptr;
+}
+
+QColor FileBrowserTree::getBackgroundColor(Page* /*page*/)
+{
+    return Qt::white;
+}
+
+void FileBrowserTree::dataModified(QWidget* /*editor*/)
+{
+    QTreeWidgetItem* item = currentItem();
+    if (!item)
+        return;
+    const int column = qBound(0, currentColumn(), 1);
+    const int row = item->parent() ? item->parent()->indexOfChild(item) : -1;
+    Page* page = getPage(row, column);
+    if (!page)
+        return;
+    page->setName(item->text(column));
+    const QString name = page->getName();
+    if (NcxDocument* ncx = page->getBook()->getNcxDocument())
+        ncx->setTextForContent(page->getHTMLPath(), name);
+    page->markBookDirty();
+    item->setText(column, name);
+    emit itemEdited(row, name);
 }
 
 void FileBrowserTree::changePageName(const QString& name)
 {
-    Q_UNUSED(name)
+    Page* page = getCurrentPage();
+    if (!page)
+        return;
+    page->setName(name);
+    if (NcxDocument* ncx = page->getBook()->getNcxDocument())
+        ncx->setTextForContent(page->getHTMLPath(), name);
+    page->markBookDirty();
+    if (QTreeWidgetItem* item = currentItem())
+        item->setText(qBound(0, currentColumn(), 1), name);
+}
+
+void FileBrowserTree::changePageIndex(const QString& index)
+{
+    Page* page = getCurrentPage();
+    if (!page)
+        return;
+    // A position in the book: in the icon view pair rows make fewer rows than pages.
+    const int target = index.toInt() - 1;
+    const int pageCount = page->getBook()->getPageCount();
+    if (target < 0 || target >= pageCount || target == page->getPageNum())
+        return;
+    QTreeWidgetItem* book = bookItem();
+    QTreeWidgetItem* item = currentItem();
+    if (m_viewMode == Velbin::VIEWMODE_TITLE && book && item && item->parent() == book) {
+        book->takeChild(book->indexOfChild(item));
+        book->insertChild(qMin(target, book->childCount()), item);
+        setCurrentItem(item, 0, QItemSelectionModel::ClearAndSelect);
+    }
+    emit itemMoved(QList<Page*>() << page, target);
 }
 
 void FileBrowserTree::changePageProperty(int property)
 {
-    Q_UNUSED(property)
+    Page* page = getCurrentPage();
+    if (!page)
+        return;
+    const int old = page->pageProperties;
+    page->addPageProperties(property);
+    if ((old & ~Velbin::LAYOUT_BLANK) != (page->pageProperties & ~Velbin::LAYOUT_BLANK)) {
+        emit itemPropertyChanged(page);
+        page->markBookDirty();
+    }
+}
+
+void FileBrowserTree::dragEnterEvent(QDragEnterEvent* event)
+{
+    m_dragItems = selectedItems();
+    QTreeWidget::dragEnterEvent(event);
+    // The base class knows its own rows only while Qt runs the drag; the mark tells too.
+    if (!event->isAccepted() && isOwnDrag(event->mimeData())) {
+        event->setDropAction(Qt::MoveAction);
+        event->accept();
+    }
+}
+
+void FileBrowserTree::dropEvent(QDropEvent* event)
+{
+    if (!isOwnDrag(event->mimeData())) {
+        event->ignore();
+        return;
+    }
+    QTreeWidgetItem* target = itemAt(event->pos());
+    if (!target) {
+        // Handing this to the base class would move the rows to the top level.
+        event->setDropAction(Qt::IgnoreAction);
+        event->accept();
+        return;
+    }
+    QList<Page*> moved;
+    Page* last = nullptr;
+    for (QTreeWidgetItem* item : qAsConst(m_dragItems))
+        for (int column = 0; column < item->columnCount() && column < 2; ++column)
+            if (Page* page = pageOf(item, column)) {
+                moved << page;
+                last = page;
+            }
+    int index
+        = target->parent() ? target->parent()->indexOfChild(target) : indexOfTopLevelItem(target);
+    if (Page* first = pageOf(target, 0)) {
+        index = first->getPageNum();
+        if (pageOf(target, 1) && last && last->getPageNum() < index)
+            ++index;
+    }
+    emit itemMoved(moved, index);
+    // The page manager has rebuilt the rows by now; a move action would make Qt remove the
+    // dragged rows from the new tree when the drag ends.
+    event->setDropAction(
+        event->possibleActions() & Qt::CopyAction ? Qt::CopyAction : Qt::IgnoreAction);
+    event->accept();
+}
+
+void FileBrowserTree::drawRow(
+    QPainter* painter, const QStyleOptionViewItem& options, const QModelIndex& index) const
+{
+    if (m_viewMode == Velbin::VIEWMODE_THUMBNAIL && index.data(Qt::UserRole) != QVariant(0)) {
+        QStyleOptionViewItem option(options);
+        option.decorationPosition = QStyleOptionViewItem::Top;
+        option.decorationSize = PICTURE_SIZE;
+        option.displayAlignment = Qt::AlignCenter;
+        QTreeWidget::drawRow(painter, option, index);
+        return;
+    }
+    QTreeWidget::drawRow(painter, options, index);
+}
+
+QMimeData* FileBrowserTree::mimeData(const QList<QTreeWidgetItem*> items) const
+{
+    QMimeData* data = QTreeWidget::mimeData(items);
+    if (data)
+        data->setData(ROWS_MIME_TYPE, QByteArray::number(quintptr(this)));
+    return data;
+}
+
+QTreeWidgetItem* FileBrowserTree::bookItem() const
+{
+    return topLevelItemCount() > 0 ? topLevelItem(0) : nullptr;
+}
+
+void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page) const
+{
+    item->setText(column, page->getName());
+    item->setIcon(column, pageIcon(page));
+    item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
+    item->setBackground(column, getBackgroundColor(page));
+}
+
+Qt::ItemFlags FileBrowserTree::pageFlags(Page* page) const
+{
+    Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsDragEnabled | Qt::ItemIsEnabled;
+    if (page->getBook()->getType() != Velbin::KIDS_BOOK)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool FileBrowserTree::isOwnDrag(const QMimeData* data) const
+{
+    return data && data->data(ROWS_MIME_TYPE) == QByteArray::number(quintptr(this));
 }

@@ -160,7 +160,7 @@ private slots:
 
         Page* page = makePage(BookType(type), BookOrientation(orientation), 2);
         page->pageProperties = properties;
-        m_tree->setCurrentPage(page);
+        showPage(page);
         QSignalSpy property(m_toolbar.get(), &PageToolbar::pagePropertyChanged);
         m_toolbar->updatePageSelection();
 
@@ -183,9 +183,9 @@ private slots:
     void noPageEmptiesAndDisables()
     {
         Page* page = makePage(COMIC_BOOK, ORIENTATION_NONE, 1);
-        m_tree->setCurrentPage(page);
+        showPage(page);
         m_toolbar->updatePageSelection();
-        m_tree->setCurrentPage(nullptr);
+        showPage(nullptr);
         LogCapture log;
         m_toolbar->updatePageSelection();
         QVERIFY(log.contains("DEBUG", "Null page"));
@@ -198,14 +198,14 @@ private slots:
     void aNumberEditRefreshesOnceAndSwallowsOneSelection()
     {
         Page* page = makePage(COMIC_BOOK, ORIENTATION_PORTRAIT, 3);
-        m_tree->setCurrentPage(page);
+        showPage(page);
         m_toolbar->updatePageSelection();
         QSignalSpy number(m_toolbar.get(), &PageToolbar::pageNumberChanged);
         field("number")->setText(QStringLiteral("1"));
         QTest::keyClick(field("number"), Qt::Key_Return);
         QCOMPARE(number.count(), 1);
         QCOMPARE(number.at(0).at(0).toString(), QStringLiteral("1"));
-        // The stand-in tree does not move pages: the field shows the page's position again.
+        // Only the page manager moves pages: the field shows the page's position again.
         QCOMPARE(field("number")->text(), QStringLiteral("3"));
 
         field("name")->setText(QStringLiteral("edited"));
@@ -241,6 +241,23 @@ private:
             book->appendPage(last);
         }
         return last;
+    }
+    // Lists the page's book in the tree and makes the page's row current; null: no row.
+    void showPage(Page* page)
+    {
+        if (!page) {
+            m_tree->clearSelection();
+            return;
+        }
+        m_tree->clear();
+        m_tree->addBookTitleItem(QStringLiteral("book"), QStringLiteral("Book"));
+        QTreeWidgetItem* current = nullptr;
+        for (int i = 0; i < page->getBook()->getPageCount(); ++i) {
+            QTreeWidgetItem* row = m_tree->addPageItem(page->getBook()->getPage(unsigned(i)));
+            if (page->getBook()->getPage(unsigned(i)) == page)
+                current = row;
+        }
+        m_tree->setCurrentItem(current, 0, QItemSelectionModel::ClearAndSelect);
     }
     QLineEdit* field(const char* which) const
     {

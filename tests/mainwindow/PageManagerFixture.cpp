@@ -1,0 +1,170 @@
+#include "PageManagerFixture.h"
+
+#include "common/DialogAnswerer.h"
+#include "foundation/ProgressHandler.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QImage>
+#include <QSettings>
+#include <QTest>
+
+using namespace Velbin;
+
+namespace PageManagerFixture {
+
+BookMetadata metadata(BookType type, BookOrientation orientation, LayoutType layout)
+{
+    BookMetadata record;
+    record.title = QStringLiteral("Moon");
+    record.bookType = type;
+    record.orientation = orientation;
+    record.layoutType = layout;
+    record.writingMode = WRITINGMODE_HORIZONTAL_LR;
+    record.startSide = STARTSIDE_LEFT;
+    record.originalWidth = 1200;
+    record.originalHeight = 1920;
+    return record;
+}
+
+QString png(const QString& path, const QSize& size, const QColor& colour)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(colour);
+    image.save(path, "PNG");
+    return path;
+}
+
+Answers::Answers(const QList<Step>& steps)
+    : m_steps(steps)
+{
+    startTimer(20);
+}
+
+void Answers::timerEvent(QTimerEvent* /*event*/)
+{
+    if (done())
+        return;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal == m_last || !modal->inherits(m_steps.at(m_next).first.constData()))
+        return;
+    if (!m_steps.at(m_next).second(modal))
+        return;
+    m_last = modal;
+    ++m_next;
+}
+
+Manager::Manager()
+    : controller(new BookController)
+    , dock(new BookManagerDock(controller.get()))
+{
+    using Load = void (BookController::*)(FixedLayoutBook*);
+    using LoadImages = void (BookController::*)(FixedLayoutBook*, const QStringList&);
+    using DockLoad = void (BookManagerDock::*)(FixedLayoutBook*);
+    using DockLoadImages = void (BookManagerDock::*)(FixedLayoutBook*, const QStringList&);
+    QObject::connect(controller.get(), static_cast<Load>(&BookController::bookLoaded), dock.get(),
+        static_cast<DockLoad>(&BookManagerDock::loadBook));
+    QObject::connect(controller.get(), static_cast<LoadImages>(&BookController::bookLoaded),
+        dock.get(), static_cast<DockLoadImages>(&BookManagerDock::loadBook));
+    QObject::connect(
+        controller.get(), &BookController::bookClosed, dock.get(), &BookManagerDock::closeBook);
+    // The tips after the first import are a matter of their own tests.
+    QSettings settings;
+    for (int type = 0; type < 3; ++type)
+        settings.setValue(QStringLiteral("dontshow.congrat%1").arg(type), true);
+}
+
+Manager::~Manager()
+{
+    controller->closeBook(false, false);
+    dock.reset();
+}
+
+FixedLayoutBook* Manager::open(const BookMetadata& record, const QStringList& images)
+{
+    const QString folder = path(QStringLiteral("book"));
+    if (images.isEmpty()) {
+        DialogAnswerer answerer({ DialogAnswerer::reject() });
+        controller->newBook(record, folder);
+    } else {
+        controller->newBook(record, folder, images);
+    }
+    return controller->getBook();
+}
+
+QStringList Manager::pictures(int count, const QSize& size, const QString& prefix)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << png(path(QStringLiteral("art/%1%2.png").arg(prefix).arg(i + 1)), size,
+            QColor::fromHsv((i * 47) % 360, 180, 200));
+    return paths;
+}
+
+QString Manager::path(const QString& name) const
+{
+    return QDir(dir.path()).filePath(name);
+}
+
+FileBrowserTree* Manager::tree() const
+{
+    return dock->findChild<FileBrowserTree*>(QStringLiteral("twComicTree"));
+}
+
+QTreeWidgetItem* Manager::row(int index) const
+{
+    QTreeWidgetItem* book = tree()->topLevelItem(0);
+    return book && index < book->childCount() ? book->child(index) : nullptr;
+}
+
+void Manager::select(Page* page) const
+{
+    QTreeWidgetItem* book = tree()->topLevelItem(0);
+    for (int r = 0; book && r < book->childCount(); ++r)
+        for (int c = 0; c < 2; ++c)
+            if (FileBrowserTree::pageOf(book->child(r), c) == page) {
+                tree()->setCurrentItem(book->child(r), c, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
+}
+
+Page* Manager::page(int index) const
+{
+    return controller->getBook()->getPage(unsigned(index));
+}
+
+void Manager::call(const char* slot) const
+{
+    QVERIFY(QMetaObject::invokeMethod(dock.get(), slot, Qt::DirectConnection));
+}
+
+int Manager::addPagesToBook(const QStringList& images, bool advanced, int index) const
+{
+    ProgressHandler handler;
+    QStringList names;
+    for (int i = 0; i < images.size(); ++i)
+        names << QString();
+    int result = -1;
+    const bool called
+        = QMetaObject::invokeMethod(dock.get(), "addPagesToFixedLayoutBook", Qt::DirectConnection,
+            Q_RETURN_ARG(int, result), Q_ARG(QStringList, images), Q_ARG(bool, advanced),
+            Q_ARG(int, index), Q_ARG(QStringList, names), Q_ARG(ProgressHandler*, &handler));
+    return called ? result : -2;
+}
+
+void Manager::addPages(
+    bool advanced, const QStringList& files, Velbin::PAGE_INSERT_POSITION position) const
+{
+    QStringList list = files;
+    QVERIFY(QMetaObject::invokeMethod(dock.get(), "addPages", Qt::DirectConnection,
+        Q_ARG(bool, advanced), Q_ARG(QStringList*, &list),
+        Q_ARG(Velbin::PAGE_INSERT_POSITION, position)));
+}
+
+} // namespace PageManagerFixture

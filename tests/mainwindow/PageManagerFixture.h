@@ -1,0 +1,91 @@
+#ifndef STORIOLA_TESTS_MAINWINDOW_PAGEMANAGERFIXTURE_H
+#define STORIOLA_TESTS_MAINWINDOW_PAGEMANAGERFIXTURE_H
+
+#include "foundation/BookEnums.h"
+#include "model/BookMetadata.h"
+
+#include <QColor>
+#include <QList>
+#include <QObject>
+#include <QPair>
+#include <QPointer>
+#include <QSize>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <functional>
+#include <memory>
+
+class BookController;
+class BookManagerDock;
+class FileBrowserTree;
+class QTreeWidgetItem;
+
+namespace Velbin {
+class FixedLayoutBook;
+class Page;
+} // namespace Velbin
+
+// A page manager on a real book controller, for the page manager's tests: books are made by
+// the controller in a private folder and listed by the dock as in the program.
+namespace PageManagerFixture {
+
+Velbin::BookMetadata metadata(Velbin::BookType type,
+    Velbin::BookOrientation orientation = Velbin::ORIENTATION_PORTRAIT,
+    Velbin::LayoutType layout = Velbin::BOOKLAYOUT_SINGLEPAGE);
+
+// A plain picture of the size and colour, written as PNG; returns its path.
+QString png(const QString& path, const QSize& size, const QColor& colour = Qt::darkCyan);
+
+// Answers the modal dialogs of the given classes in turn, passing over any other (the page
+// manager's progress dialogs stay up meanwhile). A step that returns false is tried again.
+class Answers : public QObject
+{
+public:
+    using Step = QPair<QByteArray, std::function<bool(QWidget*)>>;
+    explicit Answers(const QList<Step>& steps);
+    bool done() const { return m_next >= m_steps.size(); }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    QList<Step> m_steps;
+    int m_next = 0;
+    QPointer<QWidget> m_last;
+};
+
+class Manager
+{
+public:
+    Manager();
+    ~Manager();
+
+    // A new book with the images as its pages, listed by the dock. Without images the empty
+    // book's file dialog is cancelled.
+    Velbin::FixedLayoutBook* open(
+        const Velbin::BookMetadata& record, const QStringList& images = QStringList());
+    // count pictures in a folder of their own, distinct colours.
+    QStringList pictures(int count, const QSize& size = QSize(500, 800),
+        const QString& prefix = QStringLiteral("p"));
+    QString path(const QString& name) const;
+
+    FileBrowserTree* tree() const;
+    QTreeWidgetItem* row(int index) const;
+    // Makes the page's cell current and the only selection.
+    void select(Velbin::Page* page) const;
+    Velbin::Page* page(int index) const;
+
+    // The dock's own operations, by name.
+    void call(const char* slot) const;
+    int addPagesToBook(const QStringList& images, bool advanced, int index) const;
+    void addPages(bool advanced, const QStringList& files, Velbin::PAGE_INSERT_POSITION) const;
+
+    QTemporaryDir dir;
+    std::unique_ptr<BookController> controller;
+    std::unique_ptr<BookManagerDock> dock;
+};
+
+} // namespace PageManagerFixture
+
+#endif

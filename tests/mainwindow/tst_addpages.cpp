@@ -1,0 +1,289 @@
+// Adding pages through the page manager: images, PDF and TIFF files, the children's book
+// rules, the insert position and the cutting path.
+
+#include "../model/KidsFixture.h"
+#include "../runners/RunnerFixture.h"
+#include "PageManagerFixture.h"
+#include "common/FakePrograms.h"
+#include "common/StandInScripts.h"
+#include "common/TestRegistry.h"
+#include "layout/Layout.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/ConfirmationDialog.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "model/FixedLayoutBook.h"
+#include "model/KidsBookPage.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace Velbin;
+using PageManagerFixture::Answers;
+using PageManagerFixture::Manager;
+
+namespace {
+QString sideName(Page* page, PageSide side)
+{
+    const QString path = static_cast<KidsBookPage*>(page)->getImagePath(side);
+    return path.isEmpty() ? QStringLiteral("-") : QFileInfo(path).completeBaseName();
+}
+
+// The sides of a children's spread book, "left,right" per page.
+QStringList spreadSides(Manager& manager)
+{
+    QStringList sides;
+    for (int i = 0; i < manager.controller->getBook()->getPageCount(); ++i)
+        sides << sideName(manager.page(i), LEFT_PAGE) + QLatin1Char(',')
+                + sideName(manager.page(i), RIGHT_PAGE);
+    return sides;
+}
+
+// Accepts a warning after checking that it names the path.
+Answers::Step warningNaming(const QString& path)
+{
+    return { "ConfirmationDialog", [path](QWidget* dialog) {
+                auto* warning = static_cast<ConfirmationDialog*>(dialog);
+                if (!warning->text().contains(path.toHtmlEscaped()))
+                    qWarning("warning without the path: %s", qPrintable(warning->text()));
+                else
+                    dialog->setProperty("named", true);
+                warning->accept();
+                return true;
+            } };
+}
+
+QList<Page*> pagesOf(FixedLayoutBook* book)
+{
+    QList<Page*> pages;
+    for (int i = 0; i < book->getPageCount(); ++i)
+        pages << book->getPage(unsigned(i));
+    return pages;
+}
+} // namespace
+
+class AddPagesTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void anEmptySpreadBookStartingRightLeavesTheFirstLeftSideEmpty()
+    {
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(
+            KIDS_BOOK, ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD);
+        record.startSide = STARTSIDE_RIGHT;
+        FixedLayoutBook* book = manager.open(record);
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 0);
+        QCOMPARE(manager.addPagesToBook(manager.pictures(3), false, 0), 4);
+        QCOMPARE(spreadSides(manager), QStringList({ "-,p1", "p2,p3" }));
+    }
+
+    void threeImagesInsideASpreadBookCloseUpBehindThem()
+    {
+        // The sides move through the children's page editor: a small one does it here.
+        StandInScripts scripts;
+        KidsFixture::ProcessorRegistration processors;
+        Manager manager;
+        manager.open(PageManagerFixture::metadata(
+                         KIDS_BOOK, ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
+            manager.pictures(6));
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4", "p5,p6" }));
+        const QList<Page*> before = pagesOf(manager.controller->getBook());
+        Answers answers({ { "AddPageDialog",
+            [](QWidget* dialog) {
+                dialog->findChild<QComboBox*>("cmbPosition")
+                    ->setCurrentText(QStringLiteral("After Page"));
+                dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QStringLiteral("2"));
+                static_cast<QDialog*>(dialog)->accept();
+                return true;
+            } } });
+        manager.addPages(false, manager.pictures(3, QSize(500, 800), "n"), INSERT_AT_END);
+        QVERIFY(answers.done());
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4", "n1,n2", "n3,p5", "p6,-" }));
+        // The pages that were there keep their places and objects.
+        QCOMPARE(manager.page(0), before.at(0));
+        QCOMPARE(manager.page(1), before.at(1));
+    }
+
+    void smallImagesAreRefusedInChildrensBooksOnly_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("children's book") << int(KIDS_BOOK) << 0;
+        QTest::newRow("comic book") << int(COMIC_BOOK) << 1;
+    }
+    void smallImagesAreRefusedInChildrensBooksOnly()
+    {
+        QFETCH(int, type);
+        QFETCH(int, pages);
+        Manager manager;
+        const QString small
+            = PageManagerFixture::png(manager.path("art/small.png"), QSize(300, 300));
+        QList<Answers::Step> steps;
+        if (pages == 0)
+            steps << warningNaming(small);
+        Answers answers(steps);
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(BookType(type)), { small });
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), pages);
+    }
+
+    void pdfAndTiffFilesAreConvertedWhateverTheSuffixCase()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        const QString pdf = manager.path("in/text.PDF");
+        QDir().mkpath(manager.path("in"));
+        RunnerFixture::writePdf(pdf, { Qt::red, Qt::green, Qt::blue }, 100);
+        const QString tiff = manager.path("in/scan.TIF");
+        QCOMPARE(RunnerFixture::writeTiff(tiff, { Qt::yellow, Qt::magenta }, false), QString());
+        const QString jpeg = manager.path("in/photo.jpeg");
+        QImage(600, 800, QImage::Format_RGB32).save(jpeg, "JPEG");
+        manager.addPages(false, { pdf, tiff, jpeg }, INSERT_AT_END);
+        QCOMPARE(book->getPageCount(), 1 + 3 + 2 + 1);
+        QVERIFY(RunnerFixture::isNear(
+            RunnerFixture::centreColour(manager.page(2)->getImagePath()), Qt::green));
+        QVERIFY(RunnerFixture::isNear(
+            RunnerFixture::centreColour(manager.page(5)->getImagePath()), Qt::magenta));
+    }
+
+    void badInputIsReportedAndTheRestAdded()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(2));
+        const QList<Page*> before = pagesOf(book);
+        FakeProgramFixture::FakePrograms fakes({ "pdftoppm" });
+        FakeProgramFixture::Environment failing({ { "FAKEPROCESS_PDFTOPPM_EXIT_CODE", "1" } });
+        const QString pdf = manager.path("in/a&b.pdf");
+        QDir().mkpath(manager.path("in"));
+        RunnerFixture::writePdf(pdf, { Qt::red });
+        const QString missing = manager.path("in/gone<1>.png");
+        const QString broken = manager.path("in/broken&.png");
+        QFile file(broken);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("no image here");
+        file.close();
+        const QString good = PageManagerFixture::png(manager.path("in/good.png"), QSize(500, 800));
+
+        QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
+        QSignalSpy shown(manager.dock.get(), &BookManagerDock::forceShowConsole);
+        Answers answers({ warningNaming(broken) });
+        manager.addPages(false, { pdf, missing, broken, good }, INSERT_AT_END);
+        QVERIFY(answers.done());
+
+        QCOMPARE(book->getPageCount(), 3);
+        QCOMPARE(pagesOf(book).mid(0, 2), before);
+        QStringList lines;
+        for (const QList<QVariant>& arguments : qAsConst(console))
+            lines << arguments.at(0).toString();
+        QVERIFY2(lines.contains("Error importing PDF " + pdf.toHtmlEscaped()),
+            qPrintable(lines.join('\n')));
+        QVERIFY2(lines.contains("Image file does not exist " + missing.toHtmlEscaped()),
+            qPrintable(lines.join('\n')));
+        QVERIFY(shown.count() >= 1);
+    }
+
+    void theInsertPositionDecidesTheIndex_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<int>("current");
+        QTest::addColumn<int>("index");
+        QTest::newRow("at the current page") << int(INSERT_AT_CURRENT) << 1 << 1;
+        QTest::newRow("after the current page") << int(INSERT_AFTER_CURRENT) << 1 << 2;
+        QTest::newRow("after, no current page") << int(INSERT_AFTER_CURRENT) << -1 << 3;
+        QTest::newRow("at the end") << int(INSERT_AT_END) << 0 << 3;
+        QTest::newRow("at the beginning") << int(INSERT_AT_BEGINNING) << 2 << 0;
+        QTest::newRow("before the chosen page") << int(INSERT_BEFORE_PAGE) << 2 << 2;
+        QTest::newRow("after the chosen page") << int(INSERT_AFTER_PAGE) << 0 << 1;
+    }
+    void theInsertPositionDecidesTheIndex()
+    {
+        QFETCH(int, position);
+        QFETCH(int, current);
+        QFETCH(int, index);
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(3));
+        manager.call("showTitleView");
+        if (current >= 0)
+            manager.select(manager.page(current));
+        else
+            manager.tree()->clearSelection();
+        const QString added
+            = PageManagerFixture::png(manager.path("in/new.png"), QSize(500, 800), Qt::red);
+        manager.addPages(false, { added }, PAGE_INSERT_POSITION(position));
+        QCOMPARE(book->getPageCount(), 4);
+        QCOMPARE(QFileInfo(manager.page(index)->getImagePath()).completeBaseName(),
+            QStringLiteral("new"));
+    }
+
+    void cuttingWithoutRectanglesGivesWholePages()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        const QStringList sheets = manager.pictures(2, QSize(600, 900), "sheet");
+        // Next on the first sheet, then OK on the second.
+        Answers answers({ { "ComicImporterDialog", [](QWidget* dialog) {
+                               dialog->findChild<QPushButton*>("pbNextOK")->click();
+                               return !dialog->isVisible();
+                           } } });
+        manager.addPages(true, sheets, INSERT_AT_END);
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), 3);
+        for (int i = 1; i < 3; ++i)
+            QCOMPARE(manager.page(i)->getLayout()->getImageSize(), QSize(600, 900));
+    }
+
+    void aCancelledConversionAddsNothingAndLeavesNothing()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        FakeProgramFixture::FakePrograms fakes({ "pdftoppm" });
+        const QString record = manager.path("record.json");
+        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_PDFTOPPM_DELAY_MS", "30000" },
+            { "FAKEPROCESS_PDFTOPPM_CREATE_FILES", "-1.ppm" },
+            { "FAKEPROCESS_RECORD", record.toUtf8() } });
+        const QString pdf = manager.path("in/slow.pdf");
+        QDir().mkpath(manager.path("in"));
+        RunnerFixture::writePdf(pdf, { Qt::red });
+        // A temporary folder of the test's own: other programs use the shared one meanwhile.
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
+        Answers answers({ { "QProgressDialog", [record](QWidget* dialog) {
+                               // Only once the converter runs.
+                               if (!QFileInfo::exists(record))
+                                   return false;
+                               // As the author does: the button, which sends canceled().
+                               dialog->findChild<QPushButton*>()->click();
+                               return true;
+                           } } });
+        QElapsedTimer clock;
+        clock.start();
+        manager.addPages(
+            false, { pdf, manager.pictures(1, QSize(500, 800), "x").first() }, INSERT_AT_END);
+        QVERIFY(answers.done());
+        QVERIFY(clock.elapsed() < 20000);
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+};
+
+STORIOLA_TEST(AddPagesTest)
+#include "tst_addpages.moc"

@@ -1,0 +1,224 @@
+// The page manager's operations on existing pages: deleting, pairing, clearing, blank pages
+// and the book settings.
+
+#include "PageManagerFixture.h"
+#include "common/FakePrograms.h"
+#include "common/TestRegistry.h"
+#include "foundation/PathUtils.h"
+#include "layout/Layout.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+#include "wizards/ChooseCoverPage.h"
+#include "wizards/KidsBookDetailsPage.h"
+#include "wizards/KidsBookMetadataDialog.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+
+using namespace Velbin;
+using PageManagerFixture::Answers;
+using PageManagerFixture::Manager;
+
+namespace {
+QList<int> bitsOf(FixedLayoutBook* book)
+{
+    QList<int> bits;
+    for (int i = 0; i < book->getPageCount(); ++i)
+        bits << book->getPage(unsigned(i))->pageProperties;
+    return bits;
+}
+
+QAction* action(Manager& manager, const char* name)
+{
+    return manager.dock->findChild<QAction*>(QString::fromLatin1(name));
+}
+} // namespace
+
+class PageOperationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void deletingKeepsANeighbourCurrent()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(3));
+        manager.call("showTitleView");
+        Page* second = manager.page(1);
+        manager.select(manager.page(2));
+        Answers answers({ { "DeleteConfirmationBox", [](QWidget* dialog) {
+                               static_cast<QDialog*>(dialog)->accept();
+                               return true;
+                           } } });
+        QSignalSpy changed(manager.dock.get(), &BookManagerDock::pageChanged);
+        manager.call("deleteBookPage");
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), 2);
+        QCOMPARE(manager.dock->getCurrentPage(), second);
+        QVERIFY(changed.count() >= 1);
+        QCOMPARE(changed.first().at(0).value<Page*>(), static_cast<Page*>(nullptr));
+
+        manager.tree()->selectAll();
+        manager.call("deleteSelectedPage");
+        QCOMPARE(book->getPageCount(), 0);
+        QVERIFY(!manager.dock->getCurrentPage());
+        QVERIFY(manager.tree()->selectedItems().isEmpty());
+    }
+
+    void aDoublePageSpreadFollowsTheWritingMode_data()
+    {
+        QTest::addColumn<int>("writingMode");
+        QTest::addColumn<QList<int>>("bits");
+        QTest::newRow("left to right") << int(WRITINGMODE_HORIZONTAL_LR) << QList<int> { 4, 8 };
+        QTest::newRow("right to left") << int(WRITINGMODE_HORIZONTAL_RL) << QList<int> { 8, 4 };
+    }
+    void aDoublePageSpreadFollowsTheWritingMode()
+    {
+        QFETCH(int, writingMode);
+        QFETCH(QList<int>, bits);
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(COMIC_BOOK, ORIENTATION_NONE);
+        record.writingMode = BookPrimaryWritingMode(writingMode);
+        FixedLayoutBook* book = manager.open(record, manager.pictures(5));
+        manager.call("showThumbnailView");
+        manager.select(manager.page(2));
+        QSignalSpy landscape(manager.dock.get(), &BookManagerDock::showLandscapeMode);
+        action(manager, "actionSetDPS")->setChecked(true);
+        manager.call("makeDPS");
+        QCOMPARE(bitsOf(book), QList<int>({ 0, 0, bits.at(0), bits.at(1), 0 }));
+        QCOMPARE(landscape.count(), 1);
+        QVERIFY(book->isBookDirty());
+        // The pair now shares one row, and stays the selection.
+        QCOMPARE(manager.tree()->topLevelItem(0)->childCount(), 4);
+        QVERIFY(FileBrowserTree::pageOf(manager.row(2), 1));
+    }
+
+    void clearingAnOddSelectionClearsThePartnerAndKeepsBlank()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(
+            PageManagerFixture::metadata(COMIC_BOOK, ORIENTATION_NONE), manager.pictures(5));
+        const QList<int> bits { 1, 2, 4 | LAYOUT_BLANK, 8, 1 };
+        for (int i = 0; i < bits.size(); ++i)
+            manager.page(i)->pageProperties = bits.at(i);
+        manager.call("showTitleView");
+        for (int row = 0; row < 3; ++row)
+            manager.row(row)->setSelected(true);
+        manager.call("clearPageProperties");
+        QCOMPARE(bitsOf(book), QList<int>({ 0, 0, LAYOUT_BLANK, 0, 1 }));
+    }
+
+    void aMangaBlankPageIsWhiteAndGoesBeforeTheCurrentPage()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(
+            PageManagerFixture::metadata(MANGA_BOOK, ORIENTATION_NONE), manager.pictures(2));
+        manager.call("showTitleView");
+        Page* second = manager.page(1);
+        manager.select(second);
+        // A temporary folder of the test's own: other programs use the shared one meanwhile.
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
+        manager.call("insertBlankPage");
+        QCOMPARE(book->getPageCount(), 3);
+        QCOMPARE(manager.page(2), second);
+        Page* blank = manager.page(1);
+        QCOMPARE(blank->pageProperties, int(LAYOUT_BLANK));
+        QCOMPARE(blank->getLayout()->getImageSize(), QSize(1200, 1920));
+        const QImage image(blank->getImagePath());
+        QVERIFY(!image.isNull());
+        QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(Qt::white));
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+
+    void aMangaBlankPageWithoutCurrentPageLeavesNoFolder()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(
+            PageManagerFixture::metadata(MANGA_BOOK, ORIENTATION_NONE), manager.pictures(1));
+        manager.tree()->clearSelection();
+        // A temporary folder of the test's own: other programs use the shared one meanwhile.
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
+        manager.call("insertBlankPage");
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
+    }
+
+    void cancelledBookSettingsStillSave()
+    {
+        Manager manager;
+        manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
+        Answers answers({ { "BookMetadataDialog", [](QWidget* dialog) {
+                               static_cast<QDialog*>(dialog)->reject();
+                               return true;
+                           } } });
+        manager.call("editMetadata");
+        QVERIFY(answers.done());
+        QCOMPARE(saved.count(), 1);
+    }
+
+    // The children's book settings change the title and take a new cover into the book.
+    void kidsBookSettingsChangeTitleAndCover()
+    {
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(KIDS_BOOK);
+        record.cover = CoverImage("cover-image",
+            PageManagerFixture::png(manager.path("old-cover.png"), QSize(60, 90), Qt::red));
+        record.coverCopied = false;
+        FixedLayoutBook* book = manager.open(record, manager.pictures(1));
+        const QString photo = PageManagerFixture::png(
+            manager.path("photos/bookcover.png"), QSize(60, 90), Qt::blue);
+        Answers answers({ { "KidsBookMetadataDialog", [photo](QWidget* widget) {
+                               auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
+                               dialog->detailsPage()->setBookTitle("Sun and Moon");
+                               dialog->detailsPage()->setAuthor("Ada");
+                               dialog->detailsPage()->setLanguage("en");
+                               dialog->coverPage()->setCoverImagePath(photo);
+                               dialog->accept();
+                               return true;
+                           } } });
+        // OK stays open on invalid details; Cancel then ends the dialog.
+        QTimer::singleShot(10000, [] {
+            if (auto* open = QApplication::activeModalWidget())
+                static_cast<QDialog*>(open)->reject();
+        });
+        manager.call("editMetadata");
+        QVERIFY(answers.done());
+        const BookMetadata edited = book->getBookMetadata();
+        QCOMPARE(edited.title, QStringLiteral("Sun and Moon"));
+        QVERIFY(edited.isCoverCopied());
+        const QString bookFolder = QFileInfo(book->getOPFFilePath()).absolutePath();
+        const QString cover = QDir(bookFolder).absoluteFilePath(edited.cover.getCoverPath());
+        QVERIFY2(PathUtils::isInsideFolder(bookFolder, cover), qPrintable(cover));
+        QCOMPARE(QImage(cover).pixelColor(30, 45), QColor(Qt::blue));
+    }
+
+    void theDeleteShortcutSitsOnTheActionOnly()
+    {
+        Manager manager;
+        QCOMPARE(action(manager, "actionDeletePage")->shortcut(),
+            QKeySequence(QStringLiteral("Ctrl+Backspace")));
+        auto* button = manager.dock->findChild<QAbstractButton*>("tbDeletePageButton");
+        QVERIFY(button->shortcut().isEmpty());
+        QCOMPARE(manager.dock->objectName(), QStringLiteral("BookManager"));
+    }
+};
+
+STORIOLA_TEST(PageOperationsTest)
+#include "tst_pageoperations.moc"
