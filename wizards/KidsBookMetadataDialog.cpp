@@ -25,7 +25,9 @@ KidsBookMetadataDialog::KidsBookMetadataDialog(QWidget* parent)
     m_orientationPage = new KidsBookOrientationPage(this);
     m_coverPage = new ChooseCoverPage(this);
     m_ui->tabWidget->addTab(m_detailsPage, tr("Book Details"));
-    m_ui->tabWidget->addTab(m_orientationPage, tr("Book Orientation & Layout"));
+    // A tab reads "&" as the mark of its shortcut letter: the text shows it doubled.
+    m_ui->tabWidget->addTab(m_orientationPage,
+        tr("Book Orientation & Layout").replace(QLatin1Char('&'), QLatin1String("&&")));
     m_ui->tabWidget->addTab(m_coverPage, tr("Cover Image"));
     m_ui->tabWidget->setCurrentIndex(DETAILS_TAB);
     adjustSize();

@@ -20,6 +20,10 @@ SideBarWidget::~SideBarWidget() = default;
 void SideBarWidget::addPageItem(const QString& text)
 {
     m_ui->pagesList->addItem(text);
+    // Step names are never elided: the list is as wide as its longest name.
+    const int needed = m_ui->pagesList->sizeHintForColumn(0) + 2 * m_ui->pagesList->spacing()
+        + m_ui->pagesList->iconSize().width();
+    m_ui->pagesList->setMinimumWidth(qMax(230, needed));
 }
 
 void SideBarWidget::clear()

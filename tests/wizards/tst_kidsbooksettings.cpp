@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -81,6 +82,9 @@ private slots:
         QVERIFY(dialog.coverPage()->pdfOption()->isHidden());
         QCOMPARE(dialog.coverPage()->fileNameLabel()->text(), QString("Cover: cover.jpg"));
         QVERIFY(dialog.isOkEnabled());
+        // The tab shows its ampersand, not a shortcut mark.
+        QCOMPARE(
+            dialog.findChild<QTabWidget*>()->tabText(1), QString("Book Orientation && Layout"));
         dialog.detailsPage()->titleField()->clear();
         QVERIFY(!dialog.isOkEnabled());
         QCOMPARE(dialog.detailsPage()->errorLabel()->text(), QString("<ul><li></li></ul>"));

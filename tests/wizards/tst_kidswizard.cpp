@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -101,6 +102,9 @@ private slots:
         for (int i = 0; i < steps.size(); ++i)
             QCOMPARE(wizard.sideBar()->itemText(i), steps.at(i));
         QVERIFY(wizard.sideBar()->isMarked(0));
+        // Step names are shown whole.
+        auto* list = wizard.sideBar()->findChild<QListWidget*>("pagesList");
+        QVERIFY(list->viewport()->width() >= list->sizeHintForColumn(0));
         QVERIFY(wizard.button(QWizard::NextButton)->isEnabled());
         QCOMPARE(wizard.button(QWizard::FinishButton)->text(), QString("Start Adding Pages"));
         QVERIFY(!wizard.button(QWizard::CancelButton)->isVisible());
