@@ -269,15 +269,20 @@ void ChooseCoverPage::handlePDF()
     QEventLoop loop;
     connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
     while (thread->isRunning()) {
-        if (progress->wasCanceled()) {
+        if (!cancelled && progress->wasCanceled()) {
             logger().info(QStringLiteral("PDF import was cancelled!"));
             cancelled = true;
         }
         QTimer::singleShot(50, &loop, &QEventLoop::quit);
         loop.exec();
     }
+    // A cancel that stopped the converter at once is noticed only here.
+    if (!cancelled && progress->wasCanceled()) {
+        logger().info(QStringLiteral("PDF import was cancelled!"));
+        cancelled = true;
+    }
 
-    if (cancelled || progress->wasCanceled()) {
+    if (cancelled) {
         m_cancelled = true;
     } else {
         // Closing the dialog counts as its Cancel, which would drop the finished pages.

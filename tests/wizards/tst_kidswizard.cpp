@@ -1,5 +1,7 @@
 #include "WizardFixture.h"
 #include "common/DialogAnswerer.h"
+#include "common/FakePrograms.h"
+#include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/WQLineEdit.h"
@@ -13,6 +15,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -347,6 +350,38 @@ private slots:
         QVERIFY(wizard->isVisible());
         QVERIFY(wizard->coverPage()->getCoverImagePath().isEmpty());
         QVERIFY(!finishButton(wizard.get())->isEnabled());
+    }
+
+    // Cancel in the progress dialog stops the converter: nothing is said, the earlier cover
+    // stays and the log tells of the cancel.
+    void cancelledPdf()
+    {
+        const QString good = freshPath("cover.png");
+        QVERIFY(WizardFixture::writeImage(good, Qt::red));
+        const QString pdf = freshPath("slow.pdf");
+        QVERIFY(WizardFixture::writeTextPdf(pdf, { Qt::red, Qt::green }));
+        std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
+        ChooseCoverPage* cover = wizard->coverPage();
+        cover->imageOption()->click();
+        cover->setCoverImagePath(good);
+        cover->pdfOption()->click();
+        FakeProgramFixture::FakePrograms fakes({ "pdftoppm" });
+        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_DELAY_MS", "20000" } });
+        LogCapture log;
+        QSignalSpy handed(wizard.get(), &NewKidsbookWizard::multiPagePdfImported);
+        QElapsedTimer clock;
+        clock.start();
+        {
+            DialogAnswerer answers(
+                { DialogAnswerer::choose(pdf), DialogAnswerer::cancelProgress() });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+        }
+        QVERIFY(clock.elapsed() < 15000);
+        QCOMPARE(handed.count(), 0);
+        QCOMPARE(cover->getCoverImagePath(), good);
+        QVERIFY(log.contains("INFO", "PDF import was cancelled!"));
+        QVERIFY(wizard->isVisible());
     }
 
     // Finishing remembers the book folder and its parent.
