@@ -21,6 +21,6 @@ void WQLineEdit::keyPressEvent(QKeyEvent* event)
     const QString before = text();
     const QString typed = event->text();
     QLineEdit::keyPressEvent(event);
-    if (text() == before && !typed.isEmpty())
+    if (text() == before && !typed.isEmpty() && typed.at(0).isPrint())
         emit invalidText();
 }

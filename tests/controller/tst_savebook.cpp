@@ -7,10 +7,20 @@
 #include "designview/HTMLViewTab.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "mainwindow/WQLineEdit.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
 #include "package/NcxDocument.h"
+#include "wizards/ChooseCoverPage.h"
+#include "wizards/KidsBookDetailsPage.h"
 #include "wizards/NewKidsbookWizard.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRadioButton>
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -41,6 +51,36 @@ private:
         if (book && controller.saveBook())
             return book;
         return nullptr;
+    }
+
+    // Title, author, language and folder on the details step, then on to the last step.
+    static void fillDetails(NewKidsbookWizard* wizard, const QString& title, const QString& folder)
+    {
+        wizard->next();
+        KidsBookDetailsPage* details = wizard->detailsPage();
+        details->titleField()->setText(title);
+        details->authorField()->setText("Ada");
+        details->languageList()->setCurrentIndex(1);
+        details->setFolderPath(folder);
+        wizard->next();
+        wizard->next();
+        QCOMPARE(wizard->currentPage(), static_cast<QWizardPage*>(wizard->coverPage()));
+    }
+
+    // A PDF of one small page per colour.
+    static bool writeColourPdf(const QString& path, const QList<QColor>& pages)
+    {
+        QPdfWriter writer(path);
+        writer.setResolution(72);
+        writer.setPageSize(QPageSize(QSizeF(1.0, 1.0), QPageSize::Inch));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        QPainter painter(&writer);
+        for (int i = 0; i < pages.size(); ++i) {
+            if (i > 0)
+                writer.newPage();
+            painter.fillRect(QRect(0, 0, 72, 72), pages.at(i));
+        }
+        return painter.end();
     }
 
 private slots:
@@ -225,8 +265,13 @@ private slots:
         QVERIFY(book);
         book->setBookDirty();
         QSignalSpy closed(&controller, &BookController::bookClosed);
-        DialogAnswerer answerer(
-            { DialogAnswerer::press(QMessageBox::Discard), DialogAnswerer::reject() });
+        // The wizard asks whether to cancel, from inside the answer that cancels it.
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Discard), [](QWidget* wizard) {
+                                     DialogAnswerer question(
+                                         { DialogAnswerer::press(QMessageBox::Yes) });
+                                     DialogAnswerer::reject()(wizard);
+                                     QVERIFY(question.done());
+                                 } });
         controller.newKidsBook();
         QVERIFY(answerer.done());
         QCOMPARE(controller.getBook(), book);
@@ -234,59 +279,77 @@ private slots:
         QCOMPARE(closed.count(), 0);
     }
 
+    // A PDF of three pages chosen on the wizard's last step makes one book with the other two
+    // pages, in order; the folder of their copies is gone once the book has been made.
     void multiPagePdfMakesOneBookWithItsImages()
     {
         BookController controller;
+        QVERIFY(cleanBook(controller));
         QSignalSpy plain(&controller, static_cast<Loaded>(&BookController::bookLoaded));
-        QSignalSpy withImages(
-            &controller, static_cast<LoadedWithImages>(&BookController::bookLoaded));
+        QStringList images;
+        QList<QColor> colours;
+        connect(&controller, static_cast<LoadedWithImages>(&BookController::bookLoaded), this,
+            [&](FixedLayoutBook*, const QStringList& list) {
+                images = list;
+                for (const QString& image : list)
+                    colours << QImage(image).pixelColor(10, 10);
+            });
+        const QString pdf = m_dir.filePath("story.pdf");
+        QVERIFY(writeColourPdf(pdf, { Qt::red, Qt::green, Qt::blue }));
         const QString folder = freshFolder();
-        const QStringList images { m_dir.filePath("page-2.png"), m_dir.filePath("page-3.png") };
         DialogAnswerer answerer({ [&](QWidget* dialog) {
             auto* wizard = qobject_cast<NewKidsbookWizard*>(dialog);
             QVERIFY(wizard);
-            emit wizard->multiPagePdfImported(images, kidsMetadata("Pdf"), folder, wizard);
+            fillDetails(wizard, "Pdf", folder);
+            wizard->coverPage()->setCoverImagePath(pdf);
         } });
         controller.newKidsBook();
         QVERIFY(answerer.done());
         QVERIFY(controller.getBook());
         QCOMPARE(controller.getBook()->getBookMetadata().title, QStringLiteral("Pdf"));
         QCOMPARE(plain.count(), 0);
-        QCOMPARE(withImages.count(), 1);
-        QCOMPARE(withImages.first().at(1).toStringList(), images);
+        QCOMPARE(images.size(), 2);
+        QCOMPARE(colours.value(0), QColor(Qt::green));
+        QCOMPARE(colours.value(1), QColor(Qt::blue));
+        const BookMetadata made = controller.getBook()->getBookMetadata();
+        const QString cover = QDir(made.folderPath).absoluteFilePath(made.cover.getCoverPath());
+        const QColor coverColour = QImage(cover).pixelColor(10, 10);
+        QVERIFY(coverColour.red() > 230 && coverColour.green() < 30 && coverColour.blue() < 30);
+        QVERIFY(!QFileInfo::exists(QFileInfo(images.first()).absolutePath()));
     }
 
-    void acceptedWizardMakesTheBookOrShowsTheConsole_data()
+    // Finish on the real wizard makes the book in the chosen folder and loads it.
+    void acceptedWizardMakesTheBook()
     {
-        QTest::addColumn<int>("bookType");
-        QTest::addColumn<bool>("made");
-        QTest::newRow("children's book") << int(KIDS_BOOK) << true;
-        QTest::newRow("unknown kind") << 5 << false;
-    }
-
-    void acceptedWizardMakesTheBookOrShowsTheConsole()
-    {
-        QFETCH(int, bookType);
-        QFETCH(bool, made);
         BookController controller;
         QVERIFY(cleanBook(controller));
         QSignalSpy loaded(&controller, static_cast<Loaded>(&BookController::bookLoaded));
-        QSignalSpy shown(&controller, &BookController::forceShowConsole);
         const QString folder = freshFolder();
+        const QString cover = m_dir.filePath("cover-photo.png");
+        QImage image(64, 48, QImage::Format_RGB32);
+        image.fill(Qt::yellow);
+        QVERIFY(image.save(cover));
         DialogAnswerer answerer({ [&](QWidget* dialog) {
             auto* wizard = qobject_cast<NewKidsbookWizard*>(dialog);
             QVERIFY(wizard);
-            BookMetadata record = kidsMetadata("Sun");
-            record.bookType = BookType(bookType);
-            wizard->setBookMetadata(record);
-            wizard->setFolderPath(folder);
-            wizard->accept();
+            fillDetails(wizard, "Sun", folder);
+            wizard->coverPage()->imageOption()->click();
+            wizard->coverPage()->setCoverImagePath(cover);
+            QVERIFY(wizard->button(QWizard::FinishButton)->isEnabled());
+            wizard->button(QWizard::FinishButton)->click();
         } });
         controller.newKidsBook();
         QVERIFY(answerer.done());
-        QCOMPARE(controller.getBook() != nullptr, made);
-        QCOMPARE(loaded.count(), made ? 1 : 0);
-        QCOMPARE(shown.count(), made ? 0 : 1);
+        QVERIFY(controller.getBook());
+        QCOMPARE(loaded.count(), 1);
+        const BookMetadata metadata = controller.getBook()->getBookMetadata();
+        QCOMPARE(metadata.title, QStringLiteral("Sun"));
+        QCOMPARE(int(metadata.bookType), int(KIDS_BOOK));
+        QCOMPARE(metadata.originalWidth, 1920);
+        QCOMPARE(int(metadata.layoutType), int(BOOKLAYOUT_DOUBLEPAGESPREAD));
+        QCOMPARE(QDir(controller.getBook()->getBookMetadata().folderPath).absolutePath(),
+            QDir(folder).absolutePath());
+        QVERIFY(QFileInfo::exists(folder));
     }
 };
 

@@ -35,6 +35,7 @@ private slots:
         QTest::newRow("letter refused") << int(Qt::Key_A) << "12" << true;
         QTest::newRow("digit taken") << int(Qt::Key_5) << "12" << false;
         QTest::newRow("left arrow carries no text") << int(Qt::Key_Left) << "12" << false;
+        QTest::newRow("Enter inserts no character") << int(Qt::Key_Return) << "12" << false;
         QTest::newRow("digit past the maximum length") << int(Qt::Key_5) << "1234" << true;
     }
 

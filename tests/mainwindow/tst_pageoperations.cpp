@@ -4,6 +4,7 @@
 #include "PageManagerFixture.h"
 #include "common/FakePrograms.h"
 #include "common/TestRegistry.h"
+#include "foundation/PathUtils.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
@@ -11,18 +12,24 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "wizards/ChooseCoverPage.h"
+#include "wizards/KidsBookDetailsPage.h"
+#include "wizards/KidsBookMetadataDialog.h"
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Velbin;
 using PageManagerFixture::Answers;
@@ -215,6 +222,42 @@ private slots:
         QVERIFY(warnings.at(0).contains(broken.mid(0, 4).join(QStringLiteral("<br/>"))));
         QVERIFY(!warnings.at(1).contains(broken.at(0)));
         QVERIFY(warnings.at(1).contains(broken.at(4)));
+    }
+
+    // The children's book settings change the title and take a new cover into the book.
+    void kidsBookSettingsChangeTitleAndCover()
+    {
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(KIDS_BOOK);
+        record.cover = CoverImage("cover-image",
+            PageManagerFixture::png(manager.path("old-cover.png"), QSize(60, 90), Qt::red));
+        record.coverCopied = false;
+        FixedLayoutBook* book = manager.open(record, manager.pictures(1));
+        const QString photo = PageManagerFixture::png(
+            manager.path("photos/bookcover.png"), QSize(60, 90), Qt::blue);
+        Answers answers({ { "KidsBookMetadataDialog", [photo](QWidget* widget) {
+                               auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
+                               dialog->detailsPage()->setBookTitle("Sun and Moon");
+                               dialog->detailsPage()->setAuthor("Ada");
+                               dialog->detailsPage()->setLanguage("en");
+                               dialog->coverPage()->setCoverImagePath(photo);
+                               dialog->accept();
+                               return true;
+                           } } });
+        // OK stays open on invalid details; Cancel then ends the dialog.
+        QTimer::singleShot(10000, [] {
+            if (auto* open = QApplication::activeModalWidget())
+                static_cast<QDialog*>(open)->reject();
+        });
+        manager.call("editMetadata");
+        QVERIFY(answers.done());
+        const BookMetadata edited = book->getBookMetadata();
+        QCOMPARE(edited.title, QStringLiteral("Sun and Moon"));
+        QVERIFY(edited.isCoverCopied());
+        const QString bookFolder = QFileInfo(book->getOPFFilePath()).absolutePath();
+        const QString cover = QDir(bookFolder).absoluteFilePath(edited.cover.getCoverPath());
+        QVERIFY2(PathUtils::isInsideFolder(bookFolder, cover), qPrintable(cover));
+        QCOMPARE(QImage(cover).pixelColor(30, 45), QColor(Qt::blue));
     }
 
     void theDeleteShortcutSitsOnTheActionOnly()

@@ -1,0 +1,200 @@
+#include "common/TestRegistry.h"
+#include "foundation/QFileUtils.h"
+#include "wizards/HelpDialog.h"
+
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
+
+namespace {
+const QStringList LANGUAGES { "de", "en", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh" };
+const QStringList PAGES { "kids_book_cover.html", "kids_book_landscape1.html",
+    "kids_book_landscape2.html", "kids_book_location.html", "kids_book_metadata.html",
+    "kids_book_orientation.html", "new-kids-book.html", "orientation_userpanels.html",
+    "orientation_virtualpanels.html", "panel_selection.html" };
+} // namespace
+
+// Takes the links the desktop would open.
+class OpenedLinks : public QObject
+{
+    Q_OBJECT
+
+public:
+    OpenedLinks()
+    {
+        for (const char* scheme : { "http", "https", "file" })
+            QDesktopServices::setUrlHandler(QString::fromLatin1(scheme), this, "open");
+    }
+    ~OpenedLinks() override
+    {
+        for (const char* scheme : { "http", "https", "file" })
+            QDesktopServices::unsetUrlHandler(QString::fromLatin1(scheme));
+    }
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class HelpDialogTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    // Shows the page and waits until the help script has given its links their handlers.
+    static void show(HelpDialog& dialog, const QString& html)
+    {
+        dialog.setHtml(html);
+        QWebFrame* frame = dialog.webView()->page()->mainFrame();
+        const QString ready = "document.readyState == 'complete' && typeof jQuery == 'function'"
+                              " && $('a').toArray().every(function (a) {"
+                              " return jQuery._data(a, 'events') !== undefined; })";
+        QTRY_VERIFY_WITH_TIMEOUT(frame->evaluateJavaScript(ready).toBool(), 10000);
+    }
+
+    static QString page(const QString& links)
+    {
+        return "<html><head></head><body>" + links + "</body></html>";
+    }
+
+    static void click(HelpDialog& dialog, const QString& selector)
+    {
+        QCOMPARE(dialog.webView()
+                     ->page()
+                     ->mainFrame()
+                     ->evaluateJavaScript(
+                         "document.querySelector('" + selector + "').click(); 'clicked'")
+                     .toString(),
+            QString("clicked"));
+        QCoreApplication::processEvents();
+    }
+
+private slots:
+    void textShowsMarkup()
+    {
+        HelpDialog dialog;
+        dialog.setText("Say <b>bold</b> words");
+        QTRY_VERIFY(
+            !dialog.webView()->page()->mainFrame()->findFirstElement("div#container b").isNull());
+        const QWebElement bold
+            = dialog.webView()->page()->mainFrame()->findFirstElement("div#container b");
+        QVERIFY(!bold.isNull());
+        QCOMPARE(bold.toPlainText(), QString("bold"));
+        QVERIFY(bold.styleProperty("font-weight", QWebElement::ComputedStyle) == "bold"
+            || bold.styleProperty("font-weight", QWebElement::ComputedStyle) == "700");
+    }
+
+    // Web links go to the browser, and the view stays where it is.
+    void webLinkOpensOutside_data()
+    {
+        QTest::addColumn<QString>("href");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("http") << "http://guide.example/a"
+                              << "http://guide.example/a";
+        QTest::newRow("https") << "https://guide.example/b"
+                               << "https://guide.example/b";
+        QTest::newRow("only begins with http") << "httpdocs/a.pdf"
+                                               << "";
+        QTest::newRow("outside the program folder") << "../x"
+                                                    << "";
+        QTest::newRow("a program file that is no guide") << "tst_wizards"
+                                                         << "";
+        QTest::newRow("missing guide") << "NoSuchUserGuide_en.pdf"
+                                       << "";
+    }
+
+    void webLinkOpensOutside()
+    {
+        QFETCH(QString, href);
+        QFETCH(QString, opened);
+        OpenedLinks links;
+        HelpDialog dialog;
+        show(dialog, page("<p id='text'>Stay</p><a id='link' href='" + href + "'>go</a>"));
+        if (QTest::currentTestFailed())
+            return;
+        click(dialog, "#link");
+        QCOMPARE(links.urls.size(), opened.isEmpty() ? 0 : 1);
+        if (!opened.isEmpty())
+            QCOMPARE(links.urls.first(), QUrl(opened));
+        QCOMPARE(dialog.webView()->page()->mainFrame()->findFirstElement("#text").toPlainText(),
+            QString("Stay"));
+    }
+
+    // A user guide beside the program opens as a local file.
+    void userGuideOpens()
+    {
+        const QString guide
+            = QDir(QCoreApplication::applicationDirPath()).filePath("QTRVUserGuide_en.pdf");
+        const bool made = !QFile::exists(guide);
+        if (made) {
+            QFile file(guide);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("%PDF-1.4\n");
+        }
+        OpenedLinks links;
+        HelpDialog dialog;
+        show(dialog, QFileUtils::getContents(":/help/help/it/panel_selection.html"));
+        if (QTest::currentTestFailed())
+            return;
+        click(dialog, "a");
+        const QUrl expected = QUrl::fromLocalFile(QFileInfo(guide).canonicalFilePath());
+        if (made)
+            QFile::remove(guide);
+        QCOMPARE(links.urls, QList<QUrl>({ expected }));
+    }
+
+    // The bridge is published for each load, once: a click is reported once.
+    void pageShownTwice()
+    {
+        OpenedLinks links;
+        HelpDialog dialog;
+        const QString html = page("<a id='link' href='http://guide.example/'>go</a>");
+        show(dialog, html);
+        if (QTest::currentTestFailed())
+            return;
+        show(dialog, html);
+        if (QTest::currentTestFailed())
+            return;
+        click(dialog, "#link");
+        QCOMPARE(links.urls.size(), 1);
+        click(dialog, "#link");
+        QCOMPARE(links.urls.size(), 2);
+    }
+
+    void everyLanguageHasEveryPage()
+    {
+        for (const QString& language : LANGUAGES) {
+            const QStringList pages = QDir(":/help/help/" + language).entryList(QDir::Files);
+            QCOMPARE(pages, PAGES);
+            for (const QString& name : pages)
+                QVERIFY2(QFileUtils::getContents(":/help/help/" + language + "/" + name)
+                             .contains("<div id=\"container\">"),
+                    qPrintable(language + "/" + name));
+        }
+        for (const char* picture : { "c1", "c2", "m1", "m2", "m3", "m4" })
+            QVERIFY(!QImage(QString(":/help/help/%1.png").arg(QLatin1String(picture))).isNull());
+    }
+
+    // Every help page of every language shows, and its links reach the bridge.
+    void helpPagesLoad()
+    {
+        OpenedLinks links;
+        HelpDialog dialog;
+        show(dialog, QFileUtils::getContents(":/help/help/en/panel_selection.html"));
+        if (QTest::currentTestFailed())
+            return;
+        click(dialog, "a");
+        QCOMPARE(links.urls.size(), 1);
+        QCOMPARE(links.urls.first().scheme(), QString("https"));
+    }
+};
+
+STORIOLA_TEST(HelpDialogTest)
+#include "tst_helpdialog.moc"

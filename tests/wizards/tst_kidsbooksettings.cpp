@@ -1,0 +1,200 @@
+#include "WizardFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+#include "mainwindow/WQLineEdit.h"
+#include "model/BookMetadata.h"
+#include "wizards/ChooseCoverPage.h"
+#include "wizards/KidsBookDetailsPage.h"
+#include "wizards/KidsBookMetadataDialog.h"
+#include "wizards/KidsBookOrientationPage.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+const QString UNREADABLE = QStringLiteral("Could not read image - selected image file might be "
+                                          "corrupt. Cover image is not updated. ");
+}
+
+class KidsBookSettingsTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_count = 0;
+
+    // A book folder holding a readable cover.jpg, and its record.
+    Velbin::BookMetadata book(const QString& language = QStringLiteral("de"))
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("book-%1").arg(++m_count));
+        WizardFixture::writeImage(folder + "/cover.jpg", Qt::red);
+        Velbin::BookMetadata metadata;
+        metadata.bookType = Velbin::KIDS_BOOK;
+        metadata.title = "Moon";
+        metadata.author = "Ada";
+        metadata.publisher = "Small Press";
+        metadata.language = language;
+        metadata.folderPath = folder;
+        metadata.orientation = Velbin::ORIENTATION_LANDSCAPE;
+        metadata.layoutType = Velbin::BOOKLAYOUT_DOUBLEPAGESPREAD;
+        metadata.startSide = Velbin::STARTSIDE_LEFT;
+        metadata.cover = Velbin::CoverImage("cover-id", "cover.jpg");
+        metadata.coverCopied = true;
+        return metadata;
+    }
+
+    static void clickOk(KidsBookMetadataDialog& dialog)
+    {
+        dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->click();
+    }
+
+    static void chooseCover(KidsBookMetadataDialog& dialog, const QString& path)
+    {
+        DialogAnswerer answers({ DialogAnswerer::choose(path) });
+        dialog.coverPage()->chooseButton()->click();
+        QVERIFY(answers.done());
+    }
+
+private slots:
+    void loadsLocked()
+    {
+        KidsBookMetadataDialog dialog;
+        const Velbin::BookMetadata metadata = book();
+        dialog.setBookMetadata(metadata);
+        QCOMPARE(dialog.detailsPage()->getBookTitle(), QString("Moon"));
+        QCOMPARE(dialog.detailsPage()->getLanguage(), QString("de"));
+        QCOMPARE(dialog.detailsPage()->getFolderPath(), metadata.folderPath);
+        QVERIFY(!dialog.detailsPage()->folderField()->isEnabled());
+        QVERIFY(dialog.orientationPage()->twoImagesButton()->isChecked());
+        QVERIFY(dialog.orientationPage()->leftSideButton()->isChecked());
+        QVERIFY(!dialog.orientationPage()->orientationGroup()->isEnabled());
+        QVERIFY(!dialog.coverPage()->isPdfMode());
+        QVERIFY(dialog.coverPage()->pdfOption()->isHidden());
+        QCOMPARE(dialog.coverPage()->fileNameLabel()->text(), QString("Cover: cover.jpg"));
+        QVERIFY(dialog.isOkEnabled());
+        // The tab shows its ampersand, not a shortcut mark.
+        QCOMPARE(
+            dialog.findChild<QTabWidget*>()->tabText(1), QString("Book Orientation && Layout"));
+        dialog.detailsPage()->titleField()->clear();
+        QVERIFY(!dialog.isOkEnabled());
+        QCOMPARE(dialog.detailsPage()->errorLabel()->text(), QString("<ul><li></li></ul>"));
+    }
+
+    void editsDetails()
+    {
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(book());
+        dialog.detailsPage()->titleField()->setText("Sun");
+        dialog.detailsPage()->setLanguage("fr");
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Velbin::BookMetadata edited = dialog.getBookMetadata();
+        QCOMPARE(edited.title, QString("Sun"));
+        QCOMPARE(edited.language, QString("fr"));
+        QCOMPARE(edited.cover.getCoverPath(), QString("cover.jpg"));
+        QVERIFY(edited.coverCopied);
+        QCOMPARE(int(edited.startSide), int(Velbin::STARTSIDE_LEFT));
+    }
+
+    // An unreadable cover is reported while loading; OK stays on and then shows the cover
+    // tab instead of closing.
+    void unreadableCover()
+    {
+        Velbin::BookMetadata metadata = book();
+        QFile file(metadata.folderPath + "/cover.jpg");
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("broken");
+        file.close();
+        KidsBookMetadataDialog dialog;
+        QString warning;
+        {
+            DialogAnswerer answers({ WizardFixture::answerConfirmation(&warning) });
+            dialog.setBookMetadata(metadata);
+            QVERIFY(answers.done());
+        }
+        QCOMPARE(warning, UNREADABLE);
+        QVERIFY(dialog.isOkEnabled());
+        dialog.show();
+        clickOk(dialog);
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(dialog.currentTab(), 2);
+    }
+
+    // The cover counts as changed when the chosen file is another than the book's own, even
+    // when its path ends with the stored name.
+    void coverChange_data()
+    {
+        QTest::addColumn<bool>("same");
+        QTest::newRow("other file ending in the stored name") << false;
+        QTest::newRow("the book's own cover") << true;
+    }
+
+    void coverChange()
+    {
+        QFETCH(bool, same);
+        const Velbin::BookMetadata metadata = book();
+        const QString photo
+            = m_dir.filePath(QStringLiteral("photos-%1/bookcover.jpg").arg(m_count));
+        QVERIFY(WizardFixture::writeImage(photo, Qt::blue));
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        chooseCover(dialog, same ? metadata.folderPath + "/cover.jpg" : photo);
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Velbin::BookMetadata edited = dialog.getBookMetadata();
+        QCOMPARE(edited.cover.getCoverItemId(), QString("cover-id"));
+        if (same) {
+            QCOMPARE(edited.cover.getCoverPath(), QString("cover.jpg"));
+            QVERIFY(edited.coverCopied);
+        } else {
+            QCOMPARE(edited.cover.getCoverPath(), photo);
+            QVERIFY(!edited.coverCopied);
+        }
+    }
+
+    // A PDF cover takes its first page, from a folder of its own that goes with the dialog.
+    void pdfCover()
+    {
+        const QString pdf = m_dir.filePath("pdf-cover/cover.pdf");
+        QVERIFY(WizardFixture::writeTextPdf(pdf, { Qt::green, Qt::blue }));
+        QString copy;
+        {
+            KidsBookMetadataDialog dialog;
+            dialog.setBookMetadata(book());
+            chooseCover(dialog, pdf);
+            copy = dialog.coverPage()->getCoverImagePath();
+            QVERIFY(WizardFixture::near(WizardFixture::centreColour(copy), Qt::green));
+            QCOMPARE(dialog.coverPage()->fileNameLabel()->text(), QString("Cover: cover.pdf"));
+            QCOMPARE(QDir(QFileInfo(copy).absolutePath()).entryList(QDir::Files).size(), 1);
+            clickOk(dialog);
+            QCOMPARE(dialog.getBookMetadata().cover.getCoverPath(), copy);
+            QVERIFY(!dialog.getBookMetadata().coverCopied);
+        }
+        QVERIFY(!QFileInfo::exists(copy));
+    }
+
+    // A language the page does not offer is kept.
+    void unknownLanguageKept()
+    {
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(book("sv"));
+        QCOMPARE(dialog.detailsPage()->getLanguage(), QString());
+        QVERIFY(dialog.isOkEnabled());
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.getBookMetadata().language, QString("sv"));
+    }
+};
+
+STORIOLA_TEST(KidsBookSettingsTest)
+#include "tst_kidsbooksettings.moc"

@@ -1,0 +1,236 @@
+#include "WizardFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+#include "foundation/StringUtils.h"
+#include "mainwindow/WQLineEdit.h"
+#include "wizards/BookFolderRules.h"
+#include "wizards/KidsBookDetailsPage.h"
+#include "wizards/NewKidsbookWizard.h"
+#include "wizards/SideBarWidget.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+const QString NON_EMPTY = QStringLiteral("Please specify an empty folder.");
+const QString BAD_CHARACTER = QStringLiteral("A character you typed in the path is not "
+                                             "supported. Please avoid punctuation and other "
+                                             "special characters.");
+
+QString documents()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+} // namespace
+
+class WizardFrameTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(documents().startsWith(QDir::homePath()));
+        QVERIFY(QDir().mkpath(documents()));
+        // The documents folder of a new user is rarely empty.
+        QVERIFY(WizardFixture::writeImage(documents() + "/photo.png", Qt::red));
+        QVERIFY(QDir().mkpath(m_dir.filePath("hidden-only")));
+        QVERIFY(WizardFixture::writeImage(m_dir.filePath("hidden-only/.thumbs.png"), Qt::red));
+        QVERIFY(WizardFixture::writeImage(m_dir.filePath("full/page.png"), Qt::red));
+        QVERIFY(QDir().mkpath(m_dir.filePath("locked")));
+        QFile::setPermissions(m_dir.filePath("locked"), QFile::ReadOwner | QFile::ExeOwner);
+    }
+
+    void folderRule_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("message");
+        const QString root = m_dir.path();
+        QTest::newRow("only hidden entries") << root + "/hidden-only" << QString();
+        QTest::newRow("new folder in a writable parent") << root + "/new book" << QString();
+        QTest::newRow("folder with entries") << root + "/full" << NON_EMPTY;
+        QTest::newRow("missing parent")
+            << root + "/missing/book" << QString("%1 should exist").arg(root + "/missing");
+        QTest::newRow("relative folder") << "book"
+                                         << "Permissions denied to access "
+                + StringUtils::shorten(QDir::currentPath(), 45, true);
+        QTest::newRow("empty") << ""
+                               << "Unknown error while setting folder path: ";
+        QTest::newRow("forbidden characters after the first dot")
+            << root + "/book.v2*?" << QString();
+        QTest::newRow("forbidden character before the first dot")
+            << root + "/bo*ok.v2" << BAD_CHARACTER;
+        QTest::newRow("a file, not a folder") << root + "/full/page.png"
+                                              << "Permissions denied to access "
+                + StringUtils::shorten(root + "/full/page.png", 45, true);
+        if (::geteuid() != 0)
+            QTest::newRow("parent not writable") << root + "/locked/book"
+                                                 << "Permissions denied to access "
+                    + StringUtils::shorten(root + "/locked", 45, true);
+    }
+
+    // The folder acceptance rule as the details page shows it in its red list.
+    void folderRule()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, message);
+        KidsBookDetailsPage page;
+        page.folderField()->setText(folder);
+        QCOMPARE(page.isValidFolder(), message.isNull());
+        page.titleField()->setText("A");
+        page.setFolderPath(folder);
+        page.authorField()->setText("B");
+        page.languageList()->setCurrentIndex(1);
+        QCOMPARE(page.validatePage(), message.isNull());
+        QCOMPARE(page.errorLabel()->text(),
+            message.isNull() ? QString() : "<ul><li>" + message + "</li></ul>");
+    }
+
+    void folderText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("read");
+        QTest::newRow("plain") << "/a/b"
+                               << "/a/b";
+        QTest::newRow("trailing separators") << "/a/b///"
+                                             << "/a/b";
+        QTest::newRow("blanks around") << "  /a/b  "
+                                       << "/a/b";
+        QTest::newRow("separator, then a blank") << "/a/b/ "
+                                                 << "/a/b/";
+    }
+
+    void folderText()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, read);
+        QCOMPARE(BookFolderRules::folderPath(text), read);
+        KidsBookDetailsPage page;
+        page.setFolderPath(text);
+        QCOMPARE(page.getFolderPath(), read);
+    }
+
+    void characterRule_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("passes");
+        QTest::newRow("plain") << "My Book 2" << true;
+        QTest::newRow("dots and dashes") << "A.b-c_d (e)" << true;
+        for (const char* c : { "*", "\"", "/", "\\", ":", "<", ">", "?", "|", "#" })
+            QTest::newRow(qPrintable(QString("with %1").arg(QLatin1String(c))))
+                << QString("a%1b").arg(QLatin1String(c)) << false;
+    }
+
+    void characterRule()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, passes);
+        QCOMPARE(BookFolderRules::passesCharacterRule(text), passes);
+    }
+
+    // The folder follows the title while it lies under the documents folder, also one whose
+    // name only begins with the documents folder's.
+    void folderProposal_data()
+    {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("documents") << documents() << documents() + "/Moon";
+        QTest::newRow("sibling named like documents")
+            << documents() + "2/old" << documents() + "/Moon";
+        QTest::newRow("elsewhere") << m_dir.filePath("other") << m_dir.filePath("other");
+    }
+
+    void folderProposal()
+    {
+        QFETCH(QString, start);
+        QFETCH(QString, after);
+        KidsBookDetailsPage page;
+        QCOMPARE(page.getFolderPath(), documents());
+        page.setFolderPath(start);
+        QTest::keyClicks(page.titleField(), "Moon");
+        QCOMPARE(page.getFolderPath(), after);
+    }
+
+    // The documents folder holds a file, so the first display refuses it; the first title
+    // character moves the folder and the message goes.
+    void firstDisplay()
+    {
+        KidsBookDetailsPage page;
+        QVERIFY(!page.validatePage());
+        QCOMPARE(page.errorLabel()->text(), "<ul><li>" + NON_EMPTY + "</li></ul>");
+        QTest::keyClicks(page.titleField(), "M");
+        QVERIFY(!page.validatePage());
+        QCOMPARE(page.errorLabel()->text(), QString("<ul><li></li></ul>"));
+    }
+
+    void sideBarMark_data()
+    {
+        QTest::addColumn<int>("index");
+        QTest::newRow("first") << 0;
+        QTest::newRow("last") << 2;
+        QTest::newRow("beyond the last") << 3;
+        QTest::newRow("negative") << -1;
+    }
+
+    void sideBarMark()
+    {
+        QFETCH(int, index);
+        SideBarWidget bar;
+        for (const char* step : { "One", "Two", "Three" })
+            bar.addPageItem(QString::fromLatin1(step));
+        bar.setCurrentItem(index);
+        for (int i = 0; i < bar.count(); ++i)
+            QCOMPARE(bar.isMarked(i), i == index);
+        QCOMPARE(bar.itemText(1), QString("Two"));
+        bar.clear();
+        QCOMPARE(bar.count(), 0);
+    }
+
+    // Cancel answered No keeps the wizard open with what was typed; Yes closes it as
+    // cancelled.
+    void cancelQuestion()
+    {
+        NewKidsbookWizard wizard;
+        wizard.show();
+        wizard.next();
+        QCOMPARE(wizard.currentId(), 1);
+        QTest::keyClicks(wizard.detailsPage()->titleField(), "Moon");
+        {
+            DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::No) });
+            QTest::keyClick(&wizard, Qt::Key_Escape);
+            QVERIFY(answers.done());
+            QCOMPARE(answers.seen().value(0).section('\n', 1),
+                QString("Are you sure you want to cancel?"));
+        }
+        QVERIFY(wizard.isVisible());
+        QCOMPARE(wizard.currentId(), 1);
+        QCOMPARE(wizard.detailsPage()->getBookTitle(), QString("Moon"));
+        {
+            DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Yes) });
+            wizard.close();
+            QVERIFY(answers.done());
+        }
+        QVERIFY(!wizard.isVisible());
+        QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+
+    void cleanupTestCase()
+    {
+        QFile::setPermissions(
+            m_dir.filePath("locked"), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::remove(documents() + "/photo.png");
+    }
+};
+
+STORIOLA_TEST(WizardFrameTest)
+#include "tst_wizardframe.moc"
