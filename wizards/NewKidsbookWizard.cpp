@@ -1,17 +1,61 @@
 #include "wizards/NewKidsbookWizard.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWizardPage>
+#include "foundation/Constants.h"
+#include "foundation/QFileUtils.h"
+#include "wizards/BookFolderRules.h"
+#include "wizards/ChooseCoverPage.h"
+#include "wizards/KidsBookDetailsPage.h"
+#include "wizards/KidsBookOrientationPage.h"
+#include "wizards/SideBarWidget.h"
+#include "wizards/TutorialPage.h"
+#include "wizards/WizardFrame.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIcon>
 
 NewKidsbookWizard::NewKidsbookWizard(QWidget* parent)
     : QWizard(parent)
 {
-    m_metadata.bookType = Velbin::KIDS_BOOK;
-    auto* page = new QWizardPage(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("Creating a children's book is not available yet."), page));
-    addPage(page);
+    m_sideBar = WizardFrame::begin(this);
+    setWindowIcon(QIcon(QStringLiteral(":/icon/icons/velbincorvex.ico")));
+
+    m_tutorialPage = new TutorialPage(this);
+    WizardFrame::addStep(this, m_sideBar, m_tutorialPage);
+    connect(m_tutorialPage, &QWizardPage::completeChanged, this,
+        &NewKidsbookWizard::handleCompleteChanged);
+
+    m_detailsPage = new KidsBookDetailsPage(this);
+    WizardFrame::addStep(this, m_sideBar, m_detailsPage);
+    connect(m_detailsPage, &QWizardPage::completeChanged, this,
+        &NewKidsbookWizard::handleCompleteChanged);
+    connect(m_detailsPage, &KidsBookDetailsPage::emitConsoleMessage, this,
+        &NewKidsbookWizard::emitConsoleMessage);
+
+    m_orientationPage = new KidsBookOrientationPage(this);
+    WizardFrame::addStep(this, m_sideBar, m_orientationPage);
+
+    m_coverPage = new ChooseCoverPage(this);
+    WizardFrame::addStep(this, m_sideBar, m_coverPage);
+    connect(m_coverPage, &QWizardPage::completeChanged, this,
+        &NewKidsbookWizard::handleCompleteChanged);
+    connect(m_coverPage, &ChooseCoverPage::emitConsoleMessage, this,
+        &NewKidsbookWizard::emitConsoleMessage);
+    connect(m_coverPage, &ChooseCoverPage::imagesImported, this,
+        &NewKidsbookWizard::processImportedPdfPages);
+
+    WizardFrame::finish(this, m_sideBar);
+    connect(this, &QWizard::currentIdChanged, this, &NewKidsbookWizard::handleCompleteChanged);
+
+    // No Cancel button: closing the window or Escape asks whether to cancel.
+    setButtonLayout(
+        { QWizard::Stretch, QWizard::BackButton, QWizard::NextButton, QWizard::FinishButton });
+}
+
+NewKidsbookWizard::~NewKidsbookWizard()
+{
+    for (const QString& folder : qAsConst(m_tempFolders))
+        QFileUtils::removeDir(folder);
 }
 
 Velbin::BookMetadata NewKidsbookWizard::getBookMetadata() const
@@ -21,7 +65,7 @@ Velbin::BookMetadata NewKidsbookWizard::getBookMetadata() const
 
 QString NewKidsbookWizard::getFolderPath() const
 {
-    return m_folder;
+    return m_detailsPage->getFolderPath();
 }
 
 void NewKidsbookWizard::closeWithoutWarning()
@@ -29,12 +73,72 @@ void NewKidsbookWizard::closeWithoutWarning()
     QWizard::reject();
 }
 
-void NewKidsbookWizard::setBookMetadata(const Velbin::BookMetadata& metadata)
+void NewKidsbookWizard::updateMetadataAndSettings()
 {
-    m_metadata = metadata;
+    m_metadata = Velbin::BookMetadata();
+    m_metadata.bookType = Velbin::KIDS_BOOK;
+    m_metadata.title = m_detailsPage->getBookTitle();
+    m_metadata.author = m_detailsPage->getAuthor();
+    m_metadata.publisher = m_detailsPage->getPublisher();
+    m_metadata.folderPath = m_detailsPage->getFolderPath();
+    m_metadata.language = m_detailsPage->getLanguage();
+    m_metadata.cover
+        = Velbin::CoverImage(QStringLiteral("cover-image"), m_coverPage->getCoverImagePath());
+    m_metadata.coverCopied = false;
+    m_metadata.orientation = m_orientationPage->getOrientation();
+    const bool landscape = m_metadata.orientation == Velbin::ORIENTATION_LANDSCAPE;
+    m_metadata.originalWidth = landscape ? 1920 : 1200;
+    m_metadata.originalHeight = landscape ? 1200 : 1920;
+    m_metadata.setPanelMovementDirection(Velbin::PANEL_MOVEMENT_HORIZONTAL);
+    m_metadata.setPageTurnDirection(Velbin::PAGE_TURN_LEFT_TO_RIGHT);
+    m_metadata.layoutType = m_orientationPage->getLayoutType();
+    m_metadata.startSide = m_orientationPage->getStartSide();
+    BookFolderRules::rememberFolders(getFolderPath());
 }
 
-void NewKidsbookWizard::setFolderPath(const QString& folder)
+bool NewKidsbookWizard::validateCurrentPage()
 {
-    m_folder = folder;
+    return QWizard::validateCurrentPage();
+}
+
+void NewKidsbookWizard::cleanupPage(int id)
+{
+    QWizard::cleanupPage(id);
+}
+
+void NewKidsbookWizard::accept()
+{
+    updateMetadataAndSettings();
+    QWizard::accept();
+}
+
+void NewKidsbookWizard::reject()
+{
+    if (WizardFrame::confirmCancel(this))
+        QWizard::reject();
+}
+
+void NewKidsbookWizard::handleCompleteChanged()
+{
+    WizardFrame::updateButtons(this);
+}
+
+void NewKidsbookWizard::processImportedPdfPages(const QStringList& fileList)
+{
+    if (fileList.isEmpty())
+        return;
+    const QFileInfo first(fileList.first());
+    const QString folder = QFileUtils::copyToTempDirectory(first.absolutePath(), -1);
+    if (folder.isEmpty())
+        return;
+    m_tempFolders << folder;
+    const QDir copies(folder);
+    m_coverPage->setCoverImagePath(copies.absoluteFilePath(first.fileName()));
+    if (fileList.size() < 2)
+        return;
+    QStringList pages;
+    for (int i = 1; i < fileList.size(); ++i)
+        pages << copies.absoluteFilePath(QFileInfo(fileList.at(i)).fileName());
+    updateMetadataAndSettings();
+    emit multiPagePdfImported(pages, getBookMetadata(), getFolderPath(), this);
 }

@@ -1,0 +1,91 @@
+#include "wizards/BookFolderRules.h"
+
+#include "foundation/QFileUtils.h"
+#include "foundation/StringUtils.h"
+#include "foundation/WQSettings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+QRegularExpression BookFolderRules::characterRule()
+{
+    return QRegularExpression(QStringLiteral("^[^*\"/\\\\:<>?|#]*$"));
+}
+
+bool BookFolderRules::passesCharacterRule(const QString& text)
+{
+    return characterRule().match(text).hasMatch();
+}
+
+QString BookFolderRules::folderPath(const QString& text)
+{
+    QString path = text;
+    while (path.endsWith(QLatin1Char('/')))
+        path.chop(1);
+    return path.trimmed();
+}
+
+QString BookFolderRules::checkFolder(
+    const QString& folder, const char* context, const QString& nonEmptyMessage)
+{
+    const auto translate
+        = [context](const char* text) { return QCoreApplication::translate(context, text); };
+    if (folder.isEmpty())
+        return translate("Unknown error while setting folder path: %1")
+            .arg(StringUtils::shorten(folder, 45, true));
+    const QFileInfo target(folder);
+    const int separator = folder.lastIndexOf(QLatin1Char('/'));
+    const QFileInfo parent(separator < 0 ? QStringLiteral(".") : folder.left(separator));
+    if (target.exists()
+        && !(target.isDir() && target.isReadable() && QFileUtils::isFolderWritable(folder)))
+        return translate("Permissions denied to access %1")
+            .arg(StringUtils::shorten(target.absoluteFilePath(), 45, true));
+    if (parent.exists() && parent.isAbsolute() && parent.isReadable()
+        && QFileUtils::isFolderWritable(parent.absoluteFilePath())) {
+        if (target.isDir()
+            && !QDir(folder)
+                    .entryList(QDir::AllEntries | QDir::Drives | QDir::NoDotAndDotDot)
+                    .isEmpty())
+            return nonEmptyMessage;
+        if (!passesCharacterRule(target.fileName().section(QLatin1Char('.'), 0, 0)))
+            return translate("A character you typed in the path is not supported. Please avoid "
+                             "punctuation and other special characters.");
+        return QString();
+    }
+    if (parent.exists())
+        return translate("Permissions denied to access %1")
+            .arg(StringUtils::shorten(parent.absoluteFilePath(), 45, true));
+    return translate("%1 should exist").arg(parent.absoluteFilePath());
+}
+
+QString BookFolderRules::documentsFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString BookFolderRules::proposedFolder(const QString& currentFolder, const QString& title)
+{
+    const QString documents = QFileInfo(documentsFolder()).absoluteFilePath();
+    if (!QFileInfo(currentFolder).absoluteFilePath().startsWith(documents, Qt::CaseSensitive))
+        return QString();
+    return QDir(documents).absoluteFilePath(title);
+}
+
+void BookFolderRules::rememberFolders(const QString& folder)
+{
+    Velbin::Settings::WQSettings* settings = Velbin::Settings::WQSettings::getInstance();
+    settings->setDefaultPath(Velbin::Settings::WQSettings::LAST_OPEN, QDir(folder).path());
+    // The folder itself need not exist yet, so its parent is found by name.
+    const QString parent = QDir::cleanPath(folder + QStringLiteral("/.."));
+    settings->setDefaultPath(Velbin::Settings::WQSettings::LIBRARY_PATH, QDir(parent).path());
+}
+
+QString BookFolderRules::errorListHtml(const QStringList& errors)
+{
+    if (errors.isEmpty())
+        return QString();
+    return QStringLiteral("<ul><li>") + errors.join(QStringLiteral("</li><li>"))
+        + QStringLiteral("</li></ul>");
+}

@@ -1,0 +1,5 @@
+#include "wizards/HelpBridge.h"
+
+HelpBridge::HelpBridge(QObject* parent)
+    : QObject(parent)
+{ }
