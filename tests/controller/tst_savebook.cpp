@@ -278,9 +278,8 @@ private slots:
             QVERIFY(wizard);
             BookMetadata record = kidsMetadata("Sun");
             record.bookType = BookType(bookType);
-            wizard->setBookMetadata(record);
-            wizard->setFolderPath(folder);
-            wizard->accept();
+            // The wizard's own way of handing over a finished record.
+            emit wizard->multiPagePdfImported(QStringList(), record, folder, wizard);
         } });
         controller.newKidsBook();
         QVERIFY(answerer.done());
