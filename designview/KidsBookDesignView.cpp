@@ -1,5 +1,493 @@
 #include "designview/KidsBookDesignView.h"
 
+#include "designview/ActionPluginWidget.h"
+#include "designview/KidsBookDesignViewSettings.h"
+#include "designview/KidsBookJSB.h"
+#include "designview/KidsBookToolbar.h"
+#include "designview/RichtextBridge.h"
+#include "designview/ZoomLevelComboBox.h"
+#include "designview/ZoomToolbar.h"
+#include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/WQQWebView.h"
+#include "foundation/WQQWebViewOptions.h"
+#include "foundation/WQSettings.h"
+#include "mainwindow/ConfirmationDialog.h"
+#include "mainwindow/DontShowAgainDialog.h"
+#include "model/FixedLayoutBook.h"
+#include "model/KidsBookPage.h"
+#include "model/Page.h"
+#include "services/MetricManager.h"
+#include "services/MetricsBridge.h"
+#include "services/TimerMetric.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QMenu>
+#include <QSettings>
+#include <QSignalMapper>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook.KidsBookDesignView")
+
+using Velbin::KidsBookJSB;
+
+Velbin::KidsBookDesignViewSettings KidsBookDesignView::s_settings;
+const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontshow.textpopup");
+
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
-{ }
+{
+    buildForm();
+    m_editCSSAction = new ActionPluginWidget(this);
+    retranslate();
+    m_metricsBridge = new Velbin::Metrics::MetricsBridge(this);
+    setUpToolbar();
+    m_bridge = new KidsBookJSB(this);
+    setUpDesignView(m_bridge);
+    setupContextMenu(m_bridge);
+    connect(this, &DesignView::pageSpecificCSSModified, m_bridge, &KidsBookJSB::stylesheetModified);
+}
+
+KidsBookDesignView::~KidsBookDesignView()
+{
+    if (m_webView) {
+        disconnect(getDesignHtmlFrame(m_webView), nullptr, this, nullptr);
+        // The page goes before the bridges it may still call.
+        delete m_webView;
+        m_webView = nullptr;
+    }
+    delete m_bridge;
+}
+
+void KidsBookDesignView::buildForm()
+{
+    setObjectName(QStringLiteral("KidsBookDesignView"));
+    resize(879, 468);
+    setFrameShape(QFrame::Box);
+    setFrameShadow(QFrame::Raised);
+    auto makeAction = [this](const char* name) {
+        auto* action = new QAction(this);
+        action->setObjectName(QLatin1String(name));
+        return action;
+    };
+    actionAddPopupWithText = makeAction("actionAddPopupWithText");
+    actionAddPopupWithTapTarget = makeAction("actionAddPopupWithTapTarget");
+    actionDeletePopupOnly = makeAction("actionDeletePopupOnly");
+    actionDeletePopupWithText = makeAction("actionDeletePopupWithText");
+    actionDeletePopupWithTapTarget = makeAction("actionDeletePopupWithTapTarget");
+    actionDeleteTextOnly = makeAction("actionDeleteTextOnly");
+    actionAttachPopup = makeAction("actionAttachPopup");
+    actionAutoDetectText = makeAction("actionAutoDetectText");
+    auto* grid = new QGridLayout(this);
+    grid->setObjectName(QStringLiteral("gridLayout"));
+    m_webView = new Velbin::Utils::WQQWebView(
+        this, Velbin::Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES);
+    m_webView->setObjectName(QStringLiteral("wvDesignView"));
+    m_webView->setEnabled(true);
+    m_webView->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    m_webView->setMinimumHeight(200);
+    grid->addWidget(m_webView, 1, 0, 1, 2);
+    retranslateForm();
+}
+
+void KidsBookDesignView::retranslateForm()
+{
+    actionAddPopupWithText->setText(tr("Add Text"));
+    actionAddPopupWithText->setToolTip(tr("Add Text to Page"));
+    actionAddPopupWithTapTarget->setText(tr("Add Pop-Up"));
+    actionAddPopupWithTapTarget->setToolTip(tr("Add Pop-up to Page"));
+    actionDeletePopupOnly->setText(tr("Delete Pop-Up"));
+    actionDeletePopupWithText->setText(tr("Delete Pop-Up and Text"));
+    actionDeletePopupWithTapTarget->setText(tr("Delete Pop-Up"));
+    actionDeletePopupWithTapTarget->setToolTip(tr("Delete Pop-Up"));
+    actionDeleteTextOnly->setText(tr("Delete Text"));
+    actionAttachPopup->setText(tr("Create Pop-up"));
+    actionAttachPopup->setToolTip(tr("Create Pop-up"));
+    actionAutoDetectText->setText(tr("Auto Detect Text"));
+    actionAutoDetectText->setToolTip(tr("Detect text inside Pop -Up"));
+}
+
+void KidsBookDesignView::retranslate()
+{
+    m_editCSSAction->setText(tr("Edit CSS"));
+    m_editCSSAction->setToolTip(tr("Edit CSS"));
+}
+
+void KidsBookDesignView::setUpToolbar()
+{
+    m_kidsBookToolbar = new KidsBookToolbar(this);
+    m_richtextBridge = new RichtextBridge(this);
+    m_kidsBookToolbar->setRichtextBridge(m_richtextBridge);
+    m_kidsBookToolbar->setEnabled(true);
+    connect(m_richtextBridge, &RichtextBridge::addBaseTextWithTextPopup, this,
+        &KidsBookDesignView::addBaseTextWithTextPopup);
+    connect(m_richtextBridge, &RichtextBridge::addTapTargetWithTextPopup, this,
+        &KidsBookDesignView::addTapTargetWithTextPopup);
+    m_zoomToolbar = new ZoomToolbar(this);
+    m_zoomToolbar->setEnabled(true);
+    connect(m_zoomToolbar->getZoomWidget(), &ZoomLevelComboBox::zoomLevelChanged, this,
+        &KidsBookDesignView::zoomPage);
+}
+
+void KidsBookDesignView::setUpDesignView(KidsBookJSB* bridge)
+{
+    if (!bridge) {
+        logger().error(QStringLiteral("Setup design view: bridge is null!"));
+        return;
+    }
+    if (Velbin::Settings::WQSettings::getInstance()->isAttributeSet(
+            Velbin::Settings::WQSettings::WEB_INSPECTOR))
+        m_webView->page()->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
+    m_webView->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(m_webView, &QWidget::customContextMenuRequested, this,
+        &KidsBookDesignView::showContextMenu);
+    m_webView->setUrl(QUrl(QStringLiteral("qrc:/html/html/dummy-template.html")));
+    connect(m_editCSSAction, &QAction::triggered, this, &DesignView::showCSSEditingDialog);
+}
+
+void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
+{
+    if (!bridge) {
+        logger().error(QStringLiteral("Setup design view: bridge is null!"));
+        return;
+    }
+    m_pageMenu = new QMenu(this);
+    m_pageMenu->addAction(actionAddPopupWithTapTarget);
+    m_pageMenu->addAction(actionAddPopupWithText);
+    m_textWithPopupMenu = new QMenu(this);
+    m_textWithPopupMenu->addAction(actionDeletePopupWithText);
+    m_textWithPopupMenu->addAction(actionDeletePopupOnly);
+    m_tapTargetMenu = new QMenu(this);
+    m_tapTargetMenu->addAction(actionDeletePopupWithTapTarget);
+    m_tapTargetMenu->addAction(actionAutoDetectText);
+    m_textOnlyMenu = new QMenu(this);
+    m_textOnlyMenu->addAction(actionDeleteTextOnly);
+    m_textOnlyMenu->addAction(actionAttachPopup);
+    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr);
+    m_contextMenuMapper = new QSignalMapper(this);
+    const QList<QAction*> coded = { actionAddPopupWithText, actionAddPopupWithTapTarget,
+        actionDeletePopupOnly, actionDeletePopupWithText, actionDeletePopupWithTapTarget,
+        actionDeleteTextOnly, actionAttachPopup };
+    for (int code = 0; code < coded.size(); ++code) {
+        m_contextMenuMapper->setMapping(coded.at(code), code);
+        connect(coded.at(code), &QAction::triggered, m_contextMenuMapper,
+            static_cast<void (QSignalMapper::*)()>(&QSignalMapper::map));
+    }
+    connect(
+        m_contextMenuMapper, &QSignalMapper::mappedInt, bridge, &KidsBookJSB::contextMenuCallback);
+}
+
+QWebFrame* KidsBookDesignView::designFrame() const
+{
+    return getDesignHtmlFrame(m_webView);
+}
+
+QString KidsBookDesignView::evaluateText(const QString& script) const
+{
+    return designFrame()->evaluateJavaScript(script).toString();
+}
+
+QFrame* KidsBookDesignView::getQFrame()
+{
+    return this;
+}
+
+void KidsBookDesignView::resetDesignView()
+{
+    disconnect(designFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
+        &KidsBookDesignView::addBridgeObject);
+    m_webView->setHtml(QString(), QUrl());
+}
+
+QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
+{
+    // The properties dock is placed by its own room; this view has none of its own yet.
+    return { nullptr, m_editCSSAction, m_kidsBookToolbar, m_zoomToolbar };
+}
+
+bool KidsBookDesignView::isViewDirty()
+{
+    return false;
+}
+
+void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
+{
+    m_currentPage = page;
+    m_page = page;
+    if (page && page->getBook())
+        m_kidsBookToolbar->setImagesFolder(page->getBook()->getImagesPath());
+}
+
+void KidsBookDesignView::updateViewNTS()
+{
+    m_loadStarted = false;
+    if (!m_currentPage)
+        return;
+    const QUrl pageUrl = QUrl::fromLocalFile(m_currentPage->getHTMLPath());
+    const QString design = m_currentPage->getDesignHTML();
+    if (design.isEmpty()) {
+        logger().warn(
+            QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
+                .arg(m_currentPage->getHTMLPath()));
+        return;
+    }
+    auto* manager = Velbin::Metrics::MetricManager::getInstance();
+    Velbin::Metrics::ProfilerScope* scope
+        = manager->scopeStart(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
+    m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
+    QWebElement body = m_webView->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
+    body.setAttribute(QStringLiteral("onmousedown"),
+        QStringLiteral("designFrame.contentWindow.WQKidsEdit.resetCurrentEditElement(true);"));
+    QWebFrame* frame = designFrame();
+    // In-memory content starts its scripts inside the call: the bridges must be ready first.
+    connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
+        &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
+    m_loadStarted = true;
+    frame->setContent(design.toUtf8(), QString(), pageUrl);
+    manager->scopeEnd(scope);
+}
+
+void KidsBookDesignView::addBridgeObject()
+{
+    if (m_bridge) {
+        disconnect(m_bridge, nullptr, nullptr, nullptr);
+        disconnect(this, nullptr, m_bridge, nullptr);
+        m_bridge->deleteLater();
+    }
+    m_bridge = new KidsBookJSB(this);
+    connect(this, &DesignView::pageSpecificCSSModified, m_bridge, &KidsBookJSB::stylesheetModified);
+    if (m_contextMenuMapper)
+        connect(m_contextMenuMapper, &QSignalMapper::mappedInt, m_bridge,
+            &KidsBookJSB::contextMenuCallback);
+
+    if (m_richtextBridge) {
+        disconnect(m_richtextBridge, nullptr, nullptr, nullptr);
+        m_kidsBookToolbar->setRichtextBridge(nullptr);
+        m_richtextBridge->setParent(nullptr);
+        m_richtextBridge->deleteLater();
+    }
+    m_richtextBridge = new RichtextBridge(this);
+    m_kidsBookToolbar->setRichtextBridge(m_richtextBridge);
+    connect(m_richtextBridge, &RichtextBridge::addBaseTextWithTextPopup, this,
+        &KidsBookDesignView::addBaseTextWithTextPopup);
+    connect(m_richtextBridge, &RichtextBridge::addTapTargetWithTextPopup, this,
+        &KidsBookDesignView::addTapTargetWithTextPopup);
+
+    m_ignoreContextMenu = false;
+    QWebFrame* frame = designFrame();
+    frame->addToJavaScriptWindowObject(QStringLiteral("bridge"), m_bridge);
+    frame->addToJavaScriptWindowObject(QStringLiteral("richtextBridge"), m_richtextBridge);
+    frame->addToJavaScriptWindowObject(QStringLiteral("metricsBridge"), m_metricsBridge);
+    updateJSLocale();
+    connect(m_bridge, &KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);
+}
+
+void KidsBookDesignView::viewReadyWrapper()
+{
+    viewReady();
+}
+
+void KidsBookDesignView::saveToModelNTS()
+{
+    if (!m_currentPage)
+        return;
+    const QString styleSheet = getPageSpecificCSS();
+    const QString body = getPageSpecificHTML();
+    // A page script that failed answers nothing: the page keeps what it has.
+    if (body.trimmed().isEmpty()) {
+        logger().warn(QStringLiteral("The page script gave no page body; %1 is left as it was")
+                          .arg(m_currentPage->getHTMLPath()));
+        emit m_currentPage->emitConsoleMessage(
+            tr("The page editor could not give back page %1; the page is left as it was.")
+                .arg(QFileInfo(m_currentPage->getHTMLPath()).fileName()));
+        return;
+    }
+    auto* page = qobject_cast<Velbin::KidsBookPage*>(m_currentPage);
+    if (!page)
+        return;
+    if (!styleSheet.isEmpty())
+        page->setCreatedStyleSheet(styleSheet);
+    page->setHTMLBody(body);
+}
+
+QString KidsBookDesignView::getPageSpecificCSS()
+{
+    return evaluateText(QStringLiteral("WQKidsEdit.getStyleSheetFromDOM();"));
+}
+
+QString KidsBookDesignView::getPageSpecificHTML()
+{
+    return evaluateText(QStringLiteral("WQKidsEdit.getHTMLBody();"));
+}
+
+QStringList KidsBookDesignView::getAllCSS()
+{
+    QStringList paths
+        = designFrame()->evaluateJavaScript(QStringLiteral("getStyleSheetPaths();")).toStringList();
+    paths.removeDuplicates();
+    return paths;
+}
+
+void KidsBookDesignView::updateJSLocale()
+{
+    designFrame()->evaluateJavaScript(
+        QStringLiteral("var locale = '%1';").arg(LocalizationUtils::getCurrentLocale()));
+}
+
+QString KidsBookDesignView::getStyleSheetFromModel()
+{
+    return m_currentPage ? m_currentPage->getCreatedStyleSheet() : QString();
+}
+
+QString KidsBookDesignView::getCSSPath()
+{
+    if (!m_currentPage)
+        return QString();
+    return QUrl::fromLocalFile(QFileInfo(m_currentPage->getHTMLPath()).absoluteFilePath())
+        .toString();
+}
+
+QMap<QString, QVariant> KidsBookDesignView::getSettings()
+{
+    return s_settings.getSettingsAsMap();
+}
+
+void KidsBookDesignView::setIgnoreContextMenu(bool ignore)
+{
+    m_ignoreContextMenu = ignore;
+}
+
+double KidsBookDesignView::getZoomValue()
+{
+    return m_zoomToolbar->getZoomWidget()->getZoomLevel() / 100.0;
+}
+
+void KidsBookDesignView::zoomPage(int zoom)
+{
+    if (zoom > 0) {
+        m_webView->setZoomFactor(zoom / 100.0);
+        logger().info(QStringLiteral("Changed zoom to %1%").arg(zoom));
+    }
+    if (m_currentPage && m_bridge)
+        m_bridge->emitZoomLevelchangedSignal(zoom / 100.0);
+}
+
+QMenu* KidsBookDesignView::contextMenuFor(int elementType)
+{
+    switch (elementType) {
+    case 1:
+        return m_pageMenu;
+    case 2:
+        return m_textOnlyMenu;
+    case 3:
+        return m_textWithPopupMenu;
+    case 4: {
+        QString bookLanguage;
+        if (m_currentPage && m_currentPage->getBook())
+            bookLanguage = m_currentPage->getBook()->getBookMetadata().language;
+        actionAutoDetectText->setVisible(
+            LocalizationUtils::getCurrentLocale() == QLatin1String("en")
+            && bookLanguage == QLatin1String("en"));
+        return m_tapTargetMenu;
+    }
+    default:
+        return nullptr;
+    }
+}
+
+void KidsBookDesignView::showContextMenu(const QPoint& point)
+{
+    if (m_ignoreContextMenu) {
+        m_ignoreContextMenu = false;
+        return;
+    }
+    const QVariant current
+        = designFrame()->evaluateJavaScript(QStringLiteral("WQKidsEdit.getCurrentEditElement();"));
+    const int type = current.toMap().value(QStringLiteral("elementType"), 0).toInt();
+    if (QMenu* menu = contextMenuFor(type)) {
+        menu->exec(mapToGlobal(point));
+        return;
+    }
+    if (Velbin::Settings::WQSettings::getInstance()->isAttributeSet(
+            Velbin::Settings::WQSettings::WEB_INSPECTOR)) {
+        QMenu inspector(this);
+        inspector.addAction(m_webView->pageAction(QWebPage::InspectElement));
+        inspector.exec(mapToGlobal(point));
+    }
+}
+
+void KidsBookDesignView::addBaseTextWithTextPopup()
+{
+    if (!m_bridge) {
+        logger().warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
+        return;
+    }
+    logger().info(QStringLiteral("Creating Base Text and Text Popup"));
+    m_bridge->emitAddBaseTextWithTextPopupSignal();
+}
+
+void KidsBookDesignView::addTapTargetWithTextPopup()
+{
+    if (!m_bridge) {
+        logger().warn(QStringLiteral("Javascript bridge is NULL when the signal is emitted"));
+        return;
+    }
+    logger().info(QStringLiteral("Creating Tap Target and Text Popup"));
+    m_bridge->emitAddTapTargetWithTextPopupSignal();
+}
+
+bool KidsBookDesignView::showConfirmation(QString message)
+{
+    ConfirmationDialog dialog(this);
+    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+    dialog.setText(message);
+    dialog.setLearnMore(false);
+    dialog.showCancelButton(true);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+bool KidsBookDesignView::confirmAdditionOfTextPopup()
+{
+    QSettings settings;
+    if (!settings.value(DONT_SHOW_TEXT_POPUP, false).toBool()) {
+        DontShowAgainDialog dialog;
+        dialog.setText(QStringLiteral("<p><br>%1<br><br>%2</p>")
+                           .arg(tr("This creates a box on the page that your readers double-tap "
+                                   "to open a text pop-up. The pop-up contains larger text for "
+                                   "easier reading on smaller devices."),
+                               tr("To add text to the pop-up, click the View Pop-Up button.")));
+        dialog.adjustSize();
+        dialog.exec();
+        if (dialog.isDontShow())
+            settings.setValue(DONT_SHOW_TEXT_POPUP, true);
+    }
+    return true;
+}
+
+void KidsBookDesignView::ocr()
+{
+    // Text detection comes with the OCR support; until then the author is told so.
+    ConfirmationDialog dialog(this);
+    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+    dialog.setText(tr("Detecting text in a pop-up is not available yet."));
+    dialog.setLearnMore(false);
+    dialog.showCancelButton(false);
+    dialog.exec();
+}
+
+void KidsBookDesignView::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        saveToModelAndUpdateView();
+        retranslateForm();
+        retranslate();
+    }
+    DesignView::changeEvent(event);
+}

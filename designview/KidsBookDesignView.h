@@ -2,25 +2,128 @@
 #define STORIOLA_DESIGNVIEW_KIDSBOOKDESIGNVIEW_H
 
 #include "designview/DesignView.h"
+#include "designview/KidsBookController.h"
 
-// Stand-in until the editor of this book kind is built: shows nothing and saves nothing.
-class KidsBookDesignView : public DesignView
+#include <QPointer>
+
+class ActionPluginWidget;
+class KidsBookToolbar;
+class QAction;
+class QMenu;
+class QSignalMapper;
+class RichtextBridge;
+class ZoomToolbar;
+
+namespace Velbin {
+class KidsBookDesignViewSettings;
+class KidsBookJSB;
+namespace Metrics {
+class MetricsBridge;
+}
+namespace Utils {
+class WQQWebView;
+}
+} // namespace Velbin
+
+// The page editor of children's books: the page's design markup runs in the device frame
+// with the children's page scripts, which talk to the view through the published bridges.
+class KidsBookDesignView : public DesignView, public KidsBookController
 {
     Q_OBJECT
 
 public:
     explicit KidsBookDesignView(QWidget* parent = nullptr);
+    ~KidsBookDesignView() override;
 
-    QFrame* getQFrame() override { return this; }
-    void resetDesignView() override { }
-    bool isViewDirty() override { return false; }
-    void saveToModelNTS() override { }
-    void updateViewNTS() override { }
-    void setCurrentPage(Velbin::Page* page) override { m_page = page; }
-    void updateJSLocale() override { }
-    QString getPageSpecificCSS() override { return QString(); }
-    QString getPageSpecificHTML() override { return QString(); }
-    QStringList getAllCSS() override { return QStringList(); }
+    QFrame* getQFrame() override;
+    void resetDesignView() override;
+    QList<PluginWidget*> getPlugInWidgets() override;
+    bool isViewDirty() override;
+    void saveToModelNTS() override;
+    void updateViewNTS() override;
+    void setCurrentPage(Velbin::Page* page) override;
+    void updateJSLocale() override;
+    QString getPageSpecificCSS() override;
+    QString getPageSpecificHTML() override;
+    QStringList getAllCSS() override;
+
+    QString getStyleSheetFromModel() override;
+    QString getCSSPath() override;
+    QMap<QString, QVariant> getSettings() override;
+    void setIgnoreContextMenu(bool ignore) override;
+    bool showConfirmation(QString message) override;
+    bool confirmAdditionOfTextPopup() override;
+    double getZoomValue() override;
+
+    Velbin::Utils::WQQWebView* getWebView() const { return m_webView; }
+    Velbin::KidsBookJSB* getBridge() const { return m_bridge; }
+    RichtextBridge* getRichtextBridge() const { return m_richtextBridge; }
+    Velbin::Metrics::MetricsBridge* getMetricsBridge() const { return m_metricsBridge; }
+    KidsBookToolbar* getKidsBookToolbar() const { return m_kidsBookToolbar; }
+    ZoomToolbar* getZoomToolbar() const { return m_zoomToolbar; }
+    bool isContextMenuIgnored() const { return m_ignoreContextMenu; }
+    // Whether the last load of a page started: false for a page without design markup.
+    bool isLoadStarted() const { return m_loadStarted; }
+    // The menu a context-menu request would show for the page script's current element
+    // type; null for none. Decides the visibility of the text-detection entry.
+    QMenu* contextMenuFor(int elementType);
+
+    static Velbin::KidsBookDesignViewSettings s_settings;
+
+    // Interface text of the settings file key for the pop-up explanation.
+    static const QString DONT_SHOW_TEXT_POPUP;
+
+public slots:
+    void ocr();
+
+protected slots:
+    void showContextMenu(const QPoint& point);
+    void zoomPage(int zoom);
+    void addBridgeObject();
+    void viewReadyWrapper();
+    void addBaseTextWithTextPopup();
+    void addTapTargetWithTextPopup();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void retranslate();
+
+    bool m_loadStarted = false;
+
+private:
+    void buildForm();
+    void retranslateForm();
+    void setUpToolbar();
+    void setUpDesignView(Velbin::KidsBookJSB* bridge);
+    void setupContextMenu(Velbin::KidsBookJSB* bridge);
+    QWebFrame* designFrame() const;
+    QString evaluateText(const QString& script) const;
+
+    Velbin::KidsBookJSB* m_bridge = nullptr;
+    Velbin::Page* m_currentPage = nullptr;
+    KidsBookToolbar* m_kidsBookToolbar = nullptr;
+    RichtextBridge* m_richtextBridge = nullptr;
+    ZoomToolbar* m_zoomToolbar = nullptr;
+    ActionPluginWidget* m_editCSSAction = nullptr;
+    Velbin::Utils::WQQWebView* m_webView = nullptr;
+    // One object for every page this view shows: a page script may hold it after its page
+    // was replaced, so it lives as long as the view.
+    Velbin::Metrics::MetricsBridge* m_metricsBridge = nullptr;
+    QSignalMapper* m_contextMenuMapper = nullptr;
+    QMenu* m_pageMenu = nullptr;
+    QMenu* m_textWithPopupMenu = nullptr;
+    QMenu* m_tapTargetMenu = nullptr;
+    QMenu* m_textOnlyMenu = nullptr;
+    bool m_ignoreContextMenu = false;
+
+    QAction* actionAddPopupWithText = nullptr;
+    QAction* actionAddPopupWithTapTarget = nullptr;
+    QAction* actionDeletePopupOnly = nullptr;
+    QAction* actionDeletePopupWithText = nullptr;
+    QAction* actionDeletePopupWithTapTarget = nullptr;
+    QAction* actionDeleteTextOnly = nullptr;
+    QAction* actionAttachPopup = nullptr;
+    QAction* actionAutoDetectText = nullptr;
 };
 
 #endif

@@ -1,13 +1,5 @@
 #include "designview/KidsBookProcessor.h"
 
-#include "foundation/Logger.h"
-
-#include <QWebFrame>
-#include <QWebPage>
-#include <QWebView>
-
-WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook.KidsBookDesignView")
-
 namespace Velbin {
 
 namespace {
@@ -19,17 +11,18 @@ KidsBookProcessor::Factory& factory()
 } // namespace
 
 KidsBookProcessor::KidsBookProcessor(QWidget* parent)
-    : QWidget(parent)
+    : KidsBookDesignView(parent)
 { }
 
 KidsBookProcessor::~KidsBookProcessor() = default;
 
 KidsBookProcessor* KidsBookProcessor::create()
 {
-    KidsBookProcessor* processor = factory() ? factory()() : nullptr;
-    if (!processor)
-        logger().error(QStringLiteral("No children's page editor is available"));
-    return processor;
+    if (factory()) {
+        if (KidsBookProcessor* processor = factory()())
+            return processor;
+    }
+    return new KidsBookProcessor;
 }
 
 KidsBookProcessor::Factory KidsBookProcessor::setFactory(Factory newFactory)
@@ -37,15 +30,6 @@ KidsBookProcessor::Factory KidsBookProcessor::setFactory(Factory newFactory)
     Factory previous = std::move(factory());
     factory() = std::move(newFactory);
     return previous;
-}
-
-QWebFrame* KidsBookProcessor::getDesignHtmlFrame(QWebView* view)
-{
-    if (!view)
-        return nullptr;
-    QWebFrame* main = view->page()->mainFrame();
-    const QList<QWebFrame*> children = main->childFrames();
-    return children.isEmpty() ? main : children.first();
 }
 
 } // namespace Velbin

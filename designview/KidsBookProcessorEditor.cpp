@@ -30,7 +30,7 @@ KidsPageEditor* KidsBookProcessorEditor::create()
 
 bool KidsBookProcessorEditor::loadPage(Page* page)
 {
-    return m_processor->setPageAndUpdateView(page);
+    return m_processor->setPageAndUpdateView(page) && m_processor->isLoadStarted();
 }
 
 QVariant KidsBookProcessorEditor::evaluateScript(const QString& script)

@@ -589,9 +589,19 @@ QString KidsBookPageLayout::getEditedHTML()
 
 void KidsBookPageLayout::setHTMLBody(const QString& body)
 {
-    // An editor that could not give its body back must not empty the page.
-    if (body.trimmed().isEmpty()) {
-        logger().warn(QStringLiteral("New page body is empty; the page keeps its body"));
+    // An editor that could not give its body back must not empty the page, nor may anything
+    // but one body element take its place.
+    const QString trimmed = body.trimmed();
+    const bool oneBody = trimmed.startsWith(QLatin1String("<body"), Qt::CaseInsensitive)
+        && trimmed.endsWith(QLatin1String("</body>"), Qt::CaseInsensitive)
+        && trimmed.indexOf(QLatin1String("<body"), 1, Qt::CaseInsensitive) < 0;
+    if (!oneBody) {
+        logger().warn(trimmed.isEmpty()
+                ? QStringLiteral("New page body is empty; the page keeps its body")
+                : QStringLiteral("New page body is not one body element; the page keeps its body"));
+        emit emitConsoleMessage(
+            tr("The page editor gave back no usable page body; %1 keeps its text boxes.")
+                .arg(QFileInfo(htmlPath(LEFT_PAGE)).fileName()));
         return;
     }
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);

@@ -2,16 +2,24 @@
 // and after two hundred more page changes, and the bridges still alive. Prints the figures
 // and exits 1 when memory grew by more than the allowance or a load's bridge was kept.
 //
-//     QT_QPA_PLATFORM=offscreen build/tests/designview/bench_designtab [changes]
+//     QT_QPA_PLATFORM=offscreen build/tests/designview/bench_designtab [changes] [kids]
+//
+// With "kids", the pages are children's pages with text boxes in the children's book design
+// view and its page scripts.
+#include "../model/KidsFixture.h"
 #include "DesignFixture.h"
 #include "TestDesignView.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "designview/DesignViewTab.h"
+#include "designview/KidsBookDesignView.h"
+#include "designview/RichtextBridge.h"
 #include "designview/TabManager.h"
 #include "foundation/LoggingUtils.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
 
 #include <QDir>
 #include <QFile>
@@ -22,6 +30,7 @@
 #include <QWebSettings>
 
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -40,7 +49,7 @@ long residentKiB()
 
 // Changes pages back and forth, each change waiting for the page script to report ready.
 bool changePages(
-    TabManager& manager, TestDesignView& view, const QList<Velbin::Page*>& pages, int changes)
+    TabManager& manager, DesignView& view, const QList<Velbin::Page*>& pages, int changes)
 {
     for (int i = 0; i < changes; ++i) {
         manager.changePage(pages.at(i % pages.size()));
@@ -70,21 +79,42 @@ int main(int argc, char** argv)
     }
     const int changes = argc > 1 ? QString::fromLocal8Bit(argv[1]).toInt() : 200;
 
+    const bool kids = argc > 2 && QString::fromLocal8Bit(argv[2]) == QLatin1String("kids");
+
     BookFixture::TestBook book(
         home.path() + QStringLiteral("/book"), BookFixture::metadata(Velbin::COMIC_BOOK));
+    std::unique_ptr<Velbin::KidsBook> kidsBook;
     QList<Velbin::Page*> pages;
-    for (int i = 0; i < 4; ++i) {
-        auto* page = new DesignPage(QStringLiteral("p%1").arg(i), &book,
-            DesignFixture::pageMarkup(QStringLiteral("<p>page %1</p>").arg(i).repeated(200)));
-        book.appendPage(page);
-        pages << page;
+    if (kids) {
+        kidsBook = KidsFixture::newBook(
+            home.path() + QStringLiteral("/kids"), Velbin::BOOKLAYOUT_DOUBLEPAGESPREAD);
+        for (int i = 0; i < 4; ++i) {
+            auto* page = qobject_cast<Velbin::KidsBookPage*>(
+                kidsBook->insertImagePage(Velbin::KIDS_BOOK, unsigned(i)));
+            page->setHTMLBody(KidsFixture::spreadBody({ KidsFixture::box(100, "left text"),
+                KidsFixture::box(1100, QStringLiteral("right text %1").arg(i)) }));
+            pages << page;
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            auto* page = new DesignPage(QStringLiteral("p%1").arg(i), &book,
+                DesignFixture::pageMarkup(QStringLiteral("<p>page %1</p>").arg(i).repeated(200)));
+            book.appendPage(page);
+            pages << page;
+        }
     }
     QTabWidget tabs;
     for (int i = 0; i < 3; ++i)
         tabs.addTab(new QWidget(), QString::number(i));
     TabManager manager(&tabs);
-    auto* view = new TestDesignView();
-    view->autoReady = true;
+    DesignView* view = nullptr;
+    if (kids) {
+        view = new KidsBookDesignView();
+    } else {
+        auto* testView = new TestDesignView();
+        testView->autoReady = true;
+        view = testView;
+    }
     static_cast<DesignViewTab*>(manager.getTab(TabManager::DESIGN_TAB))->setDesignView(view);
 
     if (!changePages(manager, *view, pages, 40)) {
@@ -96,9 +126,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "a page did not load in time\n");
         return 2;
     }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const long after = residentKiB();
-    const int bridges = view->findChildren<TestBridge*>().size();
-    std::printf("history items: %d\n", view->webView()->history()->count());
+    const int bridges = kids ? view->findChildren<RichtextBridge*>().size()
+                             : view->findChildren<TestBridge*>().size();
+    if (!kids)
+        std::printf("history items: %d\n",
+            static_cast<TestDesignView*>(view)->webView()->history()->count());
     const long allowance = before / 10;
     std::printf("page changes: %d\nresident before: %ld KiB\nresident after: %ld KiB\n"
                 "growth: %ld KiB (allowed %ld KiB)\nbridges alive: %d\n",

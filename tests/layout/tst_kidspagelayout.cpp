@@ -7,6 +7,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "layout/KidsBookPageLayout.h"
+#include "layout/Layout.h"
 #include "model/BookMetadata.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -288,6 +289,30 @@ private slots:
         QVERIFY(log.contains("WARN", "New page body is empty; the page keeps its body"));
         QCOMPARE(layoutOf(page)->editedHTML(), QStringLiteral("<html><body>kept</body></html>"));
     }
+
+    // What a failing page script may answer never replaces the body, and the author is told.
+    void unusableBodyIsRefused_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blank") << QStringLiteral("  \n");
+        QTest::newRow("no body element") << QStringLiteral("<div class=\"fs\">lost</div>");
+        QTest::newRow("two bodies") << QStringLiteral("<body>a</body><body>b</body>");
+        QTest::newRow("script value") << QStringLiteral("undefined");
+    }
+
+    void unusableBodyIsRefused()
+    {
+        QFETCH(QString, body);
+        auto book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        KidsBookPage* page = newPage(*book);
+        page->setHTMLBody("<body><div class=\"fs\"><p>kept</p></div></body>");
+        const QString before = layoutOf(page)->editedHTML();
+        QSignalSpy console(layoutOf(page), &Layout::emitConsoleMessage);
+        page->setHTMLBody(body);
+        QCOMPARE(layoutOf(page)->editedHTML(), before);
+        QCOMPARE(console.count(), 1);
+    }
 };
 
 // Reading saved children's pages back, and the markup handed to the views.
@@ -296,7 +321,6 @@ class KidsPageViewsTest : public QObject
     Q_OBJECT
 
 private:
-    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
 private slots:
@@ -442,12 +466,12 @@ private slots:
         QStringList found;
         for (auto it = scripts.globalMatch(design); it.hasNext();)
             found << it.next().captured(0);
-        // Exactly the injected chain, whichever stand-in scripts this test program carries.
+        // Exactly the injected chain of the editor's scripts.
         const QStringList chain
             = ScriptUtils::getScriptList(":/js/js/kids-book-edit-loader.js", QStringList());
         QCOMPARE(found.size(), chain.size());
-        const QString edit = StandInScripts::path(":/js/js/kids-book-edit.js");
-        const QString loader = StandInScripts::path(":/js/js/kids-book-edit-loader.js");
+        const QString edit = ":/js/js/kids-book-edit.js";
+        const QString loader = ":/js/js/kids-book-edit-loader.js";
         QVERIFY(found.at(found.size() - 2).contains("src=\"qrc" + edit + "\""));
         QVERIFY(found.last().contains("src=\"qrc" + loader + "\""));
         for (const QString& script : found)

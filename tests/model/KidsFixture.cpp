@@ -1,110 +1,44 @@
 #include "KidsFixture.h"
 
 #include "BookFixture.h"
-#include "foundation/WQQWebView.h"
-#include "foundation/WQQWebViewOptions.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/Page.h"
 
 #include <QFileInfo>
-#include <QUrl>
-#include <QWebElementCollection>
-#include <QWebFrame>
-#include <QWebPage>
 
 using namespace Velbin;
 
 namespace KidsFixture {
 
-namespace {
-const QString PAGE_STYLE_ID = QStringLiteral("mrvk-wq-page-style");
-}
-
-TestProcessor::TestProcessor()
-    : m_view(std::make_unique<Utils::WQQWebView>(
-        nullptr, Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES))
+void MarkedProcessor::updateViewNTS()
 {
-    connect(m_view->page()->mainFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
-        &TestProcessor::publishBridge);
-}
-
-TestProcessor::~TestProcessor() = default;
-
-void TestProcessor::publishBridge()
-{
-    m_view->page()->mainFrame()->addToJavaScriptWindowObject(QStringLiteral("testBridge"), this);
-}
-
-bool TestProcessor::loadPage(Page* page)
-{
-    m_page = page;
-    if (!page)
-        return false;
-    QString html = page->getDesignHTML();
-    if (html.isEmpty() || html.contains(QStringLiteral("id=\"test-refused\"")))
-        return false;
-    m_ready = false;
-    // The page stylesheet is not linked in design markup: the editor keeps it in the page.
-    const QString style = QStringLiteral("<style id=\"%1\">%2</style>")
-                              .arg(PAGE_STYLE_ID, page->getCreatedStyleSheet());
-    html.replace(QStringLiteral("</head>"), style + QStringLiteral("</head>"));
-    m_view->setHtml(html, QUrl::fromLocalFile(page->getHTMLPath()));
-    return true;
-}
-
-void TestProcessor::ready()
-{
-    m_ready = true;
-    emit pageLoaded();
-}
-
-void TestProcessor::saveToModel()
-{
-    auto* page = qobject_cast<KidsBookPage*>(m_page);
-    if (!page || !m_ready)
+    Page* page = getCurrentPage();
+    const QString html = page ? page->getDesignHTML() : QString();
+    if (html.contains(QStringLiteral("id=\"test-refused\""))) {
+        m_loadStarted = false;
         return;
-    QWebFrame* frame = designFrame();
-    page->setCreatedStyleSheet(
-        frame->evaluateJavaScript(QStringLiteral("WQKidsEdit.getStyleSheetFromDOM();")).toString());
-    page->setHTMLBody(
-        frame->evaluateJavaScript(QStringLiteral("WQKidsEdit.getHTMLBody();")).toString());
+    }
+    if (html.contains(QStringLiteral("id=\"test-never-ready\""))) {
+        m_loadStarted = true;
+        return;
+    }
+    KidsBookProcessor::updateViewNTS();
 }
 
-QWebFrame* TestProcessor::designFrame() const
-{
-    QWebFrame* main = m_view->page()->mainFrame();
-    const QList<QWebFrame*> children = main->childFrames();
-    return children.isEmpty() ? main : children.first();
-}
-
-QVariant TestProcessor::evaluateScript(const QString& script)
-{
-    return designFrame()->evaluateJavaScript(script);
-}
-
-void TestProcessor::publishObject(const QString& name, QObject* object)
-{
-    designFrame()->addToJavaScriptWindowObject(name, object);
-}
-
-int TestProcessor::countElements(const QString& selector)
-{
-    return designFrame()->findAllElements(selector).count();
-}
-
-ProcessorRegistration::ProcessorRegistration()
+ProcessorCount::ProcessorCount()
     : m_built(std::make_shared<int>(0))
 {
     std::shared_ptr<int> built = m_built;
-    m_previous = KidsPageEditor::setFactory([built]() -> KidsPageEditor* {
+    m_previous = KidsBookProcessor::setFactory([built]() -> KidsBookProcessor* {
         ++*built;
-        return new TestProcessor;
+        return new MarkedProcessor;
     });
 }
 
-ProcessorRegistration::~ProcessorRegistration()
+ProcessorCount::~ProcessorCount()
 {
-    KidsPageEditor::setFactory(m_previous);
+    KidsBookProcessor::setFactory(m_previous);
 }
 
 BookMetadata kidsMetadata(LayoutType layout, int width, int height)
@@ -134,10 +68,15 @@ QString image(const QString& folder, const QString& name)
 
 QString box(int left, const QString& text)
 {
-    return QStringLiteral("<div class=\"txt\" style=\"position: absolute; left: %1px; top: 10px;\">"
-                          "%2</div>")
+    static int s_index = 0;
+    const int n = ++s_index;
+    return QStringLiteral("<div id=\"mrvk-wq-txt-cont-%3\" data-app-mrvk-wq-text-idx=\"%3\" "
+                          "style=\"position: absolute; left: %1px; top: 10px; width: 80px; "
+                          "height: 40px;\"><a id=\"mrvk-wq-anchor-%3\" class=\"app-mrvk-magnify\">"
+                          "<div id=\"mrvk-wq-txt-%3\" class=\"txt\">%2</div></a></div>")
         .arg(left)
-        .arg(text);
+        .arg(text)
+        .arg(n);
 }
 
 QString spreadBody(const QStringList& boxes)
@@ -152,7 +91,7 @@ QStringList texts(KidsBookPage* page, PageSide side)
 {
     QStringList result;
     for (const QVariant& item : page->getElementsData(side).toList())
-        result << item.toMap().value(QStringLiteral("html")).toString();
+        result << item.toMap().value(QStringLiteral("content")).toString();
     return result;
 }
 

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
 #define STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
 
+#include "designview/KidsBookProcessor.h"
 #include "foundation/BookEnums.h"
 #include "model/BookMetadata.h"
 #include "model/KidsPageEditor.h"
@@ -10,8 +11,6 @@
 
 #include <memory>
 
-class QWebFrame;
-
 namespace Velbin {
 class KidsBook;
 class KidsBookPage;
@@ -20,51 +19,34 @@ class WQQWebView;
 }
 } // namespace Velbin
 
-// Children's books for the tests, and a small children's page processor whose page script
-// (the stand-ins of kidsscripts.qrc) does the editor's work over plain DOM.
+// Children's books for the tests, edited through the program's own children's page editor.
 namespace KidsFixture {
 
-class TestProcessor : public Velbin::KidsPageEditor
+// The real processor, except that a page whose design markup holds an element with the id
+// "test-refused" is refused and one with "test-never-ready" is never reported ready, as a
+// page whose editor cannot start.
+class MarkedProcessor : public Velbin::KidsBookProcessor
 {
     Q_OBJECT
 
 public:
-    TestProcessor();
-    ~TestProcessor() override;
+    MarkedProcessor() = default;
 
-    // Refuses a page whose design markup holds an element with the id "test-refused".
-    bool loadPage(Velbin::Page* page) override;
-    QVariant evaluateScript(const QString& script) override;
-    void publishObject(const QString& name, QObject* object) override;
-    int countElements(const QString& selector) override;
-    void saveToModel() override;
-
-public slots:
-    // Called by the page script when it has started up.
-    void ready();
-
-private slots:
-    void publishBridge();
-
-private:
-    QWebFrame* designFrame() const;
-
-    std::unique_ptr<Velbin::Utils::WQQWebView> m_view;
-    Velbin::Page* m_page = nullptr;
-    bool m_ready = false;
+protected:
+    void updateViewNTS() override;
 };
 
-// While it lives, the book model builds test processors.
-class ProcessorRegistration
+// While it lives, the book model's editors run on marked processors, which it counts.
+class ProcessorCount
 {
 public:
-    ProcessorRegistration();
-    ~ProcessorRegistration();
+    ProcessorCount();
+    ~ProcessorCount();
 
     int built() const { return *m_built; }
 
 private:
-    Velbin::KidsPageEditor::Factory m_previous;
+    Velbin::KidsBookProcessor::Factory m_previous;
     std::shared_ptr<int> m_built;
 };
 
@@ -75,12 +57,13 @@ std::unique_ptr<Velbin::KidsBook> newBook(
 // Writes a small image named after the text into the folder and returns its path.
 QString image(const QString& folder, const QString& name);
 
-// A text box at a position of the page, as the body markup of a page holds it.
+// A text box at a position of the page, as the body markup of a page holds it, with an index
+// of its own.
 QString box(int left, const QString& text);
 // The body of a spread page (both page divs) with the given text boxes.
 QString spreadBody(const QStringList& boxes);
 
-// The texts of the side's text boxes, as the page script describes them.
+// The texts of the side's text boxes, as the page script describes them (their "content").
 QStringList texts(Velbin::KidsBookPage* page, Velbin::PageSide side);
 // The file names of the two sides' images ("-" for none).
 QString imageNames(Velbin::KidsBookPage* page);

@@ -3,7 +3,6 @@
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
 #include "common/SmallDisk.h"
-#include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
@@ -50,7 +49,6 @@ class KidsBookTest : public QObject
     Q_OBJECT
 
 private:
-    StandInScripts m_scripts;
     QTemporaryDir m_dir;
 
 private slots:
@@ -196,7 +194,7 @@ private slots:
 
         {
             // An image answers at once: no editor is built.
-            ProcessorRegistration processors;
+            ProcessorCount processors;
             QVERIFY(!pictured->isEmpty());
             QCOMPARE(processors.built(), 0);
             QVERIFY(blank->isEmpty());
@@ -204,14 +202,16 @@ private slots:
             QCOMPARE(processors.built(), 2);
         }
         // Without an editor a page cannot be looked into and counts as not empty.
+        const KidsPageEditor::Factory editors = KidsPageEditor::setFactory(nullptr);
         QSignalSpy console(blank, &Page::emitConsoleMessage);
         QVERIFY(!blank->isEmpty());
+        KidsPageEditor::setFactory(editors);
         QCOMPARE(console.count(), 1);
     }
 
     void elementsData()
     {
-        ProcessorRegistration processors;
+        ProcessorCount processors;
         const QString folder = freshFolder(m_dir);
         auto single = newBook(folder + "/single", BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         auto* singlePage = qobject_cast<KidsBookPage*>(single->insertImagePage(KIDS_BOOK, 0));
@@ -227,7 +227,7 @@ private slots:
         QVERIFY(ok);
         QCOMPARE(right.size(), 1);
         // Positions are relative to the side.
-        QCOMPARE(right.first().toMap().value("x").toInt(), 240);
+        QCOMPARE(right.first().toMap().value("left").toInt(), 240);
         QCOMPARE(texts(spreadPage, LEFT_PAGE), QStringList { "L" });
     }
 };

@@ -1,7 +1,6 @@
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
-#include "common/StandInScripts.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
@@ -46,9 +45,8 @@ class KidsShiftTest : public QObject
     Q_OBJECT
 
 private:
-    StandInScripts m_scripts;
     QTemporaryDir m_dir;
-    std::unique_ptr<ProcessorRegistration> m_processors;
+    std::unique_ptr<ProcessorCount> m_processors;
 
     // Pages 1..count, each with the images pNl and pNr and the text boxes LN and RN; a page
     // may also carry extra markup.
@@ -73,7 +71,7 @@ private:
     }
 
 private slots:
-    void init() { m_processors = std::make_unique<ProcessorRegistration>(); }
+    void init() { m_processors = std::make_unique<ProcessorCount>(); }
     void cleanup()
     {
         m_processors.reset();
@@ -138,6 +136,64 @@ private slots:
             contents(*book), QStringList({ "L1/L2/p1l|p2l", "R2/L3/p2r|p3l", "R3/R1/p3r|p1r" }));
     }
 
+    // Every box keeps its text, its style and its pop-up's own text when its side moves.
+    void stylesAndPopupsTravel_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("delete left side") << "delete";
+        QTest::newRow("move a side") << "move";
+        QTest::newRow("shift pages") << "shift";
+    }
+
+    void stylesAndPopupsTravel()
+    {
+        QFETCH(QString, operation);
+        auto book = spreadBook(3);
+        KidsBookPage* first = page(*book, 0);
+        // The right side of page 1 gets a styled box with a pop-up of its own.
+        first->setHTMLBody(spreadBody({ box(LEFT_BOX, "L1"),
+            "<div id=\"mrvk-wq-txt-cont-900\" data-app-mrvk-wq-text-idx=\"900\" style=\"position: "
+            "absolute; left: 1300px; top: 200px; width: 200px; height: 80px;\"><a "
+            "id=\"mrvk-wq-anchor-900\" class=\"app-mrvk-magnify\" data-app-mrvk-magnify='{"
+            "\"sourceId\":\"mrvk-wq-txt-900\",\"targetId\":\"mrvk-wq-txt-mag-900\",\"ordinal\":1}'>"
+            "<div id=\"mrvk-wq-txt-900\" class=\"txt\">Styled <b>words</b></div></a></div>"
+            "<div id=\"mrvk-wq-txt-mag-900\" class=\"target-mag\" "
+            "data-app-mrvk-wq-text-idx=\"900\" "
+            "style=\"position: absolute; left: 1300px; top: 200px;\">Own words</div>" }));
+        first->setCreatedStyleSheet(first->getCreatedStyleSheet()
+            + "\n#mrvk-wq-txt-900 { color: rgb(200, 0, 0); font-size: 2em; }");
+        ProgressHandler handler;
+        if (operation == "delete")
+            QVERIFY(book->deletePage(page(*book, 0), LEFT_PAGE, &handler));
+        else if (operation == "move")
+            QVERIFY(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler));
+        else
+            QVERIFY(
+                book->shiftPagesLeft(0, LEFT_PAGE, &handler, 2, RIGHT_PAGE, QString(), QVariant()));
+        // Find the styled box wherever it went.
+        int found = 0;
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            for (PageSide side : { LEFT_PAGE, RIGHT_PAGE }) {
+                for (const QVariant& item : page(*book, i)->getElementsData(side).toList()) {
+                    const QVariantMap box = item.toMap();
+                    if (!box.value("content").toString().contains("Styled"))
+                        continue;
+                    ++found;
+                    QCOMPARE(box.value("content").toString(), QString("Styled <b>words</b>"));
+                    QStringList styles;
+                    for (const QVariant& style : box.value("styles").toList())
+                        styles << style.toMap().value("propName").toString() + ":"
+                                + style.toMap().value("propValue").toString();
+                    styles.sort();
+                    QCOMPARE(styles, QStringList({ "color:rgb(200, 0, 0)", "font-size:2em" }));
+                    QCOMPARE(box.value("target").toMap().value("content").toString(),
+                        QString("Own words"));
+                }
+            }
+        }
+        QCOMPARE(found, 1);
+    }
+
     void progressAndEndOfBook()
     {
         auto book = spreadBook(4);
@@ -159,7 +215,13 @@ private slots:
 
     void failingScriptStopsTheShift()
     {
-        auto book = spreadBook(3, { { 2, "<div id=\"test-script-fails\"></div>" } });
+        // Pop-up data that is not JSON makes the page script throw.
+        auto book = spreadBook(3,
+            { { 2,
+                "<div data-app-mrvk-wq-text-idx=\"90\" style=\"position: absolute; left: 1300px; "
+                "top: 300px; width: 50px; height: 20px;\"><a id=\"broken\" "
+                "class=\"app-mrvk-magnify\" "
+                "data-app-mrvk-magnify=\"{broken\"><div class=\"txt\">B</div></a></div>" } });
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         LogCapture log;
@@ -167,9 +229,16 @@ private slots:
         QCOMPARE(console.count(), 1);
         const QString message = console.first().first().toString();
         QVERIFY2(message.contains("Page-2") && message.contains("p3l"), qPrintable(message));
-        QVERIFY(log.messages("ERROR").join('\n').contains("\"html\":\"L3\""));
-        // The last page moved; the failing page and the ones before it are untouched.
-        QCOMPARE(contents(*book), QStringList({ "L1/R1/p1l|p1r", "L2/R2/p2l|p2r", "R3//p3r|-" }));
+        QVERIFY(log.messages("ERROR").join('\n').contains("\"content\":\"L3\""));
+        // The last page moved; the failing page and the ones before it are untouched (the
+        // failing page is looked at through its markup, since its script cannot read it).
+        QCOMPARE(texts(page(*book, 0), LEFT_PAGE), QStringList { "L1" });
+        QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
+        QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
+        const QString second = page(*book, 1)->getEditedHTML();
+        QVERIFY(second.contains(">L2<") && second.contains(">R2<") && second.contains(">B<"));
+        QCOMPARE(texts(page(*book, 2), LEFT_PAGE), QStringList { "R3" });
+        QCOMPARE(imageNames(page(*book, 2)), QStringLiteral("p3r|-"));
     }
 
     void pageThatNeverLoadsStopsTheShift()
@@ -182,7 +251,7 @@ private slots:
         QCOMPARE(console.count(), 1);
         QVERIFY(console.first().first().toString().contains("No page was changed"));
         KidsBookPageLayout::setLoadTimeoutMs(30000);
-        // The stand-in stays silent on the second page, so look at it through its markup.
+        // The second page's editor never starts, so look at it through its markup.
         QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
         QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
     }
@@ -204,7 +273,7 @@ private slots:
 
     void withoutEditorNothingMoves()
     {
-        m_processors.reset();
+        const KidsPageEditor::Factory editors = KidsPageEditor::setFactory(nullptr);
         auto book = spreadBook(2);
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
@@ -212,7 +281,7 @@ private slots:
         QVERIFY(!book->movePage(page(*book, 0), RIGHT_PAGE, 1, RIGHT_PAGE, &handler));
         // The move also says why it could not read the side it was to move.
         QCOMPARE(console.count(), 3);
-        m_processors = std::make_unique<ProcessorRegistration>();
+        KidsPageEditor::setFactory(editors);
         QCOMPARE(contents(*book), QStringList({ "L1/R1/p1l|p1r", "L2/R2/p2l|p2r" }));
     }
 };
