@@ -48,8 +48,11 @@ QMap<QString, quint64> inodes(const QString& folder)
     QMap<QString, quint64> result;
     for (const QString& path : bookFiles(folder).keys()) {
         struct stat status;
+        // A freed inode number is soon given to a new file: the change time tells them apart.
         if (::stat(QFile::encodeName(folder + '/' + path).constData(), &status) == 0)
-            result[path] = status.st_ino;
+            result[path] = (quint64(status.st_ino) << 32)
+                ^ (quint64(status.st_ctim.tv_sec) * 1000000000ULL
+                    + quint64(status.st_ctim.tv_nsec));
     }
     return result;
 }
