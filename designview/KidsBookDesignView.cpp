@@ -19,6 +19,8 @@
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
+#include "panels/PropertiesBridge.h"
+#include "panels/PropertiesDock.h"
 #include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
 #include "services/TimerMetric.h"
@@ -53,6 +55,9 @@ KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     m_bridge = new KidsBookJSB(this);
     setUpDesignView(m_bridge);
     setupContextMenu(m_bridge);
+    m_propertiesBridge = new PropertiesBridge(this);
+    m_propertiesDock = new PropertiesDock();
+    m_propertiesDock->setPropertyBridge(m_propertiesBridge);
     connect(this, &DesignView::pageSpecificCSSModified, m_bridge, &KidsBookJSB::stylesheetModified);
 }
 
@@ -65,6 +70,12 @@ KidsBookDesignView::~KidsBookDesignView()
         m_webView = nullptr;
     }
     delete m_bridge;
+    if (m_propertiesDock) {
+        m_propertiesDock->setPropertyBridge(nullptr);
+        // A dock nobody placed (an off-screen processor's) goes with the view.
+        if (!m_propertiesDock->parent())
+            delete m_propertiesDock.data();
+    }
 }
 
 void KidsBookDesignView::buildForm()
@@ -209,8 +220,7 @@ void KidsBookDesignView::resetDesignView()
 
 QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
 {
-    // The properties dock is placed by its own room; this view has none of its own yet.
-    return { nullptr, m_editCSSAction, m_kidsBookToolbar, m_zoomToolbar };
+    return { m_propertiesDock, m_editCSSAction, m_kidsBookToolbar, m_zoomToolbar };
 }
 
 bool KidsBookDesignView::isViewDirty()
@@ -281,10 +291,22 @@ void KidsBookDesignView::addBridgeObject()
     connect(m_richtextBridge, &RichtextBridge::addTapTargetWithTextPopup, this,
         &KidsBookDesignView::addTapTargetWithTextPopup);
 
+    if (m_propertiesBridge) {
+        disconnect(m_propertiesBridge, nullptr, nullptr, nullptr);
+        if (m_propertiesDock)
+            m_propertiesDock->setPropertyBridge(nullptr);
+        m_propertiesBridge->setParent(nullptr);
+        m_propertiesBridge->deleteLater();
+    }
+    m_propertiesBridge = new PropertiesBridge(this);
+    if (m_propertiesDock)
+        m_propertiesDock->setPropertyBridge(m_propertiesBridge);
+
     m_ignoreContextMenu = false;
     QWebFrame* frame = designFrame();
     frame->addToJavaScriptWindowObject(QStringLiteral("bridge"), m_bridge);
     frame->addToJavaScriptWindowObject(QStringLiteral("richtextBridge"), m_richtextBridge);
+    frame->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
     frame->addToJavaScriptWindowObject(QStringLiteral("metricsBridge"), m_metricsBridge);
     updateJSLocale();
     connect(m_bridge, &KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);

@@ -3,11 +3,13 @@
 
 #include "designview/DesignView.h"
 #include "designview/KidsBookController.h"
+#include "panels/PropertiesDock.h"
 
 #include <QPointer>
 
 class ActionPluginWidget;
 class KidsBookToolbar;
+class PropertiesBridge;
 class QAction;
 class QMenu;
 class QSignalMapper;
@@ -60,6 +62,9 @@ public:
     RichtextBridge* getRichtextBridge() const { return m_richtextBridge; }
     Velbin::Metrics::MetricsBridge* getMetricsBridge() const { return m_metricsBridge; }
     KidsBookToolbar* getKidsBookToolbar() const { return m_kidsBookToolbar; }
+    // Not owned: whoever places the dock owns it.
+    PropertiesDock* getPropertiesDock() const { return m_propertiesDock.data(); }
+    PropertiesBridge* getPropertiesBridge() const { return m_propertiesBridge; }
     ZoomToolbar* getZoomToolbar() const { return m_zoomToolbar; }
     bool isContextMenuIgnored() const { return m_ignoreContextMenu; }
     // Whether the last load of a page started: false for a page without design markup.
@@ -101,6 +106,8 @@ private:
 
     Velbin::KidsBookJSB* m_bridge = nullptr;
     Velbin::Page* m_currentPage = nullptr;
+    QPointer<PropertiesDock> m_propertiesDock;
+    PropertiesBridge* m_propertiesBridge = nullptr;
     KidsBookToolbar* m_kidsBookToolbar = nullptr;
     RichtextBridge* m_richtextBridge = nullptr;
     ZoomToolbar* m_zoomToolbar = nullptr;

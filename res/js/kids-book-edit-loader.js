@@ -5,7 +5,8 @@
 (function () {
     WQKidsEdit.injectAllCSS();
     function start() {
-        zoomValue = bridge.getZoomValue();
+        var zoom = typeof bridge !== "undefined" && bridge.getZoomValue ? bridge.getZoomValue() : 1;
+        zoomValue = zoom > 0 ? zoom : 1;
         WqToolBarConstants.toolBarSize = 20;
         try {
             WQKidsEdit.addEditingFunctionality();

@@ -710,6 +710,8 @@ function createWQKidsEdit() {
             rtbar.setCallbackFunc(self.richTextCallback);
             rtbar.addRTStyles();
         }
+        if (typeof properties !== "undefined" && typeof propertyBridge !== "undefined")
+            properties.init(propertyBridge);
         resetCurrentEditElement(false);
         $(document).on("mouseup.wqselection", selectionGuard);
     }
@@ -747,6 +749,8 @@ function createWQKidsEdit() {
         for (var attribute in added)
             element.removeAttribute(attribute);
         element.removeAttribute(CustomAttributes.addedAttributesJson);
+        if (element.hasAttribute("style") && $.trim(element.getAttribute("style")) === "")
+            element.removeAttribute("style");
         if ($element.hasClass(CustomTagContentAppended)) {
             $element.empty().removeClass(CustomTagContentAppended);
             if ($.trim(element.getAttribute("class") || "") === "")

@@ -174,7 +174,13 @@ function RichTextToolbar() {
         var node = element && element.jquery ? element[0] : element;
         if (!node)
             return;
-        HANDLERS.forEach(function (name) { node.setAttribute(name, ""); });
+        var attributes = {};
+        HANDLERS.forEach(function (name) {
+            node.setAttribute(name, "");
+            attributes[name] = "";
+        });
+        // Recorded, so that the page's clean-up removes them before saving.
+        injectAttributes(node, attributes, false);
     }
 
     function resetCurrentElement() {

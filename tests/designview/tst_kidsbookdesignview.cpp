@@ -8,13 +8,18 @@
 #include "designview/KidsBookToolbar.h"
 #include "designview/RichtextBridge.h"
 #include "foundation/LocalizationUtils.h"
+#include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "mainwindow/ConfirmationDialog.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "panels/PropertiesBridge.h"
+#include "panels/PropertiesDock.h"
 #include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -23,6 +28,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QUrl>
 #include <QWebFrame>
@@ -147,6 +153,8 @@ private slots:
         KidsBookJSB* bridge = m_view->getBridge();
         RichtextBridge* richtext = m_view->getRichtextBridge();
         Metrics::MetricsBridge* metrics = m_view->getMetricsBridge();
+        PropertiesBridge* properties = m_view->getPropertiesBridge();
+        QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), properties);
         run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
         QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
         QEvent change(QEvent::LanguageChange);
@@ -156,6 +164,13 @@ private slots:
         QVERIFY(m_view->getBridge() != bridge);
         QVERIFY(m_view->getRichtextBridge() != richtext);
         QCOMPARE(m_view->getMetricsBridge(), metrics);
+        QVERIFY(m_view->getPropertiesBridge() != properties);
+        QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), m_view->getPropertiesBridge());
+        QCOMPARE(run("typeof propertyBridge.elementChanged").toString(), QString("function"));
+        const QList<PluginWidget*> plugins = m_view->getPlugInWidgets();
+        QCOMPARE(plugins.size(), 4);
+        QCOMPARE(plugins.at(0), static_cast<PluginWidget*>(m_view->getPropertiesDock()));
+        QCOMPARE(plugins.at(2), static_cast<PluginWidget*>(m_view->getKidsBookToolbar()));
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 1);
         QCOMPARE(run("typeof metricsBridge.logCounterMetric").toString(), QString("function"));
     }
@@ -262,6 +277,22 @@ private slots:
         QMenu* menu = view.contextMenuFor(4);
         LocalizationUtils::setCurrentLocale(previous);
         QCOMPARE(menu->actions().at(1)->isVisible(), shown);
+    }
+
+    // Text detection comes later: the entry tells the author so and changes nothing.
+    void textDetectionIsNotAvailableYet()
+    {
+        KidsBookDesignView view;
+        QString shown;
+        QTimer::singleShot(0, [&shown] {
+            if (auto* dialog
+                = qobject_cast<ConfirmationDialog*>(QApplication::activeModalWidget())) {
+                shown = dialog->text();
+                dialog->accept();
+            }
+        });
+        view.ocr();
+        QVERIFY2(shown.contains("not available yet"), qPrintable(shown));
     }
 
     void ignoreFlagSwallowsOneRequest()
@@ -522,6 +553,27 @@ private slots:
                                      .relativeFilePath(m_book->getImagesPath() + "/a.png");
         QVERIFY2(css.contains("url(" + relative + ")"), qPrintable(css));
         QVERIFY2(!css.contains("b.png"), qPrintable(css));
+    }
+
+    // What the editor added while editing never reaches the saved book.
+    void savedPagesCarryNoEditingState()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        m_view->getKidsBookToolbar()->addTextButton()->click();
+        m_view->getKidsBookToolbar()->addPopupButton()->click();
+        run("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"
+            "var text = document.getElementById('mrvk-wq-txt-1'); rtbar.setCurrentElement(text);");
+        m_view->saveToModel();
+        QVERIFY(m_book->save());
+        const QString saved = QFileUtils::getContents(page->getHTMLPath());
+        QVERIFY2(saved.contains("mrvk-wq-txt-cont-2"), qPrintable(saved));
+        for (const char* added : { "<script", "data-app-mrvk-wq-editable",
+                 "data-app-mrvk-wq-positionable", "data-app-mrvk-wq-togglable",
+                 "data-app-mrvk-wq-source", "ui-resizable", "data-app-mrvk-wq-drag-style",
+                 "data-app-mrvk-wq-toolbar", "ordinal-editable", "selector-json",
+                 "added-attributes-json", "isOpened", "onmouseup", "ondblclick", "qrc:" })
+            QVERIFY2(!saved.contains(added), added);
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.

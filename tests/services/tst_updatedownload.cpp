@@ -289,11 +289,13 @@ private slots:
         LogCapture log;
         UpdateInfo* update = offer(md5(installerBytes()));
         update->setUrl(m_server->url(QStringLiteral("/files/%2e%2e")));
+        // The download takes the record and deletes it when it ends.
+        const QString url = update->url();
         UpdateInfo* done = nullptr;
         QVERIFY(!download(update, &done));
         QCOMPARE(m_server->requestCount(), 0);
-        QVERIFY(log.contains(QStringLiteral("ERROR"),
-            QStringLiteral("The update URL names no file: ") + update->url()));
+        QVERIFY(log.contains(
+            QStringLiteral("ERROR"), QStringLiteral("The update URL names no file: ") + url));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
         QCOMPARE(QSettings().value(UpdateSynchronizer::s_inProgressKey).toBool(), false);
     }

@@ -77,7 +77,12 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     updateControls();
 }
 
-PreviewWindow::~PreviewWindow() = default;
+PreviewWindow::~PreviewWindow()
+{
+    // The view's page reports its load as it goes away with this window's children, when this
+    // window is no longer one.
+    m_web->disconnect(this);
+}
 
 bool PreviewWindow::openBook(const QString& path)
 {

@@ -1,0 +1,351 @@
+#include "panels/FontManagerDockWidget.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
+#include "foundation/QDomUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
+#include "foundation/WQQWebViewOptions.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/OPFDocument.h"
+#include "panels/FontResourceTracker.h"
+#include "panels/StyleSheetFontEdits.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QHeaderView>
+#include <QProgressDialog>
+#include <QRegularExpression>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebFrame>
+#include <QWebSettings>
+
+WQ_DECLARE_LOGGER("FontManagerDockWidget")
+
+FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
+    : QDockWidget(parent)
+    , m_tree(new QTreeWidget)
+    , m_toolBar(new QToolBar)
+    , m_refresh(new QAction(this))
+    , m_apply(new QAction(this))
+    , m_tracker(new FontResourceTracker)
+    , m_view(nullptr)
+{
+    setObjectName(QStringLiteral("FontManagerDockWidget"));
+    setEnabled(true);
+    resize(256, 214);
+    setLayoutDirection(Qt::LeftToRight);
+    m_refresh->setObjectName(QStringLiteral("actionRefresh"));
+    m_apply->setObjectName(QStringLiteral("actionApply"));
+    auto* contents = new QWidget;
+    contents->setObjectName(QStringLiteral("dockWidgetContents"));
+    auto* layout = new QVBoxLayout(contents);
+    layout->setObjectName(QStringLiteral("verticalLayout"));
+    layout->setSpacing(0);
+    layout->setContentsMargins(0, 0, 0, 0);
+    m_tree->setObjectName(QStringLiteral("treeWidget"));
+    m_tree->setColumnCount(2);
+    m_tree->header()->setDefaultSectionSize(120);
+    m_tree->setRootIsDecorated(false);
+    layout->addWidget(m_tree);
+    setWidget(contents);
+    setAllowedAreas(Qt::AllDockWidgetAreas);
+
+    m_toolBar->addAction(m_refresh);
+    m_toolBar->addAction(m_apply);
+    connect(m_tracker, &FontResourceTracker::fontRequested, this,
+        &FontManagerDockWidget::trackEmbeddedFont);
+    connect(m_tracker, &FontResourceTracker::cssFileRequested, this,
+        &FontManagerDockWidget::trackCssFile);
+    connect(m_tracker, &FontResourceTracker::missingCssFileRequested, this,
+        &FontManagerDockWidget::trackCssFile);
+    // Never shown; the book's pages load without their scripts.
+    m_view = new Velbin::Utils::WQQWebView(
+        nullptr, Velbin::Utils::WQQWebViewOptions::LOAD_HTML_ONLY, m_tracker);
+    m_view->settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    m_view->settings()->setAttribute(QWebSettings::PluginsEnabled, false);
+    connect(m_refresh, &QAction::triggered, this, &FontManagerDockWidget::refreshFonts);
+    connect(m_apply, &QAction::triggered, this, &FontManagerDockWidget::applyChanges);
+    layout->setMenuBar(m_toolBar);
+    retranslate();
+}
+
+FontManagerDockWidget::~FontManagerDockWidget()
+{
+    delete m_view;
+    delete m_tracker;
+}
+
+void FontManagerDockWidget::retranslate()
+{
+    setWindowTitle(QCoreApplication::translate("FontManagerDockWidget", "Font Manager"));
+    m_refresh->setText(QCoreApplication::translate("FontManagerDockWidget", "Refresh"));
+    m_refresh->setToolTip(QCoreApplication::translate(
+        "FontManagerDockWidget", "Refresh list of fonts embedded in the book"));
+    m_apply->setText(QCoreApplication::translate("FontManagerDockWidget", "Apply"));
+    m_apply->setToolTip(QCoreApplication::translate("FontManagerDockWidget", "Apply changes"));
+    m_tree->setHeaderLabels({ QCoreApplication::translate("FontManagerDockWidget", "Font Face"),
+        QCoreApplication::translate("FontManagerDockWidget", "Fallback Font") });
+    m_toolBar->setWindowTitle(tr("Font Manager Controls"));
+}
+
+void FontManagerDockWidget::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDockWidget::changeEvent(event);
+}
+
+void FontManagerDockWidget::setContextBook(Velbin::FixedLayoutBook* book)
+{
+    logger().debug(QStringLiteral("setting book inside Font Manager"));
+    m_book = book;
+}
+
+void FontManagerDockWidget::clearLists()
+{
+    m_families.clear();
+    m_tree->clear();
+    m_cssFiles.clear();
+}
+
+void FontManagerDockWidget::clearFontManager()
+{
+    clearLists();
+    m_book = nullptr;
+    hide();
+}
+
+void FontManagerDockWidget::trackEmbeddedFont(const QString& localFile)
+{
+    if (!m_fontFiles.contains(localFile))
+        m_fontFiles << localFile;
+}
+
+void FontManagerDockWidget::trackCssFile(const QString& localFile)
+{
+    if (m_cssFiles.contains(localFile))
+        return;
+    if (!QFileInfo(localFile).isFile()) {
+        logger().warn(QStringLiteral("Stylesheet %1 is missing; skipped").arg(localFile));
+        emit consoleMessage(tr("The stylesheet %1 is missing; its fonts are not listed.")
+                                .arg(QDir::toNativeSeparators(localFile)));
+        return;
+    }
+    logger().debug(QStringLiteral("Tracking CSS file %1").arg(localFile));
+    m_cssFiles << localFile;
+    QList<QTreeWidgetItem*> rows;
+    const QString css = QFileUtils::getStyleSheetContents(localFile);
+    // The font files of the rules count even when no page text uses them yet.
+    static const QRegularExpression url(QStringLiteral("url\\(\\s*['\"]?([^'\")]+)['\"]?\\s*\\)"));
+    for (const StyleSheetFontEdits::FontFace& face : StyleSheetFontEdits::fontFaces(css)) {
+        QRegularExpressionMatchIterator it = url.globalMatch(face.text);
+        while (it.hasNext()) {
+            const QUrl address
+                = QUrl::fromLocalFile(localFile).resolved(QUrl(it.next().captured(1)));
+            const QFileInfo font(address.toLocalFile());
+            if (address.isLocalFile() && font.isFile() && QFileUtils::isFontSuffix(font.suffix()))
+                trackEmbeddedFont(font.absoluteFilePath());
+        }
+    }
+    const QStringList found = StyleSheetFontEdits::fontFaceFamilies(css);
+    for (const QString& family : found) {
+        logger().debug(QStringLiteral("Adding font family %1").arg(family));
+        if (m_families.contains(family))
+            continue;
+        m_families << family;
+        auto* item = new QTreeWidgetItem(QStringList { family });
+        item->setData(0, Qt::FontRole, QFont(family));
+        rows << item;
+    }
+    m_tree->insertTopLevelItems(0, rows);
+}
+
+QComboBox* FontManagerDockWidget::newReplacementBox()
+{
+    auto* box = new QComboBox;
+    box->addItem(QIcon(), tr("No Change"));
+    box->addItem(QIcon(), Velbin::DefaultFonts::Ceacillia);
+    box->addItem(QIcon(), Velbin::DefaultFonts::Georgia);
+    box->addItem(QIcon(), Velbin::DefaultFonts::Lucida);
+    return box;
+}
+
+QComboBox* FontManagerDockWidget::replacementBox(const QString& rowText) const
+{
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i) {
+        QTreeWidgetItem* item = m_tree->topLevelItem(i);
+        if (item->text(0) == rowText)
+            return qobject_cast<QComboBox*>(m_tree->itemWidget(item, 1));
+    }
+    return nullptr;
+}
+
+bool FontManagerDockWidget::loadPage(const QString& path)
+{
+    const QUrl url = QUrl::fromLocalFile(path);
+    QWebFrame* frame = m_view->page()->mainFrame();
+    m_view->stop();
+    bool loaded = false;
+    // A late signal of an earlier page names that page and is passed over.
+    const QMetaObject::Connection connection
+        = connect(m_view, &QWebView::loadFinished, this, [&loaded, frame, url](bool) {
+              if (frame->requestedUrl() == url || frame->url() == url)
+                  loaded = true;
+          });
+    SignalWaiter finished(m_view, &QWebView::loadFinished);
+    QElapsedTimer clock;
+    clock.start();
+    frame->setUrl(url);
+    while (!loaded) {
+        const qint64 remaining = m_pageLoadTimeoutMs - clock.elapsed();
+        if (remaining <= 0)
+            break;
+        finished.reset();
+        finished.wait(int(remaining));
+    }
+    disconnect(connection);
+    const bool inTime = loaded;
+    if (inTime)
+        return true;
+    logger().error(QStringLiteral("Loading the HTML for validation timed out"));
+    logger().debug(path);
+    emit consoleMessage(tr("The page %1 did not load within %2 seconds; the fonts it uses may "
+                           "be missing from the list.")
+                            .arg(QDir::toNativeSeparators(path))
+                            .arg(m_pageLoadTimeoutMs / 1000.0));
+    return false;
+}
+
+void FontManagerDockWidget::refreshFonts()
+{
+    logger().debug(QStringLiteral("Refreshing list of fonts"));
+    clearLists();
+    QProgressDialog progress(tr("Refreshing the list of fonts..."), tr("Cancel"), 0, 0);
+    progress.setWindowTitle(Velbin::APP_LONG_NAME);
+    progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    progress.setMinimumDuration(0);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.show();
+    if (!m_book) {
+        logger().debug(QStringLiteral("No book opened"));
+        progress.close();
+        return;
+    }
+    for (int i = 0; i < m_book->getPageCount() && !progress.wasCanceled(); ++i) {
+        const QString path = m_book->getPage(unsigned(i))->getHTMLPath();
+        logger().debug(QStringLiteral("Processing page number %1 file %2").arg(i).arg(path));
+        if (!loadPage(path))
+            logger().debug(QStringLiteral("page loading timed out"));
+    }
+    m_view->stop();
+    const QString fontCss = m_book->getFontCSSPath();
+    if (!fontCss.isEmpty() && QFileInfo(fontCss).isFile())
+        trackCssFile(QFileInfo(fontCss).absoluteFilePath());
+    progress.close();
+    for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
+        m_tree->setItemWidget(m_tree->topLevelItem(i), 1, newReplacementBox());
+    emit fontManagerLoaded();
+}
+
+void FontManagerDockWidget::removeManifestItems(const QString& css, const QString& family)
+{
+    OPFDocument* opf = m_book->getOpfDocument();
+    if (!opf)
+        return;
+    const QDomElement manifest
+        = opf->elementsByTagName(QStringLiteral("manifest")).item(0).toElement();
+    if (manifest.isNull())
+        return;
+    const QDir opfFolder = QFileInfo(m_book->getOPFFilePath()).absoluteDir();
+    for (const StyleSheetFontEdits::FontFace& face : StyleSheetFontEdits::fontFaces(css)) {
+        if (face.family != family)
+            continue;
+        for (const QString& font : m_fontFiles) {
+            if (!face.text.contains(QFileInfo(font).fileName()))
+                continue;
+            QDomElement item = QDomUtils::elementByAttr(
+                manifest, QStringLiteral("href"), opfFolder.relativeFilePath(font));
+            if (!item.isNull())
+                item.parentNode().removeChild(item);
+        }
+    }
+}
+
+QString FontManagerDockWidget::applyToStyleSheet(const QString& original)
+{
+    QString css = original;
+    for (int row = 0; row < m_tree->topLevelItemCount(); ++row) {
+        QTreeWidgetItem* item = m_tree->topLevelItem(row);
+        auto* box = qobject_cast<QComboBox*>(m_tree->itemWidget(item, 1));
+        if (!box || box->currentIndex() <= 0) {
+            logger().debug(QStringLiteral("Ignoring row %1").arg(row + 1));
+            continue;
+        }
+        const QString family = item->text(0);
+        removeManifestItems(css, family);
+        css = StyleSheetFontEdits::removeFontFaces(css, family);
+        logger().info(QStringLiteral("Replacing with default font %1").arg(box->currentText()));
+        css = StyleSheetFontEdits::renameFamily(css, family, box->currentText());
+    }
+    return css;
+}
+
+void FontManagerDockWidget::applyChanges()
+{
+    logger().debug(QStringLiteral("Applying changes"));
+    if (!m_book)
+        return;
+    const QString bookFolder = m_book->getBookFolder();
+    for (const QString& styleSheet : qAsConst(m_cssFiles)) {
+        logger().debug(QStringLiteral("Processing CSS File %1").arg(styleSheet));
+        if (!PathUtils::isInsideFolder(bookFolder, styleSheet)) {
+            logger().warn(
+                QStringLiteral("Stylesheet %1 lies outside the book; not changed").arg(styleSheet));
+            emit consoleMessage(tr("The stylesheet %1 lies outside the book folder and was not "
+                                   "changed.")
+                                    .arg(QDir::toNativeSeparators(styleSheet)));
+            continue;
+        }
+        if (!QFileInfo(styleSheet).isFile()) {
+            emit consoleMessage(tr("The stylesheet %1 is missing; skipped.")
+                                    .arg(QDir::toNativeSeparators(styleSheet)));
+            continue;
+        }
+        const QString original = QFileUtils::getStyleSheetContents(styleSheet);
+        const QString changed = applyToStyleSheet(original);
+        if (changed != original
+            && !QFileUtils::writeBytesAtomically(styleSheet, QFileUtils::styleSheetBytes(changed)))
+            emit consoleMessage(tr("The stylesheet %1 could not be written; it is unchanged.")
+                                    .arg(QDir::toNativeSeparators(styleSheet)));
+    }
+    if (OPFDocument* opf = m_book->getOpfDocument()) {
+        if (!opf->save())
+            emit consoleMessage(tr("The package document could not be saved."));
+    }
+    emit fontManagerLoaded();
+}
+
+void FontManagerDockWidget::addNewFont(const QString& localFile)
+{
+    if (!m_book || m_fontFiles.contains(localFile))
+        return;
+    m_fontFiles << localFile;
+    if (QFontDatabase::addApplicationFont(localFile) < 0)
+        emit consoleMessage(tr("Trying to add invalid font file %1").arg(localFile));
+    auto* item = new QTreeWidgetItem(QStringList { QFileInfo(localFile).completeBaseName() });
+    m_tree->insertTopLevelItem(0, item);
+    m_tree->setItemWidget(item, 1, newReplacementBox());
+}

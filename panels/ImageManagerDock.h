@@ -1,0 +1,57 @@
+#ifndef STORIOLA_PANELS_IMAGEMANAGERDOCK_H
+#define STORIOLA_PANELS_IMAGEMANAGERDOCK_H
+
+#include "designview/PluginWidget.h"
+
+#include <QDockWidget>
+#include <QStringList>
+
+class QAction;
+class QListWidget;
+class QToolBar;
+
+// Lists the images that the page shown in the design view loads, as large thumbnails, and
+// replaces one of them by another image file of the same type. Only images inside the open
+// book's folder are ever replaced.
+class ImageManagerDock : public QDockWidget, public PluginWidget
+{
+    Q_OBJECT
+
+public:
+    static const int THUMB_SIZE = 150;
+
+    explicit ImageManagerDock(QWidget* parent = nullptr);
+
+    void resetImageManager();
+    QStringList imagePaths() const { return m_paths; }
+    QListWidget* listWidget() const { return m_list; }
+    QAction* replaceAction() const { return m_replaceAction; }
+
+    bool isPluginVisible() override;
+    void setPluginVisible(bool visible) override;
+    int getPluginID() override;
+    void clearWidget() override;
+
+public slots:
+    void addImage(const QString& path);
+    void handleImageReplace();
+
+signals:
+    void imageReplaced();
+    void imageReplaceFailed(const QString& message);
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    void reloadImageManager();
+    void retranslate();
+    bool replaceFile(const QString& oldPath, const QString& newPath);
+
+    QListWidget* m_list;
+    QToolBar* m_toolBar;
+    QAction* m_replaceAction;
+    QStringList m_paths;
+};
+
+#endif

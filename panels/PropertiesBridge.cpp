@@ -1,0 +1,1 @@
+#include "panels/PropertiesBridge.h"

@@ -1,0 +1,329 @@
+#include "../model/BookFixture.h"
+#include "common/TestRegistry.h"
+#include "model/BookFactory.h"
+#include "package/FixedLayoutBookOPFValidator.h"
+#include "package/OPFDocument.h"
+#include "panels/FontManagerDockWidget.h"
+#include "panels/StyleSheetFontEdits.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QDomElement>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <memory>
+
+using namespace Velbin;
+
+namespace {
+
+const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+
+bool putFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QStringList rows(const QTreeWidget* tree)
+{
+    QStringList names;
+    for (int i = 0; i < tree->topLevelItemCount(); ++i)
+        names << tree->topLevelItem(i)->text(0);
+    return names;
+}
+
+} // namespace
+
+class StyleSheetFontEditsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void rename_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("listed item") << "p { font-family: DejaVu Sans, Sans, serif; }"
+                                     << "Sans"
+                                     << "p { font-family: DejaVu Sans, \"Georgia\", serif; }";
+        QTest::newRow("quoted") << "p { font-family: 'Sans'; }"
+                                << "Sans"
+                                << "p { font-family: 'Georgia'; }";
+        QTest::newRow("part of a name is left") << "p { font-family: \"DejaVu Sans\"; }"
+                                                << "Sans"
+                                                << "p { font-family: \"DejaVu Sans\"; }";
+        QTest::newRow("shorthand") << "p { font: italic 12px/1.5 Sans, serif }"
+                                   << "Sans"
+                                   << "p { font: italic 12px/1.5 \"Georgia\", serif }";
+        QTest::newRow("shorthand, longer name") << "p { font: 12px DejaVu Sans }"
+                                                << "Sans"
+                                                << "p { font: 12px DejaVu Sans }";
+        QTest::newRow("multi-word name") << "p{font-family:Body Font}"
+                                         << "Body Font"
+                                         << "p{font-family:\"Georgia\"}";
+    }
+    void rename()
+    {
+        QFETCH(QString, css);
+        QFETCH(QString, family);
+        QFETCH(QString, expected);
+        QCOMPARE(StyleSheetFontEdits::renameFamily(css, family, "Georgia"), expected);
+    }
+
+    void fontFacesOfOneFamilyGo()
+    {
+        const QString css = "@font-face { font-family: \"Sans\"; src: url(a.ttf); }\n"
+                            "@font-face { font-family: 'DejaVu Sans'; src: url(b.ttf); }\n"
+                            "p { color: red }";
+        QCOMPARE(
+            StyleSheetFontEdits::fontFaceFamilies(css), (QStringList { "Sans", "DejaVu Sans" }));
+        QCOMPARE(StyleSheetFontEdits::removeFontFaces(css, "Sans"),
+            QStringLiteral("\n@font-face { font-family: 'DejaVu Sans'; src: url(b.ttf); }\n"
+                           "p { color: red }"));
+    }
+};
+
+// A two-page book whose pages link two stylesheets of the book and embed DejaVu Sans.
+class FontManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        if (!QFile::exists(QString::fromLatin1(DEJAVU)))
+            QSKIP("DejaVu Sans is not installed");
+        m_dir.reset(new QTemporaryDir());
+        m_book.reset(new BookFixture::TestBook(
+            m_dir->path() + QStringLiteral("/book"), BookFixture::metadata(KIDS_BOOK)));
+        for (const char* title : { "p1", "p2" }) {
+            auto* page = new BookFixture::TestPage(QString::fromLatin1(title), m_book.get());
+            m_book->appendPage(page);
+        }
+        m_fonts = m_book->getFontsFolder();
+        QVERIFY(QFile::copy(QString::fromLatin1(DEJAVU), m_fonts + "/DejaVuSans.ttf"));
+        QVERIFY(putFile(m_fonts + "/Other.ttf", fileBytes(QString::fromLatin1(DEJAVU))));
+        QVERIFY(m_book->save());
+        addManifestItem("f1", "DejaVuSans.ttf");
+        addManifestItem("f2", "Other.ttf");
+        m_dock.reset(new FontManagerDockWidget());
+        m_dock->setContextBook(m_book.get());
+    }
+    void cleanup()
+    {
+        m_dock.reset();
+        m_book.reset();
+    }
+
+    void noFontFacesGiveNoRows()
+    {
+        writeStyleSheet("a.css", "p { color: red; }");
+        writePages({ "a.css" }, { "a.css" });
+        refresh();
+        QCOMPARE(m_dock->tree()->topLevelItemCount(), 0);
+        QVERIFY(QFile::remove(m_book->getOPFFilePath()));
+        QSignalSpy loaded(m_dock.get(), &FontManagerDockWidget::fontManagerLoaded);
+        m_dock->applyAction()->trigger();
+        QCOMPARE(loaded.count(), 1);
+        QVERIFY(QFile::exists(m_book->getOPFFilePath()));
+    }
+
+    void oneFamilyInTwoStyleSheetsIsOneRowAndGoesWhole()
+    {
+        writeTwoStyleSheets();
+        refresh();
+        QCOMPARE(rows(m_dock->tree()), (QStringList { "Sans", "Body Font" }));
+        QVERIFY(m_dock->fonts().contains(m_fonts + "/DejaVuSans.ttf"));
+        QCOMPARE(m_dock->replacementBox("Body Font")->count(), 4);
+
+        m_dock->replacementBox("Body Font")->setCurrentText("Georgia");
+        m_dock->applyAction()->trigger();
+        const QString a = QString::fromUtf8(fileBytes(styleSheet("a.css")));
+        const QString b = QString::fromUtf8(fileBytes(styleSheet("b.css")));
+        QVERIFY2(!a.contains("@font-face") && !a.contains("Body Font"), qPrintable(a));
+        QVERIFY2(a.contains("p { font-family: \"Georgia\", serif; }"), qPrintable(a));
+        QVERIFY2(b.contains("div { font: 12px \"Georgia\"; }"), qPrintable(b));
+        QVERIFY2(b.contains("font-family: Sans; src: url(../fonts/Other.ttf)"), qPrintable(b));
+        const QString opf = QString::fromUtf8(fileBytes(m_book->getOPFFilePath()));
+        QVERIFY(!opf.contains("DejaVuSans.ttf"));
+        QVERIFY(opf.contains("Other.ttf"));
+    }
+
+    void aFamilyInsideAnotherNameLeavesItAlone()
+    {
+        writeTwoStyleSheets();
+        refresh();
+        m_dock->replacementBox("Sans")->setCurrentText("Lucida");
+        m_dock->applyAction()->trigger();
+        const QString b = QString::fromUtf8(fileBytes(styleSheet("b.css")));
+        QVERIFY2(b.contains("span { font-family: DejaVu Sans, \"Lucida\"; }"), qPrintable(b));
+        QVERIFY2(b.contains("font-family: 'Body Font'"), qPrintable(b));
+        QVERIFY2(!b.contains("Other.ttf"), qPrintable(b));
+        const QString opf = QString::fromUtf8(fileBytes(m_book->getOPFFilePath()));
+        QVERIFY(opf.contains("DejaVuSans.ttf"));
+        QVERIFY(!opf.contains("Other.ttf"));
+    }
+
+    void pageScriptsNeverRun()
+    {
+        writeStyleSheet("a.css", "p { color: red; }");
+        writeStyleSheet("evil.css", "@font-face { font-family: Evil; src: url(x.ttf); }");
+        writePages({ "a.css" }, { "a.css" },
+            "<script>document.write('<link rel=\"stylesheet\" href=\"evil.css\"/>');</script>");
+        refresh();
+        QCOMPARE(m_dock->trackedStyleSheets(), QStringList { styleSheet("a.css") });
+        QCOMPARE(m_dock->tree()->topLevelItemCount(), 0);
+    }
+
+    void badInput()
+    {
+        // A stylesheet outside the book, a missing one and a malformed font.
+        const QString outside = m_dir->path() + "/outside.css";
+        const QByteArray outsideText
+            = "@font-face { font-family: Broken; src: url(book/fonts/broken.ttf); }\n"
+              "p { font-family: Broken; }";
+        QVERIFY(putFile(outside, outsideText));
+        QVERIFY(putFile(m_fonts + "/broken.ttf", "not a font at all"));
+        QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
+        writePages({ "../../outside.css", "missing.css" }, { "missing.css" });
+        refresh();
+        QCOMPARE(rows(m_dock->tree()), QStringList { "Broken" });
+        QVERIFY(console.count() >= 1);
+        QVERIFY(console.first().first().toString().contains("missing.css"));
+
+        console.clear();
+        m_dock->replacementBox("Broken")->setCurrentText("Georgia");
+        m_dock->applyAction()->trigger();
+        QCOMPARE(fileBytes(outside), outsideText);
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.first().first().toString().contains("outside.css"));
+    }
+
+    void aPageOverTimeIsReportedAndPassed()
+    {
+        writeStyleSheet("a.css", "@font-face { font-family: A; src: url(x.ttf); }");
+        writePages({ "a.css" }, { "a.css" });
+        m_dock->setPageLoadTimeout(0);
+        QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
+        refresh();
+        QCOMPARE(console.count(), 2);
+        QVERIFY(console.first().first().toString().contains("did not load within 0 seconds"));
+        // The next refresh in time finds what the late pages hold.
+        m_dock->setPageLoadTimeout(FontManagerDockWidget::PAGE_LOAD_TIMEOUT_MS);
+        refresh();
+        QCOMPARE(rows(m_dock->tree()), QStringList { "A" });
+    }
+
+    // A children's book as the wizard makes it, with DejaVu Sans added as its reader adds a font.
+    void aChildrensBookKeepsOpening()
+    {
+        const QString folder = m_dir->path() + "/kids";
+        {
+            std::unique_ptr<FixedLayoutBook> book(
+                BookFactory::getInstance()->createBook(BookFixture::metadata(KIDS_BOOK), folder));
+            QVERIFY(book);
+            book->addEmbeddedFont(QString::fromLatin1(DEJAVU));
+            QVERIFY(book->save());
+            FontManagerDockWidget dock;
+            dock.setContextBook(book.get());
+            QSignalSpy loaded(&dock, &FontManagerDockWidget::fontManagerLoaded);
+            dock.refreshAction()->trigger();
+            QCOMPARE(loaded.count(), 1);
+            QCOMPARE(rows(dock.tree()), QStringList { "DejaVuSans" });
+            dock.replacementBox("DejaVuSans")->setCurrentText("Georgia");
+            dock.applyAction()->trigger();
+            QVERIFY(book->save());
+            QVERIFY(!QString::fromUtf8(fileBytes(book->getFontCSSPath())).contains("@font-face"));
+            QVERIFY(
+                !QString::fromUtf8(fileBytes(book->getOPFFilePath())).contains("DejaVuSans.ttf"));
+        }
+        const QString opf = QDir(folder).filePath("content.opf");
+        QVERIFY(QFile::exists(opf));
+        FixedLayoutBookOPFValidator validator(opf);
+        QVERIFY2(validator.validate(), qPrintable(validator.error()));
+        std::unique_ptr<FixedLayoutBook> reopened(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(reopened);
+    }
+
+private:
+    void refresh()
+    {
+        QSignalSpy loaded(m_dock.get(), &FontManagerDockWidget::fontManagerLoaded);
+        m_dock->refreshAction()->trigger();
+        QCOMPARE(loaded.count(), 1);
+    }
+    QString styleSheet(const QString& name) const
+    {
+        return QFileInfo(m_book->getHtmlFolder() + "/" + name).absoluteFilePath();
+    }
+    void writeStyleSheet(const QString& name, const QByteArray& text)
+    {
+        QVERIFY(putFile(styleSheet(name), text));
+    }
+    void writeTwoStyleSheets()
+    {
+        writeStyleSheet("a.css",
+            "@font-face { font-family: \"Body Font\"; src: url(../fonts/DejaVuSans.ttf); }\n"
+            "p { font-family: \"Body Font\", serif; }\n");
+        writeStyleSheet("b.css",
+            "@font-face { font-family: 'Body Font'; src: url(../fonts/DejaVuSans.ttf); }\n"
+            "@font-face { font-family: Sans; src: url(../fonts/Other.ttf); }\n"
+            "div { font: 12px \"Body Font\"; }\n"
+            "span { font-family: DejaVu Sans, Sans; }\n");
+        writePages({ "a.css" }, { "a.css", "b.css" });
+    }
+    void writePages(
+        const QStringList& first, const QStringList& second, const QString& extra = QString())
+    {
+        const QList<QStringList> links { first, second };
+        for (int i = 0; i < 2; ++i) {
+            QString head;
+            for (const QString& href : links[i])
+                head += QStringLiteral("<link rel=\"stylesheet\" type=\"text/css\" href=\"%1\"/>")
+                            .arg(href);
+            QVERIFY(putFile(m_book->getPage(unsigned(i))->getHTMLPath(),
+                QStringLiteral("<html><head><title>p</title>%1</head><body>%2<p>Text</p><div>x"
+                               "</div></body></html>")
+                    .arg(head, extra)
+                    .toUtf8()));
+        }
+    }
+    void addManifestItem(const QString& id, const QString& fontName)
+    {
+        OPFDocument* opf = m_book->getOpfDocument();
+        QDomElement manifest = opf->elementsByTagName("manifest").item(0).toElement();
+        QDomElement item = opf->createElement("item");
+        item.setAttribute("id", id);
+        item.setAttribute("href",
+            QFileInfo(m_book->getOPFFilePath())
+                .absoluteDir()
+                .relativeFilePath(m_fonts + "/" + fontName));
+        item.setAttribute("media-type", "application/x-font-ttf");
+        manifest.appendChild(item);
+        QVERIFY(opf->save());
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<BookFixture::TestBook> m_book;
+    std::unique_ptr<FontManagerDockWidget> m_dock;
+    QString m_fonts;
+};
+
+STORIOLA_TEST(StyleSheetFontEditsTest)
+STORIOLA_TEST(FontManagerTest)
+
+#include "tst_fontmanager.moc"

@@ -1,0 +1,201 @@
+#include "ModalAnswerer.h"
+#include "common/TestRegistry.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/WQNetworkAccessManager.h"
+#include "panels/ImageManagerDock.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using Velbin::Utils::WQNetworkAccessManager;
+
+namespace {
+
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+
+} // namespace
+
+class ImageManagerDockTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init()
+    {
+        m_dir.reset(new QTemporaryDir());
+        m_book = m_dir->path() + QStringLiteral("/book");
+        QDir().mkpath(m_book + QStringLiteral("/images"));
+        WQNetworkAccessManager::setBookFolder(m_book);
+        m_old = m_book + QStringLiteral("/images/page.png");
+        QVERIFY(writeImage(m_old, QSize(1200, 1920), Qt::red));
+        QVERIFY(writeImage(QFileUtils::getThumbFileName(m_old), QSize(120, 192), Qt::red));
+        m_dock.reset(new ImageManagerDock());
+        m_dock->addImage(m_old);
+        m_dock->addImage(m_book + QStringLiteral("/images/missing.png"));
+        m_dock->addImage(m_old);
+    }
+    void cleanup()
+    {
+        m_dock.reset();
+        WQNetworkAccessManager::clearBookFolder(m_book);
+    }
+
+    void aRepeatedOrMissingPathIsListedOnce()
+    {
+        QCOMPARE(m_dock->imagePaths(), QStringList { m_old });
+        QCOMPARE(m_dock->listWidget()->count(), 1);
+        QCOMPARE(m_dock->getPluginID(), 4);
+        QCOMPARE(m_dock->objectName(), QStringLiteral("ImageManager"));
+    }
+
+    void replacement_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QList<int>>("buttons");
+        QTest::addColumn<QString>("asked");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("same shape") << QSize(600, 960) << QList<int>() << QString() << true;
+        QTest::newRow("other shape, OK") << QSize(1000, 1920) << QList<int> { QMessageBox::Ok }
+                                         << QStringLiteral("different aspect ratio") << true;
+        QTest::newRow("other shape, Cancel")
+            << QSize(1000, 1920) << QList<int> { QMessageBox::Cancel }
+            << QStringLiteral("different aspect ratio") << false;
+        QTest::newRow("too large") << QSize(1200, 2000) << QList<int> { QMessageBox::Ok }
+                                   << QStringLiteral("higher resolution") << false;
+    }
+    void replacement()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QList<int>, buttons);
+        QFETCH(QString, asked);
+        QFETCH(bool, replaced);
+        const QString chosen = m_dir->path() + QStringLiteral("/new.png");
+        QVERIFY(writeImage(chosen, size, Qt::blue));
+        const QByteArray oldBytes = digest(m_old);
+        const QByteArray oldThumb = digest(QFileUtils::getThumbFileName(m_old));
+
+        QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
+        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+        QList<ModalAnswerer::Answer> answers { ModalAnswerer::chooseFile(chosen) };
+        for (int button : buttons)
+            answers << ModalAnswerer::clickButton(button);
+        ModalAnswerer answerer(answers);
+        m_dock->listWidget()->setCurrentRow(0);
+        m_dock->handleImageReplace();
+
+        QCOMPARE(answerer.seen.size(), 1 + buttons.size());
+        if (!asked.isEmpty())
+            QVERIFY2(answerer.seen.last().contains(asked), qPrintable(answerer.seen.last()));
+        QCOMPARE(done.count(), replaced ? 1 : 0);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(!QFile::exists(m_old + QStringLiteral(".temp")));
+        QCOMPARE(m_dock->listWidget()->count(), 1);
+        if (replaced) {
+            QCOMPARE(digest(m_old), digest(chosen));
+            const QImage thumb(QFileUtils::getThumbFileName(m_old));
+            QVERIFY(!thumb.isNull());
+            QCOMPARE(thumb.pixelColor(0, 0), QColor(Qt::blue));
+        } else {
+            QCOMPARE(digest(m_old), oldBytes);
+            QCOMPARE(digest(QFileUtils::getThumbFileName(m_old)), oldThumb);
+        }
+    }
+
+    void aMissingThumbnailIsNoFailure()
+    {
+        QVERIFY(QFile::remove(QFileUtils::getThumbFileName(m_old)));
+        const QString chosen = m_dir->path() + QStringLiteral("/new.png");
+        QVERIFY(writeImage(chosen, QSize(600, 960), Qt::blue));
+        QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
+        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+        ModalAnswerer answerer({ ModalAnswerer::chooseFile(chosen) });
+        m_dock->listWidget()->setCurrentRow(0);
+        m_dock->handleImageReplace();
+        QCOMPARE(done.count(), 1);
+        QCOMPARE(failed.count(), 0);
+        QVERIFY(QFile::exists(QFileUtils::getThumbFileName(m_old)));
+    }
+
+    void refusedInputTouchesNothing_data()
+    {
+        QTest::addColumn<bool>("insideBook");
+        QTest::addColumn<bool>("readable");
+        QTest::addColumn<int>("dialogs");
+        QTest::newRow("unreadable replacement") << true << false << 2;
+        QTest::newRow("image outside the book") << false << true << 0;
+    }
+    void refusedInputTouchesNothing()
+    {
+        QFETCH(bool, insideBook);
+        QFETCH(bool, readable);
+        QFETCH(int, dialogs);
+        QString target = m_old;
+        if (!insideBook) {
+            target = m_dir->path() + QStringLiteral("/outside.png");
+            QVERIFY(writeImage(target, QSize(1200, 1920), Qt::green));
+            m_dock->resetImageManager();
+            m_dock->addImage(target);
+        }
+        const QString chosen = m_dir->path() + QStringLiteral("/new.png");
+        if (readable) {
+            QVERIFY(writeImage(chosen, QSize(600, 960), Qt::blue));
+        } else {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not an image");
+        }
+        const QByteArray before = digest(target);
+        QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
+        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
+        ModalAnswerer answerer(
+            { ModalAnswerer::chooseFile(chosen), ModalAnswerer::clickButton(QMessageBox::Ok) });
+        m_dock->listWidget()->setCurrentRow(0);
+        m_dock->handleImageReplace();
+        QCOMPARE(answerer.seen.size(), dialogs);
+        QCOMPARE(done.count(), 0);
+        QCOMPARE(failed.count(), insideBook ? 0 : 1);
+        QCOMPARE(digest(target), before);
+        QVERIFY(!QFile::exists(target + QStringLiteral(".temp")));
+    }
+
+    void noSelectionOpensNoDialog()
+    {
+        ModalAnswerer answerer({});
+        m_dock->listWidget()->clearSelection();
+        m_dock->handleImageReplace();
+        QTest::qWait(50);
+        QVERIFY(answerer.seen.isEmpty());
+    }
+
+private:
+    static bool writeImage(const QString& path, const QSize& size, const QColor& color)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(color);
+        return image.save(path);
+    }
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::unique_ptr<ImageManagerDock> m_dock;
+    QString m_book;
+    QString m_old;
+};
+
+STORIOLA_TEST(ImageManagerDockTest)
+
+#include "tst_imagemanager.moc"
