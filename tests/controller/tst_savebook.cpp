@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWizard>
 
 using namespace Velbin;
 using namespace ControllerFixture;
@@ -225,8 +227,13 @@ private slots:
         QVERIFY(book);
         book->setBookDirty();
         QSignalSpy closed(&controller, &BookController::bookClosed);
-        DialogAnswerer answerer(
-            { DialogAnswerer::press(QMessageBox::Discard), DialogAnswerer::reject() });
+        // The wizard asks before it cancels, from its own turn of the event loop.
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Discard),
+            [](QWidget* dialog) {
+                QTimer::singleShot(
+                    0, dialog, [dialog] { static_cast<QWizard*>(dialog)->reject(); });
+            },
+            DialogAnswerer::press(QMessageBox::Yes) });
         controller.newKidsBook();
         QVERIFY(answerer.done());
         QCOMPARE(controller.getBook(), book);
