@@ -41,6 +41,7 @@ QGroupBox* questionGroup(const QString& name, const QString& question, QPushButt
     auto* layout = new QVBoxLayout(group);
     auto* top = new QHBoxLayout;
     auto* text = new QLabel(question, group);
+    text->setWordWrap(true);
     if (label)
         *label = text;
     top->addWidget(text);
@@ -140,7 +141,7 @@ PanelSelectionPage::PanelSelectionPage(QWidget* parent)
 
     m_hdChoices = new QWidget(this);
     m_hdChoices->setObjectName(QStringLiteral("hdImageWidget"));
-    auto* hdRow = new QHBoxLayout(m_hdChoices);
+    auto* hdRow = new QVBoxLayout(m_hdChoices);
     hdRow->setContentsMargins(0, 0, 0, 0);
     m_hdImage = radio(QStringLiteral("rb_hdImage"),
         tr("Yes  (Minimum 2GB of RAM is required for this feature)"), m_hdChoices);
