@@ -1,19 +1,28 @@
+#include "../model/KidsFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/SmallDisk.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/CSSEditingDialog.h"
 #include "designview/CSSEditingJSB.h"
+#include "designview/KidsBookDesignView.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebFrame>
+
+#include <memory>
 
 using Velbin::CSSEditingData;
 using Velbin::CSSEditingJSB;
@@ -64,9 +73,11 @@ QString editorText(CSSEditingDialog& dialog)
 
 void setEditorText(CSSEditingDialog& dialog, const QString& text)
 {
-    evaluate(dialog,
-        QStringLiteral("WQCSSEdit.editor.setValue(%1);")
-            .arg(QStringLiteral("\"%1\"").arg(QString(text).replace(QLatin1Char('"'), "\\\""))));
+    QString literal = text;
+    literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    evaluate(dialog, QStringLiteral("WQCSSEdit.editor.setValue(\"%1\");").arg(literal));
 }
 
 QString status(CSSEditingDialog& dialog)
@@ -255,6 +266,57 @@ private slots:
         QCOMPARE(finished.count(), 0);
         QCOMPARE(readBytes(css), QByteArray("p {}\n"));
         QVERIFY(disk.setReadOnly(false));
+    }
+    // As an author does it: Edit CSS on a children's page, a colour changed in one linked
+    // stylesheet, Save; the page shows the colour and no other stylesheet changed.
+    void editingFromTheDesignView()
+    {
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        std::unique_ptr<Velbin::KidsBook> book
+            = KidsFixture::newBook(freshFolder(m_dir), Velbin::BOOKLAYOUT_SINGLEPAGE, 1920, 1200);
+        auto* page
+            = qobject_cast<Velbin::KidsBookPage*>(book->insertImagePage(Velbin::KIDS_BOOK, 0));
+        QVERIFY(page);
+        KidsBookDesignView view;
+        view.resize(1200, 900);
+        QSignalSpy ready(&view, &DesignView::pageLoaded);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        const QStringList links = view.getAllCSS();
+        QVERIFY2(!links.isEmpty(), "the page links no stylesheet");
+        const QDir pageFolder = QFileInfo(page->getHTMLPath()).absoluteDir();
+        QMap<QString, QByteArray> before;
+        for (const QString& link : links)
+            before.insert(link, readBytes(pageFolder.absoluteFilePath(link)));
+
+        ready.clear();
+        view.showCSSEditingDialog();
+        CSSEditingDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<CSSEditingDialog*>(widget))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        QVERIFY(waitForEditor(*dialog));
+        const QString edited = links.last();
+        QVERIFY(select(*dialog, dialog->entryList()->findText(edited)));
+        QCOMPARE(status(*dialog), QString());
+        setEditorText(*dialog,
+            editorText(*dialog) + QStringLiteral("\nbody { color: rgb(1, 2, 3) !important; }"));
+        ready.clear();
+        dialog->findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        for (const QString& link : links) {
+            const QByteArray now = readBytes(pageFolder.absoluteFilePath(link));
+            if (link == edited)
+                QVERIFY2(now.contains("rgb(1, 2, 3)"), qPrintable(link));
+            else
+                QCOMPARE(now, before.value(link));
+        }
+        QCOMPARE(DesignView::getDesignHtmlFrame(view.getWebView())
+                     ->evaluateJavaScript(QStringLiteral("getComputedStyle(document.body).color"))
+                     .toString(),
+            QStringLiteral("rgb(1, 2, 3)"));
     }
 };
 
