@@ -229,15 +229,29 @@ private slots:
         QCOMPARE(dialog.result(), 1);
     }
 
-    void utf8WithoutByteOrderMarkRoundTrips()
+    void encodingsAreReadAndUTF8IsWritten_data()
     {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        const QString text = QStringLiteral("p::after { content: \"é\"; }");
+        QTest::newRow("UTF-8 without byte-order mark") << text.toUtf8() << text;
+        QTest::newRow("UTF-8 with byte-order mark") << BOM + text.toUtf8() << text;
+        QTest::newRow("@charset windows-1252")
+            << QByteArray("@charset \"windows-1252\";\np::after { content: \"\x80\"; }")
+            << QStringLiteral("@charset \"windows-1252\";\np::after { content: \"€\"; }");
+    }
+
+    void encodingsAreReadAndUTF8IsWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
         const Book book = makeBook();
-        QVERIFY(writeBytes(book.a, QStringLiteral("p::after { content: \"é\"; }").toUtf8()));
+        QVERIFY(writeBytes(book.a, bytes));
         CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
             book.pageFolder, nullptr, book.root);
         QVERIFY(waitForEditor(dialog));
         QVERIFY(select(dialog, 1));
-        QCOMPARE(editorText(dialog), QStringLiteral("p::after { content: \"é\"; }"));
+        QCOMPARE(editorText(dialog), shown);
         setEditorText(dialog, QStringLiteral("p::after { content: \"ü é\"; }"));
         dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
         QCOMPARE(
