@@ -1,27 +1,178 @@
 #ifndef STORIOLA_MAINWINDOW_MAINWINDOW_H
 #define STORIOLA_MAINWINDOW_MAINWINDOW_H
 
+#include "foundation/BookEnums.h"
+#include "foundation/LoggingUtils.h"
+
+#include <QDir>
+#include <QList>
 #include <QMainWindow>
+#include <QTranslator>
+#include <QUrl>
+
+#include <memory>
 
 class BookController;
+class BookManagerDock;
+class ConsoleDock;
+class FontManagerDockWidget;
+class GenericTab;
+class PluginWidget;
+class QActionGroup;
+class SettingsDialog;
+class TabManager;
 
-// The single main window, created on the first call of self() and never deleted.
-// For now it carries only the File menu's Open action; docks, tabs and toolbars follow.
+namespace Ui {
+class MainWindow;
+}
+
+namespace Velbin {
+class FixedLayoutBook;
+namespace Update {
+class UpdateManager;
+}
+} // namespace Velbin
+
+// The single main window, created on the first call of self() and never deleted during the
+// run. It owns the book controller, the page manager and console docks, the preferences, the
+// update manager, the interface translator and the main log; while a book is open also the
+// book's tabs, the docks and toolbars its design view brings, and the font manager dock.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
+
+    friend class UpdateMenuAction;
 
 public:
     static MainWindow* self();
 
     BookController* getBookController() const;
+    Velbin::FixedLayoutBook* getBook() const;
+    Ui::MainWindow* getMainWindowUi() const;
+    ConsoleDock* getConsoleDock() const;
+    QMenu* getLanguageMenu() const;
+    BookManagerDock* getBookManager() const;
+    TabManager* getTabManager() const;
+    FontManagerDockWidget* getFontManager() const;
+    SettingsDialog* getSettingsDialog() const;
 
-private:
-    MainWindow();
+    // The per-user folder: ".velbin" in the home folder, made when missing; the home folder
+    // itself when it can be neither entered nor made.
+    QDir getLocalUserDirPath() const;
+    void setBookWidgetEnabled(bool enabled);
+    void updateViewOrientation(Velbin::BookOrientation orientation);
 
-    BookController* m_bookController;
+    // Copies the fonts into the open book; each one the book took is announced.
+    void addEmbeddedFonts(const QStringList& files);
+
+    void writeLayoutToSettings();
+    void restoreLayoutFromSettings();
+
+    // The folder of the translation files: "locale" beside the program unless set; a change
+    // takes effect when the Language menu is next built.
+    static void setLocaleFolder(const QString& folder);
+    // Rebuilds the Language menu from the translation files.
+    void addLanguageMenu();
+    // The link that opens a new mail to the address, with subject and body as given.
+    static QUrl feedbackUrl(const QString& address, const QString& subject, const QString& body);
+
+    // The 16-bit checksum that a stored layout carries: over the geometry, then the state.
+    static int layoutChecksum(const QByteArray& geometry, const QByteArray& state);
+
+    // The orientation in which the open book's pages are shown: 0 portrait, 1 landscape.
+    Velbin::BookOrientation viewOrientation = Velbin::ORIENTATION_PORTRAIT;
 
     static MainWindow* s_inst;
+    static const QString s_velbinDir;
+    static const QString s_logFileName;
+    static const qint64 s_maxLogSize;
+    static const int s_maxBkpIndex;
+    static const QString s_version;
+    static const QString s_revision;
+    // The settings key of the feedback address, and the address used while none is stored.
+    static const QString s_feedbackAddressKey;
+    static const QString s_defaultFeedbackAddress;
+
+public slots:
+    QString getVelbinDir();
+    void hideWelcome();
+
+signals:
+    void newEmbededFontAdded(const QString& fontPath);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private slots:
+    void showWelcome();
+    void setUpBookLoad();
+    void handleBookClose();
+    void clearUI();
+    void setBook();
+    void updatePlugInWidgets();
+    void updateComicPageTabs();
+    void appendConsoleMessage(const QString& message);
+    void showConsole();
+    void showErrorDialog(const QString& message);
+    void updateMenus();
+    void updateDeviceMode(QAction* action);
+    void setLandscapeViewMode();
+    void setPortraitViewMode();
+    void cut();
+    void copy();
+    void paste();
+    void postKeyEvents(Qt::Key key);
+    void detectPanesInAllPages();
+    void addEmbeddedFont();
+    void updateLanguage(QAction* action);
+    void openUserGuideInExternalBrowser();
+    void sendFeedback();
+    void toggleMetricsReporting(bool report);
+    void showAboutDialog();
+
+private:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    void setUpLogger();
+    void logAppVersionInfo();
+    void installTranslator();
+    void updateTranslator(const QString& code);
+    void retranslateUi();
+    void setUpBookController();
+    void setUpBookManager();
+    void setUpConsole();
+    void setUpToolbar();
+    void setUpMenus();
+    void setUpUpdater();
+    void setUpSettingsDialog();
+    void setUpShortCuts();
+    void addDeviceModeMenu();
+    void setUpTabManager();
+    void setUpWidgets();
+    void setUpTabForBook();
+
+    std::unique_ptr<Ui::MainWindow> m_ui;
+    TabManager* m_tabManager = nullptr;
+    BookManagerDock* m_bookManager = nullptr;
+    ConsoleDock* m_console = nullptr;
+    QList<PluginWidget*> m_pluginWidgets;
+    QList<QWidget*> m_registeredDocks;
+    GenericTab* m_lastTab = nullptr;
+    Velbin::Update::UpdateManager* m_updateManager = nullptr;
+    SettingsDialog* m_settingsDialog = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QActionGroup* m_languageGroup = nullptr;
+    QActionGroup* m_deviceModeGroup = nullptr;
+    QTranslator m_translator;
+    LoggingUtils::AppenderHandle m_appender;
+    BookController* m_bookController = nullptr;
+    FontManagerDockWidget* m_fontManager = nullptr;
+    // The menu that the View menu was last filled from.
+    QMenu* m_popupMenu = nullptr;
 };
 
 #endif

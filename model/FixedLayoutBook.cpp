@@ -273,13 +273,14 @@ void FixedLayoutBook::setBuildEnabled(bool enabled)
     emit valuesChanged();
 }
 
-void FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
+bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
 {
     logger().info(QStringLiteral("Copying font"));
     logger().debug(fontsFolder);
     const QFileInfo font(fontPath);
     const QString target = fontsFolder + QLatin1Char('/') + font.fileName();
-    if (!QFile::copy(fontPath, target)) {
+    const bool copied = QFile::copy(fontPath, target);
+    if (!copied) {
         logger().error(QStringLiteral("Failed to copy font."));
         logger().debug(fontPath);
     }
@@ -290,6 +291,7 @@ void FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
     }
     appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
     dirty = true;
+    return copied;
 }
 
 void FixedLayoutBook::appendFontRule(const QString& rule)

@@ -95,7 +95,9 @@ public:
     void setSaveEnabled(bool enabled);
     void setBuildEnabled(bool enabled);
 
-    void addEmbeddedFont(const QString& fontPath);
+    // Copies the font file into the book's fonts folder and adds its manifest item and its
+    // font-face rule. False when the file could not be copied in.
+    bool addEmbeddedFont(const QString& fontPath);
 
     // The full path of a free page file for a number: free on disk and among the pages.
     QString getPageFileName(int number) const;

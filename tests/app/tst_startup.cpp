@@ -6,10 +6,14 @@
 #include "mainwindow/MainWindow.h"
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QIcon>
+#include <QMessageBox>
 #include <QProcess>
+#include <QPushButton>
 #include <QTest>
+#include <QTimer>
 
 #include <stdexcept>
 
@@ -21,16 +25,39 @@ public slots:
     void fail() { throw std::runtime_error("the slot failed"); }
 };
 
-const QString OPEN_REQUEST = QStringLiteral("Attempting to open file");
+// While it lives, closes every message box (default button) and cancels every file dialog
+// that comes up, noting how many file dialogs it saw.
+class DialogCloser : public QObject
+{
+public:
+    DialogCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                box->defaultButton() ? box->defaultButton()->click() : box->accept();
+            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+                ++fileDialogs;
+                files->reject();
+            }
+        });
+        m_timer.start(20);
+    }
+    int fileDialogs = 0;
 
-// The paths whose opening was attempted, in order.
-QStringList attemptedOpens(const LogCapture& log)
+private:
+    QTimer m_timer;
+};
+
+// The paths the controller was asked to open, as it logs them.
+QStringList openedPaths(const LogCapture& log)
 {
     QStringList paths;
     const QStringList lines = log.lines();
     for (int i = 0; i + 1 < lines.size(); ++i)
-        if (lines.at(i).endsWith(" - " + OPEN_REQUEST))
-            paths << lines.at(i + 1).section(" - ", 1);
+        if (lines.at(i).endsWith(QLatin1String("- Attempting to open file"))
+            && lines.at(i + 1).startsWith(QLatin1String("DEBUG ")))
+            paths << lines.at(i + 1).section(QLatin1String(" - "), 1);
     return paths;
 }
 } // namespace
@@ -44,37 +71,44 @@ private slots:
     {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("opened");
-        QTest::newRow("no argument") << QStringList { "storiola" } << QStringList();
+        QTest::addColumn<int>("fileDialogs");
+        QTest::newRow("no argument") << QStringList { "storiola" } << QStringList() << 0;
         QTest::newRow("one book") << QStringList { "storiola", "/books/a b/content.opf" }
-                                  << QStringList { "/books/a b/content.opf" };
-        QTest::newRow("empty argument") << QStringList { "storiola", "" } << QStringList();
+                                  << QStringList { "/books/a b/content.opf" } << 0;
+        // An empty name names no book and brings up no open dialog either.
+        QTest::newRow("empty argument") << QStringList { "storiola", "" } << QStringList() << 0;
         QTest::newRow("two arguments")
-            << QStringList { "storiola", "a.opf", "b.opf" } << QStringList();
+            << QStringList { "storiola", "a.opf", "b.opf" } << QStringList() << 0;
     }
 
     void commandLineArguments()
     {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, opened);
+        QFETCH(int, fileDialogs);
         QList<QByteArray> bytes;
         std::vector<char*> argv;
         for (const QString& argument : arguments)
             bytes << argument.toLocal8Bit();
         for (QByteArray& b : bytes)
             argv.push_back(b.data());
+        MainWindow::self(); // sets the log level first, which the capture then overrides
         LogCapture log;
+        DialogCloser closer;
         openCommandLineBook(int(argv.size()), argv.data());
-        QCOMPARE(attemptedOpens(log), opened);
+        QCOMPARE(openedPaths(log), opened);
+        QCOMPARE(closer.fileDialogs, fileDialogs);
     }
 
     void fileOpenEventMaximisesAndOpens()
     {
         MainWindow::self()->showNormal();
         LogCapture log;
+        DialogCloser closer;
         QFileOpenEvent event(QStringLiteral("/books/picture book.opf"));
         QApplication::sendEvent(qApp, &event);
         QVERIFY(MainWindow::self()->windowState() & Qt::WindowMaximized);
-        QCOMPARE(attemptedOpens(log), QStringList { "/books/picture book.opf" });
+        QCOMPARE(openedPaths(log), QStringList { "/books/picture book.opf" });
     }
 
     void mainWindowIsTheSingleOne()

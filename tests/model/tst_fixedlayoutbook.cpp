@@ -161,9 +161,9 @@ private slots:
         const QString font = m_dir.filePath("My.Font.ttf");
         QVERIFY(writeFile(font, "font bytes"));
         LogCapture log;
-        book.addEmbeddedFont(font);
+        QVERIFY(book.addEmbeddedFont(font));
         QVERIFY(!log.contains("ERROR", "Failed to copy font."));
-        book.addEmbeddedFont(font);
+        QVERIFY(!book.addEmbeddedFont(font));
         QCOMPARE(log.count("ERROR", "Failed to copy font."), 1);
         QVERIFY(book.isBookDirty());
         QCOMPARE(readFile(folder + "/fonts/My.Font.ttf"), QByteArray("font bytes"));

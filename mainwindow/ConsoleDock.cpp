@@ -1,0 +1,55 @@
+#include "mainwindow/ConsoleDock.h"
+
+#include "designview/SearchToolBar.h"
+#include "designview/SearchableTextEdit.h"
+#include "foundation/Logger.h"
+
+#include "ui_ConsoleDock.h"
+
+#include <QEvent>
+
+WQ_DECLARE_LOGGER("Console")
+
+ConsoleDock::ConsoleDock(QWidget* parent)
+    : QDockWidget(parent)
+    , m_ui(new Ui::ConsoleDock)
+{
+    m_ui->setupUi(this);
+    m_emptyDocument = m_ui->txtConsole->toHtml();
+    m_searchBar = new SearchToolBar(this);
+    m_ui->verticalLayout->setMenuBar(m_searchBar);
+    m_searchBar->hide();
+    m_ui->txtConsole->setItemType(ISearchable::CONSOLE);
+    m_ui->txtConsole->setId(tr("Console"));
+    connect(
+        m_searchBar, &SearchToolBar::wordSearched, m_ui->txtConsole, &SearchableTextEdit::search);
+}
+
+ConsoleDock::~ConsoleDock() = default;
+
+QString ConsoleDock::contents() const
+{
+    return m_ui->txtConsole->toHtml();
+}
+
+void ConsoleDock::appendConsoleMessage(const QString& msg)
+{
+    m_ui->txtConsole->append(msg);
+    if (logger().isDebugEnabled())
+        logger().debug(msg);
+}
+
+void ConsoleDock::clear()
+{
+    m_ui->txtConsole->clear();
+}
+
+void ConsoleDock::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange) {
+        setWindowTitle(tr("Console"));
+        m_ui->txtConsole->setHtml(m_emptyDocument);
+        m_ui->txtConsole->setId(tr("Console"));
+    }
+    QDockWidget::changeEvent(event);
+}

@@ -1,0 +1,40 @@
+#ifndef STORIOLA_MAINWINDOW_CONSOLEDOCK_H
+#define STORIOLA_MAINWINDOW_CONSOLEDOCK_H
+
+#include <QDockWidget>
+
+#include <memory>
+
+class SearchToolBar;
+
+namespace Ui {
+class ConsoleDock;
+}
+
+// The bottom dock that shows the program's messages to the author, one paragraph each, with
+// a search bar above them. Every message is also written to the log at DEBUG ("Console").
+class ConsoleDock : public QDockWidget
+{
+    Q_OBJECT
+
+public:
+    explicit ConsoleDock(QWidget* parent = nullptr);
+    ~ConsoleDock() override;
+
+    // The text pane's document as rich text, for whoever needs to read it.
+    QString contents() const;
+
+public slots:
+    void appendConsoleMessage(const QString& msg);
+    void clear();
+
+protected:
+    void changeEvent(QEvent* event) override;
+
+private:
+    std::unique_ptr<Ui::ConsoleDock> m_ui;
+    SearchToolBar* m_searchBar;
+    QString m_emptyDocument;
+};
+
+#endif

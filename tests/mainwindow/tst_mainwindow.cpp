@@ -1,0 +1,485 @@
+#include "common/DialogAnswerer.h"
+#include "common/LogCapture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/PluginWidget.h"
+#include "designview/TabManager.h"
+#include "foundation/Constants.h"
+#include "foundation/WQSettings.h"
+#include "layout/Layout.h"
+#include "mainwindow/AboutDialog.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/ConsoleDock.h"
+#include "mainwindow/MainWindow.h"
+#include "mainwindow/WelcomeScreen.h"
+#include "model/BookMetadata.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+#include "panels/FontManagerDockWidget.h"
+
+#include "ui_MainWindow.h"
+
+#include <QDesktopServices>
+#include <QDockWidget>
+#include <QImage>
+#include <QListWidget>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolBar>
+#include <QUrlQuery>
+
+using namespace Velbin;
+using Velbin::Settings::WQSettings;
+
+namespace {
+const int NO_BOOK = -1;
+
+// Receives the links the window hands to the desktop.
+class UrlCatcher : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> urls;
+
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+int count(const QList<QAction*>& actions, QAction* action)
+{
+    return int(std::count(actions.cbegin(), actions.cend(), action));
+}
+} // namespace
+
+// The main window as the author meets it: one window for the whole run, with books made by
+// the factory through its own controller.
+class MainWindowTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    MainWindow* window() { return MainWindow::self(); }
+    Ui::MainWindow* ui() { return window()->getMainWindowUi(); }
+    BookController* controller() { return window()->getBookController(); }
+
+    // Closes any open book without asking and opens a new empty one of the type.
+    FixedLayoutBook* load(int type, BookOrientation orientation = ORIENTATION_PORTRAIT)
+    {
+        controller()->closeBook(false);
+        QCoreApplication::processEvents();
+        if (type == NO_BOOK)
+            return nullptr;
+        BookMetadata record;
+        record.title = QStringLiteral("Moon");
+        record.bookType = BookType(type);
+        record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+        record.orientation = orientation;
+        record.originalWidth = 1200;
+        record.originalHeight = 1920;
+        controller()->newBook(record, m_dir.filePath(QString::number(++m_books)));
+        QCoreApplication::processEvents();
+        return controller()->getBook();
+    }
+
+    bool inWindow(QToolBar* toolbar) { return toolbar->parentWidget() == window(); }
+
+    QTemporaryDir m_dir;
+    int m_books = 0;
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_dir.isValid());
+        window()->show();
+        QCOMPARE(MainWindow::self(), window());
+    }
+
+    void cleanup()
+    {
+        load(NO_BOOK);
+        MainWindow::setLocaleFolder(QString());
+        QSettings().setValue("ui/locale", "en");
+    }
+
+    void enablingFollowsTheBookType_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("editMenu");
+        QTest::addColumn<bool>("comics");
+        QTest::addColumn<bool>("comicsEnabled");
+        QTest::addColumn<bool>("deviceMode");
+        QTest::addColumn<bool>("closeBook");
+        QTest::addColumn<bool>("addFont");
+        QTest::addColumn<bool>("velmoraChecked");
+        QTest::addColumn<bool>("corvexEnabled");
+        QTest::addColumn<bool>("toolbarsInWindow");
+        // type, Edit, Comics in Tools, Comics enabled, Device Mode, Close Book, Add Font,
+        // Velmora checked, Corvex enabled, file/view/page toolbars in the window
+        QTest::newRow("no book") << NO_BOOK << false << false << false << false << false << false
+                                 << false << true << false;
+        QTest::newRow("comic") << 0 << false << true << true << true << true << true << false
+                               << true << true;
+        QTest::newRow("kids") << 1 << true << false << false << false << true << true << false
+                              << true << false;
+        QTest::newRow("manga") << 2 << false << true << false << true << true << false << true
+                               << false << true;
+    }
+
+    void enablingFollowsTheBookType()
+    {
+        QFETCH(bool, editMenu);
+        QFETCH(bool, comics);
+        QFETCH(bool, comicsEnabled);
+        QFETCH(bool, deviceMode);
+        QFETCH(bool, closeBook);
+        QFETCH(bool, addFont);
+        QFETCH(bool, velmoraChecked);
+        QFETCH(bool, corvexEnabled);
+        QFETCH(bool, toolbarsInWindow);
+        QFETCH(int, type);
+        WQSettings::getInstance()->setDeviceMode(QStringLiteral("Velbin Corvex"));
+        load(type);
+        const QList<QAction*> bar = ui()->menuBar->actions();
+        QCOMPARE(bar.contains(ui()->menuEdit->menuAction()), editMenu);
+        if (editMenu)
+            QCOMPARE(bar.indexOf(ui()->menuEdit->menuAction()) + 1,
+                bar.indexOf(ui()->menuView->menuAction()));
+        const QList<QAction*> tools = ui()->menuTools->actions();
+        QCOMPARE(tools.contains(ui()->menuComics->menuAction()), comics);
+        QCOMPARE(ui()->menuComics->isEnabled(), comicsEnabled);
+        QCOMPARE(tools.contains(ui()->menuDevice_Mode->menuAction()), deviceMode);
+        QCOMPARE(ui()->actionCloseBook->isEnabled(), closeBook);
+        QCOMPARE(ui()->actionSave->isEnabled(), type != NO_BOOK);
+        QCOMPARE(ui()->actionAddEmbeddedFont->isEnabled(), addFont);
+        QCOMPARE(ui()->actionVelbin_Drennic->isChecked(), velmoraChecked);
+        QCOMPARE(ui()->actionVelbin_Corvex->isEnabled(), corvexEnabled);
+        QCOMPARE(ui()->actionConsole->isEnabled(), type != NO_BOOK);
+        QCOMPARE(window()->getConsoleDock()->toggleViewAction()->isEnabled(), type != NO_BOOK);
+        QCOMPARE(ui()->actionHtml_View->isEnabled(), type != NO_BOOK);
+        QVERIFY(!ui()->actionViewPortrait->isVisible());
+        QVERIFY(!ui()->actionNextPane->isVisible());
+        for (QToolBar* toolbar : { ui()->fileToolBar, ui()->viewToolBar })
+            QCOMPARE(inWindow(toolbar), toolbarsInWindow);
+        // The book's tabs replace the welcome tab; only Design until the others are asked for.
+        QCOMPARE(ui()->pageTabWidget->count(), 1);
+        QCOMPARE(ui()->pageTabWidget->tabText(0), type == NO_BOOK ? "Welcome" : "Design");
+    }
+
+    void welcomeButtonsActLikeTheFileMenu_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("action");
+        QTest::newRow("open") << "btnOpen"
+                              << "actionOpen";
+        QTest::newRow("new kids' book") << "btnNewKids"
+                                        << "actionNewKidsBook";
+    }
+
+    void welcomeButtonsActLikeTheFileMenu()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, action);
+        auto* menuAction = window()->findChild<QAction*>(action);
+        QSignalSpy triggered(menuAction, &QAction::triggered);
+        // The file dialog or the wizard that the action brings up is cancelled.
+        DialogAnswerer answerer({ DialogAnswerer::reject() });
+        ui()->welcomeTab->findChild<QPushButton*>(button)->click();
+        QVERIFY(answerer.done());
+        QCOMPARE(triggered.count(), 1);
+        QVERIFY(!controller()->getBook());
+    }
+
+    void mangaWithoutOrientationOffersBothViews()
+    {
+        load(MANGA_BOOK, ORIENTATION_NONE);
+        QVERIFY(ui()->actionViewPortrait->isVisible());
+        QVERIFY(ui()->actionViewLandscape->isVisible());
+        ui()->actionViewLandscape->trigger();
+        QCOMPARE(window()->viewOrientation, ORIENTATION_LANDSCAPE);
+        QMetaObject::invokeMethod(window(), "updateMenus");
+        QCOMPARE(window()->viewOrientation, ORIENTATION_LANDSCAPE);
+        ui()->actionViewPortrait->trigger();
+        QCOMPARE(window()->viewOrientation, ORIENTATION_PORTRAIT);
+    }
+
+    void repeatedUpdatesListEverySubmenuOnce()
+    {
+        load(COMIC_BOOK);
+        for (int i = 0; i < 3; ++i)
+            QMetaObject::invokeMethod(window(), "updateMenus");
+        const QList<QAction*> tools = ui()->menuTools->actions();
+        QCOMPARE(count(tools, ui()->menuComics->menuAction()), 1);
+        QCOMPARE(count(tools, ui()->menuDevice_Mode->menuAction()), 1);
+        int toolbarMenus = 0;
+        for (QAction* action : ui()->menuView->actions())
+            toolbarMenus += action->menu() && action->text() == "Toolbars" ? 1 : 0;
+        QCOMPARE(toolbarMenus, 1);
+        QVERIFY(ui()->menuView->actions().contains(window()->getConsoleDock()->toggleViewAction()));
+    }
+
+    void pluginVisibilitySurvivesTabChanges()
+    {
+        // A manga book whose first page the page manager then selects.
+        FixedLayoutBook* book = load(MANGA_BOOK);
+        Page* page = book->insertImagePage(MANGA_BOOK, 0);
+        const QString image = m_dir.filePath(QStringLiteral("manga.png"));
+        QImage art(600, 960, QImage::Format_RGB32);
+        art.fill(Qt::darkCyan);
+        QVERIFY(art.save(image));
+        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
+        window()->getBookManager()->updateBookManager(false);
+        window()->getBookManager()->findChild<QListWidget*>()->setCurrentRow(0);
+        TabManager* tabs = window()->getTabManager();
+        QList<PluginWidget*> shown;
+        QList<PluginWidget*> hidden;
+        for (PluginWidget* plugin : tabs->getPlugInWidgets())
+            (plugin->isPluginVisible() ? shown : hidden) << plugin;
+        QVERIFY(!shown.isEmpty()); // the manga toolbar of the default layout
+        ui()->actionHtml_View->trigger();
+        ui()->pageTabWidget->setCurrentIndex(1);
+        for (PluginWidget* plugin : shown + hidden)
+            QVERIFY(!plugin->isPluginVisible());
+        ui()->pageTabWidget->setCurrentIndex(0);
+        for (PluginWidget* plugin : shown)
+            QVERIFY(plugin->isPluginVisible());
+        for (PluginWidget* plugin : hidden)
+            QVERIFY(!plugin->isPluginVisible());
+        ui()->actionHtml_View->trigger();
+    }
+
+    void cancelledQuitKeepsBookAndWindow()
+    {
+        FixedLayoutBook* book = load(KIDS_BOOK);
+        QSettings().remove(QStringLiteral("Layout"));
+        book->setBookDirty();
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Cancel) });
+        QVERIFY(!window()->close());
+        QVERIFY(answerer.done());
+        QCOMPARE(controller()->getBook(), book);
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->getTabManager());
+        // The layout was stored before the question was asked.
+        QVERIFY(QSettings().contains(QStringLiteral("Layout/kids_state")));
+    }
+
+    void layoutsAreKeptPerBookType()
+    {
+        QSettings().remove(QStringLiteral("Layout"));
+        load(KIDS_BOOK);
+        QDockWidget* pages = window()->getBookManager();
+        QVERIFY(pages->isVisible());
+        pages->hide();
+        load(COMIC_BOOK); // closing the children's book stores its layout
+        QVERIFY(pages->isVisible());
+        load(KIDS_BOOK);
+        QVERIFY(!pages->isVisible());
+        load(MANGA_BOOK);
+        QVERIFY(pages->isVisible());
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Layout"));
+        for (const QString& type : { QStringLiteral("kids"), QStringLiteral("comic") })
+            QCOMPARE(settings.value(type + "_layout_hash").toInt(),
+                MainWindow::layoutChecksum(settings.value(type + "_geometry").toByteArray(),
+                    settings.value(type + "_state").toByteArray()));
+    }
+
+    void editedLayoutGivesTheDefaults()
+    {
+        load(KIDS_BOOK);
+        window()->getBookManager()->hide();
+        load(NO_BOOK);
+        QSettings settings;
+        QByteArray state = settings.value(QStringLiteral("Layout/kids_state")).toByteArray();
+        QVERIFY(!state.isEmpty());
+        state[state.size() - 1] = char(state.at(state.size() - 1) ^ 1);
+        settings.setValue(QStringLiteral("Layout/kids_state"), state);
+        settings.sync();
+        load(KIDS_BOOK);
+        QVERIFY(window()->getBookManager()->isVisible());
+    }
+
+    void languageChoiceIsStoredAndRetranslates()
+    {
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        auto choose = [this](const QString& code) {
+            for (QAction* action : window()->getLanguageMenu()->actions())
+                if (action->data().toString() == code)
+                    action->trigger();
+        };
+        choose(QStringLiteral("de"));
+        QCOMPARE(QSettings().value("ui/locale").toString(), QStringLiteral("de"));
+        auto* open = ui()->welcomeTab->findChild<QPushButton*>(QStringLiteral("btnOpen"));
+        QTRY_COMPARE(open->text(), QStringLiteral("Vorhandenes Buch öffnen..."));
+        QCOMPARE(ui()->menuFile->title(), QStringLiteral("&Datei"));
+        QCOMPARE(window()->getLanguageMenu()->title(), QStringLiteral("Sprache"));
+        QCOMPARE(window()->getLanguageMenu()->actions().size(), 10);
+        choose(QStringLiteral("en"));
+        QTRY_COMPARE(open->text(), QStringLiteral("Open an Existing Book..."));
+    }
+
+    void languageMenuFromTheFiles_data()
+    {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QStringList>("entries");
+        QTest::addColumn<bool>("enabled");
+        QTest::addColumn<int>("warnings");
+        QTest::newRow("none") << QStringList() << QStringList() << false << 0;
+        QTest::newRow("named and unnamed") << QStringList { "qtrv_de.qm", "qtrv_xx.qm" }
+                                           << QStringList { "", "Deutsch" } << true << 0;
+        QTest::newRow("broken file")
+            << QStringList { "qtrv_de.qm", "qtrv_zz.qm" } << QStringList { "Deutsch" } << true << 1;
+    }
+
+    void languageMenuFromTheFiles()
+    {
+        QFETCH(QStringList, entries);
+        QFETCH(bool, enabled);
+        QFETCH(int, warnings);
+        QFETCH(QStringList, files);
+        QTemporaryDir folder;
+        for (const QString& file : files) {
+            const QString target = folder.filePath(file);
+            if (file == "qtrv_de.qm") {
+                QVERIFY(QFile::copy(STORIOLA_BIN_DIR "/locale/qtrv_de.qm", target));
+            } else if (file == "qtrv_xx.qm") {
+                // A translation that leaves "English" untranslated.
+                const QString ts = folder.filePath("xx.ts");
+                writeFile(ts,
+                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS "
+                    "version=\"2.1\" language=\"xx\"><context><name>MainWindow</name>"
+                    "<message><source>Save</source><translation>Sav</translation>"
+                    "</message></context></TS>");
+                QCOMPARE(QProcess::execute(STORIOLA_LRELEASE, { "-silent", ts, "-qm", target }), 0);
+            } else {
+                writeFile(target, "not a translation");
+            }
+        }
+        MainWindow::setLocaleFolder(folder.path());
+        LogCapture log;
+        window()->addLanguageMenu();
+        MainWindow::setLocaleFolder(QString());
+        QStringList shown;
+        for (QAction* action : window()->getLanguageMenu()->actions())
+            shown << action->text();
+        shown.sort();
+        QCOMPARE(shown, entries);
+        QCOMPARE(window()->getLanguageMenu()->isEnabled(), enabled);
+        QCOMPARE(log.messages("WARN").filter("Translator failed to load ").size(), warnings);
+        QVERIFY(ui()->menuUtilities->actions().contains(window()->getLanguageMenu()->menuAction()));
+        QCOMPARE(ui()->menuUtilities->actions().size(), 2);
+    }
+
+    void feedbackLinkKeepsItsText()
+    {
+        const QString subject = QStringLiteral("Q&A - 1.003 Feedback");
+        const QString body = QStringLiteral("Application : a=b&c \n\n 100% + more?\n\n #end");
+        const QUrl url = MainWindow::feedbackUrl("help@storiola.example", subject, body);
+        QVERIFY(url.isValid());
+        QCOMPARE(url.scheme(), QStringLiteral("mailto"));
+        QCOMPARE(url.path(), QStringLiteral("help@storiola.example"));
+        const QUrlQuery query(url);
+        QCOMPARE(query.queryItemValue("subject", QUrl::FullyDecoded), subject);
+        QCOMPARE(query.queryItemValue("body", QUrl::FullyDecoded), body);
+
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        QSettings().setValue(MainWindow::s_feedbackAddressKey, "desk@storiola.example");
+        ui()->actionSend_Feedback->trigger();
+        QDesktopServices::unsetUrlHandler("mailto");
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(catcher.urls.first().path(), QStringLiteral("desk@storiola.example"));
+        QCOMPARE(QUrlQuery(catcher.urls.first()).queryItemValue("subject", QUrl::FullyDecoded),
+            QStringLiteral("Storiola - 1.003 Feedback"));
+    }
+
+    void userGuideFallsBackToEnglish_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("opened");
+        QTest::newRow("missing in German") << "de"
+                                           << "QTRVUserGuide_en.pdf";
+        QTest::newRow("present in French") << "fr"
+                                           << "QTRVUserGuide_fr.pdf";
+    }
+
+    void userGuideFallsBackToEnglish()
+    {
+        QFETCH(QString, opened);
+        QFETCH(QString, language);
+        const QString french
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_fr.pdf");
+        writeFile(french, "%PDF-1.4");
+        QSettings().setValue("ui/locale", language);
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("file", &catcher, "open");
+        ui()->actionZT9_Tutorial->trigger();
+        QDesktopServices::unsetUrlHandler("file");
+        QSettings().setValue("ui/locale", "en");
+        QFile::remove(french);
+        QCOMPARE(catcher.urls.size(), 1);
+        QCOMPARE(QFileInfo(catcher.urls.first().toLocalFile()).fileName(), opened);
+    }
+
+    void aboutBoxHasAFixedSize()
+    {
+        AboutDialog about;
+        QCOMPARE(about.minimumSize(), QSize(300, 120));
+        QCOMPARE(about.maximumSize(), QSize(300, 120));
+        QCOMPARE(about.windowTitle(), QStringLiteral("About Storiola"));
+        QVERIFY(!(about.windowFlags() & Qt::WindowContextHelpButtonHint));
+    }
+
+    void refusedFontReachesNoFontList()
+    {
+        load(KIDS_BOOK);
+        const QString font = m_dir.filePath(QStringLiteral("Round.ttf"));
+        writeFile(font, "font bytes");
+        FontManagerDockWidget* fonts = window()->getFontManager();
+        QVERIFY(fonts);
+        // The second copy finds the first in its place and is refused.
+        window()->addEmbeddedFonts({ font, font });
+        QCOMPARE(fonts->fonts(), QStringList { font });
+    }
+
+    void oneDeviceModeStaysChecked()
+    {
+        WQSettings::getInstance()->setDeviceMode(QStringLiteral("Velbin Corvex"));
+        load(MANGA_BOOK);
+        QVERIFY(ui()->actionVelbin_Drennic->isChecked());
+        load(NO_BOOK);
+        load(COMIC_BOOK);
+        QVERIFY(ui()->actionVelbin_Corvex->isChecked());
+        QVERIFY(!ui()->actionVelbin_Drennic->isChecked());
+        QCOMPARE(WQSettings::getInstance()->getDeviceMode(), QStringLiteral("Velbin Corvex"));
+    }
+
+    void quittingWithoutBookLeavesTheLayouts()
+    {
+        load(KIDS_BOOK);
+        load(NO_BOOK);
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Layout"));
+        QMap<QString, QVariant> before;
+        for (const QString& key : settings.allKeys())
+            before.insert(key, settings.value(key));
+        QVERIFY(!before.isEmpty());
+        window()->getConsoleDock()->show();
+        QVERIFY(window()->close());
+        QMap<QString, QVariant> after;
+        for (const QString& key : settings.allKeys())
+            after.insert(key, settings.value(key));
+        QCOMPARE(after, before);
+        window()->show();
+    }
+};
+
+STORIOLA_TEST(MainWindowTest)
+
+#include "tst_mainwindow.moc"
