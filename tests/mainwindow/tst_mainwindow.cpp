@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrlQuery>
+#include <QWizard>
 
 using namespace Velbin;
 using Velbin::Settings::WQSettings;
@@ -187,8 +188,17 @@ private slots:
         QFETCH(QString, action);
         auto* menuAction = window()->findChild<QAction*>(action);
         QSignalSpy triggered(menuAction, &QAction::triggered);
-        // The file dialog or the wizard that the action brings up is cancelled.
-        DialogAnswerer answerer({ DialogAnswerer::reject() });
+        // The file dialog or the wizard that the action brings up is cancelled; the wizard
+        // asks first.
+        DialogAnswerer answerer({ [](QWidget* dialog) {
+            if (!qobject_cast<QWizard*>(dialog)) {
+                DialogAnswerer::reject()(dialog);
+                return;
+            }
+            DialogAnswerer question({ DialogAnswerer::press(QMessageBox::Yes) });
+            DialogAnswerer::reject()(dialog);
+            QVERIFY(question.done());
+        } });
         ui()->welcomeTab->findChild<QPushButton*>(button)->click();
         QVERIFY(answerer.done());
         QCOMPARE(triggered.count(), 1);
