@@ -139,8 +139,9 @@ void DesignView::showCSSEditingDialog()
     saveToModelAndUpdateView();
     const QString pageStyleSheet = m_page->getCreatedStyleSheet();
     QWebSettings::clearMemoryCaches();
-    auto* dialog = new CSSEditingDialog(
-        styleSheets, pageStyleSheet, QFileInfo(m_page->getHTMLPath()).absolutePath());
+    auto* dialog = new CSSEditingDialog(styleSheets, pageStyleSheet,
+        QFileInfo(m_page->getHTMLPath()).absolutePath(), nullptr,
+        m_page->getBook() ? m_page->getBook()->getBookFolder() : QString());
     connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
         &DesignView::pageSpecificCSSModified);
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);

@@ -5,6 +5,7 @@
 #include "designview/KidsBookJSB.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/RichtextBridge.h"
+#include "designview/TextDetection.h"
 #include "designview/ZoomLevelComboBox.h"
 #include "designview/ZoomToolbar.h"
 #include "foundation/Constants.h"
@@ -495,13 +496,8 @@ bool KidsBookDesignView::confirmAdditionOfTextPopup()
 
 void KidsBookDesignView::ocr()
 {
-    // Text detection comes with the OCR support; until then the author is told so.
-    ConfirmationDialog dialog(this);
-    dialog.setWindowTitle(Velbin::APP_LONG_NAME);
-    dialog.setText(tr("Detecting text in a pop-up is not available yet."));
-    dialog.setLearnMore(false);
-    dialog.showCancelButton(false);
-    dialog.exec();
+    TextDetection::detect(
+        designFrame(), qobject_cast<Velbin::KidsBookPage*>(m_currentPage), getZoomValue(), this);
 }
 
 void KidsBookDesignView::changeEvent(QEvent* event)

@@ -1,17 +1,41 @@
 #include "wizards/NewComicWizard.h"
 
-#include <QLabel>
-#include <QVBoxLayout>
-#include <QWizardPage>
+#include "wizards/BookFolderRules.h"
+#include "wizards/MetaDataPage.h"
+#include "wizards/PanelSelectionPage.h"
+#include "wizards/SideBarWidget.h"
+#include "wizards/WizardFrame.h"
 
 NewComicWizard::NewComicWizard(QWidget* parent)
     : QWizard(parent)
 {
-    m_metadata.bookType = Velbin::COMIC_BOOK;
-    auto* page = new QWizardPage(this);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(new QLabel(tr("Creating a comic or manga book is not available yet."), page));
-    addPage(page);
+    m_sideBar = WizardFrame::begin(this);
+
+    m_panelPage = new PanelSelectionPage(this);
+    WizardFrame::addStep(this, m_sideBar, m_panelPage);
+    connect(m_panelPage, &PanelSelectionPage::emitConsoleMessage, this,
+        &NewComicWizard::emitConsoleMessage);
+    connect(
+        m_panelPage, &QWizardPage::completeChanged, this, &NewComicWizard::handleCompleteChanged);
+
+    m_metadataPage = new MetaDataPage(this);
+    WizardFrame::addStep(this, m_sideBar, m_metadataPage);
+    connect(m_metadataPage, &MetaDataPage::emitConsoleMessage, this,
+        &NewComicWizard::emitConsoleMessage);
+    connect(m_metadataPage, &QWizardPage::completeChanged, this,
+        &NewComicWizard::handleCompleteChanged);
+
+    connect(m_panelPage, &PanelSelectionPage::panelMovementUpdated, m_metadataPage,
+        &MetaDataPage::setPanelMovementDirection);
+
+    WizardFrame::finish(this, m_sideBar);
+    connect(this, &QWizard::currentIdChanged, this, &NewComicWizard::handleCompleteChanged);
+}
+
+NewComicWizard::~NewComicWizard()
+{
+    delete m_panelPage;
+    delete m_metadataPage;
 }
 
 Velbin::BookMetadata NewComicWizard::getBookMetadata() const
@@ -21,15 +45,47 @@ Velbin::BookMetadata NewComicWizard::getBookMetadata() const
 
 QString NewComicWizard::getFolderPath() const
 {
-    return m_folder;
+    return m_metadataPage->getFolderPath();
 }
 
-void NewComicWizard::setBookMetadata(const Velbin::BookMetadata& metadata)
+void NewComicWizard::accept()
 {
-    m_metadata = metadata;
+    m_metadata = Velbin::BookMetadata();
+    m_metadata.bookType = m_panelPage->isVirtualPanel() ? Velbin::MANGA_BOOK : Velbin::COMIC_BOOK;
+    m_metadata.language = m_panelPage->getLanguage();
+    m_metadata.originalWidth = m_panelPage->getOrigX();
+    m_metadata.originalHeight = m_panelPage->getOrigY();
+    m_metadata.author = m_metadataPage->getAuthor();
+    m_metadata.title = m_metadataPage->getBookTitle();
+    m_metadata.publisher = m_metadataPage->getPublisher();
+    m_metadata.folderPath = m_metadataPage->getFolderPath();
+    m_metadata.cover
+        = Velbin::CoverImage(QStringLiteral("cover-image"), m_metadataPage->getCoverImagePath());
+    m_metadata.coverCopied = false;
+    m_metadata.borderWidth = m_metadataPage->getBorderWidth();
+    m_metadata.borderColor = m_metadataPage->getBorderColor();
+    m_metadata.orientation = static_cast<Velbin::BookOrientation>(m_panelPage->getOrientation());
+    m_metadata.setPanelMovementDirection(
+        static_cast<Velbin::PanelMovementDirection>(m_metadataPage->getPanelMovementDirection()));
+    m_metadata.setPageTurnDirection(
+        static_cast<Velbin::PageTurnDirection>(m_panelPage->getPageTurnDirection()));
+    m_metadata.tocPath = m_metadataPage->getHtmlToc();
+    m_metadata.tocCopied = false;
+    m_metadata.hdImages = m_panelPage->isHDImages();
+    // A comic or manga book is laid out page by page, starting on the left.
+    m_metadata.layoutType = Velbin::BOOKLAYOUT_NONE;
+    m_metadata.startSide = Velbin::STARTSIDE_LEFT;
+    BookFolderRules::rememberFolders(m_metadata.folderPath);
+    QWizard::accept();
 }
 
-void NewComicWizard::setFolderPath(const QString& folder)
+void NewComicWizard::reject()
 {
-    m_folder = folder;
+    if (WizardFrame::confirmCancel(this))
+        QWizard::reject();
+}
+
+void NewComicWizard::handleCompleteChanged()
+{
+    WizardFrame::updateButtons(this);
 }

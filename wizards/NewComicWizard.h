@@ -5,28 +5,41 @@
 
 #include <QWizard>
 
-// TEMPORARY stand-in until the comic and manga wizard exists: one page that says so. It
-// gives a comic book record and a folder that a caller may set beforehand.
+class MetaDataPage;
+class PanelSelectionPage;
+class SideBarWidget;
+
+// The two-step wizard that collects a new comic or manga book: language, panels, orientation,
+// page turn and canvas, then metadata, cover, folder and the advanced settings.
 class NewComicWizard : public QWizard
 {
     Q_OBJECT
 
 public:
     explicit NewComicWizard(QWidget* parent = nullptr);
+    ~NewComicWizard() override;
 
     Velbin::BookMetadata getBookMetadata() const;
     QString getFolderPath() const;
 
-    // Stand-in only: what the wizard gives once accepted.
-    void setBookMetadata(const Velbin::BookMetadata& metadata);
-    void setFolderPath(const QString& folder);
+    PanelSelectionPage* panelSelectionPage() const { return m_panelPage; }
+    MetaDataPage* metaDataPage() const { return m_metadataPage; }
+
+public slots:
+    void accept() override;
+    void reject() override;
 
 signals:
-    void emitConsoleMessage(const QString& message);
+    void emitConsoleMessage(const QString& msg);
+
+private slots:
+    void handleCompleteChanged();
 
 private:
+    PanelSelectionPage* m_panelPage;
+    MetaDataPage* m_metadataPage;
+    SideBarWidget* m_sideBar;
     Velbin::BookMetadata m_metadata;
-    QString m_folder;
 };
 
 #endif

@@ -26,6 +26,8 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWizard>
 
 using namespace Velbin;
 using namespace ControllerFixture;

@@ -10,7 +10,6 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
-#include "mainwindow/ConfirmationDialog.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "panels/PropertiesBridge.h"
@@ -23,6 +22,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -279,20 +279,19 @@ private slots:
         QCOMPARE(menu->actions().at(1)->isVisible(), shown);
     }
 
-    // Text detection comes later: the entry tells the author so and changes nothing.
-    void textDetectionIsNotAvailableYet()
+    // Text detection needs a page and a tap target: without them the entry opens nothing.
+    void textDetectionWithoutTapTargetDoesNothing()
     {
         KidsBookDesignView view;
-        QString shown;
+        QPointer<QWidget> shown;
         QTimer::singleShot(0, [&shown] {
-            if (auto* dialog
-                = qobject_cast<ConfirmationDialog*>(QApplication::activeModalWidget())) {
-                shown = dialog->text();
-                dialog->accept();
-            }
+            shown = QApplication::activeModalWidget();
+            if (shown)
+                shown->close();
         });
         view.ocr();
-        QVERIFY2(shown.contains("not available yet"), qPrintable(shown));
+        QTest::qWait(10);
+        QVERIFY(!shown);
     }
 
     void ignoreFlagSwallowsOneRequest()

@@ -1,0 +1,97 @@
+#include "designview/CSSEditingData.h"
+
+#include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTextCodec>
+
+namespace Velbin {
+
+const CSSEditingData CSSEditingData::INVALID;
+const char* const CSSEditingData::PAGE_SPECIFIC_DISPLAY_NAME
+    = QT_TRANSLATE_NOOP("QObject", "Page Specific CSS");
+
+namespace {
+// A stylesheet's text: a byte-order mark first, then an @charset rule, else UTF-8.
+QString readStyleSheet(const QString& path)
+{
+    const QByteArray bytes = QFileUtils::getContentsAsBytes(path);
+    if (QTextCodec::codecForUtfText(bytes, nullptr) == nullptr) {
+        static const QRegularExpression charset(
+            QStringLiteral("^@charset\\s+[\"']([^\"']+)[\"']\\s*;"));
+        const QRegularExpressionMatch match = charset.match(QString::fromLatin1(bytes.left(128)));
+        if (match.hasMatch()) {
+            QTextCodec* codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+            if (codec)
+                return codec->toUnicode(bytes);
+        }
+    }
+    return QFileUtils::getStyleSheetContents(path);
+}
+} // namespace
+
+CSSEditingData::CSSEditingData() = default;
+
+CSSEditingData::CSSEditingData(const QString& pageCSS)
+    : m_displayName(QCoreApplication::translate("QObject", PAGE_SPECIFIC_DISPLAY_NAME))
+    , m_css(pageCSS)
+    , m_readable(true)
+    , m_writable(true)
+    , m_fileLoaded(true)
+    , m_pageSpecific(true)
+    , m_loadedCss(pageCSS)
+{ }
+
+CSSEditingData::CSSEditingData(
+    const QString& path, const QString& displayName, const QString& bookFolder)
+    : m_path(path)
+    , m_displayName(displayName)
+    , m_bookFolder(bookFolder)
+{ }
+
+bool CSSEditingData::isInvalid() const
+{
+    return m_path.isEmpty() && !m_pageSpecific;
+}
+
+void CSSEditingData::setCSS(const QString& css)
+{
+    if (!isInvalid() && m_writable)
+        m_css = css;
+}
+
+void CSSEditingData::load()
+{
+    if (isInvalid() || m_fileLoaded)
+        return;
+    m_fileLoaded = true;
+    const QFileInfo info(m_path);
+    if (!info.isFile() || !info.isReadable())
+        return;
+    m_readable = true;
+    m_css = readStyleSheet(m_path);
+    m_loadedCss = m_css;
+    const bool inside
+        = m_bookFolder.isEmpty() || !PathUtils::pathInsideFolder(m_bookFolder, m_path).isNull();
+    m_writable = inside && info.isWritable();
+}
+
+bool CSSEditingData::save()
+{
+    if (isInvalid() || m_pageSpecific || !m_writable || !isModified())
+        return true;
+    const QString target
+        = m_bookFolder.isEmpty() ? m_path : PathUtils::pathInsideFolder(m_bookFolder, m_path);
+    if (target.isEmpty())
+        return false;
+    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + m_css.toUtf8();
+    if (!QFileUtils::writeBytesAtomically(target, bytes))
+        return false;
+    m_loadedCss = m_css;
+    return true;
+}
+
+} // namespace Velbin

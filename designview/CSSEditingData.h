@@ -1,0 +1,56 @@
+#ifndef STORIOLA_DESIGNVIEW_CSSEDITINGDATA_H
+#define STORIOLA_DESIGNVIEW_CSSEDITINGDATA_H
+
+#include <QMetaType>
+#include <QString>
+
+namespace Velbin {
+
+// One stylesheet of the CSS editing dialog: the page's own stylesheet, or a file the page
+// links. A file is read once, when it is first shown.
+class CSSEditingData
+{
+public:
+    static const CSSEditingData INVALID;
+    static const char* const PAGE_SPECIFIC_DISPLAY_NAME;
+
+    CSSEditingData();
+    // The page's own stylesheet.
+    explicit CSSEditingData(const QString& pageCSS);
+    // A stylesheet file, not read yet. A file outside bookFolder (when one is given) is
+    // never written.
+    CSSEditingData(
+        const QString& path, const QString& displayName, const QString& bookFolder = QString());
+
+    bool isInvalid() const;
+    bool isReadable() const { return m_readable; }
+    bool isWritable() const { return m_writable; }
+    bool isPageSpecific() const { return m_pageSpecific; }
+    bool isModified() const { return m_css != m_loadedCss; }
+    QString css() const { return m_css; }
+    QString displayName() const { return m_displayName; }
+    QString path() const { return m_path; }
+
+    void setCSS(const QString& css);
+    void load();
+    // Writes a changed, writable file as UTF-8 with a byte-order mark, replacing it whole.
+    // True when there was nothing to write or it was written.
+    bool save();
+
+private:
+    QString m_path;
+    QString m_displayName;
+    QString m_css;
+    bool m_readable = false;
+    bool m_writable = false;
+    bool m_fileLoaded = false;
+    bool m_pageSpecific = false;
+    QString m_bookFolder;
+    QString m_loadedCss;
+};
+
+} // namespace Velbin
+
+Q_DECLARE_METATYPE(Velbin::CSSEditingData)
+
+#endif

@@ -1,0 +1,44 @@
+#ifndef STORIOLA_DESIGNVIEW_TEXTDETECTION_H
+#define STORIOLA_DESIGNVIEW_TEXTDETECTION_H
+
+#include <QImage>
+#include <QList>
+#include <QRect>
+#include <QString>
+
+class QWebFrame;
+class QWidget;
+
+namespace Velbin {
+class KidsBookPage;
+}
+
+// Text detection for a tap target of a children's book page: the artwork as the design frame
+// shows it is cut at the tap target, turned grey and recognised; the author reviews the text,
+// which then becomes the tap target's pop-up text.
+class TextDetection
+{
+public:
+    // One artwork image and the view rectangle its element takes in the design frame.
+    struct Artwork
+    {
+        QString path;
+        QRect viewRect;
+    };
+
+    // A view rectangle at artwork scale: each length v becomes 2·v/zoom.
+    static QRect toArtwork(const QRect& viewRect, double zoom);
+    // The design frame's artwork drawn as the frame shows it: a white canvas of the frame's
+    // artwork size with each image scaled (aspect ratio ignored, no smoothing) onto its rect.
+    static QImage compose(const QList<Artwork>& artworks, const QSize& frameViewSize, double zoom);
+    // The rectangle of the image in grey, g = (11·red + 16·green + 5·blue) >> 5.
+    static QImage grey(const QImage& region);
+
+    // The whole run for the current edit element of the design frame, a tap target. Tells the
+    // author about a failure; the pop-up changes only when the author accepts the text.
+    // True when the pop-up was changed.
+    static bool detect(
+        QWebFrame* designFrame, Velbin::KidsBookPage* page, double zoom, QWidget* parent);
+};
+
+#endif

@@ -1,0 +1,338 @@
+#include "../model/KidsFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/SmallDisk.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/CSSEditingDialog.h"
+#include "designview/CSSEditingJSB.h"
+#include "designview/KidsBookDesignView.h"
+#include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWebFrame>
+
+#include <memory>
+
+using Velbin::CSSEditingData;
+using Velbin::CSSEditingJSB;
+
+namespace {
+const QByteArray BOM("\xEF\xBB\xBF");
+
+bool writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+QVariant evaluate(CSSEditingDialog& dialog, const QString& script)
+{
+    return dialog.editorView()->page()->mainFrame()->evaluateJavaScript(script);
+}
+
+bool waitForEditor(CSSEditingDialog& dialog)
+{
+    return SignalWaiter::waitUntil([&] {
+        return evaluate(dialog,
+            QStringLiteral("typeof WQCSSEdit !== 'undefined' && WQCSSEdit.editor !== null "
+                           "&& typeof leftPage === 'undefined'"))
+            .toBool();
+    });
+}
+
+// Selects the entry and waits until the editor page of it has been built.
+bool select(CSSEditingDialog& dialog, int index)
+{
+    evaluate(dialog, QStringLiteral("var leftPage = true;"));
+    dialog.entryList()->setCurrentIndex(index);
+    return waitForEditor(dialog);
+}
+
+QString editorText(CSSEditingDialog& dialog)
+{
+    return evaluate(dialog, QStringLiteral("WQCSSEdit.getEditedCSS();")).toString();
+}
+
+void setEditorText(CSSEditingDialog& dialog, const QString& text)
+{
+    QString literal = text;
+    literal.replace(QLatin1Char('\\'), QStringLiteral("\\\\"))
+        .replace(QLatin1Char('"'), QStringLiteral("\\\""))
+        .replace(QLatin1Char('\n'), QStringLiteral("\\n"));
+    evaluate(dialog, QStringLiteral("WQCSSEdit.editor.setValue(\"%1\");").arg(literal));
+}
+
+QString status(CSSEditingDialog& dialog)
+{
+    return evaluate(dialog, QStringLiteral("document.getElementById('status').textContent"))
+        .toString()
+        .trimmed();
+}
+} // namespace
+
+class CSSEditingDialogTest : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    // A book folder with a page folder "OEBPS/page" and stylesheets a.css (page folder),
+    // b.css (book level, linked as "../b.css").
+    struct Book
+    {
+        QString root;
+        QString pageFolder;
+        QString a;
+        QString b;
+    };
+
+    Book makeBook()
+    {
+        Book book;
+        book.root = m_dir.filePath(QStringLiteral("book%1").arg(++m_case));
+        book.pageFolder = book.root + QStringLiteral("/OEBPS/page");
+        book.a = book.pageFolder + QStringLiteral("/a.css");
+        book.b = book.root + QStringLiteral("/OEBPS/b.css");
+        writeBytes(book.a, "p { color: red; }\n");
+        writeBytes(book.b, "h1 { color: blue; }\n");
+        return book;
+    }
+
+private slots:
+    void listShowsPageCSSFirstThenTheLinks()
+    {
+        const Book book = makeBook();
+        CSSEditingDialog dialog({ QStringLiteral("a.css"), QStringLiteral("../b.css") },
+            QStringLiteral("body { margin: 0; }"), book.pageFolder, nullptr, book.root);
+        QComboBox* list = dialog.entryList();
+        QCOMPARE(list->count(), 3);
+        QCOMPARE(list->itemText(0), QStringLiteral("Page Specific CSS"));
+        QCOMPARE(list->itemText(1), QStringLiteral("a.css"));
+        QCOMPARE(list->itemText(2), QStringLiteral("../b.css"));
+        QVERIFY(dialog.getCSSData(0).isPageSpecific());
+        QCOMPARE(dialog.getCSSData(1).path(), book.a);
+        QCOMPARE(dialog.getCSSData(2).path(), book.b);
+        QVERIFY(dialog.getCSSData(-1).isInvalid());
+        QVERIFY(waitForEditor(dialog));
+        QCOMPARE(editorText(dialog), QStringLiteral("body { margin: 0; }"));
+        QCOMPARE(status(dialog), QString());
+    }
+
+    void editsSurviveSwitchingEntries()
+    {
+        const Book book = makeBook();
+        CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
+            book.pageFolder, nullptr, book.root);
+        QVERIFY(waitForEditor(dialog));
+        setEditorText(dialog, QStringLiteral("body { color: green; }"));
+        QVERIFY(select(dialog, 1));
+        QCOMPARE(editorText(dialog), QStringLiteral("p { color: red; }\n"));
+        setEditorText(dialog, QStringLiteral("p { color: navy; }"));
+        QVERIFY(select(dialog, 0));
+        QCOMPARE(editorText(dialog), QStringLiteral("body { color: green; }"));
+        QVERIFY(select(dialog, 1));
+        QCOMPARE(editorText(dialog), QStringLiteral("p { color: navy; }"));
+    }
+
+    void saveWritesOnlyTheChangedFile()
+    {
+        const Book book = makeBook();
+        const QByteArray bBefore = readBytes(book.b);
+        CSSEditingDialog dialog({ QStringLiteral("a.css"), QStringLiteral("../b.css") },
+            QStringLiteral("body {}"), book.pageFolder, nullptr, book.root);
+        QSignalSpy modified(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QVERIFY(waitForEditor(dialog));
+        QVERIFY(select(dialog, 1));
+        setEditorText(dialog, QStringLiteral("p { color: navy; }"));
+        QVERIFY(select(dialog, 2));
+        dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QCOMPARE(readBytes(book.a), BOM + QByteArray("p { color: navy; }"));
+        QCOMPARE(readBytes(book.b), bBefore);
+        QCOMPARE(modified.count(), 1);
+        QCOMPARE(modified.first().first().toString(), QStringLiteral("body {}"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), 1);
+    }
+
+    void cancelWritesNothing()
+    {
+        const Book book = makeBook();
+        const QByteArray aBefore = readBytes(book.a);
+        CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
+            book.pageFolder, nullptr, book.root);
+        QSignalSpy modified(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        QVERIFY(waitForEditor(dialog));
+        QVERIFY(select(dialog, 1));
+        setEditorText(dialog, QStringLiteral("p { color: navy; }"));
+        dialog.findChild<QPushButton*>(QStringLiteral("pbCancel"))->click();
+        QCOMPARE(readBytes(book.a), aBefore);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(finished.first().first().toInt(), 0);
+    }
+
+    void unusableFilesAreReadOnly_data()
+    {
+        QTest::addColumn<QString>("link");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("readable");
+        QTest::newRow("missing") << "gone.css"
+                                 << "File inaccessible or does not exist!" << false;
+        QTest::newRow("outside the book") << "../../../x.css"
+                                          << "Read Only CSS File!" << true;
+    }
+
+    void unusableFilesAreReadOnly()
+    {
+        QFETCH(QString, link);
+        QFETCH(QString, message);
+        QFETCH(bool, readable);
+        const Book book = makeBook();
+        const QString outside = QDir::cleanPath(book.pageFolder + QLatin1Char('/') + link);
+        if (readable)
+            QVERIFY(writeBytes(outside, "div { color: gray; }\n"));
+        const QByteArray before = readBytes(outside);
+        CSSEditingDialog dialog(
+            { link }, QStringLiteral("body {}"), book.pageFolder, nullptr, book.root);
+        QVERIFY(waitForEditor(dialog));
+        QVERIFY(select(dialog, 1));
+        QCOMPARE(status(dialog), message);
+        const QVariantMap info = CSSEditingJSB(&dialog).getCSSInfo();
+        QCOMPARE(info.value(QStringLiteral("readOnly")).toBool(), true);
+        QCOMPARE(info.value(QStringLiteral("status")).toString(), message);
+        // Even text put in by a script is never written.
+        setEditorText(dialog, QStringLiteral("div { color: black; }"));
+        dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QCOMPARE(readBytes(outside), before);
+        QCOMPARE(dialog.result(), 1);
+    }
+
+    void encodingsAreReadAndUTF8IsWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("shown");
+        const QString text = QStringLiteral("p::after { content: \"é\"; }");
+        QTest::newRow("UTF-8 without byte-order mark") << text.toUtf8() << text;
+        QTest::newRow("UTF-8 with byte-order mark") << BOM + text.toUtf8() << text;
+        QTest::newRow("@charset windows-1252")
+            << QByteArray("@charset \"windows-1252\";\np::after { content: \"\x80\"; }")
+            << QStringLiteral("@charset \"windows-1252\";\np::after { content: \"€\"; }");
+    }
+
+    void encodingsAreReadAndUTF8IsWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, shown);
+        const Book book = makeBook();
+        QVERIFY(writeBytes(book.a, bytes));
+        CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
+            book.pageFolder, nullptr, book.root);
+        QVERIFY(waitForEditor(dialog));
+        QVERIFY(select(dialog, 1));
+        QCOMPARE(editorText(dialog), shown);
+        setEditorText(dialog, QStringLiteral("p::after { content: \"ü é\"; }"));
+        dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QCOMPARE(
+            readBytes(book.a), BOM + QStringLiteral("p::after { content: \"ü é\"; }").toUtf8());
+    }
+
+    void failedWriteIsReported()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("mounting a small disk needs the administrator's rights");
+        const QString root = disk.path() + QStringLiteral("/book");
+        const QString css = root + QStringLiteral("/a.css");
+        QVERIFY(writeBytes(css, "p {}\n"));
+        CSSEditingDialog dialog(
+            { QStringLiteral("a.css") }, QStringLiteral("body {}"), root, nullptr, root);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        QVERIFY(waitForEditor(dialog));
+        QVERIFY(select(dialog, 1));
+        setEditorText(dialog, QStringLiteral("p { color: navy; }"));
+        QVERIFY(disk.setReadOnly(true));
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QVERIFY(answerer.done());
+        QVERIFY(answerer.seen().first().contains(QStringLiteral("a.css")));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(readBytes(css), QByteArray("p {}\n"));
+        QVERIFY(disk.setReadOnly(false));
+    }
+    // As an author does it: Edit CSS on a children's page, a colour changed in one linked
+    // stylesheet, Save; the page shows the colour and no other stylesheet changed.
+    void editingFromTheDesignView()
+    {
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        std::unique_ptr<Velbin::KidsBook> book
+            = KidsFixture::newBook(freshFolder(m_dir), Velbin::BOOKLAYOUT_SINGLEPAGE, 1920, 1200);
+        auto* page
+            = qobject_cast<Velbin::KidsBookPage*>(book->insertImagePage(Velbin::KIDS_BOOK, 0));
+        QVERIFY(page);
+        KidsBookDesignView view;
+        view.resize(1200, 900);
+        QSignalSpy ready(&view, &DesignView::pageLoaded);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        const QStringList links = view.getAllCSS();
+        QVERIFY2(!links.isEmpty(), "the page links no stylesheet");
+        const QDir pageFolder = QFileInfo(page->getHTMLPath()).absoluteDir();
+        QMap<QString, QByteArray> before;
+        for (const QString& link : links)
+            before.insert(link, readBytes(pageFolder.absoluteFilePath(link)));
+
+        ready.clear();
+        view.showCSSEditingDialog();
+        CSSEditingDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<CSSEditingDialog*>(widget))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        QVERIFY(waitForEditor(*dialog));
+        const QString edited = links.last();
+        QVERIFY(select(*dialog, dialog->entryList()->findText(edited)));
+        QCOMPARE(status(*dialog), QString());
+        setEditorText(*dialog,
+            editorText(*dialog) + QStringLiteral("\nbody { color: rgb(1, 2, 3) !important; }"));
+        ready.clear();
+        dialog->findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        for (const QString& link : links) {
+            const QByteArray now = readBytes(pageFolder.absoluteFilePath(link));
+            if (link == edited)
+                QVERIFY2(now.contains("rgb(1, 2, 3)"), qPrintable(link));
+            else
+                QCOMPARE(now, before.value(link));
+        }
+        QCOMPARE(DesignView::getDesignHtmlFrame(view.getWebView())
+                     ->evaluateJavaScript(QStringLiteral("getComputedStyle(document.body).color"))
+                     .toString(),
+            QStringLiteral("rgb(1, 2, 3)"));
+    }
+};
+
+STORIOLA_TEST(CSSEditingDialogTest)
+#include "tst_cssediting.moc"

@@ -1,0 +1,161 @@
+#include "ComicWizardFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestRegistry.h"
+
+#include "foundation/WQSettings.h"
+#include "wizards/BookMetadataDialog.h"
+#include "wizards/MetaDataPage.h"
+#include "wizards/PanelSelectionPage.h"
+
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTest>
+
+using namespace Velbin;
+using Velbin::Settings::WQSettings;
+
+class BookMetadataDialogTest : public QObject
+{
+    Q_OBJECT
+
+    // A comic book in the fixture's folder "book" whose cover is "cover.jpg" there.
+    BookMetadata comicBook(ComicWizardFixture& files)
+    {
+        BookMetadata metadata;
+        metadata.bookType = COMIC_BOOK;
+        metadata.title = QStringLiteral("Harbour");
+        metadata.author = QStringLiteral("Ana");
+        metadata.language = QStringLiteral("en");
+        metadata.folderPath = files.path(QStringLiteral("book"));
+        files.writeFile(QStringLiteral("book/cover.jpg"));
+        metadata.cover = CoverImage(QStringLiteral("cover-id"), QStringLiteral("cover.jpg"));
+        metadata.coverCopied = true;
+        metadata.tocCopied = true;
+        return metadata;
+    }
+
+    static bool okEnabled(BookMetadataDialog& dialog)
+    {
+        auto* box = dialog.findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+        return box->button(QDialogButtonBox::Ok)->isEnabled();
+    }
+
+private slots:
+    void languageIsKeptOnOk_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::newRow("in the list") << "ja";
+        QTest::newRow("not in the list") << "tlh";
+    }
+
+    void languageIsKeptOnOk()
+    {
+        QFETCH(QString, language);
+        ComicWizardFixture files;
+        BookMetadata metadata = comicBook(files);
+        metadata.language = language;
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        QVERIFY(okEnabled(dialog));
+        dialog.accept();
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(dialog.getBookMetadata().language, language);
+        QCOMPARE(int(dialog.getBookMetadata().bookType), int(COMIC_BOOK));
+    }
+
+    void canvasIsLockedWithPages()
+    {
+        ComicWizardFixture files;
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(comicBook(files));
+        auto* width = dialog.panelSelectionPage()->findChild<QSpinBox*>(QStringLiteral("spnWidth"));
+        QVERIFY(width->isEnabled());
+        dialog.setOrigResDisabled(true);
+        QVERIFY(!width->isEnabled());
+        QVERIFY(!dialog.panelSelectionPage()
+                     ->findChild<QWidget*>(QStringLiteral("panelTypeContainer"))
+                     ->isEnabled());
+        QVERIFY(!dialog.metaDataPage()
+                     ->findChild<QWidget*>(QStringLiteral("folderContainer"))
+                     ->isEnabled());
+    }
+
+    void coverIsReplacedOnlyByAnotherFile_data()
+    {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<bool>("replaced");
+        // The old name is part of the new path, yet it is another file.
+        QTest::newRow("another file") << "photos/bookcover.jpg" << true;
+        QTest::newRow("the same file") << "book/cover.jpg" << false;
+        QTest::newRow("unchanged field") << "" << false;
+    }
+
+    void coverIsReplacedOnlyByAnotherFile()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(bool, replaced);
+        ComicWizardFixture files;
+        const BookMetadata metadata = comicBook(files);
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        auto* cover = dialog.metaDataPage()->findChild<QLineEdit*>(QStringLiteral("txtCoverImage"));
+        QCOMPARE(cover->text(), files.path(QStringLiteral("book/cover.jpg")));
+        if (!chosen.isEmpty())
+            cover->setText(files.writeFile(chosen));
+        dialog.accept();
+        const BookMetadata result = dialog.getBookMetadata();
+        QCOMPARE(result.cover.getCoverItemId(), QStringLiteral("cover-id"));
+        QCOMPARE(result.coverCopied, !replaced);
+        QCOMPARE(result.cover.getCoverPath(),
+            replaced ? files.path(chosen) : QStringLiteral("cover.jpg"));
+    }
+
+    void cancelledBrowseKeepsTheField_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<QString>("field");
+        QTest::newRow("cover") << "btnCoverImage"
+                               << "txtCoverImage";
+        QTest::newRow("table of contents") << "btnHtmlTocBrowse"
+                                           << "txtHtmlToc";
+    }
+
+    void cancelledBrowseKeepsTheField()
+    {
+        QFETCH(QString, button);
+        QFETCH(QString, field);
+        ComicWizardFixture files;
+        BookMetadata metadata = comicBook(files);
+        metadata.tocPath = QStringLiteral("toc.html");
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        auto* edit = dialog.metaDataPage()->findChild<QLineEdit*>(field);
+        const QString before = edit->text();
+        QVERIFY(!before.isEmpty());
+        WQSettings* settings = WQSettings::getInstance();
+        const QString resources = settings->getDefaultPath(WQSettings::RESOURCES_DIR);
+        DialogAnswerer answerer(
+            { DialogAnswerer::Answer("QFileDialog", DialogAnswerer::reject()) });
+        dialog.metaDataPage()->findChild<QPushButton*>(button)->click();
+        QVERIFY(answerer.done());
+        QCOMPARE(edit->text(), before);
+        QCOMPARE(settings->getDefaultPath(WQSettings::RESOURCES_DIR), resources);
+    }
+
+    void okClearsTocCopied()
+    {
+        ComicWizardFixture files;
+        BookMetadata metadata = comicBook(files);
+        metadata.tocPath = QStringLiteral("toc.html");
+        BookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        dialog.accept();
+        QVERIFY(!dialog.getBookMetadata().tocCopied);
+        QCOMPARE(dialog.getBookMetadata().tocPath, files.path(QStringLiteral("book/toc.html")));
+    }
+};
+
+STORIOLA_TEST(BookMetadataDialogTest)
+#include "tst_bookmetadatadialog.moc"
