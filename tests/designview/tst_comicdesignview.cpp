@@ -28,21 +28,6 @@ namespace {
 
 const int WAIT_MS = 60000;
 
-// Three framed panels on white: one across the top, two side by side below it.
-QImage drawnPage(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 6));
-    const int w = size.width();
-    const int h = size.height();
-    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
-    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    return image;
-}
-
 bool waitForScaling()
 {
     return QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS);
@@ -64,7 +49,7 @@ private:
     std::unique_ptr<ComicBook> m_book;
     int m_count = 0;
 
-    ComicPage* newPage(const QImage& image = drawnPage(QSize(600, 960)))
+    ComicPage* newPage(const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
     {
         const QString folder = m_dir.filePath(QString("book%1").arg(++m_count));
         m_book.reset(qobject_cast<ComicBook*>(

@@ -17,21 +17,6 @@ namespace {
 
 const int WAIT_MS = 60000;
 
-// Three framed panels on white: one across the top, two side by side below it.
-QImage drawnPage(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 8));
-    const int w = size.width();
-    const int h = size.height();
-    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
-    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    return image;
-}
-
 } // namespace
 
 // Panel detection in every page of a comic book, from the main window.
@@ -61,7 +46,7 @@ private:
             return nullptr;
         for (int i = 0; i < pages; ++i) {
             const QString source = folder + QString("-source%1.png").arg(i);
-            BookFixture::writeImage(source, drawnPage(QSize(1200, 1920)));
+            BookFixture::writeImage(source, BookFixture::threePanelPage(QSize(1200, 1920), 8));
             book->insertImagePage(COMIC_BOOK, book->getPageCount())
                 ->updateImagePath(source, "p-", QRect());
         }

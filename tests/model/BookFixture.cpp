@@ -10,6 +10,7 @@
 #include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
 
@@ -240,6 +241,20 @@ QImage plainImage(const QSize& size, const QColor& color)
 {
     QImage image(size, QImage::Format_RGB32);
     image.fill(color);
+    return image;
+}
+
+QImage threePanelPage(const QSize& size, int penWidth)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, penWidth));
+    const int w = size.width();
+    const int h = size.height();
+    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
+    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
+    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
     return image;
 }
 

@@ -83,6 +83,8 @@ Velbin::BookMetadata metadata(Velbin::BookType type = Velbin::COMIC_BOOK);
 // A noisy image does not compress: its file size follows its pixel count.
 QImage noisyImage(const QSize& size);
 QImage plainImage(const QSize& size, const QColor& color = Qt::red);
+// A comic page of three framed panels on white: one across the top, two side by side below.
+QImage threePanelPage(const QSize& size, int penWidth = 6);
 bool writeImage(const QString& path, const QImage& image);
 // Every file of a book but its log, relative to the book folder, with its bytes.
 QMap<QString, QByteArray> bookFiles(const QString& folder);

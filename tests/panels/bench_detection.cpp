@@ -27,20 +27,6 @@ namespace {
 
 const int PAGES = 10;
 
-QImage drawnPage(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 8));
-    const int w = size.width();
-    const int h = size.height();
-    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
-    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    return image;
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -64,7 +50,7 @@ int main(int argc, char** argv)
         Velbin::BookFactory::getInstance()->createBook(record, folder)));
     for (int i = 0; i < PAGES; ++i) {
         const QString source = folder + QStringLiteral("-source%1.png").arg(i);
-        BookFixture::writeImage(source, drawnPage(QSize(1200, 1920)));
+        BookFixture::writeImage(source, BookFixture::threePanelPage(QSize(1200, 1920), 8));
         book->insertImagePage(Velbin::COMIC_BOOK, i)->updateImagePath(source, "p-", QRect());
     }
     if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 120000))

@@ -22,21 +22,6 @@ namespace {
 
 const int WAIT_MS = 60000;
 
-// Three framed panels on white: one across the top, two side by side below it.
-QImage drawnPage(const QSize& size)
-{
-    QImage image(size, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setPen(QPen(Qt::black, 6));
-    const int w = size.width();
-    const int h = size.height();
-    painter.drawRect(w / 20, h / 20, w * 18 / 20, h * 8 / 20);
-    painter.drawRect(w / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    painter.drawRect(w * 11 / 20, h * 10 / 20, w * 8 / 20, h * 9 / 20);
-    return image;
-}
-
 bool waitForScaling()
 {
     return QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS);
@@ -85,7 +70,8 @@ private slots:
     // The panels found on the thread replace the page's list, in reading order.
     void threadFindsPanelsInReadingOrder()
     {
-        std::unique_ptr<ComicBook> book = makeBook({ drawnPage(QSize(600, 960)) });
+        std::unique_ptr<ComicBook> book
+            = makeBook({ BookFixture::threePanelPage(QSize(600, 960)) });
         ComicPage* page = comicPage(*book, 0);
         QVERIFY(page);
         RegionDetectionThread thread(page);
@@ -120,8 +106,8 @@ private slots:
     // The margin maxima follow the first page and stay when another page is previewed.
     void bookLevelMarginMaxima()
     {
-        std::unique_ptr<ComicBook> book
-            = makeBook({ drawnPage(QSize(1200, 1920)), drawnPage(QSize(400, 600)) });
+        std::unique_ptr<ComicBook> book = makeBook({ BookFixture::threePanelPage(QSize(1200, 1920)),
+            BookFixture::threePanelPage(QSize(400, 600)) });
         QVERIFY(waitForScaling());
         PaneDetectionSettingsDialog dialog(book.get());
         auto* left = dialog.findChild<QSpinBox*>("spnLeftMargin");
@@ -191,8 +177,8 @@ private slots:
 
     void bookLevelAcceptLeavesOverridingPages()
     {
-        std::unique_ptr<ComicBook> book
-            = makeBook({ drawnPage(QSize(600, 800)), drawnPage(QSize(600, 800)) });
+        std::unique_ptr<ComicBook> book = makeBook({ BookFixture::threePanelPage(QSize(600, 800)),
+            BookFixture::threePanelPage(QSize(600, 800)) });
         QVERIFY(waitForScaling());
         Comic::PaneDetectionParams own = comicPage(*book, 1)->getPaneDetectionParams();
         own.overrideBookSetting = true;
