@@ -63,6 +63,9 @@ CSSEditingDialog::CSSEditingDialog(const QStringList& styleSheets, const QString
 
 CSSEditingDialog::~CSSEditingDialog()
 {
+    // The editor's page reports its load as it goes away with this dialog's children.
+    if (m_editor)
+        m_editor->disconnect(this);
     delete m_cssBridge;
 }
 

@@ -59,6 +59,10 @@ MangaDesignView::MangaDesignView(QWidget* parent)
 
 MangaDesignView::~MangaDesignView()
 {
+    // The view's page reports its load as it goes away with this view's children, when this
+    // object is no longer a manga view.
+    if (m_webView)
+        m_webView->disconnect(this);
     delete m_imageManager;
 }
 
