@@ -78,7 +78,9 @@ void UpdateManager::init()
             m_readyUpdate = nullptr;
             delete stored;
         }
-    } else if (!stored->url().isEmpty() && stored->isNewerThanRunning() && servicesConfigured()) {
+    } else if (!stored->url().isEmpty() && stored->isNewerThanRunning() && servicesConfigured()
+        && !stored->hash().trimmed().isEmpty()
+        && !Utils::UpdateUtils::isFailedOffer(stored->major(), stored->minor(), stored->hash())) {
         // An interrupted download goes on.
         launchDownload(stored);
     } else {
@@ -133,6 +135,18 @@ void UpdateManager::downloadUpdate(UpdateInfo* update)
             logger().info(QStringLiteral("Ignoring older update v%1.%2")
                               .arg(update->major())
                               .arg(update->minor()));
+        delete update;
+        return;
+    }
+    if (update->hash().trimmed().isEmpty()) {
+        logger().warn(QStringLiteral("Ignoring an update offer without a digest"));
+        delete update;
+        return;
+    }
+    if (Utils::UpdateUtils::isFailedOffer(update->major(), update->minor(), update->hash())) {
+        logger().info(QStringLiteral("Not downloading v%1.%2 again: its download failed before")
+                          .arg(update->major())
+                          .arg(update->minor()));
         delete update;
         return;
     }

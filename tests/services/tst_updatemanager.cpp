@@ -279,6 +279,56 @@ private slots:
         QTEST(answer.details, "details");
     }
 
+    // A feed that keeps offering an installer whose digest never matches: it is downloaded
+    // a few times at the first check and never again, however many checks follow.
+    void badDigestIsNotDownloadedAtLaterChecks()
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(NetworkServices::CHECK_INTERVAL_KEY), 100);
+        settings.setValue(QLatin1String(NetworkServices::DOWNLOAD_RECHECK_KEY), 20);
+        m_server->setAnswerFor("/update.xml",
+            TestHttpServer::answer(200,
+                feed(m_server->url(QStringLiteral("/files/Setup.dmg")), md5("not the installer"))));
+        m_server->setAnswerFor("/files/Setup.dmg", TestHttpServer::answer(200, INSTALLER));
+        LogCapture log;
+        UpdateManager manager;
+        manager.init();
+        QTRY_VERIFY_WITH_TIMEOUT(requestsFor("/update.xml") >= 5, 20000);
+        manager.closeThreads();
+        QCOMPARE(requestsFor("/files/Setup.dmg"), UpdateDownloadThread::s_maxIntegrityFailures);
+        QVERIFY(log.contains(QStringLiteral("INFO"),
+            QStringLiteral("Not downloading v2.0 again: its download failed before")));
+        QCOMPARE(manager.readyUpdate(), nullptr);
+    }
+
+    void offersThatAreNotDownloaded_data()
+    {
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<QString>("failedHash");
+        QTest::addColumn<bool>("downloads");
+        const QString right = md5(INSTALLER);
+        QTest::newRow("no digest") << QString() << QString() << false;
+        QTest::newRow("failed before") << right << right << false;
+        QTest::newRow("failed with another digest") << right << md5("older") << true;
+    }
+
+    void offersThatAreNotDownloaded()
+    {
+        QFETCH(QString, hash);
+        QFETCH(QString, failedHash);
+        if (!failedHash.isEmpty())
+            Velbin::Utils::UpdateUtils::rememberFailedOffer(2, 0, failedHash);
+        m_server->setAnswerFor("/files/Setup.dmg", TestHttpServer::answer(200, INSTALLER));
+        UpdateManager manager;
+        UpdateInfo* offer = new UpdateInfo;
+        offer->setVersion(2, 0);
+        offer->setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
+        offer->setHash(hash);
+        manager.downloadUpdate(offer);
+        QTEST(manager.downloadThread() != nullptr, "downloads");
+        manager.closeThreads();
+    }
+
     void brokenReadyFileIsNotOffered()
     {
         const QString location = storeCompleted(2, 0, {});
@@ -292,6 +342,24 @@ private slots:
     }
 
 private:
+    // An update feed that offers version 2.0 at the address with the digest.
+    static QByteArray feed(const QString& url, const QString& hash)
+    {
+        return QStringLiteral("<updates><update major=\"1\" minor=\"3\"><macintosh major=\"2\" "
+                              "minor=\"0\" minOSVersionRequired=\"0\"><url>%1</url><hash>%2"
+                              "</hash></macintosh></update></updates>")
+            .arg(url, hash)
+            .toUtf8();
+    }
+
+    int requestsFor(const QByteArray& path) const
+    {
+        int count = 0;
+        for (const TestHttpServer::Request& request : m_server->requests())
+            count += request.target == path ? 1 : 0;
+        return count;
+    }
+
     // A finished download of the version, stored as the program keeps it; its path.
     QString storeCompleted(int major, int minor, const QMap<QString, QString>& notes)
     {
