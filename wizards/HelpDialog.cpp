@@ -71,13 +71,19 @@ void HelpDialog::setHtml(const QString& html)
 {
     const QUrl base = QUrl::fromLocalFile(
         QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help.html")));
-    QWebPage scratch;
-    scratch.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    scratch.mainFrame()->setHtml(html, base);
-    const QWebElement document = scratch.mainFrame()->documentElement();
-    Velbin::QWebUtils::injectScriptTags(document,
-        Velbin::ScriptUtils::getScriptList(QString::fromLatin1(HELP_SCRIPT), {}), QString());
-    m_ui->webView->setHtml(document.toOuterXml(), QUrl());
+    QString withScripts;
+    {
+        // The scratch page goes before the view loads the result: its stylesheet and picture
+        // loads, cancelled as it goes, must not be the ones the view shares.
+        QWebPage scratch;
+        scratch.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        scratch.mainFrame()->setHtml(html, base);
+        const QWebElement document = scratch.mainFrame()->documentElement();
+        Velbin::QWebUtils::injectScriptTags(document,
+            Velbin::ScriptUtils::getScriptList(QString::fromLatin1(HELP_SCRIPT), {}), QString());
+        withScripts = document.toOuterXml();
+    }
+    m_ui->webView->setHtml(withScripts, QUrl());
 }
 
 void HelpDialog::initBridge()
