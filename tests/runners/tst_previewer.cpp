@@ -85,12 +85,28 @@ private slots:
         QDir(QDir::home().filePath("Applications")).removeRecursively();
     }
 
+    // No key, or an empty one as the preferences store it when no previewer was found then:
+    // the previewer installed since is looked up and started.
+    void absentKeyStartsTheFoundPreviewer_data()
+    {
+        QTest::addColumn<bool>("keySet");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("key absent") << false << QString();
+        QTest::newRow("empty key") << true << "";
+        QTest::newRow("only blanks") << true << "  ";
+    }
+
     void absentKeyStartsTheFoundPreviewer()
     {
+        QFETCH(bool, keySet);
+        QFETCH(QString, location);
+        if (keySet)
+            QSettings().setValue(KEY, location);
         const QString installed = installFake(QDir::home().filePath("Applications"));
         QCOMPARE(VelbinPreviewerHelper::getPreviewerLocation(), installed);
 
-        const QString record = m_dir.filePath("absent-key.record");
+        const QString record
+            = m_dir.filePath(QString("%1.record").arg(QLatin1String(QTest::currentDataTag())));
         Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
         VelbinPreviewerHelper helper;
         QSignalSpy errors(&helper, &VelbinPreviewerHelper::showErrorDialog);
@@ -102,7 +118,7 @@ private slots:
         QCOMPARE(errors.count(), 0);
         QCOMPARE(helper.getLocation(), installed);
         QVERIFY(log.contains("INFO", "Opening previewer"));
-        QVERIFY(!QSettings().contains(KEY));
+        QCOMPARE(QSettings().contains(KEY), keySet);
     }
 
     void pathsWithBlanksArriveWhole()
