@@ -1,6 +1,7 @@
 #include "wizards/HelpDialog.h"
 
 #include "foundation/Constants.h"
+#include "foundation/DesktopUtils.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -11,7 +12,6 @@
 #include "ui_HelpDialog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -101,14 +101,14 @@ void HelpDialog::openLink(const QString& link)
     if (link.startsWith(QLatin1String("http"))) {
         const QUrl url(link);
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-            QDesktopServices::openUrl(url);
+            DesktopUtils::openUrl(url, this);
         return;
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const QString path = PathUtils::pathInsideFolder(folder, link);
     if (path.isEmpty() || !isUserGuide(path))
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    DesktopUtils::openUrl(QUrl::fromLocalFile(path), this);
 }
 
 QString HelpDialog::helpPage(const QString& name)

@@ -1,4 +1,6 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "foundation/Constants.h"
 #include "foundation/QFileUtils.h"
 #include "wizards/HelpDialog.h"
 
@@ -125,6 +127,21 @@ private slots:
             QCOMPARE(links.urls.first(), QUrl(opened));
         QCOMPARE(dialog.webView()->page()->mainFrame()->findFirstElement("#text").toPlainText(),
             QString("Stay"));
+    }
+
+    // A link that no program on the desktop opens tells the author its address.
+    void linkWithoutProgramTellsTheAuthor()
+    {
+        HelpDialog dialog;
+        show(dialog, page("<a id='link' href='https://guide.example/a'>go</a>"));
+        if (QTest::currentTestFailed())
+            return;
+        DialogAnswerer answers({ DialogAnswerer::accept() });
+        click(dialog, "#link");
+        QTRY_VERIFY(answers.done());
+        QCOMPARE(answers.seen(),
+            QStringList(Velbin::APP_LONG_NAME
+                + "\nNo program on this computer could open https://guide.example/a."));
     }
 
     // A user guide beside the program opens as a local file.
