@@ -1,6 +1,7 @@
 #include "services/UpdateManager.h"
 
 #include "foundation/Constants.h"
+#include "foundation/DesktopUtils.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
@@ -11,6 +12,7 @@
 #include "services/UpdateUtils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -238,6 +240,11 @@ void UpdateManager::runUpdate()
     if (launcher.isEmpty()
         || !QProcess::startDetached(launcher, QStringList() << m_readyUpdate->saveLocation())) {
         logger().error(QStringLiteral("Couldn't launch downloaded update"));
+        DesktopUtils::showOpenFailure(
+            tr("The installer of the update could not be started: %1")
+                .arg(QDir::toNativeSeparators(m_readyUpdate->saveLocation())),
+            tr("You can start it yourself once %1 has closed.").arg(Velbin::APP_LONG_NAME),
+            m_dialogParent);
     }
 }
 

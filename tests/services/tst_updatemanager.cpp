@@ -66,6 +66,12 @@ public:
             QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
+            // A notice with OK alone is no update prompt.
+            if (!box->button(button) && box->button(QMessageBox::Ok)) {
+                notices << box->windowTitle() + QLatin1Char('\n') + box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
             ++shown;
             text = box->text();
             details = box->detailedText();
@@ -77,6 +83,7 @@ public:
     int shown = 0;
     QString text;
     QString details;
+    QStringList notices;
 };
 
 } // namespace
@@ -253,6 +260,12 @@ private slots:
         QCOMPARE(log.contains(
                      QStringLiteral("ERROR"), QStringLiteral("Couldn't launch downloaded update")),
             !launched);
+        // The author learns where the installer is, to start it by hand.
+        QCOMPARE(answer.notices,
+            launched ? QStringList()
+                     : QStringList(Velbin::APP_LONG_NAME
+                         + QStringLiteral("\nThe installer of the update could not be started: ")
+                         + location));
         if (launched) {
             QTRY_COMPARE(readFile(program + QStringLiteral(".args")), location + QLatin1Char('\n'));
         }
