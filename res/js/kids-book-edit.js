@@ -760,6 +760,24 @@ function createWQKidsEdit() {
         $element.children().each(function () { cleanElement(this); });
     }
 
+    // The engine writes every address of a rule in full; those of the book's own files are
+    // saved relative to the page, as the stylesheet file holds them, so that the book can be
+    // moved. An address outside the book is kept as it is.
+    function relativeUrls(text) {
+        var base = $("style." + CustomTagClasses.editingStyle).last().attr("href");
+        if (isEmpty(base) || typeof richtextBridge === "undefined" || !richtextBridge
+            || typeof richtextBridge.getRelativizedPath !== "function")
+            return text;
+        return text.replace(/url\(\s*(["']?)(file:[^"')]*)\1\s*\)/gi, function (whole, quote, address) {
+            var relative = richtextBridge.getRelativizedPath(base, address);
+            if (isEmpty(relative)) {
+                console.log("Page stylesheet: " + address + " lies outside the book and is kept as it is");
+                return whole;
+            }
+            return "url(" + relative + ")";
+        });
+    }
+
     function getStyleSheetFromDOM() {
         if (!pageLoaded) {
             console.log("Page not loaded");
@@ -783,7 +801,7 @@ function createWQKidsEdit() {
                 else
                     ruleText = ruleText.replace(image, path);
             }
-            text += ruleText + "\r\n";
+            text += relativeUrls(ruleText) + "\r\n";
         }
         return text;
     }

@@ -10,8 +10,10 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/ScaleImageThread.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
 #include "services/MetricManager.h"
@@ -616,6 +618,61 @@ private slots:
             run("WQKidsEdit.shiftPageLeft(undefined, 1)[0].content").toString(), QString("Right"));
         QCOMPARE(run("WQKidsEdit.getElementsData(0)[0].content").toString(), QString("Right"));
         QVERIFY(run("WQKidsEdit.getElementsData(1) === undefined").toBool());
+    }
+
+    // Pages edited here keep their artwork when the book is moved to another folder: the
+    // page script saves the addresses of the book's own files relative to the page.
+    void editedPagesKeepTheirArtworkInAMovedBook()
+    {
+        const QString folder = freshFolder(m_dir);
+        m_view.reset();
+        m_book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        for (int i = 0; i < 3; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, i));
+            page->updateImagePath(
+                LEFT_PAGE, image(m_dir.path(), QString("art%1").arg(i)), QString(), QRect());
+        }
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        // The first two pages are edited, the third is not.
+        for (int i = 0; i < 2; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(unsigned(i)));
+            QVERIFY(show(page));
+            run("WQKidsEdit.addBaseTextWithTextPopup({left: 100, top: 100}, 300, 100, true);"
+                "var box = document.getElementById('mrvk-wq-txt-cont-1');"
+                "box.style.left = '400px'; WQKidsEdit.moveRegion(box);");
+            const QString css = styleSheet();
+            QVERIFY2(css.contains(QString("url(scaled-images/art%1.png)").arg(i)), qPrintable(css));
+            QVERIFY2(!css.contains("file:"), qPrintable(css));
+            m_view->saveToModel();
+        }
+        m_view.reset();
+        QVERIFY(m_book->save());
+        m_book.reset();
+
+        const QString moved = folder + "-moved";
+        QVERIFY(QDir().rename(folder, moved));
+        m_book = std::make_unique<KidsBook>(moved + "/content.opf");
+        QCOMPARE(m_book->getPageCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(unsigned(i)));
+            const QString file = QDir(QFileInfo(page->getHTMLPath()).absolutePath())
+                                     .filePath(page->getLayout()->pageCSSPath());
+            const QString saved = QFileUtils::getContents(file);
+            QVERIFY2(
+                saved.contains(QString("url(scaled-images/art%1.png)").arg(i)), qPrintable(saved));
+            QVERIFY2(!saved.contains("file:"), qPrintable(saved));
+            QCOMPARE(page->getImagePath(LEFT_PAGE),
+                moved + QString("/html/scaled-images/art%1.png").arg(i));
+            QVERIFY(QFileInfo::exists(page->getImagePath(LEFT_PAGE)));
+        }
+        // The moved book's edited page shows its own artwork in the design view.
+        QVERIFY(show(qobject_cast<KidsBookPage*>(m_book->getPage(0))));
+        const QString shown = run("window.getComputedStyle(document.getElementById('page-img'))"
+                                  ".backgroundImage")
+                                  .toString();
+        QVERIFY2(shown.contains(QUrl::fromLocalFile(moved + "/html/scaled-images/art0.png")
+                                    .toString(QUrl::FullyEncoded)),
+            qPrintable(shown));
     }
 
     void strayPopupReturnsToItsSide()
