@@ -675,6 +675,28 @@ private slots:
             qPrintable(shown));
     }
 
+    // Deleting a box removes the rules of that box, and no rule the author wrote for all.
+    void deletingABoxRemovesOnlyItsRules()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 200, 100, true);"
+            "WQKidsEdit.addBaseTextWithTextPopup({left: 500, top: 50}, 200, 100, true);");
+        // As the stylesheet dialog gives the page script the author's rules.
+        emit m_view->pageSpecificCSSModified(styleSheet()
+            + "a.app-mrvk-magnify { color: red; }\n"
+              "a.app-mrvk-magnify#mrvk-wq-anchor-1 { color: blue; }\n"
+              "a.app-mrvk-magnify#mrvk-wq-anchor-2 { color: green; }\n");
+        run("WQKidsEdit.removeBaseTextAndTextPopup(document.getElementById('mrvk-wq-anchor-1'));");
+        const QString css = styleSheet();
+        for (const char* kept : { "a.app-mrvk-magnify {", "a.app-mrvk-magnify#mrvk-wq-anchor-2",
+                 "#mrvk-wq-txt-cont-2 {", "#mrvk-wq-txt-2 {", "#mrvk-wq-txt-mag-2 {" })
+            QVERIFY2(css.contains(kept), qPrintable(kept + ("\n" + css)));
+        for (const char* gone :
+            { "anchor-1", "#mrvk-wq-txt-cont-1 ", "#mrvk-wq-txt-1 ", "#mrvk-wq-txt-mag-1 " })
+            QVERIFY2(!css.contains(gone), qPrintable(gone + ("\n" + css)));
+    }
+
     void strayPopupReturnsToItsSide()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_DOUBLEPAGESPREAD,
