@@ -697,6 +697,51 @@ private slots:
             QVERIFY2(!css.contains(gone), qPrintable(gone + ("\n" + css)));
     }
 
+    // Saving while an own-text pop-up is open: its styled text goes to the stylesheet, the
+    // handles and toolbar inside it do not, nor do rules an earlier save left for them.
+    void savingWithAnOpenPopupSavesOnlyItsText()
+    {
+        KidsBookPage* page = newPage(
+            BOOKLAYOUT_SINGLEPAGE, spreadBody({ popupBox(1, 50, "Text", "Own words", 1) }));
+        page->setCreatedStyleSheet(page->getCreatedStyleSheet()
+            + "#mrvk-wq-id-rtbar-mrvk-wq-txt-mag-1-7 { z-index: 90; }\n");
+        QVERIFY(show(page));
+        run("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"
+            "$('#mrvk-wq-txt-mag-1').prepend('<span style=\"color: red;\">Red</span> ');");
+        QCOMPARE(run("$('#mrvk-wq-txt-mag-1 .ui-resizable-handle').length").toInt(), 4);
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(!css.contains("z-index"), qPrintable(css));
+        QCOMPARE(css.count("#mrvk-wq-id-rtbar-"), 1);
+        QVERIFY2(css.contains(QRegularExpression("#mrvk-wq-id-rtbar-mrvk-wq-txt-mag-1-1 \\{ "
+                                                 "color: red; \\}")),
+            qPrintable(css));
+        m_view->saveToModel();
+        QCOMPARE(page->getCreatedStyleSheet(), css);
+        QCOMPARE(
+            run("$('#mrvk-wq-txt-mag-1 span[style]').first().text()").toString(), QString("Red"));
+    }
+
+    // A rule the page scripts cannot look up (an engine's own pseudo-element) is kept, and
+    // the rest of the page saved with it.
+    void unreadableSelectorKeepsTheSave()
+    {
+        KidsBookPage* page = newPage(
+            BOOKLAYOUT_SINGLEPAGE, spreadBody({ popupBox(1, 50, "Text", "", 1) }), 1200, 800);
+        page->setCreatedStyleSheet(
+            page->getCreatedStyleSheet() + "input::-webkit-input-placeholder { color: gray; }\n");
+        QVERIFY(show(page));
+        run("var box = document.getElementById('mrvk-wq-txt-cont-1');"
+            "box.style.left = '600px'; WQKidsEdit.moveRegion(box);");
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(css.contains(QRegularExpression("#mrvk-wq-txt-cont-1 \\{[^}]*left: 50%")),
+            qPrintable(css));
+        QVERIFY2(
+            css.contains("input::-webkit-input-placeholder { color: gray; }"), qPrintable(css));
+        QVERIFY(!run("rtbar.getStyleContent()").toString().isEmpty());
+    }
+
     void strayPopupReturnsToItsSide()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_DOUBLEPAGESPREAD,
