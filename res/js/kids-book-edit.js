@@ -686,10 +686,18 @@ function createWQKidsEdit() {
             selection.collapse(range.endContainer, range.endOffset);
     }
 
+    // New text makes the style element a new sheet: the rich-text controller must write its
+    // styles into that one, not into the sheet the element held before.
+    function replaceStyleSheet(text) {
+        editingStyleElement().text(text);
+        if (typeof rtbar !== "undefined")
+            rtbar.setStylesheet(editingSheet());
+    }
+
     function addEditingFunctionality() {
         if (typeof bridge !== "undefined" && bridge) {
             var connections = [
-                ["stylesheetModified", function (text) { editingStyleElement().text(text); }],
+                ["stylesheetModified", replaceStyleSheet],
                 ["emitAddBaseTextWithTextPopup", function () { self.addBaseTextWithTextPopupSlot(); }],
                 ["emitAddTapTargetWithTextPopup", function () { self.addTapTargetWithTextPopup(); }],
                 ["contextMenuCallback", contextMenuCallback],

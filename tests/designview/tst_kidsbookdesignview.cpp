@@ -556,6 +556,23 @@ private slots:
         QVERIFY2(!css.contains("b.png"), qPrintable(css));
     }
 
+    // After the stylesheet dialog gave the page new rules, styled text is still saved.
+    void styledTextIsSavedAfterTheStyleSheetChanged()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 500, 200, true);");
+        emit m_view->pageSpecificCSSModified(styleSheet() + "p { color: red; }\n");
+        run("var text = document.getElementById('mrvk-wq-txt-1');"
+            "text.innerHTML = 'a <span style=\"color: blue;\">b</span>';"
+            "rtbar.setCurrentElement(text);");
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(css.contains("p { color: red; }"), qPrintable(css));
+        QVERIFY2(
+            css.contains("#mrvk-wq-id-rtbar-mrvk-wq-txt-1-1 { color: blue; }"), qPrintable(css));
+    }
+
     // What the editor added while editing never reaches the saved book.
     void savedPagesCarryNoEditingState()
     {
