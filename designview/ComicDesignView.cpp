@@ -202,6 +202,8 @@ void ComicDesignView::setCurrentPage(Velbin::Page* page)
     if (page)
         connect(m_imageManager, &ImageManagerDock::imageReplaceFailed, page,
             &Velbin::Page::emitConsoleMessage);
+    if (page && page->getBook())
+        m_richTextToolbar->setImagesFolder(page->getBook()->getImagesPath());
 }
 
 void ComicDesignView::updateViewNTS()

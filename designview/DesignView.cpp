@@ -10,6 +10,7 @@
 
 #include <QFileInfo>
 #include <QMap>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -144,6 +145,17 @@ void DesignView::showCSSEditingDialog()
         m_page->getBook() ? m_page->getBook()->getBookFolder() : QString());
     connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
         &DesignView::pageSpecificCSSModified);
+    // The page takes the edited stylesheet as it is: the view still carries the styles from
+    // before, some as inline styles of styled words, which a save would write back over the
+    // edited rules.
+    QPointer<Velbin::Page> page = m_page;
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
+        [page](const QString& styleSheet) {
+            if (!page || styleSheet.simplified() == page->getCreatedStyleSheet().simplified())
+                return;
+            page->setCreatedStyleSheet(styleSheet);
+            page->markBookDirty();
+        });
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
@@ -152,6 +164,8 @@ void DesignView::showCSSEditingDialog()
 
 void DesignView::cssEditingDialogClosed(int result)
 {
+    // The view was saved when the dialog opened, and the dialog kept it from being edited
+    // since: loading the page again shows it with the edited stylesheets.
     if (result == QDialog::Accepted)
-        saveToModelAndUpdateView();
+        updateView();
 }

@@ -841,6 +841,17 @@ void MainWindow::postKeyEvents(Qt::Key key)
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return;
+    // A posted key press meets the window's shortcuts again before it reaches the widget:
+    // unless the widget claims the key for itself, it would trigger the same action, which
+    // would post it again, for ever. A widget that does not claim it cannot cut, copy or paste.
+    QKeyEvent probe(QEvent::ShortcutOverride, key, Qt::ControlModifier, QString());
+    probe.ignore();
+    QCoreApplication::sendEvent(focus, &probe);
+    if (!probe.isAccepted()) {
+        logger().debug(QStringLiteral("%1 takes no edit key")
+                           .arg(QString::fromLatin1(focus->metaObject()->className())));
+        return;
+    }
     QCoreApplication::postEvent(
         focus, new QKeyEvent(QEvent::KeyPress, key, Qt::ControlModifier, QString()));
     QCoreApplication::postEvent(

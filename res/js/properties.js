@@ -71,9 +71,10 @@ function Properties() {
             bridge.elementChanged(data);
     };
 
+    // A page that starts clears what the dock showed of the page before.
     this.init = function(propertyBridge) {
-        self.reset();
         bridge = propertyBridge;
+        self.reset();
         if (bridge)
             bridge.valueChanged.connect(valueChanged);
         if (!listening) {

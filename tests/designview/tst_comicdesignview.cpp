@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
+#include "designview/RichTextToolbar.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
@@ -12,11 +13,14 @@
 #include "panels/PanelManagerTreeItem.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -250,6 +254,41 @@ private slots:
         QVERIFY2(saved.contains("id=\"mrvk-wq-id-rtbar-reg-1-magTarget\""), qPrintable(saved));
         QVERIFY(saved.contains("class=\"target-mag-text\""));
         QVERIFY(page->getCreatedStyleSheet().contains("#reg-1-magTarget {"));
+    }
+
+    // Insert Image copies the chosen picture into the book and hands that copy to the page;
+    // a picture that cannot be copied is reported and inserts nothing.
+    void insertImageCopiesIntoTheBook()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        RichTextToolbar* toolbar = view.richTextToolbar();
+        const QString picture = m_dir.filePath("outside/moon.png");
+        QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
+        BookFixture::writeImage(picture, BookFixture::threePanelPage(QSize(40, 20)));
+        QSignalSpy sent(toolbar, &RichTextToolbar::updateModel);
+        {
+            DialogAnswerer answerer({ DialogAnswerer::choose(picture) });
+            toolbar->insertImageAction()->trigger();
+            QVERIFY(answerer.done());
+        }
+        QCOMPARE(sent.count(), 1);
+        const QString copy = QDir(m_book->getImagesPath()).filePath("moon.png");
+        QVERIFY(QFileInfo::exists(copy));
+        const QVariantMap values = sent.at(0).at(1).toMap();
+        QCOMPARE(QUrl(values.value("imagesrc").toString()).toLocalFile(), copy);
+        QCOMPARE(values.value("width").toString(), QString("40px"));
+
+        toolbar->setImagesFolder(m_dir.filePath("gone"));
+        DialogAnswerer answerer(
+            { DialogAnswerer::choose(picture), DialogAnswerer::press(QMessageBox::Ok) });
+        toolbar->insertImageAction()->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(sent.count(), 1);
+        QVERIFY2(answerer.seen().last().contains("moon.png could not be copied into the book"),
+            qPrintable(answerer.seen().join('|')));
     }
 
     void zoom()

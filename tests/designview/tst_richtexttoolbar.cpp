@@ -160,6 +160,28 @@ private slots:
         QVERIFY(toolbar.alignAction("right")->isChecked());
         QCOMPARE(model.count(), 0);
     }
+
+    // Ctrl+T and Ctrl+U press the two buttons, also after the texts were translated again.
+    void kidsToolbarShortcuts()
+    {
+        KidsBookToolbar toolbar;
+        RichtextBridge bridge;
+        toolbar.setRichtextBridge(&bridge);
+        toolbar.show();
+        toolbar.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&toolbar));
+        QSignalSpy text(&bridge, &RichtextBridge::addBaseTextWithTextPopup);
+        QSignalSpy popup(&bridge, &RichtextBridge::addTapTargetWithTextPopup);
+        for (int round = 1; round <= 2; ++round) {
+            QTest::keyClick(&toolbar, Qt::Key_T, Qt::ControlModifier);
+            QTest::keyClick(&toolbar, Qt::Key_U, Qt::ControlModifier);
+            // A shortcut clicks its button a moment later.
+            QTRY_COMPARE(text.count(), round);
+            QTRY_COMPARE(popup.count(), round);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&toolbar, &change);
+        }
+    }
 };
 
 STORIOLA_TEST(RichTextToolbarTest)

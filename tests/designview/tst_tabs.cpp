@@ -310,16 +310,35 @@ private slots:
         QCOMPARE(m_page->getEditedHTML(), before);
     }
 
+    void anEditIsStoredAndMarksTheBookDirty_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("text of the page") << "Moon text"
+                                          << "Noon text";
+        QTest::newRow("title") << "<title>p</title>"
+                               << "<title>Moon</title>";
+        QTest::newRow("stylesheet address") << "../css/page.css"
+                                            << "../css/moon.css";
+    }
+
     void anEditIsStoredAndMarksTheBookDirty()
     {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        m_page->setEditedHTML(
+            DesignFixture::pageMarkup(MAGNIFY_BODY)
+                .replace(QStringLiteral("</title>"),
+                    QStringLiteral("</title><link rel=\"stylesheet\" "
+                                   "type=\"text/css\" href=\"../css/page.css\"/>")));
         m_tab->loadContentFromPage(m_page);
         QString text = m_tab->getEditor()->toPlainText();
-        m_tab->getEditor()->setPlainText(
-            text.replace(QStringLiteral("Moon"), QStringLiteral("Noon")));
+        QVERIFY(text.contains(before));
+        m_tab->getEditor()->setPlainText(text.replace(before, after));
         QVERIFY(m_tab->isViewDirty());
         m_tab->saveContentToPage(m_page);
         QVERIFY(m_page->isBookMarkedDirty());
-        QVERIFY(m_page->getEditedHTML().contains(QStringLiteral("Noon text")));
+        QVERIFY(m_page->getEditedHTML().contains(after));
         QVERIFY(!m_tab->isViewDirty());
     }
 
