@@ -243,6 +243,60 @@ private slots:
         QCOMPARE(opf.readAll(), before);
     }
 
+    // A children's book whose layout the settings cannot show (as other tools leave it) is
+    // confirmed with OK, and the saved package stays as it was.
+    void kidsBookSettingsOkKeepsThePackage_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("landscape without layout type")
+            << int(ORIENTATION_LANDSCAPE) << int(BOOKLAYOUT_NONE);
+        QTest::newRow("no orientation") << int(ORIENTATION_NONE) << int(BOOKLAYOUT_NONE);
+    }
+    void kidsBookSettingsOkKeepsThePackage()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, layout);
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(
+            KIDS_BOOK, BookOrientation(orientation), LayoutType(layout));
+        record.folderPath = manager.path(QStringLiteral("book"));
+        record.author = QStringLiteral("Ana");
+        record.language = QStringLiteral("en");
+        record.cover = CoverImage("cover-image",
+            PageManagerFixture::png(manager.path("cover.png"), QSize(60, 90), Qt::red));
+        record.coverCopied = false;
+        FixedLayoutBook* book = manager.open(record, manager.pictures(1));
+        QVERIFY(book);
+        for (int save = 0; save < 2; ++save) {
+            book->setBookDirty();
+            QVERIFY(manager.controller->saveBook(false, BookController::SAVE_CHANGES));
+        }
+        QFile opf(book->getOPFFilePath());
+        QVERIFY(opf.open(QIODevice::ReadOnly));
+        const QByteArray before = opf.readAll();
+        opf.close();
+
+        bool okEnabled = false;
+        Answers answers({ { "KidsBookMetadataDialog", [&okEnabled](QWidget* widget) {
+                               auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
+                               okEnabled = dialog->isOkEnabled();
+                               dialog->accept();
+                               // Should OK not close it, Cancel ends it.
+                               if (dialog->isVisible())
+                                   dialog->reject();
+                               return true;
+                           } } });
+        QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
+        manager.call("editMetadata");
+        QVERIFY(answers.done());
+        QVERIFY(okEnabled);
+        QCOMPARE(console.count(), 0);
+        QVERIFY(manager.controller->saveBook(false, BookController::SAVE_CHANGES));
+        QVERIFY(opf.open(QIODevice::ReadOnly));
+        QCOMPARE(opf.readAll(), before);
+    }
+
     void theTipAfterTheFirstImportHonoursItsKey()
     {
         Manager manager;
