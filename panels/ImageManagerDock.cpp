@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
@@ -179,6 +180,15 @@ bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPat
         emit imageReplaceFailed(tr("Can not remove the current image file. Image replace failed."));
         return false;
     }
+    if (!QFile::copy(newPath, oldPath)) {
+        logger().warn(
+            QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
+        emit imageReplaceFailed(
+            tr("Can not copy selected file to new location. Image replace failed."));
+        restoreBackup(oldPath, backup);
+        return false;
+    }
+    // The thumbnail goes only once the new image is in place: a failed copy keeps both.
     const QString thumb = QFileUtils::getThumbFileName(oldPath);
     // A thumbnail that was never made is no failure.
     if (QFileInfo::exists(thumb) && !QFile::remove(thumb)) {
@@ -187,17 +197,18 @@ bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPat
         emit imageReplaceFailed(
             tr("Can not replace the current image thumb file. Image remove failed."));
     }
-    if (!QFile::copy(newPath, oldPath)) {
-        logger().warn(
-            QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
-        emit imageReplaceFailed(
-            tr("Can not copy selected file to new location. Image replace failed."));
-        QFile::remove(oldPath);
-        QFile::copy(backup, oldPath);
-        QFile::remove(backup);
-        return false;
-    }
     return true;
+}
+
+void ImageManagerDock::restoreBackup(const QString& oldPath, const QString& backup)
+{
+    // A rename needs no room on the disk; a file left in the original's place goes first.
+    QFile::remove(oldPath);
+    if (QFile::rename(backup, oldPath))
+        return;
+    logger().error(QStringLiteral("The old image could not be restored from %1").arg(backup));
+    emit imageReplaceFailed(tr("The current image could not be restored. It is kept as %1.")
+                                .arg(QDir::toNativeSeparators(backup).toHtmlEscaped()));
 }
 
 bool ImageManagerDock::isPluginVisible()

@@ -47,6 +47,8 @@ private:
     void reloadImageManager();
     void retranslate();
     bool replaceFile(const QString& oldPath, const QString& newPath);
+    // Puts the backup back in the original's place; tells the author when it stays a backup.
+    void restoreBackup(const QString& oldPath, const QString& backup);
 
     QListWidget* m_list;
     QToolBar* m_toolBar;
