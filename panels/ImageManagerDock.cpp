@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QToolBar>
@@ -129,9 +130,12 @@ void ImageManagerDock::handleImageReplace()
     const QSize oldSize = Velbin::ImageUtils::getImageDimension(oldPath);
     const QSize newSize = Velbin::ImageUtils::getImageDimension(newPath);
     if (!newSize.isValid() || newSize.isEmpty()) {
-        logger().warn(QStringLiteral("The chosen image %1 cannot be read").arg(newPath));
+        const QString reason = imageReadError(newPath);
+        logger().warn(
+            QStringLiteral("The chosen image %1 cannot be read: %2").arg(newPath, reason));
         QMessageBox::warning(this, Velbin::APP_LONG_NAME,
-            tr("The chosen image cannot be read. Choose another image file."));
+            tr("The image %1 cannot be read: %2. Choose another image file.")
+                .arg(QFileInfo(newPath).fileName().toHtmlEscaped(), reason.toHtmlEscaped()));
         return;
     }
     const double oldRatio = oldSize.height() > 0 ? double(oldSize.width()) / oldSize.height() : 1.0;
@@ -164,6 +168,15 @@ void ImageManagerDock::handleImageReplace()
     reloadImageManager();
     emit imageReplaced();
     QFile::remove(oldPath + QStringLiteral(".temp"));
+}
+
+QString ImageManagerDock::imageReadError(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read().isNull() && reader.error() != QImageReader::UnknownError)
+        return reader.errorString();
+    return tr("its width and height are unknown");
 }
 
 bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPath)

@@ -213,6 +213,11 @@ private slots:
         m_dock->listWidget()->setCurrentRow(0);
         m_dock->handleImageReplace();
         QCOMPARE(answerer.seen.size(), dialogs);
+        // The author learns which file it was and why it cannot be used.
+        if (!readable)
+            QVERIFY2(answerer.seen.last().contains(QStringLiteral("new.png"))
+                    && answerer.seen.last().contains(QStringLiteral("Unsupported image format")),
+                qPrintable(answerer.seen.last()));
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), insideBook ? 0 : 1);
         QCOMPARE(digest(target), before);
