@@ -496,8 +496,16 @@ bool KidsBookDesignView::confirmAdditionOfTextPopup()
 
 void KidsBookDesignView::ocr()
 {
+    double zoom = getZoomValue();
+    if (zoom <= 0) {
+        // The zoom box reads no level while the author is typing one; the page is still
+        // shown at the view's own zoom.
+        zoom = m_webView->zoomFactor() > 0 ? m_webView->zoomFactor() : 1.0;
+        logger().info(
+            QStringLiteral("The zoom box reads no level; text detection uses %1").arg(zoom));
+    }
     TextDetection::detect(
-        designFrame(), qobject_cast<Velbin::KidsBookPage*>(m_currentPage), getZoomValue(), this);
+        designFrame(), qobject_cast<Velbin::KidsBookPage*>(m_currentPage), zoom, this);
 }
 
 void KidsBookDesignView::changeEvent(QEvent* event)

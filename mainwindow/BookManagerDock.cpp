@@ -1033,7 +1033,17 @@ void BookManagerDock::editMetadata()
             metadata.copyCover(opf);
             if (!metadata.isCoverCopied())
                 emit consoleMessage(tr("Cover image could not be copied!"));
-            metadata.copyToc(opf);
+            if (!metadata.copyToc(opf)) {
+                // The book keeps the table of contents it has.
+                emit consoleMessage(
+                    tr("The table of contents %1 could not be copied into the "
+                       "book. The book keeps its previous table of contents.")
+                        .arg(QDir::toNativeSeparators(metadata.tocPath).toHtmlEscaped()));
+                emit forceShowConsole();
+                const BookMetadata current = m_book->getBookMetadata();
+                metadata.tocPath = current.tocPath;
+                metadata.tocCopied = current.tocCopied;
+            }
             m_book->setBookMetadata(metadata);
         }
     }

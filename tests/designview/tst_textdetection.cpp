@@ -7,6 +7,8 @@
 #include "designview/TextDetection.h"
 #include "designview/TextDetectionResults.h"
 #include "designview/TextRecognizer.h"
+#include "designview/ZoomLevelComboBox.h"
+#include "designview/ZoomToolbar.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/WQQWebView.h"
 #include "model/KidsBook.h"
@@ -294,6 +296,31 @@ private slots:
         QVERIFY(QFileInfo(first.at(0)).absolutePath() != QFileInfo(second.at(0)).absolutePath());
         QVERIFY(!QFileInfo::exists(QFileInfo(first.at(0)).absolutePath()));
         QVERIFY(!QFileInfo::exists(QFileInfo(second.at(0)).absolutePath()));
+    }
+
+    // While the zoom box reads no level (the author is typing one), the tap target is cut as
+    // the page is shown: at the view's zoom.
+    void zoomBoxWithoutLevelUsesTheViewsZoom()
+    {
+        QVERIFY(showTapTargetOver(QStringLiteral("HARBOUR")));
+        FakeProgramFixture::FakePrograms fakes;
+        const QString keep = m_dir.filePath(QStringLiteral("zoom-input.jpg"));
+        QVERIFY(writeScript(fakes.folder() + QStringLiteral("/tesseract"),
+            "cp \"$1\" '" + keep.toUtf8() + "'\nprintf 'Harbour\\n' > \"$2.txt\"\n"));
+        ZoomLevelComboBox* zoom = m_view->getZoomToolbar()->getZoomWidget();
+        QList<QSize> cut;
+        for (const QString& level : { QStringLiteral("200%"), QStringLiteral("0") }) {
+            zoom->setEditText(level);
+            QFile::remove(keep);
+            DialogAnswerer answerer({ DialogAnswerer::Answer("TextDetectionResults",
+                [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }) });
+            detect();
+            QVERIFY2(answerer.done(), qPrintable(level));
+            cut << QImageReader(keep).size();
+        }
+        QCOMPARE(m_view->getWebView()->zoomFactor(), 2.0);
+        QVERIFY(cut.at(0).isValid());
+        QCOMPARE(cut.at(1), cut.at(0));
     }
 
     void missingProgramIsTold()

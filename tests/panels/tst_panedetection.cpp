@@ -175,6 +175,49 @@ private slots:
         QVERIFY(result.mergeOverlapping);
     }
 
+    // Margins beyond the limits of the shown image are shown and kept as they are.
+    void okWithoutChangeKeepsStoredMargins_data()
+    {
+        QTest::addColumn<bool>("bookLevel");
+        QTest::newRow("book level, margins beyond the first page") << true;
+        QTest::newRow("page level, unreadable image") << false;
+    }
+
+    void okWithoutChangeKeepsStoredMargins()
+    {
+        QFETCH(bool, bookLevel);
+        Comic::PaneDetectionParams stored;
+        stored.leftMargin = bookLevel ? 250 : 40;
+        stored.rightMargin = bookLevel ? 20 : 30;
+        stored.bottomMargin = bookLevel ? 10 : 20;
+        stored.topMargin = bookLevel ? 400 : 10;
+        const auto margins = [](const Comic::PaneDetectionParams& params) {
+            return QList<int> { params.leftMargin, params.rightMargin, params.topMargin,
+                params.bottomMargin };
+        };
+        std::unique_ptr<ComicBook> book;
+        Comic::PaneDetectionParams result;
+        if (bookLevel) {
+            book = makeBook({ BookFixture::threePanelPage(QSize(400, 600)) });
+            QVERIFY(waitForScaling());
+            book->setPaneDetectionParams(stored);
+            PaneDetectionSettingsDialog dialog(book.get());
+            QCOMPARE(dialog.findChild<QSpinBox*>("spnLeftMargin")->value(), 250);
+            QCOMPARE(dialog.findChild<QSpinBox*>("spnTopMargin")->value(), 400);
+            // Below the stored value the image's own limit still applies.
+            QCOMPARE(dialog.findChild<QSpinBox*>("spnRightMargin")->maximum(), 200);
+            dialog.accept();
+            result = book->getPaneDetectionParams();
+            QCOMPARE(margins(comicPage(*book, 0)->getPaneDetectionParams()), margins(stored));
+        } else {
+            QImage unreadable;
+            PaneDetectionSettingsDialog dialog(stored, unreadable);
+            dialog.accept();
+            result = dialog.getDetectionParams();
+        }
+        QCOMPARE(margins(result), margins(stored));
+    }
+
     void bookLevelAcceptLeavesOverridingPages()
     {
         std::unique_ptr<ComicBook> book = makeBook({ BookFixture::threePanelPage(QSize(600, 800)),
