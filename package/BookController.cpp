@@ -440,9 +440,8 @@ void BookController::previewAction()
     if (!m_book)
         return;
     if (!isBuildFeasible()) {
-        const QString message = QStringLiteral("Insufficient Memory for Build & Preview");
-        logger().info(message);
-        emit consoleMessage(message);
+        logger().info(QStringLiteral("Insufficient Memory for Build & Preview"));
+        emit consoleMessage(tr("Insufficient Memory for Build & Preview"));
         return;
     }
     logger().info(QStringLiteral("Previewing..."));
