@@ -5,19 +5,19 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Storiolaについて</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>リビジョン:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>Version: </source>
@@ -32,114 +32,114 @@
     <name>AddPageDialog</name>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意:&lt;/b&gt; ページを追加すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Before Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの前</translation>
     </message>
     <message>
         <source>After Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの後</translation>
     </message>
     <message>
         <source>Between the Two Sides of Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの左右の間</translation>
     </message>
     <message>
         <source>At Beginning of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの先頭</translation>
     </message>
     <message>
         <source>At End of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの末尾</translation>
     </message>
     <message>
         <source>Add a Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>空白ページを追加</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを%1に保存できませんでした。</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを保存できませんでした。フォルダー%1に書き込めることを確認してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックに未保存の変更があります。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を保存しますか？</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいブックを%1に作成できませんでした。</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを開く</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPFファイル (*.opf);;QUIBファイル (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターでブックへの変更を保存した場合は、OPFファイルを開いてください。</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開いています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスに入力した文字はサポートされていません。句読点やその他の特殊文字は使用しないでください。</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>このブックを開けません</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>このブックを開けません。%1で作成されたブックではありません。</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックが最大サイズの650MBを超えています。</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックのビルドを続けるには、ページを削除するか画像サイズを小さくしてください。</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターのメモリが不足しています。</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのアプリケーションを閉じるか、システムのメモリを増設してください。</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -147,94 +147,94 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>電子書籍 (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを保存できなかったため、ビルドしませんでした。</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。ブックをビルドしています。</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックコンパイラーを起動できませんでした。理由はコンソールに表示されています。</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックコンパイラーがエラーを報告しました。</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドされたブック%1が見つかりません。</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドされたブック%1が今回のビルドより古いものです。</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に保存できませんでした。</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックはビルドされませんでした: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>検証</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを検証しています...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Velbinで出版:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;ブックは、VelbinのセルフパブリッシングサービスであるJXN（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）で出版する準備ができました。出版は次の3つの手順で行います:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. MarvokアカウントでJXNにサインインするか、アカウントを作成します。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. 新しいタイトルを追加します。ブックの詳細を入力し、ブックと表紙をアップロードし、販売する地域を選んで出版します。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Velbinのマーケティングツールで読者に届けましょう。ロイヤリティ、貸し出し、プロモーションのプログラムもご覧ください。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;すでにVelbinと取引のある出版社は、ベンダーポータル（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）からブックを送信してください。&lt;/p&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>Insufficient Memory for Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドとプレビューに必要なメモリが不足しています</translation>
     </message>
 </context>
 <context>
     <name>BookFolderRules</name>
     <message>
         <source>Unknown error while setting folder path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダーのパスの設定中に不明なエラーが発生しました: %1</translation>
     </message>
     <message>
         <source>Permissions denied to access %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1へのアクセスが拒否されました</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスに入力した文字はサポートされていません。句読点やその他の特殊文字は使用しないでください。</translation>
     </message>
     <message>
         <source>%1 should exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が存在する必要があります</translation>
     </message>
 </context>
 <context>
@@ -245,454 +245,463 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを削除</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの設定</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの設定</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブック</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>リスト表示</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>アイコン表示</translation>
     </message>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>カスタムページを追加</translation>
     </message>
     <message>
         <source>Add Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>空白ページを追加...</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>空白ページを追加</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータ</translation>
     </message>
     <message>
         <source>Metadata Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータの設定</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の設定</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>見開き</translation>
     </message>
     <message>
         <source>Set Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>見開きに設定</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ページ</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ページに設定</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>クリア</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて見開きに設定</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>すべて左右ページに設定</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてクリア</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ページの設定」ボタンをクリックすると、見開きや左右ページを作成できます。</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;ページのインポートが完了しました&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストポップアップでブックを充実させるには、テキストツールバーの&lt;b&gt;ポップアップを追加&lt;/b&gt;ボタンと&lt;b&gt;テキストを追加&lt;/b&gt;ボタンを使用します。</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbinコマビューを作成できるようになりました。コマビューを追加するには、画像の任意の場所を右クリックして「新しいVelbinコマ」を選びます。</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they could be corrupt:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+破損している可能性があるため、1つ以上の画像をスキップしました:
+
+%1</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they are smaller than %1x%2: 
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+%1x%2より小さいため、1つ以上の画像をスキップしました: 
+
+%3</translation>
     </message>
     <message>
         <source>Adding Pages ...</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを追加しています...</translation>
     </message>
     <message>
         <source>Importing image %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>画像%1をインポートしています...</translation>
     </message>
     <message>
         <source>Processing pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを処理しています...</translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
+        <translation>後処理をしています...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から画像をインポートしています&lt;br/&gt;しばらくお待ちください。時間がかかる場合があります...</translation>
     </message>
     <message>
         <source>Error importing PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF %1のインポート中にエラーが発生しました</translation>
     </message>
     <message>
         <source>Error importing TIFF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFF %1のインポート中にエラーが発生しました</translation>
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1/%2を処理しています: %3</translation>
     </message>
     <message>
         <source>Processing image %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>画像%1/%2を処理しています</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルが存在しません: %1</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像をコピーできませんでした。</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを削除して保存</translation>
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した項目を削除してブックを更新しています...</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>空白ページを追加しています...</translation>
     </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
     <message>
         <source>Changing the mode may degrade the images. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>モードを変更すると画像の品質が低下する場合があります。続行しますか？</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータと設定</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータ</translation>
     </message>
 </context>
 <context>
     <name>CSSEditingDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">保存</translation>
+        <translation>保存</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSSを編集</translation>
     </message>
     <message>
         <source>These stylesheets could not be saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>次のスタイルシートを保存できませんでした:
+%1
+
+編集内容はこのダイアログに残っています。</translation>
     </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい絵本を作成</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙とページを追加</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙とページを追加しましょう。次のいずれかを選択してください:</translation>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙を含むブック全体をPDFからインポートします。</translation>
     </message>
     <message>
         <source>The first page of the PDF will be your book cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFの最初のページがブックの表紙になります。</translation>
     </message>
     <message>
         <source>Import your cover from a separate image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙を別の画像ファイルからインポートします。</translation>
     </message>
     <message>
         <source> Once this is done, you can start adding pages.</source>
-        <translation type="unfinished"></translation>
+        <translation> 完了したら、ページを追加できます。</translation>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;ブックにページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Choose Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を選択...</translation>
     </message>
     <message>
         <source>Replace Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を置き換え...</translation>
     </message>
     <message>
         <source>Create Book from PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFからブックを作成...</translation>
     </message>
     <message>
         <source>Choose Your Cover image...</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を選択...</translation>
     </message>
     <message>
         <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
-        <translation type="unfinished"></translation>
+        <translation>画像を読み込めませんでした。選択した画像ファイルが破損している可能性があります。表紙画像は更新されていません。 </translation>
     </message>
     <message>
         <source>Cover: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙: %1</translation>
     </message>
     <message>
         <source>Replace Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を置き換え...</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFを処理しています...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1から画像をインポートしています&lt;br/&gt;しばらくお待ちください。時間がかかる場合があります...</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したPDFは1ページしかないため、ブックを作成できません。このPDFのページをブックの表紙として使う場合は「OK」を、ブックに使う別のPDFを選ぶ場合は「キャンセル」をクリックしてください。</translation>
     </message>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したPDFはインポートできません。破損している可能性があります。別のPDFを選択してください。</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを自動検出</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコマ</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の設定</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>やり直し</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>元に戻す</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを並べ替え</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを並べ替え</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>タップ領域をドラッグ</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>コマビューを自動調整</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティの表示/非表示</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを編集</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率を設定</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを表示</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSSを編集</translation>
     </message>
     <message>
         <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページは%1で作成されていないため、コマを検出すると一部の情報が失われます。画像はそのまま残ります。</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>続行しますか？</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページではすでにコマ検出が行われています。</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>これらをすべて破棄しますか？</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>コミックツールバー</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出しています...</translation>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出できませんでした: ページ画像を読み込めませんでした。</translation>
     </message>
     <message>
         <source>No panels were found on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>このページにはコマが見つかりませんでした。</translation>
     </message>
 </context>
 <context>
     <name>ComicImporterDialog</name>
     <message>
         <source>Import Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>コミックをインポート</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいページ</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを削除</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を見る</translation>
     </message>
 </context>
 <context>
@@ -706,111 +715,111 @@ Your edits are kept in this dialog.</source>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;: ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを完全に削除</translation>
     </message>
 </context>
 <context>
     <name>DeletePageDialog</name>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを削除</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したページは、2枚のページ画像を左右に並べた左右ページです。両側を削除しますか、それとも片側だけを削除しますか？</translation>
     </message>
     <message>
         <source>Both Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>両側</translation>
     </message>
     <message>
         <source>The Left Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>左側のみ</translation>
     </message>
     <message>
         <source>The Right Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>右側のみ</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>ページを削除して保存</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。元に戻すには、そのページをもう一度インポートする必要があります。</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にOPFファイルが見つかりません</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>container.xmlを開けません</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを%1に展開しました</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUBファイルを開けません。%1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブの項目%1は展開されませんでした: 安全な相対ファイル名ではありません。</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUBファイルを開けません。%1を展開すると%2バイトを超えます。</translation>
     </message>
     <message>
         <source>Archive entry %1 could not be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブの項目%1を展開できませんでした。</translation>
     </message>
     <message>
         <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブの項目%1が複数回含まれています: 最初の1つだけを展開しました。</translation>
     </message>
     <message>
         <source>Some files could not be extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>一部のファイルを%1に展開できませんでした</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUBファイルを開けません。%1には、ブックに必要な%2の使用可能なコピーが含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -824,575 +833,575 @@ Your edits are kept in this dialog.</source>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1が見つかりません。</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: 固定レイアウトのブックではありません</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: %1が見つかりません。</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2に設定されています</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントマネージャー</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>更新</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックに埋め込まれたフォントの一覧を更新</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>適用</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を適用</translation>
     </message>
     <message>
         <source>Font Face</source>
-        <translation type="unfinished"></translation>
+        <translation>フォント</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>代替フォント</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントマネージャーのコントロール</translation>
     </message>
     <message>
         <source>The stylesheet %1 is missing; its fonts are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート%1が見つかりません。そのフォントは一覧に表示されません。</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>変更なし</translation>
     </message>
     <message>
         <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1が%2秒以内に読み込まれませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</translation>
     </message>
     <message>
         <source>Refreshing the list of fonts...</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントの一覧を更新しています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート%1はブックのフォルダーの外にあるため、変更されませんでした。</translation>
     </message>
     <message>
         <source>The stylesheet %1 is missing; skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート%1が見つかりません。スキップしました。</translation>
     </message>
     <message>
         <source>The stylesheet %1 could not be written; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイルシート%1を書き込めませんでした。変更されていません。</translation>
     </message>
     <message>
         <source>The package document could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>パッケージ文書を保存できませんでした。</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>無効なフォントファイル%1を追加しようとしました</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズ</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズを大きく</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントサイズを小さく</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
-        <translation type="unfinished"></translation>
+        <translation>画像を選択して［画像を置き換え］ボタンをクリックすると、画像を置き換えます    </translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を置き換え</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>画像マネージャー</translation>
     </message>
     <message>
         <source>Only images inside the book folder can be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換えられるのはブックのフォルダー内の画像だけです。</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>置き換える画像を選択</translation>
     </message>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.%1)</translation>
     </message>
     <message>
         <source>The chosen image cannot be read. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択した画像を読み込めません。別の画像ファイルを選択してください。</translation>
     </message>
     <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像は解像度が高すぎます。解像度が1200 x 1920未満の画像に置き換えてください。</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>この画像は元の画像と縦横比が異なります。問題が発生する可能性があります。続行しますか？</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の画像ファイルをバックアップできません。画像を置き換えられませんでした。</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の画像ファイルを削除できません。画像を置き換えられませんでした。</translation>
     </message>
     <message>
         <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の画像のサムネイルファイルを置き換えられません。画像を削除できませんでした。</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>選択したファイルを新しい場所にコピーできません。画像を置き換えられませんでした。</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDesignView</name>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを追加</translation>
     </message>
     <message>
         <source>Add Text to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページにテキストを追加</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップを追加</translation>
     </message>
     <message>
         <source>Add Pop-up to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページにポップアップを追加</translation>
     </message>
     <message>
         <source>Delete Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップを削除</translation>
     </message>
     <message>
         <source>Delete Pop-Up and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップとテキストを削除</translation>
     </message>
     <message>
         <source>Delete Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを削除</translation>
     </message>
     <message>
         <source>Create Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップを作成</translation>
     </message>
     <message>
         <source>Auto Detect Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを自動検出</translation>
     </message>
     <message>
         <source>Detect text inside Pop -Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップ内のテキストを検出</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSSを編集</translation>
     </message>
     <message>
         <source>The page editor could not give back page %1; the page is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページエディターからページ%1を取得できませんでした。ページは変更されていません。</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ上に、読者がダブルタップしてテキストポップアップを開くボックスを作成します。ポップアップには大きな文字でテキストが表示されるため、小さなデバイスでも読みやすくなります。</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップにテキストを追加するには、［ポップアップを表示］ボタンをクリックします。</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>
     <message>
         <source>Please specify an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>空のフォルダーを指定してください。</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>参照...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい絵本を作成</translation>
     </message>
     <message>
         <source>Provide Your Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの詳細を入力</translation>
     </message>
     <message>
         <source>Provide details about your book:</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの詳細を入力してください:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル:</translation>
     </message>
     <message>
         <source>required</source>
-        <translation type="unfinished"></translation>
+        <translation>必須</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>著者:</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>出版社:</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>任意</translation>
     </message>
     <message>
         <source>What is the Language of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの言語は何ですか？</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの言語を選択してください</translation>
     </message>
     <message>
         <source>Where do you want to save your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックをどこに保存しますか？</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>フォルダー:</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
-        <translation type="unfinished"></translation>
+        <translation>絵本のフォルダーを選択</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの言語によって、さまざまなブック設定の既定値が決まります。</translation>
     </message>
     <message>
         <source>A character you typed is not supported in a book title. The character has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>入力した文字はブックのタイトルには使用できません。その文字は削除されました。</translation>
     </message>
 </context>
 <context>
     <name>KidsBookMetadataDialog</name>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータと設定</translation>
     </message>
     <message>
         <source>Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの詳細</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの向きとレイアウト</translation>
     </message>
     <message>
         <source>Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像</translation>
     </message>
 </context>
 <context>
     <name>KidsBookOrientationPage</name>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き</translation>
     </message>
     <message>
         <source>Two images side-by-side</source>
-        <translation type="unfinished"></translation>
+        <translation>2枚の画像を左右に並べる</translation>
     </message>
     <message>
         <source>One image at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>1枚ずつ表示する</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>右側</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>左側</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい絵本を作成</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックのレイアウトを選択</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックは横向きですか、縦向きですか？</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Velbin?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbinでページ画像をどのように表示しますか？</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation type="unfinished"></translation>
+        <translation>最初のページ画像を右側と左側のどちらに配置しますか？</translation>
     </message>
 </context>
 <context>
     <name>KidsBookToolbar</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを追加</translation>
     </message>
     <message>
         <source>Add text to page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページにテキストを追加</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップを追加</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページにポップアップを追加</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>左揃え</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>中央揃え</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>右揃え</translation>
     </message>
     <message>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>両端揃え</translation>
     </message>
 </context>
 <context>
     <name>LanguageNames</name>
     <message>
         <source>English</source>
-        <translation type="unfinished">日本語</translation>
+        <translation>英語</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>ドイツ語</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>フランス語</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>イタリア語</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>スペイン語</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>中国語</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>日本語</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>ポルトガル語</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>ロシア語</translation>
     </message>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>アフリカーンス語</translation>
     </message>
     <message>
         <source>Alsatian</source>
-        <translation type="unfinished"></translation>
+        <translation>アルザス語</translation>
     </message>
     <message>
         <source>Bokmål Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー語（ブークモール）</translation>
     </message>
     <message>
         <source>Breton</source>
-        <translation type="unfinished"></translation>
+        <translation>ブルトン語</translation>
     </message>
     <message>
         <source>Cornish</source>
-        <translation type="unfinished"></translation>
+        <translation>コーンウォール語</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>コルシカ語</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>デンマーク語</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>オランダ語</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>フィンランド語</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>フリジア語</translation>
     </message>
     <message>
         <source>Northern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>北フリジア語</translation>
     </message>
     <message>
         <source>Eastern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>東フリジア語</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>アイルランド語</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>ルクセンブルク語</translation>
     </message>
     <message>
         <source>Manx</source>
-        <translation type="unfinished"></translation>
+        <translation>マン島語</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー語</translation>
     </message>
     <message>
         <source>Nynorsk Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>ノルウェー語（ニーノシュク）</translation>
     </message>
     <message>
         <source>Romansh</source>
-        <translation type="unfinished"></translation>
+        <translation>ロマンシュ語</translation>
     </message>
     <message>
         <source>Scots</source>
-        <translation type="unfinished"></translation>
+        <translation>スコットランド語</translation>
     </message>
     <message>
         <source>Scottish Gaelic</source>
-        <translation type="unfinished"></translation>
+        <translation>スコットランド・ゲール語</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>スウェーデン語</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>アイスランド語</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>ウェールズ語</translation>
     </message>
     <message>
         <source>Provençal</source>
-        <translation type="unfinished"></translation>
+        <translation>プロヴァンス語</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>拡大率の設定</translation>
     </message>
     <message>
         <source>Panel Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>コマの拡大率</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100%</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125%</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -1411,7 +1420,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation>HTML プレビュー</translation>
+        <translation>HTMLプレビュー</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -1439,7 +1448,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>本のプレビュー(&amp;B)</translation>
+        <translation>ブックのプレビュー(&amp;B)</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1471,7 +1480,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Open ...</source>
-        <translation>開く ...</translation>
+        <translation>開く...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -1487,7 +1496,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Close Book</source>
-        <translation>本を閉じる</translation>
+        <translation>ブックを閉じる</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1511,7 +1520,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation>ページマネージャーの切り替え</translation>
+        <translation>ページマネージャーの表示/非表示</translation>
     </message>
     <message>
         <source>Console</source>
@@ -1519,15 +1528,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation>コンソールの切り替え</translation>
+        <translation>コンソールの表示/非表示</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation>HTML 表示</translation>
+        <translation>HTMLビュー</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTMLビューの表示/非表示</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -1535,47 +1544,47 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの表示/非表示</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き表示</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き表示</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き表示</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き表示</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコマ</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコマ</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の設定</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのページでVelbinコマを検出</translation>
     </message>
     <message>
         <source>Add Font</source>
@@ -1583,11 +1592,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Create Book Preview...</source>
-        <translation>本のプレビューを作成...</translation>
+        <translation>ブックのプレビューを作成...</translation>
     </message>
     <message>
         <source>Create Book Preview</source>
-        <translation>本のプレビューを作成</translation>
+        <translation>ブックのプレビューを作成</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1599,11 +1608,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Storiolaについて</translation>
     </message>
     <message>
         <source>Send Feedback</source>
@@ -1611,11 +1620,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>使用状況を送信</translation>
+        <translation>使用状況データを送信</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>使用状況データの送信を有効/無効にする</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -1623,11 +1632,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出すると、ブック全体の既存のVelbinコマがすべて削除されます。続行しますか？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出しています...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -1647,7 +1656,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
@@ -1659,644 +1668,648 @@ Your edits are kept in this dialog.</source>
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション: %1 
+
+ フィードバックをお寄せいただきありがとうございます。
+
+ アプリケーションの問題を報告される場合は、問題が発生したときの操作手順をご記入ください。</translation>
     </message>
 </context>
 <context>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>フレーム</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>マンガツールバー</translation>
     </message>
 </context>
 <context>
     <name>MetaDataPage</name>
     <message>
         <source>Please specify an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>空のフォルダーを指定してください。</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいブックを作成</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータと設定</translation>
     </message>
     <message>
         <source>Metadata and Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>メタデータと表紙画像</translation>
     </message>
     <message>
         <source>Title *</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル *</translation>
     </message>
     <message>
         <source>Author *</source>
-        <translation type="unfinished"></translation>
+        <translation>著者 *</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>出版社</translation>
     </message>
     <message>
         <source>Cover Image *</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像 *</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">参照</translation>
+        <translation>参照</translation>
     </message>
     <message>
         <source>Where would you like to save your new book?</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいブックをどこに保存しますか？</translation>
     </message>
     <message>
         <source>Location *</source>
-        <translation type="unfinished"></translation>
+        <translation>保存場所 *</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細設定</translation>
     </message>
     <message>
         <source>HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML目次</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">一般</translation>
+        <translation>一般</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>選択</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>枠線の幅</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>枠線の色</translation>
     </message>
     <message>
         <source>Velbin Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbinコマ</translation>
     </message>
     <message>
         <source>Virtual Panel Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想コマの移動</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>水平</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>垂直</translation>
     </message>
     <message>
         <source>Virtual Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>仮想コマ</translation>
     </message>
     <message>
         <source>Title is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトルは必須です。</translation>
     </message>
     <message>
         <source>Author is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>著者は必須です。</translation>
     </message>
     <message>
         <source>Please specify a cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を指定してください</translation>
     </message>
     <message>
         <source>Invalid color!</source>
-        <translation type="unfinished"></translation>
+        <translation>無効な色です。</translation>
     </message>
     <message>
         <source>A cover image is required. You can change the cover image later if you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像は必須です。表紙画像は後から変更することもできます。</translation>
     </message>
     <message>
         <source>Choose Cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を選択</translation>
     </message>
     <message>
         <source>Choose HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML目次を選択</translation>
     </message>
     <message>
         <source>HTML (*.html *.htm *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
     </message>
     <message>
         <source>Select Folder for Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>コミックのフォルダーを選択</translation>
     </message>
     <message>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: 枠線のスタイルは%1で作成したページでのみ機能します</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPFの解析エラー（%2行目、%3列目）: %1</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開けませんでした。有効なOPFが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ページツールバー</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>ページのプロパティ</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>編集してページの順序を変更</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>編集してNCXのページ名を変更</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してスパインのページのプロパティを変更</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>標準ページ</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ページ（左）</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ページ（右）</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>見開き（左）</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>見開き（右）</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の設定</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">設定</translation>
+        <translation>設定</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>ブック単位の設定を上書き</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>背景色:</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の対象外にする</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>左余白:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>右余白</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>上余白</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>下余白</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>重なり合う矩形を結合</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">プレビュー</translation>
+        <translation>プレビュー</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ:</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>コママネージャー</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを削除</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのコマを削除</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>コママネージャーのコントロール</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>コマビューとテキストを削除</translation>
     </message>
     <message>
         <source>Panel Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>コマ番号: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを削除</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panels?</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのコマを削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのコマを削除</translation>
     </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいブックを作成</translation>
     </message>
     <message>
         <source>Panel Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>コマの選択</translation>
     </message>
     <message>
         <source>What is the Language of your Book?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの言語は何ですか？</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>はい</translation>
     </message>
     <message>
         <source>(Recommended) </source>
-        <translation type="unfinished"></translation>
+        <translation>（推奨） </translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>いいえ</translation>
     </message>
     <message>
         <source>Would you like to create Velbin Panel View?</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbinコマビューを作成しますか？</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>固定しない</translation>
     </message>
     <message>
         <source>What is the orientation of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの向きはどちらですか？</translation>
     </message>
     <message>
         <source>Left-to-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左から右</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>右から左</translation>
     </message>
     <message>
         <source>What is the page turn direction of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックのページめくり方向はどちらですか？</translation>
     </message>
     <message>
         <source>What is the canvas size of your book (original resolution)?</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックのキャンバスサイズ（元の解像度）はいくつですか？</translation>
     </message>
     <message>
         <source>w:</source>
-        <translation type="unfinished"></translation>
+        <translation>幅:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>h:</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ:</translation>
     </message>
     <message>
         <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
-        <translation type="unfinished"></translation>
+        <translation>はい  （この機能には2GB以上のRAMが必要です）</translation>
     </message>
     <message>
         <source>Would you like to add HD Images? </source>
-        <translation type="unfinished"></translation>
+        <translation>HD画像を追加しますか？ </translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの言語を選択してください</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックの言語によって、さまざまなブック設定の既定値が決まります。</translation>
     </message>
     <message>
         <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページめくり方向には、読者にページをめくってほしい方向に合わせて「左から右」または「右から左」を選択します。</translation>
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>元の解像度は画像の実寸を表します。既定値は幅1200px、高さ1920pxです。&lt;br/&gt;どちらも最大値は1920pxです。画像の幅または高さが1920pxを超える場合は、画像の縦横比を保って縮小した値を入力してください。Velbinは入力された値に基づいてブックの縦横比を維持します。</translation>
     </message>
     <message>
         <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>VelbinブックにページをHD画像で追加できるようになります。この機能には2GB以上のRAMが必要です</translation>
     </message>
 </context>
 <context>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>コマビュー:</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>アクティブ領域:</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>コマツールバー</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px):</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px):</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>幅 (px):</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>高さ (px):</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいクラス</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいスタイル</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>削除</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の項目を削除</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティ</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>プロパティツールバー</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>クラス</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>スタイル</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいクラス</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいスタイル</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>値</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>コミック</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>絵本</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>ブック</translation>
     </message>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ固有のCSS</translation>
     </message>
 </context>
 <context>
     <name>QWizard</name>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>戻る</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>次へ</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>Start Adding Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの追加を開始</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセルしてもよろしいですか？</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>内部エラー: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1にソースが見つかりません</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: ソースが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Quibを開いています: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quibを開きました: %1</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>リッチテキストツールバー</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>フォントファミリー</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>太字</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>斜体</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>下線</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>文字の色</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を挿入</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>行の高さ</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>文字間隔</translation>
     </message>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を挿入</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイル (*jpg *.jpeg *.png *.bmp)</translation>
     </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。画像をまだ処理しています。</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワードを入力</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
 </context>
 <context>
@@ -2311,11 +2324,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ名</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -2329,239 +2342,239 @@ Your edits are kept in this dialog.</source>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>コマビューを編集</translation>
     </message>
 </context>
 <context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
-        <translation type="unfinished"></translation>
+        <translation>テキスト検出の結果</translation>
     </message>
     <message>
         <source>Auto generate popup</source>
-        <translation type="unfinished"></translation>
+        <translation>ポップアップを自動生成</translation>
     </message>
 </context>
 <context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: テキスト認識プログラム（%1）が見つかりません。</translation>
     </message>
     <message>
         <source>Text could not be detected: no temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: 一時フォルダーがありません。</translation>
     </message>
     <message>
         <source>Text could not be detected: the image could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: 画像を書き込めませんでした。</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 did not start (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: %1が起動しませんでした（%2）。</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: %1が%2秒以内に終了しませんでした。</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 failed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: %1が失敗しました（%2）。</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>終了コード%1</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 wrote no result.</source>
-        <translation type="unfinished"></translation>
+        <translation>テキストを検出できませんでした: %1が結果を出力しませんでした。</translation>
     </message>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
-        <translation type="unfinished"></translation>
+        <translation>タップ領域内にテキストは検出されませんでした。</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい絵本を作成</translation>
     </message>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>はじめに</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル情報を取得できません: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを閉じる際にエラーが発生しました: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを作成できません: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーの外への書き込みを拒否しました: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>安全でないアーカイブ項目をスキップしました: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリを作成できません: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2の下にディレクトリ%1を作成できません</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1の展開に失敗しました。</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>展開を中止しました: %1を展開すると%2バイトを超えます。</translation>
     </message>
     <message>
         <source>File size differs from the archive&apos;s record: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルサイズがアーカイブの記録と異なります: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブの項目が複数回含まれています。最初の1つだけを使用します: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>検証結果</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
     </message>
 </context>
 <context>
     <name>Velbin::BookFactory</name>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>表紙画像を拡大縮小またはコピーできませんでした。</translation>
     </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>読み取り専用のCSSファイルです。</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルにアクセスできないか、ファイルが存在しません。</translation>
     </message>
 </context>
 <context>
     <name>Velbin::ComicBook</name>
     <message>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックのスタイルシートを保存できませんでした。ブックの未保存の変更はそのまま残っています</translation>
     </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
         <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を時間内に読み込めませんでした</translation>
     </message>
     <message>
         <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を時間内に読み取れませんでした</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: 元の解像度が無効です</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1はブックのフォルダーの外にあるため、スキップしました</translation>
     </message>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックを完全には保存できませんでした。未保存の変更はそのまま残っています</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
     <message>
         <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>ブックコンパイラーが予期せず終了しました。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>指定した場所にファイルを保存できませんでした。%1に保存しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::ImageElement</name>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像を読み込めません: %1</translation>
     </message>
     <message>
         <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>元の画像を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>縮小した画像を保存できませんでした: %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の読み込みに失敗しました</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>画像の拡大縮小に失敗しました</translation>
     </message>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1の縮小サムネイル画像を保存できませんでした</translation>
     </message>
 </context>
 <context>
@@ -2569,185 +2582,185 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>PDFファイル (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsBook</name>
     <message>
         <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は移動されませんでした: テキストボックスを読み取れませんでした</translation>
     </message>
     <message>
         <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの左右は移動されませんでした: %1。</translation>
     </message>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページの左右の移動が%1で停止しました: %2。</translation>
     </message>
     <message>
         <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>以降のページはすでに移動されています。%1に移動する予定だった側（画像: %2）は配置されず、そのテキストボックスはログに記録されています。</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページは変更されていません。</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsBookPage</name>
     <message>
         <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1が空かどうか判断できませんでした: %2</translation>
     </message>
     <message>
         <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のテキストボックスを読み取れませんでした: %2</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
         <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を時間内に読み取れませんでした</translation>
     </message>
     <message>
         <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を時間内に読み込めませんでした</translation>
     </message>
     <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>ページエディターから使用可能なページ本文が返されませんでした。%1のテキストボックスはそのまま残ります。</translation>
     </message>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルの内容がありません</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルを取得できませんでした </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルの拡大縮小に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>絵本のページエディターを使用できません</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1が時間内に読み込まれませんでした</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ページスクリプトが失敗しました（%1）</translation>
     </message>
     <message>
         <source>page %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を読み込めませんでした</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>画像ファイルが存在しません: %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルの内容がありません</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルを取得できませんでした </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルの拡大縮小に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
         <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を時間内に読み取れませんでした</translation>
     </message>
 </context>
 <context>
     <name>Velbin::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>PDFからの画像の抽出に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Page</name>
     <message>
         <source>Page %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1を保存できませんでした</translation>
     </message>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>ページのスタイルシート%1を保存できませんでした</translation>
     </message>
 </context>
 <context>
     <name>Velbin::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>TIFFからの画像の抽出に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のアップデートがあります。</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアップデートをインストールしますか？開いているブックを保存するよう求められます。</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>対応する左右ページまたは見開きが見つかりません。[ %1 ] を単一ページに戻します。</translation>
     </message>
 </context>
 <context>
     <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターにVelbin Previewerが見つかりません。インストールが必要な場合は、&lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;にアクセスしてください。&lt;br /&gt;Velbin Previewerがインストールされている場合は、［環境設定］コマンドでその場所を指定してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -2758,18 +2771,18 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Open an Existing Book...</source>
-        <translation>既存の本を開く...</translation>
+        <translation>既存のブックを開く...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation>新しい絵本を作る...</translation>
+        <translation>新しい絵本を作成...</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
 </context>
 </TS>
