@@ -2777,6 +2777,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Neues Kinderbuch erstellen...</translation>
     </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Bilderbücher, Seite für Seite</translation>
+    </message>
 </context>
 <context>
     <name>ZoomToolbar</name>

@@ -2777,6 +2777,10 @@ Your edits are kept in this dialog.</translation>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Create a New Kids&apos; Book...</translation>
     </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Picture books, page by page</translation>
+    </message>
 </context>
 <context>
     <name>ZoomToolbar</name>

@@ -2777,6 +2777,10 @@ Your edits are kept in this dialog.</source>
         <source>Create a New Kids&apos; Book...</source>
         <translation>新しい絵本を作成...</translation>
     </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>1ページずつ、絵本づくり</translation>
+    </message>
 </context>
 <context>
     <name>ZoomToolbar</name>

@@ -2764,6 +2764,10 @@ Your edits are kept in this dialog.</source>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Создать детскую книгу...</translation>
     </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
