@@ -304,6 +304,8 @@ QString BookController::chooseBookFile()
                "file."),
             &dialog);
         hint->setObjectName(QStringLiteral("openOpfHint"));
+        // Translations run longer than the English text.
+        hint->setWordWrap(true);
         grid->addWidget(hint, 4, 0, 1, qMax(1, grid->columnCount()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
