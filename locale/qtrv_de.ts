@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;2. Fügen Sie einen neuen Titel hinzu: Geben Sie die Angaben zu Ihrem Buch ein, laden Sie das Buch und sein Cover hoch, wählen Sie die Gebiete aus, in denen es verkauft wird, und veröffentlichen Sie es.&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;2. Fügen Sie einen neuen Titel hinzu: Geben Sie die Angaben zu Ihrem Buch ein, laden Sie das Buch und seinen Umschlag hoch, wählen Sie die Gebiete aus, in denen es verkauft wird, und veröffentlichen Sie es.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
@@ -417,7 +417,7 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind:
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation>Das Coverbild konnte nicht kopiert werden!</translation>
+        <translation>Das Umschlagbild konnte nicht kopiert werden!</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
@@ -484,23 +484,23 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation>Cover und Seiten hinzufügen</translation>
+        <translation>Umschlag und Seiten hinzufügen</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
-        <translation>Jetzt fügen Sie Cover und Seiten hinzu. Wählen Sie eine der folgenden Möglichkeiten:</translation>
+        <translation>Jetzt fügen Sie Umschlag und Seiten hinzu. Wählen Sie eine der folgenden Möglichkeiten:</translation>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.</source>
-        <translation>Das ganze Buch einschließlich Cover aus einer PDF-Datei importieren.</translation>
+        <translation>Das ganze Buch einschließlich Umschlag aus einer PDF-Datei importieren.</translation>
     </message>
     <message>
         <source>The first page of the PDF will be your book cover.</source>
-        <translation>Die erste Seite der PDF-Datei wird das Cover Ihres Buchs.</translation>
+        <translation>Die erste Seite der PDF-Datei wird der Umschlag Ihres Buchs.</translation>
     </message>
     <message>
         <source>Import your cover from a separate image file.</source>
-        <translation>Das Cover aus einer eigenen Bilddatei importieren.</translation>
+        <translation>Den Umschlag aus einer eigenen Bilddatei importieren.</translation>
     </message>
     <message>
         <source> Once this is done, you can start adding pages.</source>
@@ -512,11 +512,11 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Choose Your Cover Image...</source>
-        <translation>Coverbild auswählen...</translation>
+        <translation>Umschlagbild auswählen...</translation>
     </message>
     <message>
         <source>Replace Your Cover Image...</source>
-        <translation>Coverbild ersetzen...</translation>
+        <translation>Umschlagbild ersetzen...</translation>
     </message>
     <message>
         <source>Create Book from PDF...</source>
@@ -524,19 +524,19 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Choose Your Cover image...</source>
-        <translation>Coverbild auswählen...</translation>
+        <translation>Umschlagbild auswählen...</translation>
     </message>
     <message>
         <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
-        <translation>Das Bild konnte nicht gelesen werden – die ausgewählte Bilddatei ist möglicherweise beschädigt. Das Coverbild wurde nicht geändert. </translation>
+        <translation>Das Bild konnte nicht gelesen werden – die ausgewählte Bilddatei ist möglicherweise beschädigt. Das Umschlagbild wurde nicht geändert. </translation>
     </message>
     <message>
         <source>Cover: %1</source>
-        <translation>Cover: %1</translation>
+        <translation>Umschlag: %1</translation>
     </message>
     <message>
         <source>Replace Cover Image...</source>
-        <translation>Coverbild ersetzen...</translation>
+        <translation>Umschlagbild ersetzen...</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
@@ -548,7 +548,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
-        <translation>Ihr Buch kann nicht erstellt werden, weil die ausgewählte PDF-Datei nur eine Seite hat. Klicken Sie auf „OK“, wenn Sie die PDF-Seite als Cover verwenden möchten. Klicken Sie auf „Abbrechen“, wenn Sie eine andere PDF-Datei für Ihr Buch auswählen möchten.</translation>
+        <translation>Ihr Buch kann nicht erstellt werden, weil die ausgewählte PDF-Datei nur eine Seite hat. Klicken Sie auf „OK“, wenn Sie die PDF-Seite als Umschlag verwenden möchten. Klicken Sie auf „Abbrechen“, wenn Sie eine andere PDF-Datei für Ihr Buch auswählen möchten.</translation>
     </message>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
@@ -1149,7 +1149,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Cover Image</source>
-        <translation>Coverbild</translation>
+        <translation>Umschlagbild</translation>
     </message>
 </context>
 <context>
@@ -1702,7 +1702,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Metadata and Cover Image</source>
-        <translation>Metadaten und Coverbild</translation>
+        <translation>Metadaten und Umschlagbild</translation>
     </message>
     <message>
         <source>Title *</source>
@@ -1718,7 +1718,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Cover Image *</source>
-        <translation>Coverbild *</translation>
+        <translation>Umschlagbild *</translation>
     </message>
     <message>
         <source>Browse</source>
@@ -1790,7 +1790,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Please specify a cover image</source>
-        <translation>Bitte geben Sie ein Coverbild an</translation>
+        <translation>Bitte geben Sie ein Umschlagbild an</translation>
     </message>
     <message>
         <source>Invalid color!</source>
@@ -1798,11 +1798,11 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>A cover image is required. You can change the cover image later if you prefer.</source>
-        <translation>Ein Coverbild ist erforderlich. Sie können das Coverbild später noch ändern.</translation>
+        <translation>Ein Umschlagbild ist erforderlich. Sie können das Umschlagbild später noch ändern.</translation>
     </message>
     <message>
         <source>Choose Cover image</source>
-        <translation>Coverbild auswählen</translation>
+        <translation>Umschlagbild auswählen</translation>
     </message>
     <message>
         <source>Choose HTML TOC</source>
@@ -2484,7 +2484,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <name>Velbin::BookFactory</name>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation>Das Coverbild konnte nicht skaliert oder kopiert werden!</translation>
+        <translation>Das Umschlagbild konnte nicht skaliert oder kopiert werden!</translation>
     </message>
 </context>
 <context>

@@ -56,11 +56,11 @@
     </message>
     <message>
         <source>At Beginning of Book</source>
-        <translation>ブックの先頭</translation>
+        <translation>本の先頭</translation>
     </message>
     <message>
         <source>At End of Book</source>
-        <translation>ブックの末尾</translation>
+        <translation>本の末尾</translation>
     </message>
     <message>
         <source>Add a Blank Page</source>
@@ -71,15 +71,15 @@
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation>ブックを%1に保存できませんでした。</translation>
+        <translation>本を%1に保存できませんでした。</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation>ブックを保存できませんでした。フォルダー%1に書き込めることを確認してから、もう一度保存してください。</translation>
+        <translation>本を保存できませんでした。フォルダー%1に書き込めることを確認してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation>ブックに未保存の変更があります。</translation>
+        <translation>本に未保存の変更があります。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
@@ -87,11 +87,11 @@
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation>新しいブックを%1に作成できませんでした。</translation>
+        <translation>新しい本を%1に作成できませんでした。</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation>ブックを開く</translation>
+        <translation>本を開く</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation>このコンピューターでブックへの変更を保存した場合は、OPFファイルを開いてください。</translation>
+        <translation>このコンピューターで本への変更を保存した場合は、OPFファイルを開いてください。</translation>
     </message>
     <message>
         <source>Save As..</source>
@@ -119,19 +119,19 @@
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation>このブックを開けません</translation>
+        <translation>この本を開けません</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation>このブックを開けません。%1で作成されたブックではありません。</translation>
+        <translation>この本を開けません。%1で作成された本ではありません。</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation>ブックが最大サイズの650MBを超えています。</translation>
+        <translation>本が最大サイズの650MBを超えています。</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation>ブックのビルドを続けるには、ページを削除するか画像サイズを小さくしてください。</translation>
+        <translation>本のビルドを続けるには、ページを削除するか画像サイズを小さくしてください。</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
@@ -151,27 +151,27 @@
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation>ブックを保存できなかったため、ビルドしませんでした。</translation>
+        <translation>本を保存できなかったため、ビルドしませんでした。</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation>お待ちください。ブックをビルドしています。</translation>
+        <translation>お待ちください。本をビルドしています。</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation>ブックコンパイラーを起動できませんでした。理由はコンソールに表示されています。</translation>
+        <translation>本のコンパイラーを起動できませんでした。理由はコンソールに表示されています。</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation>ブックコンパイラーがエラーを報告しました。</translation>
+        <translation>本のコンパイラーがエラーを報告しました。</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation>ビルドされたブック%1が見つかりません。</translation>
+        <translation>ビルドされた本%1が見つかりません。</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation>ビルドされたブック%1が今回のビルドより古いものです。</translation>
+        <translation>ビルドされた本%1が今回のビルドより古いものです。</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
@@ -179,7 +179,7 @@
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation>ブックはビルドされませんでした: %1</translation>
+        <translation>本はビルドされませんでした: %1</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation>ブックを検証しています...</translation>
+        <translation>本を検証しています...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;ブックは、VelbinのセルフパブリッシングサービスであるJXN（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）で出版する準備ができました。出版は次の3つの手順で行います:&lt;/p&gt;</translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;本は、VelbinのセルフパブリッシングサービスであるJXN（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）で出版する準備ができました。出版は次の3つの手順で行います:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
@@ -203,7 +203,7 @@
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation>&lt;p&gt;2. 新しいタイトルを追加します。ブックの詳細を入力し、ブックと表紙をアップロードし、販売する地域を選んで出版します。&lt;/p&gt;</translation>
+        <translation>&lt;p&gt;2. 新しいタイトルを追加します。本の詳細を入力し、本と表紙をアップロードし、販売する地域を選んで出版します。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
@@ -211,7 +211,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation>&lt;p&gt;すでにVelbinと取引のある出版社は、ベンダーポータル（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）からブックを送信してください。&lt;/p&gt;&lt;/div&gt;</translation>
+        <translation>&lt;p&gt;すでにVelbinと取引のある出版社は、ベンダーポータル（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）から本を送信してください。&lt;/p&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>Insufficient Memory for Build &amp; Preview</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>ブックの設定</translation>
+        <translation>本の設定</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -261,7 +261,7 @@
     </message>
     <message>
         <source>Book</source>
-        <translation>ブック</translation>
+        <translation>本</translation>
     </message>
     <message>
         <source>List View</source>
@@ -349,11 +349,11 @@
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>テキストポップアップでブックを充実させるには、テキストツールバーの&lt;b&gt;ポップアップを追加&lt;/b&gt;ボタンと&lt;b&gt;テキストを追加&lt;/b&gt;ボタンを使用します。</translation>
+        <translation>テキストポップアップで本を充実させるには、テキストツールバーの&lt;b&gt;ポップアップを追加&lt;/b&gt;ボタンと&lt;b&gt;テキストを追加&lt;/b&gt;ボタンを使用します。</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
-        <translation>Velbinコマビューを作成できるようになりました。コマビューを追加するには、画像の任意の場所を右クリックして「新しいVelbinコマ」を選びます。</translation>
+        <translation>Velbinコマ表示を作成できるようになりました。コマ表示を追加するには、画像の任意の場所を右クリックして「新しいVelbinコマ」を選びます。</translation>
     </message>
     <message>
         <source>
@@ -425,7 +425,7 @@ One or more images were skipped because they are smaller than %1x%2:
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation>選択した項目を削除してブックを更新しています...</translation>
+        <translation>選択した項目を削除して本を更新しています...</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
@@ -492,11 +492,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.</source>
-        <translation>表紙を含むブック全体をPDFからインポートします。</translation>
+        <translation>表紙を含む本全体をPDFからインポートします。</translation>
     </message>
     <message>
         <source>The first page of the PDF will be your book cover.</source>
-        <translation>PDFの最初のページがブックの表紙になります。</translation>
+        <translation>PDFの最初のページが本の表紙になります。</translation>
     </message>
     <message>
         <source>Import your cover from a separate image file.</source>
@@ -508,7 +508,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;ブックにページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Choose Your Cover Image...</source>
@@ -520,7 +520,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Create Book from PDF...</source>
-        <translation>PDFからブックを作成...</translation>
+        <translation>PDFから本を作成...</translation>
     </message>
     <message>
         <source>Choose Your Cover image...</source>
@@ -548,7 +548,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
-        <translation>選択したPDFは1ページしかないため、ブックを作成できません。このPDFのページをブックの表紙として使う場合は「OK」を、ブックに使う別のPDFを選ぶ場合は「キャンセル」をクリックしてください。</translation>
+        <translation>選択したPDFは1ページしかないため、本を作成できません。このPDFのページを本の表紙として使う場合は「OK」を、本に使う別のPDFを選ぶ場合は「キャンセル」をクリックしてください。</translation>
     </message>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
@@ -607,7 +607,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation>コマビューを自動調整</translation>
+        <translation>コマ表示を自動調整</translation>
     </message>
     <message>
         <source>Properties</source>
@@ -819,7 +819,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
-        <translation>EPUBファイルを開けません。%1には、ブックに必要な%2の使用可能なコピーが含まれていません。</translation>
+        <translation>EPUBファイルを開けません。%1には、本に必要な%2の使用可能なコピーが含まれていません。</translation>
     </message>
 </context>
 <context>
@@ -837,7 +837,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation>エラー: 固定レイアウトのブックではありません</translation>
+        <translation>エラー: 固定レイアウトの本ではありません</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
@@ -860,7 +860,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation>ブックに埋め込まれたフォントの一覧を更新</translation>
+        <translation>本に埋め込まれたフォントの一覧を更新</translation>
     </message>
     <message>
         <source>Apply</source>
@@ -904,7 +904,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
-        <translation>スタイルシート%1はブックのフォルダーの外にあるため、変更されませんでした。</translation>
+        <translation>スタイルシート%1は本のフォルダーの外にあるため、変更されませんでした。</translation>
     </message>
     <message>
         <source>The stylesheet %1 is missing; skipped.</source>
@@ -964,7 +964,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Only images inside the book folder can be replaced.</source>
-        <translation>置き換えられるのはブックのフォルダー内の画像だけです。</translation>
+        <translation>置き換えられるのは本のフォルダー内の画像だけです。</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
@@ -1078,11 +1078,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Provide Your Book Details</source>
-        <translation>ブックの詳細を入力</translation>
+        <translation>本の詳細を入力</translation>
     </message>
     <message>
         <source>Provide details about your book:</source>
-        <translation>ブックの詳細を入力してください:</translation>
+        <translation>本の詳細を入力してください:</translation>
     </message>
     <message>
         <source>Title:</source>
@@ -1106,15 +1106,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>What is the Language of your book?</source>
-        <translation>ブックの言語は何ですか？</translation>
+        <translation>本の言語は何ですか？</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation>ブックの言語を選択してください</translation>
+        <translation>本の言語を選択してください</translation>
     </message>
     <message>
         <source>Where do you want to save your book?</source>
-        <translation>ブックをどこに保存しますか？</translation>
+        <translation>本をどこに保存しますか？</translation>
     </message>
     <message>
         <source>Folder:</source>
@@ -1126,11 +1126,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation>ブックの言語によって、さまざまなブック設定の既定値が決まります。</translation>
+        <translation>本の言語によって、本のさまざまな設定の既定値が決まります。</translation>
     </message>
     <message>
         <source>A character you typed is not supported in a book title. The character has been removed.</source>
-        <translation>入力した文字はブックのタイトルには使用できません。その文字は削除されました。</translation>
+        <translation>入力した文字は本のタイトルには使用できません。その文字は削除されました。</translation>
     </message>
 </context>
 <context>
@@ -1141,11 +1141,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Book Details</source>
-        <translation>ブックの詳細</translation>
+        <translation>本の詳細</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation>ブックの向きとレイアウト</translation>
+        <translation>本の向きとレイアウト</translation>
     </message>
     <message>
         <source>Cover Image</source>
@@ -1184,11 +1184,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>ブックのレイアウトを選択</translation>
+        <translation>本のレイアウトを選択</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
-        <translation>ブックは横向きですか、縦向きですか？</translation>
+        <translation>本は横向きですか、縦向きですか？</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Velbin?</source>
@@ -1448,7 +1448,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>ブックのプレビュー(&amp;B)</translation>
+        <translation>本のプレビュー(&amp;B)</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -1496,7 +1496,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Close Book</source>
-        <translation>ブックを閉じる</translation>
+        <translation>本を閉じる</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1592,11 +1592,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Create Book Preview...</source>
-        <translation>ブックのプレビューを作成...</translation>
+        <translation>本のプレビューを作成...</translation>
     </message>
     <message>
         <source>Create Book Preview</source>
-        <translation>ブックのプレビューを作成</translation>
+        <translation>本のプレビューを作成</translation>
     </message>
     <message>
         <source>Preferences</source>
@@ -1632,7 +1632,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation>コマを検出すると、ブック全体の既存のVelbinコマがすべて削除されます。続行しますか？</translation>
+        <translation>コマを検出すると、本全体の既存のVelbinコマがすべて削除されます。続行しますか？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
@@ -1694,7 +1694,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation>新しいブックを作成</translation>
+        <translation>新しい本を作成</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
@@ -1726,7 +1726,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Where would you like to save your new book?</source>
-        <translation>新しいブックをどこに保存しますか？</translation>
+        <translation>新しい本をどこに保存しますか？</translation>
     </message>
     <message>
         <source>Location *</source>
@@ -1898,7 +1898,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation>ブック単位の設定を上書き</translation>
+        <translation>本単位の設定を上書き</translation>
     </message>
     <message>
         <source>Background Color:</source>
@@ -1964,7 +1964,7 @@ Your edits are kept in this dialog.</source>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation>コマビューとテキストを削除</translation>
+        <translation>コマ表示とテキストを削除</translation>
     </message>
     <message>
         <source>Panel Number: </source>
@@ -1987,7 +1987,7 @@ Your edits are kept in this dialog.</source>
     <name>PanelSelectionPage</name>
     <message>
         <source>Create a New Book</source>
-        <translation>新しいブックを作成</translation>
+        <translation>新しい本を作成</translation>
     </message>
     <message>
         <source>Panel Selection</source>
@@ -1995,7 +1995,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>What is the Language of your Book?</source>
-        <translation>ブックの言語は何ですか？</translation>
+        <translation>本の言語は何ですか？</translation>
     </message>
     <message>
         <source>Yes</source>
@@ -2011,7 +2011,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Would you like to create Velbin Panel View?</source>
-        <translation>Velbinコマビューを作成しますか？</translation>
+        <translation>Velbinコマ表示を作成しますか？</translation>
     </message>
     <message>
         <source>Portrait</source>
@@ -2023,11 +2023,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation>固定しない</translation>
+        <translation>固定なし</translation>
     </message>
     <message>
         <source>What is the orientation of your book?</source>
-        <translation>ブックの向きはどちらですか？</translation>
+        <translation>本の向きはどちらですか？</translation>
     </message>
     <message>
         <source>Left-to-Right</source>
@@ -2039,11 +2039,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>What is the page turn direction of your book?</source>
-        <translation>ブックのページめくり方向はどちらですか？</translation>
+        <translation>本のページめくり方向はどちらですか？</translation>
     </message>
     <message>
         <source>What is the canvas size of your book (original resolution)?</source>
-        <translation>ブックのキャンバスサイズ（元の解像度）はいくつですか？</translation>
+        <translation>本のキャンバスサイズ（元の解像度）はいくつですか？</translation>
     </message>
     <message>
         <source>w:</source>
@@ -2067,11 +2067,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation>ブックの言語を選択してください</translation>
+        <translation>本の言語を選択してください</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation>ブックの言語によって、さまざまなブック設定の既定値が決まります。</translation>
+        <translation>本の言語によって、本のさまざまな設定の既定値が決まります。</translation>
     </message>
     <message>
         <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
@@ -2079,18 +2079,18 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
-        <translation>元の解像度は画像の実寸を表します。既定値は幅1200px、高さ1920pxです。&lt;br/&gt;どちらも最大値は1920pxです。画像の幅または高さが1920pxを超える場合は、画像の縦横比を保って縮小した値を入力してください。Velbinは入力された値に基づいてブックの縦横比を維持します。</translation>
+        <translation>元の解像度は画像の実寸を表します。既定値は幅1200px、高さ1920pxです。&lt;br/&gt;どちらも最大値は1920pxです。画像の幅または高さが1920pxを超える場合は、画像の縦横比を保って縮小した値を入力してください。Velbinは入力された値に基づいて本の縦横比を維持します。</translation>
     </message>
     <message>
         <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
-        <translation>VelbinブックにページをHD画像で追加できるようになります。この機能には2GB以上のRAMが必要です</translation>
+        <translation>Velbinの本にページをHD画像で追加できるようになります。この機能には2GB以上のRAMが必要です</translation>
     </message>
 </context>
 <context>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation>コマビュー:</translation>
+        <translation>コマ表示:</translation>
     </message>
     <message>
         <source>Active Area:</source>
@@ -2187,7 +2187,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Book</source>
-        <translation>ブック</translation>
+        <translation>本</translation>
     </message>
     <message>
         <source>Page Specific CSS</source>
@@ -2202,7 +2202,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Continue</source>
-        <translation>次へ</translation>
+        <translation>続行</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -2342,7 +2342,7 @@ Your edits are kept in this dialog.</source>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation>コマビューを編集</translation>
+        <translation>コマ表示を編集</translation>
     </message>
 </context>
 <context>
@@ -2502,7 +2502,7 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::ComicBook</name>
     <message>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
-        <translation>ブックのスタイルシートを保存できませんでした。ブックの未保存の変更はそのまま残っています</translation>
+        <translation>本のスタイルシートを保存できませんでした。本の未保存の変更はそのまま残っています</translation>
     </message>
 </context>
 <context>
@@ -2532,18 +2532,18 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>ページ%1はブックのフォルダーの外にあるため、スキップしました</translation>
+        <translation>ページ%1は本のフォルダーの外にあるため、スキップしました</translation>
     </message>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation>ブックを完全には保存できませんでした。未保存の変更はそのまま残っています</translation>
+        <translation>本を完全には保存できませんでした。未保存の変更はそのまま残っています</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
     <message>
         <source>The book compiler stopped unexpectedly.</source>
-        <translation>ブックコンパイラーが予期せず終了しました。</translation>
+        <translation>本のコンパイラーが予期せず終了しました。</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
@@ -2746,7 +2746,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation>このアップデートをインストールしますか？開いているブックを保存するよう求められます。</translation>
+        <translation>このアップデートをインストールしますか？開いている本を保存するよう求められます。</translation>
     </message>
 </context>
 <context>
@@ -2771,7 +2771,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Open an Existing Book...</source>
-        <translation>既存のブックを開く...</translation>
+        <translation>既存の本を開く...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>

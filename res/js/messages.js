@@ -108,8 +108,7 @@ MenuLabels_L.de = {
 
 Messages_L.es = {
     deleteTextOnly: "¿Seguro que desea eliminar el cuadro de texto?",
-    deletePopupAndText: "¿Seguro que desea eliminar la ventana emergente de texto y el cuadro de "
-        + "texto?",
+    deletePopupAndText: "¿Seguro que desea eliminar la ventana de texto y el cuadro de texto?",
     deletePopupOnly: "¿Seguro que desea eliminar la ventana emergente?",
     deletePopupAndTapTarget: "¿Seguro que desea eliminar la ventana emergente?",
     unlinkPopupMessage: "¿Seguro que desea desvincular el texto de la ventana emergente del texto "
@@ -133,11 +132,11 @@ Messages_L.es = {
         + "la página.",
     unlinkToolTip: "Haga clic aquí para desvincular el texto de la ventana emergente del texto de "
         + "la página. Después podrá personalizar el texto de la ventana emergente.",
-    ordinalToolTip: "Haga clic aquí para cambiar el orden en que aparece esta ventana emergente "
-        + "de texto cuando el lector pasa de una ventana emergente a la siguiente.",
+    ordinalToolTip: "Haga clic aquí para cambiar el orden en que aparece esta ventana de texto "
+        + "cuando el lector pasa de una ventana emergente a la siguiente.",
     enterTextHere: "ESCRIBA EL TEXTO AQUÍ",
-    openPopupToolTip: "Haga clic para ver la ventana emergente de texto",
-    attachPopupToolTip: "Haga clic para crear una ventana emergente de texto para este texto",
+    openPopupToolTip: "Haga clic para ver la ventana de texto",
+    attachPopupToolTip: "Haga clic para crear una ventana de texto para este texto",
     overlappingValidationToolTip: "Este cuadro de texto se superpone con otro cuadro de texto. "
         + "Los lectores que toquen dos veces en la zona superpuesta solo verán una ventana "
         + "emergente. Puede mover el cuadro o cambiar su tamaño para evitar este conflicto."
@@ -163,16 +162,16 @@ MenuLabels_L.es = {
 
 Messages_L.fr = {
     deleteTextOnly: "Voulez-vous vraiment supprimer la zone de texte\u00a0?",
-    deletePopupAndText: "Voulez-vous vraiment supprimer le pop-up de texte et la zone de "
+    deletePopupAndText: "Voulez-vous vraiment supprimer la bulle de texte et la zone de "
         + "texte\u00a0?",
-    deletePopupOnly: "Voulez-vous vraiment supprimer le pop-up\u00a0?",
-    deletePopupAndTapTarget: "Voulez-vous vraiment supprimer le pop-up\u00a0?",
-    unlinkPopupMessage: "Voulez-vous vraiment délier le texte du pop-up du texte de la "
+    deletePopupOnly: "Voulez-vous vraiment supprimer la bulle\u00a0?",
+    deletePopupAndTapTarget: "Voulez-vous vraiment supprimer la bulle\u00a0?",
+    unlinkPopupMessage: "Voulez-vous vraiment délier le texte de la bulle du texte de la "
         + "page\u00a0? \n"
         + "Les modifications apportées au texte de la page n'apparaîtront plus automatiquement "
-        + "dans ce pop-up.",
-    relinkPopupMessage: "Voulez-vous vraiment lier le pop-up au texte de la page\u00a0? \n"
-        + "Le texte du pop-up sera remplacé par le texte de la page.",
+        + "dans cette bulle.",
+    relinkPopupMessage: "Voulez-vous vraiment lier la bulle au texte de la page\u00a0? \n"
+        + "Le texte de la bulle sera remplacé par le texte de la page.",
     selectInsideParentMessage: "Sélectionnez à l'intérieur d'un élément source",
     invalidPopupForMagMessage: "Impossible de définir le niveau d'agrandissement d'un élément "
         + "source de texte",
@@ -183,17 +182,17 @@ Messages_L.fr = {
     invalidOrdinalMessage: "L'élément #1# n'a pas d'ordre valide",
     overlappingOrdinalMessage: "Chevauche la case #1#",
     namingConflictMessage: "#1# existe déjà. Conflit de noms possible",
-    linkToolTip: "Cliquez ici pour remplacer le texte du pop-up par le texte de la page.",
-    unlinkToolTip: "Cliquez ici pour délier le texte du pop-up du texte de la page. Vous pourrez "
-        + "ensuite personnaliser le texte du pop-up.",
-    ordinalToolTip: "Cliquez ici pour modifier l'ordre dans lequel ce pop-up de texte apparaît "
-        + "lorsque le lecteur passe d'un pop-up au suivant.",
+    linkToolTip: "Cliquez ici pour remplacer le texte de la bulle par le texte de la page.",
+    unlinkToolTip: "Cliquez ici pour délier le texte de la bulle du texte de la page. Vous "
+        + "pourrez ensuite personnaliser le texte de la bulle.",
+    ordinalToolTip: "Cliquez ici pour modifier l'ordre dans lequel cette bulle de texte apparaît "
+        + "lorsque le lecteur passe d'une bulle à la suivante.",
     enterTextHere: "SAISISSEZ LE TEXTE ICI",
-    openPopupToolTip: "Cliquez pour afficher le pop-up de texte",
-    attachPopupToolTip: "Cliquez pour créer un pop-up de texte pour ce texte",
+    openPopupToolTip: "Cliquez pour afficher la bulle de texte",
+    attachPopupToolTip: "Cliquez pour créer une bulle de texte pour ce texte",
     overlappingValidationToolTip: "Cette zone de texte chevauche une autre zone de texte. Les "
-        + "lecteurs qui touchent deux fois cette zone de chevauchement ne verront qu'un seul "
-        + "pop-up. Vous pouvez déplacer ou redimensionner la zone pour éviter ce conflit."
+        + "lecteurs qui touchent deux fois cette zone de chevauchement ne verront qu'une seule "
+        + "bulle. Vous pouvez déplacer ou redimensionner la zone pour éviter ce conflit."
 };
 
 MenuLabels_L.fr = {
@@ -208,8 +207,8 @@ MenuLabels_L.fr = {
     detectThisPage: "Dans cette page",
     detectAllPages: "Dans toutes les pages",
     warning: "Avertissement",
-    addPopupOnly: "Créer un pop-up",
-    viewPopup: "Afficher le pop-up",
+    addPopupOnly: "Créer une bulle",
+    viewPopup: "Afficher la bulle",
     linkPopup: "Lier de nouveau au texte de la page",
     unlinkPopup: "Délier du texte de la page"
 };
@@ -472,7 +471,7 @@ MenuLabels_L.ru = {
 
 Messages_L.zh = {
     deleteTextOnly: "确定要删除文本框吗？",
-    deletePopupAndText: "确定要删除文本弹出框和文本框吗？",
+    deletePopupAndText: "确定要删除文字弹出框和文本框吗？",
     deletePopupOnly: "确定要删除弹出框吗？",
     deletePopupAndTapTarget: "确定要删除弹出框吗？",
     unlinkPopupMessage: "确定要取消弹出框文本与页面文本之间的链接吗？ \n"
@@ -491,10 +490,10 @@ Messages_L.zh = {
     linkToolTip: "单击此处，用页面中的文本替换弹出框中的文本。",
     unlinkToolTip: "单击此处，取消弹出框中的文本与页面文本之间的链接。"
         + "之后您可以自定义弹出框中的文本。",
-    ordinalToolTip: "单击此处，更改读者在弹出框之间切换时此文本弹出框出现的顺序。",
+    ordinalToolTip: "单击此处，更改读者在弹出框之间切换时此文字弹出框出现的顺序。",
     enterTextHere: "在此输入文本",
-    openPopupToolTip: "单击以查看文本弹出框",
-    attachPopupToolTip: "单击以为此文本创建文本弹出框",
+    openPopupToolTip: "单击以查看文字弹出框",
+    attachPopupToolTip: "单击以为此文本创建文字弹出框",
     overlappingValidationToolTip: "此文本框与另一个文本框重叠。"
         + "读者在重叠区域双击时只会看到一个弹出框。您可以移动该框或调整其大小以避免此冲突。"
 };
