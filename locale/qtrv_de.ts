@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Seite hinzufügen</translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Seite löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Bucheinstellungen</translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -484,7 +484,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation>Umschlag und Seiten hinzufügen</translation>
+        <translation>Umschlag und Seiten</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
