@@ -1118,7 +1118,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Folder:</source>
-        <translation>フォルダー:</translation>
+        <translation>保存先:</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
