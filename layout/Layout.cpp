@@ -1,5 +1,6 @@
 #include "layout/Layout.h"
 
+#include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
@@ -432,13 +433,56 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
     if (!pageStyleSheet.isEmpty() && !holdsStyleSheet) {
         logger().info(
             QStringLiteral("Reading the content from %1 created style sheet").arg(APP_LONG_NAME));
-        *styleSheet = QFileUtils::getStyleSheetContents(pageStyleSheet);
+        const QString saved = QFileUtils::getStyleSheetContents(pageStyleSheet);
+        *styleSheet = styleSheetFromFile(saved, pageStyleSheet);
+        // A file that names the book's own files by absolute addresses is mended on save.
+        if (*styleSheet != saved && page)
+            page->markAsDirty();
         return true;
     }
     logger().info(
         QStringLiteral("%1 created stylesheet not found and already stripped.").arg(APP_LONG_NAME));
     logger().debug(elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE));
     return false;
+}
+
+QString Layout::styleSheetForFile(const QString& text, const QString& styleSheetPath)
+{
+    return rebaseStyleSheet(
+        text, styleSheetPath, pageFolder(), QFileInfo(styleSheetPath).absolutePath());
+}
+
+QString Layout::styleSheetFromFile(const QString& text, const QString& styleSheetPath)
+{
+    return rebaseStyleSheet(
+        text, styleSheetPath, QFileInfo(styleSheetPath).absolutePath(), pageFolder());
+}
+
+QString Layout::rebaseStyleSheet(const QString& text, const QString& styleSheetPath,
+    const QString& fromFolder, const QString& toFolder)
+{
+    const FixedLayoutBook* owner = book();
+    if (!owner || text.isEmpty())
+        return text;
+    QStringList outside;
+    const QString rebased
+        = CSSUtils::rebaseUrls(text, fromFolder, toFolder, owner->getBookFolder(), &outside);
+    const QString name = QFileInfo(styleSheetPath).fileName();
+    for (const QString& url : qAsConst(outside)) {
+        if (m_reportedUrls.contains(url))
+            continue;
+        m_reportedUrls.insert(url);
+        logger().warn(QStringLiteral("Page stylesheet %1 refers to %2 outside the book folder")
+                          .arg(name, url));
+        const QString message
+            = tr("Page stylesheet %1 refers to %2, which lies outside the book folder; it is "
+                 "left as it is")
+                  .arg(name, url);
+        // Queued: a page read while it is being built is not connected to its book yet.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+    }
+    return rebased;
 }
 
 QDomElement Layout::generateCommonHead(QDomDocument& document) const

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -95,6 +96,13 @@ public:
     void stripCreatedStyleSheet(StyleLinks& document);
     // The part of that shared with the page: false when there is no text to hand over.
     bool stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet);
+    // The page stylesheet text as its file holds it, and back: the page holds its url()s
+    // relative to the page's folder, as the editors resolve them, the file relative to its
+    // own folder. Either way every url() inside the book comes out relative, also one that
+    // was written as an absolute address; one outside the book is kept as it is and reported
+    // on the console, once for the page.
+    QString styleSheetForFile(const QString& text, const QString& styleSheetPath);
+    QString styleSheetFromFile(const QString& text, const QString& styleSheetPath);
 
     // The head every page of the program starts with: the template, font and page stylesheet
     // links, the generator and the title.
@@ -129,6 +137,10 @@ private:
     ImageElement* checkedElement(PageSide side) const;
     QString adoptedPath(const QString& source, const QString& prefix, bool converted) const;
     void queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect);
+    QString rebaseStyleSheet(const QString& text, const QString& styleSheetPath,
+        const QString& fromFolder, const QString& toFolder);
+
+    QSet<QString> m_reportedUrls;
 };
 
 } // namespace Velbin

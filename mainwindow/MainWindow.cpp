@@ -6,6 +6,7 @@
 #include "designview/PluginWidget.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
+#include "foundation/DesktopUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
@@ -1036,7 +1037,7 @@ void MainWindow::openUserGuideInExternalBrowser()
     if (!QFileInfo::exists(path))
         path = folder.absoluteFilePath(QStringLiteral("QTRVUserGuide_en.pdf"));
     logger().info(path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    DesktopUtils::openUrl(QUrl::fromLocalFile(path), this);
 }
 
 QUrl MainWindow::feedbackUrl(const QString& address, const QString& subject, const QString& body)
@@ -1055,7 +1056,12 @@ void MainWindow::sendFeedback()
                              .arg(Velbin::BookMetadata::getCreatorWithVersion());
     const QString address
         = QSettings().value(s_feedbackAddressKey, s_defaultFeedbackAddress).toString();
-    QDesktopServices::openUrl(feedbackUrl(address, subject, body));
+    if (!QDesktopServices::openUrl(feedbackUrl(address, subject, body))) {
+        logger().warn(QStringLiteral("No mail program opened the feedback message"));
+        DesktopUtils::showOpenFailure(
+            tr("No mail program could be started to send your feedback to %1.").arg(address),
+            tr("Please write to that address yourself."), this);
+    }
 }
 
 void MainWindow::toggleMetricsReporting(bool report)

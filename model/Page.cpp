@@ -384,7 +384,8 @@ bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
     }
     document.deDuplicateLinks(
         Layout::CREATED_ATTRIBUTE, Layout::CREATED_ATTRIBUTE, layout->pageCSSPath());
-    const QByteArray bytes = QFileUtils::styleSheetBytes(styleSheet);
+    const QByteArray bytes = QFileUtils::styleSheetBytes(
+        target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
     if (target.isNull() || !QFileUtils::writeBytesAtomically(target, bytes)) {
         logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
         emit emitConsoleMessage(

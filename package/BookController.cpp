@@ -381,6 +381,8 @@ void BookController::openBook(const QString& path)
     QWebSettings::clearMemoryCaches();
     busy.close();
     emit bookLoaded(m_book);
+    if (thread.saveFolderUnused())
+        emit forceShowConsole();
     if (QFileInfo(chosen).baseName().contains(FORBIDDEN_NAME_CHARACTERS))
         emit consoleMessage(tr("A character you typed in the path is not supported. Please "
                                "avoid punctuation and other special characters."));

@@ -33,7 +33,8 @@ QString BookFolderRules::checkFolder(const QString& folder, const QString& nonEm
             .arg(StringUtils::shorten(folder, 45, true));
     const QFileInfo target(folder);
     const int separator = folder.lastIndexOf(QLatin1Char('/'));
-    const QFileInfo parent(separator < 0 ? QStringLiteral(".") : folder.left(separator));
+    // A folder directly under the root has the root as its parent, not an empty path.
+    const QFileInfo parent(separator < 0 ? QStringLiteral(".") : folder.left(qMax(separator, 1)));
     if (target.exists()
         && !(target.isDir() && target.isReadable() && QFileUtils::isFolderWritable(folder)))
         return tr("Permissions denied to access %1")
@@ -56,17 +57,21 @@ QString BookFolderRules::checkFolder(const QString& folder, const QString& nonEm
     return tr("%1 should exist").arg(parent.absoluteFilePath());
 }
 
-QString BookFolderRules::documentsFolder()
+QString BookFolderRules::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A new account may have no documents folder: a book proposed in it could not be made.
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString BookFolderRules::proposedFolder(const QString& currentFolder, const QString& title)
 {
-    const QString documents = QFileInfo(documentsFolder()).absoluteFilePath();
-    if (!QFileInfo(currentFolder).absoluteFilePath().startsWith(documents, Qt::CaseSensitive))
+    const QString root = QFileInfo(defaultFolder()).absoluteFilePath();
+    if (!QFileInfo(currentFolder).absoluteFilePath().startsWith(root, Qt::CaseSensitive))
         return QString();
-    return QDir(documents).absoluteFilePath(title);
+    return QDir(root).absoluteFilePath(title);
 }
 
 void BookFolderRules::rememberFolders(const QString& folder)

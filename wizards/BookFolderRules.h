@@ -26,10 +26,11 @@ public:
     // nonEmptyMessage is the page's own text for a folder that holds entries.
     static QString checkFolder(const QString& folder, const QString& nonEmptyMessage);
 
-    // The user's documents folder.
-    static QString documentsFolder();
-    // The folder to propose for the title while the current folder lies under the
-    // documents folder; a null string when the current folder stays as it is.
+    // The folder new books are proposed in: the user's documents folder, or the home folder
+    // when there is no documents folder.
+    static QString defaultFolder();
+    // The folder to propose for the title while the current folder lies under the default
+    // folder; a null string when the current folder stays as it is.
     static QString proposedFolder(const QString& currentFolder, const QString& title);
 
     // Remembers the book's folder as the last opened one and its parent as the library.

@@ -686,10 +686,18 @@ function createWQKidsEdit() {
             selection.collapse(range.endContainer, range.endOffset);
     }
 
+    // New text makes the style element a new sheet: the rich-text controller must write its
+    // styles into that one, not into the sheet the element held before.
+    function replaceStyleSheet(text) {
+        editingStyleElement().text(text);
+        if (typeof rtbar !== "undefined")
+            rtbar.setStylesheet(editingSheet());
+    }
+
     function addEditingFunctionality() {
         if (typeof bridge !== "undefined" && bridge) {
             var connections = [
-                ["stylesheetModified", function (text) { editingStyleElement().text(text); }],
+                ["stylesheetModified", replaceStyleSheet],
                 ["emitAddBaseTextWithTextPopup", function () { self.addBaseTextWithTextPopupSlot(); }],
                 ["emitAddTapTargetWithTextPopup", function () { self.addTapTargetWithTextPopup(); }],
                 ["contextMenuCallback", contextMenuCallback],
@@ -760,6 +768,45 @@ function createWQKidsEdit() {
         $element.children().each(function () { cleanElement(this); });
     }
 
+    // The id of the span a rule styles when the rule is one the rich-text toolbar writes
+    // ("#" and an id it gave): such rules are found by id, so no selector has to be parsed,
+    // and a rule the page scripts could not parse (an engine's own pseudo-element) is none.
+    function richTextSpanId(rule) {
+        var selector = rule.selectorText || "";
+        return /^#[\w-]+$/.test(selector) && selector.indexOf("#" + RTBarPrefix) === 0 ? selector.substring(1) : undefined;
+    }
+
+    function isRichTextImageRule(rule) {
+        var id = richTextSpanId(rule);
+        var element = id ? document.getElementById(id) : null;
+        return !!element && $(element).hasClass(RTBarImage);
+    }
+
+    // A rule for a styled span that is no longer there, left behind by an earlier save: it
+    // could never be given back to its span.
+    function isOrphanRichTextRule(rule) {
+        var id = richTextSpanId(rule);
+        return !isUndefined(id) && !document.getElementById(id);
+    }
+
+    // The engine writes every address of a rule in full; those of the book's own files are
+    // saved relative to the page, as the stylesheet file holds them, so that the book can be
+    // moved. An address outside the book is kept as it is.
+    function relativeUrls(text) {
+        var base = $("style." + CustomTagClasses.editingStyle).last().attr("href");
+        if (isEmpty(base) || typeof richtextBridge === "undefined" || !richtextBridge
+            || typeof richtextBridge.getRelativizedPath !== "function")
+            return text;
+        return text.replace(/url\(\s*(["']?)(file:[^"')]*)\1\s*\)/gi, function (whole, quote, address) {
+            var relative = richtextBridge.getRelativizedPath(base, address);
+            if (isEmpty(relative)) {
+                console.log("Page stylesheet: " + address + " lies outside the book and is kept as it is");
+                return whole;
+            }
+            return "url(" + relative + ")";
+        });
+    }
+
     function getStyleSheetFromDOM() {
         if (!pageLoaded) {
             console.log("Page not loaded");
@@ -773,8 +820,10 @@ function createWQKidsEdit() {
             return text;
         for (var i = 0; i < sheet.cssRules.length; ++i) {
             var rule = sheet.cssRules[i];
+            if (isOrphanRichTextRule(rule))
+                continue;
             var ruleText = rule.cssText;
-            if (typeof rtbar !== "undefined" && rule.selectorText && $(rule.selectorText).hasClass(RTBarImage)) {
+            if (typeof rtbar !== "undefined" && isRichTextImageRule(rule)) {
                 var image = rule.style.getPropertyValue("background-image");
                 var path = rtbar.getRelativeBgPath(image);
                 // An image outside the book is never written into it.
@@ -783,7 +832,7 @@ function createWQKidsEdit() {
                 else
                     ruleText = ruleText.replace(image, path);
             }
-            text += ruleText + "\r\n";
+            text += relativeUrls(ruleText) + "\r\n";
         }
         return text;
     }

@@ -10,8 +10,10 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/ScaleImageThread.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
 #include "services/MetricManager.h"
@@ -554,6 +556,23 @@ private slots:
         QVERIFY2(!css.contains("b.png"), qPrintable(css));
     }
 
+    // After the stylesheet dialog gave the page new rules, styled text is still saved.
+    void styledTextIsSavedAfterTheStyleSheetChanged()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 500, 200, true);");
+        emit m_view->pageSpecificCSSModified(styleSheet() + "p { color: red; }\n");
+        run("var text = document.getElementById('mrvk-wq-txt-1');"
+            "text.innerHTML = 'a <span style=\"color: blue;\">b</span>';"
+            "rtbar.setCurrentElement(text);");
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(css.contains("p { color: red; }"), qPrintable(css));
+        QVERIFY2(
+            css.contains("#mrvk-wq-id-rtbar-mrvk-wq-txt-1-1 { color: blue; }"), qPrintable(css));
+    }
+
     // What the editor added while editing never reaches the saved book.
     void savedPagesCarryNoEditingState()
     {
@@ -616,6 +635,128 @@ private slots:
             run("WQKidsEdit.shiftPageLeft(undefined, 1)[0].content").toString(), QString("Right"));
         QCOMPARE(run("WQKidsEdit.getElementsData(0)[0].content").toString(), QString("Right"));
         QVERIFY(run("WQKidsEdit.getElementsData(1) === undefined").toBool());
+    }
+
+    // Pages edited here keep their artwork when the book is moved to another folder: the
+    // page script saves the addresses of the book's own files relative to the page.
+    void editedPagesKeepTheirArtworkInAMovedBook()
+    {
+        const QString folder = freshFolder(m_dir);
+        m_view.reset();
+        m_book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        for (int i = 0; i < 3; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, i));
+            page->updateImagePath(
+                LEFT_PAGE, image(m_dir.path(), QString("art%1").arg(i)), QString(), QRect());
+        }
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        // The first two pages are edited, the third is not.
+        for (int i = 0; i < 2; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(unsigned(i)));
+            QVERIFY(show(page));
+            run("WQKidsEdit.addBaseTextWithTextPopup({left: 100, top: 100}, 300, 100, true);"
+                "var box = document.getElementById('mrvk-wq-txt-cont-1');"
+                "box.style.left = '400px'; WQKidsEdit.moveRegion(box);");
+            const QString css = styleSheet();
+            QVERIFY2(css.contains(QString("url(scaled-images/art%1.png)").arg(i)), qPrintable(css));
+            QVERIFY2(!css.contains("file:"), qPrintable(css));
+            m_view->saveToModel();
+        }
+        m_view.reset();
+        QVERIFY(m_book->save());
+        m_book.reset();
+
+        const QString moved = folder + "-moved";
+        QVERIFY(QDir().rename(folder, moved));
+        m_book = std::make_unique<KidsBook>(moved + "/content.opf");
+        QCOMPARE(m_book->getPageCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(unsigned(i)));
+            const QString file = QDir(QFileInfo(page->getHTMLPath()).absolutePath())
+                                     .filePath(page->getLayout()->pageCSSPath());
+            const QString saved = QFileUtils::getContents(file);
+            QVERIFY2(
+                saved.contains(QString("url(scaled-images/art%1.png)").arg(i)), qPrintable(saved));
+            QVERIFY2(!saved.contains("file:"), qPrintable(saved));
+            QCOMPARE(page->getImagePath(LEFT_PAGE),
+                moved + QString("/html/scaled-images/art%1.png").arg(i));
+            QVERIFY(QFileInfo::exists(page->getImagePath(LEFT_PAGE)));
+        }
+        // The moved book's edited page shows its own artwork in the design view.
+        QVERIFY(show(qobject_cast<KidsBookPage*>(m_book->getPage(0))));
+        const QString shown = run("window.getComputedStyle(document.getElementById('page-img'))"
+                                  ".backgroundImage")
+                                  .toString();
+        QVERIFY2(shown.contains(QUrl::fromLocalFile(moved + "/html/scaled-images/art0.png")
+                                    .toString(QUrl::FullyEncoded)),
+            qPrintable(shown));
+    }
+
+    // Deleting a box removes the rules of that box, and no rule the author wrote for all.
+    void deletingABoxRemovesOnlyItsRules()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 200, 100, true);"
+            "WQKidsEdit.addBaseTextWithTextPopup({left: 500, top: 50}, 200, 100, true);");
+        // As the stylesheet dialog gives the page script the author's rules.
+        emit m_view->pageSpecificCSSModified(styleSheet()
+            + "a.app-mrvk-magnify { color: red; }\n"
+              "a.app-mrvk-magnify#mrvk-wq-anchor-1 { color: blue; }\n"
+              "a.app-mrvk-magnify#mrvk-wq-anchor-2 { color: green; }\n");
+        run("WQKidsEdit.removeBaseTextAndTextPopup(document.getElementById('mrvk-wq-anchor-1'));");
+        const QString css = styleSheet();
+        for (const char* kept : { "a.app-mrvk-magnify {", "a.app-mrvk-magnify#mrvk-wq-anchor-2",
+                 "#mrvk-wq-txt-cont-2 {", "#mrvk-wq-txt-2 {", "#mrvk-wq-txt-mag-2 {" })
+            QVERIFY2(css.contains(kept), qPrintable(kept + ("\n" + css)));
+        for (const char* gone :
+            { "anchor-1", "#mrvk-wq-txt-cont-1 ", "#mrvk-wq-txt-1 ", "#mrvk-wq-txt-mag-1 " })
+            QVERIFY2(!css.contains(gone), qPrintable(gone + ("\n" + css)));
+    }
+
+    // Saving while an own-text pop-up is open: its styled text goes to the stylesheet, the
+    // handles and toolbar inside it do not, nor do rules an earlier save left for them.
+    void savingWithAnOpenPopupSavesOnlyItsText()
+    {
+        KidsBookPage* page = newPage(
+            BOOKLAYOUT_SINGLEPAGE, spreadBody({ popupBox(1, 50, "Text", "Own words", 1) }));
+        page->setCreatedStyleSheet(page->getCreatedStyleSheet()
+            + "#mrvk-wq-id-rtbar-mrvk-wq-txt-mag-1-7 { z-index: 90; }\n");
+        QVERIFY(show(page));
+        run("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"
+            "$('#mrvk-wq-txt-mag-1').prepend('<span style=\"color: red;\">Red</span> ');");
+        QCOMPARE(run("$('#mrvk-wq-txt-mag-1 .ui-resizable-handle').length").toInt(), 4);
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(!css.contains("z-index"), qPrintable(css));
+        QCOMPARE(css.count("#mrvk-wq-id-rtbar-"), 1);
+        QVERIFY2(css.contains(QRegularExpression("#mrvk-wq-id-rtbar-mrvk-wq-txt-mag-1-1 \\{ "
+                                                 "color: red; \\}")),
+            qPrintable(css));
+        m_view->saveToModel();
+        QCOMPARE(page->getCreatedStyleSheet(), css);
+        QCOMPARE(
+            run("$('#mrvk-wq-txt-mag-1 span[style]').first().text()").toString(), QString("Red"));
+    }
+
+    // A rule the page scripts cannot look up (an engine's own pseudo-element) is kept, and
+    // the rest of the page saved with it.
+    void unreadableSelectorKeepsTheSave()
+    {
+        KidsBookPage* page = newPage(
+            BOOKLAYOUT_SINGLEPAGE, spreadBody({ popupBox(1, 50, "Text", "", 1) }), 1200, 800);
+        page->setCreatedStyleSheet(
+            page->getCreatedStyleSheet() + "input::-webkit-input-placeholder { color: gray; }\n");
+        QVERIFY(show(page));
+        run("var box = document.getElementById('mrvk-wq-txt-cont-1');"
+            "box.style.left = '600px'; WQKidsEdit.moveRegion(box);");
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(css.contains(QRegularExpression("#mrvk-wq-txt-cont-1 \\{[^}]*left: 50%")),
+            qPrintable(css));
+        QVERIFY2(
+            css.contains("input::-webkit-input-placeholder { color: gray; }"), qPrintable(css));
+        QVERIFY(!run("rtbar.getStyleContent()").toString().isEmpty());
     }
 
     void strayPopupReturnsToItsSide()

@@ -113,6 +113,10 @@ private slots:
         QCOMPARE(bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
                      QUrl::fromLocalFile("/B/images/my pic.png").toString(QUrl::FullyEncoded)),
             QString("../images/my%20pic.png"));
+        QCOMPARE(
+            bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
+                QUrl::fromLocalFile("/B/html/scaled-images/a#1%.png").toString(QUrl::FullyEncoded)),
+            QString("scaled-images/a%231%25.png"));
         // A file outside the book is never referred to.
         QCOMPARE(bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
                      QUrl::fromLocalFile("/elsewhere/pic.png").toString()),

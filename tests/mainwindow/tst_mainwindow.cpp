@@ -431,6 +431,11 @@ private slots:
         const QString french
             = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_fr.pdf");
         writeFile(french, "%PDF-1.4");
+        const QString english
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_en.pdf");
+        const bool madeEnglish = !QFile::exists(english);
+        if (madeEnglish)
+            writeFile(english, "%PDF-1.4");
         QSettings().setValue("ui/locale", language);
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -438,8 +443,42 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         QSettings().setValue("ui/locale", "en");
         QFile::remove(french);
+        if (madeEnglish)
+            QFile::remove(english);
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(QFileInfo(catcher.urls.first().toLocalFile()).fileName(), opened);
+    }
+
+    // Without a program on the desktop for them, the user guide and the feedback mail tell
+    // the author what to open or where to write by hand.
+    void outsideOpenFailureTellsTheAuthor_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("user guide") << "actionZT9_Tutorial"
+                                    << "No program on this computer could open the file "
+                + QCoreApplication::applicationDirPath() + "/QTRVUserGuide_en.pdf.";
+        QTest::newRow("feedback") << "actionSend_Feedback"
+                                  << "No mail program could be started to send your feedback "
+                                     "to desk@storiola.example.";
+    }
+
+    void outsideOpenFailureTellsTheAuthor()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        const QString guide
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_en.pdf");
+        const bool made = !QFile::exists(guide);
+        if (made)
+            writeFile(guide, "%PDF-1.4");
+        QSettings().setValue(MainWindow::s_feedbackAddressKey, "desk@storiola.example");
+        DialogAnswerer answers({ DialogAnswerer::accept() });
+        window()->findChild<QAction*>(action)->trigger();
+        if (made)
+            QFile::remove(guide);
+        QVERIFY(answers.done());
+        QCOMPARE(answers.seen(), QStringList(Velbin::APP_LONG_NAME + "\n" + message));
     }
 
     void aboutBoxHasAFixedSize()

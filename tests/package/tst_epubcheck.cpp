@@ -1,7 +1,9 @@
 #include "../runners/RunnerFixture.h"
 #include "PackageFixture.h"
 #include "common/TestRegistry.h"
+#include "designview/KidsBookDesignView.h"
 #include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
@@ -12,9 +14,11 @@
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebFrame>
 
 #include <memory>
 
@@ -49,6 +53,17 @@ QByteArray page(const QString& title)
 // attribute.
 const QStringList KNOWN_PAGE_FINDINGS = {
     QStringLiteral("attribute \"data-app-mrvk-wq-created-style\" not allowed here"),
+};
+
+// What a page with text boxes holds on purpose: the reading devices find a text box and its
+// pop-up by these attributes, the editor marks the texts it styles, and the text of a box is
+// a block inside its anchor; XHTML 1.1 allows none of these.
+const QStringList KNOWN_TEXT_BOX_FINDINGS = {
+    QStringLiteral("attribute \"mrvk-wq-id-rtbar\" not allowed here"),
+    QStringLiteral("attribute \"data-app-mrvk-wq-text-idx\" not allowed here"),
+    QStringLiteral("attribute \"data-app-mrvk-magnify\" not allowed here"),
+    QStringLiteral("element \"div\" not allowed here; expected the element end-tag, text or "
+                   "element \"a\""),
 };
 
 bool isKnownFormatFinding(const QString& line, const QStringList& alsoKnown = {})
@@ -229,7 +244,8 @@ private slots:
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
 
-    // A children's book made from a PDF the way the program adds PDF pages, and saved.
+    // A children's book made from a PDF the way the program adds PDF pages, one page edited
+    // in the design view, and saved.
     void childrensBookFromPdfPassesTheChecker()
     {
         if (!checkerInstalled())
@@ -255,6 +271,20 @@ private slots:
             page->updateImagePath(Velbin::LEFT_PAGE, images.at(i), QString(), QRect());
         }
         QVERIFY(waitUntilPrepared(*book));
+        // The author puts a text box with its pop-up on the first page and moves it.
+        {
+            KidsBookDesignView view;
+            QSignalSpy ready(&view, &DesignView::pageLoaded);
+            QVERIFY(view.setPageAndUpdateView(book->getPage(0)));
+            QVERIFY(ready.count() > 0 || ready.wait(15000));
+            DesignView::getDesignHtmlFrame(view.getWebView())
+                ->evaluateJavaScript(
+                    "WQKidsEdit.addBaseTextWithTextPopup({left: 40, top: 40}, 300, 100, true);"
+                    "var box = document.getElementById('mrvk-wq-txt-cont-1');"
+                    "box.style.left = '200px'; WQKidsEdit.moveRegion(box);");
+            view.saveToModel();
+            QVERIFY(book->getPage(0)->getCreatedStyleSheet().contains("mrvk-wq-txt-cont-1"));
+        }
         // As before an export: the navigation is rebuilt, then the book saved.
         book->restoreNcxFromBook(true);
         QVERIFY(book->save());
@@ -262,7 +292,8 @@ private slots:
         QVERIFY(writeEpubWrapper(folder));
 
         QString output;
-        const QStringList unexpected = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS);
+        const QStringList unexpected
+            = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS + KNOWN_TEXT_BOX_FINDINGS);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
