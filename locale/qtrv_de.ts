@@ -766,6 +766,29 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation>Kein Programm auf diesem Computer konnte die Datei %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation>Sie können sie selbst mit einem Programm Ihrer Wahl öffnen.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation>Kein Programm auf diesem Computer konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
+        <translation>Sie können die Adresse selbst in einem Programm Ihrer Wahl öffnen.</translation>
+    </message>
+</context>
+<context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
@@ -789,10 +812,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 </context>
 <context>
     <name>EPubImporter</name>
-    <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation>Dateien erfolgreich nach %1 entpackt</translation>
-    </message>
     <message>
         <source>Unable to open epub file. %1</source>
         <translation>EPUB-Datei kann nicht geöffnet werden. %1</translation>
@@ -820,6 +839,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
         <translation>EPUB-Datei kann nicht geöffnet werden. %1 enthält keine verwendbare Kopie von %2, die das Buch benötigt.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
+        <translation>Dateien erfolgreich nach %1 entpackt</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1697,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 
  Wenn Sie ein Problem mit der Anwendung melden, beschreiben Sie bitte die Schritte, die zu dem Problem geführt haben.</translation>
     </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden, um Ihr Feedback an %1 zu senden.</translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
+        <translation>Bitte schreiben Sie selbst an diese Adresse.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>
@@ -1833,6 +1864,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
         <translation>%1 konnte nicht geöffnet werden. Keine gültige OPF-Datei gefunden.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
+        <translation>Der Ordner %1 ist bereits vorhanden und nicht leer, daher wurde das Buch nicht dorthin kopiert: Es wurde aus %2 geöffnet.</translation>
+    </message>
+    <message>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
+        <translation>Das Buch konnte nicht nach %1 kopiert werden: Es wurde aus %2 geöffnet.</translation>
     </message>
 </context>
 <context>
@@ -2690,6 +2729,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Image file does not exist %1</source>
         <translation>Bilddatei existiert nicht: %1</translation>
     </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
+        <translation>Das Seiten-Stylesheet %1 verweist auf %2, das außerhalb des Buchordners liegt; es bleibt unverändert</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
@@ -2747,6 +2790,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
         <translation>Möchten Sie dieses Update installieren? Sie werden aufgefordert, Ihre geöffneten Bücher zu speichern.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation>Das Installationsprogramm des Updates konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
+        <translation>Sie können es selbst starten, sobald %1 beendet ist.</translation>
     </message>
 </context>
 <context>

@@ -766,6 +766,29 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation>The file %1 could not be found.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation>No program on this computer could open the file %1.</translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation>You can open it yourself with a program of your choice.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation>No program on this computer could open %1.</translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
+        <translation>You can open the address yourself in a program of your choice.</translation>
+    </message>
+</context>
+<context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
@@ -789,10 +812,6 @@ Your edits are kept in this dialog.</translation>
 </context>
 <context>
     <name>EPubImporter</name>
-    <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation>Files successfuly extracted to %1</translation>
-    </message>
     <message>
         <source>Unable to open epub file. %1</source>
         <translation>Unable to open epub file. %1</translation>
@@ -820,6 +839,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
         <translation>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
+        <translation>Files successfully extracted to %1</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1697,14 @@ Your edits are kept in this dialog.</translation>
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</translation>
     </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation>No mail program could be started to send your feedback to %1.</translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
+        <translation>Please write to that address yourself.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>
@@ -1833,6 +1864,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
         <translation>Could not open %1. Valid OPF not found.</translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
+        <translation>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</translation>
+    </message>
+    <message>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
+        <translation>The book could not be copied to %1: it was opened from %2.</translation>
     </message>
 </context>
 <context>
@@ -2690,6 +2729,10 @@ Your edits are kept in this dialog.</translation>
         <source>Image file does not exist %1</source>
         <translation>Image file does not exist %1</translation>
     </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
+        <translation>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
@@ -2747,6 +2790,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
         <translation>Do you want to install this update? You will be prompted to save your open books.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation>The installer of the update could not be started: %1</translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
+        <translation>You can start it yourself once %1 has closed.</translation>
     </message>
 </context>
 <context>

@@ -757,6 +757,29 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
@@ -780,10 +803,6 @@ Your edits are kept in this dialog.</source>
 </context>
 <context>
     <name>EPubImporter</name>
-    <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
     <message>
         <source>Unable to open epub file. %1</source>
         <translation type="unfinished"></translation>
@@ -810,6 +829,10 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1661,6 +1684,14 @@ Your edits are kept in this dialog.</source>
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>
@@ -1819,6 +1850,14 @@ Your edits are kept in this dialog.</source>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2677,6 +2716,10 @@ Your edits are kept in this dialog.</source>
         <source>Image file does not exist %1</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
@@ -2733,6 +2776,14 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

@@ -766,6 +766,29 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation>ファイル%1が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation>このコンピューターにはファイル%1を開けるプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation>任意のプログラムでご自身で開いてください。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation>このコンピューターには%1を開けるプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
+        <translation>任意のプログラムでこのアドレスをご自身で開いてください。</translation>
+    </message>
+</context>
+<context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
@@ -789,10 +812,6 @@ Your edits are kept in this dialog.</source>
 </context>
 <context>
     <name>EPubImporter</name>
-    <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation>ファイルを%1に展開しました</translation>
-    </message>
     <message>
         <source>Unable to open epub file. %1</source>
         <translation>EPUBファイルを開けません。%1</translation>
@@ -820,6 +839,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
         <translation>EPUBファイルを開けません。%1には、本に必要な%2の使用可能なコピーが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
+        <translation>ファイルを%1に展開しました</translation>
     </message>
 </context>
 <context>
@@ -1674,6 +1697,14 @@ Your edits are kept in this dialog.</source>
 
  アプリケーションの問題を報告される場合は、問題が発生したときの操作手順をご記入ください。</translation>
     </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation>フィードバックを%1に送信するためのメールプログラムを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
+        <translation>このアドレスにご自身でメールをお送りください。</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>
@@ -1833,6 +1864,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
         <translation>%1を開けませんでした。有効なOPFが見つかりません。</translation>
+    </message>
+    <message>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
+        <translation>フォルダー%1はすでに存在し、空ではないため、本はそこにコピーされませんでした。本は%2から開かれています。</translation>
+    </message>
+    <message>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
+        <translation>本を%1にコピーできませんでした。本は%2から開かれています。</translation>
     </message>
 </context>
 <context>
@@ -2690,6 +2729,10 @@ Your edits are kept in this dialog.</source>
         <source>Image file does not exist %1</source>
         <translation>画像ファイルが存在しません: %1</translation>
     </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
+        <translation>ページのスタイルシート%1は本のフォルダーの外にある%2を参照しています。この参照はそのまま残ります</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
@@ -2747,6 +2790,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
         <translation>このアップデートをインストールしますか？開いている本を保存するよう求められます。</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation>アップデートのインストーラーを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
+        <translation>%1の終了後に、ご自身で起動してください。</translation>
     </message>
 </context>
 <context>
