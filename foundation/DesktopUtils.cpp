@@ -3,7 +3,6 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 
-#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
@@ -13,36 +12,28 @@
 
 WQ_DECLARE_LOGGER("DesktopUtils")
 
-namespace {
-QString translate(const char* text)
-{
-    return QCoreApplication::translate("DesktopUtils", text);
-}
-} // namespace
-
 bool DesktopUtils::openUrl(const QUrl& url, QWidget* parent)
 {
     if (url.isLocalFile()) {
         const QString path = QDir::toNativeSeparators(url.toLocalFile());
         if (!QFileInfo::exists(url.toLocalFile())) {
             logger().warn(QStringLiteral("Cannot open %1: it does not exist").arg(path));
-            showOpenFailure(
-                translate("The file %1 could not be found.").arg(path), QString(), parent);
+            showOpenFailure(tr("The file %1 could not be found.").arg(path), QString(), parent);
             return false;
         }
         if (QDesktopServices::openUrl(url))
             return true;
         logger().warn(QStringLiteral("No program opened %1").arg(path));
-        showOpenFailure(translate("No program on this computer could open the file %1.").arg(path),
-            translate("You can open it yourself with a program of your choice."), parent);
+        showOpenFailure(tr("No program on this computer could open the file %1.").arg(path),
+            tr("You can open it yourself with a program of your choice."), parent);
         return false;
     }
     if (QDesktopServices::openUrl(url))
         return true;
     const QString address = url.toDisplayString();
     logger().warn(QStringLiteral("No program opened %1").arg(address));
-    showOpenFailure(translate("No program on this computer could open %1.").arg(address),
-        translate("You can open the address yourself in a program of your choice."), parent);
+    showOpenFailure(tr("No program on this computer could open %1.").arg(address),
+        tr("You can open the address yourself in a program of your choice."), parent);
     return false;
 }
 

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_DESKTOPUTILS_H
 #define STORIOLA_FOUNDATION_DESKTOPUTILS_H
 
+#include <QCoreApplication>
+
 class QString;
 class QUrl;
 class QWidget;
@@ -9,6 +11,8 @@ class QWidget;
 // fails, so that nothing the author asked for silently does nothing.
 class DesktopUtils
 {
+    Q_DECLARE_TR_FUNCTIONS(DesktopUtils)
+
 public:
     // Hands the address to the desktop's program for it. When the file is missing or the
     // desktop has no program for it, a message box says so, naming the file or the address

@@ -3,6 +3,7 @@
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -154,22 +155,28 @@ QString ImageUtils::getOutputImageFormat(const QString& fileName)
 
 QString ImageUtils::getSupportedInputImageFormatFilter()
 {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate(
+        "Velbin::ImageUtils", "Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)");
 }
 
 QString ImageUtils::getCoverImageFilterForKidsBook()
 {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.pdf)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate(
+        "Velbin::ImageUtils", "Images (*.png *.jpg *.jpeg *.bmp *.pdf)");
 }
 
 QString ImageUtils::getSupportedSingleImageFormatFilter()
 {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate("Velbin::ImageUtils", "Images (*.png *.jpg *.jpeg *.bmp)");
 }
 
 QString ImageUtils::getPDFFilter()
 {
-    return QStringLiteral("PDF Files (*.pdf)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate("Velbin::ImageUtils", "PDF Files (*.pdf)");
 }
 
 QImage ImageUtils::getContentSpecificQImage(const QString& path)

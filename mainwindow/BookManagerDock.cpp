@@ -894,8 +894,7 @@ int BookManagerDock::cutPages(
     int index = insertIndex;
     int made = 0;
     for (int m = 0; m < images.size() && !handler->wasCanceled(); ++m) {
-        handler->updateMessage(
-            QStringLiteral("Processing image %1 of %2").arg(m + 1).arg(images.size()));
+        handler->updateMessage(tr("Processing image %1 of %2").arg(m + 1).arg(images.size()));
         const QList<QRectF> pieces = rects.value(images.at(m));
         logger().info(
             QStringLiteral("For image %1, count of pages created: #%2").arg(m).arg(pieces.size()));

@@ -35,6 +35,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
@@ -74,6 +75,23 @@ QString localeFolder()
 {
     return s_localeFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/locale"
                                     : s_localeFolder;
+}
+
+// Qt's own texts (file dialogs, message box buttons) from the system's Qt translations:
+// "qtbase_" and the code, else the file of the language's main region where the system has
+// only that (zh_CN, pt_BR). Without a file the translator is empty and Qt's texts are English.
+void loadQtTranslations(QTranslator& translator, const QString& code)
+{
+    static const QHash<QString, QString> mainRegion
+        = { { QStringLiteral("zh"), QStringLiteral("zh_CN") },
+              { QStringLiteral("pt"), QStringLiteral("pt_BR") } };
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QString prefix = QStringLiteral("qtbase_");
+    if (translator.load(prefix + code, folder))
+        return;
+    const QString region = mainRegion.value(code.section(QLatin1Char('_'), 0, 0));
+    if (region.isEmpty() || !translator.load(prefix + region, folder))
+        (void)translator.load(QString());
 }
 
 // The geometry, state and checksum keys of a book type; empty for any other type.
@@ -938,6 +956,8 @@ void MainWindow::addEmbeddedFonts(const QStringList& files)
 void MainWindow::installTranslator()
 {
     updateTranslator(LocalizationUtils::getCurrentLocale());
+    // Installed first, so that the program's own translations win where both have a text.
+    QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_translator);
 }
 
@@ -946,6 +966,7 @@ void MainWindow::updateTranslator(const QString& code)
     logger().info(QStringLiteral("Locale changed to %1").arg(code));
     if (!m_translator.load(QStringLiteral("qtrv_") + code, localeFolder()))
         (void)m_translator.load(QString());
+    loadQtTranslations(m_qtTranslator, code);
 }
 
 void MainWindow::addLanguageMenu()

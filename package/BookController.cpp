@@ -304,6 +304,8 @@ QString BookController::chooseBookFile()
                "file."),
             &dialog);
         hint->setObjectName(QStringLiteral("openOpfHint"));
+        // Translations run longer than the English text.
+        hint->setWordWrap(true);
         grid->addWidget(hint, 4, 0, 1, qMax(1, grid->columnCount()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -442,9 +444,8 @@ void BookController::previewAction()
     if (!m_book)
         return;
     if (!isBuildFeasible()) {
-        const QString message = QStringLiteral("Insufficient Memory for Build & Preview");
-        logger().info(message);
-        emit consoleMessage(message);
+        logger().info(QStringLiteral("Insufficient Memory for Build & Preview"));
+        emit consoleMessage(tr("Insufficient Memory for Build & Preview"));
         return;
     }
     logger().info(QStringLiteral("Previewing..."));

@@ -7,6 +7,7 @@
 #include "wizards/HelpDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,7 +82,9 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     m_language->addItem(tr("Please select language of the book"), QString());
     for (const char* code : LANGUAGES) {
         const QString name = Velbin::WQ_LANG_MAP.value(QString::fromLatin1(code));
-        m_language->addItem(tr(name.toUtf8().constData()), QString::fromLatin1(code));
+        m_language->addItem(
+            QCoreApplication::translate(Velbin::WQ_LANG_CONTEXT, name.toUtf8().constData()),
+            QString::fromLatin1(code));
     }
     languageLayout->addWidget(m_language);
     layout->addWidget(languageGroup);
@@ -209,8 +212,8 @@ bool KidsBookDetailsPage::isValidFolder()
 {
     if (m_bookCreated)
         return true;
-    const QString message = BookFolderRules::checkFolder(
-        getFolderPath(), "KidsBookDetailsPage", tr(NON_EMPTY_FOLDER_MESSAGE));
+    const QString message
+        = BookFolderRules::checkFolder(getFolderPath(), tr(NON_EMPTY_FOLDER_MESSAGE));
     if (message.isEmpty())
         return true;
     m_errors << message;

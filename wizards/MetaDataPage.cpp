@@ -218,8 +218,8 @@ bool MetaDataPage::isValidFolder()
 {
     if (m_bookCreated)
         return true;
-    const QString message = BookFolderRules::checkFolder(
-        getFolderPath(), "MetaDataPage", tr(NON_EMPTY_FOLDER_MESSAGE));
+    const QString message
+        = BookFolderRules::checkFolder(getFolderPath(), tr(NON_EMPTY_FOLDER_MESSAGE));
     if (message.isEmpty())
         return true;
     m_errors << message;
