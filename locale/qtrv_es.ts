@@ -484,7 +484,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation>Añada la portada y las páginas</translation>
+        <translation>Portada y páginas</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
@@ -1184,7 +1184,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>Elija la disposición del libro</translation>
+        <translation>Disposición del libro</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
@@ -1196,7 +1196,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation>¿Desea que la primera imagen de página esté en el lado derecho o en el izquierdo?</translation>
+        <translation>¿En qué lado desea la primera imagen de página?</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
-        <translation>&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; Lorsque vous ajoutez une page, toutes les pages suivantes sont réorganisées. Vous ne pouvez pas annuler cette action.</translation>
+        <translation>&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; lorsque vous ajoutez une page, toutes les pages suivantes sont réorganisées. Vous ne pouvez pas annuler cette action.</translation>
     </message>
     <message>
         <source>Before Page</source>
@@ -484,7 +484,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation>Ajoutez la couverture et les pages</translation>
+        <translation>Couverture et pages</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
@@ -1184,7 +1184,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>Choisissez la mise en page du livre</translation>
+        <translation>Mise en page du livre</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
@@ -1196,7 +1196,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation>Voulez-vous que la première image de page soit du côté droit ou du côté gauche&#xa0;?</translation>
+        <translation>De quel côté voulez-vous la première image de page&#xa0;?</translation>
     </message>
 </context>
 <context>

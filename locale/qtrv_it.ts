@@ -484,7 +484,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation>Aggiungere copertina e pagine</translation>
+        <translation>Copertina e pagine</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
@@ -1184,7 +1184,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>Scegliere il layout del libro</translation>
+        <translation>Layout del libro</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
@@ -1196,7 +1196,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation>La prima immagine della pagina deve trovarsi sul lato destro o sul lato sinistro?</translation>
+        <translation>Su quale lato mettere la prima immagine della pagina?</translation>
     </message>
 </context>
 <context>

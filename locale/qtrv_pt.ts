@@ -484,7 +484,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation>Adicione a capa e as páginas</translation>
+        <translation>Capa e páginas</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
@@ -1184,7 +1184,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>Escolha o layout do livro</translation>
+        <translation>Layout do livro</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
@@ -1196,7 +1196,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation>Deseja que a primeira imagem da página fique no lado direito ou no lado esquerdo?</translation>
+        <translation>Em que lado deseja a primeira imagem da página?</translation>
     </message>
 </context>
 <context>
