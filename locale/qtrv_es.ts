@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Storiola</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -25,121 +25,121 @@
     </message>
     <message>
         <source>From revision: </source>
-        <translation>De la revisión: </translation>
+        <translation>Revisión: </translation>
     </message>
 </context>
 <context>
     <name>AddPageDialog</name>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir páginas</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; Al añadir una página, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer.</translation>
     </message>
     <message>
         <source>Before Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Antes de la página</translation>
     </message>
     <message>
         <source>After Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Después de la página</translation>
     </message>
     <message>
         <source>Between the Two Sides of Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre los dos lados de la página</translation>
     </message>
     <message>
         <source>At Beginning of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Al principio del libro</translation>
     </message>
     <message>
         <source>At End of Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Al final del libro</translation>
     </message>
     <message>
         <source>Add a Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir una página en blanco</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el libro en %1.</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el libro. Compruebe que se puede escribir en su carpeta %1 y vuelva a guardarlo.</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el libro nuevo en %1.</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir libro</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos OPF (*.opf);;Archivos QUIB (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ha guardado cambios en el libro en este equipo, abra el archivo OPF.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carácter que escribió en la ruta no es compatible. Evite los signos de puntuación y otros caracteres especiales.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir este libro</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir este libro. No se creó con %1.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro supera el tamaño máximo de 650 MB.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimine páginas o reduzca el tamaño de las imágenes para poder seguir generando el libro.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo se está quedando sin memoria.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre otras aplicaciones o amplíe la memoria del sistema.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -147,282 +147,292 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros electrónicos (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se generó porque no se pudo guardar.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere. Se está generando el libro.</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el compilador de libros; la consola indica el motivo.</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>el compilador de libros informó de un error.</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el libro compilado %1.</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>el libro compilado %1 es anterior a la generación.</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar en %1.</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se generó: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando el libro ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Publicar en Velbin:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;El libro está listo para JXN, el servicio de autopublicación de Velbin en &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publicarlo requiere tres pasos:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. Inicie sesión en JXN con su cuenta de Marvok o cree una.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. Añada un título nuevo: introduzca los datos del libro, cargue el libro y su portada, elija los territorios donde se venderá y publíquelo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Llegue a los lectores con las herramientas de marketing de Velbin y consulte los programas de regalías, préstamo y promociones.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Las editoriales que ya trabajan con Velbin envían sus libros a través del portal de proveedores en &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</translation>
     </message>
     <message>
         <source>Insufficient Memory for Build &amp; Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria insuficiente para generar el libro y ver la vista previa</translation>
     </message>
 </context>
 <context>
     <name>BookFolderRules</name>
     <message>
         <source>Unknown error while setting folder path: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error desconocido al establecer la ruta de la carpeta: %1</translation>
     </message>
     <message>
         <source>Permissions denied to access %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Permiso denegado para acceder a %1</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carácter que escribió en la ruta no es compatible. Evite los signos de puntuación y otros caracteres especiales.</translation>
     </message>
     <message>
         <source>%1 should exist</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 debe existir</translation>
     </message>
 </context>
 <context>
     <name>BookManagerDock</name>
     <message>
         <source>Page Manager</source>
-        <translation>Gestor de páginas</translation>
+        <translation>Administrador de páginas</translation>
     </message>
     <message>
         <source>Add Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración del libro</translation>
     </message>
     <message>
         <source>Page Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de página</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
     </message>
     <message>
         <source>List View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de lista</translation>
     </message>
     <message>
         <source>Icon View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de iconos</translation>
     </message>
     <message>
         <source>Add Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir páginas</translation>
     </message>
     <message>
         <source>Add Custom Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir páginas personalizadas</translation>
     </message>
     <message>
         <source>Add Blank Page...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página en blanco...</translation>
     </message>
     <message>
         <source>Add Blank Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir página en blanco</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos</translation>
     </message>
     <message>
         <source>Metadata Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de metadatos</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de detección de viñetas</translation>
     </message>
     <message>
         <source>Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble página</translation>
     </message>
     <message>
         <source>Set Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como doble página</translation>
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas opuestas</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer como páginas opuestas</translation>
     </message>
     <message>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer</translation>
     </message>
     <message>
         <source>Set All Double Page Spread</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer todo como doble página</translation>
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer todo como páginas opuestas</translation>
     </message>
     <message>
         <source>Clear All</source>
-        <translation type="unfinished"></translation>
+        <translation>Restablecer todo</translation>
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo páginas...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede crear dobles páginas o páginas opuestas con el botón «Configuración de página».</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Las páginas se importaron correctamente&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para enriquecer el libro con ventanas emergentes de texto, use los botones &lt;b&gt;Añadir ventana emergente&lt;/b&gt; y &lt;b&gt;Añadir texto&lt;/b&gt; de la barra de herramientas Texto.</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya puede crear vistas de viñeta Velbin. Para añadir una vista de viñeta, haga clic con el botón derecho en cualquier parte de una imagen y elija «Nueva viñeta Velbin».</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they could be corrupt:
 
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Se omitieron una o varias imágenes porque podrían estar dañadas:
+
+%1</translation>
     </message>
     <message>
         <source>
 One or more images were skipped because they are smaller than %1x%2: 
 
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>
+Se omitieron una o varias imágenes porque son menores de %1x%2: 
+
+%3</translation>
     </message>
     <message>
         <source>Adding Pages ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadiendo páginas ...</translation>
     </message>
     <message>
         <source>Importing image %1 ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando la imagen %1 ...</translation>
     </message>
     <message>
         <source>Processing pages...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando páginas...</translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpiando...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando imágenes de %1 &lt;br/&gt; Espere, esto puede tardar un poco...</translation>
     </message>
     <message>
         <source>Error importing PDF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar el PDF %1</translation>
     </message>
     <message>
         <source>Error importing TIFF %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al importar el TIFF %1</translation>
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando la página %1 de %2: %3</translation>
     </message>
     <message>
         <source>Processing image %1 of %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando la imagen %1 de %2</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen no existe: %1</translation>
     </message>
     <message>
         <source>Cover image could not be copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo copiar la imagen de portada!</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página y guardar</translation>
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminando la selección y actualizando el libro...</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
+        <translation>Añadiendo página en blanco...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -430,269 +440,272 @@ One or more images were skipped because they are smaller than %1x%2:
     <name>BookMetadataDialog</name>
     <message>
         <source>Changing the mode may degrade the images. Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Cambiar el modo puede degradar las imágenes. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos y configuración</translation>
     </message>
     <message>
         <source>Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas</translation>
     </message>
     <message>
         <source>Metadata</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos</translation>
     </message>
 </context>
 <context>
     <name>CSSEditingDialog</name>
     <message>
         <source>Save</source>
-        <translation type="unfinished">Guardar</translation>
+        <translation>Guardar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar CSS</translation>
     </message>
     <message>
         <source>These stylesheets could not be saved:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron guardar estas hojas de estilo:
+%1
+
+Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo libro infantil</translation>
     </message>
     <message>
         <source>Add Your Cover and Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada y páginas</translation>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
-        <translation type="unfinished"></translation>
+        <translation>Es el momento de añadir la portada y las páginas. Seleccione una de las opciones siguientes:</translation>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar el libro completo, incluida la portada, desde un PDF.</translation>
     </message>
     <message>
         <source>The first page of the PDF will be your book cover.</source>
-        <translation type="unfinished"></translation>
+        <translation>La primera página del PDF será la portada del libro.</translation>
     </message>
     <message>
         <source>Import your cover from a separate image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar la portada desde un archivo de imagen independiente.</translation>
     </message>
     <message>
         <source> Once this is done, you can start adding pages.</source>
-        <translation type="unfinished"></translation>
+        <translation> Después podrá empezar a añadir páginas.</translation>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ya puede empezar a añadir páginas al libro. Las páginas pueden proceder de archivos de imagen o de un archivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;CONSEJO&lt;/b&gt;: Si selecciona varias imágenes, se añadirán en orden alfabético por nombre de archivo. Para obtener los mejores resultados, numere las imágenes de forma correlativa (imagen 01, imagen 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
     <message>
         <source>Choose Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen de portada...</translation>
     </message>
     <message>
         <source>Replace Your Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar imagen de portada...</translation>
     </message>
     <message>
         <source>Create Book from PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear libro desde PDF...</translation>
     </message>
     <message>
         <source>Choose Your Cover image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen de portada...</translation>
     </message>
     <message>
         <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer la imagen; es posible que el archivo de imagen seleccionado esté dañado. La imagen de portada no se ha actualizado. </translation>
     </message>
     <message>
         <source>Cover: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada: %1</translation>
     </message>
     <message>
         <source>Replace Cover Image...</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar imagen de portada...</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Procesando PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation type="unfinished"></translation>
+        <translation>Importando imágenes de %1 &lt;br/&gt; Espere, esto puede tardar un poco...</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el libro porque el PDF seleccionado tiene una sola página. Haga clic en Aceptar si desea usar la página del PDF como portada del libro. Haga clic en Cancelar si desea elegir otro PDF para el libro.</translation>
     </message>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
-        <translation type="unfinished"></translation>
+        <translation>El PDF seleccionado no se puede importar y puede estar dañado. Seleccione otro PDF.</translation>
     </message>
 </context>
 <context>
     <name>ComicDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar viñetas</translation>
     </message>
     <message>
         <source>Auto Detect Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar viñetas automáticamente</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta siguiente</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de detección de viñetas</translation>
     </message>
     <message>
         <source>Redo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer</translation>
     </message>
     <message>
         <source>SortPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar viñetas</translation>
     </message>
     <message>
         <source>Sort Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar viñetas</translation>
     </message>
     <message>
         <source>Drag Tap Target</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrastrar zona táctil</translation>
     </message>
     <message>
         <source>Panel View Auto Adjust</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuste automático de la vista de viñeta</translation>
     </message>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Show/Hide Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar propiedades</translation>
     </message>
     <message>
         <source>Edit Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar viñeta</translation>
     </message>
     <message>
         <source>Set Magnification Factor</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer factor de ampliación</translation>
     </message>
     <message>
         <source>Show Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar viñeta</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar CSS</translation>
     </message>
     <message>
         <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta página no se creó con %1, por lo que al detectar viñetas se perderá parte de la información. La imagen se conservará.</translation>
     </message>
     <message>
         <source>Do you want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea continuar?</translation>
     </message>
     <message>
         <source>Panel detection has already been done on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya se detectaron viñetas en esta página.</translation>
     </message>
     <message>
         <source>Do you want discard all these?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea descartar todas estas viñetas?</translation>
     </message>
     <message>
         <source>Comic Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de cómic</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando viñetas...</translation>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron detectar las viñetas: no se pudo leer la imagen de la página.</translation>
     </message>
     <message>
         <source>No panels were found on this page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontraron viñetas en esta página.</translation>
     </message>
 </context>
 <context>
     <name>ComicImporterDialog</name>
     <message>
         <source>Import Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar cómic</translation>
     </message>
     <message>
         <source>Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Next</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>New Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página nueva</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
@@ -706,54 +719,54 @@ Your edits are kept in this dialog.</source>
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminarlo?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;: El archivo se guardará después de eliminar la página y no podrá deshacer la acción.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar el archivo permanentemente</translation>
     </message>
 </context>
 <context>
     <name>DeletePageDialog</name>
     <message>
         <source>Delete Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation type="unfinished"></translation>
+        <translation>La página seleccionada forma parte de páginas opuestas, con dos imágenes de página colocadas una al lado de la otra. ¿Desea eliminar los dos lados o solo uno?</translation>
     </message>
     <message>
         <source>Both Sides</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambos lados</translation>
     </message>
     <message>
         <source>The Left Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el lado izquierdo</translation>
     </message>
     <message>
         <source>The Right Side Only</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo el lado derecho</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  El archivo se guardará después de eliminar la página y no podrá deshacer la acción.</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar página y guardar</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  Al eliminar un lado de páginas opuestas, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer. Para recuperar la página, tendrá que volver a importarla.</translation>
     </message>
 </context>
 <context>
@@ -783,53 +796,53 @@ Your edits are kept in this dialog.</source>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NO se encontró el archivo OPF en %1</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir container.xml</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo EPUB. %1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 del archivo comprimido no se extrajo: no es un nombre de archivo relativo seguro.</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo EPUB. Al descomprimirse, %1 ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <source>Archive entry %1 could not be extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo extraer la entrada %1 del archivo comprimido.</translation>
     </message>
     <message>
         <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 del archivo comprimido aparece más de una vez: solo se extrajo su primera copia.</translation>
     </message>
     <message>
         <source>Some files could not be extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron extraer algunos archivos en %1</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo EPUB. %1 no contiene ninguna copia utilizable de %2, que el libro necesita.</translation>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
@@ -847,173 +860,181 @@ Your edits are kept in this dialog.</source>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡no se encontró %1!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no es un libro de diseño fijo</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: ¡no se encontró %1!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el valor %2</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de fuentes</translation>
     </message>
     <message>
         <source>Refresh</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar</translation>
     </message>
     <message>
         <source>Refresh list of fonts embedded in the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizar la lista de fuentes incrustadas en el libro</translation>
     </message>
     <message>
         <source>Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar</translation>
     </message>
     <message>
         <source>Apply changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicar los cambios</translation>
     </message>
     <message>
         <source>Font Face</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Fallback Font</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente alternativa</translation>
     </message>
     <message>
         <source>Font Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles del administrador de fuentes</translation>
     </message>
     <message>
         <source>The stylesheet %1 is missing; its fonts are not listed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la hoja de estilo %1; sus fuentes no se muestran.</translation>
     </message>
     <message>
         <source>No Change</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin cambios</translation>
     </message>
     <message>
         <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 no se cargó en %2 segundos; es posible que las fuentes que usa no aparezcan en la lista.</translation>
     </message>
     <message>
         <source>Refreshing the list of fonts...</source>
-        <translation type="unfinished"></translation>
+        <translation>Actualizando la lista de fuentes...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja de estilo %1 está fuera de la carpeta del libro y no se modificó.</translation>
     </message>
     <message>
         <source>The stylesheet %1 is missing; skipped.</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta la hoja de estilo %1; se omitió.</translation>
     </message>
     <message>
         <source>The stylesheet %1 could not be written; it is unchanged.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo escribir la hoja de estilo %1; no se modificó.</translation>
     </message>
     <message>
         <source>The package document could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el documento del paquete.</translation>
     </message>
     <message>
         <source>Trying to add invalid font file %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se intentó añadir un archivo de fuente no válido: %1</translation>
     </message>
 </context>
 <context>
     <name>FontSizeController</name>
     <message>
         <source>Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <source>Increase Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar tamaño de fuente</translation>
     </message>
     <message>
         <source>Decrease Font Size</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir tamaño de fuente</translation>
     </message>
 </context>
 <context>
     <name>HelpDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
 </context>
 <context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione una imagen y haga clic en el botón «Reemplazar imagen» para reemplazarla    </translation>
     </message>
     <message>
         <source>Replace Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar imagen</translation>
     </message>
 </context>
 <context>
     <name>ImageManagerDock</name>
     <message>
         <source>Image Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de imágenes</translation>
     </message>
     <message>
         <source>Only images inside the book folder can be replaced.</source>
-        <translation type="unfinished"></translation>
+        <translation>Solo se pueden reemplazar las imágenes de la carpeta del libro.</translation>
     </message>
     <message>
         <source>Choose Image to Replace</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir la imagen de reemplazo</translation>
     </message>
     <message>
         <source>Images (*.%1)</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The chosen image cannot be read. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.%1)</translation>
     </message>
     <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen tiene una resolución demasiado alta. Reemplácela por una imagen con una resolución inferior a 1200 x 1920.</translation>
     </message>
     <message>
         <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>Esta imagen tiene una relación de aspecto distinta de la de la imagen original. Puede causar problemas. ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
         <source>Can not backup the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede hacer una copia de seguridad del archivo de imagen actual. No se pudo reemplazar la imagen.</translation>
     </message>
     <message>
         <source>Can not remove the current image file. Image replace failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede quitar el archivo de imagen actual. No se pudo reemplazar la imagen.</translation>
     </message>
     <message>
         <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede reemplazar la miniatura de la imagen actual. No se pudo quitar la imagen.</translation>
     </message>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>No se puede copiar el archivo seleccionado en la nueva ubicación. No se pudo reemplazar la imagen.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1021,401 +1042,401 @@ Your edits are kept in this dialog.</source>
     <name>KidsBookDesignView</name>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto</translation>
     </message>
     <message>
         <source>Add Text to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto a la página</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ventana emergente</translation>
     </message>
     <message>
         <source>Add Pop-up to Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ventana emergente a la página</translation>
     </message>
     <message>
         <source>Delete Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ventana emergente</translation>
     </message>
     <message>
         <source>Delete Pop-Up and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar ventana emergente y texto</translation>
     </message>
     <message>
         <source>Delete Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar texto</translation>
     </message>
     <message>
         <source>Create Pop-up</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear ventana emergente</translation>
     </message>
     <message>
         <source>Auto Detect Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar texto automáticamente</translation>
     </message>
     <message>
         <source>Detect text inside Pop -Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar el texto de la ventana emergente</translation>
     </message>
     <message>
         <source>Edit CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar CSS</translation>
     </message>
     <message>
         <source>The page editor could not give back page %1; the page is left as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor de páginas no pudo devolver la página %1; la página se queda como estaba.</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto crea en la página un cuadro que los lectores tocan dos veces para abrir una ventana emergente de texto. La ventana emergente contiene texto más grande para facilitar la lectura en dispositivos pequeños.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para añadir texto a la ventana emergente, haga clic en el botón «Ver ventana emergente».</translation>
     </message>
 </context>
 <context>
     <name>KidsBookDetailsPage</name>
     <message>
         <source>Please specify an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique una carpeta vacía.</translation>
     </message>
     <message>
         <source>Browse...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinar...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo libro infantil</translation>
     </message>
     <message>
         <source>Provide Your Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del libro</translation>
     </message>
     <message>
         <source>Provide details about your book:</source>
-        <translation type="unfinished"></translation>
+        <translation>Indique los datos del libro:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Título:</translation>
     </message>
     <message>
         <source>required</source>
-        <translation type="unfinished"></translation>
+        <translation>obligatorio</translation>
     </message>
     <message>
         <source>Author:</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor:</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation type="unfinished"></translation>
+        <translation>Editorial:</translation>
     </message>
     <message>
         <source>optional</source>
-        <translation type="unfinished"></translation>
+        <translation>opcional</translation>
     </message>
     <message>
         <source>What is the Language of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué idioma está el libro?</translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el idioma del libro</translation>
     </message>
     <message>
         <source>Where do you want to save your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde desea guardar el libro?</translation>
     </message>
     <message>
         <source>Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta:</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta para el libro infantil</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del libro determina los valores predeterminados de varias opciones de la configuración del libro.</translation>
     </message>
     <message>
         <source>A character you typed is not supported in a book title. The character has been removed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carácter que escribió no se admite en el título de un libro. Se ha eliminado el carácter.</translation>
     </message>
 </context>
 <context>
     <name>KidsBookMetadataDialog</name>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos y configuración</translation>
     </message>
     <message>
         <source>Book Details</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del libro</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación y disposición del libro</translation>
     </message>
     <message>
         <source>Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de portada</translation>
     </message>
 </context>
 <context>
     <name>KidsBookOrientationPage</name>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Two images side-by-side</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos imágenes una al lado de la otra</translation>
     </message>
     <message>
         <source>One image at a time</source>
-        <translation type="unfinished"></translation>
+        <translation>Una imagen cada vez</translation>
     </message>
     <message>
         <source>Right side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado derecho</translation>
     </message>
     <message>
         <source>Left side</source>
-        <translation type="unfinished"></translation>
+        <translation>Lado izquierdo</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo libro infantil</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición del libro</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿El libro tiene orientación horizontal o vertical?</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Velbin?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cómo desea que se muestren las imágenes de página en un Velbin?</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué lado desea la primera imagen de página?</translation>
     </message>
 </context>
 <context>
     <name>KidsBookToolbar</name>
     <message>
         <source>Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Texto</translation>
     </message>
     <message>
         <source>Add Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto</translation>
     </message>
     <message>
         <source>Add text to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir texto a la página</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ventana emergente</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
-        <translation type="unfinished"></translation>
+        <translation>Añadir ventana emergente a la página</translation>
     </message>
     <message>
         <source>Align left</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Align center</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Align right</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Align justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
 </context>
 <context>
     <name>LanguageNames</name>
     <message>
         <source>English</source>
-        <translation type="unfinished">Español</translation>
+        <translation>Inglés</translation>
     </message>
     <message>
         <source>German</source>
-        <translation type="unfinished"></translation>
+        <translation>Alemán</translation>
     </message>
     <message>
         <source>French</source>
-        <translation type="unfinished"></translation>
+        <translation>Francés</translation>
     </message>
     <message>
         <source>Italian</source>
-        <translation type="unfinished"></translation>
+        <translation>Italiano</translation>
     </message>
     <message>
         <source>Spanish</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Chinese</source>
-        <translation type="unfinished"></translation>
+        <translation>Chino</translation>
     </message>
     <message>
         <source>Japanese</source>
-        <translation type="unfinished"></translation>
+        <translation>Japonés</translation>
     </message>
     <message>
         <source>Portuguese</source>
-        <translation type="unfinished"></translation>
+        <translation>Portugués</translation>
     </message>
     <message>
         <source>Russian</source>
-        <translation type="unfinished"></translation>
+        <translation>Ruso</translation>
     </message>
     <message>
         <source>Afrikaans</source>
-        <translation type="unfinished"></translation>
+        <translation>Afrikáans</translation>
     </message>
     <message>
         <source>Alsatian</source>
-        <translation type="unfinished"></translation>
+        <translation>Alsaciano</translation>
     </message>
     <message>
         <source>Bokmål Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego (bokmål)</translation>
     </message>
     <message>
         <source>Breton</source>
-        <translation type="unfinished"></translation>
+        <translation>Bretón</translation>
     </message>
     <message>
         <source>Cornish</source>
-        <translation type="unfinished"></translation>
+        <translation>Córnico</translation>
     </message>
     <message>
         <source>Corsican</source>
-        <translation type="unfinished"></translation>
+        <translation>Corso</translation>
     </message>
     <message>
         <source>Danish</source>
-        <translation type="unfinished"></translation>
+        <translation>Danés</translation>
     </message>
     <message>
         <source>Dutch</source>
-        <translation type="unfinished"></translation>
+        <translation>Neerlandés</translation>
     </message>
     <message>
         <source>Finnish</source>
-        <translation type="unfinished"></translation>
+        <translation>Finés</translation>
     </message>
     <message>
         <source>Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Frisón</translation>
     </message>
     <message>
         <source>Northern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Frisón septentrional</translation>
     </message>
     <message>
         <source>Eastern Frisian</source>
-        <translation type="unfinished"></translation>
+        <translation>Frisón oriental</translation>
     </message>
     <message>
         <source>Irish</source>
-        <translation type="unfinished"></translation>
+        <translation>Irlandés</translation>
     </message>
     <message>
         <source>Luxembourgish</source>
-        <translation type="unfinished"></translation>
+        <translation>Luxemburgués</translation>
     </message>
     <message>
         <source>Manx</source>
-        <translation type="unfinished"></translation>
+        <translation>Manés</translation>
     </message>
     <message>
         <source>Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego</translation>
     </message>
     <message>
         <source>Nynorsk Norwegian</source>
-        <translation type="unfinished"></translation>
+        <translation>Noruego (nynorsk)</translation>
     </message>
     <message>
         <source>Romansh</source>
-        <translation type="unfinished"></translation>
+        <translation>Romanche</translation>
     </message>
     <message>
         <source>Scots</source>
-        <translation type="unfinished"></translation>
+        <translation>Escocés</translation>
     </message>
     <message>
         <source>Scottish Gaelic</source>
-        <translation type="unfinished"></translation>
+        <translation>Gaélico escocés</translation>
     </message>
     <message>
         <source>Swedish</source>
-        <translation type="unfinished"></translation>
+        <translation>Sueco</translation>
     </message>
     <message>
         <source>Icelandic</source>
-        <translation type="unfinished"></translation>
+        <translation>Islandés</translation>
     </message>
     <message>
         <source>Welsh</source>
-        <translation type="unfinished"></translation>
+        <translation>Galés</translation>
     </message>
     <message>
         <source>Provençal</source>
-        <translation type="unfinished"></translation>
+        <translation>Provenzal</translation>
     </message>
 </context>
 <context>
     <name>MagFactorDialog</name>
     <message>
         <source>Set Magnification</source>
-        <translation type="unfinished"></translation>
+        <translation>Establecer ampliación</translation>
     </message>
     <message>
         <source>Panel Magnification Level</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de ampliación de la viñeta</translation>
     </message>
     <message>
         <source>%</source>
-        <translation type="unfinished"></translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>100%</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %</translation>
     </message>
     <message>
         <source>125%</source>
-        <translation type="unfinished"></translation>
+        <translation>125 %</translation>
     </message>
     <message>
         <source>150%</source>
-        <translation type="unfinished"></translation>
+        <translation>150 %</translation>
     </message>
     <message>
         <source>250%</source>
-        <translation type="unfinished"></translation>
+        <translation>250 %</translation>
     </message>
 </context>
 <context>
@@ -1462,11 +1483,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>&amp;Vista previa del libro</translation>
+        <translation>Vista previa del &amp;libro</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Help</source>
@@ -1474,11 +1495,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation>Barra de archivo</translation>
+        <translation>Barra de herramientas Archivo</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation>Barra de vista</translation>
+        <translation>Barra de herramientas Ver</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
@@ -1530,11 +1551,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page Manager</source>
-        <translation>Gestor de páginas</translation>
+        <translation>Administrador de páginas</translation>
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation>Mostrar/ocultar gestor de páginas</translation>
+        <translation>Mostrar/ocultar administrador de páginas</translation>
     </message>
     <message>
         <source>Console</source>
@@ -1550,7 +1571,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar vista HTML</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -1558,47 +1579,47 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar vista previa</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista vertical</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista vertical</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista horizontal</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista horizontal</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta siguiente</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta siguiente</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de detección de viñetas</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar viñetas Velbin en todas las páginas</translation>
     </message>
     <message>
         <source>Add Font</source>
@@ -1622,11 +1643,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Storiola</translation>
     </message>
     <message>
         <source>Send Feedback</source>
@@ -1634,11 +1655,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>Enviar datos de uso</translation>
+        <translation>Enviar métricas de uso</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el envío de métricas de uso</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -1646,11 +1667,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al detectar viñetas se quitarán todas las viñetas Velbin existentes en el libro. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando viñetas...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -1674,7 +1695,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation>%1 - %2 Comentarios</translation>
+        <translation>Comentarios sobre %1 - %2</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -1682,7 +1703,11 @@ Your edits are kept in this dialog.</source>
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aplicación: %1 
+
+ Sus comentarios siempre son bienvenidos.
+
+ Si va a informar de un problema con la aplicación, describa los pasos que siguió cuando se produjo el problema.</translation>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
@@ -1697,160 +1722,160 @@ Your edits are kept in this dialog.</source>
     <name>MangaDesignView</name>
     <message>
         <source>Frame</source>
-        <translation type="unfinished"></translation>
+        <translation>Marco</translation>
     </message>
     <message>
         <source>Manga Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de manga</translation>
     </message>
 </context>
 <context>
     <name>MetaDataPage</name>
     <message>
         <source>Please specify an empty folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique una carpeta vacía.</translation>
     </message>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo libro</translation>
     </message>
     <message>
         <source>Metadata &amp; Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos y configuración</translation>
     </message>
     <message>
         <source>Metadata and Cover Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Metadatos e imagen de portada</translation>
     </message>
     <message>
         <source>Title *</source>
-        <translation type="unfinished"></translation>
+        <translation>Título *</translation>
     </message>
     <message>
         <source>Author *</source>
-        <translation type="unfinished"></translation>
+        <translation>Autor *</translation>
     </message>
     <message>
         <source>Publisher</source>
-        <translation type="unfinished"></translation>
+        <translation>Editorial</translation>
     </message>
     <message>
         <source>Cover Image *</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen de portada *</translation>
     </message>
     <message>
         <source>Browse</source>
-        <translation type="unfinished">Examinar</translation>
+        <translation>Examinar</translation>
     </message>
     <message>
         <source>Where would you like to save your new book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Dónde desea guardar el nuevo libro?</translation>
     </message>
     <message>
         <source>Location *</source>
-        <translation type="unfinished"></translation>
+        <translation>Ubicación *</translation>
     </message>
     <message>
         <source>Advanced Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración avanzada</translation>
     </message>
     <message>
         <source>HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice HTML</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished">General</translation>
+        <translation>General</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>Choose</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir</translation>
     </message>
     <message>
         <source>Border Width</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho del borde</translation>
     </message>
     <message>
         <source>Border Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del borde</translation>
     </message>
     <message>
         <source>Velbin Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas Velbin</translation>
     </message>
     <message>
         <source>Virtual Panel Movement</source>
-        <translation type="unfinished"></translation>
+        <translation>Movimiento de las viñetas virtuales</translation>
     </message>
     <message>
         <source>Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Virtual Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas virtuales</translation>
     </message>
     <message>
         <source>Title is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El título es obligatorio!</translation>
     </message>
     <message>
         <source>Author is mandatory!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El autor es obligatorio!</translation>
     </message>
     <message>
         <source>Please specify a cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>Especifique una imagen de portada</translation>
     </message>
     <message>
         <source>Invalid color!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Color no válido!</translation>
     </message>
     <message>
         <source>A cover image is required. You can change the cover image later if you prefer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se requiere una imagen de portada. Si lo prefiere, puede cambiarla más adelante.</translation>
     </message>
     <message>
         <source>Choose Cover image</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir imagen de portada</translation>
     </message>
     <message>
         <source>Choose HTML TOC</source>
-        <translation type="unfinished"></translation>
+        <translation>Elegir índice HTML</translation>
     </message>
     <message>
         <source>HTML (*.html *.htm *.xhtml)</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
     </message>
     <message>
         <source>Select Folder for Comic</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar carpeta para el cómic</translation>
     </message>
     <message>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: Los estilos de borde solo funcionan con páginas creadas con %1</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de análisis del OPF: %1 en la línea %2, columna %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1. No se encontró un OPF válido.</translation>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
@@ -1865,454 +1890,458 @@ Your edits are kept in this dialog.</source>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de página</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad de la página</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite para cambiar el orden de las páginas</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite para cambiar el nombre de la página en el NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione para cambiar las propiedades de la página en el Spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página predeterminada</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas opuestas – izquierda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas opuestas – derecha</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble página – izquierda</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble página – derecha</translation>
     </message>
 </context>
 <context>
     <name>PaneDetectionSettingsDialog</name>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de detección de viñetas</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished">Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Override Book level setting</source>
-        <translation type="unfinished"></translation>
+        <translation>Reemplazar la configuración del libro</translation>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation type="unfinished"></translation>
+        <translation>Color de fondo:</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
-        <translation type="unfinished"></translation>
+        <translation>Excluir de la detección de viñetas</translation>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen izquierdo:</translation>
     </message>
     <message>
         <source> px</source>
-        <translation type="unfinished"></translation>
+        <translation> px</translation>
     </message>
     <message>
         <source>Right Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen derecho</translation>
     </message>
     <message>
         <source>Top Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen superior</translation>
     </message>
     <message>
         <source>Bottom Margin</source>
-        <translation type="unfinished"></translation>
+        <translation>Margen inferior</translation>
     </message>
     <message>
         <source>Merge Overlapping  Rectangles</source>
-        <translation type="unfinished"></translation>
+        <translation>Combinar rectángulos superpuestos</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished">Vista previa</translation>
+        <translation>Vista previa</translation>
     </message>
     <message>
         <source>Page:</source>
-        <translation type="unfinished"></translation>
+        <translation>Página:</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerDock</name>
     <message>
         <source>Panel Manager</source>
-        <translation type="unfinished"></translation>
+        <translation>Administrador de viñetas</translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar viñeta</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las viñetas</translation>
     </message>
     <message>
         <source>Panel Manager Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles del administrador de viñetas</translation>
     </message>
 </context>
 <context>
     <name>PanelManagerTree</name>
     <message>
         <source>Delete Panel View and Text</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar vista de viñeta y texto</translation>
     </message>
     <message>
         <source>Panel Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de viñeta: </translation>
     </message>
     <message>
         <source>Delete Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar viñeta</translation>
     </message>
     <message>
         <source>Are you sure you want to delete all the panels?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminar todas las viñetas?</translation>
     </message>
     <message>
         <source>Delete All Panels</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar todas las viñetas</translation>
     </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
     <message>
         <source>Create a New Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo libro</translation>
     </message>
     <message>
         <source>Panel Selection</source>
-        <translation type="unfinished"></translation>
+        <translation>Selección de viñetas</translation>
     </message>
     <message>
         <source>What is the Language of your Book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿En qué idioma está el libro?</translation>
     </message>
     <message>
         <source>Yes</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí</translation>
     </message>
     <message>
         <source>(Recommended) </source>
-        <translation type="unfinished"></translation>
+        <translation>(Recomendado) </translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>No</translation>
     </message>
     <message>
         <source>Would you like to create Velbin Panel View?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea crear vistas de viñeta Velbin?</translation>
     </message>
     <message>
         <source>Portrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vertical</translation>
     </message>
     <message>
         <source>Landscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Horizontal</translation>
     </message>
     <message>
         <source>Unlocked</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin bloquear</translation>
     </message>
     <message>
         <source>What is the orientation of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Qué orientación tiene el libro?</translation>
     </message>
     <message>
         <source>Left-to-Right</source>
-        <translation type="unfinished"></translation>
+        <translation>De izquierda a derecha</translation>
     </message>
     <message>
         <source>Right-to-Left</source>
-        <translation type="unfinished"></translation>
+        <translation>De derecha a izquierda</translation>
     </message>
     <message>
         <source>What is the page turn direction of your book?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuál es la dirección de paso de página del libro?</translation>
     </message>
     <message>
         <source>What is the canvas size of your book (original resolution)?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuál es el tamaño del lienzo del libro (resolución original)?</translation>
     </message>
     <message>
         <source>w:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho:</translation>
     </message>
     <message>
         <source>px</source>
-        <translation type="unfinished"></translation>
+        <translation>px</translation>
     </message>
     <message>
         <source>h:</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto:</translation>
     </message>
     <message>
         <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
-        <translation type="unfinished"></translation>
+        <translation>Sí  (Esta función requiere un mínimo de 2 GB de RAM)</translation>
     </message>
     <message>
         <source>Would you like to add HD Images? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea añadir imágenes HD? </translation>
     </message>
     <message>
         <source>Please select language of the book</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione el idioma del libro</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>El idioma del libro determina los valores predeterminados de varias opciones de la configuración del libro.</translation>
     </message>
     <message>
         <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
-        <translation type="unfinished"></translation>
+        <translation>Como dirección de paso de página, seleccione «De izquierda a derecha» o «De derecha a izquierda» según la dirección en la que desee que los lectores pasen las páginas.</translation>
     </message>
     <message>
         <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
-        <translation type="unfinished"></translation>
+        <translation>La resolución original refleja las dimensiones completas de la imagen. Los valores predeterminados son ancho: 1200 px, alto: 1920 px. &lt;br/&gt;El valor máximo permitido para ambos es 1920 px. Si las imágenes superan los 1920 px de ancho o de alto, introduzca valores reducidos con la relación de aspecto correcta de las imágenes. Velbin mantendrá la relación de aspecto del libro según los valores que introduzca.</translation>
     </message>
     <message>
         <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite usar imágenes HD al añadir páginas al libro Velbin. Esta función requiere un mínimo de 2 GB de RAM</translation>
     </message>
 </context>
 <context>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista de viñeta:</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation type="unfinished"></translation>
+        <translation>Área activa:</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de viñetas</translation>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>x (px):</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>y (px):</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>ancho (px):</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation type="unfinished"></translation>
+        <translation>alto (px):</translation>
     </message>
 </context>
 <context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva clase</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo estilo</translation>
     </message>
     <message>
         <source>Delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Deletes Current Item</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimina el elemento actual</translation>
     </message>
     <message>
         <source>Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Properties Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de propiedades</translation>
     </message>
 </context>
 <context>
     <name>PropertiesTree</name>
     <message>
         <source>Classes</source>
-        <translation type="unfinished"></translation>
+        <translation>Clases</translation>
     </message>
     <message>
         <source>Styles</source>
-        <translation type="unfinished"></translation>
+        <translation>Estilos</translation>
     </message>
     <message>
         <source>New Class</source>
-        <translation type="unfinished"></translation>
+        <translation>Nueva clase</translation>
     </message>
     <message>
         <source>New Style</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo estilo</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómic</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro infantil</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
     </message>
     <message>
         <source>Page Specific CSS</source>
-        <translation type="unfinished"></translation>
+        <translation>CSS específico de la página</translation>
     </message>
 </context>
 <context>
     <name>QWizard</name>
     <message>
         <source>Go Back</source>
-        <translation type="unfinished"></translation>
+        <translation>Atrás</translation>
     </message>
     <message>
         <source>Continue</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Start Adding Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Empezar a añadir páginas</translation>
     </message>
     <message>
         <source>Are you sure you want to cancel?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea cancelar?</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se encontró el origen en %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡no se encontró el origen!</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo Quib: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Quib abierto: %1</translation>
     </message>
 </context>
 <context>
     <name>RichTextToolbar</name>
     <message>
         <source>Rich Text Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de texto enriquecido</translation>
     </message>
     <message>
         <source>Font Family</source>
-        <translation type="unfinished"></translation>
+        <translation>Familia de fuentes</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Text Color</source>
-        <translation type="unfinished"></translation>
+        <translation>Color del texto</translation>
     </message>
     <message>
         <source>Insert Image</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar imagen</translation>
     </message>
     <message>
         <source>Line Height</source>
-        <translation type="unfinished"></translation>
+        <translation>Interlineado</translation>
     </message>
     <message>
         <source>Letter Spacing</source>
-        <translation type="unfinished"></translation>
+        <translation>Espaciado entre letras</translation>
     </message>
     <message>
         <source>Insert Images</source>
-        <translation type="unfinished"></translation>
+        <translation>Insertar imágenes</translation>
     </message>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>Archivos de imagen (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -2320,22 +2349,22 @@ Your edits are kept in this dialog.</source>
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere. Todavía se está procesando una imagen.</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra clave</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -2350,11 +2379,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la categoría</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -2368,239 +2397,239 @@ Your edits are kept in this dialog.</source>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
-        <translation type="unfinished"></translation>
+        <translation>Editar vista de viñeta</translation>
     </message>
 </context>
 <context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultado de la detección de texto</translation>
     </message>
     <message>
         <source>Auto generate popup</source>
-        <translation type="unfinished"></translation>
+        <translation>Generar ventana emergente automáticamente</translation>
     </message>
 </context>
 <context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: no se encontró el programa de reconocimiento de texto (%1).</translation>
     </message>
     <message>
         <source>Text could not be detected: no temporary folder.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: no hay ninguna carpeta temporal.</translation>
     </message>
     <message>
         <source>Text could not be detected: the image could not be written.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: no se pudo escribir la imagen.</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 did not start (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: %1 no se inició (%2).</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: %1 no terminó en %2 segundos.</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 failed (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: %1 falló (%2).</translation>
     </message>
     <message>
         <source>exit code %1</source>
-        <translation type="unfinished"></translation>
+        <translation>código de salida %1</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 wrote no result.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo detectar el texto: %1 no escribió ningún resultado.</translation>
     </message>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se detectó texto en la zona táctil.</translation>
     </message>
 </context>
 <context>
     <name>TutorialPage</name>
     <message>
         <source>Create a New Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear un nuevo libro infantil</translation>
     </message>
     <message>
         <source>Getting Started</source>
-        <translation type="unfinished"></translation>
+        <translation>Primeros pasos</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener la información del archivo: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cerrar el archivo: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó escribir fuera de la carpeta de destino: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió una entrada no segura del archivo comprimido: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1 en %2</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al extraer el archivo %1!</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descompresión detenida: al descomprimirse, %1 ocupa más de %2 bytes.</translation>
     </message>
     <message>
         <source>File size differs from the archive&apos;s record: </source>
-        <translation type="unfinished"></translation>
+        <translation>El tamaño del archivo difiere del registrado en el archivo comprimido: </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada del archivo comprimido aparece más de una vez; solo se usa su primera copia: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la validación</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
     </message>
 </context>
 <context>
     <name>Velbin::BookFactory</name>
     <message>
         <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No se pudo escalar ni copiar la imagen de portada!</translation>
     </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Archivo CSS de solo lectura!</translation>
     </message>
     <message>
         <source>File inaccessible or does not exist!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El archivo no es accesible o no existe!</translation>
     </message>
 </context>
 <context>
     <name>Velbin::ComicBook</name>
     <message>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la hoja de estilo del libro; el libro conserva sus cambios sin guardar</translation>
     </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
         <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar a tiempo la página %1</translation>
     </message>
     <message>
         <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer a tiempo la página %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: resolución original no válida</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
+        <translation>La página %1 está fuera de la carpeta del libro y se omitió</translation>
     </message>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el libro por completo; conserva sus cambios sin guardar</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
     <message>
         <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <translation>El compilador de libros se detuvo inesperadamente.</translation>
     </message>
     <message>
         <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el archivo en la ubicación especificada. Se guardó en %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::ImageElement</name>
     <message>
         <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen: %1</translation>
     </message>
     <message>
         <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen original: %1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la imagen escalada: %1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar %1</translation>
     </message>
     <message>
         <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escalar la imagen</translation>
     </message>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la miniatura escalada de %1</translation>
     </message>
 </context>
 <context>
@@ -2608,113 +2637,113 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
     </message>
     <message>
         <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
     </message>
     <message>
         <source>PDF Files (*.pdf)</source>
         <extracomment>Keep the patterns in brackets as they are.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Archivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsBook</name>
     <message>
         <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no se movió: no se pudieron leer sus cuadros de texto</translation>
     </message>
     <message>
         <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los lados de la página no se movieron: %1.</translation>
     </message>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El movimiento de los lados de la página se detuvo en %1: %2.</translation>
     </message>
     <message>
         <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las páginas posteriores ya se movieron; el lado que debía pasar a %1 (imagen %2) no se colocó, y sus cuadros de texto se escribieron en el registro.</translation>
     </message>
     <message>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>ninguna</translation>
     </message>
     <message>
         <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se modificó ninguna página.</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsBookPage</name>
     <message>
         <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo determinar si %1 está vacía: %2</translation>
     </message>
     <message>
         <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron leer los cuadros de texto de %1: %2</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
         <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer a tiempo la página %1</translation>
     </message>
     <message>
         <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo cargar a tiempo la página %1</translation>
     </message>
     <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El editor de páginas no devolvió un contenido de página utilizable; %1 conserva sus cuadros de texto.</translation>
     </message>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el contenido de la miniatura</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la miniatura </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escalar la miniatura</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>el editor de páginas de libros infantiles no está disponible</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>la página %1 no se cargó a tiempo</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>el script de la página falló (%1)</translation>
     </message>
     <message>
         <source>page %1 could not be loaded</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo cargar la página %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El archivo de imagen no existe: %1</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
@@ -2725,58 +2754,58 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el contenido de la miniatura</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la miniatura </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escalar la miniatura</translation>
     </message>
 </context>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
         <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo leer a tiempo la página %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::PDF::PDFImporter</name>
     <message>
         <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al extraer las imágenes del PDF</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Page</name>
     <message>
         <source>Page %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la página %1</translation>
     </message>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar la hoja de estilo de página %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::TIFF::TIFFImporter</name>
     <message>
         <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al extraer las imágenes del TIFF</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible para %1.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea instalar esta actualización? Se le pedirá que guarde los libros abiertos.</translation>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
@@ -2791,14 +2820,14 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la página opuesta o la doble página correspondiente. [ %1 ] vuelve a ser una página individual.</translation>
     </message>
 </context>
 <context>
     <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra Velbin Previewer en este equipo. Si necesita instalarlo, visite &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; Si Velbin Previewer está instalado, indique su ubicación con el comando Preferencias y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -2813,18 +2842,18 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation>Crear un libro infantil...</translation>
+        <translation>Crear un nuevo libro infantil...</translation>
     </message>
     <message>
         <source>Picture books, page by page</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros ilustrados, página a página</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>
