@@ -121,7 +121,7 @@ private slots:
         QTest::addColumn<QString>("language");
         // The languages whose translation is complete; each joins the list once all its
         // messages are translated.
-        for (const char* language : { "en", "de", "ja", "nl", "ru" })
+        for (const char* language : { "en", "de", "ja", "nl", "ru", "zh" })
             QTest::newRow(language) << QString::fromLatin1(language);
     }
 
