@@ -431,6 +431,10 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind:
         <source>Adding Blank Page...</source>
         <translation>Leere Seite wird hinzugefügt...</translation>
     </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -998,10 +1002,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Bilder (*.%1)</translation>
     </message>
     <message>
-        <source>The chosen image cannot be read. Choose another image file.</source>
-        <translation>Das gewählte Bild kann nicht gelesen werden. Wählen Sie eine andere Bilddatei.</translation>
-    </message>
-    <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
         <translation>Dieses Bild hat eine zu hohe Auflösung. Ersetzen Sie es durch ein Bild mit einer Auflösung unter 1200 x 1920.</translation>
     </message>
@@ -1024,6 +1024,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
         <translation>Die ausgewählte Datei kann nicht an den neuen Ort kopiert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2339,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
         <translation>Bilddateien (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,10 @@ One or more images were skipped because they are smaller than %1x%2:
         <source>Adding Blank Page...</source>
         <translation>Adding Blank Page...</translation>
     </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -998,10 +1002,6 @@ Your edits are kept in this dialog.</translation>
         <translation>Images (*.%1)</translation>
     </message>
     <message>
-        <source>The chosen image cannot be read. Choose another image file.</source>
-        <translation>The chosen image cannot be read. Choose another image file.</translation>
-    </message>
-    <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
         <translation>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</translation>
     </message>
@@ -1024,6 +1024,18 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
         <translation>Can not copy selected file to new location. Image replace failed.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2339,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
         <translation>Image Files (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -431,6 +431,10 @@ One or more images were skipped because they are smaller than %1x%2:
         <source>Adding Blank Page...</source>
         <translation>空白ページを追加しています...</translation>
     </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -998,10 +1002,6 @@ Your edits are kept in this dialog.</source>
         <translation>画像 (*.%1)</translation>
     </message>
     <message>
-        <source>The chosen image cannot be read. Choose another image file.</source>
-        <translation>選択した画像を読み込めません。別の画像ファイルを選択してください。</translation>
-    </message>
-    <message>
         <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
         <translation>この画像は解像度が高すぎます。解像度が1200 x 1920未満の画像に置き換えてください。</translation>
     </message>
@@ -1024,6 +1024,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Can not copy selected file to new location. Image replace failed.</source>
         <translation>選択したファイルを新しい場所にコピーできません。画像を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2327,6 +2339,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
         <translation>画像ファイル (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -121,8 +121,8 @@ private slots:
         QTest::addColumn<QString>("language");
         // The languages whose translation is complete; each joins the list once all its
         // messages are translated.
-        for (const char* language : { "en", "de", "es", "fr", "it", "ja", "pt" })
-            QTest::newRow(language) << QString::fromLatin1(language);
+        for (const QString& language : LANGUAGES)
+            QTest::newRow(qPrintable(language)) << language;
     }
 
     void everyMessageIsFinished()
