@@ -4,6 +4,8 @@
 #include "foundation/Logger.h"
 
 #include <QMessageBox>
+#include <QNetworkRequest>
+#include <QWebFrame>
 
 WQ_DECLARE_LOGGER("WQQWebPage")
 
@@ -38,4 +40,21 @@ void WQQWebPage::javaScriptConsoleMessage(
 {
     logger().info(toAscii(QStringLiteral("JS Console:%1: line:%2 srcId:%3")
                               .arg(message, QString::number(lineNumber), sourceId)));
+}
+
+bool WQQWebPage::acceptNavigationRequest(
+    QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
+{
+    if (type == NavigationTypeOther)
+        return QWebPage::acceptNavigationRequest(frame, request, type);
+    const QUrl target = request.url();
+    if (frame && target.hasFragment()) {
+        const QUrl document = target.adjusted(QUrl::RemoveFragment);
+        if (document == frame->url().adjusted(QUrl::RemoveFragment)
+            || document == frame->baseUrl().adjusted(QUrl::RemoveFragment))
+            return QWebPage::acceptNavigationRequest(frame, request, type);
+    }
+    logger().info(
+        QStringLiteral("A page's own navigation to %1 was refused").arg(target.toString()));
+    return false;
 }
