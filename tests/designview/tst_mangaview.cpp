@@ -5,6 +5,7 @@
 #include "designview/MangaViewUtils.h"
 #include "designview/ToolBarPlugin.h"
 #include "foundation/SignalWaiter.h"
+#include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
 #include "panels/ImageManagerDock.h"
 
@@ -249,10 +250,16 @@ private slots:
     void init()
     {
         m_dir.reset(new QTemporaryDir());
+        // The fixture pages stand for the open book's.
+        Utils::WQNetworkAccessManager::setBookFolder(m_dir->path());
         m_view.reset(new Utils::WQQWebView(nullptr));
         m_view->resize(1300, 1300);
     }
-    void cleanup() { m_view.reset(); }
+    void cleanup()
+    {
+        m_view.reset();
+        Utils::WQNetworkAccessManager::clearBookFolder(m_dir->path());
+    }
 
     void onePageFitsItsDevice()
     {
