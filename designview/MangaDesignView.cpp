@@ -111,6 +111,7 @@ void MangaDesignView::updateViewNTS()
     m_webView->page()->mainFrame()->setHtml(
         MangaViewUtils::getDesignHtmlEmbeddedAsFrame(QLatin1String(TEMPLATE)),
         QUrl::fromLocalFile(m_page->getHTMLPath()));
+    m_loadStarted = true;
 }
 
 void MangaDesignView::setCurrentPage(Velbin::Page* page)

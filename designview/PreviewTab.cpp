@@ -2,6 +2,7 @@
 
 #include "designview/MangaViewUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
@@ -75,7 +76,9 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
         loadMangaTemplate();
         return;
     }
-    m_previewView->setHtml(page->getEditedHTML(), QUrl::fromLocalFile(page->getHTMLPath()));
+    // The preview runs the program's preview script: the page's own scripts never run.
+    m_previewView->setHtml(Velbin::QWebUtils::withoutPageScripts(page->getEditedHTML()),
+        QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void PreviewTab::loadMangaTemplate()
