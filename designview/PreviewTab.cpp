@@ -4,6 +4,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
 #include "model/BookUtils.h"
@@ -35,6 +36,9 @@ PreviewTab::PreviewTab(QWidget* container)
         m_previewView->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     else
         m_previewView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A manga page is shown in frames by its address: without its scripts.
+    if (auto* page = qobject_cast<WQQWebPage*>(m_previewView->page()))
+        page->setFramesShowPagesWithoutScripts(true);
     connect(m_previewView, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
 }
 
