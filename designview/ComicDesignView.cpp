@@ -34,6 +34,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
 
@@ -215,19 +216,38 @@ void ComicDesignView::updateViewNTS()
 void ComicDesignView::updateWebView()
 {
     logger().info(QStringLiteral("Updating design webview with html content from current page"));
-    const QUrl url = QUrl::fromLocalFile(m_page->getHTMLPath());
-    const QString design = m_page->getDesignHTML();
+    Velbin::Page* page = m_page;
+    const QUrl url = QUrl::fromLocalFile(page->getHTMLPath());
+    // Both wait for off-screen loads in nested event loops, before the view is touched: when
+    // another page is chosen meanwhile, this load stops and that page is loaded after it.
+    const QString design = page->getDesignHTML();
+    if (m_page == page)
+        m_targetDialog->setPage(page);
+    if (m_page != page) {
+        logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
+                          .arg(url.toLocalFile()));
+        return;
+    }
+    if (design.isEmpty()) {
+        logger().warn(
+            QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
+                .arg(url.toLocalFile()));
+        return;
+    }
     m_ui->wvDesignView->setHtml(getDesignHtmlEmbeddedAsFrame(url), url);
     QWebFrame* frame = designFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
+    m_designUrl = QUrl();
+    m_loadStarted = true;
     frame->setContent(design.toUtf8());
-    m_targetDialog->setPage(m_page);
     setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
 }
 
 void ComicDesignView::addBridgeObject()
 {
+    if (!isDesignDocument(designFrame()))
+        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);

@@ -24,8 +24,16 @@ const QString DesignView::BORDER_IMAGE
 
 namespace {
 
-// Shared by every design view of the process: a load in one view refuses loads in all.
+// Shared by every design view of the process: a load in one view holds back loads in all.
 bool m_isViewlocked = false;
+
+// Views asked to load while another load ran, in the order asked: each loads the page that is
+// current for it once the running load has ended.
+QList<QPointer<DesignView>>& waitingViews()
+{
+    static QList<QPointer<DesignView>> views;
+    return views;
+}
 
 } // namespace
 
@@ -54,18 +62,37 @@ bool DesignView::isViewReady() const
 
 bool DesignView::updateView()
 {
-    if (m_isViewlocked)
+    if (m_isViewlocked) {
+        // A load of its own or of another view waits in a nested event loop: this one follows
+        // it, with whatever page is current by then.
+        if (!waitingViews().contains(this))
+            waitingViews().append(this);
+        logger().info(QStringLiteral("Another page is still loading; this view loads its page "
+                                     "once that load has ended"));
         return false;
+    }
     m_isViewlocked = true;
     bool loaded = false;
     {
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
+        m_loadStarted = false;
         updateViewNTS();
-        loaded = m_page != nullptr;
+        loaded = m_page != nullptr && m_loadStarted;
     }
     m_isViewlocked = false;
+    loadWaitingViews();
     return loaded;
+}
+
+void DesignView::loadWaitingViews()
+{
+    while (!waitingViews().isEmpty()) {
+        const QPointer<DesignView> view = waitingViews().takeFirst();
+        if (view && !view->updateView() && view->m_page)
+            logger().warn(QStringLiteral("A page that waited for another load could not be "
+                                         "loaded"));
+    }
 }
 
 bool DesignView::setPageAndUpdateView(Velbin::Page* page)
@@ -122,6 +149,18 @@ QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
         return QString();
     }
     return StringUtils::replaceContents(frameTemplate, placeholders);
+}
+
+bool DesignView::isDesignDocument(QWebFrame* frame) const
+{
+    const QUrl requested = frame->requestedUrl();
+    const bool given = requested == m_designUrl
+        || (m_designUrl.isEmpty()
+            && (requested.isEmpty() || requested == QUrl(QStringLiteral("about:blank"))));
+    if (!given)
+        logger().warn(QStringLiteral("The design frame opened %1 by itself; it gets no bridge")
+                          .arg(requested.toString()));
+    return given;
 }
 
 QWebFrame* DesignView::getDesignHtmlFrame(QWebView* view)

@@ -239,14 +239,22 @@ void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
 void KidsBookDesignView::updateViewNTS()
 {
     m_loadStarted = false;
-    if (!m_currentPage)
+    Velbin::Page* page = m_currentPage;
+    if (!page)
         return;
-    const QUrl pageUrl = QUrl::fromLocalFile(m_currentPage->getHTMLPath());
-    const QString design = m_currentPage->getDesignHTML();
+    const QUrl pageUrl = QUrl::fromLocalFile(page->getHTMLPath());
+    const QString design = page->getDesignHTML();
+    // The markup is made in a nested event loop, where another page may have been chosen:
+    // that one is loaded once this load ends.
+    if (m_currentPage != page) {
+        logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
+                          .arg(pageUrl.toLocalFile()));
+        return;
+    }
     if (design.isEmpty()) {
         logger().warn(
             QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
-                .arg(m_currentPage->getHTMLPath()));
+                .arg(page->getHTMLPath()));
         return;
     }
     auto* manager = Velbin::Metrics::MetricManager::getInstance();
@@ -261,12 +269,15 @@ void KidsBookDesignView::updateViewNTS()
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
+    m_designUrl = pageUrl;
     frame->setContent(design.toUtf8(), QString(), pageUrl);
     manager->scopeEnd(scope);
 }
 
 void KidsBookDesignView::addBridgeObject()
 {
+    if (!isDesignDocument(designFrame()))
+        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);

@@ -48,6 +48,7 @@ void TestDesignView::updateViewNTS()
     const int bodyEnd = design.lastIndexOf(QLatin1String("</body>"));
     design.insert(bodyEnd < 0 ? design.size() : bodyEnd, script);
     frame->setContent(design.toUtf8(), QString(), url);
+    m_loadStarted = true;
 }
 
 void TestDesignView::addBridgeObject()
