@@ -521,11 +521,16 @@ void ComicDesignView::saveAndRefresh()
         MangaViewUtils::updateViewOrientation(book->getBookMetadata().orientation);
 }
 
+void ComicDesignView::reloadInNewLanguage()
+{
+    if (m_page && !saveToModelAndUpdateView())
+        logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+}
+
 void ComicDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (m_page && !saveToModelAndUpdateView())
-            logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+        reloadForLanguageChange();
         m_ui->retranslateUi(this);
         m_comicToolBar->setWindowTitle(
             QCoreApplication::translate("ComicDesignView", "Comic Toolbar"));

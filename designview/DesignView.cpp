@@ -150,6 +150,25 @@ void DesignView::showCSSEditingDialog()
     dialog->raise();
 }
 
+void DesignView::reloadForLanguageChange()
+{
+    if (m_languageReloadQueued)
+        return;
+    m_languageReloadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_languageReloadQueued = false;
+            reloadInNewLanguage();
+        },
+        Qt::QueuedConnection);
+}
+
+void DesignView::reloadInNewLanguage()
+{
+    saveToModelAndUpdateView();
+}
+
 void DesignView::cssEditingDialogClosed(int result)
 {
     if (result == QDialog::Accepted)

@@ -75,9 +75,20 @@ public slots:
     void cssEditingDialogClosed(int result);
 
 protected:
+    // After a language change: saves the view into its page and loads it again, so that the
+    // page script starts in the new language. Runs on the next turn of the event loop, once:
+    // the change is still being handed to the widgets around the view, which a load must not
+    // rebuild meanwhile.
+    void reloadForLanguageChange();
+    // What the reload does; a view that logs its failure overrides it.
+    virtual void reloadInNewLanguage();
+
     Velbin::Page* m_page = nullptr;
     QRecursiveMutex* m_viewMutex;
     bool m_viewReady = false;
+
+private:
+    bool m_languageReloadQueued = false;
 };
 
 #endif

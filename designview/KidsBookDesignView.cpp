@@ -503,7 +503,7 @@ void KidsBookDesignView::ocr()
 void KidsBookDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         retranslateForm();
         retranslate();
     }

@@ -529,7 +529,18 @@ void BookManagerDock::changeEvent(QEvent* event)
             const QString header = BookMetadata::getBookTypeString(m_book->getType());
             m_ui->twComicTree->setHeaderLabels(
                 { header, QStringLiteral(" "), QStringLiteral(" ") });
-            updateBookManager();
+            // The list is rebuilt once the change has reached every widget: a rebuild updates
+            // the window's menus, which must not change while the event is handed out.
+            if (!m_relistQueued) {
+                m_relistQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_relistQueued = false;
+                        updateBookManager();
+                    },
+                    Qt::QueuedConnection);
+            }
         }
     }
     QDockWidget::changeEvent(event);
