@@ -11,7 +11,6 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/QDomUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
@@ -393,36 +392,9 @@ void ComicDesignView::saveToModelNTS()
     m_page->setEditedHTML(html);
 }
 
-// Nothing calls this: the design tab tells a dirty view by itself.
 bool ComicDesignView::isViewDirty()
 {
-    const QString model = m_page ? m_page->getCreatedStyleSheet() : QString();
-    const QString view = getPageSpecificCSS();
-    logger().debug(QStringLiteral("Model css: %1 View css: %2").arg(model, view));
-    if (model.isNull()) {
-        logger().debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
-        return true;
-    }
-    if (model.simplified() != view.simplified()) {
-        logger().info(QStringLiteral(
-            "CSS not same in view and model. Save confirmation dialog will be shown"));
-        return true;
-    }
-    logger().debug(QStringLiteral("CSS same in model and view"));
-    const QString edited = m_page->getEditedHTML();
-    if (edited.isNull()) {
-        logger().debug(QStringLiteral("Edited Html NULL"));
-        return true;
-    }
-    const QString m = edited.simplified().remove(' ');
-    const QString v = getPageSpecificHTML().simplified().remove(' ');
-    logger().debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(m, v));
-    const bool dirty = !QDomUtils::isHTMLEqual(v, m);
-    if (dirty) {
-        logger().info(QStringLiteral("Page is dirty"));
-        logger().debug(m_page->getHTMLPath());
-    }
-    return dirty;
+    return differsFromLastSave();
 }
 
 bool ComicDesignView::ask(const QString& text, const QString& informative)

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRecursiveMutex>
+#include <QTimer>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
@@ -25,6 +26,10 @@ namespace {
 
 // Shared by every design view of the process: a load in one view refuses loads in all.
 bool m_isViewlocked = false;
+
+// How often, and how far apart, a page script that gives nothing to save yet is asked again.
+const int SAVED_STATE_TRIES = 50;
+const int SAVED_STATE_RETRY_MS = 100;
 
 } // namespace
 
@@ -78,16 +83,52 @@ void DesignView::viewReady()
 {
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
+    m_savedStateTaken = false;
+    m_savedStateTries = 0;
+    // The page script ends its start after it has reported: what the page holds is noted once
+    // that start is over.
+    QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     emit pageLoaded();
 }
 
 void DesignView::saveToModel()
 {
     QMutexLocker lock(m_viewMutex);
-    if (m_viewReady)
+    if (m_viewReady) {
         saveToModelNTS();
-    else
+        m_savedStateTaken = false;
+        takeSavedState();
+    } else {
         logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+    }
+}
+
+void DesignView::takeSavedState()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_viewReady || m_savedStateTaken)
+        return;
+    m_savedStyleSheet = getPageSpecificCSS();
+    m_savedMarkup = getPageSpecificHTML();
+    m_savedStateTaken = !m_savedStyleSheet.isEmpty() || !m_savedMarkup.isEmpty();
+    // A comic page script answers only a moment after it has reported ready.
+    if (!m_savedStateTaken && ++m_savedStateTries < SAVED_STATE_TRIES)
+        QTimer::singleShot(SAVED_STATE_RETRY_MS, this, &DesignView::takeSavedState);
+}
+
+bool DesignView::differsFromLastSave()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_viewReady || !m_page)
+        return false;
+    if (!m_savedStateTaken) {
+        // Nothing could be saved from the view before now: what it gives now is the page.
+        takeSavedState();
+        return false;
+    }
+    const QString styleSheet = getPageSpecificCSS();
+    const QString markup = getPageSpecificHTML();
+    return styleSheet != m_savedStyleSheet || markup != m_savedMarkup;
 }
 
 bool DesignView::saveToModelAndUpdateView()

@@ -82,13 +82,25 @@ protected:
     void reloadForLanguageChange();
     // What the reload does; a view that logs its failure overrides it.
     virtual void reloadInNewLanguage();
+    // Whether the page script would now save another stylesheet or markup than the page holds:
+    // than it gave once its page had started, or than was last saved into the page. A view
+    // that is not ready holds no edits.
+    bool differsFromLastSave();
 
     Velbin::Page* m_page = nullptr;
     QRecursiveMutex* m_viewMutex;
     bool m_viewReady = false;
 
 private:
+    // Notes what the page script would save now as what the page holds. A script that gives
+    // nothing yet is asked again a little later, a bounded number of times.
+    void takeSavedState();
+
     bool m_languageReloadQueued = false;
+    QString m_savedStyleSheet;
+    QString m_savedMarkup;
+    bool m_savedStateTaken = false;
+    int m_savedStateTries = 0;
 };
 
 #endif

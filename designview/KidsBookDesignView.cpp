@@ -225,7 +225,7 @@ QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
 
 bool KidsBookDesignView::isViewDirty()
 {
-    return false;
+    return differsFromLastSave();
 }
 
 void KidsBookDesignView::setCurrentPage(Velbin::Page* page)

@@ -88,6 +88,24 @@ private slots:
         QVERIFY(waitForScaling());
     }
 
+    // The view holds edits from the first change until they are saved into the page; a page
+    // just loaded holds none.
+    void editsLastUntilSaved()
+    {
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        QVERIFY(!view.isViewDirty());
+        designFrame(view)->evaluateJavaScript(
+            "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: 200})");
+        QVERIFY(view.isViewDirty());
+        view.saveToModel();
+        QVERIFY(!view.isViewDirty());
+        QVERIFY(show(view, page));
+        QVERIFY(!view.isViewDirty());
+    }
+
     // Saving before the page script's first snapshot leaves the page as it was.
     void earlySaveLeavesThePage()
     {

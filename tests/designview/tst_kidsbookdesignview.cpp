@@ -175,6 +175,24 @@ private slots:
         QCOMPARE(run("typeof metricsBridge.logCounterMetric").toString(), QString("function"));
     }
 
+    // The view holds edits from the first change until they are saved into the page; a page
+    // just loaded, or loaded again after a save, holds none.
+    void editsLastUntilSaved()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "Kept") }));
+        QVERIFY(show(page));
+        QVERIFY(!m_view->isViewDirty());
+        run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
+        QVERIFY(m_view->isViewDirty());
+        m_view->saveToModel();
+        QVERIFY(!m_view->isViewDirty());
+        QVERIFY(load(*m_view, page));
+        QVERIFY(!m_view->isViewDirty());
+        // A new page stylesheet, as the stylesheet dialog sends it, is an edit too.
+        emit m_view->pageSpecificCSSModified(styleSheet() + "\n#typed { color: red; }");
+        QVERIFY(m_view->isViewDirty());
+    }
+
     void saveBeforeReadyLeavesThePage()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "Kept") }));

@@ -39,6 +39,8 @@
 #include <QTest>
 #include <QToolBar>
 #include <QUrlQuery>
+#include <QWebFrame>
+#include <QWebView>
 #include <QWizard>
 
 using namespace Velbin;
@@ -170,6 +172,49 @@ private:
                 30000))
             return nullptr;
         return controller()->getBook();
+    }
+
+    DesignView* designView()
+    {
+        TabManager* tabs = window()->getTabManager();
+        auto* tab
+            = tabs ? static_cast<DesignViewTab*>(tabs->getTab(TabManager::DESIGN_TAB)) : nullptr;
+        return tab ? tab->getDesignView() : nullptr;
+    }
+
+    // The design view's page script has started and can give its page back.
+    bool designPageStarted()
+    {
+        DesignView* view = designView();
+        return view && view->isViewReady()
+            && DesignView::getDesignHtmlFrame(view->findChild<QWebView*>())
+                   ->evaluateJavaScript(QStringLiteral("pageLoaded"))
+                   .toBool();
+    }
+
+    QVariant runInDesignPage(const QString& script)
+    {
+        return DesignView::getDesignHtmlFrame(designView()->findChild<QWebView*>())
+            ->evaluateJavaScript(script);
+    }
+
+    // Whether closing the book would ask about unsaved changes now. The question, if it
+    // comes, is cancelled: nothing is saved or closed.
+    bool savePromptComes()
+    {
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
+        return !controller()->saveBook(false, BookController::ASK_USER);
+    }
+
+    // Closes the book as the File menu does; whether the save question came (it is answered
+    // with Discard).
+    bool closingAsks()
+    {
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Discard)) });
+        ui()->actionCloseBook->trigger();
+        return controller()->getBook() || !answerer.seen().isEmpty();
     }
 
     // Chooses the interface language as the Language menu does.
@@ -494,6 +539,28 @@ private slots:
         QVERIFY(readFile(page->getHTMLPath()).contains("typed-in-html"));
         if (styled)
             QVERIFY(page->getCreatedStyleSheet().contains("typed-in-css"));
+    }
+
+    // Closing asks about unsaved changes only while the design view holds an edit that is not
+    // saved: not after the book was opened, nor after it was saved.
+    void savePromptOnlyForUnsavedEdits()
+    {
+        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        const QString opf = book->getOPFFilePath();
+        QVERIFY(!closingAsks());
+        controller()->openBookAction(opf);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        QVERIFY(!savePromptComes());
+
+        runInDesignPage(
+            QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);"));
+        QVERIFY(savePromptComes());
+        ui()->actionSave->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        QVERIFY(!closingAsks());
     }
 
     void languageMenuFromTheFiles_data()

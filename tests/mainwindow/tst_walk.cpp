@@ -118,10 +118,11 @@ private slots:
         QTRY_VERIFY(readFile(launches).contains(".quib"));
         picture("3-previewed");
 
-        // The open page view always counts as edited, so closing asks once more.
-        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Discard) });
+        // Nothing changed since the save: closing asks nothing.
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
         ui->actionCloseBook->trigger();
-        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen(), QStringList());
         QVERIFY(!window->getBook());
         QCOMPARE(ui->pageTabWidget->count(), 1);
         QCOMPARE(ui->pageTabWidget->tabText(0), QStringLiteral("Welcome"));
