@@ -1015,13 +1015,15 @@ void BookManagerDock::editMetadata()
     logger().info(QStringLiteral("Editing metadata..."));
     metrics()->updateCounter(&Metrics::CounterMetric::METADATA_EDIT);
     const QString opf = m_book->getOPFFilePath();
+    bool accepted = false;
     if (m_book->getType() == KIDS_BOOK) {
         KidsBookMetadataDialog dialog;
         dialog.setWindowTitle(APP_LONG_NAME);
         dialog.setBookMetadata(m_book->getBookMetadata());
         connect(&dialog, &KidsBookMetadataDialog::emitConsoleMessage, this,
             &BookManagerDock::consoleMessage);
-        if (dialog.exec() == QDialog::Accepted) {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
             BookMetadata metadata = dialog.getBookMetadata();
             metadata.copyCover(opf);
             if (!metadata.isCoverCopied())
@@ -1035,7 +1037,8 @@ void BookManagerDock::editMetadata()
         dialog.setOrigResDisabled(m_book->getPageCount() > 0);
         connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this,
             &BookManagerDock::consoleMessage);
-        if (dialog.exec() == QDialog::Accepted) {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
             BookMetadata metadata = dialog.getBookMetadata();
             if (m_book->getType() == MANGA_BOOK
                 && m_book->getBookMetadata().orientation == ORIENTATION_NONE
@@ -1048,7 +1051,9 @@ void BookManagerDock::editMetadata()
             m_book->setBookMetadata(metadata);
         }
     }
-    // Saved also after a cancel, as the author expects from this dialog.
+    // Cancel changes nothing and writes nothing.
+    if (!accepted)
+        return;
     updateBookManager();
     emit bookSaved();
 }

@@ -27,7 +27,9 @@
 
 #include <QChildEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QImage>
 #include <QProcess>
@@ -99,6 +101,20 @@ private:
 
     QSet<QObject*> m_gone;
 };
+
+// Every file of the book in the folder, by path, with its bytes; the book's log, which every
+// action writes to, is left out.
+QMap<QString, QByteArray> bookFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != QDir(folder).filePath(FixedLayoutBook::s_bookLogFile))
+            files.insert(path, readFile(path));
+    }
+    return files;
+}
 
 int count(const QList<QAction*>& actions, QAction* action)
 {
@@ -561,6 +577,42 @@ private slots:
         ui()->actionSave->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
         QVERIFY(!closingAsks());
+    }
+
+    void cancelledBookSettingsWriteNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("pageMoved");
+        QTest::newRow("children's, saved") << int(KIDS_BOOK) << false;
+        QTest::newRow("children's, a page moved") << int(KIDS_BOOK) << true;
+        QTest::newRow("comic, a page moved") << int(COMIC_BOOK) << true;
+    }
+
+    // Cancel in a book's settings leaves every file of the book as it was, and any change not
+    // yet saved still waiting for a save.
+    void cancelledBookSettingsWriteNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, pageMoved);
+        FixedLayoutBook* book = loadWithPages(type);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        QVERIFY(!book->isBookDirty());
+        if (pageMoved)
+            book->movePages({ book->getPage(0) }, 2);
+        const QMap<QString, QByteArray> before = bookFiles(book->getBookFolder());
+        QVERIFY(!before.isEmpty());
+
+        const DialogAnswerer::Answer cancel(
+            type == KIDS_BOOK ? "KidsBookMetadataDialog" : "BookMetadataDialog",
+            [](QWidget* dialog) {
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        DialogAnswerer answerer({ cancel });
+        window()->getBookManager()->findChild<QAction*>("actionMetaDataSetting")->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(bookFiles(book->getBookFolder()), before);
+        QCOMPARE(book->isBookDirty(), pageMoved);
     }
 
     void languageMenuFromTheFiles_data()
