@@ -11,6 +11,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/QDomUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
@@ -392,9 +393,37 @@ void ComicDesignView::saveToModelNTS()
     m_page->setEditedHTML(html);
 }
 
+// Whether the page script would save another stylesheet or markup than the page holds. A
+// page whose stylesheet was never saved from the view counts as changed.
 bool ComicDesignView::isViewDirty()
 {
-    return differsFromLastSave();
+    const QString model = m_page ? m_page->getCreatedStyleSheet() : QString();
+    const QString view = getPageSpecificCSS();
+    logger().debug(QStringLiteral("Model css: %1 View css: %2").arg(model, view));
+    if (model.isNull()) {
+        logger().debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
+        return true;
+    }
+    if (model.simplified() != view.simplified()) {
+        logger().info(QStringLiteral(
+            "CSS not same in view and model. Save confirmation dialog will be shown"));
+        return true;
+    }
+    logger().debug(QStringLiteral("CSS same in model and view"));
+    const QString edited = m_page->getEditedHTML();
+    if (edited.isNull()) {
+        logger().debug(QStringLiteral("Edited Html NULL"));
+        return true;
+    }
+    const QString m = edited.simplified().remove(' ');
+    const QString v = getPageSpecificHTML().simplified().remove(' ');
+    logger().debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(m, v));
+    const bool dirty = !QDomUtils::isHTMLEqual(v, m);
+    if (dirty) {
+        logger().info(QStringLiteral("Page is dirty"));
+        logger().debug(m_page->getHTMLPath());
+    }
+    return dirty;
 }
 
 bool ComicDesignView::ask(const QString& text, const QString& informative)

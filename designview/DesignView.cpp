@@ -2,6 +2,7 @@
 
 #include "designview/CSSEditingDialog.h"
 #include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
@@ -11,7 +12,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRecursiveMutex>
-#include <QTimer>
 #include <QWebFrame>
 #include <QWebSettings>
 #include <QWebView>
@@ -26,10 +26,6 @@ namespace {
 
 // Shared by every design view of the process: a load in one view refuses loads in all.
 bool m_isViewlocked = false;
-
-// How often, and how far apart, a page script that gives nothing to save yet is asked again.
-const int SAVED_STATE_TRIES = 50;
-const int SAVED_STATE_RETRY_MS = 100;
 
 } // namespace
 
@@ -67,6 +63,7 @@ bool DesignView::updateView()
         m_viewReady = false;
         updateViewNTS();
         loaded = m_page != nullptr;
+        m_pageLocale = LocalizationUtils::getCurrentLocale();
     }
     m_isViewlocked = false;
     return loaded;
@@ -84,10 +81,10 @@ void DesignView::viewReady()
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
     m_savedStateTaken = false;
-    m_savedStateTries = 0;
     // The page script ends its start after it has reported: what the page holds is noted once
     // that start is over.
-    QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
+    if (m_notesSavedState)
+        QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     emit pageLoaded();
 }
 
@@ -106,23 +103,20 @@ void DesignView::saveToModel()
 void DesignView::takeSavedState()
 {
     QMutexLocker lock(m_viewMutex);
-    if (!m_viewReady || m_savedStateTaken)
+    if (!m_notesSavedState || !m_viewReady || m_savedStateTaken)
         return;
     m_savedStyleSheet = getPageSpecificCSS();
     m_savedMarkup = getPageSpecificHTML();
-    m_savedStateTaken = !m_savedStyleSheet.isEmpty() || !m_savedMarkup.isEmpty();
-    // A comic page script answers only a moment after it has reported ready.
-    if (!m_savedStateTaken && ++m_savedStateTries < SAVED_STATE_TRIES)
-        QTimer::singleShot(SAVED_STATE_RETRY_MS, this, &DesignView::takeSavedState);
+    m_savedStateTaken = true;
 }
 
 bool DesignView::differsFromLastSave()
 {
     QMutexLocker lock(m_viewMutex);
-    if (!m_viewReady || !m_page)
+    if (!m_notesSavedState || !m_viewReady || !m_page)
         return false;
     if (!m_savedStateTaken) {
-        // Nothing could be saved from the view before now: what it gives now is the page.
+        // The page has just started: nothing can have been edited yet.
         takeSavedState();
         return false;
     }
@@ -200,7 +194,8 @@ void DesignView::reloadForLanguageChange()
         this,
         [this] {
             m_languageReloadQueued = false;
-            reloadInNewLanguage();
+            if (m_page && m_pageLocale != LocalizationUtils::getCurrentLocale())
+                reloadInNewLanguage();
         },
         Qt::QueuedConnection);
 }

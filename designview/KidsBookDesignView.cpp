@@ -47,6 +47,8 @@ const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontsho
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
+    // The page script's stylesheet and body calls leave the page as they found it.
+    m_notesSavedState = true;
     buildForm();
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();

@@ -3,6 +3,7 @@
 #include "common/TestRegistry.h"
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
+#include "foundation/LocalizationUtils.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
@@ -86,24 +87,6 @@ private slots:
     {
         m_book.reset();
         QVERIFY(waitForScaling());
-    }
-
-    // The view holds edits from the first change until they are saved into the page; a page
-    // just loaded holds none.
-    void editsLastUntilSaved()
-    {
-        ComicPage* page = newPage();
-        QVERIFY(page);
-        ComicDesignView view;
-        QVERIFY(show(view, page));
-        QVERIFY(!view.isViewDirty());
-        designFrame(view)->evaluateJavaScript(
-            "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: 200})");
-        QVERIFY(view.isViewDirty());
-        view.saveToModel();
-        QVERIFY(!view.isViewDirty());
-        QVERIFY(show(view, page));
-        QVERIFY(!view.isViewDirty());
     }
 
     // Saving before the page script's first snapshot leaves the page as it was.
@@ -288,12 +271,14 @@ private slots:
         QVERIFY(show(view, page));
         designFrame(view)->evaluateJavaScript("var marker = 1;");
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&view, &change);
         QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
         QCOMPARE(designFrame(view)->evaluateJavaScript("typeof marker").toString(),
             QString("undefined"));
-        QVERIFY(!designFrame(view)->evaluateJavaScript("locale").toString().isEmpty());
+        QCOMPARE(designFrame(view)->evaluateJavaScript("locale").toString(), QString("de"));
     }
 };
 

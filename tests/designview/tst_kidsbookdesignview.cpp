@@ -157,9 +157,17 @@ private slots:
         QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), properties);
         run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
         QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(m_view.get(), &change);
-        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        // The view loads the page again once the change has been handed out, and once only.
+        QCOMPARE(ready.count(), 0);
+        QCoreApplication::sendEvent(m_view.get(), &change);
+        QVERIFY(ready.wait(15000));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
+        QCOMPARE(run("locale").toString(), QStringLiteral("de"));
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 1);
         QVERIFY(page->getEditedHTML().contains("mrvk-wq-txt-cont-1"));
         QVERIFY(m_view->getBridge() != bridge);
         QVERIFY(m_view->getRichtextBridge() != richtext);
