@@ -47,6 +47,8 @@ const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontsho
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
+    // The page script's stylesheet and body calls leave the page as they found it.
+    m_notesSavedState = true;
     buildForm();
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
@@ -225,7 +227,7 @@ QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
 
 bool KidsBookDesignView::isViewDirty()
 {
-    return false;
+    return differsFromLastSave();
 }
 
 void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
@@ -522,7 +524,7 @@ void KidsBookDesignView::ocr()
 void KidsBookDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         retranslateForm();
         retranslate();
     }

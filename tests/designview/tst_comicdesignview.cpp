@@ -5,6 +5,7 @@
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
 #include "designview/RichTextToolbar.h"
+#include "foundation/LocalizationUtils.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
@@ -407,12 +408,14 @@ private slots:
         QVERIFY(show(view, page));
         designFrame(view)->evaluateJavaScript("var marker = 1;");
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&view, &change);
         QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
         QCOMPARE(designFrame(view)->evaluateJavaScript("typeof marker").toString(),
             QString("undefined"));
-        QVERIFY(!designFrame(view)->evaluateJavaScript("locale").toString().isEmpty());
+        QCOMPARE(designFrame(view)->evaluateJavaScript("locale").toString(), QString("de"));
     }
 };
 
