@@ -182,7 +182,10 @@ void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
     m_textOnlyMenu = new QMenu(this);
     m_textOnlyMenu->addAction(actionDeleteTextOnly);
     m_textOnlyMenu->addAction(actionAttachPopup);
-    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr);
+    // Queued: the menu is closed and its own event loop has ended before the detection
+    // starts and opens its dialogs.
+    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr,
+        Qt::QueuedConnection);
     m_contextMenuMapper = new QSignalMapper(this);
     const QList<QAction*> coded = { actionAddPopupWithText, actionAddPopupWithTapTarget,
         actionDeletePopupOnly, actionDeletePopupWithText, actionDeletePopupWithTapTarget,
