@@ -21,8 +21,8 @@
 #include "model/Page.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
-#include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
 #include <QAction>
@@ -252,9 +252,7 @@ void KidsBookDesignView::updateViewNTS()
                 .arg(m_currentPage->getHTMLPath()));
         return;
     }
-    auto* manager = Velbin::Metrics::MetricManager::getInstance();
-    Velbin::Metrics::ProfilerScope* scope
-        = manager->scopeStart(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
+    Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
     m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
     QWebElement body = m_webView->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
     body.setAttribute(QStringLiteral("onmousedown"),
@@ -265,7 +263,7 @@ void KidsBookDesignView::updateViewNTS()
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
     frame->setContent(design.toUtf8(), QString(), pageUrl);
-    manager->scopeEnd(scope);
+    timer.commit();
 }
 
 void KidsBookDesignView::addBridgeObject()
