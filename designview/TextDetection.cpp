@@ -115,10 +115,11 @@ bool TextDetection::detect(
                           .arg(region.height()));
         result = recognizer.recognize(canvas, region, grey(region));
     }));
-    // The wait turns the event loop: the view, its frame and its page may change meanwhile.
+    // The wait turns the event loop: the view, its frame and its page may change or go
+    // meanwhile. The dialogs belong to the view's window, which outlives them.
     const QPointer<QWebFrame> frame(designFrame);
-    const QPointer<QWidget> owner(parent);
-    auto busy = BusyRunner::dialog(tr("Detecting text in the tap target's area..."), parent);
+    QWidget* owner = parent ? parent->window() : nullptr;
+    auto busy = BusyRunner::dialog(tr("Detecting text in the tap target's area..."), owner);
     const bool cancelled
         = BusyRunner::run(worker.get(), busy.get(), [&recognizer] { recognizer.cancel(); });
     busy.reset();

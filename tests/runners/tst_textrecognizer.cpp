@@ -85,7 +85,9 @@ private slots:
         FakePrograms fakes({ TextRecognizer::PROGRAM });
         const QString record = freshRecord();
         fakes.setSettings(settingsOf(settings + QStringList { "FAKEPROCESS_RECORD=" + record }));
-        TextRecognizer::setTimeLimitMs(500);
+        // A short limit where the program hangs; the others end long before the usual one.
+        if (outcome == TextRecognizer::TIMED_OUT)
+            TextRecognizer::setTimeLimitMs(500);
         TextRecognizer recognizer;
         const TextRecognizer::Result result = recognize(recognizer);
         QCOMPARE(result.outcome, outcome);
