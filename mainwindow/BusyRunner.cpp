@@ -14,6 +14,8 @@ std::unique_ptr<ui::WQNonClosingProgressDialog> BusyRunner::dialog(
     busy->setLabelText(label);
     // No count is known: an empty range shows the busy indicator.
     busy->setRange(0, 0);
+    // In the program's own translations: the standard text would stay in English.
+    busy->setCancelButtonText(tr("Cancel"));
     if (cancel == NOT_CANCELLABLE)
         busy->setAllowCancel(false);
     return busy;

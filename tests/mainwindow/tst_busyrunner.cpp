@@ -39,7 +39,10 @@ private slots:
         QCOMPARE(busy->labelText(), QStringLiteral("Detecting Panels..."));
         QCOMPARE(busy->minimum(), 0);
         QCOMPARE(busy->maximum(), 0);
-        QCOMPARE(busy->findChild<QPushButton*>() != nullptr, cancel == BusyRunner::CANCELLABLE);
+        QPushButton* button = busy->findChild<QPushButton*>();
+        QCOMPARE(button != nullptr, cancel == BusyRunner::CANCELLABLE);
+        if (button)
+            QCOMPARE(button->text(), QStringLiteral("Cancel"));
         // It shows when the work starts, not by itself.
         QCoreApplication::processEvents();
         QVERIFY(!busy->isVisible());
