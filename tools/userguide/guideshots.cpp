@@ -322,7 +322,7 @@ void shootKidsBook()
     // Fit the spread into the view, as an author would with the zoom box.
     for (QComboBox* box : window()->findChildren<QComboBox*>()) {
         if (box->isEditable() && box->currentText().endsWith(QLatin1Char('%'))) {
-            box->setEditText(QStringLiteral("50%"));
+            box->setEditText(QStringLiteral("45%"));
             QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
         }
     }
