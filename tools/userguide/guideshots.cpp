@@ -529,16 +529,9 @@ int main(int argc, char** argv)
     shootEditCss();
     shootHtmlView();
 
-    // Closing asks whether to save the edited page: no.
-    answerNextModal([](QWidget* modal) {
-        if (auto* box = qobject_cast<QMessageBox*>(modal))
-            box->button(QMessageBox::Discard) ? box->button(QMessageBox::Discard)->click()
-                                              : box->reject();
-        else
-            rejectDialog(modal);
-    });
+    // Closed without saving: the book was only pictured.
     main->getBookController()->closeBook(false);
-    settle(300);
+    settle(100);
     shootComicBook(documents.filePath(QStringLiteral("Moon Patrol")), art);
     main->getBookController()->closeBook(false);
     settle(100);
