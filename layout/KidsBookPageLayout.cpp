@@ -11,6 +11,8 @@
 #include "foundation/ScriptUtils.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "layout/DomStyleLinks.h"
+#include "layout/PageStyleSheets.h"
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -401,44 +403,93 @@ void KidsBookPageLayout::parsePage()
 
 void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
 {
-    if (!markup.isEmpty() && page) {
-        const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
-        // The page's stylesheet links resolve against its own folder.
-        if (!PageLoader::load(
-                *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), s_loadTimeoutMs)) {
-            // Nothing is read and the page stays unread, so that it is read on next demand.
-            logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
-                               .arg(page->getHTMLPath()));
-            emit emitConsoleMessage(
-                tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
-            return;
-        }
-        const QWebElement document = view->page()->mainFrame()->documentElement();
-        const LayoutType type = layoutType();
-        readSides(document, type);
-        setImageFolderFromSides(type);
-        recordGenerator(getGeneratorFromKidsHTML(document));
-        WebStyleLinks links(document);
-        stripCreatedStyleSheet(links);
-    }
+    if (!markup.isEmpty() && page && !readWithoutView(markup) && !readInView(markup))
+        return;
     parsed = true;
     updateThumbnail(QString(), QRect(), LEFT_PAGE);
 }
 
-void KidsBookPageLayout::readSides(const QWebElement& document, LayoutType type)
+// A page of well-formed XHTML whose stylesheets settle the backgrounds of its page divs is
+// read as a DOM document: no web page is loaded for it.
+bool KidsBookPageLayout::readWithoutView(const QString& markup)
+{
+    const FixedLayoutBook* owner = book();
+    if (!owner || !PageLoader::isXhtml(markup))
+        return false;
+    QDomDocument document;
+    if (!document.setContent(markup, false))
+        return false;
+    const PageStyleSheets styleSheets(document, page->getHTMLPath(), owner->getBookFolder());
+    const LayoutType type = layoutType();
+    const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    QStringList backgrounds;
+    for (const QString& name : spread ? QStringList { QStringLiteral("leftPage"),
+                                   QStringLiteral("rightPage") }
+                                      : QStringList { QStringLiteral("singlePage") }) {
+        bool settled = false;
+        backgrounds << styleSheets.backgroundImage(firstOfClass(document, name), &settled);
+        if (!settled)
+            return false;
+    }
+    logger().info(QStringLiteral("Reading kids page %1 as a document").arg(page->getHTMLPath()));
+    readSides(backgrounds, type);
+    setImageFolderFromSides(type);
+    QString generator;
+    const QDomNodeList metas = document.elementsByTagName(QStringLiteral("meta"));
+    for (int i = 0; i < metas.size(); ++i) {
+        const QDomElement meta = metas.at(i).toElement();
+        if (meta.attribute(QStringLiteral("name")) == QLatin1String("generator")) {
+            generator = meta.attribute(QStringLiteral("content"));
+            break;
+        }
+    }
+    recordGenerator(generator);
+    DomStyleLinks links(document.documentElement());
+    stripCreatedStyleSheet(links);
+    return true;
+}
+
+bool KidsBookPageLayout::readInView(const QString& markup)
+{
+    const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
+    // The page's stylesheet links resolve against its own folder.
+    if (!PageLoader::load(
+            *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), s_loadTimeoutMs)) {
+        // Nothing is read and the page stays unread, so that it is read on next demand.
+        logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
+                           .arg(page->getHTMLPath()));
+        emit emitConsoleMessage(tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
+        return false;
+    }
+    const QWebElement document = view->page()->mainFrame()->documentElement();
+    const LayoutType type = layoutType();
+    const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    QStringList backgrounds;
+    for (const QString& selector : spread ? QStringList { QStringLiteral(".leftPage"),
+                                       QStringLiteral(".rightPage") }
+                                          : QStringList { QStringLiteral(".singlePage") }) {
+        backgrounds << document.findFirst(selector).styleProperty(
+            QStringLiteral("background-image"), QWebElement::ComputedStyle);
+    }
+    readSides(backgrounds, type);
+    setImageFolderFromSides(type);
+    recordGenerator(getGeneratorFromKidsHTML(document));
+    WebStyleLinks links(document);
+    stripCreatedStyleSheet(links);
+    return true;
+}
+
+void KidsBookPageLayout::readSides(const QStringList& backgrounds, LayoutType type)
 {
     const QSize book = canvas();
     if (type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1) {
-        Layout::setImagePath(
-            getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".leftPage"))), LEFT_PAGE);
-        Layout::setImagePath(
-            getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".rightPage"))), RIGHT_PAGE);
+        Layout::setImagePath(imagePathFromBackground(backgrounds.value(0)), LEFT_PAGE);
+        Layout::setImagePath(imagePathFromBackground(backgrounds.value(1)), RIGHT_PAGE);
         readSideSizes(LEFT_PAGE, book.width() / 2, book.height());
         readSideSizes(RIGHT_PAGE, book.width() / 2, book.height());
         return;
     }
-    Layout::setImagePath(
-        getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".singlePage"))), LEFT_PAGE);
+    Layout::setImagePath(imagePathFromBackground(backgrounds.value(0)), LEFT_PAGE);
     readSideSizes(LEFT_PAGE, book.width(), book.height());
 }
 
@@ -470,9 +521,13 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
 
 QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element) const
 {
+    return imagePathFromBackground(
+        element.styleProperty(QStringLiteral("background-image"), QWebElement::ComputedStyle));
+}
+
+QString KidsBookPageLayout::imagePathFromBackground(const QString& background) const
+{
     logger().info(QStringLiteral("Parsing kids page for image path"));
-    const QString background
-        = element.styleProperty(QStringLiteral("background-image"), QWebElement::ComputedStyle);
     const int open = background.indexOf(QLatin1Char('('));
     const int close = background.lastIndexOf(QLatin1Char(')'));
     if (open < 0 || close <= open)
@@ -492,6 +547,24 @@ QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element)
         logger().info(QStringLiteral("Found absolute image path in comic page"));
     }
     return QFileInfo(path).isFile() ? path : QString();
+}
+
+QDomElement KidsBookPageLayout::firstOfClass(const QDomDocument& document, const QString& name)
+{
+    QList<QDomNode> pending { document.documentElement() };
+    while (!pending.isEmpty()) {
+        const QDomNode node = pending.takeFirst();
+        if (!node.isElement())
+            continue;
+        const QDomElement element = node.toElement();
+        if (element.attribute(QStringLiteral("class"))
+                .split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                .contains(name))
+            return element;
+        for (QDomNode child = node.lastChild(); !child.isNull(); child = child.previousSibling())
+            pending.prepend(child);
+    }
+    return QDomElement();
 }
 
 QString KidsBookPageLayout::getGeneratorFromKidsHTML(const QWebElement& element)
@@ -683,9 +756,15 @@ void KidsBookPageLayout::updateThumbnail(
         thumbnail = new QPixmap(white);
         return;
     }
-    QImage image = spread ? ImageUtils::getContentSpecificScaledQImageDPS(
-                       left, right, SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE)
-                          : ImageUtils::getContentSpecificScaledQImage(left, THUMBNAIL_SIDE);
+    QImage image;
+    if (spread) {
+        image = ImageUtils::composeSpread(
+            left.isEmpty() ? QImage() : thumbnailPicture(left, LEFT_PAGE),
+            right.isEmpty() ? QImage() : thumbnailPicture(right, RIGHT_PAGE),
+            QSize(SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE));
+    } else {
+        image = thumbnailPicture(left, LEFT_PAGE);
+    }
     if (image.isNull()) {
         emit emitConsoleMessage(tr("Content for thumbnail is missing"));
         return;

@@ -5,6 +5,7 @@
 
 class QDomDocument;
 class QDomElement;
+class QStringList;
 class QWebElement;
 
 namespace Velbin {
@@ -60,6 +61,9 @@ public:
     // whatever it found.
     void parseKidsBookPage(const QString& markup);
     QString getImagePathFromKidsHTML(const QWebElement& element) const;
+    // The image a computed background-image value names ("url(...)"); empty when none or
+    // when the file does not exist.
+    QString imagePathFromBackground(const QString& background) const;
     static QString getGeneratorFromKidsHTML(const QWebElement& element);
 
     // Puts the page's markup into the view and keeps the view's document as the edited
@@ -98,7 +102,11 @@ private:
     QString imageReference(PageSide side) const;
     LayoutType layoutType() const;
     QSize canvas() const;
-    void readSides(const QWebElement& document, LayoutType type);
+    bool readWithoutView(const QString& markup);
+    bool readInView(const QString& markup);
+    // The sides' images from the computed backgrounds of their page divs, with their sizes.
+    void readSides(const QStringList& backgrounds, LayoutType type);
+    static QDomElement firstOfClass(const QDomDocument& document, const QString& name);
     void readSideSizes(PageSide side, int maxWidth, int maxHeight);
     void setImageFolderFromSides(LayoutType type);
     void setEditedMarkupFromView(Utils::WQQWebView& view);
