@@ -53,6 +53,7 @@ const int THUMBNAIL_SIDE = 200;
 const int SPREAD_THUMBNAIL_WIDTH = 100;
 
 int s_loadTimeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS;
+bool s_readingWithoutView = true;
 
 // Halves round upward: floor(x + 0.5).
 int rounded(double value)
@@ -111,6 +112,13 @@ int KidsBookPageLayout::loadTimeoutMs()
 void KidsBookPageLayout::setLoadTimeoutMs(int milliseconds)
 {
     s_loadTimeoutMs = milliseconds;
+}
+
+bool KidsBookPageLayout::setReadingWithoutView(bool allowed)
+{
+    const bool previous = s_readingWithoutView;
+    s_readingWithoutView = allowed;
+    return previous;
 }
 
 QString KidsBookPageLayout::getImageElementId(PageSide side, LayoutType layoutType)
@@ -414,7 +422,7 @@ void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
 bool KidsBookPageLayout::readWithoutView(const QString& markup)
 {
     const FixedLayoutBook* owner = book();
-    if (!owner || !PageLoader::isXhtml(markup))
+    if (!owner || !s_readingWithoutView || !PageLoader::isXhtml(markup))
         return false;
     QDomDocument document;
     if (!document.setContent(markup, false))
@@ -423,9 +431,9 @@ bool KidsBookPageLayout::readWithoutView(const QString& markup)
     const LayoutType type = layoutType();
     const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
     QStringList backgrounds;
-    for (const QString& name : spread ? QStringList { QStringLiteral("leftPage"),
-                                   QStringLiteral("rightPage") }
-                                      : QStringList { QStringLiteral("singlePage") }) {
+    for (const QString& name : spread
+            ? QStringList { QStringLiteral("leftPage"), QStringLiteral("rightPage") }
+            : QStringList { QStringLiteral("singlePage") }) {
         bool settled = false;
         backgrounds << styleSheets.backgroundImage(firstOfClass(document, name), &settled);
         if (!settled)
@@ -465,9 +473,9 @@ bool KidsBookPageLayout::readInView(const QString& markup)
     const LayoutType type = layoutType();
     const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
     QStringList backgrounds;
-    for (const QString& selector : spread ? QStringList { QStringLiteral(".leftPage"),
-                                       QStringLiteral(".rightPage") }
-                                          : QStringList { QStringLiteral(".singlePage") }) {
+    for (const QString& selector : spread
+            ? QStringList { QStringLiteral(".leftPage"), QStringLiteral(".rightPage") }
+            : QStringList { QStringLiteral(".singlePage") }) {
         backgrounds << document.findFirst(selector).styleProperty(
             QStringLiteral("background-image"), QWebElement::ComputedStyle);
     }
@@ -535,11 +543,13 @@ QString KidsBookPageLayout::imagePathFromBackground(const QString& background) c
     QString reference = background.mid(open + 1, close - open - 1);
     if (reference.startsWith(QLatin1Char('\'')) || reference.startsWith(QLatin1Char('"')))
         reference = reference.mid(1, reference.size() - 2);
-    const QUrl url(QUrl::fromPercentEncoding(reference.toUtf8()));
+    // The address is percent-encoded: decoded first, a "#" in a file name would end its path.
+    const QUrl url(reference, QUrl::TolerantMode);
     QString path;
     if (url.isRelative() && !url.path().isEmpty()) {
         logger().info(QStringLiteral("Found relative image path in comic page"));
-        path = QFileInfo(htmlPath(LEFT_PAGE)).absolutePath() + QLatin1Char('/') + url.path();
+        path = QFileInfo(htmlPath(LEFT_PAGE)).absolutePath() + QLatin1Char('/')
+            + url.path(QUrl::FullyDecoded);
     } else {
         path = url.toLocalFile();
         if (path.isEmpty())

@@ -58,7 +58,8 @@ public:
 
     // Reads page markup into the model: the image of each side, the image folder, the
     // generator and the program's stylesheet links. The layout counts as parsed afterwards,
-    // whatever it found.
+    // whatever it found. Well-formed XHTML whose stylesheets settle the images of its page
+    // divs is read as a DOM document; any other page is loaded into an off-screen web page.
     void parseKidsBookPage(const QString& markup);
     QString getImagePathFromKidsHTML(const QWebElement& element) const;
     // The image a computed background-image value names ("url(...)"); empty when none or
@@ -89,6 +90,9 @@ public:
     // How long an off-screen view may take to load a page.
     static int loadTimeoutMs();
     static void setLoadTimeoutMs(int milliseconds);
+    // Whether saved pages may be read without a web page (the default); off, every page is
+    // read in a view, as for a comparison of the two. Returns the previous value.
+    static bool setReadingWithoutView(bool allowed);
 
 private:
     QDomElement generateHeadtag(QDomDocument& document);

@@ -135,9 +135,8 @@ Match matchCompound(const QString& compound, const QDomElement& element)
     } else if (at < compound.size() && isNameCharacter(compound.at(at))) {
         fails = readName(compound, &at) != element.tagName();
     }
-    const QStringList classes
-        = element.attribute(QStringLiteral("class")).split(QRegExp(QStringLiteral("\\s+")),
-            Qt::SkipEmptyParts);
+    const QStringList classes = element.attribute(QStringLiteral("class"))
+                                    .split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts);
     while (at < compound.size()) {
         const QChar c = compound.at(at);
         if (c == QLatin1Char('#') || c == QLatin1Char('.')) {
@@ -265,7 +264,8 @@ PageStyleSheets::PageStyleSheets(
         }
     }
     if (!m_readable)
-        logger().debug(QStringLiteral("The stylesheets of %1 are left to the web engine").arg(pagePath));
+        logger().debug(
+            QStringLiteral("The stylesheets of %1 are left to the web engine").arg(pagePath));
 }
 
 bool PageStyleSheets::isReadable() const
@@ -324,8 +324,8 @@ void PageStyleSheets::readRules(const QString& text, const QUrl& sheet)
             // Rules under conditions (media, supports) may bear on a background.
             if (keyword != QLatin1String("font-face") && keyword != QLatin1String("page")
                 && !keyword.endsWith(QLatin1String("keyframes"))
-                && css.midRef(open, close - open).contains(QLatin1String("background"),
-                    Qt::CaseInsensitive)) {
+                && css.midRef(open, close - open)
+                       .contains(QLatin1String("background"), Qt::CaseInsensitive)) {
                 m_readable = false;
             }
             at = close + 1;
@@ -344,7 +344,11 @@ void PageStyleSheets::readRules(const QString& text, const QUrl& sheet)
 QString PageStyleSheets::backgroundImage(const QDomElement& element, bool* settled) const
 {
     *settled = false;
-    if (!m_readable || element.isNull()
+    if (m_readable && element.isNull()) {
+        *settled = true;
+        return QStringLiteral("none");
+    }
+    if (!m_readable
         || element.attribute(QStringLiteral("style"))
                .contains(QLatin1String("background"), Qt::CaseInsensitive)) {
         return QString();
@@ -388,8 +392,7 @@ QString PageStyleSheets::backgroundImage(const QDomElement& element, bool* settl
         || !value.endsWith(QLatin1Char(')')))
         return QString();
     QString reference = value.mid(4, value.size() - 5).trimmed();
-    if (reference.size() >= 2 && isQuote(reference.at(0))
-        && reference.endsWith(reference.at(0))) {
+    if (reference.size() >= 2 && isQuote(reference.at(0)) && reference.endsWith(reference.at(0))) {
         reference = reference.mid(1, reference.size() - 2);
     }
     if (reference.isEmpty() || reference.contains(QLatin1Char('\\'))

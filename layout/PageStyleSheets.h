@@ -21,8 +21,8 @@ class PageStyleSheets
 public:
     // The document as read without namespaces; the page's file, against whose folder its
     // links resolve; stylesheets outside the book folder are not read here.
-    PageStyleSheets(const QDomDocument& document, const QString& pagePath,
-        const QString& bookFolder);
+    PageStyleSheets(
+        const QDomDocument& document, const QString& pagePath, const QString& bookFolder);
 
     // Whether the page's stylesheets could all be read here.
     bool isReadable() const;

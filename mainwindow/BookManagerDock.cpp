@@ -943,8 +943,8 @@ bool BookManagerDock::validateImageAndUpdateLists(const QString& imagePath)
         m_corruptImages << imagePath;
         return false;
     case ImageUtils::ImageTooLarge:
-        logger().warn(QStringLiteral("Image %1 has more pixels than a page image may have")
-                          .arg(imagePath));
+        logger().warn(
+            QStringLiteral("Image %1 has more pixels than a page image may have").arg(imagePath));
         m_largeImages << imagePath;
         return false;
     case ImageUtils::ImageTooSmall:

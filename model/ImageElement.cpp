@@ -355,8 +355,7 @@ bool decodable(ImageElement* element, const QString& source, bool* unreadable)
 {
     *unreadable = false;
     // A pipe or a device can be read only once: by the decoder.
-    const QSize size
-        = QFileInfo(source).isFile() ? ImageUtils::getImageDimension(source) : QSize();
+    const QSize size = QFileInfo(source).isFile() ? ImageUtils::getImageDimension(source) : QSize();
     if (size.isValid() && !ImageUtils::isWithinPixelLimit(size)) {
         logger().error(QStringLiteral("Image %1 of %2 x %3 pixels is beyond the pixel limit")
                            .arg(source)
@@ -468,8 +467,8 @@ void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
     }
-    results.pageThumbnail = thumbnail.scaled(PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE,
-        Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    results.pageThumbnail = thumbnail.scaled(
+        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageElement::failPreparation(bool countersTaken, bool sourceUnreadable)

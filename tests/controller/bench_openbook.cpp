@@ -119,8 +119,7 @@ QString savedBook(const QString& folder, const QStringList& pictures, int pages)
         page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
     }
     if (!QTest::qWaitFor(
-            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); },
-            600000))
+            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
         return QString();
     return book->save() ? book->getOPFFilePath() : QString();
 }
@@ -182,8 +181,8 @@ bool compare(const QMap<QString, double>& now, const QString& earlierFile)
 {
     QSettings earlier(earlierFile, QSettings::IniFormat);
     bool holds = true;
-    for (const QString& key : { QStringLiteral("model-cpu-per-page"),
-             QStringLiteral("first-page-cpu") }) {
+    for (const QString& key :
+        { QStringLiteral("model-cpu-per-page"), QStringLiteral("first-page-cpu") }) {
         const double before = earlier.value(key, 0.0).toDouble();
         if (before <= 0 || !now.contains(key))
             continue;

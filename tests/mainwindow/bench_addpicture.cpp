@@ -212,7 +212,7 @@ int main(int argc, char** argv)
     const bool once = decodes == added && guiDecodes == 0;
     std::printf("goal: at most %.2fx convert's CPU time: %.2fx %s\n", GOAL, ratio,
         fast ? "holds" : "falls short");
-    std::printf("goal: one decode per page, none on the GUI thread: %s\n",
-        once ? "holds" : "falls short");
+    std::printf(
+        "goal: one decode per page, none on the GUI thread: %s\n", once ? "holds" : "falls short");
     return fast && once ? 0 : 1;
 }
