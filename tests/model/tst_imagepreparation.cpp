@@ -3,7 +3,9 @@
 #include "common/BlockingSource.h"
 #include "common/ImageComparison.h"
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/ImageElement.h"
@@ -239,6 +241,34 @@ private slots:
         QCOMPARE(changes, 0);
         QVERIFY(book.isSaveEnabled());
         QVERIFY(!QFileInfo::exists(element.imagePath()));
+    }
+
+    // Whatever the path that brings it, a picture beyond the pixel limit is never decoded.
+    void oversizeSourceIsRefusedUnread()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        const QString input = m_dir.filePath("huge.jpg");
+        QVERIFY(writeFile(input, jpegClaiming(QSize(30000, 30000))));
+        QStringList console;
+        ImageElement element(&book);
+        connect(
+            &element, &Element::emitConsoleMessage, this,
+            [&console](const QString& line) { console << line; }, Qt::QueuedConnection);
+        element.setImagePath(book.getImagesPath() + "/huge.jpg");
+        QAtomicInt decodes;
+        const auto previous = ImageUtils::setDecodeObserver(
+            [&decodes](const QString&) { decodes.fetchAndAddRelaxed(1); });
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        ImageUtils::setDecodeObserver(previous);
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
+        QVERIFY(!element.isSourceUnreadable());
+        QCOMPARE(decodes.loadRelaxed(), 0);
+        QTRY_COMPARE(console,
+            QStringList { input
+                + " has more than 100 million pixels and is not taken as a page "
+                  "image" });
+        QVERIFY(book.isSaveEnabled());
     }
 
     void damagedSourceFails()
