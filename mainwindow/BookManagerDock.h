@@ -151,6 +151,8 @@ private:
     QStringList m_corruptImages;
     QStringList m_smallImages;
     QStringList m_largeImages;
+    // A rebuild of the list after a language change is waiting for the event loop.
+    bool m_relistQueued = false;
 };
 
 #endif
