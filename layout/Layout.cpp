@@ -583,8 +583,8 @@ QImage Layout::thumbnailPicture(const QString& path, PageSide side)
     const QSize known = own ? element->imageSize() : QSize();
     if (!known.isValid() && !ImageUtils::getImageDimension(path).isValid())
         return QImage();
-    const int side200 = ImageElement::PAGE_THUMBNAIL_SIDE;
-    return ImageUtils::getPreviewQImage(path, QSize(side200, side200));
+    const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
+    return ImageUtils::getPreviewQImage(path, QSize(box, box));
 }
 
 void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
