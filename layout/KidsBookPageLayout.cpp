@@ -523,16 +523,12 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
     bool keepEdited = false;
     bool loaded = false;
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
+        // Showing the held markup changes nothing of the book: whoever changed the markup
+        // has marked the book changed.
         keepEdited = true;
-        if (!QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText())) {
-            logger().debug(QStringLiteral("Book is dirty"));
-            if (page)
-                page->markBookDirty();
-            loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
-        } else {
-            logger().debug(QStringLiteral("Book not dirty."));
+        if (QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText()))
             return true;
-        }
+        loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
     } else {
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
