@@ -120,7 +120,17 @@ void DesignView::saveToModel()
 {
     QMutexLocker lock(m_viewMutex);
     if (m_viewReady) {
+        // The page and its book are changed only by an edit the view holds.
+        const bool edited = m_page && isViewDirty();
+        if (!edited && m_writesOnlyEdits) {
+            logger().debug(QStringLiteral("The view holds no edit; its page is left as it is"));
+            return;
+        }
         saveToModelNTS();
+        if (edited) {
+            m_page->markAsDirty();
+            m_page->markBookDirty();
+        }
         m_savedStateTaken = false;
         takeSavedState();
     } else {

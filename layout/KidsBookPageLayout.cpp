@@ -83,6 +83,21 @@ QString xhtmlBody(const QString& body)
     return document.mid(start, end + int(qstrlen("</body>")) - start);
 }
 
+// The design view reads its markup as HTML, whose parser moves what follows the body's end
+// tag into the body: white space there would reach the page's body, and its file, with every
+// save. The markup ends with the body and the document.
+QString endingWithTheBody(const QString& markup)
+{
+    const QLatin1String bodyEnd("</body>");
+    const int end = markup.lastIndexOf(bodyEnd, -1, Qt::CaseInsensitive);
+    if (end < 0)
+        return markup;
+    const int after = end + bodyEnd.size();
+    if (markup.midRef(after).trimmed().compare(QLatin1String("</html>"), Qt::CaseInsensitive) != 0)
+        return markup;
+    return markup.left(after) + QStringLiteral("</html>");
+}
+
 // The view of every off-screen operation: its own manager for the option, and no scripts:
 // the layout works on the document only, and a page's scripts must not run here.
 std::unique_ptr<Utils::WQQWebView> offScreenView(int loadOptions)
@@ -591,16 +606,12 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
     bool keepEdited = false;
     bool loaded = false;
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
+        // Showing the held markup changes nothing of the book: whoever changed the markup
+        // has marked the book changed.
         keepEdited = true;
-        if (!QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText())) {
-            logger().debug(QStringLiteral("Book is dirty"));
-            if (page)
-                page->markBookDirty();
-            loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
-        } else {
-            logger().debug(QStringLiteral("Book not dirty."));
+        if (QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText()))
             return true;
-        }
+        loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
     } else {
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
@@ -635,7 +646,7 @@ QString KidsBookPageLayout::getDesignHTML()
         return QString();
     QWebElement element = view->page()->mainFrame()->documentElement();
     modifyForDesignMode(element);
-    return view->page()->mainFrame()->toHtml();
+    return endingWithTheBody(view->page()->mainFrame()->toHtml());
 }
 
 void KidsBookPageLayout::removeScripts(QWebElement& element)

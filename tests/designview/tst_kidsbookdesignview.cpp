@@ -620,6 +620,36 @@ private slots:
             QVERIFY2(!saved.contains(added), added);
     }
 
+    void unchangedPageSavesTheSameFile_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("no boxes") << QString();
+        QTest::newRow("a text box and a pop-up")
+            << spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1) });
+    }
+
+    // Saving a page from the view again and again, without an edit between, writes the same
+    // file each time.
+    void unchangedPageSavesTheSameFile()
+    {
+        QFETCH(QString, body);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, body);
+        QVERIFY(show(page));
+        QString saved;
+        for (int round = 0; round < 4; ++round) {
+            QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+            QVERIFY(m_view->saveToModelAndUpdateView());
+            QVERIFY(ready.count() > 0 || ready.wait(15000));
+            QVERIFY(m_book->save());
+            const QDir folder = QFileInfo(page->getHTMLPath()).dir();
+            const QString files = QString::fromUtf8(readFile(page->getHTMLPath()))
+                + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
+            if (round > 0)
+                QCOMPARE(files, saved);
+            saved = files;
+        }
+    }
+
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
     void foreignPageRunsNothing()
     {

@@ -83,7 +83,8 @@ private slots:
         QVERIFY(design->getDesignView());
         QVERIFY(manager.changePage(m_page1));
         QCOMPARE(design->getDesignView()->getCurrentPage(), m_page1);
-        QVERIFY(manager.isViewDirty());
+        // No comic page script runs on this page: the view holds no edit.
+        QVERIFY(!manager.isViewDirty());
         manager.saveAndReloadPage();
         QCOMPARE(manager.getActivePage(), m_page1);
     }

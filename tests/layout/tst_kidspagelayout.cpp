@@ -460,8 +460,8 @@ private slots:
         QVERIFY(!book->isBookDirty());
 
         const QString design = page->getDesignHTML();
-        // Loading the held markup into a fresh view marks the book changed.
-        QVERIFY(book->isBookDirty());
+        // Showing the held markup changes nothing of the book.
+        QVERIFY(!book->isBookDirty());
         const QRegularExpression scripts("<script[^>]*>");
         QStringList found;
         for (auto it = scripts.globalMatch(design); it.hasNext();)
