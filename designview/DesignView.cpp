@@ -5,6 +5,7 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/WebMemory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 
@@ -61,6 +62,11 @@ bool DesignView::updateView()
     {
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
+        // What the pages left before hold is freed from time to time, and before this load
+        // when that has not happened for a while. Off-screen views leave this to the
+        // views on the screen.
+        if (m_page && isVisible())
+            Velbin::Utils::WebMemory::getInstance()->pageLeft();
         updateViewNTS();
         loaded = m_page != nullptr;
     }
@@ -79,6 +85,8 @@ void DesignView::viewReady()
 {
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
+    if (isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageShown();
     emit pageLoaded();
 }
 
