@@ -34,6 +34,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
 
@@ -215,19 +216,38 @@ void ComicDesignView::updateViewNTS()
 void ComicDesignView::updateWebView()
 {
     logger().info(QStringLiteral("Updating design webview with html content from current page"));
-    const QUrl url = QUrl::fromLocalFile(m_page->getHTMLPath());
-    const QString design = m_page->getDesignHTML();
+    Velbin::Page* page = m_page;
+    const QUrl url = QUrl::fromLocalFile(page->getHTMLPath());
+    // Both wait for off-screen loads in nested event loops, before the view is touched: when
+    // another page is chosen meanwhile, this load stops and that page is loaded after it.
+    const QString design = page->getDesignHTML();
+    if (m_page == page)
+        m_targetDialog->setPage(page);
+    if (m_page != page) {
+        logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
+                          .arg(url.toLocalFile()));
+        return;
+    }
+    if (design.isEmpty()) {
+        logger().warn(
+            QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
+                .arg(url.toLocalFile()));
+        return;
+    }
     m_ui->wvDesignView->setHtml(getDesignHtmlEmbeddedAsFrame(url), url);
     QWebFrame* frame = designFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
+    m_designUrl = QUrl();
+    m_loadStarted = true;
     frame->setContent(design.toUtf8());
-    m_targetDialog->setPage(m_page);
     setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
 }
 
 void ComicDesignView::addBridgeObject()
 {
+    if (!isDesignDocument(designFrame()))
+        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);
@@ -395,7 +415,8 @@ void ComicDesignView::saveToModelNTS()
     m_page->setEditedHTML(html);
 }
 
-// Nothing calls this: the design tab tells a dirty view by itself.
+// Whether the page script would save another stylesheet or markup than the page holds. A
+// page whose stylesheet was never saved from the view counts as changed.
 bool ComicDesignView::isViewDirty()
 {
     const QString model = m_page ? m_page->getCreatedStyleSheet() : QString();
@@ -523,11 +544,16 @@ void ComicDesignView::saveAndRefresh()
         MangaViewUtils::updateViewOrientation(book->getBookMetadata().orientation);
 }
 
+void ComicDesignView::reloadInNewLanguage()
+{
+    if (m_page && !saveToModelAndUpdateView())
+        logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+}
+
 void ComicDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (m_page && !saveToModelAndUpdateView())
-            logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+        reloadForLanguageChange();
         m_ui->retranslateUi(this);
         m_comicToolBar->setWindowTitle(
             QCoreApplication::translate("ComicDesignView", "Comic Toolbar"));

@@ -2,6 +2,7 @@
 
 #include "designview/CSSEditingDialog.h"
 #include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
@@ -25,8 +26,16 @@ const QString DesignView::BORDER_IMAGE
 
 namespace {
 
-// Shared by every design view of the process: a load in one view refuses loads in all.
+// Shared by every design view of the process: a load in one view holds back loads in all.
 bool m_isViewlocked = false;
+
+// Views asked to load while another load ran, in the order asked: each loads the page that is
+// current for it once the running load has ended.
+QList<QPointer<DesignView>>& waitingViews()
+{
+    static QList<QPointer<DesignView>> views;
+    return views;
+}
 
 } // namespace
 
@@ -55,23 +64,43 @@ bool DesignView::isViewReady() const
 
 bool DesignView::updateView()
 {
-    if (m_isViewlocked)
+    if (m_isViewlocked) {
+        // A load of its own or of another view waits in a nested event loop: this one follows
+        // it, with whatever page is current by then.
+        if (!waitingViews().contains(this))
+            waitingViews().append(this);
+        logger().info(QStringLiteral("Another page is still loading; this view loads its page "
+                                     "once that load has ended"));
         return false;
+    }
     m_isViewlocked = true;
     bool loaded = false;
     {
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
+        m_loadStarted = false;
         // What the pages left before hold is freed from time to time, and before this load
         // when that has not happened for a while. Off-screen views leave this to the
         // views on the screen.
         if (m_page && isVisible())
             Velbin::Utils::WebMemory::getInstance()->pageLeft();
         updateViewNTS();
-        loaded = m_page != nullptr;
+        loaded = m_page != nullptr && m_loadStarted;
+        m_pageLocale = LocalizationUtils::getCurrentLocale();
     }
     m_isViewlocked = false;
+    loadWaitingViews();
     return loaded;
+}
+
+void DesignView::loadWaitingViews()
+{
+    while (!waitingViews().isEmpty()) {
+        const QPointer<DesignView> view = waitingViews().takeFirst();
+        if (view && !view->updateView() && view->m_page)
+            logger().warn(QStringLiteral("A page that waited for another load could not be "
+                                         "loaded"));
+    }
 }
 
 bool DesignView::setPageAndUpdateView(Velbin::Page* page)
@@ -85,6 +114,11 @@ void DesignView::viewReady()
 {
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
+    m_savedStateTaken = false;
+    // The page script ends its start after it has reported: what the page holds is noted once
+    // that start is over.
+    if (m_notesSavedState)
+        QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     if (isVisible())
         Velbin::Utils::WebMemory::getInstance()->pageShown();
     emit pageLoaded();
@@ -93,10 +127,38 @@ void DesignView::viewReady()
 void DesignView::saveToModel()
 {
     QMutexLocker lock(m_viewMutex);
-    if (m_viewReady)
+    if (m_viewReady) {
         saveToModelNTS();
-    else
+        m_savedStateTaken = false;
+        takeSavedState();
+    } else {
         logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+    }
+}
+
+void DesignView::takeSavedState()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_notesSavedState || !m_viewReady || m_savedStateTaken)
+        return;
+    m_savedStyleSheet = getPageSpecificCSS();
+    m_savedMarkup = getPageSpecificHTML();
+    m_savedStateTaken = true;
+}
+
+bool DesignView::differsFromLastSave()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_notesSavedState || !m_viewReady || !m_page)
+        return false;
+    if (!m_savedStateTaken) {
+        // The page has just started: nothing can have been edited yet.
+        takeSavedState();
+        return false;
+    }
+    const QString styleSheet = getPageSpecificCSS();
+    const QString markup = getPageSpecificHTML();
+    return styleSheet != m_savedStyleSheet || markup != m_savedMarkup;
 }
 
 bool DesignView::saveToModelAndUpdateView()
@@ -130,6 +192,18 @@ QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
         return QString();
     }
     return StringUtils::replaceContents(frameTemplate, placeholders);
+}
+
+bool DesignView::isDesignDocument(QWebFrame* frame) const
+{
+    const QUrl requested = frame->requestedUrl();
+    const bool given = requested == m_designUrl
+        || (m_designUrl.isEmpty()
+            && (requested.isEmpty() || requested == QUrl(QStringLiteral("about:blank"))));
+    if (!given)
+        logger().warn(QStringLiteral("The design frame opened %1 by itself; it gets no bridge")
+                          .arg(requested.toString()));
+    return given;
 }
 
 QWebFrame* DesignView::getDesignHtmlFrame(QWebView* view)
@@ -168,6 +242,26 @@ void DesignView::showCSSEditingDialog()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->raise();
+}
+
+void DesignView::reloadForLanguageChange()
+{
+    if (m_languageReloadQueued)
+        return;
+    m_languageReloadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_languageReloadQueued = false;
+            if (m_page && m_pageLocale != LocalizationUtils::getCurrentLocale())
+                reloadInNewLanguage();
+        },
+        Qt::QueuedConnection);
+}
+
+void DesignView::reloadInNewLanguage()
+{
+    saveToModelAndUpdateView();
 }
 
 void DesignView::cssEditingDialogClosed(int result)

@@ -47,6 +47,8 @@ const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontsho
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
+    // The page script's stylesheet and body calls leave the page as they found it.
+    m_notesSavedState = true;
     buildForm();
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
@@ -225,7 +227,7 @@ QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
 
 bool KidsBookDesignView::isViewDirty()
 {
-    return false;
+    return differsFromLastSave();
 }
 
 void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
@@ -239,14 +241,22 @@ void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
 void KidsBookDesignView::updateViewNTS()
 {
     m_loadStarted = false;
-    if (!m_currentPage)
+    Velbin::Page* page = m_currentPage;
+    if (!page)
         return;
-    const QUrl pageUrl = QUrl::fromLocalFile(m_currentPage->getHTMLPath());
-    const QString design = m_currentPage->getDesignHTML();
+    const QUrl pageUrl = QUrl::fromLocalFile(page->getHTMLPath());
+    const QString design = page->getDesignHTML();
+    // The markup is made in a nested event loop, where another page may have been chosen:
+    // that one is loaded once this load ends.
+    if (m_currentPage != page) {
+        logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
+                          .arg(pageUrl.toLocalFile()));
+        return;
+    }
     if (design.isEmpty()) {
         logger().warn(
             QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
-                .arg(m_currentPage->getHTMLPath()));
+                .arg(page->getHTMLPath()));
         return;
     }
     auto* manager = Velbin::Metrics::MetricManager::getInstance();
@@ -261,12 +271,15 @@ void KidsBookDesignView::updateViewNTS()
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
+    m_designUrl = pageUrl;
     frame->setContent(design.toUtf8(), QString(), pageUrl);
     manager->scopeEnd(scope);
 }
 
 void KidsBookDesignView::addBridgeObject()
 {
+    if (!isDesignDocument(designFrame()))
+        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);
@@ -511,7 +524,7 @@ void KidsBookDesignView::ocr()
 void KidsBookDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         retranslateForm();
         retranslate();
     }

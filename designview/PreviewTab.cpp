@@ -2,7 +2,9 @@
 
 #include "designview/MangaViewUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
 #include "foundation/WebMemory.h"
@@ -35,6 +37,9 @@ PreviewTab::PreviewTab(QWidget* container)
         m_previewView->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     else
         m_previewView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A manga page is shown in frames by its address: without its scripts.
+    if (auto* page = qobject_cast<WQQWebPage*>(m_previewView->page()))
+        page->setFramesShowPagesWithoutScripts(true);
     connect(m_previewView, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
 }
 
@@ -80,7 +85,9 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
         loadMangaTemplate();
         return;
     }
-    m_previewView->setHtml(page->getEditedHTML(), QUrl::fromLocalFile(page->getHTMLPath()));
+    // The preview runs the program's preview script: the page's own scripts never run.
+    m_previewView->setHtml(Velbin::QWebUtils::withoutPageScripts(page->getEditedHTML()),
+        QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void PreviewTab::loadMangaTemplate()

@@ -1,9 +1,11 @@
 #include "../model/BookFixture.h"
 #include "common/DialogAnswerer.h"
+#include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
 #include "designview/RichTextToolbar.h"
+#include "foundation/LocalizationUtils.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
@@ -20,7 +22,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -55,16 +59,28 @@ private:
 
     ComicPage* newPage(const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
     {
+        const QList<ComicPage*> pages = newPages(1, image);
+        return pages.isEmpty() ? nullptr : pages.first();
+    }
+
+    // The pages of a new book, each with an image of its own.
+    QList<ComicPage*> newPages(
+        int count, const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
+    {
         const QString folder = m_dir.filePath(QString("book%1").arg(++m_count));
         m_book.reset(qobject_cast<ComicBook*>(
             BookFactory::getInstance()->createBook(BookFixture::metadata(COMIC_BOOK), folder)));
-        const QString source = folder + "-page.png";
-        BookFixture::writeImage(source, image);
-        Page* page = m_book->insertImagePage(COMIC_BOOK, 0);
-        page->updateImagePath(source, "p-", QRect());
+        QList<ComicPage*> pages;
+        for (int i = 0; i < count; ++i) {
+            const QString source = folder + QString("-page%1.png").arg(i);
+            BookFixture::writeImage(source, image);
+            Page* page = m_book->insertImagePage(COMIC_BOOK, i);
+            page->updateImagePath(source, "p-", QRect());
+            pages << qobject_cast<ComicPage*>(page);
+        }
         if (!waitForScaling())
-            return nullptr;
-        return qobject_cast<ComicPage*>(page);
+            return {};
+        return pages;
     }
 
     // Loads the page and waits for the page script's first snapshot.
@@ -92,19 +108,93 @@ private slots:
         QVERIFY(waitForScaling());
     }
 
-    // Saving before the page script's first snapshot leaves the page as it was.
+    // A save while the page is loading leaves it as it was, wherever in the load it comes:
+    // the load is held at a chosen point and saved there.
+    void earlySaveLeavesThePage_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::newRow("while the markup is prepared") << "preparing";
+        QTest::newRow("as the page script reports ready") << "ready";
+    }
+
     void earlySaveLeavesThePage()
     {
+        QFETCH(QString, point);
         ComicPage* page = newPage();
         QVERIFY(page);
         page->setRegions({ ComicRegion(10, 10, 30, 20) });
         page->setEditedHTML(page->generateHTMLFromRegions());
         const QString before = page->getEditedHTML();
+        const QString styleBefore = page->getCreatedStyleSheet();
         ComicDesignView view;
         view.saveToModel();
+        bool saved = false;
+        if (point == "preparing") {
+            // The first turn of the event loop comes inside the load, which waits in a nested
+            // event loop while the page's design markup is made.
+            QTimer::singleShot(0, &view, [&] {
+                QVERIFY(!view.isLoadStarted());
+                view.saveToModel();
+                saved = true;
+            });
+        } else {
+            // Inside the page script's report: its first undo snapshot cannot have been taken.
+            connect(&view, &DesignView::pageLoaded, &view, [&] {
+                QVERIFY(view.isViewReady());
+                view.saveToModel();
+                saved = true;
+            });
+        }
         QVERIFY(show(view, page, false));
-        view.saveToModel();
+        QVERIFY(saved);
         QCOMPARE(page->getEditedHTML(), before);
+        QCOMPARE(page->getCreatedStyleSheet(), styleBefore);
+    }
+
+    // A page chosen while another one loads is shown once that load has ended.
+    void thePageChosenDuringALoadIsShown()
+    {
+        const QList<ComicPage*> pages = newPages(2);
+        QCOMPARE(pages.size(), 2);
+        ComicDesignView view;
+        LogCapture log;
+        bool shownAtOnce = true;
+        QTimer::singleShot(0, &view, [&] {
+            QVERIFY(!view.isLoadStarted());
+            shownAtOnce = view.setPageAndUpdateView(pages[1]);
+        });
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        QVERIFY(!view.setPageAndUpdateView(pages[0]));
+        QVERIFY(!shownAtOnce);
+        QVERIFY(log.contains("INFO",
+            "Another page is still loading; this view loads its page once that load has ended"));
+        QCOMPARE(view.getCurrentPage(), pages[1]);
+        QVERIFY(view.isLoadStarted());
+        QVERIFY(loaded.count() > 0 || loaded.wait(WAIT_MS));
+        QCOMPARE(loaded.count(), 1);
+        const QString second = QFileInfo(pages[1]->getImagePath()).fileName();
+        const QString image
+            = designFrame(view)->findFirstElement("img.singlePage").attribute("src");
+        QVERIFY2(image.contains(second), qPrintable(image));
+        // What the view saves is that page's own markup.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return designFrame(view)->evaluateJavaScript("pageLoaded").toBool(); }));
+        view.saveToModel();
+        const QString saved = pages[1]->getEditedHTML();
+        QVERIFY(saved.contains(second));
+        QVERIFY(!saved.contains(QFileInfo(pages[0]->getImagePath()).fileName()));
+    }
+
+    // What a page script logs reaches the console as text, never as markup.
+    void scriptMessagesReachTheConsoleAsText()
+    {
+        ComicPageJSB bridge(nullptr);
+        QSignalSpy console(&bridge, &ComicPageJSB::emitConsoleMessage);
+        bridge.log("<b>bold</b> & <img src=x onerror=alert(1)>", "error");
+        bridge.log("<i>said</i>", "info");
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.at(0).at(0).toString(),
+            QStringLiteral("&lt;b&gt;bold&lt;/b&gt; &amp; &lt;img src=x onerror=alert(1)&gt;"));
     }
 
     void detectionFillsTheListInReadingOrder()
@@ -256,16 +346,25 @@ private slots:
         QVERIFY(page->getCreatedStyleSheet().contains("#reg-1-magTarget {"));
     }
 
-    // Insert Image copies the chosen picture into the book and hands that copy to the page;
-    // a picture that cannot be copied is reported and inserts nothing.
+    // Insert Image copies the chosen picture into the book and hands that copy to the page,
+    // its address encoded once whatever its name; a picture that cannot be copied is reported
+    // and inserts nothing.
+    void insertImageCopiesIntoTheBook_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "moon.png";
+        QTest::newRow("hash, space and percent sign") << "moon #1 50%.png";
+    }
+
     void insertImageCopiesIntoTheBook()
     {
+        QFETCH(QString, name);
         ComicPage* page = newPage();
         QVERIFY(page);
         ComicDesignView view;
         QVERIFY(show(view, page));
         RichTextToolbar* toolbar = view.richTextToolbar();
-        const QString picture = m_dir.filePath("outside/moon.png");
+        const QString picture = m_dir.filePath("outside/" + name);
         QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
         BookFixture::writeImage(picture, BookFixture::threePanelPage(QSize(40, 20)));
         QSignalSpy sent(toolbar, &RichTextToolbar::updateModel);
@@ -275,7 +374,7 @@ private slots:
             QVERIFY(answerer.done());
         }
         QCOMPARE(sent.count(), 1);
-        const QString copy = QDir(m_book->getImagesPath()).filePath("moon.png");
+        const QString copy = QDir(m_book->getImagesPath()).filePath(name);
         QVERIFY(QFileInfo::exists(copy));
         const QVariantMap values = sent.at(0).at(1).toMap();
         QCOMPARE(QUrl(values.value("imagesrc").toString()).toLocalFile(), copy);
@@ -287,7 +386,7 @@ private slots:
         toolbar->insertImageAction()->trigger();
         QVERIFY(answerer.done());
         QCOMPARE(sent.count(), 1);
-        QVERIFY2(answerer.seen().last().contains("moon.png could not be copied into the book"),
+        QVERIFY2(answerer.seen().last().contains(name + " could not be copied into the book"),
             qPrintable(answerer.seen().join('|')));
     }
 
@@ -309,12 +408,14 @@ private slots:
         QVERIFY(show(view, page));
         designFrame(view)->evaluateJavaScript("var marker = 1;");
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&view, &change);
         QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
         QCOMPARE(designFrame(view)->evaluateJavaScript("typeof marker").toString(),
             QString("undefined"));
-        QVERIFY(!designFrame(view)->evaluateJavaScript("locale").toString().isEmpty());
+        QCOMPARE(designFrame(view)->evaluateJavaScript("locale").toString(), QString("de"));
     }
 };
 

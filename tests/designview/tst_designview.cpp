@@ -92,31 +92,58 @@ private slots:
         QVERIFY(page.getCreatedStyleSheet().isNull());
     }
 
-    void aNestedLoadIsRefusedInEveryView()
+    // A load asked for while another runs (in its nested event loop) follows it, in any view,
+    // with the page that is current by then: the last choice is the one shown.
+    void aNestedLoadFollowsTheRunningOne()
     {
-        DesignPage page(
+        DesignPage first(
             QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        DesignPage second(
+            QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
+        DesignPage third(
+            QStringLiteral("p3"), m_book.get(), DesignFixture::pageMarkup("<p>three</p>"));
         TestDesignView other;
         other.autoReady = true;
-        other.setPageAndUpdateView(&page);
+        other.setPageAndUpdateView(&first);
         QVERIFY(SignalWaiter::waitUntil([&other] { return other.isViewReady(); }, WAIT_MS));
         const int otherLoads = other.loads;
 
         TestDesignView view;
+        view.autoReady = true;
         bool otherLoaded = true;
-        bool selfLoaded = true;
+        bool secondLoaded = true;
+        bool thirdLoaded = true;
+        LogCapture log;
         view.duringLoad = [&] {
             otherLoaded = other.updateView();
-            selfLoaded = view.updateView();
+            secondLoaded = view.setPageAndUpdateView(&second);
+            thirdLoaded = view.setPageAndUpdateView(&third);
         };
-        QVERIFY(view.setPageAndUpdateView(&page));
+        view.setPageAndUpdateView(&first);
         QVERIFY(!otherLoaded);
-        QVERIFY(!selfLoaded);
-        QCOMPARE(view.loads, 1);
-        QCOMPARE(other.loads, otherLoads);
-        QVERIFY(other.isViewReady());
-        // The guard is released after the load: the next load runs.
-        QVERIFY(other.updateView());
+        QVERIFY(!secondLoaded);
+        QVERIFY(!thirdLoaded);
+        QCOMPARE(log.count("INFO",
+                     "Another page is still loading; this view loads its page once that load "
+                     "has ended"),
+            3);
+        // Each waiting view loaded once more after the running load: the last page chosen.
+        QCOMPARE(other.loads, otherLoads + 1);
+        QCOMPARE(view.loads, 2);
+        QCOMPARE(view.getCurrentPage(), &third);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QVERIFY(view.getPageSpecificHTML().contains(QStringLiteral("three")));
+        QVERIFY(SignalWaiter::waitUntil([&other] { return other.isViewReady(); }, WAIT_MS));
+    }
+
+    // A load the view could not make reports failure.
+    void aFailedLoadReportsFailure()
+    {
+        DesignPage page(QStringLiteral("p1"), m_book.get(), QString());
+        KidsBookDesignView view;
+        QVERIFY(!view.setPageAndUpdateView(&page));
+        QVERIFY(!view.isLoadStarted());
+        QVERIFY(!view.setPageAndUpdateView(nullptr));
     }
 
     void aReceiverOfPageLoadedMaySave()

@@ -368,6 +368,32 @@ private slots:
         QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
     }
 
+    // A page of a book shows nothing from outside the book's source.
+    void aPageReachesNothingOutsideItsSource()
+    {
+        const QString folder = m_dir.filePath("reaching");
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        const QString secret = m_dir.filePath("secret.html");
+        writeFile(secret, "<html><body>not for you</body></html>");
+        QString page = QString::fromLatin1(KIDS_PAGE);
+        page.replace("</div></body>",
+            "<iframe src=\"" + QUrl::fromLocalFile(secret).toString()
+                + "\"></iframe></div></body>");
+        writeFile(folder + "/html/page-1.xhtml", page.toUtf8());
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "reaching.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(folder + "/reaching.quib"));
+        QTRY_VERIFY(!ready.isEmpty() && window.pageText().contains("Once upon a time"));
+        const QList<QWebFrame*> frames = window.documentView()->page()->mainFrame()->childFrames();
+        QCOMPARE(frames.size(), 1);
+        QVERIFY(!frames.first()->toPlainText().contains("not for you"));
+    }
+
     void hostileSourceShowsTheError()
     {
         const QString inner = m_dir.filePath("hostile-source.zip");

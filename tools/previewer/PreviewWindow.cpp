@@ -1,6 +1,7 @@
 #include "tools/previewer/PreviewWindow.h"
 
 #include "tools/QuibReader.h"
+#include "tools/previewer/SourceAccess.h"
 #include "tools/previewer/SourceFolder.h"
 
 #include <QBuffer>
@@ -50,6 +51,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     , m_next(new QPushButton(tr("Next"), this))
 {
     m_web = new QWebView(this);
+    m_access = new SourceAccess(this);
+    m_web->page()->setNetworkAccessManager(m_access);
     QWebSettings* settings = m_web->settings();
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebSettings::PluginsEnabled, false);
@@ -99,6 +102,7 @@ bool PreviewWindow::openBook(const QString& path)
     m_pages.clear();
     m_documents.clear();
     m_source.reset();
+    m_access->setFolder(QString());
     m_current = -1;
     m_reader = std::make_unique<QuibReader>(path);
     if (!m_reader->open()) {
@@ -115,6 +119,7 @@ bool PreviewWindow::openBook(const QString& path)
             m_reader.reset();
             return false;
         }
+        m_access->setFolder(source->root());
         m_source = std::move(source);
     }
     m_pages = m_reader->pageImages();

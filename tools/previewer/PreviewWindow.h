@@ -13,14 +13,16 @@ class QLabel;
 class QPushButton;
 class QWebView;
 class QuibReader;
+class SourceAccess;
 class SourceFolder;
 
 // The window of the previewer: the pages of one compiled Quib book, one at a time in reading
 // order, with the page number and buttons (and the arrow keys) to turn the pages. A page is
 // shown as the author made it: its XHTML with its stylesheets, from the source the book
-// carries (unpacked into a private temporary folder, shown with JavaScript off); a double
-// click on a tap target shows or hides its pop-up (one saved empty shows the text of its
-// text box), and a press beside a shown pop-up closes it. A page without a document shows its
+// carries (unpacked into a private temporary folder, shown with JavaScript off and with
+// nothing loaded from outside that folder); a double click on a tap target shows or hides its
+// pop-up (one saved empty shows the text of its text box), and a press beside a shown pop-up
+// closes it. A page without a document shows its
 // pictures side by side. A file that is no Quib book, a source that cannot be unpacked
 // safely, or a page without anything to show gets a plain message in place of the page.
 class PreviewWindow : public QWidget
@@ -90,6 +92,7 @@ private:
     QStringList m_documents;
     QString m_document;
     QWebView* m_web;
+    SourceAccess* m_access;
     // The pop-up shown and the tap target it belongs to; null while none is shown.
     QWebElement m_openPopup;
     QWebElement m_openTapTarget;
