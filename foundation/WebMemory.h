@@ -25,7 +25,7 @@ public:
     // Pages left since the last clearing after which the next load clears first.
     static const int PAGES_BEFORE_CLEARING = 2;
     // Quiet time after a page came before the memory is cleared.
-    static const int QUIET_MS = 1000;
+    static const int QUIET_MS = 500;
 
     static WebMemory* getInstance();
 

@@ -11,11 +11,14 @@
 //     --book DIR     the book's folder: made there when it holds no book of that size, kept
 //                    afterwards (without it the book lives in a temporary folder)
 //     --interval MS  time between two page changes in the overlapping runs (30)
+//     --dwell MS     time a waiting run stays on each page once it came, as an author looks
+//                    at it (0)
 //
 // Without --run every run goes in a process of its own (so that each has its own peak), one
 // after the other, on the same book. Alternating runs change between two pages; distinct runs
 // show a different page each time. A waiting run waits for each page's script to report ready
-// before the next change; an overlapping run chooses the next page after a fixed time whether
+// (and the dwell time) before the next change, and gives the mean time from a change to the
+// page's ready report; an overlapping run chooses the next page after a fixed time whether
 // or not the last one has finished loading, so that changes arrive while a page loads (also
 // while the view is still preparing it). The resident size (VmRSS) is printed every 10 changes;
 // the peak is the kernel's high-water mark (VmHWM), reset once the book is open. Each run ends
@@ -186,11 +189,12 @@ struct Sample
 class Run : public QObject
 {
 public:
-    Run(const QString& name, const QString& opf, int changes, int interval)
+    Run(const QString& name, const QString& opf, int changes, int interval, int dwell)
         : m_name(name)
         , m_opf(opf)
         , m_changes(changes)
         , m_interval(interval)
+        , m_dwell(dwell)
         , m_overlapping(name.endsWith(QLatin1String("overlapping")))
         , m_distinct(name.startsWith(QLatin1String("distinct")))
     { }
@@ -242,10 +246,13 @@ public:
         QStringList series;
         for (const Sample& sample : qAsConst(m_samples))
             series << QString::number(sample.resident / 1024.0, 'f', 0);
-        say(QStringLiteral("run %1: %2 changes, %3 ms a change; RSS every %4 changes (MB): %5")
+        say(QStringLiteral("run %1: %2 changes, %3 ms a change%4; RSS every %5 changes (MB): %6")
                 .arg(m_name)
                 .arg(m_changes)
                 .arg(changeMs, 0, 'f', 0)
+                .arg(m_overlapping ? QString()
+                                   : QStringLiteral(", %1 ms from a change to its page")
+                                         .arg(m_loadMs, 0, 'f', 0))
                 .arg(SAMPLE_EVERY)
                 .arg(series.join(QLatin1Char(' '))));
         say(QStringLiteral("run %1: RSS after opening %2, after %3 changes %4, after %5 changes "
@@ -306,14 +313,23 @@ private:
 
     bool changeWaiting()
     {
+        QElapsedTimer load;
         for (int change = 1; change <= m_changes; ++change) {
+            load.start();
             m_manager->changePage(m_book->getPage(unsigned(pageIndex(change))));
             if (!waitForPage(pageIndex(change)))
                 return false;
             // The page is on the screen: painted, its picture decoded.
             m_tabs.repaint();
+            m_loadMs += load.nsecsElapsed() / 1e6;
             sample(change);
+            if (m_dwell > 0) {
+                QElapsedTimer dwelt;
+                dwelt.start();
+                SignalWaiter::waitUntil([&] { return dwelt.elapsed() >= m_dwell; }, m_dwell + 1000);
+            }
         }
+        m_loadMs /= m_changes;
         return true;
     }
 
@@ -341,6 +357,8 @@ private:
     QString m_opf;
     int m_changes;
     int m_interval;
+    int m_dwell;
+    double m_loadMs = 0;
     bool m_overlapping;
     bool m_distinct;
     std::unique_ptr<KidsBook> m_book;
@@ -374,11 +392,15 @@ int main(int argc, char** argv)
     const QCommandLineOption bookOption(QStringLiteral("book"), QString(), QStringLiteral("dir"));
     const QCommandLineOption intervalOption(
         QStringLiteral("interval"), QString(), QStringLiteral("ms"), QStringLiteral("30"));
-    parser.addOptions({ pagesOption, changesOption, runOption, bookOption, intervalOption });
+    const QCommandLineOption dwellOption(
+        QStringLiteral("dwell"), QString(), QStringLiteral("ms"), QStringLiteral("0"));
+    parser.addOptions(
+        { pagesOption, changesOption, runOption, bookOption, intervalOption, dwellOption });
     parser.process(application);
     const int pages = parser.value(pagesOption).toInt();
     const int changes = parser.value(changesOption).toInt();
     const int interval = parser.value(intervalOption).toInt();
+    const int dwell = parser.value(dwellOption).toInt();
 
     if (parser.isSet(runOption)) {
         const QString name = parser.value(runOption);
@@ -387,7 +409,7 @@ int main(int argc, char** argv)
             return 2;
         }
         Run run(name, parser.value(bookOption) + QStringLiteral("/book/content.opf"), changes,
-            interval);
+            interval, dwell);
         return run.exec();
     }
 
@@ -402,7 +424,7 @@ int main(int argc, char** argv)
         child.start(QCoreApplication::applicationFilePath(),
             { QStringLiteral("--run"), name, QStringLiteral("--book"), folder,
                 QStringLiteral("--changes"), QString::number(changes), QStringLiteral("--interval"),
-                QString::number(interval) });
+                QString::number(interval), QStringLiteral("--dwell"), QString::number(dwell) });
         child.waitForFinished(-1);
         if (child.exitStatus() != QProcess::NormalExit || child.exitCode() > 1) {
             say(QStringLiteral("run %1 did not finish").arg(name));
