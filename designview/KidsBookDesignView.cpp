@@ -21,8 +21,8 @@
 #include "model/Page.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
-#include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
 #include <QAction>
@@ -184,7 +184,10 @@ void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
     m_textOnlyMenu = new QMenu(this);
     m_textOnlyMenu->addAction(actionDeleteTextOnly);
     m_textOnlyMenu->addAction(actionAttachPopup);
-    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr);
+    // Queued: the menu is closed and its own event loop has ended before the detection
+    // starts and opens its dialogs.
+    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr,
+        Qt::QueuedConnection);
     m_contextMenuMapper = new QSignalMapper(this);
     const QList<QAction*> coded = { actionAddPopupWithText, actionAddPopupWithTapTarget,
         actionDeletePopupOnly, actionDeletePopupWithText, actionDeletePopupWithTapTarget,
@@ -259,9 +262,7 @@ void KidsBookDesignView::updateViewNTS()
                 .arg(page->getHTMLPath()));
         return;
     }
-    auto* manager = Velbin::Metrics::MetricManager::getInstance();
-    Velbin::Metrics::ProfilerScope* scope
-        = manager->scopeStart(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
+    Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
     m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
     QWebElement body = m_webView->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
     body.setAttribute(QStringLiteral("onmousedown"),
@@ -273,7 +274,7 @@ void KidsBookDesignView::updateViewNTS()
     m_loadStarted = true;
     m_designUrl = pageUrl;
     frame->setContent(design.toUtf8(), QString(), pageUrl);
-    manager->scopeEnd(scope);
+    timer.commit();
 }
 
 void KidsBookDesignView::addBridgeObject()
