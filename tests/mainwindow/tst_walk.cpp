@@ -1,6 +1,8 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/DesignView.h"
+#include "designview/DesignViewTab.h"
 #include "designview/TabManager.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "layout/Layout.h"
@@ -93,7 +95,10 @@ private slots:
         QVERIFY(ui->actionConsole->isEnabled());
         ui->actionConsole->trigger();
         QVERIFY(window->getConsoleDock()->isVisible());
-        QTest::qWait(500);
+        // The page is pictured once the design view shows it.
+        auto* design
+            = static_cast<DesignViewTab*>(window->getTabManager()->getTab(TabManager::DESIGN_TAB));
+        QTRY_VERIFY_WITH_TIMEOUT(design->getDesignView()->isViewReady(), 20000);
         picture("2-book");
 
         book->setBookDirty();
