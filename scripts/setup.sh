@@ -33,7 +33,6 @@ packages=(
   fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
                               # interface in those two languages shows its texts
   epubcheck                   # checks the books the program writes (package tests)
-  imagemagick                 # convert and compare, for making and comparing test images
   nodejs                      # builds the page scripts' JavaScript libraries, runs their check
   npm                         # fetches the page scripts' JavaScript libraries and ESLint
 )
