@@ -415,7 +415,8 @@ void ComicDesignView::saveToModelNTS()
     m_page->setEditedHTML(html);
 }
 
-// Nothing calls this: the design tab tells a dirty view by itself.
+// Whether the page script would save another stylesheet or markup than the page holds. A
+// page whose stylesheet was never saved from the view counts as changed.
 bool ComicDesignView::isViewDirty()
 {
     const QString model = m_page ? m_page->getCreatedStyleSheet() : QString();
@@ -543,11 +544,16 @@ void ComicDesignView::saveAndRefresh()
         MangaViewUtils::updateViewOrientation(book->getBookMetadata().orientation);
 }
 
+void ComicDesignView::reloadInNewLanguage()
+{
+    if (m_page && !saveToModelAndUpdateView())
+        logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+}
+
 void ComicDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (m_page && !saveToModelAndUpdateView())
-            logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+        reloadForLanguageChange();
         m_ui->retranslateUi(this);
         m_comicToolBar->setWindowTitle(
             QCoreApplication::translate("ComicDesignView", "Comic Toolbar"));

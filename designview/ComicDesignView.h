@@ -81,6 +81,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void reloadInNewLanguage() override;
     virtual bool showNonWQPageWarning();
     virtual bool showPaneDetectionDoneWarning();
 

@@ -2,6 +2,7 @@
 
 #include "designview/CSSEditingDialog.h"
 #include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
@@ -79,6 +80,7 @@ bool DesignView::updateView()
         m_loadStarted = false;
         updateViewNTS();
         loaded = m_page != nullptr && m_loadStarted;
+        m_pageLocale = LocalizationUtils::getCurrentLocale();
     }
     m_isViewlocked = false;
     loadWaitingViews();
@@ -106,16 +108,49 @@ void DesignView::viewReady()
 {
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
+    m_savedStateTaken = false;
+    // The page script ends its start after it has reported: what the page holds is noted once
+    // that start is over.
+    if (m_notesSavedState)
+        QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     emit pageLoaded();
 }
 
 void DesignView::saveToModel()
 {
     QMutexLocker lock(m_viewMutex);
-    if (m_viewReady)
+    if (m_viewReady) {
         saveToModelNTS();
-    else
+        m_savedStateTaken = false;
+        takeSavedState();
+    } else {
         logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+    }
+}
+
+void DesignView::takeSavedState()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_notesSavedState || !m_viewReady || m_savedStateTaken)
+        return;
+    m_savedStyleSheet = getPageSpecificCSS();
+    m_savedMarkup = getPageSpecificHTML();
+    m_savedStateTaken = true;
+}
+
+bool DesignView::differsFromLastSave()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_notesSavedState || !m_viewReady || !m_page)
+        return false;
+    if (!m_savedStateTaken) {
+        // The page has just started: nothing can have been edited yet.
+        takeSavedState();
+        return false;
+    }
+    const QString styleSheet = getPageSpecificCSS();
+    const QString markup = getPageSpecificHTML();
+    return styleSheet != m_savedStyleSheet || markup != m_savedMarkup;
 }
 
 bool DesignView::saveToModelAndUpdateView()
@@ -199,6 +234,26 @@ void DesignView::showCSSEditingDialog()
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->raise();
+}
+
+void DesignView::reloadForLanguageChange()
+{
+    if (m_languageReloadQueued)
+        return;
+    m_languageReloadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_languageReloadQueued = false;
+            if (m_page && m_pageLocale != LocalizationUtils::getCurrentLocale())
+                reloadInNewLanguage();
+        },
+        Qt::QueuedConnection);
+}
+
+void DesignView::reloadInNewLanguage()
+{
+    saveToModelAndUpdateView();
 }
 
 void DesignView::cssEditingDialogClosed(int result)

@@ -81,6 +81,18 @@ public slots:
     void cssEditingDialogClosed(int result);
 
 protected:
+    // After a language change: saves the view into its page and loads it again, so that the
+    // page script starts in the new language. Runs on the next turn of the event loop, when the
+    // change has reached every widget (a load must not rebuild them meanwhile), and only when
+    // the page was loaded in another language.
+    void reloadForLanguageChange();
+    // What the reload does; a view that logs its failure overrides it.
+    virtual void reloadInNewLanguage();
+    // Whether the page script would now save another stylesheet or markup than the page holds:
+    // than it gave once its page had started, or than was last saved into the page. A view
+    // that is not ready holds no edits. Only a view that notes what it saves can tell.
+    bool differsFromLastSave();
+
     Velbin::Page* m_page = nullptr;
     QRecursiveMutex* m_viewMutex;
     bool m_viewReady = false;
@@ -88,6 +100,9 @@ protected:
     bool m_loadStarted = false;
     // The address the view gave the design frame's content with (empty: none).
     QUrl m_designUrl;
+    // Set by a view whose page script may be asked for what it would save at any time, without
+    // changing the page: the view then notes what it saves (see differsFromLastSave()).
+    bool m_notesSavedState = false;
 
     // Whether the frame is starting the document that the view gave it, rather than one its
     // page went to by itself: only that document gets the view's bridges.
@@ -95,6 +110,15 @@ protected:
 
 private:
     static void loadWaitingViews();
+    // Notes what the page script would save now as what the page holds.
+    void takeSavedState();
+
+    bool m_languageReloadQueued = false;
+    // The interface language the shown page was loaded in.
+    QString m_pageLocale;
+    QString m_savedStyleSheet;
+    QString m_savedMarkup;
+    bool m_savedStateTaken = false;
 };
 
 #endif

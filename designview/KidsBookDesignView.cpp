@@ -21,8 +21,8 @@
 #include "model/Page.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
-#include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
 #include <QAction>
@@ -47,6 +47,8 @@ const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontsho
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
+    // The page script's stylesheet and body calls leave the page as they found it.
+    m_notesSavedState = true;
     buildForm();
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
@@ -182,7 +184,10 @@ void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
     m_textOnlyMenu = new QMenu(this);
     m_textOnlyMenu->addAction(actionDeleteTextOnly);
     m_textOnlyMenu->addAction(actionAttachPopup);
-    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr);
+    // Queued: the menu is closed and its own event loop has ended before the detection
+    // starts and opens its dialogs.
+    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr,
+        Qt::QueuedConnection);
     m_contextMenuMapper = new QSignalMapper(this);
     const QList<QAction*> coded = { actionAddPopupWithText, actionAddPopupWithTapTarget,
         actionDeletePopupOnly, actionDeletePopupWithText, actionDeletePopupWithTapTarget,
@@ -225,7 +230,7 @@ QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
 
 bool KidsBookDesignView::isViewDirty()
 {
-    return false;
+    return differsFromLastSave();
 }
 
 void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
@@ -257,9 +262,7 @@ void KidsBookDesignView::updateViewNTS()
                 .arg(page->getHTMLPath()));
         return;
     }
-    auto* manager = Velbin::Metrics::MetricManager::getInstance();
-    Velbin::Metrics::ProfilerScope* scope
-        = manager->scopeStart(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
+    Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
     m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
     QWebElement body = m_webView->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
     body.setAttribute(QStringLiteral("onmousedown"),
@@ -271,7 +274,7 @@ void KidsBookDesignView::updateViewNTS()
     m_loadStarted = true;
     m_designUrl = pageUrl;
     frame->setContent(design.toUtf8(), QString(), pageUrl);
-    manager->scopeEnd(scope);
+    timer.commit();
 }
 
 void KidsBookDesignView::addBridgeObject()
@@ -522,7 +525,7 @@ void KidsBookDesignView::ocr()
 void KidsBookDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         retranslateForm();
         retranslate();
     }

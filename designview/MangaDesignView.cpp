@@ -169,7 +169,7 @@ void MangaDesignView::saveAndRefresh()
 void MangaDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         setWindowTitle(QCoreApplication::translate("MangaDesignView", "Frame"));
         m_toolBar->setWindowTitle(tr("Manga Toolbar"));
     }

@@ -243,8 +243,10 @@ void RichTextToolbar::actionHandler(int action)
         const QString path = getImagePath();
         if (path.isEmpty())
             return;
+        // Encoded once: the file URL's text is put together from its decoded path.
         values.insert(QStringLiteral("imagesrc"),
-            QFileUtils::toSafePercentEncodedPath(QUrl::fromLocalFile(path).toString()));
+            QFileUtils::toSafePercentEncodedPath(
+                QStringLiteral("file://") + QUrl::fromLocalFile(path).path(QUrl::FullyDecoded)));
         const QImage image = Velbin::ImageUtils::getContentSpecificQImage(path);
         values.insert(
             QStringLiteral("width"), QString::number(image.width()) + QStringLiteral("px"));

@@ -529,7 +529,18 @@ void BookManagerDock::changeEvent(QEvent* event)
             const QString header = BookMetadata::getBookTypeString(m_book->getType());
             m_ui->twComicTree->setHeaderLabels(
                 { header, QStringLiteral(" "), QStringLiteral(" ") });
-            updateBookManager();
+            // The list is rebuilt once the change has reached every widget: a rebuild updates
+            // the window's menus, which must not change while the event is handed out.
+            if (!m_relistQueued) {
+                m_relistQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_relistQueued = false;
+                        updateBookManager();
+                    },
+                    Qt::QueuedConnection);
+            }
         }
     }
     QDockWidget::changeEvent(event);
@@ -1003,13 +1014,15 @@ void BookManagerDock::editMetadata()
     logger().info(QStringLiteral("Editing metadata..."));
     metrics()->updateCounter(&Metrics::CounterMetric::METADATA_EDIT);
     const QString opf = m_book->getOPFFilePath();
+    bool accepted = false;
     if (m_book->getType() == KIDS_BOOK) {
         KidsBookMetadataDialog dialog;
         dialog.setWindowTitle(APP_LONG_NAME);
         dialog.setBookMetadata(m_book->getBookMetadata());
         connect(&dialog, &KidsBookMetadataDialog::emitConsoleMessage, this,
             &BookManagerDock::consoleMessage);
-        if (dialog.exec() == QDialog::Accepted) {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
             BookMetadata metadata = dialog.getBookMetadata();
             metadata.copyCover(opf);
             if (!metadata.isCoverCopied())
@@ -1023,7 +1036,8 @@ void BookManagerDock::editMetadata()
         dialog.setOrigResDisabled(m_book->getPageCount() > 0);
         connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this,
             &BookManagerDock::consoleMessage);
-        if (dialog.exec() == QDialog::Accepted) {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
             BookMetadata metadata = dialog.getBookMetadata();
             if (m_book->getType() == MANGA_BOOK
                 && m_book->getBookMetadata().orientation == ORIENTATION_NONE
@@ -1046,7 +1060,9 @@ void BookManagerDock::editMetadata()
             m_book->setBookMetadata(metadata);
         }
     }
-    // Saved also after a cancel, as the author expects from this dialog.
+    // Cancel changes nothing and writes nothing.
+    if (!accepted)
+        return;
     updateBookManager();
     emit bookSaved();
 }

@@ -145,6 +145,8 @@ private:
     BookController* m_controller;
     QStringList m_corruptImages;
     QStringList m_smallImages;
+    // A rebuild of the list after a language change is waiting for the event loop.
+    bool m_relistQueued = false;
 };
 
 #endif

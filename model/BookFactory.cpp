@@ -9,6 +9,7 @@
 #include "package/OPFDocument.h"
 #include "services/MetricFeature.h"
 #include "services/MetricManager.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
 #include <QMutex>
@@ -67,28 +68,22 @@ FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& f
 
 FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
 {
-    Metrics::MetricManager* metrics = Metrics::MetricManager::getInstance();
-    Metrics::ProfilerScope* scope = metrics->scopeStart(&Metrics::TimerMetric::TEST_METRIC);
-    auto refuse = [metrics, scope]() -> FixedLayoutBook* {
-        metrics->scopeDiscard(scope);
-        return nullptr;
-    };
-
+    Metrics::ScopedTimer timer(&Metrics::TimerMetric::TEST_METRIC);
     OPFDocument package(opfPath);
     if (!package.initialize())
-        return refuse();
+        return nullptr;
     FixedLayoutBookOPFValidator validator(opfPath);
     if (!validator.validate())
-        return refuse();
+        return nullptr;
     if (!validator.error().isEmpty())
         emit emitConsoleMessage(validator.error());
     if (package.getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(&package)) {
         logger().info(QStringLiteral("Not a book made by this program: %1").arg(opfPath));
         emit notCreatedByTool(opfPath);
-        return refuse();
+        return nullptr;
     }
-    metrics->setFeature(Metrics::MetricFeature::KIDS);
-    metrics->scopeEnd(scope);
+    Metrics::MetricManager::getInstance()->setFeature(Metrics::MetricFeature::KIDS);
+    timer.commit();
     return new KidsBook(opfPath);
 }
 

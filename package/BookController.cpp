@@ -17,6 +17,7 @@
 #include "package/VelbinPreviewerHelper.h"
 #include "services/CounterMetric.h"
 #include "services/MetricManager.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/NewComicWizard.h"
 #include "wizards/NewKidsbookWizard.h"
@@ -44,6 +45,7 @@ using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
 using Velbin::Metrics::MetricManager;
 using Velbin::Metrics::ProfilerScope;
+using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 using Velbin::Settings::WQSettings;
 using Velbin::VelbinPreviewer::VelbinPreviewerHelper;
@@ -190,8 +192,7 @@ void BookController::newKidsBook()
     if (!saveBook(false, ASK_USER))
         return;
     logger().info(QStringLiteral("Creating new kids book"));
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::BOOK_CREATE);
+    ScopedTimer timer(&TimerMetric::BOOK_CREATE);
     std::unique_ptr<NewKidsbookWizard> wizard(new NewKidsbookWizard(nullptr));
     wizard->setWindowTitle(Velbin::APP_LONG_NAME);
     connect(wizard.get(), &NewKidsbookWizard::emitConsoleMessage, this,
@@ -203,7 +204,7 @@ void BookController::newKidsBook()
         newBook(wizard->getBookMetadata(), wizard->getFolderPath());
         wizard->close();
     }
-    metrics->scopeEnd(scope);
+    timer.commit();
 }
 
 void BookController::newComicBook()
@@ -277,13 +278,12 @@ void BookController::openBookAction(const QString& openedFile)
     }
     if (!closeBook(false))
         return;
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::BOOK_OPEN);
+    ScopedTimer timer(&TimerMetric::BOOK_OPEN);
     WQSettings* settings = WQSettings::getInstance();
     settings->setDefaultPath(WQSettings::LAST_OPEN, absolute(path));
     settings->addToRecentOpenBooks(absolute(path));
     openBook(path);
-    metrics->scopeEnd(scope);
+    timer.commit();
 }
 
 QString BookController::chooseBookFile()
@@ -493,8 +493,7 @@ void BookController::buildVJ5(const QString& targetPath)
         return;
     }
     validateBook();
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::EXPORT_VJ5);
+    ScopedTimer timer(&TimerMetric::EXPORT_VJ5);
     emit forceShowConsole();
 
     QProgressDialog busy(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -523,7 +522,7 @@ void BookController::buildVJ5(const QString& targetPath)
     }
     disconnect(cancelling);
     busy.close();
-    metrics->scopeEnd(scope);
+    timer.commit();
 }
 
 bool BookController::lastBuildSucceeded()

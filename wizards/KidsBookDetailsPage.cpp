@@ -94,14 +94,15 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     folderLayout->addLayout(questionRow(tr("Where do you want to save your book?"), folderHelp));
     auto* folderRow = new QHBoxLayout;
     auto* folderLabel = new QLabel(tr("Folder:"));
-    folderLabel->setFixedWidth(60);
+    // At least the English widths; a longer translation widens them instead of being cut.
+    folderLabel->setMinimumWidth(60);
     folderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     folderRow->addWidget(folderLabel);
     folderRow->addWidget(m_folder);
     folderLayout->addLayout(folderRow);
     auto* browseRow = new QHBoxLayout;
-    browseRow->addSpacing(65);
-    m_browse->setFixedWidth(100);
+    browseRow->addSpacing(qMax(60, folderLabel->sizeHint().width()) + 5);
+    m_browse->setMinimumWidth(100);
     browseRow->addWidget(m_browse);
     browseRow->addStretch();
     folderLayout->addLayout(browseRow);

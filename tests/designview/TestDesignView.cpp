@@ -14,6 +14,7 @@ TestDesignView::TestDesignView(QWidget* parent)
     : DesignView(parent)
     , m_webView(new Utils::WQQWebView(this))
 {
+    m_notesSavedState = true;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_webView);
 }

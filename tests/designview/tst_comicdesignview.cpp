@@ -5,6 +5,7 @@
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
 #include "designview/RichTextToolbar.h"
+#include "foundation/LocalizationUtils.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
@@ -345,16 +346,25 @@ private slots:
         QVERIFY(page->getCreatedStyleSheet().contains("#reg-1-magTarget {"));
     }
 
-    // Insert Image copies the chosen picture into the book and hands that copy to the page;
-    // a picture that cannot be copied is reported and inserts nothing.
+    // Insert Image copies the chosen picture into the book and hands that copy to the page,
+    // its address encoded once whatever its name; a picture that cannot be copied is reported
+    // and inserts nothing.
+    void insertImageCopiesIntoTheBook_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "moon.png";
+        QTest::newRow("hash, space and percent sign") << "moon #1 50%.png";
+    }
+
     void insertImageCopiesIntoTheBook()
     {
+        QFETCH(QString, name);
         ComicPage* page = newPage();
         QVERIFY(page);
         ComicDesignView view;
         QVERIFY(show(view, page));
         RichTextToolbar* toolbar = view.richTextToolbar();
-        const QString picture = m_dir.filePath("outside/moon.png");
+        const QString picture = m_dir.filePath("outside/" + name);
         QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
         BookFixture::writeImage(picture, BookFixture::threePanelPage(QSize(40, 20)));
         QSignalSpy sent(toolbar, &RichTextToolbar::updateModel);
@@ -364,7 +374,7 @@ private slots:
             QVERIFY(answerer.done());
         }
         QCOMPARE(sent.count(), 1);
-        const QString copy = QDir(m_book->getImagesPath()).filePath("moon.png");
+        const QString copy = QDir(m_book->getImagesPath()).filePath(name);
         QVERIFY(QFileInfo::exists(copy));
         const QVariantMap values = sent.at(0).at(1).toMap();
         QCOMPARE(QUrl(values.value("imagesrc").toString()).toLocalFile(), copy);
@@ -376,7 +386,7 @@ private slots:
         toolbar->insertImageAction()->trigger();
         QVERIFY(answerer.done());
         QCOMPARE(sent.count(), 1);
-        QVERIFY2(answerer.seen().last().contains("moon.png could not be copied into the book"),
+        QVERIFY2(answerer.seen().last().contains(name + " could not be copied into the book"),
             qPrintable(answerer.seen().join('|')));
     }
 
@@ -398,12 +408,14 @@ private slots:
         QVERIFY(show(view, page));
         designFrame(view)->evaluateJavaScript("var marker = 1;");
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&view, &change);
         QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
         QCOMPARE(designFrame(view)->evaluateJavaScript("typeof marker").toString(),
             QString("undefined"));
-        QVERIFY(!designFrame(view)->evaluateJavaScript("locale").toString().isEmpty());
+        QCOMPARE(designFrame(view)->evaluateJavaScript("locale").toString(), QString("de"));
     }
 };
 

@@ -159,9 +159,17 @@ private slots:
         QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), properties);
         run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
         QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(m_view.get(), &change);
-        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        // The view loads the page again once the change has been handed out, and once only.
+        QCOMPARE(ready.count(), 0);
+        QCoreApplication::sendEvent(m_view.get(), &change);
+        QVERIFY(ready.wait(15000));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
+        QCOMPARE(run("locale").toString(), QStringLiteral("de"));
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 1);
         QVERIFY(page->getEditedHTML().contains("mrvk-wq-txt-cont-1"));
         QVERIFY(m_view->getBridge() != bridge);
         QVERIFY(m_view->getRichtextBridge() != richtext);
@@ -175,6 +183,24 @@ private slots:
         QCOMPARE(plugins.at(2), static_cast<PluginWidget*>(m_view->getKidsBookToolbar()));
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 1);
         QCOMPARE(run("typeof metricsBridge.logCounterMetric").toString(), QString("function"));
+    }
+
+    // The view holds edits from the first change until they are saved into the page; a page
+    // just loaded, or loaded again after a save, holds none.
+    void editsLastUntilSaved()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "Kept") }));
+        QVERIFY(show(page));
+        QVERIFY(!m_view->isViewDirty());
+        run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
+        QVERIFY(m_view->isViewDirty());
+        m_view->saveToModel();
+        QVERIFY(!m_view->isViewDirty());
+        QVERIFY(load(*m_view, page));
+        QVERIFY(!m_view->isViewDirty());
+        // A new page stylesheet, as the stylesheet dialog sends it, is an edit too.
+        emit m_view->pageSpecificCSSModified(styleSheet() + "\n#typed { color: red; }");
+        QVERIFY(m_view->isViewDirty());
     }
 
     void saveBeforeReadyLeavesThePage()

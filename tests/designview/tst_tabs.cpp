@@ -129,11 +129,21 @@ private slots:
         QVERIFY(htmlTab()->getEditor()->toPlainText().isEmpty());
     }
 
-    void theDesignTabIsDirtyWhileItShowsAPage()
+    // The design tab is dirty while its view holds an edit that is not in the page.
+    void theDesignTabAsksItsView()
     {
         QVERIFY(!m_manager->isViewDirty());
         m_manager->changePage(m_page1);
+        QVERIFY(m_view->isViewReady());
+        QVERIFY(!m_manager->isViewDirty());
+        m_view->evaluateInDesignFrame(
+            QStringLiteral("document.body.appendChild(document.createElement('hr'));"));
         QVERIFY(m_manager->isViewDirty());
+        m_manager->saveAndReloadPage();
+        QVERIFY(m_page1->getEditedHTML().contains(QStringLiteral("<hr")));
+        QVERIFY(!m_manager->isViewDirty());
+        m_view->evaluateInDesignFrame(
+            QStringLiteral("document.body.appendChild(document.createElement('hr'));"));
         m_tabWidget->setCurrentIndex(TabManager::PREVIEW_TAB);
         QVERIFY(!m_manager->isViewDirty());
     }

@@ -166,10 +166,13 @@ private slots:
             QStringList());
     }
 
-    void cancelledBookSettingsStillSave()
+    // Cancel leaves the book as it was: nothing is changed and nothing is saved.
+    void cancelledBookSettingsSaveNothing()
     {
         Manager manager;
-        manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        const bool dirty = book->isBookDirty();
         QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
         Answers answers({ { "BookMetadataDialog", [](QWidget* dialog) {
                                static_cast<QDialog*>(dialog)->reject();
@@ -177,7 +180,8 @@ private slots:
                            } } });
         manager.call("editMetadata");
         QVERIFY(answers.done());
-        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(book->isBookDirty(), dirty);
     }
 
     // OK without a change leaves the saved package as it was; a table of contents that
@@ -368,8 +372,10 @@ private slots:
             if (auto* open = QApplication::activeModalWidget())
                 static_cast<QDialog*>(open)->reject();
         });
+        QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
         manager.call("editMetadata");
         QVERIFY(answers.done());
+        QCOMPARE(saved.count(), 1);
         const BookMetadata edited = book->getBookMetadata();
         QCOMPARE(edited.title, QStringLiteral("Sun and Moon"));
         QVERIFY(edited.isCoverCopied());

@@ -157,10 +157,10 @@ private slots:
         }
         OpenedLinks links;
         HelpDialog dialog;
-        show(dialog, QFileUtils::getContents(":/help/help/it/panel_selection.html"));
+        show(dialog, page("<a id='guide' href='QTRVUserGuide_en.pdf'>guide</a>"));
         if (QTest::currentTestFailed())
             return;
-        click(dialog, "a");
+        click(dialog, "#guide");
         const QUrl expected = QUrl::fromLocalFile(QFileInfo(guide).canonicalFilePath());
         if (made)
             QFile::remove(guide);
