@@ -498,7 +498,7 @@ toolModel.prototype.validateContents = function (self, issueStats) {
         var list = self._overlappingElements[r];
         self._overlappingElements[r] = isUndefined(list) ? String(other + 1) : list + "," + (other + 1);
     }
-    self.anchors().each(function (i) {
+    self.anchors().each(function () {
         var container = $(this).parent();
         var id = container.attr("id");
         var data = getActiveAreaData($(this), true);

@@ -247,8 +247,8 @@ private slots:
         view.autoReady = true;
         view.setPageAndUpdateView(&page);
         QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        // click() dispatches the event at once: a handler would have run by now.
         view.evaluateInDesignFrame(QStringLiteral("document.getElementById('x').click();"));
-        QTest::qWait(50);
         QWebFrame* main = view.webView()->page()->mainFrame();
         QCOMPARE(main->evaluateJavaScript(QStringLiteral("typeof ownRan")).toString(),
             QStringLiteral("undefined"));

@@ -317,13 +317,16 @@ private slots:
     {
         KidsBookDesignView view;
         QPointer<QWidget> shown;
-        QTimer::singleShot(0, [&shown] {
+        bool looked = false;
+        // Looks from inside a dialog's own loop, or after the entry has returned.
+        QTimer::singleShot(0, [&shown, &looked] {
             shown = QApplication::activeModalWidget();
             if (shown)
                 shown->close();
+            looked = true;
         });
         view.ocr();
-        QTest::qWait(10);
+        QTRY_VERIFY(looked);
         QVERIFY(!shown);
     }
 

@@ -29,6 +29,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 using namespace Velbin;
@@ -381,8 +382,12 @@ private slots:
         QVERIFY(!fromThread);
         // A final state set by hand ends a wait on another thread too.
         bool woken = false;
-        std::thread waiter([&] { woken = idle.waitUntilScaled(WAIT_MS); });
-        QTest::qWait(50);
+        std::atomic<bool> waiting { false };
+        std::thread waiter([&] {
+            waiting = true;
+            woken = idle.waitUntilScaled(WAIT_MS);
+        });
+        QTRY_VERIFY(waiting);
         idle.setScalingState(ImageElement::SCALE_FAILED);
         waiter.join();
         QVERIFY(woken);
@@ -561,14 +566,17 @@ private slots:
         QVERIFY(QSettings().value("dontshow.scaletask").toBool());
 
         bool shown = false;
-        QTimer::singleShot(0, this, [&shown] {
+        bool looked = false;
+        // Looks from inside the dialog's own loop, or after the call has returned.
+        QTimer::singleShot(0, this, [&shown, &looked] {
             if (auto* dialog = QApplication::activeModalWidget()) {
                 shown = true;
                 qobject_cast<QDialog*>(dialog)->accept();
             }
+            looked = true;
         });
         ScaleImageThread::showActionBlockDialog();
-        QTest::qWait(50);
+        QTRY_VERIFY(looked);
         QVERIFY(!shown);
     }
 
