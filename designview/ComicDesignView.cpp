@@ -11,7 +11,6 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/QDomUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
@@ -66,6 +65,9 @@ ComicDesignView::ComicDesignView(QWidget* parent)
     : DesignView(parent)
     , m_ui(new Ui::ComicDesignView)
 {
+    // The page script notes what it would save once its page has settled, and answers
+    // without changing the page.
+    m_writesOnlyEdits = true;
     m_ui->setupUi(this);
     m_ui->wvDesignView->setLoadOptions(Velbin::Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES);
     m_richTextToolbar = new RichTextToolbar(this);
@@ -413,38 +415,24 @@ void ComicDesignView::saveToModelNTS()
     const QString html = getPageSpecificHTML();
     logger().debug(html);
     m_page->setEditedHTML(html);
+    // The page now holds what the script would save.
+    designFrame()->evaluateJavaScript(
+        QStringLiteral("if (typeof GView !== 'undefined') GView.noteSaved();"));
 }
 
-// Whether the page script would save another stylesheet or markup than the page holds. A
-// page whose stylesheet was never saved from the view counts as changed.
+// Whether the page script would save another stylesheet or markup than the page held when it
+// was loaded or last saved. The script answers without changing the page; before its first
+// snapshot, and after a failed start, nothing can have been edited.
 bool ComicDesignView::isViewDirty()
 {
-    const QString model = m_page ? m_page->getCreatedStyleSheet() : QString();
-    const QString view = getPageSpecificCSS();
-    logger().debug(QStringLiteral("Model css: %1 View css: %2").arg(model, view));
-    if (model.isNull()) {
-        logger().debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
-        return true;
-    }
-    if (model.simplified() != view.simplified()) {
-        logger().info(QStringLiteral(
-            "CSS not same in view and model. Save confirmation dialog will be shown"));
-        return true;
-    }
-    logger().debug(QStringLiteral("CSS same in model and view"));
-    const QString edited = m_page->getEditedHTML();
-    if (edited.isNull()) {
-        logger().debug(QStringLiteral("Edited Html NULL"));
-        return true;
-    }
-    const QString m = edited.simplified().remove(' ');
-    const QString v = getPageSpecificHTML().simplified().remove(' ');
-    logger().debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(m, v));
-    const bool dirty = !QDomUtils::isHTMLEqual(v, m);
-    if (dirty) {
-        logger().info(QStringLiteral("Page is dirty"));
-        logger().debug(m_page->getHTMLPath());
-    }
+    if (!m_page || !isViewReady())
+        return false;
+    const bool dirty = designFrame()
+                           ->evaluateJavaScript(
+                               QStringLiteral("typeof GView !== 'undefined' && GView.hasEdits();"))
+                           .toBool();
+    if (dirty)
+        logger().info(QStringLiteral("Page %1 holds edits").arg(m_page->getHTMLPath()));
     return dirty;
 }
 
@@ -509,6 +497,11 @@ void ComicDesignView::detectCurrentPageRegion()
     if (thread.isRunning())
         progress.exec();
     thread.wait();
+    if (thread.detectionRan()) {
+        // The page is made afresh from the panels found.
+        m_comicPage->markAsDirty();
+        m_comicPage->markBookDirty();
+    }
     if (!thread.detectionRan())
         emit m_comicPage->emitConsoleMessage(
             tr("Panels could not be detected: the page image could not be read."));

@@ -6,6 +6,7 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/WebMemory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 
@@ -78,6 +79,11 @@ bool DesignView::updateView()
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
         m_loadStarted = false;
+        // What the pages left before hold is freed from time to time, and before this load
+        // when that has not happened for a while. Off-screen views leave this to the
+        // views on the screen.
+        if (m_page && isVisible())
+            Velbin::Utils::WebMemory::getInstance()->pageLeft();
         updateViewNTS();
         loaded = m_page != nullptr && m_loadStarted;
         m_pageLocale = LocalizationUtils::getCurrentLocale();
@@ -113,6 +119,8 @@ void DesignView::viewReady()
     // that start is over.
     if (m_notesSavedState)
         QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
+    if (isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageShown();
     emit pageLoaded();
 }
 
@@ -120,7 +128,17 @@ void DesignView::saveToModel()
 {
     QMutexLocker lock(m_viewMutex);
     if (m_viewReady) {
+        // The page and its book are changed only by an edit the view holds.
+        const bool edited = m_page && isViewDirty();
+        if (!edited && m_writesOnlyEdits) {
+            logger().debug(QStringLiteral("The view holds no edit; its page is left as it is"));
+            return;
+        }
         saveToModelNTS();
+        if (edited) {
+            m_page->markAsDirty();
+            m_page->markBookDirty();
+        }
         m_savedStateTaken = false;
         takeSavedState();
     } else {

@@ -59,7 +59,9 @@ public:
     bool setPageAndUpdateView(Velbin::Page* page);
     // The page script has started: the view is ready and pageLoaded() is emitted.
     void viewReady();
-    // Writes the view into the page when it is ready; otherwise nothing.
+    // Writes the view into the page when it is ready; otherwise nothing. The page and its book
+    // are marked changed when the view held an edit; a view that writes only edits leaves an
+    // unedited page alone.
     void saveToModel();
     bool saveToModelAndUpdateView();
 
@@ -103,6 +105,9 @@ protected:
     // Set by a view whose page script may be asked for what it would save at any time, without
     // changing the page: the view then notes what it saves (see differsFromLastSave()).
     bool m_notesSavedState = false;
+    // Set by a view that tells from its first moment of editing whether it holds an edit: an
+    // unedited view is not written into its page, which keeps its markup as it was loaded.
+    bool m_writesOnlyEdits = false;
 
     // Whether the frame is starting the document that the view gave it, rather than one its
     // page went to by itself: only that document gets the view's bridges.

@@ -7,6 +7,7 @@
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
+#include "foundation/WebMemory.h"
 #include "model/BookUtils.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -76,6 +77,10 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
     Velbin::Metrics::MetricManager::getInstance()->updateCounter(
         &Velbin::Metrics::CounterMetric::PREVIEW_HTML);
     m_previewPage = page;
+    // Each preview is a page with its own scripts: what the ones before left is freed as
+    // for the design views.
+    if (m_previewView->isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageLeft();
     if (page->getBook()->getType() == Velbin::MANGA_BOOK) {
         loadMangaTemplate();
         return;
@@ -106,6 +111,8 @@ void PreviewTab::previewContentLoaded()
     QWebFrame* frame = m_previewView->page()->mainFrame();
     for (const QString& script : Velbin::ScriptUtils::getScriptList(PREVIEW_SCRIPT, QStringList()))
         frame->evaluateJavaScript(QFileUtils::getContents(script) + QStringLiteral(" null;"));
+    if (m_previewView->isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageShown();
 }
 
 void PreviewTab::nextPaneView()

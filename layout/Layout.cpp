@@ -299,6 +299,7 @@ void Layout::updateImagePath(
         m_needHTMLGeneration = true;
         return;
     }
+    // Only the header is read here: the pixels are decoded once, by the preparation worker.
     const QSize headerSize = ImageUtils::getImageDimension(imagePath);
     const bool excluded = QFileUtils::isExcludedFormat(imagePath);
     const bool converted = excluded || headerSize.width() > LONGEST_SIDE
@@ -306,17 +307,18 @@ void Layout::updateImagePath(
     const bool complete = ImageUtils::isImageDataComplete(imagePath);
     if (!complete)
         logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(imagePath));
-    const QImage image = complete ? ImageUtils::getContentSpecificQImage(imagePath) : QImage();
+    const bool readable = complete && headerSize.width() > 0 && headerSize.height() > 0;
     const QString target = adoptedPath(imagePath, prefix, converted);
     element->setImagePath(target);
     element->m_isEmpty = false;
+    bool thumbnailNeeded = false;
     if (!converted) {
         if (!QFileInfo::exists(target) && !QFile::copy(imagePath, target))
             logger().warn(QStringLiteral("Could not copy %1 to %2").arg(imagePath, target));
-        if (!image.isNull())
-            ImageElement::createImageThumbVersion(image, target);
+        // A copy the book already holds keeps a thumbnail that is up to date.
+        thumbnailNeeded = readable && ImageUtils::upToDateThumbnail(target).isEmpty();
     }
-    if (image.isNull()) {
+    if (!readable) {
         // The name taken for a copy that will never be written is given back.
         if (converted && QFileInfo(target).size() == 0)
             QFile::remove(target);
@@ -324,14 +326,16 @@ void Layout::updateImagePath(
         emit imageCorrupted(imagePath);
         return;
     }
-    element->setImageSize(image.size());
+    element->setImageSize(headerSize);
     element->setImageFileSize(QFileInfo(imagePath).size());
     const FixedLayoutBook* owner = book();
-    const QSize box = owner ? owner->getImageGuideline().displayBox : image.size();
+    const QSize box = owner ? owner->getImageGuideline().displayBox : headerSize;
     element->setDisplayImageSize(
-        Page::calculateDisplayImageSize(image.size(), box.width(), box.height()));
+        Page::calculateDisplayImageSize(headerSize, box.width(), box.height()));
     if (isScalable(headerSize, clipRect, excluded))
         queuePreparation(element, imagePath, clipRect);
+    else if (thumbnailNeeded)
+        queueThumbnails(element, imagePath);
     else
         element->setScalingState(ImageElement::SCALED);
     m_needHTMLGeneration = true;
@@ -390,6 +394,19 @@ void Layout::queuePreparation(ImageElement* element, const QString& source, cons
     const FixedLayoutBook* owner = book();
     element->setScalingTask(
         ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr));
+}
+
+void Layout::queueThumbnails(ImageElement* element, const QString& source)
+{
+    // The thumbnail is written beside the element's file: never beside one outside the book.
+    if (book() && insideBook(element->imagePath(), QStringLiteral("Page image")).isNull()) {
+        element->setScalingState(ImageElement::SCALED);
+        return;
+    }
+    ScaleImageThread::getInstance()->requestThumbnail(element, source);
+    ScalingTask task;
+    task.m_inputImage = source;
+    element->setScalingTask(task);
 }
 
 void Layout::stripCreatedStyleSheet(StyleLinks& document)
@@ -552,6 +569,24 @@ QString Layout::insideBook(const QString& path, const QString& what) const
     return inside;
 }
 
+QImage Layout::thumbnailPicture(const QString& path, PageSide side)
+{
+    ImageElement* element = checkedElement(side);
+    const bool own = path == element->imagePath();
+    if (own) {
+        const QImage made = element->takePageThumbnail();
+        if (!made.isNull())
+            return made;
+    }
+    // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
+    // older thumbnail file is left.
+    const QSize known = own ? element->imageSize() : QSize();
+    if (!known.isValid() && !ImageUtils::getImageDimension(path).isValid())
+        return QImage();
+    const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
+    return ImageUtils::getPreviewQImage(path, QSize(box, box));
+}
+
 void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
 {
     if (!parsed) {
@@ -564,7 +599,8 @@ void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRec
         return;
     QImage image;
     QString problem;
-    const bool made = LayoutUtils::makeThumbnail(source, clipRect, image, &problem);
+    const bool made
+        = LayoutUtils::makeThumbnail(thumbnailPicture(source, side), clipRect, image, &problem);
     if (!problem.isEmpty())
         emit emitConsoleMessage(problem);
     if (!made)

@@ -120,6 +120,11 @@ protected:
     // The thumbnail of a page with one image: parses the page first when it has not been
     // read (the parse ends by building the thumbnail), else fits the side's image.
     void updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
+    // The picture a page thumbnail of the side's image (or of the file at path) is made of,
+    // fitted into 200 x 200: the one the preparation worker made of the image, else the
+    // image's up-to-date thumbnail file, else the image itself. Null when the image's header
+    // cannot be read.
+    QImage thumbnailPicture(const QString& path, PageSide side);
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a
@@ -137,6 +142,7 @@ private:
     ImageElement* checkedElement(PageSide side) const;
     QString adoptedPath(const QString& source, const QString& prefix, bool converted) const;
     void queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect);
+    void queueThumbnails(ImageElement* element, const QString& source);
     QString rebaseStyleSheet(const QString& text, const QString& styleSheetPath,
         const QString& fromFolder, const QString& toFolder);
 

@@ -193,6 +193,7 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
     m_book = book;
     m_corruptImages.clear();
     m_smallImages.clear();
+    m_largeImages.clear();
     if (m_book) {
         connect(m_book, &FixedLayoutBook::imageCorrupted, this,
             &BookManagerDock::addToCorruptImageList, Qt::UniqueConnection);
@@ -213,6 +214,8 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
         showValidationWarning(VALIDATION_CORRUPT);
     if (!m_smallImages.isEmpty())
         showValidationWarning(VALIDATION_SMALL);
+    if (!m_largeImages.isEmpty())
+        showValidationWarning(VALIDATION_LARGE);
 }
 
 void BookManagerDock::displayAddNewPageForBookLoad()
@@ -494,6 +497,12 @@ void BookManagerDock::showValidationWarning(ValidationMessageType type)
         text = tr("\nOne or more images were skipped because they could be corrupt:\n\n%1")
                    .arg(escapedPaths(m_corruptImages));
         m_corruptImages.clear();
+    } else if (type == VALIDATION_LARGE) {
+        text = tr("\nOne or more images were skipped because they have more than %1 million "
+                  "pixels:\n\n%2")
+                   .arg(ImageUtils::MAX_PAGE_PIXELS / 1000000)
+                   .arg(escapedPaths(m_largeImages));
+        m_largeImages.clear();
     } else {
         text = tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
                    .arg(MIN_KIDS_IMAGE_SIZE)
@@ -820,6 +829,7 @@ int BookManagerDock::makePages(
     }
     m_corruptImages.clear();
     m_smallImages.clear();
+    m_largeImages.clear();
     const BookType type = m_book->getType();
     int index = insertIndex;
     int i = 0;
@@ -882,6 +892,8 @@ int BookManagerDock::makePages(
         showValidationWarning(VALIDATION_CORRUPT);
     if (!m_smallImages.isEmpty())
         showValidationWarning(VALIDATION_SMALL);
+    if (!m_largeImages.isEmpty())
+        showValidationWarning(VALIDATION_LARGE);
     return sides;
 }
 
@@ -941,6 +953,11 @@ bool BookManagerDock::validateImageAndUpdateLists(const QString& imagePath)
     case ImageUtils::ImageUnreadable:
         m_corruptImages << imagePath;
         return false;
+    case ImageUtils::ImageTooLarge:
+        logger().warn(
+            QStringLiteral("Image %1 has more pixels than a page image may have").arg(imagePath));
+        m_largeImages << imagePath;
+        return false;
     case ImageUtils::ImageTooSmall:
         if (m_book->getType() == KIDS_BOOK) {
             m_smallImages << imagePath;
@@ -957,10 +974,20 @@ bool BookManagerDock::postAddPageAction(Page* page)
     if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, PAGE_IMAGE_TIMEOUT_MS))
         logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
     Layout* layout = page->getLayout();
-    bool failed = layout && layout->getScalingState(LEFT_PAGE) == ImageElement::SCALE_FAILED;
-    // In a spread both sides count: a page whose right image failed goes as well.
-    if (layout && sidesOf(page) > 1 && !layout->getImagePath(RIGHT_PAGE).isEmpty())
-        failed = failed || layout->getScalingState(RIGHT_PAGE) == ImageElement::SCALE_FAILED;
+    bool failed = false;
+    for (int side = 0; layout && side < sidesOf(page); ++side) {
+        // In a spread both sides count: a page whose right image failed goes as well.
+        if (side > 0 && layout->getImagePath(RIGHT_PAGE).isEmpty())
+            continue;
+        const ImageElement* element = layout->element(PageSide(side));
+        if (element->scalingState() != ImageElement::SCALE_FAILED)
+            continue;
+        failed = true;
+        // Only the preparation decodes the picture: a damaged one is listed as the check
+        // before it lists a picture it can tell is damaged.
+        if (element->isSourceUnreadable() && !m_corruptImages.contains(element->inputImage()))
+            m_corruptImages << element->inputImage();
+    }
     if (failed) {
         m_book->deleteInvalidPage(page);
         return false;

@@ -912,6 +912,10 @@ void MainWindow::detectPanesInAllPages()
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             thread.wait(20);
         }
+        if (thread.detectionRan()) {
+            page->markAsDirty();
+            book->setBookDirty();
+        }
         if (progress.wasCanceled())
             break;
         progress.setValue(index);

@@ -33,9 +33,8 @@ packages=(
   fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
                               # interface in those two languages shows its texts
   epubcheck                   # checks the books the program writes (package tests)
-  imagemagick                 # convert and compare, for making and comparing test images
-  nodejs                      # builds the page scripts' JavaScript libraries
-  npm                         # fetches the page scripts' JavaScript libraries
+  nodejs                      # builds the page scripts' JavaScript libraries, runs their check
+  npm                         # fetches the page scripts' JavaScript libraries and ESLint
 )
 
 missing=()
@@ -63,7 +62,8 @@ else
   echo "setup: all packages present"
 fi
 
-# The page scripts' JavaScript libraries, exactly as the lock file pins them. The stamp holds
+# The page scripts' JavaScript libraries and their checker (ESLint, scripts/lint-scripts.sh),
+# exactly as the lock file pins them. The stamp holds
 # the lock file's checksum of the last install, so an installed tree that matches is kept.
 lock=package-lock.json
 stamp=node_modules/.storiola-lock.sha256

@@ -28,7 +28,6 @@ function createWQKidsEdit() {
     var TEXT_STYLES = ["text-align", "font-family", "font-size", "font-weight", "font-style",
         "text-decoration", "line-height", "letter-spacing", "color"];
     var currentEditData = { elementId: "", elementType: ElementTypes.OUTSIDE };
-    var settings = {};
     var lastClickedPoint;
     var ignoredEvent;
     var baseTextBorderSelected = false;
@@ -125,7 +124,6 @@ function createWQKidsEdit() {
 
     function injectAllCSS() {
         var head = $("head");
-        var first = head.find("style, link").first();
         ["qrc:/css/css/common.css", "qrc:/css/css/jquery-ui.css", "qrc:/css/css/wqdraggable.css"]
             .forEach(function (href) {
                 var link = $(createLinkTag(href)).addClass(CustomTagClasses.injectedStyle);
@@ -135,7 +133,6 @@ function createWQKidsEdit() {
                 else
                     head.append(link);
             });
-        unUsedVariable(first);
         head.append($(createLinkTag("qrc:/css/css/kids-book-edit.css")).addClass(CustomTagClasses.injectedStyle));
         var text = hasBridgeFunction("getStyleSheetFromModel") ? bridge.getStyleSheetFromModel() : "";
         var href = hasBridgeFunction("getCSSPath") ? bridge.getCSSPath() : "";
@@ -437,7 +434,7 @@ function createWQKidsEdit() {
             });
         }
         if ($.fn.wqdraggable) {
-            try { $box.wqdraggable("destroy"); } catch (error) { unUsedVariable(error); }
+            try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
             $box.wqdraggable({ containment: "div.fs", stop: function () { moveRegion(box); } });
         }
         $box.children(".ui-resizable-handle, ." + CustomTagClasses.dragStyle).on("mousedown", function (event) {
@@ -469,7 +466,7 @@ function createWQKidsEdit() {
         var $box = $(box);
         if ($box.hasClass("ui-resizable"))
             $box.resizable("destroy");
-        try { $box.wqdraggable("destroy"); } catch (error) { unUsedVariable(error); }
+        try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
         if (typeof rtbar !== "undefined" && $(element).hasClass(KidsBookConstants.targetClass))
             rtbar.removeHandler(element);
     }
@@ -657,7 +654,6 @@ function createWQKidsEdit() {
     }
 
     function refreshSettings() {
-        settings = hasBridgeFunction("getSettings") ? bridge.getSettings() : {};
         $("a." + KidsBookConstants.appMrvkMagnifyClass + "[" + KidsBookConstants.dataAppMrvkMagnifyAttr + "]").each(function () {
             var anchor = this;
             var popup = popupOf(anchor);
@@ -708,7 +704,6 @@ function createWQKidsEdit() {
                     bridge[pair[0]].connect(pair[1]);
             });
         }
-        settings = hasBridgeFunction("getSettings") ? bridge.getSettings() : {};
         adder = createWQKidsEditPopUpAdder({ modifyCustomCreatedStyleSheet: modifyCustomCreatedStyleSheet,
             removeRules: removeRules, moveRegion: moveRegion, resizeRegion: resizeRegion });
         registerPagePress();
@@ -970,9 +965,7 @@ var WQKidsEdit = createWQKidsEdit();
 
     function rebuildToolbars() {
         magnifiedAnchors().each(function () {
-            var json = getParsedMagnificationJson(this);
             self.prepareBox(this);
-            unUsedVariable(json);
         });
     }
 
@@ -1107,10 +1100,6 @@ var WQKidsEdit = createWQKidsEdit();
     self.removeBaseTextAndTextPopup = function (anchor) {
         self.resetCurrentEditElement(false);
         return self.adder().removeBaseTextAndTextPopup(anchor);
-    };
-    self.updateTargetContainerStyles = function (anchorId, popupId) {
-        unUsedVariable(anchorId);
-        unUsedVariable(popupId);
     };
 })(WQKidsEdit);
 

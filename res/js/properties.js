@@ -39,7 +39,7 @@ function Properties() {
         }
     };
 
-    this.elementChanged = function(evt) {
+    this.elementChanged = function() {
         var selection = window.getSelection();
         if (!selection || selection.type != "Caret") {
             self.reset();

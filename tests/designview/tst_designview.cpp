@@ -9,6 +9,7 @@
 #include "designview/MangaDesignView.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "foundation/WebMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -158,6 +159,39 @@ private slots:
         QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
     }
 
+    // A view on the screen has the web engine free what the pages it left hold: at every
+    // second page while pages come one after the other, and once the view is left alone after
+    // a page came. A view off the screen leaves that to the views on the screen.
+    void aViewOnTheScreenFreesWhatItsPagesLeave()
+    {
+        DesignPage first(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        DesignPage second(
+            QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
+        const auto changePages = [&](TestDesignView& view, int changes) {
+            for (int i = 0; i < changes; ++i) {
+                view.setPageAndUpdateView(i % 2 ? &second : &first);
+                if (!SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS))
+                    return false;
+            }
+            return true;
+        };
+        Utils::WebMemory* memory = Utils::WebMemory::getInstance();
+        TestDesignView view;
+        view.autoReady = true;
+        view.show();
+        const int before = memory->clearings();
+        QVERIFY(changePages(view, 5));
+        QVERIFY(memory->clearings() - before >= 2);
+        const int changed = memory->clearings();
+        QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), changed + 1, WAIT_MS);
+
+        TestDesignView hidden;
+        hidden.autoReady = true;
+        QVERIFY(changePages(hidden, 5));
+        QCOMPARE(memory->clearings(), changed + 1);
+    }
+
     void theFrameTemplateTakesTheCanvasSize()
     {
         DesignPage page(
@@ -213,8 +247,8 @@ private slots:
         view.autoReady = true;
         view.setPageAndUpdateView(&page);
         QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        // click() dispatches the event at once: a handler would have run by now.
         view.evaluateInDesignFrame(QStringLiteral("document.getElementById('x').click();"));
-        QTest::qWait(50);
         QWebFrame* main = view.webView()->page()->mainFrame();
         QCOMPARE(main->evaluateJavaScript(QStringLiteral("typeof ownRan")).toString(),
             QStringLiteral("undefined"));

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
@@ -187,14 +188,30 @@ private:
         return page;
     }
 
-    // Sets off every construct in the frame, then gives scripts and refreshes time to act.
+    // Sets off every construct in the frame, then lets what that scheduled run: the page's
+    // timers that are due fire before a timer started after them.
     static void triggerAll(const std::function<QWebFrame*()>& frame)
     {
         for (const Construct& construct : constructs()) {
             if (!construct.trigger.isEmpty() && frame())
                 frame()->evaluateJavaScript(construct.trigger);
         }
-        QTest::qWait(1500);
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QVERIFY(SignalWaiter::waitUntil([&turned] { return turned; }));
+    }
+
+    // The refreshes left in the frame and its children: a refresh would act by itself later.
+    static int refreshes(QWebFrame* frame)
+    {
+        if (!frame)
+            return 0;
+        int count = 0;
+        for (const QWebElement& meta : frame->findAllElements("meta[http-equiv]"))
+            count += meta.attribute("http-equiv").compare("refresh", Qt::CaseInsensitive) == 0;
+        for (QWebFrame* child : frame->childFrames())
+            count += refreshes(child);
+        return count;
     }
 
     // The marks left in the frame and its children.
@@ -298,10 +315,14 @@ private slots:
             = qobject_cast<Utils::WQNetworkAccessManager*>(web->page()->networkAccessManager());
         QVERIFY(manager);
         QSignalSpy rejected(manager, &Utils::WQNetworkAccessManager::requestRejected);
+        QSignalSpy loads(web->page(), &QWebPage::loadStarted);
 
+        QCOMPARE(refreshes(web->page()->mainFrame()), 0);
         triggerAll(frame);
 
         QVERIFY(web);
+        // Nothing set off began to load another document in any frame.
+        QCOMPARE(loads.count(), 0);
         const QStringList ran = marks(web->page()->mainFrame());
         QVERIFY2(ran.isEmpty(), qPrintable("ran: " + ran.join(", ")));
         QVERIFY(!bridgeCalled());

@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/DesignViewTab.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookDesignViewSettings.h"
 #include "designview/KidsBookJSB.h"
@@ -24,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
@@ -34,6 +37,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWebFrame>
+#include <QWebHistory>
+#include <QWebPage>
 
 #include <memory>
 
@@ -312,13 +317,16 @@ private slots:
     {
         KidsBookDesignView view;
         QPointer<QWidget> shown;
-        QTimer::singleShot(0, [&shown] {
+        bool looked = false;
+        // Looks from inside a dialog's own loop, or after the entry has returned.
+        QTimer::singleShot(0, [&shown, &looked] {
             shown = QApplication::activeModalWidget();
             if (shown)
                 shown->close();
+            looked = true;
         });
         view.ocr();
-        QTest::qWait(10);
+        QTRY_VERIFY(looked);
         QVERIFY(!shown);
     }
 
@@ -507,6 +515,59 @@ private slots:
             qPrintable(page->getCreatedStyleSheet()));
     }
 
+    // Pages chosen one after the other, each while the one before still loads, as an author
+    // who does not wait chooses them: the view ends on the last one, which alone reports ready
+    // and alone is saved; the older loads are gone with their bridges and replies, and the view
+    // keeps one page, one design frame and no history.
+    void pagesChosenWhileAPageLoads()
+    {
+        m_view.reset();
+        m_book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        QList<KidsBookPage*> pages;
+        for (int i = 0; i < 5; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, i));
+            page->setHTMLBody(spreadBody({ box(100, QStringLiteral("Text of page %1").arg(i)) }));
+            pages << page;
+        }
+        const QString fourth = pages.at(3)->getEditedHTML();
+        QWidget container;
+        container.resize(1400, 1000);
+        DesignViewTab tab(&container);
+        auto* view = new KidsBookDesignView();
+        tab.setDesignView(view);
+        container.show();
+        QSignalSpy ready(view, &DesignView::pageLoaded);
+        QList<QPointer<KidsBookJSB>> bridges;
+        for (KidsBookPage* page : qAsConst(pages)) {
+            QVERIFY(!view->isViewReady());
+            tab.saveContentToPage(view->getCurrentPage());
+            tab.loadContentFromPage(page);
+            bridges << view->getBridge();
+        }
+        QVERIFY(ready.wait(15000));
+        QCOMPARE(ready.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(view->getCurrentPage(), pages.last());
+        QVERIFY(view->isViewReady());
+        const QString shown = DesignView::getDesignHtmlFrame(view->getWebView())
+                                  ->evaluateJavaScript("document.body.textContent")
+                                  .toString();
+        QVERIFY2(shown.contains("Text of page 4") && !shown.contains("Text of page 3"),
+            qPrintable(shown));
+        for (const QPointer<KidsBookJSB>& bridge : qAsConst(bridges))
+            QVERIFY(!bridge || bridge == view->getBridge());
+        QCOMPARE(view->findChildren<RichtextBridge*>().size(), 1);
+        QCOMPARE(view->findChildren<PropertiesBridge*>().size(), 1);
+        Utils::WQQWebView* webView = view->getWebView();
+        QCOMPARE(webView->page()->mainFrame()->childFrames().size(), 1);
+        QVERIFY(webView->history()->count() <= 1);
+        for (QNetworkReply* reply : webView->networkAccessManager()->findChildren<QNetworkReply*>())
+            QVERIFY2(reply->isFinished(), qPrintable(reply->url().toString()));
+        tab.saveContentToPage(pages.last());
+        QVERIFY(pages.last()->getEditedHTML().contains("Text of page 4"));
+        QCOMPARE(pages.at(3)->getEditedHTML(), fourth);
+    }
+
     // Styling inside a text box through the page's rich text controller.
     void richTextOnSelections()
     {
@@ -618,6 +679,36 @@ private slots:
                  "data-app-mrvk-wq-toolbar", "ordinal-editable", "selector-json",
                  "added-attributes-json", "isOpened", "onmouseup", "ondblclick", "qrc:" })
             QVERIFY2(!saved.contains(added), added);
+    }
+
+    void unchangedPageSavesTheSameFile_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("no boxes") << QString();
+        QTest::newRow("a text box and a pop-up")
+            << spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1) });
+    }
+
+    // Saving a page from the view again and again, without an edit between, writes the same
+    // file each time.
+    void unchangedPageSavesTheSameFile()
+    {
+        QFETCH(QString, body);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, body);
+        QVERIFY(show(page));
+        QString saved;
+        for (int round = 0; round < 4; ++round) {
+            QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+            QVERIFY(m_view->saveToModelAndUpdateView());
+            QVERIFY(ready.count() > 0 || ready.wait(15000));
+            QVERIFY(m_book->save());
+            const QDir folder = QFileInfo(page->getHTMLPath()).dir();
+            const QString files = QString::fromUtf8(readFile(page->getHTMLPath()))
+                + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
+            if (round > 0)
+                QCOMPARE(files, saved);
+            saved = files;
+        }
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.

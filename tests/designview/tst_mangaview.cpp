@@ -342,8 +342,9 @@ private slots:
             QStringLiteral("setWritingMode('horizontal-lr'); getPagePathDetails(%1,%1);"
                            "loadPage(1,'',758,1024,1,'portrait');")
                 .arg(MangaViewUtils::scriptUrl(page)));
+        // The frame's load comes after its images and inner frames: their scripts would have
+        // run by then.
         QVERIFY(waitForLoadedFrame(m_view.get(), 1));
-        QTest::qWait(100);
         QCOMPARE(evaluate(m_view.get(), "typeof pageRan").toString(), QStringLiteral("undefined"));
         QCOMPARE(evaluate(m_view.get(),
                      "document.getElementById('frameTezzik-1').contentDocument"

@@ -83,7 +83,8 @@ private slots:
         QVERIFY(design->getDesignView());
         QVERIFY(manager.changePage(m_page1));
         QCOMPARE(design->getDesignView()->getCurrentPage(), m_page1);
-        QVERIFY(manager.isViewDirty());
+        // No comic page script runs on this page: the view holds no edit.
+        QVERIFY(!manager.isViewDirty());
         manager.saveAndReloadPage();
         QCOMPARE(manager.getActivePage(), m_page1);
     }
@@ -230,6 +231,30 @@ private slots:
                     ->evaluateJavaScript(
                         QStringLiteral("$('#t1').hasClass('data-app-mrvk-wq-display-none')"))
                     .toBool());
+    }
+
+    // A double click on a comic page's box shows its magnified target, one on the target
+    // hides it again.
+    void aComicPagePreviewShowsItsTargets()
+    {
+        auto* page = new DesignPage(QStringLiteral("c1"), m_book.get(), QString());
+        m_book->appendPage(page);
+        page->setEditedHTML(DesignFixture::pageMarkup(QStringLiteral(
+            "<div class=\"fs\"><div id=\"box\"><a class=\"app-mrvk-magnify\" "
+            "data-app-mrvk-magnify=\"{&quot;"
+            "sourceId&quot;:&quot;s1&quot;,&quot;targetId&quot;:&quot;t1&quot;,&quot;ordinal"
+            "&quot;:1}\"><p id=\"s1\">Moon</p></a></div>"
+            "<div id=\"t1\" class=\"target-mag-parent\"><div class=\"target-mag\"></div></div>"
+            "</div>")));
+        PreviewTab preview(m_tabWidget->widget(TabManager::PREVIEW_TAB));
+        SignalWaiter loaded(preview.getWebView(), &QWebView::loadFinished);
+        preview.loadContentFromPage(page);
+        QVERIFY(loaded.wait(WAIT_MS));
+        QWebFrame* frame = preview.getWebView()->page()->mainFrame();
+        const QString doubleClick = QStringLiteral("$('#%1').trigger('dblclick');"
+                                                   "$('#t1').hasClass('displayblock')");
+        QCOMPARE(frame->evaluateJavaScript(doubleClick.arg("box")), QVariant(true));
+        QCOMPARE(frame->evaluateJavaScript(doubleClick.arg("t1")), QVariant(false));
     }
 
     void paneRequestsFollowTheReadingDirection_data()

@@ -149,7 +149,8 @@ private slots:
         // Web fonts may be asked for once layout needs them, after the load has ended.
         const QSet<QString> expected(refused.begin(), refused.end());
         SignalWaiter::waitUntil([&] { return rejected.size() >= expected.size(); }, 5000);
-        QTest::qWait(50);
+        // What was queued beside them is delivered, so that a refusal too many shows.
+        QCoreApplication::processEvents();
         QStringList actualList = rejected.values();
         QStringList expectedList = expected.values();
         actualList.sort();
@@ -238,7 +239,8 @@ private slots:
         if (abortAtOnce)
             reply->abort();
         QVERIFY(finished.count() == 1 || finished.wait(LOAD_TIMEOUT_MS));
-        QTest::qWait(20);
+        // A second end would be queued behind the first.
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 1);
         QCOMPARE(errors.count(), 1);
         QVERIFY(reply->isFinished());
@@ -557,7 +559,8 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(reply->bytesAvailable(), qint64(0));
-        QTest::qWait(20);
+        // Data or a second end would be queued.
+        QCoreApplication::processEvents();
         QCOMPARE(readyRead.count(), 0);
         QCOMPARE(finished.count(), 1);
     }

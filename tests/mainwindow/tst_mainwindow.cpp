@@ -241,6 +241,20 @@ private:
                 action->trigger();
     }
 
+    // Chooses the page in the page list as the author does and waits until its design page
+    // has started.
+    void showPage(int index)
+    {
+        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+        Page* page = controller()->getBook()->getPage(unsigned(index));
+        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        for (int r = 0; bookRow && r < bookRow->childCount(); ++r)
+            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+                tree->setCurrentItem(bookRow->child(r), 0, QItemSelectionModel::ClearAndSelect);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
+    }
+
     bool inWindow(QToolBar* toolbar) { return toolbar->parentWidget() == window(); }
 
     QTemporaryDir m_dir;
@@ -557,25 +571,63 @@ private slots:
             QVERIFY(page->getCreatedStyleSheet().contains("typed-in-css"));
     }
 
-    // Closing asks about unsaved changes only while the design view holds an edit that is not
-    // saved: not after the book was opened, nor after it was saved.
+    void savePromptOnlyForUnsavedEdits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("children's") << int(KIDS_BOOK)
+                                    << "WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, "
+                                       "true);";
+        QTest::newRow("comic") << int(COMIC_BOOK)
+                               << "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: "
+                                  "200});";
+    }
+
+    // Closing asks about unsaved changes only while the book holds an edit that is not saved:
+    // not after the book was opened or saved, nor after looking at its pages in another
+    // language; such looking writes nothing.
     void savePromptOnlyForUnsavedEdits()
     {
-        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QFETCH(int, type);
+        QFETCH(QString, edit);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        FixedLayoutBook* book = loadWithPages(type);
         QVERIFY(book);
         ui()->actionSave->trigger();
-        const QString opf = book->getOPFFilePath();
-        QVERIFY(!closingAsks());
-        controller()->openBookAction(opf);
-        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        const QString folder = book->getBookFolder();
+        if (type == KIDS_BOOK) {
+            // Only children's books are opened again.
+            const QString opf = book->getOPFFilePath();
+            QVERIFY(!closingAsks());
+            controller()->openBookAction(opf);
+            QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        }
         QVERIFY(!savePromptComes());
+        const QMap<QString, QByteArray> saved = bookFiles(folder);
 
-        runInDesignPage(
-            QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);"));
+        showPage(1);
+        showPage(0);
+        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en") }) {
+            chooseLanguage(code);
+            QTRY_COMPARE(ui()->menuFile->title(),
+                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        }
+        QVERIFY(!savePromptComes());
+        ui()->actionSave->trigger();
+        QCOMPARE(bookFiles(folder), saved);
+
+        runInDesignPage(edit);
+        QVERIFY(savePromptComes());
+        // An edit carried into the page by leaving it is still unsaved.
+        showPage(1);
         QVERIFY(savePromptComes());
         ui()->actionSave->trigger();
         QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        showPage(0);
         QVERIFY(!closingAsks());
     }
 

@@ -110,13 +110,15 @@ private slots:
         QVERIFY(ui->actionConsole->isEnabled());
         ui->actionConsole->trigger();
         QVERIFY(window->getConsoleDock()->isVisible());
-        QTest::qWait(500);
+        // The page is pictured once the design view shows it, and edited once the view has
+        // noted what the page held at its start (a call it queues as it reports ready).
+        DesignView* view = designView(window);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
+        QCoreApplication::processEvents();
         picture("2-book");
 
         // A text box on the first page, then the interface in German and back, twice: the
         // window stays and so does the text box.
-        DesignView* view = designView(window);
-        QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
         const QString addText
             = QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
         DesignView::getDesignHtmlFrame(view->findChild<QWebView*>())->evaluateJavaScript(addText);

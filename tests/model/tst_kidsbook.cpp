@@ -276,8 +276,7 @@ private slots:
         QVERIFY2(saved.contains("url(../images/p.png)"), qPrintable(saved));
         QVERIFY2(saved.contains("url(\"" + outside + "\")"), qPrintable(saved));
         QVERIFY2(!saved.contains("file://" + folder), qPrintable(saved));
-        QTest::qWait(0);
-        QCOMPARE(console.count(), 1);
+        QTRY_COMPARE(console.count(), 1);
     }
 };
 

@@ -11,6 +11,7 @@
 #include "package/OPFDocument.h"
 #include "package/PDFImporter.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
@@ -80,18 +81,59 @@ bool checkerInstalled()
     return !QStandardPaths::findExecutable("java").isEmpty() && QFile::exists(EPUBCHECK_JAR);
 }
 
+// The EPUB checker's own library in one Java start for every book of the class (see
+// BookChecker.java): the checker spends most of its time compiling its schemas, once a start.
+class BookChecker
+{
+public:
+    void start()
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Quick compilation only, and one collector: the checker runs a few seconds, and on a
+        // small or loaded machine the optimising compiler's threads would cost more than
+        // they win.
+        m_process.start(QStandardPaths::findExecutable("java"),
+            { "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-cp", EPUBCHECK_JAR,
+                QStringLiteral(STORIOLA_BOOK_CHECKER) });
+    }
+
+    void stop()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+
+    // What the checker says about the unpacked book folder, into output; false when it did
+    // not finish the book in time (output then holds what it said, such as why it ended).
+    bool check(const QString& folder, QString* output)
+    {
+        static const QByteArray DONE = "BookChecker: done\n";
+        m_process.write(folder.toUtf8() + '\n');
+        QByteArray said;
+        QDeadlineTimer deadline(120000);
+        bool finished = true;
+        while (finished && !said.endsWith(DONE)) {
+            finished = m_process.waitForReadyRead(int(deadline.remainingTime()));
+            said += m_process.readAll();
+        }
+        if (finished)
+            said.chop(DONE.size());
+        *output = QString::fromUtf8(said);
+        return finished;
+    }
+
+private:
+    QProcess m_process;
+};
+
 // The checker's fatal errors and errors on the unpacked book folder, less the known
 // findings of the package format; the whole output in output.
 QStringList unexpectedFindings(
-    const QString& folder, QString* output, const QStringList& alsoKnown = {})
+    BookChecker& checker, const QString& folder, QString* output, const QStringList& alsoKnown = {})
 {
-    QProcess checker;
-    checker.setProcessChannelMode(QProcess::MergedChannels);
-    checker.start(QStandardPaths::findExecutable("java"),
-        { "-jar", EPUBCHECK_JAR, "--mode", "exp", folder + QLatin1Char('/') });
-    if (!checker.waitForFinished(120000))
-        return { QStringLiteral("the checker did not finish") };
-    *output = QString::fromUtf8(checker.readAll());
+    if (!checker.check(folder, output))
+        return { QStringLiteral("the checker did not finish: ") + *output };
     QStringList unexpected;
     const QStringList lines = output->split('\n');
     for (const QString& line : lines) {
@@ -148,6 +190,7 @@ class EpubcheckTest : public QObject
 
 private:
     QTemporaryDir m_dir;
+    BookChecker m_checker;
 
     QString bookFile(const QString& name) const { return m_dir.filePath("book/" + name); }
 
@@ -221,6 +264,14 @@ private:
     }
 
 private slots:
+    // Started before the first book is made, so that Java starts while the book is built.
+    void initTestCase()
+    {
+        if (checkerInstalled())
+            m_checker.start();
+    }
+    void cleanupTestCase() { m_checker.stop(); }
+
     void bookFolderPassesTheChecker()
     {
         if (!checkerInstalled())
@@ -239,7 +290,8 @@ private slots:
         QCOMPARE(parse(bookFile("toc.ncx")).elementsByTagName("navPoint").count(), 3);
 
         QString output;
-        const QStringList unexpected = unexpectedFindings(m_dir.filePath("book"), &output);
+        const QStringList unexpected
+            = unexpectedFindings(m_checker, m_dir.filePath("book"), &output);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
@@ -292,8 +344,8 @@ private slots:
         QVERIFY(writeEpubWrapper(folder));
 
         QString output;
-        const QStringList unexpected
-            = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS + KNOWN_TEXT_BOX_FINDINGS);
+        const QStringList unexpected = unexpectedFindings(
+            m_checker, folder, &output, KNOWN_PAGE_FINDINGS + KNOWN_TEXT_BOX_FINDINGS);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
@@ -324,7 +376,8 @@ private slots:
         QVERIFY(writeEpubWrapper(folder));
 
         QString output;
-        const QStringList unexpected = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS);
+        const QStringList unexpected
+            = unexpectedFindings(m_checker, folder, &output, KNOWN_PAGE_FINDINGS);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }

@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
@@ -227,9 +228,11 @@ private slots:
     void noSelectionOpensNoDialog()
     {
         ModalAnswerer answerer({});
+        LogCapture log;
         m_dock->listWidget()->clearSelection();
+        // A dialog would be up inside the call; the dock refuses at once.
         m_dock->handleImageReplace();
-        QTest::qWait(50);
+        QVERIFY(log.contains("WARN", "Incorrect selection"));
         QVERIFY(answerer.seen.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "../model/BookFixture.h"
+#include "common/ImageComparison.h"
 #include "common/TestRegistry.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
@@ -152,7 +153,8 @@ private slots:
         PaneDetectionSettingsDialog dialog(params, image);
         QVERIFY(!dialog.findChild<QSpinBox*>("spnPageNum")->isEnabled());
         const QImage before = dialog.previewPixmap().toImage();
-        QCOMPARE(before.pixelColor(5, 5), QColor(Qt::white));
+        const QImage white = BookFixture::plainImage(before.size(), Qt::white);
+        STORIOLA_COMPARE_IMAGES(before, white, 2);
 
         dialog.findChild<QSlider*>("hsliderBgColor")->setValue(200);
         QCOMPARE(dialog.previewPixmap().toImage(), before);
@@ -166,7 +168,8 @@ private slots:
         for (int y = 0; y < 4; ++y)
             anyDark = anyDark || shaded.pixelColor(40, y) == QColor(Qt::black);
         QVERIFY(anyDark);
-        QCOMPARE(shaded.pixelColor(60, 0), QColor(Qt::white));
+        const QRect unshaded(50, 0, shaded.width() - 50, shaded.height());
+        STORIOLA_COMPARE_IMAGES(shaded.copy(unshaded), white.copy(unshaded), 2);
 
         dialog.accept();
         const Comic::PaneDetectionParams result = dialog.getDetectionParams();

@@ -2,6 +2,7 @@
 #include "common/SmallDisk.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
+#include "foundation/SignalWaiter.h"
 #include "services/NetworkServices.h"
 #include "services/UpdateDownloadThread.h"
 #include "services/UpdateInfo.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -506,12 +506,10 @@ private:
     {
         UpdateDownloadThread thread(update);
         QSignalSpy completed(&thread, &UpdateDownloadThread::completed);
+        SignalWaiter finished(&thread, &QThread::finished);
         thread.start();
         // The server answers on this thread's event loop.
-        QDeadlineTimer deadline(20000);
-        while (!thread.isFinished() && !deadline.hasExpired())
-            QTest::qWait(10);
-        if (!thread.isFinished()) {
+        if (!finished.wait(20000)) {
             QMetaObject::invokeMethod(&thread, "stopThread");
             thread.wait();
             return false;

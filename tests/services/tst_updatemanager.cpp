@@ -217,9 +217,9 @@ private slots:
         stored.setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
         stored.saveUpdateInfo();
         LogCapture log;
+        // Without an address no thread is started: nothing can ask later.
         UpdateManager manager;
         manager.init();
-        QTest::qWait(200);
         QCOMPARE(m_server->requestCount(), 0);
         QCOMPARE(manager.downloadThread(), nullptr);
         QCOMPARE(manager.checkThread(), nullptr);
