@@ -1,4 +1,4 @@
-#include "../archives/ZipFixture.h"
+#include "archives/ZipFixture.h"
 #include "ControllerFixture.h"
 #include "common/AvailableMemory.h"
 #include "common/DialogAnswerer.h"

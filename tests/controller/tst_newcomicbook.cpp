@@ -1,5 +1,5 @@
-#include "../model/BookFixture.h"
-#include "../wizards/ComicWizardFixture.h"
+#include "model/BookFixture.h"
+#include "wizards/ComicWizardFixture.h"
 #include "ControllerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"

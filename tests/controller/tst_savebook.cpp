@@ -1,4 +1,4 @@
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "ControllerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"

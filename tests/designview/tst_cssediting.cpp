@@ -1,4 +1,4 @@
-#include "../model/KidsFixture.h"
+#include "integration/KidsFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/SmallDisk.h"
 #include "common/TestFiles.h"

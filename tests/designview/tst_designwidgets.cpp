@@ -1,4 +1,4 @@
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "designview/ActionPluginWidget.h"

@@ -1,4 +1,4 @@
-#include "../model/KidsFixture.h"
+#include "integration/KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"

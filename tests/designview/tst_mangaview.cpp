@@ -1,4 +1,4 @@
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "DesignFixture.h"
 #include "common/TestRegistry.h"
 #include "designview/MangaDesignView.h"

@@ -5,7 +5,7 @@
 // added is printed beside it.
 // Run: build/tests/mainwindow/bench_pagemanager
 
-#include "../runners/RunnerFixture.h"
+#include "runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/TestRegistry.h"
 #include "mainwindow/BookManagerDock.h"

@@ -1,8 +1,8 @@
 // Adding pages through the page manager: images, PDF and TIFF files, the children's book
 // rules, the insert position and the cutting path.
 
-#include "../model/KidsFixture.h"
-#include "../runners/RunnerFixture.h"
+#include "integration/KidsFixture.h"
+#include "runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/FakePrograms.h"
 #include "common/TestRegistry.h"

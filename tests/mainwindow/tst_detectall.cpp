@@ -1,4 +1,4 @@
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "mainwindow/MainWindow.h"

@@ -2,7 +2,7 @@
 // a PDF, delete a page, move one, save, close and open it again. With STORIOLA_WALK_SHOTS
 // naming a folder, each stop is pictured there.
 
-#include "../runners/RunnerFixture.h"
+#include "runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"

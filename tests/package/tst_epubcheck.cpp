@@ -1,4 +1,4 @@
-#include "../runners/RunnerFixture.h"
+#include "runners/RunnerFixture.h"
 #include "PackageFixture.h"
 #include "common/TestRegistry.h"
 #include "designview/KidsBookDesignView.h"

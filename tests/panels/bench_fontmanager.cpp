@@ -4,7 +4,7 @@
 // the small one.
 //
 //     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_fontmanager
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "foundation/LoggingUtils.h"

@@ -1,4 +1,4 @@
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "common/TestRegistry.h"
 #include "model/BookFactory.h"
 #include "package/FixedLayoutBookOPFValidator.h"

@@ -1,4 +1,4 @@
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 #include "common/ImageComparison.h"
 #include "common/TestRegistry.h"
 #include "model/BookFactory.h"

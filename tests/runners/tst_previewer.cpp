@@ -1,4 +1,4 @@
-#include "../archives/ZipFixture.h"
+#include "archives/ZipFixture.h"
 #include "RunnerFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"

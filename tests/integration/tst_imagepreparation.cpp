@@ -1,4 +1,4 @@
-#include "BookFixture.h"
+#include "model/BookFixture.h"
 #include "KidsFixture.h"
 #include "common/BlockingSource.h"
 #include "common/ImageComparison.h"

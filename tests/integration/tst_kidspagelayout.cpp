@@ -1,5 +1,5 @@
-#include "../model/BookFixture.h"
-#include "../model/KidsFixture.h"
+#include "model/BookFixture.h"
+#include "integration/KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/StandInScripts.h"
 #include "common/TestRegistry.h"

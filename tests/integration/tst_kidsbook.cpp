@@ -1,4 +1,4 @@
-#include "BookFixture.h"
+#include "model/BookFixture.h"
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
