@@ -1,4 +1,3 @@
-#include "model/BookFixture.h"
 #include "ControllerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
@@ -8,6 +7,7 @@
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "mainwindow/WQLineEdit.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
 #include "package/NcxDocument.h"

@@ -2,7 +2,6 @@
 // a PDF, delete a page, move one, save, close and open it again. With STORIOLA_WALK_SHOTS
 // naming a folder, each stop is pictured there.
 
-#include "runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
@@ -15,6 +14,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
