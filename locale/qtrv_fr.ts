@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>Pour enrichir votre livre de pop-ups de texte, utilisez les boutons &lt;b&gt;Ajouter un pop-up&lt;/b&gt; et &lt;b&gt;Ajouter du texte&lt;/b&gt; de la barre d&apos;outils Texte.</translation>
+        <translation>Pour enrichir votre livre de bulles de texte, utilisez les boutons &lt;b&gt;Ajouter une bulle&lt;/b&gt; et &lt;b&gt;Ajouter du texte&lt;/b&gt; de la barre d&apos;outils Texte.</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
@@ -1067,19 +1067,19 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Ajouter un pop-up</translation>
+        <translation>Ajouter une bulle</translation>
     </message>
     <message>
         <source>Add Pop-up to Page</source>
-        <translation>Ajouter un pop-up à la page</translation>
+        <translation>Ajouter une bulle à la page</translation>
     </message>
     <message>
         <source>Delete Pop-Up</source>
-        <translation>Supprimer le pop-up</translation>
+        <translation>Supprimer la bulle</translation>
     </message>
     <message>
         <source>Delete Pop-Up and Text</source>
-        <translation>Supprimer le pop-up et le texte</translation>
+        <translation>Supprimer la bulle et le texte</translation>
     </message>
     <message>
         <source>Delete Text</source>
@@ -1087,7 +1087,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Create Pop-up</source>
-        <translation>Créer un pop-up</translation>
+        <translation>Créer une bulle</translation>
     </message>
     <message>
         <source>Auto Detect Text</source>
@@ -1095,7 +1095,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Detect text inside Pop -Up</source>
-        <translation>Détecter le texte dans le pop-up</translation>
+        <translation>Détecter le texte dans la bulle</translation>
     </message>
     <message>
         <source>Edit CSS</source>
@@ -1107,11 +1107,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation>Cette commande crée sur la page une zone que vos lecteurs touchent deux fois pour ouvrir un pop-up de texte. Le pop-up contient un texte plus grand, plus facile à lire sur les petits appareils.</translation>
+        <translation>Cette commande crée sur la page une zone que vos lecteurs touchent deux fois pour ouvrir une bulle de texte. La bulle contient un texte plus grand, plus facile à lire sur les petits appareils.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation>Pour ajouter du texte au pop-up, cliquez sur le bouton «&#xa0;Afficher le pop-up&#xa0;».</translation>
+        <translation>Pour ajouter du texte à la bulle, cliquez sur le bouton « Afficher la bulle ».</translation>
     </message>
 </context>
 <context>
@@ -1267,11 +1267,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Ajouter un pop-up</translation>
+        <translation>Ajouter une bulle</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
-        <translation>Ajouter un pop-up à la page</translation>
+        <translation>Ajouter une bulle à la page</translation>
     </message>
     <message>
         <source>Align left</source>
@@ -2432,7 +2432,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Auto generate popup</source>
-        <translation>Générer le pop-up automatiquement</translation>
+        <translation>Générer la bulle automatiquement</translation>
     </message>
 </context>
 <context>
