@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Añadir página</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Eliminar página</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Configuración del libro</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>Para enriquecer el libro con ventanas emergentes de texto, use los botones &lt;b&gt;Añadir ventana emergente&lt;/b&gt; y &lt;b&gt;Añadir texto&lt;/b&gt; de la barra de herramientas Texto.</translation>
+        <translation>Para enriquecer el libro con ventanas de texto, use los botones &lt;b&gt;Añadir ventana emergente&lt;/b&gt; y &lt;b&gt;Añadir texto&lt;/b&gt; de la barra de herramientas Texto.</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
@@ -1107,7 +1107,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation>Esto crea en la página un cuadro que los lectores tocan dos veces para abrir una ventana emergente de texto. La ventana emergente contiene texto más grande para facilitar la lectura en dispositivos pequeños.</translation>
+        <translation>Esto crea en la página un cuadro que los lectores tocan dos veces para abrir una ventana de texto. La ventana emergente contiene texto más grande para facilitar la lectura en dispositivos pequeños.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
