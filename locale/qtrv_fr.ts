@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Ajouter une page</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Supprimer la page</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Paramètres du livre</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -1111,7 +1111,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation>Pour ajouter du texte à la bulle, cliquez sur le bouton « Afficher la bulle ».</translation>
+        <translation>Pour ajouter du texte à la bulle, cliquez sur le bouton «&#xa0;Afficher la bulle&#xa0;».</translation>
     </message>
 </context>
 <context>
