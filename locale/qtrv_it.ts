@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Aggiungi pagina</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Elimina pagina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Impostazioni del libro</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -881,7 +881,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation>Errore: non è un libro a layout fisso</translation>
+        <translation>Errore: non è un libro a impaginazione fissa</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
@@ -1197,7 +1197,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation>Orientamento e layout del libro</translation>
+        <translation>Orientamento e impaginazione del libro</translation>
     </message>
     <message>
         <source>Cover Image</source>
@@ -1236,7 +1236,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>Layout del libro</translation>
+        <translation>Impaginazione del libro</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
