@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation>Abertura de %1...</translation>
+        <translation>Abrindo %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation>Validação do livro ...</translation>
+        <translation>Validando o livro ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Adicionar página</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Excluir página</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Configurações do livro</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation>Adição de páginas...</translation>
+        <translation>Adicionando páginas...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -377,23 +377,23 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     </message>
     <message>
         <source>Adding Pages ...</source>
-        <translation>Adição de páginas ...</translation>
+        <translation>Adicionando páginas ...</translation>
     </message>
     <message>
         <source>Importing image %1 ...</source>
-        <translation>Importação da imagem %1 ...</translation>
+        <translation>Importando a imagem %1 ...</translation>
     </message>
     <message>
         <source>Processing pages...</source>
-        <translation>Processamento das páginas...</translation>
+        <translation>Processando as páginas...</translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation>Limpeza...</translation>
+        <translation>Limpando...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importação de imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
+        <translation>Importando imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
     </message>
     <message>
         <source>Error importing PDF %1</source>
@@ -405,11 +405,11 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation>Processamento da página %1 de %2: %3</translation>
+        <translation>Processando a página %1 de %2: %3</translation>
     </message>
     <message>
         <source>Processing image %1 of %2</source>
-        <translation>Processamento da imagem %1 de %2</translation>
+        <translation>Processando a imagem %1 de %2</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
@@ -425,11 +425,11 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation>Exclusão da seleção e atualização do livro...</translation>
+        <translation>Excluindo a seleção e atualizando o livro...</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
-        <translation>Adição de página em branco...</translation>
+        <translation>Adicionando página em branco...</translation>
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
@@ -561,11 +561,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
-        <translation>Processamento do PDF ...</translation>
+        <translation>Processando o PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importação de imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
+        <translation>Importando imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
@@ -676,7 +676,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation>Detecção de quadros...</translation>
+        <translation>Detectando quadros...</translation>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
@@ -940,7 +940,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Refreshing the list of fonts...</source>
-        <translation>Atualização da lista de fontes...</translation>
+        <translation>Atualizando a lista de fontes...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1688,7 +1688,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation>Detecção de quadros...</translation>
+        <translation>Detectando quadros...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -2304,7 +2304,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation>Abertura do Quib: </translation>
+        <translation>Abrindo o Quib: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
