@@ -993,7 +993,7 @@ Your edits are kept in this dialog.</source>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
-        <translation>画像を選択して［画像を置き換え］ボタンをクリックすると、画像を置き換えます    </translation>
+        <translation>画像を選択して「画像を置き換え」ボタンをクリックすると、画像を置き換えます    </translation>
     </message>
     <message>
         <source>Replace Image</source>
@@ -1111,7 +1111,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation>ポップアップにテキストを追加するには、［ポップアップを表示］ボタンをクリックします。</translation>
+        <translation>ポップアップにテキストを追加するには、「ポップアップを表示」ボタンをクリックします。</translation>
     </message>
 </context>
 <context>
@@ -2859,7 +2859,7 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation>このコンピューターにVelbin Previewerが見つかりません。インストールが必要な場合は、&lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;にアクセスしてください。&lt;br /&gt;Velbin Previewerがインストールされている場合は、［環境設定］コマンドでその場所を指定してから、もう一度お試しください。</translation>
+        <translation>このコンピューターにVelbin Previewerが見つかりません。インストールが必要な場合は、&lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;にアクセスしてください。&lt;br /&gt;Velbin Previewerがインストールされている場合は、「環境設定」コマンドでその場所を指定してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
