@@ -115,6 +115,11 @@ QString Layout::getEditedHTML()
 
 void Layout::setEditedHTML(const QString& /*html*/) { }
 
+QString Layout::editedMarkup() const
+{
+    return QString();
+}
+
 QPixmap* Layout::getThumbnail()
 {
     if (!thumbnail)

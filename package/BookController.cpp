@@ -139,13 +139,20 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
         return true;
 
     // The book stays dirty: its changes are still in memory and the next save tries again.
+    // Every file of the book is as it was before this save.
     logger().error(QStringLiteral("The book could not be saved"));
     QString folder = QDir::toNativeSeparators(m_book->getBookFolder());
-    emit consoleMessage(tr("The book could not be saved to %1.").arg(folder.toHtmlEscaped()));
+    const QString reason = m_book->saveError();
+    emit consoleMessage(tr("The book could not be saved to %1.").arg(folder.toHtmlEscaped())
+        + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()));
     QMessageBox::critical(nullptr, Velbin::APP_LONG_NAME,
-        tr("Your book could not be saved. Please check that its folder %1 can be written to, "
-           "then save again.")
-            .arg(folder));
+        reason.isEmpty()
+            ? tr("Your book could not be saved. Please check that its folder %1 can be written "
+                 "to, then save again.")
+                  .arg(folder)
+            : tr("Your book could not be saved: %1\n\nYour changes are kept; save again once "
+                 "this is put right.")
+                  .arg(reason));
     return false;
 }
 
