@@ -412,9 +412,11 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
     delete ncxDocument;
     ncxDocument = new NcxDocument(ncxPath, opfDocument);
     if (!ncxDocument->rebuiltBecause().isEmpty()) {
+        // The book in memory is not the one on disk: saving writes the navigation made anew.
+        dirty = true;
         queueConsoleMessage(tr("The navigation file %1 could not be read (%2). It was made again "
-                               "from the book's pages and replaces the unreadable file when the "
-                               "book is next saved.")
+                               "from the book's pages; save the book to replace the unreadable "
+                               "file.")
                                 .arg(QDir::toNativeSeparators(ncxPath).toHtmlEscaped(),
                                     ncxDocument->rebuiltBecause().toHtmlEscaped()));
     }
@@ -596,6 +598,11 @@ QStringList FixedLayoutBook::takePendingConsoleMessages()
     QStringList messages;
     messages.swap(pendingConsoleMessages);
     return messages;
+}
+
+bool FixedLayoutBook::hasPendingConsoleMessages() const
+{
+    return !pendingConsoleMessages.isEmpty();
 }
 
 void FixedLayoutBook::emitPendingConsoleMessages()

@@ -117,6 +117,7 @@ public:
     // held and sent on the next turn of the event loop of the book's thread once a receiver
     // is connected (a later connection sends them then), or taken here.
     QStringList takePendingConsoleMessages();
+    bool hasPendingConsoleMessages() const;
     void emitPendingConsoleMessages();
 
     static const QString s_bookLogFile;

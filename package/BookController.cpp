@@ -382,10 +382,15 @@ void BookController::openBook(const QString& path)
     }
     m_book = book;
     logger().info(QStringLiteral("BookFactory: Opened the book %1").arg(chosen));
+    // What reading the book found wrong (a missing page, an unreadable navigation file) is
+    // on its way to the console: the console shows it.
+    const bool problems = book->hasPendingConsoleMessages();
     connectBook();
     QWebSettings::clearMemoryCaches();
     busy.close();
     emit bookLoaded(m_book);
+    if (problems)
+        emit forceShowConsole();
     if (QFileInfo(chosen).baseName().contains(FORBIDDEN_NAME_CHARACTERS))
         emit consoleMessage(tr("A character you typed in the path is not supported. Please "
                                "avoid punctuation and other special characters."));

@@ -231,6 +231,7 @@ private slots:
         QVERIFY(writeFile(ncx, "<ncx><navMap>"));
         BookController controller;
         QSignalSpy console(&controller, &BookController::consoleMessage);
+        QSignalSpy shown(&controller, &BookController::forceShowConsole);
         controller.openBookAction(opf);
         FixedLayoutBook* book = controller.getBook();
         QVERIFY(book);
@@ -240,8 +241,9 @@ private slots:
                 && text.contains("could not be read");
         }));
         QCOMPARE(readFile(ncx), QByteArray("<ncx><navMap>"));
+        QCOMPARE(shown.count(), 1);
 
-        book->setBookDirty();
+        QVERIFY(book->isBookDirty());
         DialogAnswerer answerer({ DialogAnswerer::optional(DialogAnswerer::accept()) });
         QVERIFY(controller.saveBook());
         QVERIFY(answerer.seen().isEmpty());
