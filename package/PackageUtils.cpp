@@ -63,7 +63,12 @@ class DocumentWriter
 public:
     explicit DocumentWriter(QTextCodec* codec)
         : m_codec(codec)
-    { }
+    {
+        // A Unicode encoding holds every character: nothing needs to be asked of it.
+        static const QList<int> unicode { 106, 1013, 1014, 1015, 1017, 1018, 1019 };
+        if (m_codec && unicode.contains(m_codec->mibEnum()))
+            m_codec = nullptr;
+    }
 
     QString text() const { return m_text; }
 
