@@ -5,11 +5,13 @@
 // three. Run by hand, never by ctest:
 //
 //     bench_pagelist [--pages 50,500,2000,5000] [--kinds kids,comic] [--runs 3]
-//                    [--write figures.txt] [--baseline figures.txt]
+//                    [--write figures.txt] [--baseline figures.txt] [--figures figures.txt]
 //
 // --write keeps the figures in a file; --baseline reads such a file, written by a build of
 // the code before a change, prints it beside the new figures and judges the goal that is set
-// against it. The program calls itself with --resave to save a book in a second process.
+// against it; --figures judges figures written earlier instead of measuring (so that runs of
+// the old and the new build can take turns on a busy machine). The program calls itself with
+// --resave to save a book in a second process.
 
 #include "app/Startup.h"
 #include "app/WQApplication.h"
@@ -368,6 +370,7 @@ int main(int argc, char** argv)
     int runs = 3;
     QString writePath;
     QString baselinePath;
+    QString figuresPath;
     for (int i = 0; i + 1 < arguments.size(); i += 2) {
         const QString& option = arguments.at(i);
         const QString& value = arguments.at(i + 1);
@@ -383,6 +386,8 @@ int main(int argc, char** argv)
             writePath = value;
         } else if (option == QLatin1String("--baseline")) {
             baselinePath = value;
+        } else if (option == QLatin1String("--figures")) {
+            figuresPath = value;
         }
     }
 
@@ -397,8 +402,15 @@ int main(int argc, char** argv)
     const QString cover = home.filePath(QStringLiteral("cover.png"));
     writePicture(cover, Qt::magenta);
 
-    QList<Figures> all;
-    for (const QString& kind : kinds) {
+    QList<Figures> all = figuresPath.isEmpty() ? QList<Figures>() : readFigures(figuresPath);
+    if (!figuresPath.isEmpty()) {
+        kinds.clear();
+        for (const Figures& f : qAsConst(all)) {
+            if (!kinds.contains(f.kind))
+                kinds << f.kind;
+        }
+    }
+    for (const QString& kind : figuresPath.isEmpty() ? kinds : QStringList()) {
         const BookType type = kind == QLatin1String("kids") ? KIDS_BOOK : COMIC_BOOK;
         for (int count : sizes) {
             const QString folder = home.filePath(QStringLiteral("%1-%2").arg(kind).arg(count));
