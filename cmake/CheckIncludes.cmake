@@ -1,7 +1,9 @@
 # Checks every '#include "room/..."' line of the program's rooms against the allowed table.
 #   cmake -DSOURCE_DIR=<tree> [-DRULES=<table>] -P cmake/CheckIncludes.cmake
-# Fails, naming each file, line and include, when one is not allowed; includes whose first
-# part is not a room (generated forms, Qt, the standard library) are not checked.
+# Fails, naming each file and include, when one is not allowed; includes whose first part is
+# not a room (generated forms, Qt, the standard library) are not checked. A quoted include
+# with a ".." part is refused outright: the compiler looks beside the including file first,
+# so "../room/Header.h" would reach any room whatever the layers and this table say.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -46,6 +48,11 @@ foreach(_room IN LISTS ROOMS)
     set(_allowed ${ALLOWED_${_room}} ${ALLOWED_${_room}_${_name}})
     file(STRINGS ${SOURCE_DIR}/${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
     foreach(_include IN LISTS _includes)
+      if(_include MATCHES "\"((\\.\\./|[^\"]*/\\.\\./)[^\"]*)\"")
+        list(APPEND _problems
+          "${_file}: ${_room} may not include \"${CMAKE_MATCH_1}\" (\"..\" leaves the room)")
+        continue()
+      endif()
       if(NOT _include MATCHES "\"(([a-z]+)/[^\"]*)\"")
         continue()
       endif()

@@ -25,12 +25,13 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 # Allowed: downward, within a layer, a book document from the model, an exception with its
-# reason, and includes that name no room.
+# reason, and includes that name no room; the tests are no room and are not checked.
 file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"model/Page.h\"\n#include \"layout/Layout.h\"\n"
   "#include \"foundation/Logger.h\"\n#include \"package/OPFDocument.h\"\n#include <QString>\n")
 file(WRITE ${WORK_DIR}/layout/Layout.h "#include \"model/Page.h\"\n")
 file(WRITE ${WORK_DIR}/package/BookController.cpp "#include \"mainwindow/MainWindow.h\"\n")
 file(WRITE ${WORK_DIR}/mainwindow/Dialog.cpp "#include \"ui_Dialog.h\"\n")
+file(WRITE ${WORK_DIR}/tests/model/tst_page.cpp "#include \"../common/TestRegistry.h\"\n")
 check_tree(FALSE "6 includes follow the rules")
 
 # Wrong: the model reaching into the main window, foundation into the model, and the model
@@ -39,6 +40,11 @@ file(APPEND ${WORK_DIR}/model/Page.cpp "#include \"mainwindow/MainWindow.h\"\n")
 check_tree(TRUE "model/Page.cpp: model may not include \"mainwindow/MainWindow.h\"")
 file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"package/EPubImporter.h\"\n")
 check_tree(TRUE "model/Page.cpp: model may not include \"package/EPubImporter.h\"")
+# A way around the table through the including file's own folder, at the start or midway.
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"../mainwindow/DontShowAgainDialog.h\"\n")
+check_tree(TRUE "model/Page.cpp: model may not include \"../mainwindow/DontShowAgainDialog.h\"")
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"model/../mainwindow/MainWindow.h\"\n")
+check_tree(TRUE "model/Page.cpp: model may not include \"model/../mainwindow/MainWindow.h\"")
 file(WRITE ${WORK_DIR}/model/Page.cpp "")
 file(WRITE ${WORK_DIR}/foundation/QFileUtils.cpp "  #  include \"model/Page.h\"\n")
 check_tree(TRUE "foundation/QFileUtils.cpp: foundation may not include \"model/Page.h\"")

@@ -11,7 +11,6 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/QDomUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
@@ -34,6 +33,7 @@
 #include <QEventLoop>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
 
@@ -65,6 +65,9 @@ ComicDesignView::ComicDesignView(QWidget* parent)
     : DesignView(parent)
     , m_ui(new Ui::ComicDesignView)
 {
+    // The page script notes what it would save once its page has settled, and answers
+    // without changing the page.
+    m_writesOnlyEdits = true;
     m_ui->setupUi(this);
     m_ui->wvDesignView->setLoadOptions(Velbin::Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES);
     m_richTextToolbar = new RichTextToolbar(this);
@@ -202,6 +205,8 @@ void ComicDesignView::setCurrentPage(Velbin::Page* page)
     if (page)
         connect(m_imageManager, &ImageManagerDock::imageReplaceFailed, page,
             &Velbin::Page::emitConsoleMessage);
+    if (page && page->getBook())
+        m_richTextToolbar->setImagesFolder(page->getBook()->getImagesPath());
 }
 
 void ComicDesignView::updateViewNTS()
@@ -213,19 +218,38 @@ void ComicDesignView::updateViewNTS()
 void ComicDesignView::updateWebView()
 {
     logger().info(QStringLiteral("Updating design webview with html content from current page"));
-    const QUrl url = QUrl::fromLocalFile(m_page->getHTMLPath());
-    const QString design = m_page->getDesignHTML();
+    Velbin::Page* page = m_page;
+    const QUrl url = QUrl::fromLocalFile(page->getHTMLPath());
+    // Both wait for off-screen loads in nested event loops, before the view is touched: when
+    // another page is chosen meanwhile, this load stops and that page is loaded after it.
+    const QString design = page->getDesignHTML();
+    if (m_page == page)
+        m_targetDialog->setPage(page);
+    if (m_page != page) {
+        logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
+                          .arg(url.toLocalFile()));
+        return;
+    }
+    if (design.isEmpty()) {
+        logger().warn(
+            QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
+                .arg(url.toLocalFile()));
+        return;
+    }
     m_ui->wvDesignView->setHtml(getDesignHtmlEmbeddedAsFrame(url), url);
     QWebFrame* frame = designFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
+    m_designUrl = QUrl();
+    m_loadStarted = true;
     frame->setContent(design.toUtf8());
-    m_targetDialog->setPage(m_page);
     setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
 }
 
 void ComicDesignView::addBridgeObject()
 {
+    if (!isDesignDocument(designFrame()))
+        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);
@@ -391,37 +415,24 @@ void ComicDesignView::saveToModelNTS()
     const QString html = getPageSpecificHTML();
     logger().debug(html);
     m_page->setEditedHTML(html);
+    // The page now holds what the script would save.
+    designFrame()->evaluateJavaScript(
+        QStringLiteral("if (typeof GView !== 'undefined') GView.noteSaved();"));
 }
 
-// Nothing calls this: the design tab tells a dirty view by itself.
+// Whether the page script would save another stylesheet or markup than the page held when it
+// was loaded or last saved. The script answers without changing the page; before its first
+// snapshot, and after a failed start, nothing can have been edited.
 bool ComicDesignView::isViewDirty()
 {
-    const QString model = m_page ? m_page->getCreatedStyleSheet() : QString();
-    const QString view = getPageSpecificCSS();
-    logger().debug(QStringLiteral("Model css: %1 View css: %2").arg(model, view));
-    if (model.isNull()) {
-        logger().debug(QStringLiteral("Model css is null, will show save confirmation dialog"));
-        return true;
-    }
-    if (model.simplified() != view.simplified()) {
-        logger().info(QStringLiteral(
-            "CSS not same in view and model. Save confirmation dialog will be shown"));
-        return true;
-    }
-    logger().debug(QStringLiteral("CSS same in model and view"));
-    const QString edited = m_page->getEditedHTML();
-    if (edited.isNull()) {
-        logger().debug(QStringLiteral("Edited Html NULL"));
-        return true;
-    }
-    const QString m = edited.simplified().remove(' ');
-    const QString v = getPageSpecificHTML().simplified().remove(' ');
-    logger().debug(QStringLiteral("Edited Html: %1 Current Html: %2").arg(m, v));
-    const bool dirty = !QDomUtils::isHTMLEqual(v, m);
-    if (dirty) {
-        logger().info(QStringLiteral("Page is dirty"));
-        logger().debug(m_page->getHTMLPath());
-    }
+    if (!m_page || !isViewReady())
+        return false;
+    const bool dirty = designFrame()
+                           ->evaluateJavaScript(
+                               QStringLiteral("typeof GView !== 'undefined' && GView.hasEdits();"))
+                           .toBool();
+    if (dirty)
+        logger().info(QStringLiteral("Page %1 holds edits").arg(m_page->getHTMLPath()));
     return dirty;
 }
 
@@ -486,6 +497,11 @@ void ComicDesignView::detectCurrentPageRegion()
     if (thread.isRunning())
         progress.exec();
     thread.wait();
+    if (thread.detectionRan()) {
+        // The page is made afresh from the panels found.
+        m_comicPage->markAsDirty();
+        m_comicPage->markBookDirty();
+    }
     if (!thread.detectionRan())
         emit m_comicPage->emitConsoleMessage(
             tr("Panels could not be detected: the page image could not be read."));
@@ -521,11 +537,16 @@ void ComicDesignView::saveAndRefresh()
         MangaViewUtils::updateViewOrientation(book->getBookMetadata().orientation);
 }
 
+void ComicDesignView::reloadInNewLanguage()
+{
+    if (m_page && !saveToModelAndUpdateView())
+        logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+}
+
 void ComicDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        if (m_page && !saveToModelAndUpdateView())
-            logger().warn(QStringLiteral("The page could not be reloaded in the new language"));
+        reloadForLanguageChange();
         m_ui->retranslateUi(this);
         m_comicToolBar->setWindowTitle(
             QCoreApplication::translate("ComicDesignView", "Comic Toolbar"));

@@ -60,6 +60,7 @@ public:
     QWebView* webView() const;
     ComicPageJSB* bridge() const { return m_bridge; }
     PanelManagerDock* panelManagerDock() const { return m_panelManagerDock; }
+    RichTextToolbar* richTextToolbar() const { return m_richTextToolbar; }
     PanelToolBar* panelToolBar() const { return m_panelToolBar; }
     ToolBarPlugin* comicToolBar() const { return m_comicToolBar; }
 
@@ -80,6 +81,7 @@ public slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void reloadInNewLanguage() override;
     virtual bool showNonWQPageWarning();
     virtual bool showPaneDetectionDoneWarning();
 

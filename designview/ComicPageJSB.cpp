@@ -8,8 +8,9 @@ ComicPageJSB::ComicPageJSB(QObject* parent)
 
 void ComicPageJSB::log(QString message, QString type)
 {
+    // The console shows rich text: what a script says is shown as it is, never as markup.
     if (type != QLatin1String("info"))
-        emit emitConsoleMessage(message);
+        emit emitConsoleMessage(message.toHtmlEscaped());
 }
 
 void ComicPageJSB::emitLoadingDone()

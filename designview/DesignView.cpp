@@ -2,14 +2,17 @@
 
 #include "designview/CSSEditingDialog.h"
 #include "foundation/Constants.h"
+#include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/WebMemory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 
 #include <QFileInfo>
 #include <QMap>
+#include <QPointer>
 #include <QRecursiveMutex>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -23,8 +26,16 @@ const QString DesignView::BORDER_IMAGE
 
 namespace {
 
-// Shared by every design view of the process: a load in one view refuses loads in all.
+// Shared by every design view of the process: a load in one view holds back loads in all.
 bool m_isViewlocked = false;
+
+// Views asked to load while another load ran, in the order asked: each loads the page that is
+// current for it once the running load has ended.
+QList<QPointer<DesignView>>& waitingViews()
+{
+    static QList<QPointer<DesignView>> views;
+    return views;
+}
 
 } // namespace
 
@@ -53,18 +64,43 @@ bool DesignView::isViewReady() const
 
 bool DesignView::updateView()
 {
-    if (m_isViewlocked)
+    if (m_isViewlocked) {
+        // A load of its own or of another view waits in a nested event loop: this one follows
+        // it, with whatever page is current by then.
+        if (!waitingViews().contains(this))
+            waitingViews().append(this);
+        logger().info(QStringLiteral("Another page is still loading; this view loads its page "
+                                     "once that load has ended"));
         return false;
+    }
     m_isViewlocked = true;
     bool loaded = false;
     {
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
+        m_loadStarted = false;
+        // What the pages left before hold is freed from time to time, and before this load
+        // when that has not happened for a while. Off-screen views leave this to the
+        // views on the screen.
+        if (m_page && isVisible())
+            Velbin::Utils::WebMemory::getInstance()->pageLeft();
         updateViewNTS();
-        loaded = m_page != nullptr;
+        loaded = m_page != nullptr && m_loadStarted;
+        m_pageLocale = LocalizationUtils::getCurrentLocale();
     }
     m_isViewlocked = false;
+    loadWaitingViews();
     return loaded;
+}
+
+void DesignView::loadWaitingViews()
+{
+    while (!waitingViews().isEmpty()) {
+        const QPointer<DesignView> view = waitingViews().takeFirst();
+        if (view && !view->updateView() && view->m_page)
+            logger().warn(QStringLiteral("A page that waited for another load could not be "
+                                         "loaded"));
+    }
 }
 
 bool DesignView::setPageAndUpdateView(Velbin::Page* page)
@@ -78,16 +114,61 @@ void DesignView::viewReady()
 {
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
+    m_savedStateTaken = false;
+    // The page script ends its start after it has reported: what the page holds is noted once
+    // that start is over.
+    if (m_notesSavedState)
+        QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
+    if (isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageShown();
     emit pageLoaded();
 }
 
 void DesignView::saveToModel()
 {
     QMutexLocker lock(m_viewMutex);
-    if (m_viewReady)
+    if (m_viewReady) {
+        // The page and its book are changed only by an edit the view holds.
+        const bool edited = m_page && isViewDirty();
+        if (!edited && m_writesOnlyEdits) {
+            logger().debug(QStringLiteral("The view holds no edit; its page is left as it is"));
+            return;
+        }
         saveToModelNTS();
-    else
+        if (edited) {
+            m_page->markAsDirty();
+            m_page->markBookDirty();
+        }
+        m_savedStateTaken = false;
+        takeSavedState();
+    } else {
         logger().debug(QStringLiteral("Not saving as view is still not ready for use"));
+    }
+}
+
+void DesignView::takeSavedState()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_notesSavedState || !m_viewReady || m_savedStateTaken)
+        return;
+    m_savedStyleSheet = getPageSpecificCSS();
+    m_savedMarkup = getPageSpecificHTML();
+    m_savedStateTaken = true;
+}
+
+bool DesignView::differsFromLastSave()
+{
+    QMutexLocker lock(m_viewMutex);
+    if (!m_notesSavedState || !m_viewReady || !m_page)
+        return false;
+    if (!m_savedStateTaken) {
+        // The page has just started: nothing can have been edited yet.
+        takeSavedState();
+        return false;
+    }
+    const QString styleSheet = getPageSpecificCSS();
+    const QString markup = getPageSpecificHTML();
+    return styleSheet != m_savedStyleSheet || markup != m_savedMarkup;
 }
 
 bool DesignView::saveToModelAndUpdateView()
@@ -123,6 +204,18 @@ QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
     return StringUtils::replaceContents(frameTemplate, placeholders);
 }
 
+bool DesignView::isDesignDocument(QWebFrame* frame) const
+{
+    const QUrl requested = frame->requestedUrl();
+    const bool given = requested == m_designUrl
+        || (m_designUrl.isEmpty()
+            && (requested.isEmpty() || requested == QUrl(QStringLiteral("about:blank"))));
+    if (!given)
+        logger().warn(QStringLiteral("The design frame opened %1 by itself; it gets no bridge")
+                          .arg(requested.toString()));
+    return given;
+}
+
 QWebFrame* DesignView::getDesignHtmlFrame(QWebView* view)
 {
     QWebFrame* mainFrame = view->page()->mainFrame();
@@ -144,14 +237,47 @@ void DesignView::showCSSEditingDialog()
         m_page->getBook() ? m_page->getBook()->getBookFolder() : QString());
     connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
         &DesignView::pageSpecificCSSModified);
+    // The page takes the edited stylesheet as it is: the view still carries the styles from
+    // before, some as inline styles of styled words, which a save would write back over the
+    // edited rules.
+    QPointer<Velbin::Page> page = m_page;
+    connect(dialog, &CSSEditingDialog::pageSpecificCSSModified, this,
+        [page](const QString& styleSheet) {
+            if (!page || styleSheet.simplified() == page->getCreatedStyleSheet().simplified())
+                return;
+            page->setCreatedStyleSheet(styleSheet);
+            page->markBookDirty();
+        });
     connect(dialog, &QDialog::finished, this, &DesignView::cssEditingDialogClosed);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
     dialog->show();
     dialog->raise();
 }
 
+void DesignView::reloadForLanguageChange()
+{
+    if (m_languageReloadQueued)
+        return;
+    m_languageReloadQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_languageReloadQueued = false;
+            if (m_page && m_pageLocale != LocalizationUtils::getCurrentLocale())
+                reloadInNewLanguage();
+        },
+        Qt::QueuedConnection);
+}
+
+void DesignView::reloadInNewLanguage()
+{
+    saveToModelAndUpdateView();
+}
+
 void DesignView::cssEditingDialogClosed(int result)
 {
+    // The view was saved when the dialog opened, and the dialog kept it from being edited
+    // since: loading the page again shows it with the edited stylesheets.
     if (result == QDialog::Accepted)
-        saveToModelAndUpdateView();
+        updateView();
 }

@@ -46,14 +46,22 @@ public:
 
     Velbin::Page* getCurrentPage() const { return m_page; }
     bool isViewReady() const;
+    // Whether the last load of the view was started: false after a load without a page, or
+    // one whose page could not be made into design markup.
+    bool isLoadStarted() const { return m_loadStarted; }
 
-    // Loads the current page. False when nothing was loaded: no page, or a load of any design
-    // view of the process is already running (the ready flag then keeps its value).
+    // Loads the current page. False when nothing was loaded now: no page, the view's own load
+    // failed, or a load of a design view of the process is already running, which happens
+    // while that load waits in a nested event loop. In the last case the ready flag keeps its
+    // value and the view loads the page that is current for it once the running load has
+    // ended, so that the last page chosen is the one shown.
     bool updateView();
     bool setPageAndUpdateView(Velbin::Page* page);
     // The page script has started: the view is ready and pageLoaded() is emitted.
     void viewReady();
-    // Writes the view into the page when it is ready; otherwise nothing.
+    // Writes the view into the page when it is ready; otherwise nothing. The page and its book
+    // are marked changed when the view held an edit; a view that writes only edits leaves an
+    // unedited page alone.
     void saveToModel();
     bool saveToModelAndUpdateView();
 
@@ -75,9 +83,47 @@ public slots:
     void cssEditingDialogClosed(int result);
 
 protected:
+    // After a language change: saves the view into its page and loads it again, so that the
+    // page script starts in the new language. Runs on the next turn of the event loop, when the
+    // change has reached every widget (a load must not rebuild them meanwhile), and only when
+    // the page was loaded in another language.
+    void reloadForLanguageChange();
+    // What the reload does; a view that logs its failure overrides it.
+    virtual void reloadInNewLanguage();
+    // Whether the page script would now save another stylesheet or markup than the page holds:
+    // than it gave once its page had started, or than was last saved into the page. A view
+    // that is not ready holds no edits. Only a view that notes what it saves can tell.
+    bool differsFromLastSave();
+
     Velbin::Page* m_page = nullptr;
     QRecursiveMutex* m_viewMutex;
     bool m_viewReady = false;
+    // Set by updateViewNTS() once it has given the web view the page's design markup.
+    bool m_loadStarted = false;
+    // The address the view gave the design frame's content with (empty: none).
+    QUrl m_designUrl;
+    // Set by a view whose page script may be asked for what it would save at any time, without
+    // changing the page: the view then notes what it saves (see differsFromLastSave()).
+    bool m_notesSavedState = false;
+    // Set by a view that tells from its first moment of editing whether it holds an edit: an
+    // unedited view is not written into its page, which keeps its markup as it was loaded.
+    bool m_writesOnlyEdits = false;
+
+    // Whether the frame is starting the document that the view gave it, rather than one its
+    // page went to by itself: only that document gets the view's bridges.
+    bool isDesignDocument(QWebFrame* frame) const;
+
+private:
+    static void loadWaitingViews();
+    // Notes what the page script would save now as what the page holds.
+    void takeSavedState();
+
+    bool m_languageReloadQueued = false;
+    // The interface language the shown page was loaded in.
+    QString m_pageLocale;
+    QString m_savedStyleSheet;
+    QString m_savedMarkup;
+    bool m_savedStateTaken = false;
 };
 
 #endif

@@ -74,7 +74,7 @@ bool DesignViewTab::isViewDirty()
 {
     if (m_designView && m_designView->getCurrentPage()) {
         logger().info(QStringLiteral("Going to current view"));
-        return true;
+        return m_designView->isViewDirty();
     }
     logger().info(QStringLiteral("No page open."));
     return false;

@@ -20,7 +20,7 @@ public:
     void saveAndReloadPage(Velbin::Page* page) override;
     void clearUI() override;
     QList<PluginWidget*> getPlugInWidgets() override;
-    // True while a page is shown, edited or not: the view is not asked.
+    // Whether the view holds edits that are not in its page.
     bool isViewDirty() override;
 
     DesignView* getDesignView() const { return m_designView; }

@@ -21,8 +21,8 @@
 #include "model/Page.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
-#include "services/MetricManager.h"
 #include "services/MetricsBridge.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
 #include <QAction>
@@ -47,6 +47,8 @@ const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontsho
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
+    // The page script's stylesheet and body calls leave the page as they found it.
+    m_notesSavedState = true;
     buildForm();
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
@@ -182,7 +184,10 @@ void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
     m_textOnlyMenu = new QMenu(this);
     m_textOnlyMenu->addAction(actionDeleteTextOnly);
     m_textOnlyMenu->addAction(actionAttachPopup);
-    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr);
+    // Queued: the menu is closed and its own event loop has ended before the detection
+    // starts and opens its dialogs.
+    connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr,
+        Qt::QueuedConnection);
     m_contextMenuMapper = new QSignalMapper(this);
     const QList<QAction*> coded = { actionAddPopupWithText, actionAddPopupWithTapTarget,
         actionDeletePopupOnly, actionDeletePopupWithText, actionDeletePopupWithTapTarget,
@@ -225,7 +230,7 @@ QList<PluginWidget*> KidsBookDesignView::getPlugInWidgets()
 
 bool KidsBookDesignView::isViewDirty()
 {
-    return false;
+    return differsFromLastSave();
 }
 
 void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
@@ -239,19 +244,25 @@ void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
 void KidsBookDesignView::updateViewNTS()
 {
     m_loadStarted = false;
-    if (!m_currentPage)
+    Velbin::Page* page = m_currentPage;
+    if (!page)
         return;
-    const QUrl pageUrl = QUrl::fromLocalFile(m_currentPage->getHTMLPath());
-    const QString design = m_currentPage->getDesignHTML();
+    const QUrl pageUrl = QUrl::fromLocalFile(page->getHTMLPath());
+    const QString design = page->getDesignHTML();
+    // The markup is made in a nested event loop, where another page may have been chosen:
+    // that one is loaded once this load ends.
+    if (m_currentPage != page) {
+        logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
+                          .arg(pageUrl.toLocalFile()));
+        return;
+    }
     if (design.isEmpty()) {
         logger().warn(
             QStringLiteral("The page %1 has no design markup; the view keeps what it shows")
-                .arg(m_currentPage->getHTMLPath()));
+                .arg(page->getHTMLPath()));
         return;
     }
-    auto* manager = Velbin::Metrics::MetricManager::getInstance();
-    Velbin::Metrics::ProfilerScope* scope
-        = manager->scopeStart(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
+    Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
     m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
     QWebElement body = m_webView->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
     body.setAttribute(QStringLiteral("onmousedown"),
@@ -261,12 +272,15 @@ void KidsBookDesignView::updateViewNTS()
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
+    m_designUrl = pageUrl;
     frame->setContent(design.toUtf8(), QString(), pageUrl);
-    manager->scopeEnd(scope);
+    timer.commit();
 }
 
 void KidsBookDesignView::addBridgeObject()
 {
+    if (!isDesignDocument(designFrame()))
+        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);
@@ -496,14 +510,22 @@ bool KidsBookDesignView::confirmAdditionOfTextPopup()
 
 void KidsBookDesignView::ocr()
 {
+    double zoom = getZoomValue();
+    if (zoom <= 0) {
+        // The zoom box reads no level while the author is typing one; the page is still
+        // shown at the view's own zoom.
+        zoom = m_webView->zoomFactor() > 0 ? m_webView->zoomFactor() : 1.0;
+        logger().info(
+            QStringLiteral("The zoom box reads no level; text detection uses %1").arg(zoom));
+    }
     TextDetection::detect(
-        designFrame(), qobject_cast<Velbin::KidsBookPage*>(m_currentPage), getZoomValue(), this);
+        designFrame(), qobject_cast<Velbin::KidsBookPage*>(m_currentPage), zoom, this);
 }
 
 void KidsBookDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         retranslateForm();
         retranslate();
     }

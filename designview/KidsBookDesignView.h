@@ -67,8 +67,6 @@ public:
     PropertiesBridge* getPropertiesBridge() const { return m_propertiesBridge; }
     ZoomToolbar* getZoomToolbar() const { return m_zoomToolbar; }
     bool isContextMenuIgnored() const { return m_ignoreContextMenu; }
-    // Whether the last load of a page started: false for a page without design markup.
-    bool isLoadStarted() const { return m_loadStarted; }
     // The menu a context-menu request would show for the page script's current element
     // type; null for none. Decides the visibility of the text-detection entry.
     QMenu* contextMenuFor(int elementType);
@@ -92,8 +90,6 @@ protected slots:
 protected:
     void changeEvent(QEvent* event) override;
     void retranslate();
-
-    bool m_loadStarted = false;
 
 private:
     void buildForm();

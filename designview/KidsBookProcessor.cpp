@@ -12,7 +12,11 @@ KidsBookProcessor::Factory& factory()
 
 KidsBookProcessor::KidsBookProcessor(QWidget* parent)
     : KidsBookDesignView(parent)
-{ }
+{
+    // The book model runs its own page scripts here and saves at once: nobody asks whether
+    // this view holds edits.
+    m_notesSavedState = false;
+}
 
 KidsBookProcessor::~KidsBookProcessor() = default;
 

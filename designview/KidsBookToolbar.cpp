@@ -12,14 +12,23 @@
 #include <QToolButton>
 
 namespace {
-QToolButton* addButton(QWidget* parent, const QString& icon, const QKeySequence& shortcut)
+const QKeySequence ADD_TEXT_KEYS(Qt::CTRL | Qt::Key_T);
+const QKeySequence ADD_POPUP_KEYS(Qt::CTRL | Qt::Key_U);
+
+QToolButton* addButton(QWidget* parent, const QString& icon)
 {
     auto* button = new QToolButton(parent);
     button->setIcon(QIcon(icon));
     button->setIconSize(QSize(24, 24));
     button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    button->setShortcut(shortcut);
     return button;
+}
+
+// A button's new text replaces its shortcut by the text's mnemonic, so the keys follow it.
+void setText(QToolButton* button, const QString& text, const QKeySequence& keys)
+{
+    button->setText(text);
+    button->setShortcut(keys);
 }
 
 QAction* alignment(const QString& icon, const QString& text, QObject* parent)
@@ -33,10 +42,8 @@ QAction* alignment(const QString& icon, const QString& text, QObject* parent)
 KidsBookToolbar::KidsBookToolbar(QWidget* parent)
     : RichTextToolbar(parent, false)
 {
-    m_addText = addButton(
-        this, QStringLiteral(":/icon/icons/add_text_icon.png"), QKeySequence(Qt::CTRL | Qt::Key_T));
-    m_addPopup = addButton(this, QStringLiteral(":/icon/icons/add_popup_icon.png"),
-        QKeySequence(Qt::CTRL | Qt::Key_U));
+    m_addText = addButton(this, QStringLiteral(":/icon/icons/add_text_icon.png"));
+    m_addPopup = addButton(this, QStringLiteral(":/icon/icons/add_popup_icon.png"));
     m_alignGroup = new QActionGroup(this);
     m_alignGroup->setExclusive(true);
     m_alignCenter = alignment(
@@ -128,9 +135,9 @@ void KidsBookToolbar::retranslateUi()
 {
     RichTextToolbar::retranslateUi();
     setWindowTitle(tr("Text"));
-    m_addText->setText(tr("Add Text"));
+    setText(m_addText, tr("Add Text"), ADD_TEXT_KEYS);
     m_addText->setToolTip(tr("Add text to page"));
-    m_addPopup->setText(tr("Add Pop-Up"));
+    setText(m_addPopup, tr("Add Pop-Up"), ADD_POPUP_KEYS);
     m_addPopup->setToolTip(tr("Add pop-up to page"));
     m_alignLeft->setToolTip(tr("Align left"));
     m_alignCenter->setToolTip(tr("Align center"));

@@ -6,6 +6,7 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQNetworkAccessManager.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
 #include "model/FixedLayoutBook.h"
@@ -43,6 +44,9 @@ MangaDesignView::MangaDesignView(QWidget* parent)
     m_webView->setMinimumSize(0, 200);
     m_webView->setAcceptDrops(false);
     layout->addWidget(m_webView);
+    // The template shows the book's pages in frames by their address: without their scripts.
+    if (auto* page = qobject_cast<WQQWebPage*>(m_webView->page()))
+        page->setFramesShowPagesWithoutScripts(true);
 
     setUpToolbar();
     setUpDesignView();
@@ -111,6 +115,7 @@ void MangaDesignView::updateViewNTS()
     m_webView->page()->mainFrame()->setHtml(
         MangaViewUtils::getDesignHtmlEmbeddedAsFrame(QLatin1String(TEMPLATE)),
         QUrl::fromLocalFile(m_page->getHTMLPath()));
+    m_loadStarted = true;
 }
 
 void MangaDesignView::setCurrentPage(Velbin::Page* page)
@@ -164,7 +169,7 @@ void MangaDesignView::saveAndRefresh()
 void MangaDesignView::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
-        saveToModelAndUpdateView();
+        reloadForLanguageChange();
         setWindowTitle(QCoreApplication::translate("MangaDesignView", "Frame"));
         m_toolBar->setWindowTitle(tr("Manga Toolbar"));
     }

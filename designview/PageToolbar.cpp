@@ -10,6 +10,7 @@
 #include <QIntValidator>
 #include <QLabel>
 #include <QLineEdit>
+#include <QSignalBlocker>
 
 WQ_DECLARE_LOGGER("PageToolbar")
 
@@ -103,6 +104,14 @@ void PageToolbar::clearAndDisable()
     m_pageProperty->setEnabled(false);
     m_pageName->clear();
     m_pageNumber->clear();
+    showProperties(0);
+}
+
+void PageToolbar::showProperties(int properties)
+{
+    // Showing a page is no edit of it: only the author's choice in the box is sent.
+    const QSignalBlocker blocker(m_pageProperty);
+    m_pageProperty->setCurrentIndex(entryForProperties(properties));
 }
 
 void PageToolbar::changePageName()
@@ -144,9 +153,9 @@ void PageToolbar::updatePageSelection()
         m_pageNumber->setText(QString::number(page->getPageNum() + 1));
         if (page->getBook()->getBookMetadata().orientation == Velbin::ORIENTATION_NONE) {
             m_pageProperty->setEnabled(true);
-            m_pageProperty->setCurrentIndex(entryForProperties(page->pageProperties));
+            showProperties(page->pageProperties);
         } else {
-            m_pageProperty->setCurrentIndex(0);
+            showProperties(0);
             m_pageProperty->setEnabled(false);
         }
         return;

@@ -38,6 +38,7 @@ private slots:
 
 private:
     void retranslate();
+    void showProperties(int properties);
 
     QLabel* m_pageLabel;
     QLabel* m_nameLabel;

@@ -2,9 +2,12 @@
 
 #include "designview/MangaViewUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
+#include "foundation/WebMemory.h"
 #include "model/BookUtils.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -34,6 +37,9 @@ PreviewTab::PreviewTab(QWidget* container)
         m_previewView->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
     else
         m_previewView->setContextMenuPolicy(Qt::CustomContextMenu);
+    // A manga page is shown in frames by its address: without its scripts.
+    if (auto* page = qobject_cast<WQQWebPage*>(m_previewView->page()))
+        page->setFramesShowPagesWithoutScripts(true);
     connect(m_previewView, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
 }
 
@@ -71,11 +77,17 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
     Velbin::Metrics::MetricManager::getInstance()->updateCounter(
         &Velbin::Metrics::CounterMetric::PREVIEW_HTML);
     m_previewPage = page;
+    // Each preview is a page with its own scripts: what the ones before left is freed as
+    // for the design views.
+    if (m_previewView->isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageLeft();
     if (page->getBook()->getType() == Velbin::MANGA_BOOK) {
         loadMangaTemplate();
         return;
     }
-    m_previewView->setHtml(page->getEditedHTML(), QUrl::fromLocalFile(page->getHTMLPath()));
+    // The preview runs the program's preview script: the page's own scripts never run.
+    m_previewView->setHtml(Velbin::QWebUtils::withoutPageScripts(page->getEditedHTML()),
+        QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void PreviewTab::loadMangaTemplate()
@@ -99,6 +111,8 @@ void PreviewTab::previewContentLoaded()
     QWebFrame* frame = m_previewView->page()->mainFrame();
     for (const QString& script : Velbin::ScriptUtils::getScriptList(PREVIEW_SCRIPT, QStringList()))
         frame->evaluateJavaScript(QFileUtils::getContents(script) + QStringLiteral(" null;"));
+    if (m_previewView->isVisible())
+        Velbin::Utils::WebMemory::getInstance()->pageShown();
 }
 
 void PreviewTab::nextPaneView()

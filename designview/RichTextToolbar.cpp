@@ -2,7 +2,9 @@
 
 #include "designview/FontSizeController.h"
 #include "designview/RichtextBridge.h"
+#include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
 
@@ -16,10 +18,13 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSignalMapper>
 #include <QUrl>
 
 #include <algorithm>
+
+WQ_DECLARE_LOGGER("RichTextToolbar")
 
 const QStringList RichTextToolbar::defaultFontList = { QStringLiteral("Georgia") };
 
@@ -238,8 +243,10 @@ void RichTextToolbar::actionHandler(int action)
         const QString path = getImagePath();
         if (path.isEmpty())
             return;
+        // Encoded once: the file URL's text is put together from its decoded path.
         values.insert(QStringLiteral("imagesrc"),
-            QFileUtils::toSafePercentEncodedPath(QUrl::fromLocalFile(path).toString()));
+            QFileUtils::toSafePercentEncodedPath(
+                QStringLiteral("file://") + QUrl::fromLocalFile(path).path(QUrl::FullyDecoded)));
         const QImage image = Velbin::ImageUtils::getContentSpecificQImage(path);
         values.insert(
             QStringLiteral("width"), QString::number(image.width()) + QStringLiteral("px"));
@@ -345,12 +352,19 @@ QString RichTextToolbar::getImagePath()
     if (chosen.isEmpty())
         return QString();
     const QString imagesPath = m_imagesFolder;
-    if (imagesPath.isEmpty())
-        return QString();
     const QFileInfo info(chosen);
-    if (info.absolutePath() == QDir(imagesPath).absolutePath())
-        return chosen;
-    const QString target
-        = QFileUtils::getFileName(imagesPath, info.completeBaseName(), info.suffix());
-    return QFile::copy(chosen, target) ? target : QString();
+    if (!imagesPath.isEmpty()) {
+        if (info.absolutePath() == QDir(imagesPath).absolutePath())
+            return chosen;
+        const QString target
+            = QFileUtils::getFileName(imagesPath, info.completeBaseName(), info.suffix());
+        if (QFile::copy(chosen, target))
+            return target;
+    }
+    logger().warn(QStringLiteral("Could not copy %1 into the book's image folder \"%2\"")
+                      .arg(chosen, imagesPath));
+    QMessageBox::warning(this, Velbin::APP_LONG_NAME,
+        tr("The image %1 could not be copied into the book, so it was not inserted.")
+            .arg(info.fileName()));
+    return QString();
 }

@@ -52,6 +52,7 @@ public:
     void updateRelativeFontSize(int step);
     // The open book's page-image folder, where chosen images are copied.
     void setImagesFolder(const QString& folder) { m_imagesFolder = folder; }
+    QString imagesFolder() const { return m_imagesFolder; }
 
     QComboBox* fontFamilyBox() const { return m_fontFamily; }
     FontSizeController* fontSizeController() const { return m_fontSize; }
@@ -60,6 +61,7 @@ public:
     QAction* boldAction() const { return m_bold; }
     QAction* italicAction() const { return m_italic; }
     QAction* underlineAction() const { return m_underline; }
+    QAction* insertImageAction() const { return m_insertImage; }
     QColor currentColor() const { return m_currentColor; }
 
 signals:

@@ -12,7 +12,8 @@ RichtextBridge::RichtextBridge(QObject* parent)
 QString RichtextBridge::getRelativizedPath(const QString& basePath, const QString& sourcePath)
 {
     const QString base = QUrl(basePath).toLocalFile();
-    const QString source = QUrl(QUrl::fromPercentEncoding(sourcePath.toUtf8())).toLocalFile();
+    // Decoded once, by the address itself: a file name may hold "#" or "%".
+    const QString source = QUrl(sourcePath).toLocalFile();
     const QString relative = QFileUtils::getRelativizedPath(base, source);
     // The page folder's siblings are the book's own folders; anything further out is not
     // part of the book and is never written into it.

@@ -93,8 +93,11 @@ void TargetDefinitionDialog::setPage(Velbin::Page* page)
     }
     const QUrl baseUrl = QUrl::fromLocalFile(page->getHTMLPath());
     Velbin::Utils::WQQWebView offScreen(nullptr, Velbin::Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
+    // The dialog runs its own script only: the page's are taken out before it is shown.
+    offScreen.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     loadAndWait(&offScreen, markup, baseUrl);
     QWebElement document = offScreen.page()->mainFrame()->documentElement();
+    Velbin::QWebUtils::removePageScripts(document);
     injectDesignJs(document);
     loadAndWait(m_ui->webView, document.toOuterXml(), baseUrl);
 }

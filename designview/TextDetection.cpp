@@ -1,17 +1,22 @@
 #include "designview/TextDetection.h"
 
 #include "designview/TextDetectionResults.h"
-#include "designview/TextRecognizer.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "mainwindow/BusyRunner.h"
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
+#include "package/TextRecognizer.h"
 
 #include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPointer>
+#include <QThread>
 #include <QWebElement>
 #include <QWebFrame>
+
+#include <memory>
 
 WQ_DECLARE_LOGGER("TextDetection")
 
@@ -43,6 +48,13 @@ QImage TextDetection::compose(
             image.scaled(target.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
     }
     return canvas;
+}
+
+QWebElement TextDetection::popupOf(const QWebElement& target)
+{
+    // The content element sits in its anchor, the anchor in the tap target's container, and
+    // the pop-up follows the container.
+    return target.isNull() ? QWebElement() : target.parent().parent().nextSibling();
 }
 
 QImage TextDetection::grey(const QImage& region)
@@ -85,28 +97,53 @@ bool TextDetection::detect(
               .toString();
     const QWebElement target
         = elementId.isEmpty() ? QWebElement() : document.findFirst(QLatin1Char('#') + elementId);
-    const QWebElement popup = target.parent().parent().nextSibling();
-    if (target.isNull() || popup.isNull()) {
+    if (target.isNull() || popupOf(target).isNull()) {
         logger().warn(QStringLiteral("No tap target to detect text in"));
         return false;
     }
 
-    const QImage canvas = compose(artworks, designFrame->geometry().size(), zoom);
-    const QImage region = canvas.copy(toArtwork(target.geometry(), zoom));
-    logger().info(QStringLiteral("Detecting text in a region of %1 x %2 pixels")
-                      .arg(region.width())
-                      .arg(region.height()));
-    const TextRecognizer::Result result = TextRecognizer::recognize(canvas, region, grey(region));
-    if (result.outcome != TextRecognizer::RECOGNIZED) {
-        QMessageBox::warning(parent, Velbin::APP_LONG_NAME, result.text);
+    const QSize frameSize = designFrame->geometry().size();
+    const QRect targetRect = toArtwork(target.geometry(), zoom);
+    Velbin::TextRecognizer recognizer;
+    Velbin::TextRecognizer::Result result;
+    // Reading the artwork files and drawing them is slow too: all of it runs on the worker.
+    std::unique_ptr<QThread> worker(QThread::create([&] {
+        const QImage canvas = compose(artworks, frameSize, zoom);
+        const QImage region = canvas.copy(targetRect);
+        logger().info(QStringLiteral("Detecting text in a region of %1 x %2 pixels")
+                          .arg(region.width())
+                          .arg(region.height()));
+        result = recognizer.recognize(canvas, region, grey(region));
+    }));
+    // The wait turns the event loop: the view, its frame and its page may change or go
+    // meanwhile. The dialogs belong to the view's window, which outlives them.
+    const QPointer<QWebFrame> frame(designFrame);
+    QWidget* owner = parent ? parent->window() : nullptr;
+    auto busy = BusyRunner::dialog(tr("Detecting text in the tap target's area..."), owner);
+    const bool cancelled
+        = BusyRunner::run(worker.get(), busy.get(), [&recognizer] { recognizer.cancel(); });
+    busy.reset();
+    if (cancelled || result.outcome == Velbin::TextRecognizer::CANCELLED)
+        return false;
+    if (result.outcome != Velbin::TextRecognizer::RECOGNIZED) {
+        QMessageBox box(
+            QMessageBox::Warning, Velbin::APP_LONG_NAME, result.text, QMessageBox::Ok, owner);
+        // The recogniser's own words may be part of the text.
+        box.setTextFormat(Qt::PlainText);
+        box.exec();
         return false;
     }
 
-    TextDetectionResults dialog(TextDetectionResults::filterLines(result.text), parent);
+    TextDetectionResults dialog(TextDetectionResults::filterLines(result.text), owner);
     dialog.setWindowModality(Qt::ApplicationModal);
-    if (dialog.exec() != QDialog::Accepted)
+    if (dialog.exec() != QDialog::Accepted || !frame)
         return false;
-    QWebElement changed = popup;
-    changed.setPlainText(dialog.text());
+    // Found again: the page may have been shown anew while the author read.
+    QWebElement popup = popupOf(frame->documentElement().findFirst(QLatin1Char('#') + elementId));
+    if (popup.isNull()) {
+        logger().warn(QStringLiteral("The tap target is gone; the detected text is not used"));
+        return false;
+    }
+    popup.setPlainText(dialog.text());
     return true;
 }

@@ -1,11 +1,13 @@
 #ifndef STORIOLA_DESIGNVIEW_TEXTDETECTION_H
 #define STORIOLA_DESIGNVIEW_TEXTDETECTION_H
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QList>
 #include <QRect>
 #include <QString>
 
+class QWebElement;
 class QWebFrame;
 class QWidget;
 
@@ -18,6 +20,8 @@ class KidsBookPage;
 // which then becomes the tap target's pop-up text.
 class TextDetection
 {
+    Q_DECLARE_TR_FUNCTIONS(TextDetection)
+
 public:
     // One artwork image and the view rectangle its element takes in the design frame.
     struct Artwork
@@ -31,12 +35,15 @@ public:
     // The design frame's artwork drawn as the frame shows it: a white canvas of the frame's
     // artwork size with each image scaled (aspect ratio ignored, no smoothing) onto its rect.
     static QImage compose(const QList<Artwork>& artworks, const QSize& frameViewSize, double zoom);
+    // The pop-up element of a tap target's content element; null for none.
+    static QWebElement popupOf(const QWebElement& target);
     // The rectangle of the image in grey, g = (11·red + 16·green + 5·blue) >> 5.
     static QImage grey(const QImage& region);
 
-    // The whole run for the current edit element of the design frame, a tap target. Tells the
-    // author about a failure; the pop-up changes only when the author accepts the text.
-    // True when the pop-up was changed.
+    // The whole run for the current edit element of the design frame, a tap target: the
+    // recogniser works on a worker under a busy dialog whose Cancel stops it. Tells the
+    // author about a failure (a cancel needs no word); the pop-up changes only when the
+    // author accepts the text. True when the pop-up was changed.
     static bool detect(
         QWebFrame* designFrame, Velbin::KidsBookPage* page, double zoom, QWidget* parent);
 };

@@ -1,12 +1,16 @@
 #include "foundation/CSSUtils.h"
 
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QUrl>
 
 WQ_DECLARE_LOGGER("CSSUtils")
 
@@ -97,6 +101,52 @@ QString familyOf(const QString& block)
     QString family = block.mid(colon + 1, end - colon - 1);
     family.remove(QLatin1Char('"'));
     return family;
+}
+
+// The value of every url() of the text, between its quotes when it has them, with where it
+// stands in the text.
+struct UrlValue
+{
+    int start = 0;
+    int length = 0;
+    QString value;
+};
+
+QList<UrlValue> urlValues(const QString& css)
+{
+    static const QRegularExpression pattern(
+        QStringLiteral("url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\"')\\s]*))\\s*\\)"),
+        QRegularExpression::CaseInsensitiveOption);
+    QList<UrlValue> values;
+    QRegularExpressionMatchIterator matches = pattern.globalMatch(css);
+    while (matches.hasNext()) {
+        const QRegularExpressionMatch match = matches.next();
+        for (int group = 1; group <= 3; ++group) {
+            if (match.capturedStart(group) >= 0) {
+                values << UrlValue { match.capturedStart(group), match.capturedLength(group),
+                    match.captured(group) };
+                break;
+            }
+        }
+    }
+    return values;
+}
+
+bool isRelative(const QString& value)
+{
+    return QUrl(value).scheme().isEmpty() && !value.startsWith(QLatin1Char('/'));
+}
+
+// The local file a url() value names, a relative one resolved against the folder; a null
+// string for another scheme.
+QString localFile(const QString& value, const QString& folder)
+{
+    if (value.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
+        return QUrl(value).toLocalFile();
+    if (!QUrl(value).scheme().isEmpty())
+        return QString();
+    const QString path = QUrl::fromPercentEncoding(value.toUtf8());
+    return QDir::cleanPath(isRelative(value) ? QDir(folder).absoluteFilePath(path) : path);
 }
 
 } // namespace
@@ -199,4 +249,33 @@ void CSSUtils::setSelectedRule(QString* css, const QString& selector, const QStr
     }
     result += css->midRef(copied);
     *css = result;
+}
+
+QString CSSUtils::rebaseUrls(const QString& css, const QString& fromFolder, const QString& toFolder,
+    const QString& bookFolder, QStringList* outside)
+{
+    const QString from = PathUtils::canonicalPath(QDir(fromFolder).absolutePath());
+    const QString to = PathUtils::canonicalPath(QDir(toFolder).absolutePath());
+    QString result = css;
+    const QList<UrlValue> values = urlValues(css);
+    // From the end, so that the places of the values not yet replaced stay where they were.
+    for (auto url = values.crbegin(); url != values.crend(); ++url) {
+        const QString value = url->value.trimmed();
+        if (value.isEmpty() || value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
+            continue;
+        const QString file = localFile(value, fromFolder);
+        const QString inside
+            = file.isEmpty() ? QString() : PathUtils::pathInsideFolder(bookFolder, file);
+        if (inside.isNull()) {
+            if (outside)
+                outside->prepend(value);
+            continue;
+        }
+        if (isRelative(value) && from == to)
+            continue;
+        const QString rebased = QFileUtils::toSafePercentEncodedPath(
+            QDir(to).relativeFilePath(PathUtils::canonicalPath(inside)));
+        result.replace(url->start, url->length, rebased);
+    }
+    return result;
 }

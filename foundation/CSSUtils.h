@@ -22,6 +22,13 @@ public:
     // Replaces every rule that the selector (a regular expression) starts by
     // "selector { declarations }", or appends that rule when there is none.
     static void setSelectedRule(QString* css, const QString& selector, const QString& declarations);
+    // The text with the url()s that name a file inside the book folder written relative to
+    // toFolder, percent-encoded: file URLs, absolute paths, and paths relative to fromFolder
+    // (left as they are when both folders are the same). Every other url() is kept as it is
+    // and, unless it is a data URL, listed in outside: a file outside the book, a web or
+    // resource address.
+    static QString rebaseUrls(const QString& css, const QString& fromFolder,
+        const QString& toFolder, const QString& bookFolder, QStringList* outside = nullptr);
 
     static const QString FONT_FACE;
     static const QString FONT_FAMILY;

@@ -95,9 +95,11 @@ extern const QString WQ_METADATA_LAYOUT_TYPE;
 extern const QString WQ_METADATA_START_SIDE;
 } // namespace OPFMetadata
 
-// Language code to English language name.
+// Language code to English language name. The names are source texts of the translation
+// context WQ_LANG_CONTEXT, in which the language lists show them.
 QMap<QString, QString> wqLangMapValues();
 extern const QMap<QString, QString> WQ_LANG_MAP;
+extern const char* const WQ_LANG_CONTEXT;
 
 // Built-in window layouts per book kind and the keys of the stored ones (group "Layout").
 extern const QByteArray DEFAULT_COMIC_LAYOUT_GEOMETRY;

@@ -3,11 +3,16 @@
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPainter>
+#include <QSaveFile>
 #include <QSize>
 
 #include <climits>
@@ -94,13 +99,29 @@ bool isBmpComplete(const QByteArray& bytes)
     return height <= (size - offset) / rowBytes;
 }
 
+QMutex s_observerMutex;
+ImageUtils::DecodeObserver s_decodeObserver;
+
+// Every decoding of pixels passes here.
+QImage decode(QImageReader& reader)
+{
+    ImageUtils::DecodeObserver observer;
+    {
+        QMutexLocker locker(&s_observerMutex);
+        observer = s_decodeObserver;
+    }
+    if (observer)
+        observer(reader.fileName());
+    return reader.read();
+}
+
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize())
 {
     QImageReader reader(absolutePath);
     reader.setDecideFormatFromContent(true);
     if (scaledSize.isValid())
         reader.setScaledSize(scaledSize);
-    return reader.read();
+    return decode(reader);
 }
 
 // Rounds halves up; a very thin image keeps at least one pixel across.
@@ -154,22 +175,28 @@ QString ImageUtils::getOutputImageFormat(const QString& fileName)
 
 QString ImageUtils::getSupportedInputImageFormatFilter()
 {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate(
+        "Velbin::ImageUtils", "Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)");
 }
 
 QString ImageUtils::getCoverImageFilterForKidsBook()
 {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp *.pdf)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate(
+        "Velbin::ImageUtils", "Images (*.png *.jpg *.jpeg *.bmp *.pdf)");
 }
 
 QString ImageUtils::getSupportedSingleImageFormatFilter()
 {
-    return QStringLiteral("Images (*.png *.jpg *.jpeg *.bmp)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate("Velbin::ImageUtils", "Images (*.png *.jpg *.jpeg *.bmp)");
 }
 
 QString ImageUtils::getPDFFilter()
 {
-    return QStringLiteral("PDF Files (*.pdf)");
+    //: Keep the patterns in brackets as they are.
+    return QCoreApplication::translate("Velbin::ImageUtils", "PDF Files (*.pdf)");
 }
 
 QImage ImageUtils::getContentSpecificQImage(const QString& path)
@@ -181,8 +208,10 @@ QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, const QSi
 {
     const QString file = absolute(path);
     const QSize size = QImageReader(file).size();
-    if (size.width() <= 0 || size.height() <= 0)
-        return QImageReader(file).read();
+    if (size.width() <= 0 || size.height() <= 0) {
+        QImageReader reader(file);
+        return decode(reader);
+    }
     if (size.width() <= target.width() && size.height() <= target.height())
         return readByContent(file);
     // The reduction happens in the decoder, so a large file is never decoded whole.
@@ -209,9 +238,12 @@ QImage ImageUtils::getContentSpecificScaledQImageDPS(
     if ((leftPath.isEmpty() && rightPath.isEmpty()) || width <= 0 || height <= 0)
         return QImage();
     const QSize box(static_cast<int>(width), static_cast<int>(height));
-    QImage left = loadSide(leftPath, box);
-    QImage right = loadSide(rightPath, box);
-    if (left.isNull() && right.isNull())
+    return composeSpread(loadSide(leftPath, box), loadSide(rightPath, box), box);
+}
+
+QImage ImageUtils::composeSpread(QImage left, QImage right, const QSize& box)
+{
+    if ((left.isNull() && right.isNull()) || box.isEmpty())
         return QImage();
     if (left.isNull())
         left = whiteImage(right.size());
@@ -230,6 +262,12 @@ QImage ImageUtils::getContentSpecificScaledQImageDPS(
     return canvas;
 }
 
+bool ImageUtils::isWithinPixelLimit(const QSize& size)
+{
+    return size.width() > 0 && size.height() > 0
+        && qint64(size.width()) * qint64(size.height()) <= MAX_PAGE_PIXELS;
+}
+
 int ImageUtils::getImageValidationStatus(const QString& path)
 {
     if (path.isEmpty())
@@ -238,32 +276,80 @@ int ImageUtils::getImageValidationStatus(const QString& path)
         return ImageMissing;
     if (!isImageDataComplete(path))
         return ImageUnreadable;
-    const QImage image = getContentSpecificQImage(path);
-    if (image.isNull())
+    QImageReader reader(absolute(path));
+    reader.setDecideFormatFromContent(true);
+    if (!reader.canRead())
         return ImageUnreadable;
-    if (image.width() > MIN_USABLE_SIDE || image.height() > MIN_USABLE_SIDE)
+    QSize size = reader.size();
+    // A format whose header does not tell the size is decoded to learn it.
+    if (!size.isValid()) {
+        const QImage image = decode(reader);
+        if (image.isNull())
+            return ImageUnreadable;
+        size = image.size();
+    }
+    if (size.width() <= 0 || size.height() <= 0)
+        return ImageUnreadable;
+    if (!isWithinPixelLimit(size))
+        return ImageTooLarge;
+    if (size.width() > MIN_USABLE_SIDE || size.height() > MIN_USABLE_SIDE)
         return ImageValid;
     return ImageTooSmall;
 }
 
-bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
+QImage ImageUtils::thumbnailImage(const QImage& image)
 {
-    const int thumbnailSide = 1000;
-    const QString thumbPath = QFileUtils::getThumbFileName(path);
-    // Written beside its image and nowhere else, whatever a link of that name points to.
-    if (!PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath)
-        || !image.save(thumbPath))
-        return false;
     const int width = image.width();
     const int height = image.height();
-    if (width > thumbnailSide || height > thumbnailSide) {
-        const double ratio = (width > height ? width : height) / double(thumbnailSide);
-        image
-            .scaled(QSize(qRound(width / ratio), qRound(height / ratio)), Qt::KeepAspectRatio,
-                Qt::SmoothTransformation)
-            .save(thumbPath);
+    if (width <= THUMBNAIL_FILE_SIDE && height <= THUMBNAIL_FILE_SIDE)
+        return image;
+    const double ratio = (width > height ? width : height) / double(THUMBNAIL_FILE_SIDE);
+    return image.scaled(QSize(qRound(width / ratio), qRound(height / ratio)), Qt::KeepAspectRatio,
+        Qt::SmoothTransformation);
+}
+
+bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
+{
+    const QString thumbPath = QFileUtils::getThumbFileName(path);
+    // Written beside its image and nowhere else, whatever a link of that name points to.
+    if (image.isNull() || !PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath))
+        return false;
+    // Replaced whole: a view may be reading the thumbnail meanwhile.
+    QSaveFile file(thumbPath);
+    const QByteArray format = QFileInfo(thumbPath).suffix().toLower().toLatin1();
+    return file.open(QIODevice::WriteOnly)
+        && thumbnailImage(image).save(&file, format.isEmpty() ? nullptr : format.constData())
+        && file.commit();
+}
+
+QString ImageUtils::upToDateThumbnail(const QString& imagePath)
+{
+    if (imagePath.isEmpty())
+        return QString();
+    const QFileInfo image(imagePath);
+    const QFileInfo thumb(QFileUtils::getThumbFileName(imagePath));
+    if (!image.isFile() || !thumb.isFile() || thumb.size() == 0)
+        return QString();
+    return thumb.lastModified() >= image.lastModified() ? thumb.absoluteFilePath() : QString();
+}
+
+QImage ImageUtils::getPreviewQImage(const QString& imagePath, const QSize& box)
+{
+    const QString thumb = upToDateThumbnail(imagePath);
+    if (!thumb.isEmpty()) {
+        const QImage preview = getContentSpecificScaledQImage(thumb, box);
+        if (!preview.isNull())
+            return preview;
     }
-    return true;
+    return getContentSpecificScaledQImage(imagePath, box);
+}
+
+ImageUtils::DecodeObserver ImageUtils::setDecodeObserver(DecodeObserver observer)
+{
+    QMutexLocker locker(&s_observerMutex);
+    DecodeObserver previous = std::move(s_decodeObserver);
+    s_decodeObserver = std::move(observer);
+    return previous;
 }
 
 bool ImageUtils::isImageDataComplete(const QString& path)

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QImage;
 class QSize;
 
@@ -23,8 +25,16 @@ public:
         ImageUnreadable = 1,
         ImageTooSmall = 2,
         ImageMissing = 3,
-        ImagePathEmpty = 4
+        ImagePathEmpty = 4,
+        // More pixels than MAX_PAGE_PIXELS: refused before any decoding.
+        ImageTooLarge = 5
     };
+
+    // The most pixels (width x height) a page image may have: 100 megapixels, more than a
+    // page scanned at 600 dpi on A3 paper (about 70 megapixels), and 400 MB once decoded.
+    static constexpr qint64 MAX_PAGE_PIXELS = 100000000;
+    // A valid size within MAX_PAGE_PIXELS.
+    static bool isWithinPixelLimit(const QSize& size);
 
     static bool isImageResolutionAllowed(int width, int height);
     // Case-sensitive test of the end of the text; tif, tiff and ppm do not count.
@@ -49,11 +59,35 @@ public:
     // a missing side is white. A null image when neither side can be read.
     static QImage getContentSpecificScaledQImageDPS(
         const QString& leftPath, const QString& rightPath, qint64 width, qint64 height);
-    // Validation: an image cut short or damaged (see isImageDataComplete) cannot be decoded.
+    // The two sides fitted each into the box, side by side on white, the lower one centred;
+    // a null side is white. A null image when both are null.
+    static QImage composeSpread(QImage left, QImage right, const QSize& box);
+    // Validation from the file's header, without decoding its pixels: an image cut short or
+    // damaged (see isImageDataComplete) or whose header cannot be read is unreadable, one
+    // beyond the pixel limit too large.
     static int getImageValidationStatus(const QString& path);
-    // Saves the image as the thumbnail of the file at path (QFileUtils::getThumbFileName),
-    // reduced to at most 1000 pixels a side; false when it cannot be written.
+
+    // Thumbnails: the file beside an image (QFileUtils::getThumbFileName) holding the image
+    // reduced to at most 1000 pixels a side.
+    static constexpr int THUMBNAIL_FILE_SIDE = 1000;
+    // The image reduced as its thumbnail file holds it; the image itself when it fits.
+    static QImage thumbnailImage(const QImage& image);
+    // Saves the image, reduced to at most 1000 pixels a side, as the thumbnail of the file at
+    // path; the file is replaced whole, never seen half-written. False when it cannot be
+    // written.
     static bool writeThumbnail(const QImage& image, const QString& path);
+    // The thumbnail file of the image when it exists and is not older than the image; empty
+    // otherwise.
+    static QString upToDateThumbnail(const QString& imagePath);
+    // The image reduced to fit the box, read from its up-to-date thumbnail file where there
+    // is one (the image itself is then not decoded), else from the image.
+    static QImage getPreviewQImage(const QString& imagePath, const QSize& box);
+
+    // Every decoding of pixels by these loaders (not the reading of a header) is reported to
+    // the observer, on the decoding thread, with the file's absolute path. For tests and
+    // measurements; returns the observer it replaces.
+    using DecodeObserver = std::function<void(const QString& path)>;
+    static DecodeObserver setDecodeObserver(DecodeObserver observer);
     // Whether the file holds the whole image its format promises: the last scan of a JPEG is
     // closed by its end-of-image marker, a PNG ends with its IEND chunk, the pixel data of a
     // BMP lies inside the file. Other formats, and pipes, are left to their decoders; a file

@@ -4,9 +4,7 @@
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNamedNodeMap>
-#include <QDomNodeList>
-#include <QList>
+#include <QRegularExpression>
 
 WQ_DECLARE_LOGGER("QDomUtils")
 
@@ -14,6 +12,7 @@ namespace {
 
 const QString BODY_OPEN = QStringLiteral("<body");
 const QString BODY_CLOSE = QStringLiteral("</body>");
+const QString HEAD_CLOSE = QStringLiteral("</head>");
 const QString COMMENT_OPEN = QStringLiteral("<!--");
 const QString COMMENT_CLOSE = QStringLiteral("-->");
 
@@ -62,62 +61,41 @@ QString withoutTagMarkers(QString tag)
     return tag;
 }
 
-QString normalisedBody(const QString& markup)
+// From "<head" up to and including "</head>", or up to the body when the head is not
+// closed; empty without a head element before the body.
+QString headPart(const QString& markup)
 {
-    const QString body = bodyPart(markup).simplified();
+    static const QRegularExpression headOpen(
+        QStringLiteral("<head[\\s/>]"), QRegularExpression::CaseInsensitiveOption);
+    const int body = markup.indexOf(BODY_OPEN, 0, Qt::CaseSensitive);
+    const QRegularExpressionMatch match = headOpen.match(markup);
+    if (!match.hasMatch() || (body >= 0 && match.capturedStart() > body))
+        return QString();
+    const int start = match.capturedStart();
+    const int limit = body >= 0 ? body : markup.size();
+    const int close = markup.indexOf(HEAD_CLOSE, start, Qt::CaseInsensitive);
+    const int end = close >= 0 && close < limit ? close + HEAD_CLOSE.size() : limit;
+    return markup.mid(start, end - start);
+}
+
+QString normalised(const QString& part)
+{
+    const QString text = part.simplified();
     QString result;
-    result.reserve(body.size());
+    result.reserve(text.size());
     int pos = 0;
-    while (pos < body.size()) {
-        const int open = body.indexOf(QLatin1Char('<'), pos);
+    while (pos < text.size()) {
+        const int open = text.indexOf(QLatin1Char('<'), pos);
         if (open < 0) {
-            result += body.midRef(pos);
+            result += text.midRef(pos);
             break;
         }
-        result += body.midRef(pos, open - pos);
-        const int close = tagEnd(body, open);
-        result += withoutTagMarkers(body.mid(open, close + 1 - open));
+        result += text.midRef(pos, open - pos);
+        const int close = tagEnd(text, open);
+        result += withoutTagMarkers(text.mid(open, close + 1 - open));
         pos = close + 1;
     }
     return result;
-}
-
-// Parse errors are ignored on purpose: the elements read before the first error still count.
-QList<QDomElement> linkElements(const QString& markup)
-{
-    QDomDocument document;
-    document.setContent(markup, false);
-    QList<QDomElement> links;
-    const QDomNodeList nodes = document.elementsByTagName(QStringLiteral("link"));
-    for (int i = 0; i < nodes.count(); ++i)
-        links << nodes.at(i).toElement();
-    return links;
-}
-
-bool attributeNamesMatch(const QDomElement& modelLink, const QDomElement& viewLink)
-{
-    const QDomNamedNodeMap modelAttributes = modelLink.attributes();
-    const QDomNamedNodeMap viewAttributes = viewLink.attributes();
-    if (modelAttributes.count() != viewAttributes.count())
-        return false;
-    for (int i = 0; i < viewAttributes.count(); ++i) {
-        const QString name = viewAttributes.item(i).nodeName();
-        if (!modelAttributes.contains(name)) {
-            logger().debug(QStringLiteral("Failed matching attribute %1").arg(name));
-            return false;
-        }
-        logger().debug(QStringLiteral("Matched attribute %1").arg(name));
-    }
-    return true;
-}
-
-bool hasMatchingLink(const QDomElement& link, const QList<QDomElement>& candidates)
-{
-    for (const QDomElement& candidate : candidates) {
-        if (attributeNamesMatch(link, candidate))
-            return true;
-    }
-    return false;
 }
 
 } // namespace
@@ -169,18 +147,15 @@ void QDomUtils::addScriptTag(QDomDocument& document, QDomNode& parent, const QSt
 
 bool QDomUtils::isHTMLEqual(const QString& first, const QString& second)
 {
-    if (normalisedBody(first) != normalisedBody(second)) {
+    if (normalised(bodyPart(first)) != normalised(bodyPart(second))) {
         logger().debug(QStringLiteral("HTML content not same"));
         return false;
     }
-    logger().debug(QStringLiteral("HTML content same"));
-    const QList<QDomElement> viewLinks = linkElements(second);
-    for (const QDomElement& link : linkElements(first)) {
-        if (!hasMatchingLink(link, viewLinks)) {
-            logger().debug(QStringLiteral("Failed to find view link tag in model"));
-            return false;
-        }
-        logger().debug(QStringLiteral("A link tag matched in model and view"));
+    // The title, the stylesheet links and the rest of the head are part of the page too.
+    if (normalised(headPart(first)) != normalised(headPart(second))) {
+        logger().debug(QStringLiteral("HTML head not same"));
+        return false;
     }
+    logger().debug(QStringLiteral("HTML content same"));
     return true;
 }

@@ -25,9 +25,8 @@ public:
     // written as an empty element, which browsers would not close.
     static void addScriptTag(QDomDocument& document, QDomNode& parent, const QString& source);
 
-    // True when the bodies are the same apart from white-space layout and, inside tags,
-    // slashes and the kind of quotes, and every link element of the first page has a
-    // counterpart with the same attribute names in the second.
+    // True when the bodies and the heads are the same apart from white-space layout and,
+    // inside tags, slashes and the kind of quotes.
     static bool isHTMLEqual(const QString& first, const QString& second);
 };
 

@@ -50,19 +50,129 @@ void QWebUtils::injectScriptTags(
     }
 }
 
+namespace {
+
+// Elements that are script, or that hold a document or plug-in content of their own.
+const QStringList ACTIVE_ELEMENTS = { QStringLiteral("script"), QStringLiteral("object"),
+    QStringLiteral("embed"), QStringLiteral("applet"), QStringLiteral("frame") };
+// SVG animations, which can give any attribute a new value while the page is shown.
+const QStringList ANIMATION_ELEMENTS
+    = { QStringLiteral("set"), QStringLiteral("animate"), QStringLiteral("animatecolor"),
+          QStringLiteral("animatemotion"), QStringLiteral("animatetransform") };
+// Attributes whose value is an address.
+const QStringList URL_ATTRIBUTES = { QStringLiteral("href"), QStringLiteral("src"),
+    QStringLiteral("action"), QStringLiteral("formaction"), QStringLiteral("data"),
+    QStringLiteral("codebase"), QStringLiteral("background"), QStringLiteral("poster"),
+    QStringLiteral("lowsrc"), QStringLiteral("dynsrc"), QStringLiteral("cite"),
+    QStringLiteral("longdesc"), QStringLiteral("usemap"), QStringLiteral("manifest"),
+    QStringLiteral("ping"), QStringLiteral("icon"), QStringLiteral("srcset") };
+const QString XLINK_NAMESPACE = QStringLiteral("http://www.w3.org/1999/xlink");
+const QStringList SCRIPT_SCHEMES
+    = { QStringLiteral("javascript:"), QStringLiteral("vbscript:"), QStringLiteral("livescript:") };
+
+// The value as a browser reads the start of an address: without white space or control
+// characters anywhere, in lower case.
+QString addressForm(const QString& value)
+{
+    QString result;
+    result.reserve(value.size());
+    for (const QChar c : value) {
+        if (c.unicode() > 0x20)
+            result.append(c.toLower());
+    }
+    return result;
+}
+
+bool isScriptAddress(const QString& address)
+{
+    for (const QString& scheme : SCRIPT_SCHEMES) {
+        if (address.startsWith(scheme))
+            return true;
+    }
+    return false;
+}
+
+// A picture given inline may stay where a picture is shown; any other inline document goes.
+bool isAllowedDataAddress(const QString& element, const QString& attribute, const QString& address)
+{
+    return address.startsWith(QLatin1String("data:image/"))
+        && ((element == QLatin1String("img") && attribute == QLatin1String("src"))
+            || (element == QLatin1String("image") && attribute == QLatin1String("href")));
+}
+
+QString localName(const QString& name)
+{
+    return name.mid(name.indexOf(QLatin1Char(':')) + 1).toLower();
+}
+
+void neutraliseAttributes(QWebElement& node, const QString& element)
+{
+    // Addresses of SVG and MathML links live in the XLink namespace.
+    static const QStringList namespaces = { QString(), XLINK_NAMESPACE };
+    for (const QString& space : namespaces) {
+        const QStringList names = node.attributeNames(space);
+        for (const QString& name : names) {
+            const QString local = localName(name);
+            const QString address = addressForm(
+                space.isEmpty() ? node.attribute(name) : node.attributeNS(space, local));
+            const bool handler = local.startsWith(QLatin1String("on"));
+            const bool inlineDocument = local == QLatin1String("srcdoc");
+            const bool script = isScriptAddress(address);
+            const bool data = URL_ATTRIBUTES.contains(local)
+                && address.startsWith(QLatin1String("data:"))
+                && !isAllowedDataAddress(element, local, address);
+            if (!(handler || inlineDocument || script || data))
+                continue;
+            if (space.isEmpty())
+                node.removeAttribute(name);
+            else
+                node.removeAttributeNS(space, local);
+        }
+    }
+}
+
+} // namespace
+
 void QWebUtils::removePageScripts(const QWebElement& element)
 {
     const QWebElement document = element.document();
-    for (QWebElement script : document.findAll(QStringLiteral("script")))
-        script.removeFromDocument();
     QList<QWebElement> all = document.findAll(QStringLiteral("*")).toList();
     all.prepend(document);
     for (QWebElement node : all) {
-        for (const QString& name : node.attributeNames()) {
-            if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
-                node.removeAttribute(name);
+        const QString name = node.localName().toLower();
+        const QString target = localName(node.attribute(QStringLiteral("attributeName")));
+        const bool refresh = name == QLatin1String("meta")
+            && node.attribute(QStringLiteral("http-equiv"))
+                    .trimmed()
+                    .compare(QLatin1String("refresh"), Qt::CaseInsensitive)
+                == 0;
+        const bool animatesActiveAttribute = ANIMATION_ELEMENTS.contains(name)
+            && (target.startsWith(QLatin1String("on")) || target == QLatin1String("href")
+                || target == QLatin1String("src"));
+        if (ACTIVE_ELEMENTS.contains(name) || refresh || animatesActiveAttribute) {
+            node.removeFromDocument();
+            continue;
         }
+        neutraliseAttributes(node, name);
+        // A frame shows its document, but runs nothing of it and cannot reach this one.
+        if (name == QLatin1String("iframe"))
+            node.setAttribute(QStringLiteral("sandbox"), QStringLiteral(""));
     }
+}
+
+QString QWebUtils::withoutPageScripts(const QString& markup)
+{
+    Utils::WQNetworkAccessManager refuseAll(Utils::WQQWebViewOptions::LOAD_NOTHING);
+    QWebPage page;
+    page.setNetworkAccessManager(&refuseAll);
+    page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+    page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    if (!PageLoader::loadHtml(page, markup)) {
+        logger().warn(QStringLiteral("A page could not be read to remove its scripts"));
+        return QString();
+    }
+    removePageScripts(page.mainFrame()->documentElement());
+    return page.mainFrame()->toHtml();
 }
 
 QString QWebUtils::getLinkHref(

@@ -30,10 +30,17 @@ public:
     // Removes every link whose attribute has the value and appends one new link for href.
     static void deDuplicateLinks(const QWebElement& element, const QString& attributeName,
         const QString& attributeValue, const QString& href);
-    // Removes every script element and every event handler attribute ("on..." ) of the
-    // element's document, so that no script of the page itself runs where the program's
-    // scripts are injected afterwards.
+    // Takes from the element's document every way in which the page itself could run a
+    // script where the program shows it and injects its own scripts afterwards: script
+    // elements (SVG ones too), event handler attributes ("on..."), script addresses
+    // ("javascript:" and the like) in any attribute, inline documents (data addresses other
+    // than pictures, "srcdoc"), object, embed, applet and frame elements, refresh entries and
+    // SVG animations of handlers or addresses. Inline frames stay, sandboxed: they show their
+    // document without running anything of it. Works on a document loaded with scripts off.
     static void removePageScripts(const QWebElement& element);
+    // The page markup, read as HTML without running or loading anything, with the page's
+    // scripts removed as above; empty when it cannot be read.
+    static QString withoutPageScripts(const QString& markup);
     // The markup with every data-app-mrvk-magnify attribute written in single quotes, so that
     // the JSON inside it keeps plain double quotes.
     static QString cleanMrvkAttributes(const QString& markup);

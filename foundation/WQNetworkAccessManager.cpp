@@ -6,6 +6,7 @@
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/WQQRefusedNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "foundation/WQSettings.h"
 
@@ -94,10 +95,12 @@ QNetworkReply* WQNetworkAccessManager::createRequest(
     logger().debug(QStringLiteral("Requesting ") + url.toString());
     const QString localFile = existingLocalFile(url);
     const QString scheme = url.scheme();
-    const bool permitted = scheme == QRC_SCHEME || (scheme == FILE_SCHEME && !localFile.isEmpty());
+    // A page is data of a book: of the local files it may reach only those of the open book.
+    const bool bookFile = !localFile.isEmpty() && isInsideBookFolder(localFile);
+    const bool permitted = scheme == QRC_SCHEME || (scheme == FILE_SCHEME && bookFile);
     // Reported before the option is applied: the image manager lists a page's images even
     // where the view does not show them.
-    if (!localFile.isEmpty() && ImageUtils::isImageFileExtension(localFile)) {
+    if (bookFile && ImageUtils::isImageFileExtension(localFile)) {
         logger().debug(QStringLiteral("Loading image %1").arg(localFile));
         emit addImage(localFile);
     }
@@ -129,7 +132,7 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
     if (refused) {
         logger().debug(QStringLiteral("Rejecting") + urlText);
         emit requestRejected(url);
-        return createRefusedReply();
+        return createRefusedReply(operation, request);
     }
     if (m_developerMode && scheme == QRC_SCHEME && endsWithOneOf(urlText, "css", "js")) {
         if (QNetworkReply* reply = createDeveloperResourceRequest(urlText))
@@ -168,10 +171,11 @@ QNetworkReply* WQNetworkAccessManager::createDeveloperResourceRequest(const QStr
         GetOperation, QNetworkRequest(QUrl::fromLocalFile(path)));
 }
 
-QNetworkReply* WQNetworkAccessManager::createRefusedReply()
+QNetworkReply* WQNetworkAccessManager::createRefusedReply(
+    Operation operation, const QNetworkRequest& request)
 {
-    // No scheme, no data: the reply ends with an error and the page misses the resource.
-    return QNetworkAccessManager::createRequest(GetOperation, QNetworkRequest());
+    // No data: the reply ends with an error and the page misses the resource.
+    return new WQQRefusedNetworkReply(operation, request, this);
 }
 
 QNetworkReply* WQNetworkAccessManager::createCustomFontRequest(
@@ -183,7 +187,7 @@ QNetworkReply* WQNetworkAccessManager::createCustomFontRequest(
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
         logger().error(QStringLiteral("Opening the font file for renaming failed"));
-        return createRefusedReply();
+        return createRefusedReply(operation, request);
     }
     const QByteArray font = file.readAll();
     file.close();
@@ -192,7 +196,7 @@ QNetworkReply* WQNetworkAccessManager::createCustomFontRequest(
     QByteArray renamed;
     if (renameFontData(font, familyName, renamed) == 0) {
         logger().error(QStringLiteral("Unable to rename the font to ") + familyName);
-        return createRefusedReply();
+        return createRefusedReply(operation, request);
     }
     logger().debug(QStringLiteral("Successfully renamed font to ") + familyName);
     return new WQQByteArrayNetworkReply(operation, request, renamed, this);
@@ -212,13 +216,13 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
     QFile thumb(thumbPath);
     if (thumb.open(QIODevice::ReadOnly))
         return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
-    logger().error(QStringLiteral("Opening the image Bfile failed"));
+    logger().error(QStringLiteral("Opening the image file failed"));
     if (!scaleImage(imagePath))
         return nullptr;
     if (thumb.open(QIODevice::ReadOnly))
         return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
     logger().error(QStringLiteral("Opening the image file failed"));
-    return createRefusedReply();
+    return createRefusedReply(operation, request);
 }
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)

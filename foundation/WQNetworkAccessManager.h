@@ -10,10 +10,11 @@ namespace Velbin {
 namespace Utils {
 
 // Decides, request by request, what a page shown in one of the program's web views may load
-// (see WQQWebViewOptions). Every refusal is reported through requestRejected(); every local
-// image a page asks for is reported through addImage(), even when it is refused. Fonts are
-// served under a fresh family name, so that a book's font never clashes with an installed
-// one, and the images of the open book are served from their thumbnails.
+// (see WQQWebViewOptions): the program's embedded resources, and local files only inside the
+// folder of the open book (none while no book is open). Every refusal is reported through
+// requestRejected(); every local image a page asks for is reported through addImage(), even when it
+// is refused. Fonts are served under a fresh family name, so that a book's font never clashes with
+// an installed one, and the images of the open book are served from their thumbnails.
 //
 // Developer mode (hidden switch 0 together with an existing folder under
 // "settings/resrootpath") serves the program's stylesheets and scripts from that folder
@@ -62,7 +63,7 @@ private:
     QNetworkReply* createRequestPrivate(Operation operation, const QNetworkRequest& request,
         QIODevice* outgoingData, bool refused, const QString& suffix);
     QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
-    QNetworkReply* createRefusedReply();
+    QNetworkReply* createRefusedReply(Operation operation, const QNetworkRequest& request);
     static bool isInsideBookFolder(const QString& path);
 
     int m_loadOptions;

@@ -197,16 +197,12 @@ QDomElement ComicPageLayout::getMagnifiedRegionHTML(QDomDocument& document, int 
 bool ComicPageLayout::loadHTMLToView(Utils::WQQWebView& view)
 {
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
+        // Showing the held markup changes nothing of the book: whoever changed the markup
+        // has marked the book changed.
         logger().info(QStringLiteral("Loading HTML already edited HTML"));
-        if (QDomUtils::isHTMLEqual(m_editedHTML, LayoutUtils::toHtml(view))) {
-            logger().debug(QStringLiteral("Book not dirty"));
-        } else {
-            logger().info(QStringLiteral("Book is dirty, file and model are different"));
-            if (FixedLayoutBook* owner = book())
-                owner->setBookDirty();
-            if (!LayoutUtils::setHtml(view, m_editedHTML))
-                return reportNotLoaded();
-        }
+        if (!QDomUtils::isHTMLEqual(m_editedHTML, LayoutUtils::toHtml(view))
+            && !LayoutUtils::setHtml(view, m_editedHTML))
+            return reportNotLoaded();
         return true;
     }
     const QString file = htmlPath(LEFT_PAGE);

@@ -11,6 +11,8 @@
 #include "foundation/ScriptUtils.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "layout/DomStyleLinks.h"
+#include "layout/PageStyleSheets.h"
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -51,6 +53,7 @@ const int THUMBNAIL_SIDE = 200;
 const int SPREAD_THUMBNAIL_WIDTH = 100;
 
 int s_loadTimeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS;
+bool s_readingWithoutView = true;
 
 // Halves round upward: floor(x + 0.5).
 int rounded(double value)
@@ -78,6 +81,21 @@ QString xhtmlBody(const QString& body)
     if (start < 0 || end < start)
         return body;
     return document.mid(start, end + int(qstrlen("</body>")) - start);
+}
+
+// The design view reads its markup as HTML, whose parser moves what follows the body's end
+// tag into the body: white space there would reach the page's body, and its file, with every
+// save. The markup ends with the body and the document.
+QString endingWithTheBody(const QString& markup)
+{
+    const QLatin1String bodyEnd("</body>");
+    const int end = markup.lastIndexOf(bodyEnd, -1, Qt::CaseInsensitive);
+    if (end < 0)
+        return markup;
+    const int after = end + bodyEnd.size();
+    if (markup.midRef(after).trimmed().compare(QLatin1String("</html>"), Qt::CaseInsensitive) != 0)
+        return markup;
+    return markup.left(after) + QStringLiteral("</html>");
 }
 
 // The view of every off-screen operation: its own manager for the option, and no scripts:
@@ -109,6 +127,13 @@ int KidsBookPageLayout::loadTimeoutMs()
 void KidsBookPageLayout::setLoadTimeoutMs(int milliseconds)
 {
     s_loadTimeoutMs = milliseconds;
+}
+
+bool KidsBookPageLayout::setReadingWithoutView(bool allowed)
+{
+    const bool previous = s_readingWithoutView;
+    s_readingWithoutView = allowed;
+    return previous;
 }
 
 QString KidsBookPageLayout::getImageElementId(PageSide side, LayoutType layoutType)
@@ -401,44 +426,93 @@ void KidsBookPageLayout::parsePage()
 
 void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
 {
-    if (!markup.isEmpty() && page) {
-        const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
-        // The page's stylesheet links resolve against its own folder.
-        if (!PageLoader::load(
-                *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), s_loadTimeoutMs)) {
-            // Nothing is read and the page stays unread, so that it is read on next demand.
-            logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
-                               .arg(page->getHTMLPath()));
-            emit emitConsoleMessage(
-                tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
-            return;
-        }
-        const QWebElement document = view->page()->mainFrame()->documentElement();
-        const LayoutType type = layoutType();
-        readSides(document, type);
-        setImageFolderFromSides(type);
-        recordGenerator(getGeneratorFromKidsHTML(document));
-        WebStyleLinks links(document);
-        stripCreatedStyleSheet(links);
-    }
+    if (!markup.isEmpty() && page && !readWithoutView(markup) && !readInView(markup))
+        return;
     parsed = true;
     updateThumbnail(QString(), QRect(), LEFT_PAGE);
 }
 
-void KidsBookPageLayout::readSides(const QWebElement& document, LayoutType type)
+// A page of well-formed XHTML whose stylesheets settle the backgrounds of its page divs is
+// read as a DOM document: no web page is loaded for it.
+bool KidsBookPageLayout::readWithoutView(const QString& markup)
+{
+    const FixedLayoutBook* owner = book();
+    if (!owner || !s_readingWithoutView || !PageLoader::isXhtml(markup))
+        return false;
+    QDomDocument document;
+    if (!document.setContent(markup, false))
+        return false;
+    const PageStyleSheets styleSheets(document, page->getHTMLPath(), owner->getBookFolder());
+    const LayoutType type = layoutType();
+    const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    QStringList backgrounds;
+    for (const QString& name : spread
+            ? QStringList { QStringLiteral("leftPage"), QStringLiteral("rightPage") }
+            : QStringList { QStringLiteral("singlePage") }) {
+        bool settled = false;
+        backgrounds << styleSheets.backgroundImage(firstOfClass(document, name), &settled);
+        if (!settled)
+            return false;
+    }
+    logger().info(QStringLiteral("Reading kids page %1 as a document").arg(page->getHTMLPath()));
+    readSides(backgrounds, type);
+    setImageFolderFromSides(type);
+    QString generator;
+    const QDomNodeList metas = document.elementsByTagName(QStringLiteral("meta"));
+    for (int i = 0; i < metas.size(); ++i) {
+        const QDomElement meta = metas.at(i).toElement();
+        if (meta.attribute(QStringLiteral("name")) == QLatin1String("generator")) {
+            generator = meta.attribute(QStringLiteral("content"));
+            break;
+        }
+    }
+    recordGenerator(generator);
+    DomStyleLinks links(document.documentElement());
+    stripCreatedStyleSheet(links);
+    return true;
+}
+
+bool KidsBookPageLayout::readInView(const QString& markup)
+{
+    const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
+    // The page's stylesheet links resolve against its own folder.
+    if (!PageLoader::load(
+            *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), s_loadTimeoutMs)) {
+        // Nothing is read and the page stays unread, so that it is read on next demand.
+        logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
+                           .arg(page->getHTMLPath()));
+        emit emitConsoleMessage(tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
+        return false;
+    }
+    const QWebElement document = view->page()->mainFrame()->documentElement();
+    const LayoutType type = layoutType();
+    const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    QStringList backgrounds;
+    for (const QString& selector : spread
+            ? QStringList { QStringLiteral(".leftPage"), QStringLiteral(".rightPage") }
+            : QStringList { QStringLiteral(".singlePage") }) {
+        backgrounds << document.findFirst(selector).styleProperty(
+            QStringLiteral("background-image"), QWebElement::ComputedStyle);
+    }
+    readSides(backgrounds, type);
+    setImageFolderFromSides(type);
+    recordGenerator(getGeneratorFromKidsHTML(document));
+    WebStyleLinks links(document);
+    stripCreatedStyleSheet(links);
+    return true;
+}
+
+void KidsBookPageLayout::readSides(const QStringList& backgrounds, LayoutType type)
 {
     const QSize book = canvas();
     if (type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1) {
-        Layout::setImagePath(
-            getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".leftPage"))), LEFT_PAGE);
-        Layout::setImagePath(
-            getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".rightPage"))), RIGHT_PAGE);
+        Layout::setImagePath(imagePathFromBackground(backgrounds.value(0)), LEFT_PAGE);
+        Layout::setImagePath(imagePathFromBackground(backgrounds.value(1)), RIGHT_PAGE);
         readSideSizes(LEFT_PAGE, book.width() / 2, book.height());
         readSideSizes(RIGHT_PAGE, book.width() / 2, book.height());
         return;
     }
-    Layout::setImagePath(
-        getImagePathFromKidsHTML(document.findFirst(QStringLiteral(".singlePage"))), LEFT_PAGE);
+    Layout::setImagePath(imagePathFromBackground(backgrounds.value(0)), LEFT_PAGE);
     readSideSizes(LEFT_PAGE, book.width(), book.height());
 }
 
@@ -470,9 +544,13 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
 
 QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element) const
 {
+    return imagePathFromBackground(
+        element.styleProperty(QStringLiteral("background-image"), QWebElement::ComputedStyle));
+}
+
+QString KidsBookPageLayout::imagePathFromBackground(const QString& background) const
+{
     logger().info(QStringLiteral("Parsing kids page for image path"));
-    const QString background
-        = element.styleProperty(QStringLiteral("background-image"), QWebElement::ComputedStyle);
     const int open = background.indexOf(QLatin1Char('('));
     const int close = background.lastIndexOf(QLatin1Char(')'));
     if (open < 0 || close <= open)
@@ -480,11 +558,13 @@ QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element)
     QString reference = background.mid(open + 1, close - open - 1);
     if (reference.startsWith(QLatin1Char('\'')) || reference.startsWith(QLatin1Char('"')))
         reference = reference.mid(1, reference.size() - 2);
-    const QUrl url(QUrl::fromPercentEncoding(reference.toUtf8()));
+    // The address is percent-encoded: decoded first, a "#" in a file name would end its path.
+    const QUrl url(reference, QUrl::TolerantMode);
     QString path;
     if (url.isRelative() && !url.path().isEmpty()) {
         logger().info(QStringLiteral("Found relative image path in comic page"));
-        path = QFileInfo(htmlPath(LEFT_PAGE)).absolutePath() + QLatin1Char('/') + url.path();
+        path = QFileInfo(htmlPath(LEFT_PAGE)).absolutePath() + QLatin1Char('/')
+            + url.path(QUrl::FullyDecoded);
     } else {
         path = url.toLocalFile();
         if (path.isEmpty())
@@ -492,6 +572,24 @@ QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element)
         logger().info(QStringLiteral("Found absolute image path in comic page"));
     }
     return QFileInfo(path).isFile() ? path : QString();
+}
+
+QDomElement KidsBookPageLayout::firstOfClass(const QDomDocument& document, const QString& name)
+{
+    QList<QDomNode> pending { document.documentElement() };
+    while (!pending.isEmpty()) {
+        const QDomNode node = pending.takeFirst();
+        if (!node.isElement())
+            continue;
+        const QDomElement element = node.toElement();
+        if (element.attribute(QStringLiteral("class"))
+                .split(QRegExp(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                .contains(name))
+            return element;
+        for (QDomNode child = node.lastChild(); !child.isNull(); child = child.previousSibling())
+            pending.prepend(child);
+    }
+    return QDomElement();
 }
 
 QString KidsBookPageLayout::getGeneratorFromKidsHTML(const QWebElement& element)
@@ -508,16 +606,12 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
     bool keepEdited = false;
     bool loaded = false;
     if (!m_needHTMLGeneration && !m_editedHTML.isEmpty()) {
+        // Showing the held markup changes nothing of the book: whoever changed the markup
+        // has marked the book changed.
         keepEdited = true;
-        if (!QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText())) {
-            logger().debug(QStringLiteral("Book is dirty"));
-            if (page)
-                page->markBookDirty();
-            loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
-        } else {
-            logger().debug(QStringLiteral("Book not dirty."));
+        if (QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText()))
             return true;
-        }
+        loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
     } else {
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
@@ -552,7 +646,7 @@ QString KidsBookPageLayout::getDesignHTML()
         return QString();
     QWebElement element = view->page()->mainFrame()->documentElement();
     modifyForDesignMode(element);
-    return view->page()->mainFrame()->toHtml();
+    return endingWithTheBody(view->page()->mainFrame()->toHtml());
 }
 
 void KidsBookPageLayout::removeScripts(QWebElement& element)
@@ -688,9 +782,15 @@ void KidsBookPageLayout::updateThumbnail(
         thumbnail = new QPixmap(white);
         return;
     }
-    QImage image = spread ? ImageUtils::getContentSpecificScaledQImageDPS(
-                       left, right, SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE)
-                          : ImageUtils::getContentSpecificScaledQImage(left, THUMBNAIL_SIDE);
+    QImage image;
+    if (spread) {
+        image = ImageUtils::composeSpread(
+            left.isEmpty() ? QImage() : thumbnailPicture(left, LEFT_PAGE),
+            right.isEmpty() ? QImage() : thumbnailPicture(right, RIGHT_PAGE),
+            QSize(SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE));
+    } else {
+        image = thumbnailPicture(left, LEFT_PAGE);
+    }
     if (image.isNull()) {
         emit emitConsoleMessage(tr("Content for thumbnail is missing"));
         return;

@@ -5,6 +5,7 @@
 
 class QDomDocument;
 class QDomElement;
+class QStringList;
 class QWebElement;
 
 namespace Velbin {
@@ -58,9 +59,13 @@ public:
 
     // Reads page markup into the model: the image of each side, the image folder, the
     // generator and the program's stylesheet links. The layout counts as parsed afterwards,
-    // whatever it found.
+    // whatever it found. Well-formed XHTML whose stylesheets settle the images of its page
+    // divs is read as a DOM document; any other page is loaded into an off-screen web page.
     void parseKidsBookPage(const QString& markup);
     QString getImagePathFromKidsHTML(const QWebElement& element) const;
+    // The image a computed background-image value names ("url(...)"); empty when none or
+    // when the file does not exist.
+    QString imagePathFromBackground(const QString& background) const;
     static QString getGeneratorFromKidsHTML(const QWebElement& element);
 
     // Puts the page's markup into the view and keeps the view's document as the edited
@@ -86,6 +91,9 @@ public:
     // How long an off-screen view may take to load a page.
     static int loadTimeoutMs();
     static void setLoadTimeoutMs(int milliseconds);
+    // Whether saved pages may be read without a web page (the default); off, every page is
+    // read in a view, as for a comparison of the two. Returns the previous value.
+    static bool setReadingWithoutView(bool allowed);
 
 private:
     QDomElement generateHeadtag(QDomDocument& document);
@@ -99,7 +107,11 @@ private:
     QString imageReference(PageSide side) const;
     LayoutType layoutType() const;
     QSize canvas() const;
-    void readSides(const QWebElement& document, LayoutType type);
+    bool readWithoutView(const QString& markup);
+    bool readInView(const QString& markup);
+    // The sides' images from the computed backgrounds of their page divs, with their sizes.
+    void readSides(const QStringList& backgrounds, LayoutType type);
+    static QDomElement firstOfClass(const QDomDocument& document, const QString& name);
     void readSideSizes(PageSide side, int maxWidth, int maxHeight);
     void setImageFolderFromSides(LayoutType type);
     void setEditedMarkupFromView(Utils::WQQWebView& view);

@@ -1,5 +1,6 @@
 #include "layout/Layout.h"
 
+#include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
@@ -303,6 +304,7 @@ void Layout::updateImagePath(
         m_needHTMLGeneration = true;
         return;
     }
+    // Only the header is read here: the pixels are decoded once, by the preparation worker.
     const QSize headerSize = ImageUtils::getImageDimension(imagePath);
     const bool excluded = QFileUtils::isExcludedFormat(imagePath);
     const bool converted = excluded || headerSize.width() > LONGEST_SIDE
@@ -310,17 +312,18 @@ void Layout::updateImagePath(
     const bool complete = ImageUtils::isImageDataComplete(imagePath);
     if (!complete)
         logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(imagePath));
-    const QImage image = complete ? ImageUtils::getContentSpecificQImage(imagePath) : QImage();
+    const bool readable = complete && headerSize.width() > 0 && headerSize.height() > 0;
     const QString target = adoptedPath(imagePath, prefix, converted);
     element->setImagePath(target);
     element->m_isEmpty = false;
+    bool thumbnailNeeded = false;
     if (!converted) {
         if (!QFileInfo::exists(target) && !QFile::copy(imagePath, target))
             logger().warn(QStringLiteral("Could not copy %1 to %2").arg(imagePath, target));
-        if (!image.isNull())
-            ImageElement::createImageThumbVersion(image, target);
+        // A copy the book already holds keeps a thumbnail that is up to date.
+        thumbnailNeeded = readable && ImageUtils::upToDateThumbnail(target).isEmpty();
     }
-    if (image.isNull()) {
+    if (!readable) {
         // The name taken for a copy that will never be written is given back.
         if (converted && QFileInfo(target).size() == 0)
             QFile::remove(target);
@@ -328,14 +331,16 @@ void Layout::updateImagePath(
         emit imageCorrupted(imagePath);
         return;
     }
-    element->setImageSize(image.size());
+    element->setImageSize(headerSize);
     element->setImageFileSize(QFileInfo(imagePath).size());
     const FixedLayoutBook* owner = book();
-    const QSize box = owner ? owner->getImageGuideline().displayBox : image.size();
+    const QSize box = owner ? owner->getImageGuideline().displayBox : headerSize;
     element->setDisplayImageSize(
-        Page::calculateDisplayImageSize(image.size(), box.width(), box.height()));
+        Page::calculateDisplayImageSize(headerSize, box.width(), box.height()));
     if (isScalable(headerSize, clipRect, excluded))
         queuePreparation(element, imagePath, clipRect);
+    else if (thumbnailNeeded)
+        queueThumbnails(element, imagePath);
     else
         element->setScalingState(ImageElement::SCALED);
     m_needHTMLGeneration = true;
@@ -396,6 +401,19 @@ void Layout::queuePreparation(ImageElement* element, const QString& source, cons
         ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr));
 }
 
+void Layout::queueThumbnails(ImageElement* element, const QString& source)
+{
+    // The thumbnail is written beside the element's file: never beside one outside the book.
+    if (book() && insideBook(element->imagePath(), QStringLiteral("Page image")).isNull()) {
+        element->setScalingState(ImageElement::SCALED);
+        return;
+    }
+    ScaleImageThread::getInstance()->requestThumbnail(element, source);
+    ScalingTask task;
+    task.m_inputImage = source;
+    element->setScalingTask(task);
+}
+
 void Layout::stripCreatedStyleSheet(StyleLinks& document)
 {
     const bool holds = page && !page->getCreatedStyleSheet().isNull();
@@ -437,13 +455,56 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
     if (!pageStyleSheet.isEmpty() && !holdsStyleSheet) {
         logger().info(
             QStringLiteral("Reading the content from %1 created style sheet").arg(APP_LONG_NAME));
-        *styleSheet = QFileUtils::getStyleSheetContents(pageStyleSheet);
+        const QString saved = QFileUtils::getStyleSheetContents(pageStyleSheet);
+        *styleSheet = styleSheetFromFile(saved, pageStyleSheet);
+        // A file that names the book's own files by absolute addresses is mended on save.
+        if (*styleSheet != saved && page)
+            page->markAsDirty();
         return true;
     }
     logger().info(
         QStringLiteral("%1 created stylesheet not found and already stripped.").arg(APP_LONG_NAME));
     logger().debug(elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE));
     return false;
+}
+
+QString Layout::styleSheetForFile(const QString& text, const QString& styleSheetPath)
+{
+    return rebaseStyleSheet(
+        text, styleSheetPath, pageFolder(), QFileInfo(styleSheetPath).absolutePath());
+}
+
+QString Layout::styleSheetFromFile(const QString& text, const QString& styleSheetPath)
+{
+    return rebaseStyleSheet(
+        text, styleSheetPath, QFileInfo(styleSheetPath).absolutePath(), pageFolder());
+}
+
+QString Layout::rebaseStyleSheet(const QString& text, const QString& styleSheetPath,
+    const QString& fromFolder, const QString& toFolder)
+{
+    const FixedLayoutBook* owner = book();
+    if (!owner || text.isEmpty())
+        return text;
+    QStringList outside;
+    const QString rebased
+        = CSSUtils::rebaseUrls(text, fromFolder, toFolder, owner->getBookFolder(), &outside);
+    const QString name = QFileInfo(styleSheetPath).fileName();
+    for (const QString& url : qAsConst(outside)) {
+        if (m_reportedUrls.contains(url))
+            continue;
+        m_reportedUrls.insert(url);
+        logger().warn(QStringLiteral("Page stylesheet %1 refers to %2 outside the book folder")
+                          .arg(name, url));
+        const QString message
+            = tr("Page stylesheet %1 refers to %2, which lies outside the book folder; it is "
+                 "left as it is")
+                  .arg(name, url);
+        // Queued: a page read while it is being built is not connected to its book yet.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+    }
+    return rebased;
 }
 
 QDomElement Layout::generateCommonHead(QDomDocument& document) const
@@ -513,6 +574,24 @@ QString Layout::insideBook(const QString& path, const QString& what) const
     return inside;
 }
 
+QImage Layout::thumbnailPicture(const QString& path, PageSide side)
+{
+    ImageElement* element = checkedElement(side);
+    const bool own = path == element->imagePath();
+    if (own) {
+        const QImage made = element->takePageThumbnail();
+        if (!made.isNull())
+            return made;
+    }
+    // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
+    // older thumbnail file is left.
+    const QSize known = own ? element->imageSize() : QSize();
+    if (!known.isValid() && !ImageUtils::getImageDimension(path).isValid())
+        return QImage();
+    const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
+    return ImageUtils::getPreviewQImage(path, QSize(box, box));
+}
+
 void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
 {
     if (!parsed) {
@@ -525,7 +604,8 @@ void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRec
         return;
     QImage image;
     QString problem;
-    const bool made = LayoutUtils::makeThumbnail(source, clipRect, image, &problem);
+    const bool made
+        = LayoutUtils::makeThumbnail(thumbnailPicture(source, side), clipRect, image, &problem);
     if (!problem.isEmpty())
         emit emitConsoleMessage(problem);
     if (!made)

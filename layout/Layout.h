@@ -6,6 +6,7 @@
 #include <QList>
 #include <QObject>
 #include <QRect>
+#include <QSet>
 #include <QSize>
 #include <QString>
 
@@ -98,6 +99,13 @@ public:
     void stripCreatedStyleSheet(StyleLinks& document);
     // The part of that shared with the page: false when there is no text to hand over.
     bool stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet);
+    // The page stylesheet text as its file holds it, and back: the page holds its url()s
+    // relative to the page's folder, as the editors resolve them, the file relative to its
+    // own folder. Either way every url() inside the book comes out relative, also one that
+    // was written as an absolute address; one outside the book is kept as it is and reported
+    // on the console, once for the page.
+    QString styleSheetForFile(const QString& text, const QString& styleSheetPath);
+    QString styleSheetFromFile(const QString& text, const QString& styleSheetPath);
 
     // The head every page of the program starts with: the template, font and page stylesheet
     // links, the generator and the title.
@@ -115,6 +123,11 @@ protected:
     // The thumbnail of a page with one image: parses the page first when it has not been
     // read (the parse ends by building the thumbnail), else fits the side's image.
     void updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
+    // The picture a page thumbnail of the side's image (or of the file at path) is made of,
+    // fitted into 200 x 200: the one the preparation worker made of the image, else the
+    // image's up-to-date thumbnail file, else the image itself. Null when the image's header
+    // cannot be read.
+    QImage thumbnailPicture(const QString& path, PageSide side);
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a
@@ -132,6 +145,11 @@ private:
     ImageElement* checkedElement(PageSide side) const;
     QString adoptedPath(const QString& source, const QString& prefix, bool converted) const;
     void queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect);
+    void queueThumbnails(ImageElement* element, const QString& source);
+    QString rebaseStyleSheet(const QString& text, const QString& styleSheetPath,
+        const QString& fromFolder, const QString& toFolder);
+
+    QSet<QString> m_reportedUrls;
 };
 
 } // namespace Velbin

@@ -88,10 +88,10 @@ QString LayoutUtils::thumbnailSource(const QString& imagePath, const QString& si
 }
 
 bool LayoutUtils::makeThumbnail(
-    const QString& path, const QRect& clipRect, QImage& thumbnail, QString* problem)
+    const QImage& picture, const QRect& clipRect, QImage& thumbnail, QString* problem)
 {
     problem->clear();
-    QImage image = ImageUtils::getContentSpecificScaledQImage(path, qint64(THUMBNAIL_SIDE));
+    QImage image = picture;
     if (image.isNull()) {
         *problem = QCoreApplication::translate(
             "Velbin::LayoutUtils", "Content for thumbnail is missing");

@@ -47,11 +47,12 @@ public:
     // The file a thumbnail is built from: the given path when it exists; for an empty path
     // the side's image when that exists; otherwise none (an empty string).
     static QString thumbnailSource(const QString& imagePath, const QString& sideImagePath);
-    // The image fitted into 200 x 200 after the clip rectangle (unless it is null) is cut
-    // out. False when there is no thumbnail to take; problem is the console line to show,
-    // empty when all went well (a failed final scaling still gives a thumbnail to take).
+    // The picture (already fitted into 200 x 200; null when it could not be had) fitted into
+    // 200 x 200 after the clip rectangle (unless it is null) is cut out. False when there is
+    // no thumbnail to take; problem is the console line to show, empty when all went well (a
+    // failed final scaling still gives a thumbnail to take).
     static bool makeThumbnail(
-        const QString& path, const QRect& clipRect, QImage& thumbnail, QString* problem);
+        const QImage& picture, const QRect& clipRect, QImage& thumbnail, QString* problem);
 };
 
 } // namespace Velbin

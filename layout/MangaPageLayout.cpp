@@ -158,19 +158,22 @@ void MangaPageLayout::parseMangaPage(const QString& markup)
             page->setPageImageFolder(LayoutUtils::pageImageFolder(book(), getImagePath(LEFT_PAGE)));
         recordGenerator(getGeneratorFromComicHTML(document));
     }
+    // The size comes from the header; an image cut short or without a readable header does
+    // not count as loaded.
     const QString imagePath = getImagePath(LEFT_PAGE);
-    const QImage image
-        = imagePath.isEmpty() ? QImage() : ImageUtils::getContentSpecificQImage(imagePath);
-    if (image.isNull()) {
+    const QSize size = imagePath.isEmpty() || !ImageUtils::isImageDataComplete(imagePath)
+        ? QSize()
+        : ImageUtils::getImageDimension(imagePath);
+    if (size.width() <= 0 || size.height() <= 0) {
         logger().error(QStringLiteral("Error loading the image for size detection"));
         return;
     }
-    setImageSize(image.size(), LEFT_PAGE);
+    setImageSize(size, LEFT_PAGE);
     setImageFileSize(QFileInfo(imagePath).size(), LEFT_PAGE);
     if (const FixedLayoutBook* owner = book()) {
         const BookMetadata metadata = owner->getBookMetadata();
-        setDisplayImageSize(Page::calculateDisplayImageSize(
-                                image.size(), metadata.originalWidth, metadata.originalHeight),
+        setDisplayImageSize(
+            Page::calculateDisplayImageSize(size, metadata.originalWidth, metadata.originalHeight),
             LEFT_PAGE);
     }
     parsed = true;

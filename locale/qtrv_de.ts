@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Storiola</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus Revision:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -29,78 +29,117 @@
     </message>
 </context>
 <context>
+    <name>AddPageDialog</name>
+    <message>
+        <source>Add Pages</source>
+        <translation>Seiten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
+        <translation>&lt;b&gt;Hinweis:&lt;/b&gt; Wenn Sie eine Seite hinzufügen, werden alle folgenden Seiten neu nummeriert. Sie können diese Aktion nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Before Page</source>
+        <translation>Vor der Seite</translation>
+    </message>
+    <message>
+        <source>After Page</source>
+        <translation>Nach der Seite</translation>
+    </message>
+    <message>
+        <source>Between the Two Sides of Page</source>
+        <translation>Zwischen den beiden Hälften der Seite</translation>
+    </message>
+    <message>
+        <source>At Beginning of Book</source>
+        <translation>Am Anfang des Buchs</translation>
+    </message>
+    <message>
+        <source>At End of Book</source>
+        <translation>Am Ende des Buchs</translation>
+    </message>
+    <message>
+        <source>Add a Blank Page</source>
+        <translation>Leere Seite hinzufügen</translation>
+    </message>
+</context>
+<context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch konnte nicht in %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Buch konnte nicht gespeichert werden. Prüfen Sie, ob in den Ordner %1 geschrieben werden kann, und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Buch enthält ungespeicherte Änderungen.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Ihre Änderungen speichern?</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das neue Buch konnte nicht in %1 angelegt werden.</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch öffnen</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Dateien (*.opf);;QUIB-Dateien (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie Änderungen an Ihrem Buch auf diesem Computer gespeichert haben, öffnen Sie bitte die OPF-Datei.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 wird geöffnet...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein eingegebenes Zeichen wird im Pfad nicht unterstützt. Bitte vermeiden Sie Satzzeichen und andere Sonderzeichen.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch kann nicht geöffnet werden</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Buch kann nicht geöffnet werden. Es wurde nicht mit %1 erstellt.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Buch überschreitet die maximale Buchgröße von 650 MB.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen Sie Seiten oder verkleinern Sie Bilder, um Ihr Buch erstellen zu können.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Arbeitsspeicher Ihres Computers wird knapp.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen Sie andere Anwendungen oder erweitern Sie den Arbeitsspeicher.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -108,78 +147,94 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>E-Books (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde nicht erstellt, weil es nicht gespeichert werden konnte.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten. Ihr Buch wird erstellt.</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Buchcompiler konnte nicht gestartet werden; die Konsole nennt den Grund.</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>der Buchcompiler hat einen Fehler gemeldet.</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>das erstellte Buch %1 fehlt.</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>das erstellte Buch %1 ist älter als der aktuelle Erstellungsvorgang.</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>es konnte nicht unter %1 gespeichert werden.</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Buch wurde nicht erstellt: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfung</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch wird geprüft ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Bei Velbin veröffentlichen:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Ihr Buch ist bereit für JXN, den Self-Publishing-Dienst von Velbin unter &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Die Veröffentlichung erfolgt in drei Schritten:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. Melden Sie sich mit Ihrem Marvok-Konto bei JXN an oder legen Sie ein Konto an.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. Fügen Sie einen neuen Titel hinzu: Geben Sie die Angaben zu Ihrem Buch ein, laden Sie das Buch und seinen Umschlag hoch, wählen Sie die Gebiete aus, in denen es verkauft wird, und veröffentlichen Sie es.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Erreichen Sie Leser mit den Marketingwerkzeugen von Velbin und informieren Sie sich über die Programme für Tantiemen, Ausleihe und Werbeaktionen.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Verlage, die bereits mit Velbin zusammenarbeiten, reichen ihre Bücher über das Verlagsportal unter &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt; ein.&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory for Build &amp; Preview</source>
+        <translation>Nicht genügend Arbeitsspeicher zum Erstellen und für die Vorschau</translation>
     </message>
 </context>
 <context>
-    <name>BookFactory</name>
+    <name>BookFolderRules</name>
     <message>
-        <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown error while setting folder path: %1</source>
+        <translation>Unbekannter Fehler beim Festlegen des Ordnerpfads: %1</translation>
+    </message>
+    <message>
+        <source>Permissions denied to access %1</source>
+        <translation>Zugriff auf %1 verweigert</translation>
+    </message>
+    <message>
+        <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
+        <translation>Ein eingegebenes Zeichen wird im Pfad nicht unterstützt. Bitte vermeiden Sie Satzzeichen und andere Sonderzeichen.</translation>
+    </message>
+    <message>
+        <source>%1 should exist</source>
+        <translation>%1 muss vorhanden sein</translation>
     </message>
 </context>
 <context>
@@ -188,30 +243,469 @@
         <source>Page Manager</source>
         <translation>Seitenverwaltung</translation>
     </message>
-</context>
-<context>
-    <name>ComicBook</name>
     <message>
-        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <source>Add Page</source>
+        <translation>Hinzufügen</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation>Seiteneinstellungen</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Listenansicht</translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation>Symbolansicht</translation>
+    </message>
+    <message>
+        <source>Add Pages</source>
+        <translation>Seiten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation>Benutzerdefinierte Seiten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Blank Page...</source>
+        <translation>Leere Seite hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation>Leere Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+    <message>
+        <source>Metadata Settings</source>
+        <translation>Metadaten-Einstellungen</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Einstellungen der Panelerkennung</translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation>Doppelseite</translation>
+    </message>
+    <message>
+        <source>Set Double Page Spread</source>
+        <translation>Als Doppelseite festlegen</translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation>Gegenüberliegende Seiten</translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation>Als gegenüberliegende Seiten festlegen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation>Alle als Doppelseite festlegen</translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation>Alle als gegenüberliegende Seiten festlegen</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Alle zurücksetzen</translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation>Seiten werden hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
+        <translation>Über die Schaltfläche „Seiteneinstellungen“ können Sie Doppelseiten oder gegenüberliegende Seiten anlegen.</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Ihre Seiten wurden erfolgreich importiert&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
+        <translation>Um Ihr Buch mit Text-Pop-ups zu ergänzen, verwenden Sie die Schaltflächen &lt;b&gt;Pop-up hinzufügen&lt;/b&gt; und &lt;b&gt;Text hinzufügen&lt;/b&gt; in der Textwerkzeugleiste.</translation>
+    </message>
+    <message>
+        <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
+        <translation>Sie können jetzt Velbin-Panelansichten anlegen. Um eine Panelansicht hinzuzufügen, klicken Sie mit der rechten Maustaste auf eine beliebige Stelle eines Bildes und wählen Sie „Neues Velbin-Panel“.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they could be corrupt:
+
+%1</source>
+        <translation>
+Ein oder mehrere Bilder wurden übersprungen, weil sie beschädigt sein könnten:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they are smaller than %1x%2: 
+
+%3</source>
+        <translation>
+Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind: 
+
+%3</translation>
+    </message>
+    <message>
+        <source>Adding Pages ...</source>
+        <translation>Seiten werden hinzugefügt ...</translation>
+    </message>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Bild %1 wird importiert ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Seiten werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Aufräumen...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Bilder aus %1 werden importiert &lt;br/&gt; Bitte warten, dies kann eine Weile dauern...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Fehler beim Importieren der PDF-Datei %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Fehler beim Importieren der TIFF-Datei %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Seite %1 von %2 wird verarbeitet: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Bild %1 von %2 wird verarbeitet</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Bilddatei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation>Das Umschlagbild konnte nicht kopiert werden!</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Seite löschen und speichern</translation>
+    </message>
+    <message>
+        <source>Deleting the selection and updating the book...</source>
+        <translation>Auswahl wird gelöscht und das Buch aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Adding Blank Page...</source>
+        <translation>Leere Seite wird hinzugefügt...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ComicPageLayout</name>
+    <name>BookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Changing the mode may degrade the images. Do you want to continue?</source>
+        <translation>Das Ändern des Modus kann die Bildqualität verschlechtern. Möchten Sie fortfahren?</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadaten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Panels</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadaten</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>CSS bearbeiten</translation>
+    </message>
+    <message>
+        <source>These stylesheets could not be saved:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Diese Stylesheets konnten nicht gespeichert werden:
+%1
+
+Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseCoverPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Neues Kinderbuch erstellen</translation>
+    </message>
+    <message>
+        <source>Add Your Cover and Pages</source>
+        <translation>Umschlag und Seiten</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
+        <translation>Jetzt fügen Sie Umschlag und Seiten hinzu. Wählen Sie eine der folgenden Möglichkeiten:</translation>
+    </message>
+    <message>
+        <source>Import your entire book, including the cover, from a PDF.</source>
+        <translation>Das ganze Buch einschließlich Umschlag aus einer PDF-Datei importieren.</translation>
+    </message>
+    <message>
+        <source>The first page of the PDF will be your book cover.</source>
+        <translation>Die erste Seite der PDF-Datei wird der Umschlag Ihres Buchs.</translation>
+    </message>
+    <message>
+        <source>Import your cover from a separate image file.</source>
+        <translation>Den Umschlag aus einer eigenen Bilddatei importieren.</translation>
+    </message>
+    <message>
+        <source> Once this is done, you can start adding pages.</source>
+        <translation> Danach können Sie Seiten hinzufügen.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Sie können jetzt Seiten zu Ihrem Buch hinzufügen. Seiten können aus Bilddateien oder aus einer PDF-Datei stammen. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIPP&lt;/b&gt;: Wenn Sie mehrere Bilder auswählen, werden sie alphabetisch nach Dateinamen hinzugefügt. Am besten nummerieren Sie Ihre Bilder fortlaufend (Bild 01, Bild 02 usw.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover Image...</source>
+        <translation>Umschlagbild auswählen...</translation>
+    </message>
+    <message>
+        <source>Replace Your Cover Image...</source>
+        <translation>Umschlagbild ersetzen...</translation>
+    </message>
+    <message>
+        <source>Create Book from PDF...</source>
+        <translation>Buch aus PDF erstellen...</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover image...</source>
+        <translation>Umschlagbild auswählen...</translation>
+    </message>
+    <message>
+        <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
+        <translation>Das Bild konnte nicht gelesen werden – die ausgewählte Bilddatei ist möglicherweise beschädigt. Das Umschlagbild wurde nicht geändert. </translation>
+    </message>
+    <message>
+        <source>Cover: %1</source>
+        <translation>Umschlag: %1</translation>
+    </message>
+    <message>
+        <source>Replace Cover Image...</source>
+        <translation>Umschlagbild ersetzen...</translation>
+    </message>
+    <message>
+        <source>Processing PDF ...</source>
+        <translation>PDF wird verarbeitet ...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Bilder aus %1 werden importiert &lt;br/&gt; Bitte warten, dies kann eine Weile dauern...</translation>
+    </message>
+    <message>
+        <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
+        <translation>Ihr Buch kann nicht erstellt werden, weil die ausgewählte PDF-Datei nur eine Seite hat. Klicken Sie auf „OK“, wenn Sie die PDF-Seite als Umschlag verwenden möchten. Klicken Sie auf „Abbrechen“, wenn Sie eine andere PDF-Datei für Ihr Buch auswählen möchten.</translation>
+    </message>
+    <message>
+        <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
+        <translation>Die ausgewählte PDF-Datei kann nicht importiert werden und ist möglicherweise beschädigt. Bitte wählen Sie eine andere PDF-Datei.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation>Panels erkennen</translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation>Panels automatisch erkennen</translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation>Nächstes Panel</translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation>Vorheriges Panel</translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation>Vorheriges Panel</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Einstellungen der Panelerkennung</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Wiederholen</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Rückgängig</translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation>Panels sortieren</translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation>Panels sortieren</translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation>Tippbereich ziehen</translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation>Panelansicht automatisch anpassen</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation>Eigenschaften ein-/ausblenden</translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation>Panel bearbeiten</translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation>Vergrößerungsfaktor festlegen</translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation>Panel anzeigen</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>CSS bearbeiten</translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
+        <translation>Diese Seite wurde nicht mit %1 erstellt, daher gehen beim Erkennen der Panels einige Informationen verloren. Ihr Bild bleibt erhalten.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Möchten Sie fortfahren?</translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation>Auf dieser Seite wurden bereits Panels erkannt.</translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation>Möchten Sie all diese verwerfen?</translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation>Comic-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation>Panels werden erkannt...</translation>
+    </message>
+    <message>
+        <source>Panels could not be detected: the page image could not be read.</source>
+        <translation>Panels konnten nicht erkannt werden: Das Seitenbild konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>No panels were found on this page.</source>
+        <translation>Auf dieser Seite wurden keine Panels gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicImporterDialog</name>
+    <message>
+        <source>Import Comic</source>
+        <translation>Comic importieren</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Neue Seite</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Seite löschen</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Mehr erfahren</translation>
     </message>
 </context>
 <context>
@@ -225,60 +719,134 @@
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Löschen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie das wirklich entfernen?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;: Ihre Datei wird nach dem Löschen der Seite gespeichert; Sie können die Aktion nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei endgültig löschen</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePageDialog</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Seite löschen</translation>
+    </message>
+    <message>
+        <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
+        <translation>Die ausgewählte Seite ist eine Doppelseite aus gegenüberliegenden Seiten mit zwei nebeneinander platzierten Seitenbildern. Möchten Sie beide Hälften oder nur eine Hälfte löschen?</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Beide Hälften</translation>
+    </message>
+    <message>
+        <source>The Left Side Only</source>
+        <translation>Nur die linke Hälfte</translation>
+    </message>
+    <message>
+        <source>The Right Side Only</source>
+        <translation>Nur die rechte Hälfte</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;:  Ihre Datei wird nach dem Löschen der Seite gespeichert; Sie können die Aktion nicht rückgängig machen.</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Seite löschen und speichern</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
+        <translation>&lt;b&gt;Hinweis&lt;/b&gt;:  Wenn Sie eine Hälfte gegenüberliegender Seiten löschen, werden alle folgenden Seiten neu nummeriert. Sie können diese Aktion nicht rückgängig machen. Um die Seite wiederherzustellen, müssen Sie sie erneut importieren.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation>Die Datei %1 wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation>Kein Programm auf diesem Computer konnte die Datei %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation>Sie können sie selbst mit einem Programm Ihrer Wahl öffnen.</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation>Kein Programm auf diesem Computer konnte %1 öffnen.</translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
+        <translation>Sie können die Adresse selbst in einem Programm Ihrer Wahl öffnen.</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialog</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Datei in %1 NICHT gefunden</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>container.xml kann nicht geöffnet werden</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB-Datei kann nicht geöffnet werden. %1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Archiveintrag %1 wurde nicht entpackt: Er ist kein sicherer relativer Dateiname.</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUB-Datei kann nicht geöffnet werden. %1 ergibt entpackt mehr als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 could not be extracted.</source>
+        <translation>Archiveintrag %1 konnte nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
+        <translation>Archiveintrag %1 kommt mehrfach vor: Nur seine erste Kopie wurde entpackt.</translation>
+    </message>
+    <message>
+        <source>Some files could not be extracted to %1</source>
+        <translation>Einige Dateien konnten nicht nach %1 entpackt werden</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation>EPUB-Datei kann nicht geöffnet werden. %1 enthält keine verwendbare Kopie von %2, die das Buch benötigt.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
+        <translation>Dateien erfolgreich nach %1 entpackt</translation>
     </message>
 </context>
 <context>
@@ -289,153 +857,586 @@
     </message>
 </context>
 <context>
-    <name>FixedLayoutBook</name>
-    <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Kein Buch mit festem Layout</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung: %1 nicht gefunden!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FixedLayoutBookValidator</name>
-    <message>
-        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist auf %2 gesetzt</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
+        <translation>Schriftverwaltung</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aktualisieren</translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation>Liste der im Buch eingebetteten Schriften aktualisieren</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Anwenden</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Änderungen anwenden</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Schrift</translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation>Ersatzschrift</translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation>Steuerelemente der Schriftverwaltung</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; its fonts are not listed.</source>
+        <translation>Das Stylesheet %1 fehlt; seine Schriften werden nicht aufgeführt.</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Keine Änderung</translation>
+    </message>
+    <message>
+        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
+        <translation>Die Seite %1 wurde nicht innerhalb von %2 Sekunden geladen; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</translation>
+    </message>
+    <message>
+        <source>Refreshing the list of fonts...</source>
+        <translation>Liste der Schriften wird aktualisiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
+        <translation>Das Stylesheet %1 liegt außerhalb des Buchordners und wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; skipped.</source>
+        <translation>Das Stylesheet %1 fehlt; übersprungen.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 could not be written; it is unchanged.</source>
+        <translation>Das Stylesheet %1 konnte nicht geschrieben werden; es bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>The package document could not be saved.</source>
+        <translation>Das Paketdokument konnte nicht gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation>Versuch, eine ungültige Schriftdatei hinzuzufügen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Schriftgröße</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Schrift vergrößern</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Schrift verkleinern</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Dialog</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on Replace button to replace the image    </source>
+        <translation>Wählen Sie ein Bild aus und klicken Sie auf „Bild ersetzen“, um es zu ersetzen    </translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Bild ersetzen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Image Manager</source>
+        <translation>Bildverwaltung</translation>
+    </message>
+    <message>
+        <source>Only images inside the book folder can be replaced.</source>
+        <translation>Nur Bilder im Buchordner können ersetzt werden.</translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation>Bild zum Ersetzen auswählen</translation>
+    </message>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation>Bilder (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
+        <translation>Dieses Bild hat eine zu hohe Auflösung. Ersetzen Sie es durch ein Bild mit einer Auflösung unter 1200 x 1920.</translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
+        <translation>Dieses Bild hat ein anderes Seitenverhältnis als das ursprüngliche Bild. Das kann zu Problemen führen. Möchten Sie trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation>Die aktuelle Bilddatei kann nicht gesichert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation>Die aktuelle Bilddatei kann nicht entfernt werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Die Miniatur des aktuellen Bildes kann nicht ersetzt werden. Das Entfernen des Bildes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Die ausgewählte Datei kann nicht an den neuen Ort kopiert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>GrevlinBuilder</name>
+    <name>KidsBookDesignView</name>
     <message>
-        <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageElement</name>
-    <message>
-        <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text to Page</source>
+        <translation>Text zur Seite hinzufügen</translation>
     </message>
     <message>
-        <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-Up</source>
+        <translation>Pop-up hinzufügen</translation>
     </message>
     <message>
-        <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-up to Page</source>
+        <translation>Pop-up zur Seite hinzufügen</translation>
     </message>
     <message>
-        <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up</source>
+        <translation>Pop-up löschen</translation>
     </message>
     <message>
-        <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up and Text</source>
+        <translation>Pop-up und Text löschen</translation>
     </message>
     <message>
-        <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KidsBook</name>
-    <message>
-        <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Text</source>
+        <translation>Text löschen</translation>
     </message>
     <message>
-        <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Create Pop-up</source>
+        <translation>Pop-up erstellen</translation>
     </message>
     <message>
-        <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Auto Detect Text</source>
+        <translation>Text automatisch erkennen</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <source>Detect text inside Pop -Up</source>
+        <translation>Text im Pop-up erkennen</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>Edit CSS</source>
+        <translation>CSS bearbeiten</translation>
     </message>
     <message>
-        <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The page editor could not give back page %1; the page is left as it was.</source>
+        <translation>Der Seiteneditor konnte die Seite %1 nicht zurückgeben; die Seite bleibt unverändert.</translation>
+    </message>
+    <message>
+        <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
+        <translation>Damit wird auf der Seite ein Feld angelegt, das Ihre Leser doppelt antippen, um ein Text-Pop-up zu öffnen. Das Pop-up zeigt größeren Text, der auf kleineren Geräten leichter zu lesen ist.</translation>
+    </message>
+    <message>
+        <source>To add text to the pop-up, click the View Pop-Up button.</source>
+        <translation>Um dem Pop-up Text hinzuzufügen, klicken Sie auf die Schaltfläche „Pop-up anzeigen“.</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPage</name>
+    <name>KidsBookDetailsPage</name>
     <message>
-        <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Bitte geben Sie einen leeren Ordner an.</translation>
     </message>
     <message>
-        <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>Durchsuchen...</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Neues Kinderbuch erstellen</translation>
+    </message>
+    <message>
+        <source>Provide Your Book Details</source>
+        <translation>Angaben zu Ihrem Buch</translation>
+    </message>
+    <message>
+        <source>Provide details about your book:</source>
+        <translation>Machen Sie Angaben zu Ihrem Buch:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>erforderlich</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Verlag:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>optional</translation>
+    </message>
+    <message>
+        <source>What is the Language of your book?</source>
+        <translation>In welcher Sprache ist Ihr Buch?</translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Bitte wählen Sie die Sprache des Buchs</translation>
+    </message>
+    <message>
+        <source>Where do you want to save your book?</source>
+        <translation>Wo möchten Sie Ihr Buch speichern?</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Ordner:</translation>
+    </message>
+    <message>
+        <source>Select Folder for Kids Book</source>
+        <translation>Ordner für das Kinderbuch auswählen</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>Die Sprache Ihres Buchs bestimmt die Voreinstellungen für verschiedene Bucheinstellungen.</translation>
+    </message>
+    <message>
+        <source>A character you typed is not supported in a book title. The character has been removed.</source>
+        <translation>Ein eingegebenes Zeichen wird im Buchtitel nicht unterstützt. Das Zeichen wurde entfernt.</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPageLayout</name>
+    <name>KidsBookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadaten &amp; Einstellungen</translation>
     </message>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Book Details</source>
+        <translation>Angaben zum Buch</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <source>Book Orientation &amp; Layout</source>
+        <translation>Ausrichtung &amp; Layout</translation>
     </message>
     <message>
-        <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Cover Image</source>
+        <translation>Umschlagbild</translation>
     </message>
 </context>
 <context>
-    <name>Layout</name>
+    <name>KidsBookOrientationPage</name>
     <message>
-        <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Two images side-by-side</source>
+        <translation>Zwei Bilder nebeneinander</translation>
+    </message>
+    <message>
+        <source>One image at a time</source>
+        <translation>Jeweils ein Bild</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Rechte Seite</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Linke Seite</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Neues Kinderbuch erstellen</translation>
+    </message>
+    <message>
+        <source>Choose Your Book Layout</source>
+        <translation>Layout des Buchs wählen</translation>
+    </message>
+    <message>
+        <source>Is your book in landscape or portrait orientation?</source>
+        <translation>Ist Ihr Buch im Querformat oder im Hochformat?</translation>
+    </message>
+    <message>
+        <source>How do you want your page images displayed on a Velbin?</source>
+        <translation>Wie sollen Ihre Seitenbilder auf einem Velbin angezeigt werden?</translation>
+    </message>
+    <message>
+        <source>Do you want your first page image on the right side or the left side?</source>
+        <translation>Soll Ihr erstes Seitenbild auf der rechten oder auf der linken Seite stehen?</translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookToolbar</name>
+    <message>
+        <source>Text</source>
+        <translation>Text</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Text hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add text to page</source>
+        <translation>Text zur Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add Pop-Up</source>
+        <translation>Pop-up hinzufügen</translation>
+    </message>
+    <message>
+        <source>Add pop-up to page</source>
+        <translation>Pop-up zur Seite hinzufügen</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Linksbündig</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Zentriert</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Rechtsbündig</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>Blocksatz</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Deutsch</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Französisch</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italienisch</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spanisch</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinesisch</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japanisch</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugiesisch</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russisch</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Alsatian</source>
+        <translation>Elsässisch</translation>
+    </message>
+    <message>
+        <source>Bokmål Norwegian</source>
+        <translation>Norwegisch (Bokmål)</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretonisch</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Kornisch</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Korsisch</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Dänisch</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Niederländisch</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnisch</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>Friesisch</translation>
+    </message>
+    <message>
+        <source>Northern Frisian</source>
+        <translation>Nordfriesisch</translation>
+    </message>
+    <message>
+        <source>Eastern Frisian</source>
+        <translation>Ostfriesisch</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irisch</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>Luxemburgisch</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manx</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norwegisch</translation>
+    </message>
+    <message>
+        <source>Nynorsk Norwegian</source>
+        <translation>Norwegisch (Nynorsk)</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Rätoromanisch</translation>
+    </message>
+    <message>
+        <source>Scots</source>
+        <translation>Scots</translation>
+    </message>
+    <message>
+        <source>Scottish Gaelic</source>
+        <translation>Schottisch-Gälisch</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Schwedisch</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Isländisch</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Walisisch</translation>
+    </message>
+    <message>
+        <source>Provençal</source>
+        <translation>Provenzalisch</translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Vergrößerung festlegen</translation>
+    </message>
+    <message>
+        <source>Panel Magnification Level</source>
+        <translation>Vergrößerungsstufe des Panels</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125 %</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation>250 %</translation>
     </message>
 </context>
 <context>
@@ -554,7 +1555,7 @@
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation>Seitenverwaltung ein/aus</translation>
+        <translation>Seitenverwaltung ein-/ausblenden</translation>
     </message>
     <message>
         <source>Console</source>
@@ -562,7 +1563,7 @@
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation>Konsole ein/aus</translation>
+        <translation>Konsole ein-/ausblenden</translation>
     </message>
     <message>
         <source>Html View</source>
@@ -570,7 +1571,7 @@
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTML-Ansicht ein-/ausblenden</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -578,59 +1579,51 @@
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau ein-/ausblenden</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformatansicht</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Hochformatansicht</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformatansicht</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Querformatansicht</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorheriges Panel</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Nächstes Panel</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen der Panelerkennung</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin-Panels auf allen Seiten erkennen</translation>
     </message>
     <message>
         <source>Add Font</source>
         <translation>Schrift hinzufügen</translation>
-    </message>
-    <message>
-        <source>Velbin Corvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velbin Velmora</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
@@ -642,7 +1635,7 @@
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <source>User Guide</source>
@@ -650,11 +1643,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Storiola</translation>
     </message>
     <message>
         <source>Send Feedback</source>
@@ -666,7 +1659,7 @@
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Senden von Nutzungsdaten ein- und ausschalten</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -674,11 +1667,11 @@
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Erkennen der Panels werden alle vorhandenen Velbin-Panels im ganzen Buch entfernt. Möchten Sie fortfahren?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Panels werden erkannt...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -710,151 +1703,645 @@
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anwendung: %1 
+
+ Wir freuen uns immer über Ihr Feedback.
+
+ Wenn Sie ein Problem mit der Anwendung melden, beschreiben Sie bitte die Schritte, die zu dem Problem geführt haben.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation>Es konnte kein E-Mail-Programm gestartet werden, um Ihr Feedback an %1 zu senden.</translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
+        <translation>Bitte schreiben Sie selbst an diese Adresse.</translation>
     </message>
 </context>
 <context>
-    <name>MangaPageLayout</name>
+    <name>MangaDesignView</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Frame</source>
+        <translation>Rahmen</translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation>Manga-Werkzeugleiste</translation>
     </message>
 </context>
 <context>
-    <name>NewComicWizard</name>
+    <name>MetaDataPage</name>
     <message>
-        <source>Creating a comic or manga book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Bitte geben Sie einen leeren Ordner an.</translation>
     </message>
-</context>
-<context>
-    <name>NewKidsbookWizard</name>
     <message>
-        <source>Creating a children&apos;s book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Create a New Book</source>
+        <translation>Neues Buch erstellen</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadaten &amp; Einstellungen</translation>
+    </message>
+    <message>
+        <source>Metadata and Cover Image</source>
+        <translation>Metadaten und Umschlagbild</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>Titel *</translation>
+    </message>
+    <message>
+        <source>Author *</source>
+        <translation>Autor *</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Verlag</translation>
+    </message>
+    <message>
+        <source>Cover Image *</source>
+        <translation>Umschlagbild *</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Durchsuchen</translation>
+    </message>
+    <message>
+        <source>Where would you like to save your new book?</source>
+        <translation>Wo möchten Sie Ihr neues Buch speichern?</translation>
+    </message>
+    <message>
+        <source>Location *</source>
+        <translation>Speicherort *</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Erweiterte Einstellungen</translation>
+    </message>
+    <message>
+        <source>HTML TOC</source>
+        <translation>HTML-Inhaltsverzeichnis</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Allgemein</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Auswählen</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Rahmenbreite</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Rahmenfarbe</translation>
+    </message>
+    <message>
+        <source>Velbin Panels</source>
+        <translation>Velbin-Panels</translation>
+    </message>
+    <message>
+        <source>Virtual Panel Movement</source>
+        <translation>Bewegung der virtuellen Panels</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertikal</translation>
+    </message>
+    <message>
+        <source>Virtual Panels</source>
+        <translation>Virtuelle Panels</translation>
+    </message>
+    <message>
+        <source>Title is mandatory!</source>
+        <translation>Der Titel ist erforderlich!</translation>
+    </message>
+    <message>
+        <source>Author is mandatory!</source>
+        <translation>Der Autor ist erforderlich!</translation>
+    </message>
+    <message>
+        <source>Please specify a cover image</source>
+        <translation>Bitte geben Sie ein Umschlagbild an</translation>
+    </message>
+    <message>
+        <source>Invalid color!</source>
+        <translation>Ungültige Farbe!</translation>
+    </message>
+    <message>
+        <source>A cover image is required. You can change the cover image later if you prefer.</source>
+        <translation>Ein Umschlagbild ist erforderlich. Sie können das Umschlagbild später noch ändern.</translation>
+    </message>
+    <message>
+        <source>Choose Cover image</source>
+        <translation>Umschlagbild auswählen</translation>
+    </message>
+    <message>
+        <source>Choose HTML TOC</source>
+        <translation>HTML-Inhaltsverzeichnis auswählen</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm *.xhtml)</source>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
+    </message>
+    <message>
+        <source>Select Folder for Comic</source>
+        <translation>Ordner für den Comic auswählen</translation>
+    </message>
+    <message>
+        <source>WARNING : Border Styles will work only with pages created with %1</source>
+        <translation>WARNUNG: Rahmenstile funktionieren nur bei Seiten, die mit %1 erstellt wurden</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPF-Analysefehler: %1 in Zeile %2, Spalte %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PDFImporter</name>
-    <message>
-        <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Page</name>
-    <message>
-        <source>Page %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 konnte nicht geöffnet werden. Keine gültige OPF-Datei gefunden.</translation>
     </message>
     <message>
-        <source>Page stylesheet %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
+        <translation>Der Ordner %1 ist bereits vorhanden und nicht leer, daher wurde das Buch nicht dorthin kopiert: Es wurde aus %2 geöffnet.</translation>
+    </message>
+    <message>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
+        <translation>Das Buch konnte nicht nach %1 kopiert werden: Es wurde aus %2 geöffnet.</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten-Werkzeugleiste</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiteneigenschaft</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um die Seitenreihenfolge zu ändern</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeiten, um den Seitennamen im NCX zu ändern</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen, um die Seiteneigenschaften im Spine zu ändern</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardseite</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seite links</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegenüberliegende Seite rechts</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite – links</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppelseite – rechts</translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Einstellungen der Panelerkennung</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation>Einstellung auf Buchebene überschreiben</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Hintergrundfarbe:</translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation>Von der Panelerkennung ausschließen</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Linker Rand:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>Rechter Rand</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>Oberer Rand</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Unterer Rand</translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation>Überlappende Rechtecke zusammenführen</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vorschau</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Seite:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>Panelverwaltung</translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Panel löschen</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Alle Panels löschen</translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation>Steuerelemente der Panelverwaltung</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation>Panelansicht und Text löschen</translation>
+    </message>
+    <message>
+        <source>Panel Number: </source>
+        <translation>Panelnummer: </translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Panel löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panels?</source>
+        <translation>Möchten Sie wirklich alle Panels löschen?</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Alle Panels löschen</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
+    <message>
+        <source>Create a New Book</source>
+        <translation>Neues Buch erstellen</translation>
+    </message>
+    <message>
+        <source>Panel Selection</source>
+        <translation>Panelauswahl</translation>
+    </message>
+    <message>
+        <source>What is the Language of your Book?</source>
+        <translation>In welcher Sprache ist Ihr Buch?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <source>(Recommended) </source>
+        <translation>(Empfohlen) </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <source>Would you like to create Velbin Panel View?</source>
+        <translation>Möchten Sie Velbin-Panelansichten anlegen?</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Hochformat</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Querformat</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Nicht gesperrt</translation>
+    </message>
+    <message>
+        <source>What is the orientation of your book?</source>
+        <translation>Welche Ausrichtung hat Ihr Buch?</translation>
+    </message>
+    <message>
+        <source>Left-to-Right</source>
+        <translation>Von links nach rechts</translation>
+    </message>
+    <message>
+        <source>Right-to-Left</source>
+        <translation>Von rechts nach links</translation>
+    </message>
+    <message>
+        <source>What is the page turn direction of your book?</source>
+        <translation>In welche Richtung wird in Ihrem Buch geblättert?</translation>
+    </message>
+    <message>
+        <source>What is the canvas size of your book (original resolution)?</source>
+        <translation>Welche Leinwandgröße hat Ihr Buch (Originalauflösung)?</translation>
+    </message>
+    <message>
+        <source>w:</source>
+        <translation>B:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>h:</source>
+        <translation>H:</translation>
+    </message>
+    <message>
+        <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
+        <translation>Ja  (Für diese Funktion sind mindestens 2 GB RAM erforderlich)</translation>
+    </message>
+    <message>
+        <source>Would you like to add HD Images? </source>
+        <translation>Möchten Sie HD-Bilder hinzufügen? </translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Bitte wählen Sie die Sprache des Buchs</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>Die Sprache Ihres Buchs bestimmt die Voreinstellungen für verschiedene Bucheinstellungen.</translation>
+    </message>
+    <message>
+        <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
+        <translation>Wählen Sie als Blätterrichtung „Von links nach rechts“ oder „Von rechts nach links“, je nachdem, in welche Richtung Ihre Leser die Seiten umblättern sollen.</translation>
+    </message>
+    <message>
+        <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
+        <translation>Die Originalauflösung gibt die vollen Abmessungen des Bildes an. Die Standardwerte sind Breite: 1200 px, Höhe: 1920 px. &lt;br/&gt;Der größte zulässige Wert ist für beide Angaben 1920 px. Wenn Ihre Bilder breiter oder höher als 1920 px sind, geben Sie bitte verkleinerte Werte im richtigen Seitenverhältnis Ihrer Bilder ein. Velbin behält das Seitenverhältnis Ihres Buchs gemäß Ihren Werten bei.</translation>
+    </message>
+    <message>
+        <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
+        <translation>Damit können Sie beim Hinzufügen von Seiten zu Ihrem Velbin-Buch HD-Bilder verwenden. Für diese Funktion sind mindestens 2 GB RAM erforderlich</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolBar</name>
+    <message>
+        <source>Panel View:</source>
+        <translation>Panelansicht:</translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation>Aktiver Bereich:</translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation>Panel-Werkzeugleiste</translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation>x (px):</translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation>y (px):</translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation>Breite (px):</translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation>Höhe (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Eigenschaften</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Neuer Stil</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Löschen</translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation>Löscht das aktuelle Element</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Eigenschaft</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation>Eigenschaften-Werkzeugleiste</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation>Klassen</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Stile</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Neue Klasse</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Neuer Stil</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Wert</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Comic</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Kinderbuch</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Buch</translation>
+    </message>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation>Seitenspezifisches CSS</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Go Back</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Start Adding Pages</source>
+        <translation>Seiten hinzufügen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel?</source>
+        <translation>Möchten Sie wirklich abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Quelle in %1 nicht gefunden</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler: Quelle nicht gefunden!</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Quib wird geöffnet: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
+        <translation>Quib geöffnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation>Werkzeugleiste für formatierten Text</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Schriftfamilie</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Fett</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Unterstrichen</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Textfarbe</translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation>Bild einfügen</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Zeilenhöhe</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Zeichenabstand</translation>
+    </message>
+    <message>
+        <source>Insert Images</source>
+        <translation>Bilder einfügen</translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>Bilddateien (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,29 +2349,29 @@
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte warten. Ein Bild wird noch verarbeitet.</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formular</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchen</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation>Einstellungen</translation>
+        <translation>Programmeinstellungen</translation>
     </message>
     <message>
         <source>General</source>
@@ -892,11 +2379,11 @@
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Kategoriename</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -907,139 +2394,440 @@
     </message>
 </context>
 <context>
-    <name>TIFFImporter</name>
+    <name>TargetDefinitionDialog</name>
     <message>
-        <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <source>Edit Panel View</source>
+        <translation>Panelansicht bearbeiten</translation>
+    </message>
+</context>
+<context>
+    <name>TextDetectionResults</name>
+    <message>
+        <source>Text Detection Result</source>
+        <translation>Ergebnis der Texterkennung</translation>
+    </message>
+    <message>
+        <source>Auto generate popup</source>
+        <translation>Pop-up automatisch erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognizer</name>
+    <message>
+        <source>Text could not be detected: the text recognition program (%1) was not found.</source>
+        <translation>Text konnte nicht erkannt werden: Das Texterkennungsprogramm (%1) wurde nicht gefunden.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: no temporary folder.</source>
+        <translation>Text konnte nicht erkannt werden: kein temporärer Ordner.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: the image could not be written.</source>
+        <translation>Text konnte nicht erkannt werden: Das Bild konnte nicht geschrieben werden.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not start (%2).</source>
+        <translation>Text konnte nicht erkannt werden: %1 ist nicht gestartet (%2).</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
+        <translation>Text konnte nicht erkannt werden: %1 wurde nicht innerhalb von %2 Sekunden fertig.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 failed (%2).</source>
+        <translation>Text konnte nicht erkannt werden: %1 ist fehlgeschlagen (%2).</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>Exit-Code %1</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 wrote no result.</source>
+        <translation>Text konnte nicht erkannt werden: %1 hat kein Ergebnis geschrieben.</translation>
+    </message>
+    <message>
+        <source>No text was detected in the tap target&apos;s area.</source>
+        <translation>Im Tippbereich wurde kein Text erkannt.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Neues Kinderbuch erstellen</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiinformationen können nicht abgerufen werden: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geöffnet werden: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Schließen der Datei: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht angelegt werden: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Datei kann nicht geschrieben werden: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Schreiben außerhalb des Zielordners verweigert: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Unsicherer Archiveintrag übersprungen: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner kann nicht angelegt werden: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner %1 kann nicht unter %2 angelegt werden</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken der Datei %1 fehlgeschlagen!</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Entpacken abgebrochen: %1 ergibt entpackt mehr als %2 Byte.</translation>
+    </message>
+    <message>
+        <source>File size differs from the archive&apos;s record: </source>
+        <translation>Dateigröße weicht von der Angabe im Archiv ab: </translation>
+    </message>
+    <message>
+        <source>Archive entry appears more than once, only its first copy is used: </source>
+        <translation>Archiveintrag kommt mehrfach vor, nur seine erste Kopie wird verwendet: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Prüfergebnisse</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Warnung</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::BookFactory</name>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation>Das Umschlagbild konnte nicht skaliert oder kopiert werden!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation>Schreibgeschützte CSS-Datei!</translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation>Datei nicht zugänglich oder nicht vorhanden!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicBook</name>
+    <message>
+        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <translation>Das Stylesheet des Buchs konnte nicht gespeichert werden; das Buch behält seine ungespeicherten Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicPageLayout</name>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>Seite %1 konnte nicht rechtzeitig geladen werden</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Seite %1 konnte nicht rechtzeitig gelesen werden</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei nicht gefunden: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG: Ungültige Originalauflösung</translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and was skipped</source>
+        <translation>Seite %1 liegt außerhalb des Buchordners und wurde übersprungen</translation>
+    </message>
+    <message>
+        <source>The book could not be saved completely; it keeps its unsaved changes</source>
+        <translation>Das Buch konnte nicht vollständig gespeichert werden; es behält seine ungespeicherten Änderungen</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Grevlin::GrevlinBuilder</name>
+    <message>
+        <source>The book compiler stopped unexpectedly.</source>
+        <translation>Der Buchcompiler wurde unerwartet beendet.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation>Die Datei konnte nicht am angegebenen Ort gespeichert werden. Gespeichert unter %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageElement</name>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation>Bild kann nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save actual image %1</source>
+        <translation>Originalbild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation>Skaliertes Bild konnte nicht gespeichert werden: %1</translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation>Laden fehlgeschlagen: %1</translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation>Skalieren des Bildes fehlgeschlagen</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled thumb image of %1</source>
+        <translation>Skalierte Miniatur von %1 konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Bilder (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Bilder (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>PDF-Dateien (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBook</name>
+    <message>
+        <source>%1 was not moved: its text boxes could not be read</source>
+        <translation>%1 wurde nicht verschoben: seine Textfelder konnten nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The page sides were not moved: %1.</source>
+        <translation>Die Seitenhälften wurden nicht verschoben: %1.</translation>
+    </message>
+    <message>
+        <source>Moving the page sides stopped at %1: %2.</source>
+        <translation>Das Verschieben der Seitenhälften wurde bei %1 angehalten: %2.</translation>
+    </message>
+    <message>
+        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
+        <translation>Die nachfolgenden Seiten sind bereits verschoben; die Hälfte, die auf %1 verschoben werden sollte (Bild: %2), wurde nicht platziert, und ihre Textfelder stehen im Protokoll.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>keines</translation>
+    </message>
+    <message>
+        <source>No page was changed.</source>
+        <translation>Keine Seite wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPage</name>
+    <message>
+        <source>Could not tell whether %1 is empty: %2</source>
+        <translation>Es konnte nicht festgestellt werden, ob %1 leer ist: %2</translation>
+    </message>
+    <message>
+        <source>The text boxes of %1 could not be read: %2</source>
+        <translation>Die Textfelder von %1 konnten nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Seite %1 konnte nicht rechtzeitig gelesen werden</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>Seite %1 konnte nicht rechtzeitig geladen werden</translation>
+    </message>
+    <message>
+        <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
+        <translation>Der Seiteneditor hat keinen verwendbaren Seiteninhalt zurückgegeben; %1 behält seine Textfelder.</translation>
+    </message>
+    <message>
+        <source>Content for thumbnail is missing</source>
+        <translation>Inhalt für die Miniatur fehlt</translation>
+    </message>
+    <message>
+        <source>Failed to get thumbnail </source>
+        <translation>Miniatur konnte nicht erzeugt werden </translation>
+    </message>
+    <message>
+        <source>Thumbnail Scaling failed</source>
+        <translation>Skalieren der Miniatur fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>der Seiteneditor für Kinderbücher ist nicht verfügbar</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite %1 wurde nicht rechtzeitig geladen</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>das Seitenskript ist fehlgeschlagen (%1)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be loaded</source>
+        <translation>Seite %1 konnte nicht geladen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Layout</name>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Bilddatei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
+        <translation>Das Seiten-Stylesheet %1 verweist auf %2, das außerhalb des Buchordners liegt; es bleibt unverändert</translation>
     </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt für die Miniatur fehlt</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>Miniatur konnte nicht erzeugt werden </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Skalieren der Miniatur fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::MangaPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Seite %1 konnte nicht rechtzeitig gelesen werden</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation>Extrahieren der PDF-Bilder fehlgeschlagen</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Page</name>
+    <message>
+        <source>Page %1 could not be saved</source>
+        <translation>Seite %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 could not be saved</source>
+        <translation>Seiten-Stylesheet %1 konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation>Extrahieren der TIFF-Bilder fehlgeschlagen</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Update für %1 ist verfügbar.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie dieses Update installieren? Sie werden aufgefordert, Ihre geöffneten Bücher zu speichern.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation>Das Installationsprogramm des Updates konnte nicht gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
+        <translation>Sie können es selbst starten, sobald %1 beendet ist.</translation>
     </message>
 </context>
 <context>
-    <name>VelbinPreviewerHelper</name>
+    <name>Velbin::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation>Zugehörige gegenüberliegende Seite oder Doppelseite nicht gefunden. [ %1 ] wird auf Einzelseite zurückgesetzt.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer wurde auf Ihrem Computer nicht gefunden. Wenn Sie ihn installieren müssen, besuchen Sie bitte &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; Wenn Velbin Previewer installiert ist, geben Sie seinen Speicherort über den Befehl „Programmeinstellungen“ an und versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -1056,12 +2844,16 @@
         <source>Create a New Kids&apos; Book...</source>
         <translation>Neues Kinderbuch erstellen...</translation>
     </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Bilderbücher, Seite für Seite</translation>
+    </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

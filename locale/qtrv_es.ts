@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Storiola</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisión:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -25,82 +25,121 @@
     </message>
     <message>
         <source>From revision: </source>
-        <translation>De la revisión: </translation>
+        <translation>Revisión: </translation>
+    </message>
+</context>
+<context>
+    <name>AddPageDialog</name>
+    <message>
+        <source>Add Pages</source>
+        <translation>Añadir páginas</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; Al añadir una página, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer.</translation>
+    </message>
+    <message>
+        <source>Before Page</source>
+        <translation>Antes de la página</translation>
+    </message>
+    <message>
+        <source>After Page</source>
+        <translation>Después de la página</translation>
+    </message>
+    <message>
+        <source>Between the Two Sides of Page</source>
+        <translation>Entre los dos lados de la página</translation>
+    </message>
+    <message>
+        <source>At Beginning of Book</source>
+        <translation>Al principio del libro</translation>
+    </message>
+    <message>
+        <source>At End of Book</source>
+        <translation>Al final del libro</translation>
+    </message>
+    <message>
+        <source>Add a Blank Page</source>
+        <translation>Añadir una página en blanco</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el libro en %1.</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar el libro. Compruebe que se puede escribir en su carpeta %1 y vuelva a guardarlo.</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro tiene cambios sin guardar.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea guardar los cambios?</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo crear el libro nuevo en %1.</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir libro</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos OPF (*.opf);;Archivos QUIB (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ha guardado cambios en el libro en este equipo, abra el archivo OPF.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carácter que escribió en la ruta no es compatible. Evite los signos de puntuación y otros caracteres especiales.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir este libro</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir este libro. No se creó con %1.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro supera el tamaño máximo de 650 MB.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elimine páginas o reduzca el tamaño de las imágenes para poder seguir generando el libro.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>El equipo se está quedando sin memoria.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierre otras aplicaciones o amplíe la memoria del sistema.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -108,110 +147,565 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Libros electrónicos (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se generó porque no se pudo guardar.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere. Se está generando el libro.</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el compilador de libros; la consola indica el motivo.</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>el compilador de libros informó de un error.</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>falta el libro compilado %1.</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>el libro compilado %1 es anterior a la generación.</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo guardar en %1.</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>El libro no se generó: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validación</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validando el libro ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Publicar en Velbin:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;El libro está listo para JXN, el servicio de autopublicación de Velbin en &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publicarlo requiere tres pasos:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. Inicie sesión en JXN con su cuenta de Marvok o cree una.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. Añada un título nuevo: introduzca los datos del libro, cargue el libro y su portada, elija los territorios donde se venderá y publíquelo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Llegue a los lectores con las herramientas de marketing de Velbin y consulte los programas de regalías, préstamo y promociones.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Las editoriales que ya trabajan con Velbin envían sus libros a través del portal de proveedores en &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory for Build &amp; Preview</source>
+        <translation>Memoria insuficiente para generar el libro y ver la vista previa</translation>
     </message>
 </context>
 <context>
-    <name>BookFactory</name>
+    <name>BookFolderRules</name>
     <message>
-        <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown error while setting folder path: %1</source>
+        <translation>Error desconocido al establecer la ruta de la carpeta: %1</translation>
+    </message>
+    <message>
+        <source>Permissions denied to access %1</source>
+        <translation>Permiso denegado para acceder a %1</translation>
+    </message>
+    <message>
+        <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
+        <translation>Un carácter que escribió en la ruta no es compatible. Evite los signos de puntuación y otros caracteres especiales.</translation>
+    </message>
+    <message>
+        <source>%1 should exist</source>
+        <translation>%1 debe existir</translation>
     </message>
 </context>
 <context>
     <name>BookManagerDock</name>
     <message>
         <source>Page Manager</source>
-        <translation>Gestor de páginas</translation>
+        <translation>Administrador de páginas</translation>
     </message>
-</context>
-<context>
-    <name>ComicBook</name>
     <message>
-        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <source>Add Page</source>
+        <translation>Añadir página</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation>Configuración del libro</translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation>Configuración de página</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Vista de lista</translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation>Vista de iconos</translation>
+    </message>
+    <message>
+        <source>Add Pages</source>
+        <translation>Añadir páginas</translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation>Añadir páginas personalizadas</translation>
+    </message>
+    <message>
+        <source>Add Blank Page...</source>
+        <translation>Añadir página en blanco...</translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation>Añadir página en blanco</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadatos</translation>
+    </message>
+    <message>
+        <source>Metadata Settings</source>
+        <translation>Configuración de metadatos</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Configuración de detección de viñetas</translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation>Doble página</translation>
+    </message>
+    <message>
+        <source>Set Double Page Spread</source>
+        <translation>Establecer como doble página</translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation>Páginas opuestas</translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation>Establecer como páginas opuestas</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Restablecer</translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation>Establecer todo como doble página</translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation>Establecer todo como páginas opuestas</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Restablecer todo</translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation>Añadiendo páginas...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
+        <translation>Puede crear dobles páginas o páginas opuestas con el botón «Configuración de página».</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Las páginas se importaron correctamente&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
+        <translation>Para enriquecer el libro con ventanas emergentes de texto, use los botones &lt;b&gt;Añadir ventana emergente&lt;/b&gt; y &lt;b&gt;Añadir texto&lt;/b&gt; de la barra de herramientas Texto.</translation>
+    </message>
+    <message>
+        <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
+        <translation>Ya puede crear vistas de viñeta Velbin. Para añadir una vista de viñeta, haga clic con el botón derecho en cualquier parte de una imagen y elija «Nueva viñeta Velbin».</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they could be corrupt:
+
+%1</source>
+        <translation>
+Se omitieron una o varias imágenes porque podrían estar dañadas:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they are smaller than %1x%2: 
+
+%3</source>
+        <translation>
+Se omitieron una o varias imágenes porque son menores de %1x%2: 
+
+%3</translation>
+    </message>
+    <message>
+        <source>Adding Pages ...</source>
+        <translation>Añadiendo páginas ...</translation>
+    </message>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importando la imagen %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Procesando páginas...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importando imágenes de %1 &lt;br/&gt; Espere, esto puede tardar un poco...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Error al importar el PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Error al importar el TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Procesando la página %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Procesando la imagen %1 de %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>El archivo de imagen no existe: %1</translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation>¡No se pudo copiar la imagen de portada!</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Eliminar página y guardar</translation>
+    </message>
+    <message>
+        <source>Deleting the selection and updating the book...</source>
+        <translation>Eliminando la selección y actualizando el libro...</translation>
+    </message>
+    <message>
+        <source>Adding Blank Page...</source>
+        <translation>Añadiendo página en blanco...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ComicPageLayout</name>
+    <name>BookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Changing the mode may degrade the images. Do you want to continue?</source>
+        <translation>Cambiar el modo puede degradar las imágenes. ¿Desea continuar?</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadatos y configuración</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Viñetas</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadatos</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Editar CSS</translation>
+    </message>
+    <message>
+        <source>These stylesheets could not be saved:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>No se pudieron guardar estas hojas de estilo:
+%1
+
+Sus cambios se conservan en este cuadro de diálogo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseCoverPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crear un nuevo libro infantil</translation>
+    </message>
+    <message>
+        <source>Add Your Cover and Pages</source>
+        <translation>Portada y páginas</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
+        <translation>Es el momento de añadir la portada y las páginas. Seleccione una de las opciones siguientes:</translation>
+    </message>
+    <message>
+        <source>Import your entire book, including the cover, from a PDF.</source>
+        <translation>Importar el libro completo, incluida la portada, desde un PDF.</translation>
+    </message>
+    <message>
+        <source>The first page of the PDF will be your book cover.</source>
+        <translation>La primera página del PDF será la portada del libro.</translation>
+    </message>
+    <message>
+        <source>Import your cover from a separate image file.</source>
+        <translation>Importar la portada desde un archivo de imagen independiente.</translation>
+    </message>
+    <message>
+        <source> Once this is done, you can start adding pages.</source>
+        <translation> Después podrá empezar a añadir páginas.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ya puede empezar a añadir páginas al libro. Las páginas pueden proceder de archivos de imagen o de un archivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;CONSEJO&lt;/b&gt;: Si selecciona varias imágenes, se añadirán en orden alfabético por nombre de archivo. Para obtener los mejores resultados, numere las imágenes de forma correlativa (imagen 01, imagen 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover Image...</source>
+        <translation>Elegir imagen de portada...</translation>
+    </message>
+    <message>
+        <source>Replace Your Cover Image...</source>
+        <translation>Reemplazar imagen de portada...</translation>
+    </message>
+    <message>
+        <source>Create Book from PDF...</source>
+        <translation>Crear libro desde PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover image...</source>
+        <translation>Elegir imagen de portada...</translation>
+    </message>
+    <message>
+        <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
+        <translation>No se pudo leer la imagen; es posible que el archivo de imagen seleccionado esté dañado. La imagen de portada no se ha actualizado. </translation>
+    </message>
+    <message>
+        <source>Cover: %1</source>
+        <translation>Portada: %1</translation>
+    </message>
+    <message>
+        <source>Replace Cover Image...</source>
+        <translation>Reemplazar imagen de portada...</translation>
+    </message>
+    <message>
+        <source>Processing PDF ...</source>
+        <translation>Procesando PDF ...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importando imágenes de %1 &lt;br/&gt; Espere, esto puede tardar un poco...</translation>
+    </message>
+    <message>
+        <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
+        <translation>No se puede crear el libro porque el PDF seleccionado tiene una sola página. Haga clic en Aceptar si desea usar la página del PDF como portada del libro. Haga clic en Cancelar si desea elegir otro PDF para el libro.</translation>
+    </message>
+    <message>
+        <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
+        <translation>El PDF seleccionado no se puede importar y puede estar dañado. Seleccione otro PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation>Detectar viñetas</translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation>Detectar viñetas automáticamente</translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation>Viñeta siguiente</translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation>Viñeta anterior</translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation>Viñeta anterior</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Configuración de detección de viñetas</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rehacer</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Deshacer</translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation>Ordenar viñetas</translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation>Ordenar viñetas</translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation>Arrastrar zona táctil</translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation>Ajuste automático de la vista de viñeta</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation>Mostrar/ocultar propiedades</translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation>Editar viñeta</translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation>Establecer factor de ampliación</translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation>Mostrar viñeta</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Editar CSS</translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
+        <translation>Esta página no se creó con %1, por lo que al detectar viñetas se perderá parte de la información. La imagen se conservará.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>¿Desea continuar?</translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation>Ya se detectaron viñetas en esta página.</translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation>¿Desea descartar todas estas viñetas?</translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation>Barra de herramientas de cómic</translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation>Detectando viñetas...</translation>
+    </message>
+    <message>
+        <source>Panels could not be detected: the page image could not be read.</source>
+        <translation>No se pudieron detectar las viñetas: no se pudo leer la imagen de la página.</translation>
+    </message>
+    <message>
+        <source>No panels were found on this page.</source>
+        <translation>No se encontraron viñetas en esta página.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicImporterDialog</name>
+    <message>
+        <source>Import Comic</source>
+        <translation>Importar cómic</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Página nueva</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Más información</translation>
     </message>
 </context>
 <context>
@@ -225,18 +719,76 @@
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar eliminación</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Seguro que desea eliminarlo?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;: El archivo se guardará después de eliminar la página y no podrá deshacer la acción.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
+        <translation>Eliminar el archivo permanentemente</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePageDialog</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Eliminar página</translation>
+    </message>
+    <message>
+        <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
+        <translation>La página seleccionada forma parte de páginas opuestas, con dos imágenes de página colocadas una al lado de la otra. ¿Desea eliminar los dos lados o solo uno?</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Ambos lados</translation>
+    </message>
+    <message>
+        <source>The Left Side Only</source>
+        <translation>Solo el lado izquierdo</translation>
+    </message>
+    <message>
+        <source>The Right Side Only</source>
+        <translation>Solo el lado derecho</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  El archivo se guardará después de eliminar la página y no podrá deshacer la acción.</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Eliminar página y guardar</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  Al eliminar un lado de páginas opuestas, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer. Para recuperar la página, tendrá que volver a importarla.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -244,40 +796,56 @@
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadro de diálogo</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>NO se encontró el archivo OPF en %1</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir container.xml</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo EPUB. %1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La entrada %1 del archivo comprimido no se extrajo: no es un nombre de archivo relativo seguro.</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
+        <translation>No se puede abrir el archivo EPUB. Al descomprimirse, %1 ocupa más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 could not be extracted.</source>
+        <translation>No se pudo extraer la entrada %1 del archivo comprimido.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
+        <translation>La entrada %1 del archivo comprimido aparece más de una vez: solo se extrajo su primera copia.</translation>
+    </message>
+    <message>
+        <source>Some files could not be extracted to %1</source>
+        <translation>No se pudieron extraer algunos archivos en %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation>No se puede abrir el archivo EPUB. %1 no contiene ninguna copia utilizable de %2, que el libro necesita.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -289,153 +857,586 @@
     </message>
 </context>
 <context>
-    <name>FixedLayoutBook</name>
-    <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡no se encontró %1!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no es un libro de diseño fijo</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia: ¡no se encontró %1!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FixedLayoutBookValidator</name>
-    <message>
-        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 tiene el valor %2</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
+        <translation>Administrador de fuentes</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation>Actualizar la lista de fuentes incrustadas en el libro</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Aplicar los cambios</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Fuente</translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation>Fuente alternativa</translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation>Controles del administrador de fuentes</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; its fonts are not listed.</source>
+        <translation>Falta la hoja de estilo %1; sus fuentes no se muestran.</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Sin cambios</translation>
+    </message>
+    <message>
+        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
+        <translation>La página %1 no se cargó en %2 segundos; es posible que las fuentes que usa no aparezcan en la lista.</translation>
+    </message>
+    <message>
+        <source>Refreshing the list of fonts...</source>
+        <translation>Actualizando la lista de fuentes...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
+        <translation>La hoja de estilo %1 está fuera de la carpeta del libro y no se modificó.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; skipped.</source>
+        <translation>Falta la hoja de estilo %1; se omitió.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 could not be written; it is unchanged.</source>
+        <translation>No se pudo escribir la hoja de estilo %1; no se modificó.</translation>
+    </message>
+    <message>
+        <source>The package document could not be saved.</source>
+        <translation>No se pudo guardar el documento del paquete.</translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation>Se intentó añadir un archivo de fuente no válido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumentar tamaño de fuente</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Reducir tamaño de fuente</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Cuadro de diálogo</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on Replace button to replace the image    </source>
+        <translation>Seleccione una imagen y haga clic en el botón «Reemplazar imagen» para reemplazarla    </translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Reemplazar imagen</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Image Manager</source>
+        <translation>Administrador de imágenes</translation>
+    </message>
+    <message>
+        <source>Only images inside the book folder can be replaced.</source>
+        <translation>Solo se pueden reemplazar las imágenes de la carpeta del libro.</translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation>Elegir la imagen de reemplazo</translation>
+    </message>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation>Imágenes (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
+        <translation>Esta imagen tiene una resolución demasiado alta. Reemplácela por una imagen con una resolución inferior a 1200 x 1920.</translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
+        <translation>Esta imagen tiene una relación de aspecto distinta de la de la imagen original. Puede causar problemas. ¿Desea continuar de todos modos?</translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation>No se puede hacer una copia de seguridad del archivo de imagen actual. No se pudo reemplazar la imagen.</translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation>No se puede quitar el archivo de imagen actual. No se pudo reemplazar la imagen.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>No se puede reemplazar la miniatura de la imagen actual. No se pudo quitar la imagen.</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>No se puede copiar el archivo seleccionado en la nueva ubicación. No se pudo reemplazar la imagen.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>GrevlinBuilder</name>
+    <name>KidsBookDesignView</name>
     <message>
-        <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageElement</name>
-    <message>
-        <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text to Page</source>
+        <translation>Añadir texto a la página</translation>
     </message>
     <message>
-        <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-Up</source>
+        <translation>Añadir ventana emergente</translation>
     </message>
     <message>
-        <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-up to Page</source>
+        <translation>Añadir ventana emergente a la página</translation>
     </message>
     <message>
-        <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up</source>
+        <translation>Eliminar ventana emergente</translation>
     </message>
     <message>
-        <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up and Text</source>
+        <translation>Eliminar ventana emergente y texto</translation>
     </message>
     <message>
-        <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KidsBook</name>
-    <message>
-        <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Text</source>
+        <translation>Eliminar texto</translation>
     </message>
     <message>
-        <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Create Pop-up</source>
+        <translation>Crear ventana emergente</translation>
     </message>
     <message>
-        <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Auto Detect Text</source>
+        <translation>Detectar texto automáticamente</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <source>Detect text inside Pop -Up</source>
+        <translation>Detectar el texto de la ventana emergente</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>Edit CSS</source>
+        <translation>Editar CSS</translation>
     </message>
     <message>
-        <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The page editor could not give back page %1; the page is left as it was.</source>
+        <translation>El editor de páginas no pudo devolver la página %1; la página se queda como estaba.</translation>
+    </message>
+    <message>
+        <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
+        <translation>Esto crea en la página un cuadro que los lectores tocan dos veces para abrir una ventana emergente de texto. La ventana emergente contiene texto más grande para facilitar la lectura en dispositivos pequeños.</translation>
+    </message>
+    <message>
+        <source>To add text to the pop-up, click the View Pop-Up button.</source>
+        <translation>Para añadir texto a la ventana emergente, haga clic en el botón «Ver ventana emergente».</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPage</name>
+    <name>KidsBookDetailsPage</name>
     <message>
-        <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Especifique una carpeta vacía.</translation>
     </message>
     <message>
-        <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>Examinar...</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crear un nuevo libro infantil</translation>
+    </message>
+    <message>
+        <source>Provide Your Book Details</source>
+        <translation>Datos del libro</translation>
+    </message>
+    <message>
+        <source>Provide details about your book:</source>
+        <translation>Indique los datos del libro:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Título:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>obligatorio</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autor:</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Editorial:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>opcional</translation>
+    </message>
+    <message>
+        <source>What is the Language of your book?</source>
+        <translation>¿En qué idioma está el libro?</translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Seleccione el idioma del libro</translation>
+    </message>
+    <message>
+        <source>Where do you want to save your book?</source>
+        <translation>¿Dónde desea guardar el libro?</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Carpeta:</translation>
+    </message>
+    <message>
+        <source>Select Folder for Kids Book</source>
+        <translation>Seleccionar carpeta para el libro infantil</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>El idioma del libro determina los valores predeterminados de varias opciones de la configuración del libro.</translation>
+    </message>
+    <message>
+        <source>A character you typed is not supported in a book title. The character has been removed.</source>
+        <translation>Un carácter que escribió no se admite en el título de un libro. Se ha eliminado el carácter.</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPageLayout</name>
+    <name>KidsBookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadatos y configuración</translation>
     </message>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Book Details</source>
+        <translation>Datos del libro</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <source>Book Orientation &amp; Layout</source>
+        <translation>Orientación y disposición del libro</translation>
     </message>
     <message>
-        <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Cover Image</source>
+        <translation>Imagen de portada</translation>
     </message>
 </context>
 <context>
-    <name>Layout</name>
+    <name>KidsBookOrientationPage</name>
     <message>
-        <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Two images side-by-side</source>
+        <translation>Dos imágenes una al lado de la otra</translation>
+    </message>
+    <message>
+        <source>One image at a time</source>
+        <translation>Una imagen cada vez</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Lado derecho</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Lado izquierdo</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crear un nuevo libro infantil</translation>
+    </message>
+    <message>
+        <source>Choose Your Book Layout</source>
+        <translation>Disposición del libro</translation>
+    </message>
+    <message>
+        <source>Is your book in landscape or portrait orientation?</source>
+        <translation>¿El libro tiene orientación horizontal o vertical?</translation>
+    </message>
+    <message>
+        <source>How do you want your page images displayed on a Velbin?</source>
+        <translation>¿Cómo desea que se muestren las imágenes de página en un Velbin?</translation>
+    </message>
+    <message>
+        <source>Do you want your first page image on the right side or the left side?</source>
+        <translation>¿En qué lado desea la primera imagen de página?</translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookToolbar</name>
+    <message>
+        <source>Text</source>
+        <translation>Texto</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Añadir texto</translation>
+    </message>
+    <message>
+        <source>Add text to page</source>
+        <translation>Añadir texto a la página</translation>
+    </message>
+    <message>
+        <source>Add Pop-Up</source>
+        <translation>Añadir ventana emergente</translation>
+    </message>
+    <message>
+        <source>Add pop-up to page</source>
+        <translation>Añadir ventana emergente a la página</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Alinear a la izquierda</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centrar</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Alinear a la derecha</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>Justificar</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>Inglés</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Alemán</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francés</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Español</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chino</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonés</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugués</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Ruso</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikáans</translation>
+    </message>
+    <message>
+        <source>Alsatian</source>
+        <translation>Alsaciano</translation>
+    </message>
+    <message>
+        <source>Bokmål Norwegian</source>
+        <translation>Noruego (bokmål)</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretón</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Córnico</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Corso</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danés</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Neerlandés</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finés</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>Frisón</translation>
+    </message>
+    <message>
+        <source>Northern Frisian</source>
+        <translation>Frisón septentrional</translation>
+    </message>
+    <message>
+        <source>Eastern Frisian</source>
+        <translation>Frisón oriental</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irlandés</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>Luxemburgués</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Manés</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Noruego</translation>
+    </message>
+    <message>
+        <source>Nynorsk Norwegian</source>
+        <translation>Noruego (nynorsk)</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Romanche</translation>
+    </message>
+    <message>
+        <source>Scots</source>
+        <translation>Escocés</translation>
+    </message>
+    <message>
+        <source>Scottish Gaelic</source>
+        <translation>Gaélico escocés</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Sueco</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Islandés</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Galés</translation>
+    </message>
+    <message>
+        <source>Provençal</source>
+        <translation>Provenzal</translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Establecer ampliación</translation>
+    </message>
+    <message>
+        <source>Panel Magnification Level</source>
+        <translation>Nivel de ampliación de la viñeta</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100 %</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125 %</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150 %</translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation>250 %</translation>
     </message>
 </context>
 <context>
@@ -482,11 +1483,11 @@
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>&amp;Vista previa del libro</translation>
+        <translation>Vista previa del &amp;libro</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Ajustes</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Help</source>
@@ -494,11 +1495,11 @@
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation>Barra de archivo</translation>
+        <translation>Barra de herramientas Archivo</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation>Barra de vista</translation>
+        <translation>Barra de herramientas Ver</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
@@ -550,11 +1551,11 @@
     </message>
     <message>
         <source>Page Manager</source>
-        <translation>Gestor de páginas</translation>
+        <translation>Administrador de páginas</translation>
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation>Mostrar/ocultar gestor de páginas</translation>
+        <translation>Mostrar/ocultar administrador de páginas</translation>
     </message>
     <message>
         <source>Console</source>
@@ -570,7 +1571,7 @@
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar vista HTML</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -578,59 +1579,51 @@
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar/ocultar vista previa</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista vertical</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista vertical</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista horizontal</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista horizontal</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta anterior</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta siguiente</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñeta siguiente</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de detección de viñetas</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectar viñetas Velbin en todas las páginas</translation>
     </message>
     <message>
         <source>Add Font</source>
         <translation>Añadir fuente</translation>
-    </message>
-    <message>
-        <source>Velbin Corvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velbin Velmora</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
@@ -650,11 +1643,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Storiola</translation>
     </message>
     <message>
         <source>Send Feedback</source>
@@ -662,11 +1655,11 @@
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>Enviar datos de uso</translation>
+        <translation>Enviar métricas de uso</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar el envío de métricas de uso</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -674,11 +1667,11 @@
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Al detectar viñetas se quitarán todas las viñetas Velbin existentes en el libro. ¿Desea continuar?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Detectando viñetas...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -702,7 +1695,7 @@
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation>%1 - %2 Comentarios</translation>
+        <translation>Comentarios sobre %1 - %2</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -710,59 +1703,186 @@
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
+        <translation>Aplicación: %1 
+
+ Sus comentarios siempre son bienvenidos.
+
+ Si va a informar de un problema con la aplicación, describa los pasos que siguió cuando se produjo el problema.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MangaPageLayout</name>
+    <name>MangaDesignView</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Frame</source>
+        <translation>Marco</translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation>Barra de herramientas de manga</translation>
     </message>
 </context>
 <context>
-    <name>NewComicWizard</name>
+    <name>MetaDataPage</name>
     <message>
-        <source>Creating a comic or manga book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Especifique una carpeta vacía.</translation>
     </message>
-</context>
-<context>
-    <name>NewKidsbookWizard</name>
     <message>
-        <source>Creating a children&apos;s book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Create a New Book</source>
+        <translation>Crear un nuevo libro</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadatos y configuración</translation>
+    </message>
+    <message>
+        <source>Metadata and Cover Image</source>
+        <translation>Metadatos e imagen de portada</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>Título *</translation>
+    </message>
+    <message>
+        <source>Author *</source>
+        <translation>Autor *</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Editorial</translation>
+    </message>
+    <message>
+        <source>Cover Image *</source>
+        <translation>Imagen de portada *</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Examinar</translation>
+    </message>
+    <message>
+        <source>Where would you like to save your new book?</source>
+        <translation>¿Dónde desea guardar el nuevo libro?</translation>
+    </message>
+    <message>
+        <source>Location *</source>
+        <translation>Ubicación *</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Configuración avanzada</translation>
+    </message>
+    <message>
+        <source>HTML TOC</source>
+        <translation>Índice HTML</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>General</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Elegir</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Ancho del borde</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Color del borde</translation>
+    </message>
+    <message>
+        <source>Velbin Panels</source>
+        <translation>Viñetas Velbin</translation>
+    </message>
+    <message>
+        <source>Virtual Panel Movement</source>
+        <translation>Movimiento de las viñetas virtuales</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Virtual Panels</source>
+        <translation>Viñetas virtuales</translation>
+    </message>
+    <message>
+        <source>Title is mandatory!</source>
+        <translation>¡El título es obligatorio!</translation>
+    </message>
+    <message>
+        <source>Author is mandatory!</source>
+        <translation>¡El autor es obligatorio!</translation>
+    </message>
+    <message>
+        <source>Please specify a cover image</source>
+        <translation>Especifique una imagen de portada</translation>
+    </message>
+    <message>
+        <source>Invalid color!</source>
+        <translation>¡Color no válido!</translation>
+    </message>
+    <message>
+        <source>A cover image is required. You can change the cover image later if you prefer.</source>
+        <translation>Se requiere una imagen de portada. Si lo prefiere, puede cambiarla más adelante.</translation>
+    </message>
+    <message>
+        <source>Choose Cover image</source>
+        <translation>Elegir imagen de portada</translation>
+    </message>
+    <message>
+        <source>Choose HTML TOC</source>
+        <translation>Elegir índice HTML</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm *.xhtml)</source>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
+    </message>
+    <message>
+        <source>Select Folder for Comic</source>
+        <translation>Seleccionar carpeta para el cómic</translation>
+    </message>
+    <message>
+        <source>WARNING : Border Styles will work only with pages created with %1</source>
+        <translation>ADVERTENCIA: Los estilos de borde solo funcionan con páginas creadas con %1</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Error de análisis del OPF: %1 en la línea %2, columna %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo abrir %1. No se encontró un OPF válido.</translation>
     </message>
-</context>
-<context>
-    <name>PDFImporter</name>
     <message>
-        <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Page</name>
-    <message>
-        <source>Page %1 could not be saved</source>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page stylesheet %1 could not be saved</source>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -770,91 +1890,458 @@
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas de página</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedad de la página</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite para cambiar el orden de las páginas</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Edite para cambiar el nombre de la página en el NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione para cambiar las propiedades de la página en el Spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Página predeterminada</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas opuestas – izquierda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Páginas opuestas – derecha</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble página – izquierda</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doble página – derecha</translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Configuración de detección de viñetas</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Configuración</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation>Reemplazar la configuración del libro</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Color de fondo:</translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation>Excluir de la detección de viñetas</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Margen izquierdo:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>Margen derecho</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>Margen superior</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margen inferior</translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation>Combinar rectángulos superpuestos</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Vista previa</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Página:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>Administrador de viñetas</translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Eliminar viñeta</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Eliminar todas las viñetas</translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation>Controles del administrador de viñetas</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation>Eliminar vista de viñeta y texto</translation>
+    </message>
+    <message>
+        <source>Panel Number: </source>
+        <translation>Número de viñeta: </translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Eliminar viñeta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panels?</source>
+        <translation>¿Seguro que desea eliminar todas las viñetas?</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Eliminar todas las viñetas</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
+    <message>
+        <source>Create a New Book</source>
+        <translation>Crear un nuevo libro</translation>
+    </message>
+    <message>
+        <source>Panel Selection</source>
+        <translation>Selección de viñetas</translation>
+    </message>
+    <message>
+        <source>What is the Language of your Book?</source>
+        <translation>¿En qué idioma está el libro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sí</translation>
+    </message>
+    <message>
+        <source>(Recommended) </source>
+        <translation>(Recomendado) </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Would you like to create Velbin Panel View?</source>
+        <translation>¿Desea crear vistas de viñeta Velbin?</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Sin bloquear</translation>
+    </message>
+    <message>
+        <source>What is the orientation of your book?</source>
+        <translation>¿Qué orientación tiene el libro?</translation>
+    </message>
+    <message>
+        <source>Left-to-Right</source>
+        <translation>De izquierda a derecha</translation>
+    </message>
+    <message>
+        <source>Right-to-Left</source>
+        <translation>De derecha a izquierda</translation>
+    </message>
+    <message>
+        <source>What is the page turn direction of your book?</source>
+        <translation>¿Cuál es la dirección de paso de página del libro?</translation>
+    </message>
+    <message>
+        <source>What is the canvas size of your book (original resolution)?</source>
+        <translation>¿Cuál es el tamaño del lienzo del libro (resolución original)?</translation>
+    </message>
+    <message>
+        <source>w:</source>
+        <translation>Ancho:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>h:</source>
+        <translation>Alto:</translation>
+    </message>
+    <message>
+        <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
+        <translation>Sí  (Esta función requiere un mínimo de 2 GB de RAM)</translation>
+    </message>
+    <message>
+        <source>Would you like to add HD Images? </source>
+        <translation>¿Desea añadir imágenes HD? </translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Seleccione el idioma del libro</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>El idioma del libro determina los valores predeterminados de varias opciones de la configuración del libro.</translation>
+    </message>
+    <message>
+        <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
+        <translation>Como dirección de paso de página, seleccione «De izquierda a derecha» o «De derecha a izquierda» según la dirección en la que desee que los lectores pasen las páginas.</translation>
+    </message>
+    <message>
+        <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
+        <translation>La resolución original refleja las dimensiones completas de la imagen. Los valores predeterminados son ancho: 1200 px, alto: 1920 px. &lt;br/&gt;El valor máximo permitido para ambos es 1920 px. Si las imágenes superan los 1920 px de ancho o de alto, introduzca valores reducidos con la relación de aspecto correcta de las imágenes. Velbin mantendrá la relación de aspecto del libro según los valores que introduzca.</translation>
+    </message>
+    <message>
+        <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
+        <translation>Permite usar imágenes HD al añadir páginas al libro Velbin. Esta función requiere un mínimo de 2 GB de RAM</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolBar</name>
+    <message>
+        <source>Panel View:</source>
+        <translation>Vista de viñeta:</translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation>Área activa:</translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation>Barra de herramientas de viñetas</translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation>x (px):</translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation>y (px):</translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation>ancho (px):</translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation>alto (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propiedades</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nueva clase</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nuevo estilo</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Eliminar</translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation>Elimina el elemento actual</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propiedad</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation>Barra de herramientas de propiedades</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation>Clases</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Estilos</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nueva clase</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nuevo estilo</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valor</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómic</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro infantil</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation>CSS específico de la página</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Go Back</source>
+        <translation>Atrás</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuar</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Start Adding Pages</source>
+        <translation>Empezar a añadir páginas</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel?</source>
+        <translation>¿Seguro que desea cancelar?</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error interno: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: no se encontró el origen en %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error: ¡no se encontró el origen!</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Abriendo Quib: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
+        <translation>Quib abierto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation>Barra de herramientas de texto enriquecido</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Familia de fuentes</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Negrita</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Cursiva</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Subrayado</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Color del texto</translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation>Insertar imagen</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Interlineado</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Espaciado entre letras</translation>
+    </message>
+    <message>
+        <source>Insert Images</source>
+        <translation>Insertar imágenes</translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>Archivos de imagen (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,22 +2349,22 @@
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Espere. Todavía se está procesando una imagen.</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulario</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba una palabra clave</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar</translation>
     </message>
 </context>
 <context>
@@ -892,11 +2379,11 @@
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de la categoría</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -907,105 +2394,359 @@
     </message>
 </context>
 <context>
-    <name>TIFFImporter</name>
+    <name>TargetDefinitionDialog</name>
     <message>
-        <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <source>Edit Panel View</source>
+        <translation>Editar vista de viñeta</translation>
+    </message>
+</context>
+<context>
+    <name>TextDetectionResults</name>
+    <message>
+        <source>Text Detection Result</source>
+        <translation>Resultado de la detección de texto</translation>
+    </message>
+    <message>
+        <source>Auto generate popup</source>
+        <translation>Generar ventana emergente automáticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognizer</name>
+    <message>
+        <source>Text could not be detected: the text recognition program (%1) was not found.</source>
+        <translation>No se pudo detectar el texto: no se encontró el programa de reconocimiento de texto (%1).</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: no temporary folder.</source>
+        <translation>No se pudo detectar el texto: no hay ninguna carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: the image could not be written.</source>
+        <translation>No se pudo detectar el texto: no se pudo escribir la imagen.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not start (%2).</source>
+        <translation>No se pudo detectar el texto: %1 no se inició (%2).</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
+        <translation>No se pudo detectar el texto: %1 no terminó en %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 failed (%2).</source>
+        <translation>No se pudo detectar el texto: %1 falló (%2).</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>código de salida %1</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 wrote no result.</source>
+        <translation>No se pudo detectar el texto: %1 no escribió ningún resultado.</translation>
+    </message>
+    <message>
+        <source>No text was detected in the tap target&apos;s area.</source>
+        <translation>No se detectó texto en la zona táctil.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crear un nuevo libro infantil</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Primeros pasos</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra el archivo: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede obtener la información del archivo: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede abrir el archivo: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Error al cerrar el archivo: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear el archivo: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede escribir el archivo: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se rechazó escribir fuera de la carpeta de destino: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Se omitió una entrada no segura del archivo comprimido: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede crear la carpeta %1 en %2</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al extraer el archivo %1!</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Descompresión detenida: al descomprimirse, %1 ocupa más de %2 bytes.</translation>
+    </message>
+    <message>
+        <source>File size differs from the archive&apos;s record: </source>
+        <translation>El tamaño del archivo difiere del registrado en el archivo comprimido: </translation>
+    </message>
+    <message>
+        <source>Archive entry appears more than once, only its first copy is used: </source>
+        <translation>La entrada del archivo comprimido aparece más de una vez; solo se usa su primera copia: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados de la validación</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Advertencia</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de archivo</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::BookFactory</name>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation>¡No se pudo escalar ni copiar la imagen de portada!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation>¡Archivo CSS de solo lectura!</translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation>¡El archivo no es accesible o no existe!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicBook</name>
+    <message>
+        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <translation>No se pudo guardar la hoja de estilo del libro; el libro conserva sus cambios sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicPageLayout</name>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>No se pudo cargar a tiempo la página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>No se pudo leer a tiempo la página %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Página-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo no encontrado: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: resolución original no válida</translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and was skipped</source>
+        <translation>La página %1 está fuera de la carpeta del libro y se omitió</translation>
+    </message>
+    <message>
+        <source>The book could not be saved completely; it keeps its unsaved changes</source>
+        <translation>No se pudo guardar el libro por completo; conserva sus cambios sin guardar</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Grevlin::GrevlinBuilder</name>
+    <message>
+        <source>The book compiler stopped unexpectedly.</source>
+        <translation>El compilador de libros se detuvo inesperadamente.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation>No se pudo guardar el archivo en la ubicación especificada. Se guardó en %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageElement</name>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation>No se puede leer la imagen: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save actual image %1</source>
+        <translation>No se pudo guardar la imagen original: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation>No se pudo guardar la imagen escalada: %1</translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation>No se pudo cargar %1</translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation>Error al escalar la imagen</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled thumb image of %1</source>
+        <translation>No se pudo guardar la miniatura escalada de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Imágenes (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBook</name>
+    <message>
+        <source>%1 was not moved: its text boxes could not be read</source>
+        <translation>%1 no se movió: no se pudieron leer sus cuadros de texto</translation>
+    </message>
+    <message>
+        <source>The page sides were not moved: %1.</source>
+        <translation>Los lados de la página no se movieron: %1.</translation>
+    </message>
+    <message>
+        <source>Moving the page sides stopped at %1: %2.</source>
+        <translation>El movimiento de los lados de la página se detuvo en %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
+        <translation>Las páginas posteriores ya se movieron; el lado que debía pasar a %1 (imagen %2) no se colocó, y sus cuadros de texto se escribieron en el registro.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>ninguna</translation>
+    </message>
+    <message>
+        <source>No page was changed.</source>
+        <translation>No se modificó ninguna página.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPage</name>
+    <message>
+        <source>Could not tell whether %1 is empty: %2</source>
+        <translation>No se pudo determinar si %1 está vacía: %2</translation>
+    </message>
+    <message>
+        <source>The text boxes of %1 could not be read: %2</source>
+        <translation>No se pudieron leer los cuadros de texto de %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>No se pudo leer a tiempo la página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>No se pudo cargar a tiempo la página %1</translation>
+    </message>
+    <message>
+        <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
+        <translation>El editor de páginas no devolvió un contenido de página utilizable; %1 conserva sus cuadros de texto.</translation>
+    </message>
+    <message>
+        <source>Content for thumbnail is missing</source>
+        <translation>Falta el contenido de la miniatura</translation>
+    </message>
+    <message>
+        <source>Failed to get thumbnail </source>
+        <translation>No se pudo obtener la miniatura </translation>
+    </message>
+    <message>
+        <source>Thumbnail Scaling failed</source>
+        <translation>Error al escalar la miniatura</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>el editor de páginas de libros infantiles no está disponible</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>la página %1 no se cargó a tiempo</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
+        <translation>el script de la página falló (%1)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be loaded</source>
+        <translation>no se pudo cargar la página %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Layout</name>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>El archivo de imagen no existe: %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1013,33 +2754,80 @@
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Falta el contenido de la miniatura</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo obtener la miniatura </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Error al escalar la miniatura</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::MangaPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>No se pudo leer a tiempo la página %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation>Error al extraer las imágenes del PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Page</name>
+    <message>
+        <source>Page %1 could not be saved</source>
+        <translation>No se pudo guardar la página %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 could not be saved</source>
+        <translation>No se pudo guardar la hoja de estilo de página %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation>Error al extraer las imágenes del TIFF</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hay una actualización disponible para %1.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
+        <translation>¿Desea instalar esta actualización? Se le pedirá que guarde los libros abiertos.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>VelbinPreviewerHelper</name>
+    <name>Velbin::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation>No se encontró la página opuesta o la doble página correspondiente. [ %1 ] vuelve a ser una página individual.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encuentra Velbin Previewer en este equipo. Si necesita instalarlo, visite &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; Si Velbin Previewer está instalado, indique su ubicación con el comando Preferencias y vuelva a intentarlo.</translation>
     </message>
 </context>
 <context>
@@ -1054,14 +2842,18 @@
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation>Crear un libro infantil...</translation>
+        <translation>Crear un nuevo libro infantil...</translation>
+    </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Libros ilustrados, página a página</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Storiola</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Révision&#xa0;:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -21,165 +21,220 @@
     </message>
     <message>
         <source>Version: </source>
-        <translation>Version : </translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation>Révision : </translation>
+        <translation>Révision&#xa0;: </translation>
+    </message>
+</context>
+<context>
+    <name>AddPageDialog</name>
+    <message>
+        <source>Add Pages</source>
+        <translation>Ajouter des pages</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Ajouter une page</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
+        <translation>&lt;b&gt;Remarque&#xa0;:&lt;/b&gt; lorsque vous ajoutez une page, toutes les pages suivantes sont réorganisées. Vous ne pouvez pas annuler cette action.</translation>
+    </message>
+    <message>
+        <source>Before Page</source>
+        <translation>Avant la page</translation>
+    </message>
+    <message>
+        <source>After Page</source>
+        <translation>Après la page</translation>
+    </message>
+    <message>
+        <source>Between the Two Sides of Page</source>
+        <translation>Entre les deux côtés de la page</translation>
+    </message>
+    <message>
+        <source>At Beginning of Book</source>
+        <translation>Au début du livre</translation>
+    </message>
+    <message>
+        <source>At End of Book</source>
+        <translation>À la fin du livre</translation>
+    </message>
+    <message>
+        <source>Add a Blank Page</source>
+        <translation>Ajouter une page vierge</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer le livre dans %1.</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer votre livre. Vérifiez que son dossier %1 est accessible en écriture, puis enregistrez-le de nouveau.</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre livre contient des modifications non enregistrées.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous enregistrer vos modifications&#xa0;?</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le nouveau livre dans %1.</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir le livre</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers OPF (*.opf);;Fichiers QUIB (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous avez enregistré des modifications de votre livre sur cet ordinateur, ouvrez le fichier OPF.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture de %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un caractère saisi dans le chemin n&apos;est pas pris en charge. Évitez la ponctuation et les autres caractères spéciaux.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir ce livre</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir ce livre. Il n&apos;a pas été créé avec %1.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre livre dépasse la taille maximale de 650 Mo.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimez des pages ou réduisez la taille des images pour continuer à générer votre livre.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre ordinateur manque de mémoire.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermez d&apos;autres applications ou augmentez la mémoire du système.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
-        <translation>Enregistrer pour publier</translation>
+        <translation>Enregistrer pour publication</translation>
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Livres numériques (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas été généré, car il n&apos;a pas pu être enregistré.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter. Génération de votre livre en cours.</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de démarrer le compilateur de livres&#xa0;; la console en indique la raison.</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>le compilateur de livres a signalé un échec.</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>le livre compilé %1 est introuvable.</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>le livre compilé %1 est plus ancien que la génération.</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>il n&apos;a pas pu être enregistré dans %1.</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas été généré&#xa0;: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Validation du livre ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Publier sur Velbin&#xa0;:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Votre livre est prêt pour JXN, le service d&apos;autoédition de Velbin, à l&apos;adresse &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. La publication se fait en trois étapes&#xa0;:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. Connectez-vous à JXN avec votre compte Marvok, ou créez-en un.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. Ajoutez un nouveau titre&#xa0;: saisissez les informations de votre livre, chargez le livre et sa couverture, choisissez les territoires où il sera vendu, puis publiez-le.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Touchez des lecteurs grâce aux outils marketing de Velbin et découvrez les programmes de droits d&apos;auteur, de prêt et de promotion.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Les éditeurs qui travaillent déjà avec Velbin envoient leurs livres via le portail fournisseurs, à l&apos;adresse &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory for Build &amp; Preview</source>
+        <translation>Mémoire insuffisante pour la génération et l&apos;aperçu</translation>
     </message>
 </context>
 <context>
-    <name>BookFactory</name>
+    <name>BookFolderRules</name>
     <message>
-        <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown error while setting folder path: %1</source>
+        <translation>Erreur inconnue lors de la définition du chemin du dossier&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Permissions denied to access %1</source>
+        <translation>Accès à %1 refusé</translation>
+    </message>
+    <message>
+        <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
+        <translation>Un caractère saisi dans le chemin n&apos;est pas pris en charge. Évitez la ponctuation et les autres caractères spéciaux.</translation>
+    </message>
+    <message>
+        <source>%1 should exist</source>
+        <translation>%1 doit exister</translation>
     </message>
 </context>
 <context>
@@ -188,30 +243,469 @@
         <source>Page Manager</source>
         <translation>Gestionnaire de pages</translation>
     </message>
-</context>
-<context>
-    <name>ComicBook</name>
     <message>
-        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <source>Add Page</source>
+        <translation>Ajouter une page</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation>Paramètres du livre</translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation>Paramètres de la page</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Affichage en liste</translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation>Affichage en icônes</translation>
+    </message>
+    <message>
+        <source>Add Pages</source>
+        <translation>Ajouter des pages</translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation>Ajouter des pages personnalisées</translation>
+    </message>
+    <message>
+        <source>Add Blank Page...</source>
+        <translation>Ajouter une page vierge...</translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation>Ajouter une page vierge</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+    <message>
+        <source>Metadata Settings</source>
+        <translation>Paramètres des métadonnées</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Paramètres de détection des cases</translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation>Double page</translation>
+    </message>
+    <message>
+        <source>Set Double Page Spread</source>
+        <translation>Définir comme double page</translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation>Pages en vis-à-vis</translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation>Définir comme pages en vis-à-vis</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Réinitialiser</translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation>Tout définir comme double page</translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation>Tout définir comme pages en vis-à-vis</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Tout réinitialiser</translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation>Ajout des pages...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
+        <translation>Vous pouvez créer des doubles pages ou des pages en vis-à-vis en cliquant sur le bouton «&#xa0;Paramètres de la page&#xa0;».</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Vos pages ont été importées&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
+        <translation>Pour enrichir votre livre de pop-ups de texte, utilisez les boutons &lt;b&gt;Ajouter un pop-up&lt;/b&gt; et &lt;b&gt;Ajouter du texte&lt;/b&gt; de la barre d&apos;outils Texte.</translation>
+    </message>
+    <message>
+        <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
+        <translation>Vous pouvez maintenant créer des vues de case Velbin. Pour ajouter une vue de case, cliquez avec le bouton droit n&apos;importe où sur une image et choisissez «&#xa0;Nouvelle case Velbin&#xa0;».</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they could be corrupt:
+
+%1</source>
+        <translation>
+Une ou plusieurs images ont été ignorées, car elles sont peut-être endommagées&#xa0;:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they are smaller than %1x%2: 
+
+%3</source>
+        <translation>
+Une ou plusieurs images ont été ignorées, car elles sont plus petites que %1x%2&#xa0;: 
+
+%3</translation>
+    </message>
+    <message>
+        <source>Adding Pages ...</source>
+        <translation>Ajout des pages ...</translation>
+    </message>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importation de l&apos;image %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Traitement des pages...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Nettoyage...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importation des images depuis %1 &lt;br/&gt; Veuillez patienter, cela peut prendre un certain temps...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Erreur lors de l&apos;importation du PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Erreur lors de l&apos;importation du TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Traitement de la page %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Traitement de l&apos;image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation>Impossible de copier l&apos;image de couverture&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Supprimer la page et enregistrer</translation>
+    </message>
+    <message>
+        <source>Deleting the selection and updating the book...</source>
+        <translation>Suppression de la sélection et mise à jour du livre...</translation>
+    </message>
+    <message>
+        <source>Adding Blank Page...</source>
+        <translation>Ajout d&apos;une page vierge...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ComicPageLayout</name>
+    <name>BookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Changing the mode may degrade the images. Do you want to continue?</source>
+        <translation>Changer de mode peut dégrader les images. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Métadonnées et paramètres</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Cases</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Métadonnées</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Modifier le CSS</translation>
+    </message>
+    <message>
+        <source>These stylesheets could not be saved:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Impossible d&apos;enregistrer ces feuilles de style&#xa0;:
+%1
+
+Vos modifications sont conservées dans cette boîte de dialogue.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseCoverPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Créer un livre pour enfants</translation>
+    </message>
+    <message>
+        <source>Add Your Cover and Pages</source>
+        <translation>Couverture et pages</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
+        <translation>Il est temps d&apos;ajouter la couverture et les pages. Sélectionnez l&apos;une des options suivantes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Import your entire book, including the cover, from a PDF.</source>
+        <translation>Importer tout le livre, couverture comprise, depuis un PDF.</translation>
+    </message>
+    <message>
+        <source>The first page of the PDF will be your book cover.</source>
+        <translation>La première page du PDF sera la couverture de votre livre.</translation>
+    </message>
+    <message>
+        <source>Import your cover from a separate image file.</source>
+        <translation>Importer la couverture depuis un fichier image distinct.</translation>
+    </message>
+    <message>
+        <source> Once this is done, you can start adding pages.</source>
+        <translation> Vous pourrez ensuite commencer à ajouter des pages.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover Image...</source>
+        <translation>Choisir l&apos;image de couverture...</translation>
+    </message>
+    <message>
+        <source>Replace Your Cover Image...</source>
+        <translation>Remplacer l&apos;image de couverture...</translation>
+    </message>
+    <message>
+        <source>Create Book from PDF...</source>
+        <translation>Créer un livre à partir d&apos;un PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover image...</source>
+        <translation>Choisir l&apos;image de couverture...</translation>
+    </message>
+    <message>
+        <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
+        <translation>Impossible de lire l&apos;image&#xa0;: le fichier image sélectionné est peut-être endommagé. L&apos;image de couverture n&apos;a pas été mise à jour. </translation>
+    </message>
+    <message>
+        <source>Cover: %1</source>
+        <translation>Couverture&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Replace Cover Image...</source>
+        <translation>Remplacer l&apos;image de couverture...</translation>
+    </message>
+    <message>
+        <source>Processing PDF ...</source>
+        <translation>Traitement du PDF ...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importation des images depuis %1 &lt;br/&gt; Veuillez patienter, cela peut prendre un certain temps...</translation>
+    </message>
+    <message>
+        <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
+        <translation>Impossible de créer votre livre, car le PDF sélectionné ne contient qu&apos;une page. Cliquez sur OK pour utiliser la page du PDF comme couverture de votre livre. Cliquez sur Annuler pour choisir un autre PDF pour votre livre.</translation>
+    </message>
+    <message>
+        <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
+        <translation>Le PDF sélectionné ne peut pas être importé et est peut-être endommagé. Sélectionnez un autre PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation>Détecter les cases</translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation>Détecter les cases automatiquement</translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation>Case suivante</translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation>Case précédente</translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation>Case précédente</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Paramètres de détection des cases</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Rétablir</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation>Trier les cases</translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation>Trier les cases</translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation>Faire glisser la zone tactile</translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation>Ajustement automatique de la vue de case</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation>Afficher/masquer les propriétés</translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation>Modifier la case</translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation>Définir le facteur d&apos;agrandissement</translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation>Afficher la case</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Modifier le CSS</translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
+        <translation>Cette page n&apos;a pas été créée avec %1&#xa0;: la détection des cases entraînera la perte de certaines informations. Votre image sera conservée.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Voulez-vous continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation>La détection des cases a déjà été effectuée sur cette page.</translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation>Voulez-vous abandonner toutes ces cases&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation>Barre d&apos;outils Bande dessinée</translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation>Détection des cases...</translation>
+    </message>
+    <message>
+        <source>Panels could not be detected: the page image could not be read.</source>
+        <translation>Impossible de détecter les cases&#xa0;: l&apos;image de la page n&apos;a pas pu être lue.</translation>
+    </message>
+    <message>
+        <source>No panels were found on this page.</source>
+        <translation>Aucune case n&apos;a été trouvée sur cette page.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicImporterDialog</name>
+    <message>
+        <source>Import Comic</source>
+        <translation>Importer une bande dessinée</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nouvelle page</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>En savoir plus</translation>
     </message>
 </context>
 <context>
@@ -225,18 +719,76 @@
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation de suppression</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Remarque&lt;/b&gt;&#xa0;: votre fichier sera enregistré après la suppression de la page et vous ne pourrez pas annuler l&apos;action.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
+        <translation>Supprimer définitivement le fichier</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePageDialog</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Supprimer la page</translation>
+    </message>
+    <message>
+        <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
+        <translation>La page sélectionnée fait partie de pages en vis-à-vis, avec deux images de page placées côte à côte. Voulez-vous supprimer les deux côtés ou un seul&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Les deux côtés</translation>
+    </message>
+    <message>
+        <source>The Left Side Only</source>
+        <translation>Le côté gauche seulement</translation>
+    </message>
+    <message>
+        <source>The Right Side Only</source>
+        <translation>Le côté droit seulement</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
+        <translation>&lt;b&gt;Remarque&lt;/b&gt;&#xa0;:  votre fichier sera enregistré après la suppression de la page et vous ne pourrez pas annuler l&apos;action.</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Supprimer la page et enregistrer</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
+        <translation>&lt;b&gt;Remarque&lt;/b&gt;&#xa0;:  lorsque vous supprimez un côté de pages en vis-à-vis, toutes les pages suivantes sont réorganisées. Vous ne pouvez pas annuler cette action. Pour récupérer la page, vous devrez l&apos;importer de nouveau.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -244,40 +796,56 @@
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Boîte de dialogue</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier OPF INTROUVABLE dans %1</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir container.xml</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier EPUB. %1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;entrée d&apos;archive %1 n&apos;a pas été extraite&#xa0;: ce n&apos;est pas un nom de fichier relatif sûr.</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
+        <translation>Impossible d&apos;ouvrir le fichier EPUB. Une fois décompressé, %1 dépasse %2 octets.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 could not be extracted.</source>
+        <translation>Impossible d&apos;extraire l&apos;entrée d&apos;archive %1.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
+        <translation>L&apos;entrée d&apos;archive %1 apparaît plusieurs fois&#xa0;: seule sa première copie a été extraite.</translation>
+    </message>
+    <message>
+        <source>Some files could not be extracted to %1</source>
+        <translation>Certains fichiers n&apos;ont pas pu être extraits dans %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation>Impossible d&apos;ouvrir le fichier EPUB. %1 ne contient aucune copie utilisable de %2, dont le livre a besoin.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -289,153 +857,586 @@
     </message>
 </context>
 <context>
-    <name>FixedLayoutBook</name>
-    <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: %1 introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: ce n&apos;est pas un livre à mise en page fixe</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement&#xa0;: %1 introuvable&#xa0;!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FixedLayoutBookValidator</name>
-    <message>
-        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 a la valeur %2</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
+        <translation>Gestionnaire de polices</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Actualiser</translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation>Actualiser la liste des polices incorporées dans le livre</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Appliquer</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Appliquer les modifications</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Police</translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation>Police de substitution</translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation>Commandes du gestionnaire de polices</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; its fonts are not listed.</source>
+        <translation>La feuille de style %1 est introuvable&#xa0;; ses polices ne sont pas listées.</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Aucun changement</translation>
+    </message>
+    <message>
+        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
+        <translation>La page %1 ne s&apos;est pas chargée en %2 secondes&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</translation>
+    </message>
+    <message>
+        <source>Refreshing the list of fonts...</source>
+        <translation>Actualisation de la liste des polices...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
+        <translation>La feuille de style %1 se trouve hors du dossier du livre et n&apos;a pas été modifiée.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; skipped.</source>
+        <translation>La feuille de style %1 est introuvable&#xa0;; elle a été ignorée.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 could not be written; it is unchanged.</source>
+        <translation>Impossible d&apos;écrire la feuille de style %1&#xa0;; elle est inchangée.</translation>
+    </message>
+    <message>
+        <source>The package document could not be saved.</source>
+        <translation>Impossible d&apos;enregistrer le document de package.</translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation>Tentative d&apos;ajout d&apos;un fichier de police non valide&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Taille de police</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Augmenter la taille de police</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Diminuer la taille de police</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on Replace button to replace the image    </source>
+        <translation>Sélectionnez une image et cliquez sur le bouton «&#xa0;Remplacer l&apos;image&#xa0;» pour la remplacer    </translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Remplacer l&apos;image</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Image Manager</source>
+        <translation>Gestionnaire d&apos;images</translation>
+    </message>
+    <message>
+        <source>Only images inside the book folder can be replaced.</source>
+        <translation>Seules les images du dossier du livre peuvent être remplacées.</translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation>Choisir l&apos;image de remplacement</translation>
+    </message>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation>Images (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
+        <translation>Cette image a une résolution trop élevée. Remplacez-la par une image de résolution inférieure à 1200 x 1920.</translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
+        <translation>Cette image a des proportions différentes de celles de l&apos;image d&apos;origine. Cela peut poser des problèmes. Voulez-vous tout de même continuer&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation>Impossible de sauvegarder le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation>Impossible de supprimer le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Impossible de remplacer la miniature de l&apos;image actuelle. La suppression de l&apos;image a échoué.</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Impossible de copier le fichier sélectionné vers le nouvel emplacement. Le remplacement de l&apos;image a échoué.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>GrevlinBuilder</name>
+    <name>KidsBookDesignView</name>
     <message>
-        <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text</source>
+        <translation>Ajouter du texte</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageElement</name>
-    <message>
-        <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text to Page</source>
+        <translation>Ajouter du texte à la page</translation>
     </message>
     <message>
-        <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-Up</source>
+        <translation>Ajouter un pop-up</translation>
     </message>
     <message>
-        <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-up to Page</source>
+        <translation>Ajouter un pop-up à la page</translation>
     </message>
     <message>
-        <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up</source>
+        <translation>Supprimer le pop-up</translation>
     </message>
     <message>
-        <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up and Text</source>
+        <translation>Supprimer le pop-up et le texte</translation>
     </message>
     <message>
-        <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KidsBook</name>
-    <message>
-        <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Text</source>
+        <translation>Supprimer le texte</translation>
     </message>
     <message>
-        <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Create Pop-up</source>
+        <translation>Créer un pop-up</translation>
     </message>
     <message>
-        <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Auto Detect Text</source>
+        <translation>Détecter le texte automatiquement</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <source>Detect text inside Pop -Up</source>
+        <translation>Détecter le texte dans le pop-up</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>Edit CSS</source>
+        <translation>Modifier le CSS</translation>
     </message>
     <message>
-        <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The page editor could not give back page %1; the page is left as it was.</source>
+        <translation>L&apos;éditeur de pages n&apos;a pas pu renvoyer la page %1&#xa0;; la page reste inchangée.</translation>
+    </message>
+    <message>
+        <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
+        <translation>Cette commande crée sur la page une zone que vos lecteurs touchent deux fois pour ouvrir un pop-up de texte. Le pop-up contient un texte plus grand, plus facile à lire sur les petits appareils.</translation>
+    </message>
+    <message>
+        <source>To add text to the pop-up, click the View Pop-Up button.</source>
+        <translation>Pour ajouter du texte au pop-up, cliquez sur le bouton «&#xa0;Afficher le pop-up&#xa0;».</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPage</name>
+    <name>KidsBookDetailsPage</name>
     <message>
-        <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Indiquez un dossier vide.</translation>
     </message>
     <message>
-        <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>Parcourir...</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Créer un livre pour enfants</translation>
+    </message>
+    <message>
+        <source>Provide Your Book Details</source>
+        <translation>Informations sur le livre</translation>
+    </message>
+    <message>
+        <source>Provide details about your book:</source>
+        <translation>Indiquez les informations sur votre livre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titre&#xa0;:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>obligatoire</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Auteur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Éditeur&#xa0;:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facultatif</translation>
+    </message>
+    <message>
+        <source>What is the Language of your book?</source>
+        <translation>Quelle est la langue de votre livre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Sélectionnez la langue du livre</translation>
+    </message>
+    <message>
+        <source>Where do you want to save your book?</source>
+        <translation>Où voulez-vous enregistrer votre livre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Dossier&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Select Folder for Kids Book</source>
+        <translation>Sélectionner le dossier du livre pour enfants</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>La langue de votre livre détermine les valeurs par défaut de plusieurs paramètres du livre.</translation>
+    </message>
+    <message>
+        <source>A character you typed is not supported in a book title. The character has been removed.</source>
+        <translation>Un caractère saisi n&apos;est pas pris en charge dans le titre d&apos;un livre. Ce caractère a été supprimé.</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPageLayout</name>
+    <name>KidsBookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Métadonnées et paramètres</translation>
     </message>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Book Details</source>
+        <translation>Informations sur le livre</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <source>Book Orientation &amp; Layout</source>
+        <translation>Orientation et mise en page du livre</translation>
     </message>
     <message>
-        <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Cover Image</source>
+        <translation>Image de couverture</translation>
     </message>
 </context>
 <context>
-    <name>Layout</name>
+    <name>KidsBookOrientationPage</name>
     <message>
-        <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Two images side-by-side</source>
+        <translation>Deux images côte à côte</translation>
+    </message>
+    <message>
+        <source>One image at a time</source>
+        <translation>Une image à la fois</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Côté droit</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Côté gauche</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Créer un livre pour enfants</translation>
+    </message>
+    <message>
+        <source>Choose Your Book Layout</source>
+        <translation>Mise en page du livre</translation>
+    </message>
+    <message>
+        <source>Is your book in landscape or portrait orientation?</source>
+        <translation>Votre livre est-il en orientation paysage ou portrait&#xa0;?</translation>
+    </message>
+    <message>
+        <source>How do you want your page images displayed on a Velbin?</source>
+        <translation>Comment voulez-vous afficher vos images de page sur un Velbin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Do you want your first page image on the right side or the left side?</source>
+        <translation>De quel côté voulez-vous la première image de page&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookToolbar</name>
+    <message>
+        <source>Text</source>
+        <translation>Texte</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Ajouter du texte</translation>
+    </message>
+    <message>
+        <source>Add text to page</source>
+        <translation>Ajouter du texte à la page</translation>
+    </message>
+    <message>
+        <source>Add Pop-Up</source>
+        <translation>Ajouter un pop-up</translation>
+    </message>
+    <message>
+        <source>Add pop-up to page</source>
+        <translation>Ajouter un pop-up à la page</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Aligner à gauche</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centrer</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Aligner à droite</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>Justifier</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Allemand</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Français</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italien</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Espagnol</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Chinois</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Japonais</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portugais</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russe</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Alsatian</source>
+        <translation>Alsacien</translation>
+    </message>
+    <message>
+        <source>Bokmål Norwegian</source>
+        <translation>Norvégien (bokmål)</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Breton</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Cornique</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Corse</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danois</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Néerlandais</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finnois</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>Frison</translation>
+    </message>
+    <message>
+        <source>Northern Frisian</source>
+        <translation>Frison septentrional</translation>
+    </message>
+    <message>
+        <source>Eastern Frisian</source>
+        <translation>Frison oriental</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irlandais</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>Luxembourgeois</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Mannois</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvégien</translation>
+    </message>
+    <message>
+        <source>Nynorsk Norwegian</source>
+        <translation>Norvégien (nynorsk)</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Romanche</translation>
+    </message>
+    <message>
+        <source>Scots</source>
+        <translation>Écossais</translation>
+    </message>
+    <message>
+        <source>Scottish Gaelic</source>
+        <translation>Gaélique écossais</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Suédois</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Islandais</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Gallois</translation>
+    </message>
+    <message>
+        <source>Provençal</source>
+        <translation>Provençal</translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Définir l&apos;agrandissement</translation>
+    </message>
+    <message>
+        <source>Panel Magnification Level</source>
+        <translation>Niveau d&apos;agrandissement de la case</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100&#xa0;%</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125&#xa0;%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150&#xa0;%</translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation>250&#xa0;%</translation>
     </message>
 </context>
 <context>
@@ -478,15 +1479,15 @@
     </message>
     <message>
         <source>Device Mode</source>
-        <translation>Mode appareil</translation>
+        <translation>Mode d&apos;appareil</translation>
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>&amp;Aperçu du livre</translation>
+        <translation>Aperçu du &amp;livre</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation>Réglages</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Help</source>
@@ -494,11 +1495,11 @@
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation>Barre Fichier</translation>
+        <translation>Barre d&apos;outils Fichier</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation>Barre Affichage</translation>
+        <translation>Barre d&apos;outils Affichage</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
@@ -522,11 +1523,11 @@
     </message>
     <message>
         <source>Save for Publishing...</source>
-        <translation>Enregistrer pour publier...</translation>
+        <translation>Enregistrer pour publication...</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
-        <translation>Enregistrer pour publier</translation>
+        <translation>Enregistrer pour publication</translation>
     </message>
     <message>
         <source>Close Book</source>
@@ -570,7 +1571,7 @@
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer la vue HTML</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -578,59 +1579,51 @@
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher/masquer l&apos;aperçu</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue portrait</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue portrait</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue paysage</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue paysage</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case précédente</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Case suivante</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres de détection des cases</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Détecter les cases Velbin dans toutes les pages</translation>
     </message>
     <message>
         <source>Add Font</source>
         <translation>Ajouter une police</translation>
-    </message>
-    <message>
-        <source>Velbin Corvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velbin Velmora</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
@@ -646,39 +1639,39 @@
     </message>
     <message>
         <source>User Guide</source>
-        <translation>Guide de l’utilisateur</translation>
+        <translation>Guide de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Storiola</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation>Envoyer un avis</translation>
+        <translation>Envoyer des commentaires</translation>
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>Envoyer les statistiques d’utilisation</translation>
+        <translation>Envoyer les statistiques d&apos;utilisation</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver l&apos;envoi des statistiques d&apos;utilisation</translation>
     </message>
     <message>
         <source>Toolbars</source>
-        <translation>Barres d’outils</translation>
+        <translation>Barres d&apos;outils</translation>
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>La détection des cases supprimera toutes les cases Velbin existantes dans le livre. Voulez-vous continuer&#xa0;?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Détection des cases...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -702,7 +1695,7 @@
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation>%1 - %2 Avis</translation>
+        <translation>Commentaires sur %1 - %2</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -710,59 +1703,186 @@
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
+        <translation>Application&#xa0;: %1 
+
+ Vos commentaires sont toujours les bienvenus.
+
+ Si vous signalez un problème avec l&apos;application, décrivez les étapes que vous avez suivies lorsque le problème est survenu.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MangaPageLayout</name>
+    <name>MangaDesignView</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Frame</source>
+        <translation>Cadre</translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation>Barre d&apos;outils Manga</translation>
     </message>
 </context>
 <context>
-    <name>NewComicWizard</name>
+    <name>MetaDataPage</name>
     <message>
-        <source>Creating a comic or manga book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Indiquez un dossier vide.</translation>
     </message>
-</context>
-<context>
-    <name>NewKidsbookWizard</name>
     <message>
-        <source>Creating a children&apos;s book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Create a New Book</source>
+        <translation>Créer un livre</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Settings</source>
+        <translation>Métadonnées et paramètres</translation>
+    </message>
+    <message>
+        <source>Metadata and Cover Image</source>
+        <translation>Métadonnées et image de couverture</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>Titre *</translation>
+    </message>
+    <message>
+        <source>Author *</source>
+        <translation>Auteur *</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Éditeur</translation>
+    </message>
+    <message>
+        <source>Cover Image *</source>
+        <translation>Image de couverture *</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Parcourir</translation>
+    </message>
+    <message>
+        <source>Where would you like to save your new book?</source>
+        <translation>Où voulez-vous enregistrer votre nouveau livre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Location *</source>
+        <translation>Emplacement *</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Paramètres avancés</translation>
+    </message>
+    <message>
+        <source>HTML TOC</source>
+        <translation>Table des matières HTML</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Général</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Choisir</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Épaisseur de bordure</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Couleur de bordure</translation>
+    </message>
+    <message>
+        <source>Velbin Panels</source>
+        <translation>Cases Velbin</translation>
+    </message>
+    <message>
+        <source>Virtual Panel Movement</source>
+        <translation>Déplacement des cases virtuelles</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Horizontal</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Vertical</translation>
+    </message>
+    <message>
+        <source>Virtual Panels</source>
+        <translation>Cases virtuelles</translation>
+    </message>
+    <message>
+        <source>Title is mandatory!</source>
+        <translation>Le titre est obligatoire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Author is mandatory!</source>
+        <translation>L&apos;auteur est obligatoire&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Please specify a cover image</source>
+        <translation>Indiquez une image de couverture</translation>
+    </message>
+    <message>
+        <source>Invalid color!</source>
+        <translation>Couleur non valide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>A cover image is required. You can change the cover image later if you prefer.</source>
+        <translation>Une image de couverture est requise. Vous pourrez la modifier plus tard si vous le souhaitez.</translation>
+    </message>
+    <message>
+        <source>Choose Cover image</source>
+        <translation>Choisir l&apos;image de couverture</translation>
+    </message>
+    <message>
+        <source>Choose HTML TOC</source>
+        <translation>Choisir la table des matières HTML</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm *.xhtml)</source>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
+    </message>
+    <message>
+        <source>Select Folder for Comic</source>
+        <translation>Sélectionner le dossier de la bande dessinée</translation>
+    </message>
+    <message>
+        <source>WARNING : Border Styles will work only with pages created with %1</source>
+        <translation>AVERTISSEMENT&#xa0;: les styles de bordure ne fonctionnent qu&apos;avec les pages créées avec %1</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur d&apos;analyse OPF&#xa0;: %1 à la ligne %2, colonne %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir %1. Aucun OPF valide trouvé.</translation>
     </message>
-</context>
-<context>
-    <name>PDFImporter</name>
     <message>
-        <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Page</name>
-    <message>
-        <source>Page %1 could not be saved</source>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page stylesheet %1 could not be saved</source>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -770,91 +1890,458 @@
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils Page</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriété de la page</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez pour changer l&apos;ordre des pages</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifiez pour changer le nom de la page dans le NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez pour changer les propriétés de la page dans le Spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Page par défaut</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages en vis-à-vis – gauche</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages en vis-à-vis – droite</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Double page – gauche</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Double page – droite</translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Paramètres de détection des cases</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Paramètres</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation>Remplacer le paramètre du livre</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Couleur d&apos;arrière-plan&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation>Exclure de la détection des cases</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Marge gauche&#xa0;:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>Marge droite</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>Marge supérieure</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Marge inférieure</translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation>Fusionner les rectangles qui se chevauchent</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Aperçu</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Page&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>Gestionnaire de cases</translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Supprimer la case</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Supprimer toutes les cases</translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation>Commandes du gestionnaire de cases</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation>Supprimer la vue de case et le texte</translation>
+    </message>
+    <message>
+        <source>Panel Number: </source>
+        <translation>Numéro de case&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Supprimer la case</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panels?</source>
+        <translation>Voulez-vous vraiment supprimer toutes les cases&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Supprimer toutes les cases</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
+    <message>
+        <source>Create a New Book</source>
+        <translation>Créer un livre</translation>
+    </message>
+    <message>
+        <source>Panel Selection</source>
+        <translation>Sélection des cases</translation>
+    </message>
+    <message>
+        <source>What is the Language of your Book?</source>
+        <translation>Quelle est la langue de votre livre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Oui</translation>
+    </message>
+    <message>
+        <source>(Recommended) </source>
+        <translation>(Recommandé) </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Non</translation>
+    </message>
+    <message>
+        <source>Would you like to create Velbin Panel View?</source>
+        <translation>Voulez-vous créer des vues de case Velbin&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Portrait</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Paysage</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Non verrouillée</translation>
+    </message>
+    <message>
+        <source>What is the orientation of your book?</source>
+        <translation>Quelle est l&apos;orientation de votre livre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Left-to-Right</source>
+        <translation>De gauche à droite</translation>
+    </message>
+    <message>
+        <source>Right-to-Left</source>
+        <translation>De droite à gauche</translation>
+    </message>
+    <message>
+        <source>What is the page turn direction of your book?</source>
+        <translation>Quel est le sens de lecture de votre livre&#xa0;?</translation>
+    </message>
+    <message>
+        <source>What is the canvas size of your book (original resolution)?</source>
+        <translation>Quelle est la taille du canevas de votre livre (résolution d&apos;origine)&#xa0;?</translation>
+    </message>
+    <message>
+        <source>w:</source>
+        <translation>L&#xa0;:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>h:</source>
+        <translation>H&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
+        <translation>Oui  (Cette fonctionnalité nécessite au moins 2 Go de RAM)</translation>
+    </message>
+    <message>
+        <source>Would you like to add HD Images? </source>
+        <translation>Voulez-vous ajouter des images HD&#xa0;? </translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Sélectionnez la langue du livre</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>La langue de votre livre détermine les valeurs par défaut de plusieurs paramètres du livre.</translation>
+    </message>
+    <message>
+        <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
+        <translation>Pour le sens de lecture, sélectionnez «&#xa0;De gauche à droite&#xa0;» ou «&#xa0;De droite à gauche&#xa0;» selon le sens dans lequel vous voulez que vos lecteurs tournent les pages.</translation>
+    </message>
+    <message>
+        <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
+        <translation>La résolution d&apos;origine correspond aux dimensions complètes de l&apos;image. Les valeurs par défaut sont largeur&#xa0;: 1200 px, hauteur&#xa0;: 1920 px. &lt;br/&gt;La valeur maximale autorisée pour chacun des deux paramètres est 1920 px. Si vos images dépassent 1920 px en largeur ou en hauteur, saisissez des valeurs réduites qui respectent les proportions de vos images. Velbin conservera les proportions de votre livre d&apos;après les valeurs saisies.</translation>
+    </message>
+    <message>
+        <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
+        <translation>Vous pourrez utiliser des images HD lors de l&apos;ajout de pages à votre livre Velbin. Cette fonctionnalité nécessite au moins 2 Go de RAM</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolBar</name>
+    <message>
+        <source>Panel View:</source>
+        <translation>Vue de case&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation>Zone active&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation>Barre d&apos;outils Case</translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation>x (px)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation>y (px)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation>largeur (px)&#xa0;:</translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation>hauteur (px)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Propriétés</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nouveau style</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Supprimer</translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation>Supprime l&apos;élément actuel</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Propriété</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation>Barre d&apos;outils Propriétés</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation>Classes</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Styles</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nouvelle classe</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nouveau style</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valeur</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Bande dessinée</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre pour enfants</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Livre</translation>
+    </message>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation>CSS propre à la page</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Go Back</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continuer</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Start Adding Pages</source>
+        <translation>Commencer à ajouter des pages</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel?</source>
+        <translation>Voulez-vous vraiment annuler&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne&#xa0;: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: source introuvable dans %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur&#xa0;: source introuvable&#xa0;!</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du Quib&#xa0;: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
+        <translation>Quib ouvert&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation>Barre d&apos;outils Texte enrichi</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Famille de polices</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Gras</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Souligné</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation>Insérer une image</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Hauteur de ligne</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Espacement des lettres</translation>
+    </message>
+    <message>
+        <source>Insert Images</source>
+        <translation>Insérer des images</translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>Fichiers image (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,22 +2349,22 @@
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez patienter. Une image est encore en cours de traitement.</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Formulaire</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez un mot-clé</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher</translation>
     </message>
 </context>
 <context>
@@ -892,11 +2379,11 @@
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de la catégorie</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -907,105 +2394,359 @@
     </message>
 </context>
 <context>
-    <name>TIFFImporter</name>
+    <name>TargetDefinitionDialog</name>
     <message>
-        <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <source>Edit Panel View</source>
+        <translation>Modifier la vue de case</translation>
+    </message>
+</context>
+<context>
+    <name>TextDetectionResults</name>
+    <message>
+        <source>Text Detection Result</source>
+        <translation>Résultat de la détection de texte</translation>
+    </message>
+    <message>
+        <source>Auto generate popup</source>
+        <translation>Générer le pop-up automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognizer</name>
+    <message>
+        <source>Text could not be detected: the text recognition program (%1) was not found.</source>
+        <translation>Impossible de détecter le texte&#xa0;: le programme de reconnaissance de texte (%1) est introuvable.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: no temporary folder.</source>
+        <translation>Impossible de détecter le texte&#xa0;: aucun dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: the image could not be written.</source>
+        <translation>Impossible de détecter le texte&#xa0;: l&apos;image n&apos;a pas pu être écrite.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not start (%2).</source>
+        <translation>Impossible de détecter le texte&#xa0;: %1 n&apos;a pas démarré (%2).</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
+        <translation>Impossible de détecter le texte&#xa0;: %1 ne s&apos;est pas terminé en %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 failed (%2).</source>
+        <translation>Impossible de détecter le texte&#xa0;: %1 a échoué (%2).</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>code de sortie %1</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 wrote no result.</source>
+        <translation>Impossible de détecter le texte&#xa0;: %1 n&apos;a écrit aucun résultat.</translation>
+    </message>
+    <message>
+        <source>No text was detected in the tap target&apos;s area.</source>
+        <translation>Aucun texte n&apos;a été détecté dans la zone tactile.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Créer un livre pour enfants</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Prise en main</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir les informations du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;ouvrir le fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur lors de la fermeture du fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire le fichier&#xa0;: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture hors du dossier de destination refusée&#xa0;: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Entrée d&apos;archive non sûre ignorée&#xa0;: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier&#xa0;: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le dossier %1 dans %2</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;extraction du fichier %1 a échoué&#xa0;!</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Décompression interrompue&#xa0;: une fois décompressé, %1 dépasse %2 octets.</translation>
+    </message>
+    <message>
+        <source>File size differs from the archive&apos;s record: </source>
+        <translation>La taille du fichier diffère de celle indiquée dans l&apos;archive&#xa0;: </translation>
+    </message>
+    <message>
+        <source>Archive entry appears more than once, only its first copy is used: </source>
+        <translation>L&apos;entrée d&apos;archive apparaît plusieurs fois, seule sa première copie est utilisée&#xa0;: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats de la validation</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avertissement</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom du fichier</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::BookFactory</name>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation>Impossible de redimensionner ou de copier l&apos;image de couverture&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation>Fichier CSS en lecture seule&#xa0;!</translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation>Fichier inaccessible ou inexistant&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicBook</name>
+    <message>
+        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <translation>Impossible d&apos;enregistrer la feuille de style du livre&#xa0;; le livre conserve ses modifications non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicPageLayout</name>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>La page %1 n&apos;a pas pu être chargée à temps</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>La page %1 n&apos;a pas pu être lue à temps</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Page-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier introuvable&#xa0;: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT&#xa0;: résolution d&apos;origine non valide</translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and was skipped</source>
+        <translation>La page %1 se trouve hors du dossier du livre et a été ignorée</translation>
+    </message>
+    <message>
+        <source>The book could not be saved completely; it keeps its unsaved changes</source>
+        <translation>Impossible d&apos;enregistrer complètement le livre&#xa0;; il conserve ses modifications non enregistrées</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Grevlin::GrevlinBuilder</name>
+    <message>
+        <source>The book compiler stopped unexpectedly.</source>
+        <translation>Le compilateur de livres s&apos;est arrêté de manière inattendue.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation>Impossible d&apos;enregistrer le fichier à l&apos;emplacement indiqué. Il a été enregistré dans %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageElement</name>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation>Impossible de lire l&apos;image&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save actual image %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image d&apos;origine&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation>Impossible d&apos;enregistrer l&apos;image redimensionnée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation>Impossible de charger %1</translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation>Le redimensionnement de l&apos;image a échoué</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled thumb image of %1</source>
+        <translation>Impossible d&apos;enregistrer la miniature redimensionnée de %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Images (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Fichiers PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBook</name>
+    <message>
+        <source>%1 was not moved: its text boxes could not be read</source>
+        <translation>%1 n&apos;a pas été déplacée&#xa0;: ses zones de texte n&apos;ont pas pu être lues</translation>
+    </message>
+    <message>
+        <source>The page sides were not moved: %1.</source>
+        <translation>Les côtés de la page n&apos;ont pas été déplacés&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Moving the page sides stopped at %1: %2.</source>
+        <translation>Le déplacement des côtés de la page s&apos;est arrêté à %1&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
+        <translation>Les pages suivantes ont déjà été déplacées&#xa0;; le côté qui devait passer sur %1 (image %2) n&apos;a pas été placé, et ses zones de texte ont été écrites dans le journal.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>aucune</translation>
+    </message>
+    <message>
+        <source>No page was changed.</source>
+        <translation>Aucune page n&apos;a été modifiée.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPage</name>
+    <message>
+        <source>Could not tell whether %1 is empty: %2</source>
+        <translation>Impossible de déterminer si %1 est vide&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>The text boxes of %1 could not be read: %2</source>
+        <translation>Impossible de lire les zones de texte de %1&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>La page %1 n&apos;a pas pu être lue à temps</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>La page %1 n&apos;a pas pu être chargée à temps</translation>
+    </message>
+    <message>
+        <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
+        <translation>L&apos;éditeur de pages n&apos;a renvoyé aucun contenu de page utilisable&#xa0;; %1 conserve ses zones de texte.</translation>
+    </message>
+    <message>
+        <source>Content for thumbnail is missing</source>
+        <translation>Le contenu de la miniature est manquant</translation>
+    </message>
+    <message>
+        <source>Failed to get thumbnail </source>
+        <translation>Impossible d&apos;obtenir la miniature </translation>
+    </message>
+    <message>
+        <source>Thumbnail Scaling failed</source>
+        <translation>Le redimensionnement de la miniature a échoué</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;éditeur de pages des livres pour enfants n&apos;est pas disponible</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>la page %1 ne s&apos;est pas chargée à temps</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
+        <translation>le script de la page a échoué (%1)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be loaded</source>
+        <translation>la page %1 n&apos;a pas pu être chargée</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Layout</name>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1013,33 +2754,80 @@
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Le contenu de la miniature est manquant</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;obtenir la miniature </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Le redimensionnement de la miniature a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::MangaPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>La page %1 n&apos;a pas pu être lue à temps</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation>L&apos;extraction des images du PDF a échoué</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Page</name>
+    <message>
+        <source>Page %1 could not be saved</source>
+        <translation>Impossible d&apos;enregistrer la page %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 could not be saved</source>
+        <translation>Impossible d&apos;enregistrer la feuille de style de page %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation>L&apos;extraction des images du TIFF a échoué</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une mise à jour de %1 est disponible.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
+        <translation>Voulez-vous installer cette mise à jour&#xa0;? Vous serez invité à enregistrer vos livres ouverts.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>VelbinPreviewerHelper</name>
+    <name>Velbin::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation>Page en vis-à-vis ou double page correspondante introuvable. [ %1 ] redevient une page simple.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer est introuvable sur votre ordinateur. Si vous devez l&apos;installer, rendez-vous sur &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; Si Velbin Previewer est installé, indiquez son emplacement avec la commande Préférences, puis réessayez.</translation>
     </message>
 </context>
 <context>
@@ -1056,12 +2844,16 @@
         <source>Create a New Kids&apos; Book...</source>
         <translation>Créer un livre pour enfants...</translation>
     </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Des albums illustrés, page après page</translation>
+    </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

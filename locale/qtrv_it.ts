@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Storiola</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Versione:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisione:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -25,82 +25,121 @@
     </message>
     <message>
         <source>From revision: </source>
-        <translation>Dalla revisione: </translation>
+        <translation>Revisione: </translation>
+    </message>
+</context>
+<context>
+    <name>AddPageDialog</name>
+    <message>
+        <source>Add Pages</source>
+        <translation>Aggiungi pagine</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Aggiungi pagina</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
+        <translation>&lt;b&gt;Nota:&lt;/b&gt; quando si aggiunge una pagina, tutte le pagine successive vengono riordinate. Questa azione non può essere annullata.</translation>
+    </message>
+    <message>
+        <source>Before Page</source>
+        <translation>Prima della pagina</translation>
+    </message>
+    <message>
+        <source>After Page</source>
+        <translation>Dopo la pagina</translation>
+    </message>
+    <message>
+        <source>Between the Two Sides of Page</source>
+        <translation>Tra i due lati della pagina</translation>
+    </message>
+    <message>
+        <source>At Beginning of Book</source>
+        <translation>All&apos;inizio del libro</translation>
+    </message>
+    <message>
+        <source>At End of Book</source>
+        <translation>Alla fine del libro</translation>
+    </message>
+    <message>
+        <source>Add a Blank Page</source>
+        <translation>Aggiungi una pagina vuota</translation>
     </message>
 </context>
 <context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il libro in %1.</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile salvare il libro. Verificare che sia possibile scrivere nella cartella %1, quindi salvare di nuovo.</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro contiene modifiche non salvate.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvare le modifiche?</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il nuovo libro in %1.</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Apri libro</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>File OPF (*.opf);;File QUIB (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Se sono state salvate modifiche al libro su questo computer, aprire il file OPF.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Salva con nome...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura di %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulla</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un carattere digitato nel percorso non è supportato. Evitare la punteggiatura e altri caratteri speciali.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire questo libro</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire questo libro. Non è stato creato con %1.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro supera la dimensione massima di 650 MB.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere pagine o ridurre le dimensioni delle immagini per continuare a generare il libro.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>La memoria del computer è quasi esaurita.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chiudere altre applicazioni o aumentare la memoria di sistema.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -108,78 +147,94 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ebook (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro non è stato generato perché non è stato possibile salvarlo.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere. Generazione del libro in corso.</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il compilatore di libri; la console ne indica il motivo.</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>il compilatore di libri ha segnalato un errore.</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>il libro compilato %1 non è presente.</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>il libro compilato %1 è meno recente della generazione.</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>non è stato possibile salvarlo in %1.</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Il libro non è stato generato: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Convalida del libro ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Pubblicazione su Velbin:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Il libro è pronto per JXN, il servizio di autopubblicazione di Velbin, all&apos;indirizzo &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. La pubblicazione richiede tre passaggi:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. Accedere a JXN con il proprio account Marvok o crearne uno.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. Aggiungere un nuovo titolo: inserire i dati del libro, caricare il libro e la copertina, scegliere i territori in cui verrà venduto e pubblicarlo.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Raggiungere i lettori con gli strumenti di marketing di Velbin e consultare i programmi per royalty, prestiti e promozioni.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Gli editori che già collaborano con Velbin inviano i loro libri tramite il portale fornitori all&apos;indirizzo &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory for Build &amp; Preview</source>
+        <translation>Memoria insufficiente per generazione e anteprima</translation>
     </message>
 </context>
 <context>
-    <name>BookFactory</name>
+    <name>BookFolderRules</name>
     <message>
-        <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown error while setting folder path: %1</source>
+        <translation>Errore sconosciuto durante l&apos;impostazione del percorso della cartella: %1</translation>
+    </message>
+    <message>
+        <source>Permissions denied to access %1</source>
+        <translation>Accesso a %1 negato</translation>
+    </message>
+    <message>
+        <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
+        <translation>Un carattere digitato nel percorso non è supportato. Evitare la punteggiatura e altri caratteri speciali.</translation>
+    </message>
+    <message>
+        <source>%1 should exist</source>
+        <translation>%1 deve esistere</translation>
     </message>
 </context>
 <context>
@@ -188,30 +243,469 @@
         <source>Page Manager</source>
         <translation>Gestione pagine</translation>
     </message>
-</context>
-<context>
-    <name>ComicBook</name>
     <message>
-        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <source>Add Page</source>
+        <translation>Aggiungi pagina</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Elimina pagina</translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation>Impostazioni del libro</translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation>Impostazioni pagina</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Visualizzazione elenco</translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation>Visualizzazione icone</translation>
+    </message>
+    <message>
+        <source>Add Pages</source>
+        <translation>Aggiungi pagine</translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation>Aggiungi pagine personalizzate</translation>
+    </message>
+    <message>
+        <source>Add Blank Page...</source>
+        <translation>Aggiungi pagina vuota...</translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation>Aggiungi pagina vuota</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadati</translation>
+    </message>
+    <message>
+        <source>Metadata Settings</source>
+        <translation>Impostazioni metadati</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Impostazioni rilevamento vignette</translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation>Doppia pagina</translation>
+    </message>
+    <message>
+        <source>Set Double Page Spread</source>
+        <translation>Imposta come doppia pagina</translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation>Pagine affiancate</translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation>Imposta come pagine affiancate</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Ripristina</translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation>Imposta tutto come doppia pagina</translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation>Imposta tutto come pagine affiancate</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Ripristina tutto</translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation>Aggiunta delle pagine...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
+        <translation>È possibile creare doppie pagine o pagine affiancate facendo clic sul pulsante «Impostazioni pagina».</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Le pagine sono state importate correttamente&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
+        <translation>Per arricchire il libro con pop-up di testo, usare i pulsanti &lt;b&gt;Aggiungi pop-up&lt;/b&gt; e &lt;b&gt;Aggiungi testo&lt;/b&gt; nella barra degli strumenti Testo.</translation>
+    </message>
+    <message>
+        <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
+        <translation>Ora è possibile creare viste vignetta Velbin. Per aggiungere una vista vignetta, fare clic con il pulsante destro del mouse in un punto qualsiasi di un&apos;immagine e scegliere «Nuova vignetta Velbin».</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they could be corrupt:
+
+%1</source>
+        <translation>
+Una o più immagini sono state ignorate perché potrebbero essere danneggiate:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they are smaller than %1x%2: 
+
+%3</source>
+        <translation>
+Una o più immagini sono state ignorate perché sono più piccole di %1x%2: 
+
+%3</translation>
+    </message>
+    <message>
+        <source>Adding Pages ...</source>
+        <translation>Aggiunta delle pagine ...</translation>
+    </message>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importazione dell&apos;immagine %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Elaborazione delle pagine...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Pulizia...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importazione delle immagini da %1 &lt;br/&gt; Attendere, l&apos;operazione potrebbe richiedere del tempo...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Errore durante l&apos;importazione del PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Errore durante l&apos;importazione del TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Elaborazione della pagina %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Elaborazione dell&apos;immagine %1 di %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Il file immagine non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation>Impossibile copiare l&apos;immagine di copertina!</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Elimina pagina e salva</translation>
+    </message>
+    <message>
+        <source>Deleting the selection and updating the book...</source>
+        <translation>Eliminazione della selezione e aggiornamento del libro...</translation>
+    </message>
+    <message>
+        <source>Adding Blank Page...</source>
+        <translation>Aggiunta di una pagina vuota...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ComicPageLayout</name>
+    <name>BookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Changing the mode may degrade the images. Do you want to continue?</source>
+        <translation>La modifica della modalità può degradare le immagini. Continuare?</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadati e impostazioni</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Vignette</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Metadati</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Salva</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Modifica CSS</translation>
+    </message>
+    <message>
+        <source>These stylesheets could not be saved:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Impossibile salvare questi fogli di stile:
+%1
+
+Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseCoverPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crea un nuovo libro per bambini</translation>
+    </message>
+    <message>
+        <source>Add Your Cover and Pages</source>
+        <translation>Copertina e pagine</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
+        <translation>È il momento di aggiungere copertina e pagine. Selezionare una delle opzioni seguenti:</translation>
+    </message>
+    <message>
+        <source>Import your entire book, including the cover, from a PDF.</source>
+        <translation>Importare l&apos;intero libro, copertina inclusa, da un PDF.</translation>
+    </message>
+    <message>
+        <source>The first page of the PDF will be your book cover.</source>
+        <translation>La prima pagina del PDF diventerà la copertina del libro.</translation>
+    </message>
+    <message>
+        <source>Import your cover from a separate image file.</source>
+        <translation>Importare la copertina da un file immagine separato.</translation>
+    </message>
+    <message>
+        <source> Once this is done, you can start adding pages.</source>
+        <translation> Dopodiché sarà possibile iniziare ad aggiungere pagine.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ora è possibile iniziare ad aggiungere pagine al libro. Le pagine possono provenire da file immagine o da un file PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;SUGGERIMENTO&lt;/b&gt;: se si selezionano più immagini, vengono aggiunte in ordine alfabetico per nome file. Per risultati ottimali, numerare le immagini in sequenza (immagine 01, immagine 02 e così via).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover Image...</source>
+        <translation>Scegli immagine di copertina...</translation>
+    </message>
+    <message>
+        <source>Replace Your Cover Image...</source>
+        <translation>Sostituisci immagine di copertina...</translation>
+    </message>
+    <message>
+        <source>Create Book from PDF...</source>
+        <translation>Crea libro da PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover image...</source>
+        <translation>Scegli immagine di copertina...</translation>
+    </message>
+    <message>
+        <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
+        <translation>Impossibile leggere l&apos;immagine: il file immagine selezionato potrebbe essere danneggiato. L&apos;immagine di copertina non è stata aggiornata. </translation>
+    </message>
+    <message>
+        <source>Cover: %1</source>
+        <translation>Copertina: %1</translation>
+    </message>
+    <message>
+        <source>Replace Cover Image...</source>
+        <translation>Sostituisci immagine di copertina...</translation>
+    </message>
+    <message>
+        <source>Processing PDF ...</source>
+        <translation>Elaborazione del PDF ...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importazione delle immagini da %1 &lt;br/&gt; Attendere, l&apos;operazione potrebbe richiedere del tempo...</translation>
+    </message>
+    <message>
+        <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
+        <translation>Impossibile creare il libro perché il PDF selezionato ha una sola pagina. Fare clic su OK per usare la pagina del PDF come copertina del libro. Fare clic su Annulla per scegliere un altro PDF per il libro.</translation>
+    </message>
+    <message>
+        <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
+        <translation>Il PDF selezionato non può essere importato e potrebbe essere danneggiato. Selezionare un altro PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation>Rileva vignette</translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation>Rileva vignette automaticamente</translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation>Vignetta successiva</translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation>Vignetta precedente</translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation>Vignetta precedente</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Impostazioni rilevamento vignette</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation>Ordina vignette</translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation>Ordina vignette</translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation>Trascina area sensibile</translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation>Regolazione automatica vista vignetta</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation>Mostra/nascondi proprietà</translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation>Modifica vignetta</translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation>Imposta fattore di ingrandimento</translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation>Mostra vignetta</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Modifica CSS</translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
+        <translation>Questa pagina non è stata creata con %1, quindi il rilevamento delle vignette comporterà la perdita di alcune informazioni. L&apos;immagine verrà mantenuta.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Continuare?</translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation>Il rilevamento delle vignette è già stato eseguito su questa pagina.</translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation>Scartare tutte queste vignette?</translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation>Barra degli strumenti Fumetto</translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation>Rilevamento delle vignette...</translation>
+    </message>
+    <message>
+        <source>Panels could not be detected: the page image could not be read.</source>
+        <translation>Impossibile rilevare le vignette: non è stato possibile leggere l&apos;immagine della pagina.</translation>
+    </message>
+    <message>
+        <source>No panels were found on this page.</source>
+        <translation>Nessuna vignetta trovata in questa pagina.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicImporterDialog</name>
+    <message>
+        <source>Import Comic</source>
+        <translation>Importa fumetto</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Avanti</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Nuova pagina</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Elimina pagina</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Ulteriori informazioni</translation>
     </message>
 </context>
 <context>
@@ -225,18 +719,76 @@
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Conferma eliminazione</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rimuovere l&apos;elemento?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;: il file verrà salvato dopo l&apos;eliminazione della pagina e l&apos;azione non potrà essere annullata.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
+        <translation>Elimina definitivamente il file</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePageDialog</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Elimina pagina</translation>
+    </message>
+    <message>
+        <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
+        <translation>La pagina selezionata fa parte di pagine affiancate, con due immagini della pagina disposte una accanto all&apos;altra. Eliminare entrambi i lati o uno solo?</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Entrambi i lati</translation>
+    </message>
+    <message>
+        <source>The Left Side Only</source>
+        <translation>Solo il lato sinistro</translation>
+    </message>
+    <message>
+        <source>The Right Side Only</source>
+        <translation>Solo il lato destro</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  il file verrà salvato dopo l&apos;eliminazione della pagina e l&apos;azione non potrà essere annullata.</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Elimina pagina e salva</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  quando si elimina un lato di pagine affiancate, tutte le pagine successive vengono riordinate. Questa azione non può essere annullata. Per recuperare la pagina sarà necessario importarla di nuovo.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -244,40 +796,56 @@
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Finestra di dialogo</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File OPF NON trovato in %1</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire container.xml</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file EPUB. %1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>La voce di archivio %1 non è stata estratta: non è un nome file relativo sicuro.</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
+        <translation>Impossibile aprire il file EPUB. Una volta decompresso, %1 supera i %2 byte.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 could not be extracted.</source>
+        <translation>Impossibile estrarre la voce di archivio %1.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
+        <translation>La voce di archivio %1 compare più volte: è stata estratta solo la prima copia.</translation>
+    </message>
+    <message>
+        <source>Some files could not be extracted to %1</source>
+        <translation>Impossibile estrarre alcuni file in %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation>Impossibile aprire il file EPUB. %1 non contiene alcuna copia utilizzabile di %2, necessaria al libro.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -289,153 +857,586 @@
     </message>
 </context>
 <context>
-    <name>FixedLayoutBook</name>
-    <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: %1 non trovato!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: non è un libro a layout fisso</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso: %1 non trovato!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FixedLayoutBookValidator</name>
-    <message>
-        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 è impostato su %2</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
+        <translation>Gestione font</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Aggiorna</translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation>Aggiorna l&apos;elenco dei font incorporati nel libro</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Applica</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Applica le modifiche</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation>Font alternativo</translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation>Controlli di gestione font</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; its fonts are not listed.</source>
+        <translation>Il foglio di stile %1 è mancante; i suoi font non sono elencati.</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Nessuna modifica</translation>
+    </message>
+    <message>
+        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
+        <translation>La pagina %1 non è stata caricata entro %2 secondi; i font che utilizza potrebbero mancare dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>Refreshing the list of fonts...</source>
+        <translation>Aggiornamento dell&apos;elenco dei font...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
+        <translation>Il foglio di stile %1 si trova fuori dalla cartella del libro e non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; skipped.</source>
+        <translation>Il foglio di stile %1 è mancante; è stato ignorato.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 could not be written; it is unchanged.</source>
+        <translation>Impossibile scrivere il foglio di stile %1; non è stato modificato.</translation>
+    </message>
+    <message>
+        <source>The package document could not be saved.</source>
+        <translation>Impossibile salvare il documento del pacchetto.</translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation>Tentativo di aggiungere un file di font non valido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Dimensione del font</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Aumenta dimensione del font</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Riduci dimensione del font</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Finestra di dialogo</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on Replace button to replace the image    </source>
+        <translation>Selezionare un&apos;immagine e fare clic sul pulsante «Sostituisci immagine» per sostituirla    </translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Sostituisci immagine</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Image Manager</source>
+        <translation>Gestione immagini</translation>
+    </message>
+    <message>
+        <source>Only images inside the book folder can be replaced.</source>
+        <translation>È possibile sostituire solo le immagini all&apos;interno della cartella del libro.</translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation>Scegli l&apos;immagine sostitutiva</translation>
+    </message>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation>Immagini (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
+        <translation>Questa immagine ha una risoluzione troppo alta. Sostituirla con un&apos;immagine di risoluzione inferiore a 1200 x 1920.</translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
+        <translation>Questa immagine ha proporzioni diverse da quelle dell&apos;immagine originale. Potrebbero verificarsi problemi. Continuare comunque?</translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation>Impossibile eseguire il backup del file immagine corrente. Sostituzione dell&apos;immagine non riuscita.</translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation>Impossibile rimuovere il file immagine corrente. Sostituzione dell&apos;immagine non riuscita.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Impossibile sostituire la miniatura dell&apos;immagine corrente. Rimozione dell&apos;immagine non riuscita.</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Impossibile copiare il file selezionato nella nuova posizione. Sostituzione dell&apos;immagine non riuscita.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>GrevlinBuilder</name>
+    <name>KidsBookDesignView</name>
     <message>
-        <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text</source>
+        <translation>Aggiungi testo</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageElement</name>
-    <message>
-        <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text to Page</source>
+        <translation>Aggiungi testo alla pagina</translation>
     </message>
     <message>
-        <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-Up</source>
+        <translation>Aggiungi pop-up</translation>
     </message>
     <message>
-        <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-up to Page</source>
+        <translation>Aggiungi pop-up alla pagina</translation>
     </message>
     <message>
-        <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up</source>
+        <translation>Elimina pop-up</translation>
     </message>
     <message>
-        <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up and Text</source>
+        <translation>Elimina pop-up e testo</translation>
     </message>
     <message>
-        <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KidsBook</name>
-    <message>
-        <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Text</source>
+        <translation>Elimina testo</translation>
     </message>
     <message>
-        <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Create Pop-up</source>
+        <translation>Crea pop-up</translation>
     </message>
     <message>
-        <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Auto Detect Text</source>
+        <translation>Rileva testo automaticamente</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <source>Detect text inside Pop -Up</source>
+        <translation>Rileva il testo nel pop-up</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>Edit CSS</source>
+        <translation>Modifica CSS</translation>
     </message>
     <message>
-        <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The page editor could not give back page %1; the page is left as it was.</source>
+        <translation>L&apos;editor di pagina non è riuscito a restituire la pagina %1; la pagina resta invariata.</translation>
+    </message>
+    <message>
+        <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
+        <translation>Crea sulla pagina un riquadro che i lettori toccano due volte per aprire un pop-up di testo. Il pop-up contiene testo più grande, per una lettura più agevole sui dispositivi più piccoli.</translation>
+    </message>
+    <message>
+        <source>To add text to the pop-up, click the View Pop-Up button.</source>
+        <translation>Per aggiungere testo al pop-up, fare clic sul pulsante «Visualizza pop-up».</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPage</name>
+    <name>KidsBookDetailsPage</name>
     <message>
-        <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Specificare una cartella vuota.</translation>
     </message>
     <message>
-        <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>Sfoglia...</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crea un nuovo libro per bambini</translation>
+    </message>
+    <message>
+        <source>Provide Your Book Details</source>
+        <translation>Dettagli del libro</translation>
+    </message>
+    <message>
+        <source>Provide details about your book:</source>
+        <translation>Inserire i dettagli del libro:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Titolo:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>obbligatorio</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Autore:</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Editore:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>facoltativo</translation>
+    </message>
+    <message>
+        <source>What is the Language of your book?</source>
+        <translation>In quale lingua è il libro?</translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Selezionare la lingua del libro</translation>
+    </message>
+    <message>
+        <source>Where do you want to save your book?</source>
+        <translation>Dove salvare il libro?</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Cartella:</translation>
+    </message>
+    <message>
+        <source>Select Folder for Kids Book</source>
+        <translation>Seleziona la cartella per il libro per bambini</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>La lingua del libro determina i valori predefiniti di varie impostazioni del libro.</translation>
+    </message>
+    <message>
+        <source>A character you typed is not supported in a book title. The character has been removed.</source>
+        <translation>Un carattere digitato non è supportato nel titolo di un libro. Il carattere è stato rimosso.</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPageLayout</name>
+    <name>KidsBookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadati e impostazioni</translation>
     </message>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Book Details</source>
+        <translation>Dettagli del libro</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <source>Book Orientation &amp; Layout</source>
+        <translation>Orientamento e layout del libro</translation>
     </message>
     <message>
-        <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Cover Image</source>
+        <translation>Immagine di copertina</translation>
     </message>
 </context>
 <context>
-    <name>Layout</name>
+    <name>KidsBookOrientationPage</name>
     <message>
-        <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Two images side-by-side</source>
+        <translation>Due immagini affiancate</translation>
+    </message>
+    <message>
+        <source>One image at a time</source>
+        <translation>Un&apos;immagine alla volta</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Lato destro</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Lato sinistro</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crea un nuovo libro per bambini</translation>
+    </message>
+    <message>
+        <source>Choose Your Book Layout</source>
+        <translation>Layout del libro</translation>
+    </message>
+    <message>
+        <source>Is your book in landscape or portrait orientation?</source>
+        <translation>Il libro ha orientamento orizzontale o verticale?</translation>
+    </message>
+    <message>
+        <source>How do you want your page images displayed on a Velbin?</source>
+        <translation>Come visualizzare le immagini della pagina su un Velbin?</translation>
+    </message>
+    <message>
+        <source>Do you want your first page image on the right side or the left side?</source>
+        <translation>Su quale lato mettere la prima immagine della pagina?</translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookToolbar</name>
+    <message>
+        <source>Text</source>
+        <translation>Testo</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Aggiungi testo</translation>
+    </message>
+    <message>
+        <source>Add text to page</source>
+        <translation>Aggiungi testo alla pagina</translation>
+    </message>
+    <message>
+        <source>Add Pop-Up</source>
+        <translation>Aggiungi pop-up</translation>
+    </message>
+    <message>
+        <source>Add pop-up to page</source>
+        <translation>Aggiungi pop-up alla pagina</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>Allinea a sinistra</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>Centra</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>Allinea a destra</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>Giustifica</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>Inglese</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Tedesco</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Francese</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Italiano</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Spagnolo</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Cinese</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Giapponese</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Portoghese</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Russo</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Afrikaans</translation>
+    </message>
+    <message>
+        <source>Alsatian</source>
+        <translation>Alsaziano</translation>
+    </message>
+    <message>
+        <source>Bokmål Norwegian</source>
+        <translation>Norvegese (bokmål)</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Bretone</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Cornico</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Corso</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Danese</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Olandese</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Finlandese</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>Frisone</translation>
+    </message>
+    <message>
+        <source>Northern Frisian</source>
+        <translation>Frisone settentrionale</translation>
+    </message>
+    <message>
+        <source>Eastern Frisian</source>
+        <translation>Frisone orientale</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Irlandese</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>Lussemburghese</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Mannese</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Norvegese</translation>
+    </message>
+    <message>
+        <source>Nynorsk Norwegian</source>
+        <translation>Norvegese (nynorsk)</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Romancio</translation>
+    </message>
+    <message>
+        <source>Scots</source>
+        <translation>Scozzese</translation>
+    </message>
+    <message>
+        <source>Scottish Gaelic</source>
+        <translation>Gaelico scozzese</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Svedese</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Islandese</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Gallese</translation>
+    </message>
+    <message>
+        <source>Provençal</source>
+        <translation>Provenzale</translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Imposta ingrandimento</translation>
+    </message>
+    <message>
+        <source>Panel Magnification Level</source>
+        <translation>Livello di ingrandimento della vignetta</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -446,7 +1447,7 @@
     </message>
     <message>
         <source>Design</source>
-        <translation>Progetto</translation>
+        <translation>Progettazione</translation>
     </message>
     <message>
         <source>HTML</source>
@@ -470,7 +1471,7 @@
     </message>
     <message>
         <source>&amp;Tools</source>
-        <translation>S&amp;trumenti</translation>
+        <translation>&amp;Strumenti</translation>
     </message>
     <message>
         <source>Comics</source>
@@ -482,7 +1483,7 @@
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>&amp;Anteprima libro</translation>
+        <translation>&amp;Anteprima del libro</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -494,11 +1495,11 @@
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation>Barra File</translation>
+        <translation>Barra degli strumenti File</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation>Barra Visualizza</translation>
+        <translation>Barra degli strumenti Visualizza</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
@@ -570,7 +1571,7 @@
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi vista HTML</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -578,59 +1579,51 @@
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra/nascondi anteprima</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista verticale</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista verticale</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista orizzontale</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista orizzontale</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta precedente</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Vignetta successiva</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Impostazioni rilevamento vignette</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Rileva vignette Velbin in tutte le pagine</translation>
     </message>
     <message>
         <source>Add Font</source>
-        <translation>Aggiungi carattere</translation>
-    </message>
-    <message>
-        <source>Velbin Corvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velbin Velmora</source>
-        <translation type="unfinished"></translation>
+        <translation>Aggiungi font</translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
@@ -646,27 +1639,27 @@
     </message>
     <message>
         <source>User Guide</source>
-        <translation>Guida utente</translation>
+        <translation>Guida per l&apos;utente</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Informazioni su Storiola</translation>
     </message>
     <message>
         <source>Send Feedback</source>
-        <translation>Invia commenti</translation>
+        <translation>Invia feedback</translation>
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>Invia dati di utilizzo</translation>
+        <translation>Invia metriche di utilizzo</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Attiva o disattiva l&apos;invio delle metriche di utilizzo</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -674,15 +1667,15 @@
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>Il rilevamento delle vignette rimuoverà tutte le vignette Velbin esistenti nel libro. Continuare?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Rilevamento delle vignette...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
-        <translation>File di caratteri (*.ttf *.otf)</translation>
+        <translation>File di font (*.ttf *.otf)</translation>
     </message>
     <message>
         <source>Language</source>
@@ -702,7 +1695,7 @@
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation>%1 - %2 Commenti</translation>
+        <translation>Feedback su %1 - %2</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -710,59 +1703,186 @@
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
+        <translation>Applicazione: %1 
+
+ Ogni feedback è sempre gradito.
+
+ Se si segnala un problema con l&apos;applicazione, descrivere i passaggi eseguiti quando si è verificato il problema.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MangaPageLayout</name>
+    <name>MangaDesignView</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Frame</source>
+        <translation>Cornice</translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation>Barra degli strumenti Manga</translation>
     </message>
 </context>
 <context>
-    <name>NewComicWizard</name>
+    <name>MetaDataPage</name>
     <message>
-        <source>Creating a comic or manga book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Specificare una cartella vuota.</translation>
     </message>
-</context>
-<context>
-    <name>NewKidsbookWizard</name>
     <message>
-        <source>Creating a children&apos;s book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Create a New Book</source>
+        <translation>Crea un nuovo libro</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Settings</source>
+        <translation>Metadati e impostazioni</translation>
+    </message>
+    <message>
+        <source>Metadata and Cover Image</source>
+        <translation>Metadati e immagine di copertina</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>Titolo *</translation>
+    </message>
+    <message>
+        <source>Author *</source>
+        <translation>Autore *</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Editore</translation>
+    </message>
+    <message>
+        <source>Cover Image *</source>
+        <translation>Immagine di copertina *</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Sfoglia</translation>
+    </message>
+    <message>
+        <source>Where would you like to save your new book?</source>
+        <translation>Dove salvare il nuovo libro?</translation>
+    </message>
+    <message>
+        <source>Location *</source>
+        <translation>Posizione *</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Impostazioni avanzate</translation>
+    </message>
+    <message>
+        <source>HTML TOC</source>
+        <translation>Sommario HTML</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Generale</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Scegli</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Spessore del bordo</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Colore del bordo</translation>
+    </message>
+    <message>
+        <source>Velbin Panels</source>
+        <translation>Vignette Velbin</translation>
+    </message>
+    <message>
+        <source>Virtual Panel Movement</source>
+        <translation>Movimento delle vignette virtuali</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Virtual Panels</source>
+        <translation>Vignette virtuali</translation>
+    </message>
+    <message>
+        <source>Title is mandatory!</source>
+        <translation>Il titolo è obbligatorio!</translation>
+    </message>
+    <message>
+        <source>Author is mandatory!</source>
+        <translation>L&apos;autore è obbligatorio!</translation>
+    </message>
+    <message>
+        <source>Please specify a cover image</source>
+        <translation>Specificare un&apos;immagine di copertina</translation>
+    </message>
+    <message>
+        <source>Invalid color!</source>
+        <translation>Colore non valido!</translation>
+    </message>
+    <message>
+        <source>A cover image is required. You can change the cover image later if you prefer.</source>
+        <translation>È necessaria un&apos;immagine di copertina. Sarà possibile cambiarla in seguito.</translation>
+    </message>
+    <message>
+        <source>Choose Cover image</source>
+        <translation>Scegli immagine di copertina</translation>
+    </message>
+    <message>
+        <source>Choose HTML TOC</source>
+        <translation>Scegli sommario HTML</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm *.xhtml)</source>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
+    </message>
+    <message>
+        <source>Select Folder for Comic</source>
+        <translation>Seleziona la cartella per il fumetto</translation>
+    </message>
+    <message>
+        <source>WARNING : Border Styles will work only with pages created with %1</source>
+        <translation>AVVISO: gli stili del bordo funzionano solo con le pagine create con %1</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore di analisi OPF: %1 alla riga %2, colonna %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire %1. Nessun OPF valido trovato.</translation>
     </message>
-</context>
-<context>
-    <name>PDFImporter</name>
     <message>
-        <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Page</name>
-    <message>
-        <source>Page %1 could not be saved</source>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page stylesheet %1 could not be saved</source>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -770,91 +1890,458 @@
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra degli strumenti Pagina</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Proprietà pagina</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare per cambiare l&apos;ordine delle pagine</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificare per cambiare il nome della pagina nell&apos;NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Selezionare per cambiare le proprietà della pagina nello Spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina predefinita</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine affiancate – sinistra</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagine affiancate – destra</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pagina – sinistra</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Doppia pagina – destra</translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Impostazioni rilevamento vignette</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Impostazioni</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation>Sostituisci l&apos;impostazione del libro</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Colore di sfondo:</translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation>Escludi dal rilevamento vignette</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Margine sinistro:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>Margine destro</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>Margine superiore</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Margine inferiore</translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation>Unisci rettangoli sovrapposti</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Anteprima</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Pagina:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>Gestione vignette</translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Elimina vignetta</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Elimina tutte le vignette</translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation>Controlli di gestione vignette</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation>Elimina vista vignetta e testo</translation>
+    </message>
+    <message>
+        <source>Panel Number: </source>
+        <translation>Numero vignetta: </translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Elimina vignetta</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panels?</source>
+        <translation>Eliminare tutte le vignette?</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Elimina tutte le vignette</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
+    <message>
+        <source>Create a New Book</source>
+        <translation>Crea un nuovo libro</translation>
+    </message>
+    <message>
+        <source>Panel Selection</source>
+        <translation>Selezione vignette</translation>
+    </message>
+    <message>
+        <source>What is the Language of your Book?</source>
+        <translation>In quale lingua è il libro?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Sì</translation>
+    </message>
+    <message>
+        <source>(Recommended) </source>
+        <translation>(Consigliato) </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>Would you like to create Velbin Panel View?</source>
+        <translation>Creare viste vignetta Velbin?</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Verticale</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Orizzontale</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Non bloccato</translation>
+    </message>
+    <message>
+        <source>What is the orientation of your book?</source>
+        <translation>Qual è l&apos;orientamento del libro?</translation>
+    </message>
+    <message>
+        <source>Left-to-Right</source>
+        <translation>Da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Right-to-Left</source>
+        <translation>Da destra a sinistra</translation>
+    </message>
+    <message>
+        <source>What is the page turn direction of your book?</source>
+        <translation>Qual è la direzione di sfoglio del libro?</translation>
+    </message>
+    <message>
+        <source>What is the canvas size of your book (original resolution)?</source>
+        <translation>Quali sono le dimensioni della tela del libro (risoluzione originale)?</translation>
+    </message>
+    <message>
+        <source>w:</source>
+        <translation>L:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>h:</source>
+        <translation>A:</translation>
+    </message>
+    <message>
+        <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
+        <translation>Sì  (Questa funzione richiede almeno 2 GB di RAM)</translation>
+    </message>
+    <message>
+        <source>Would you like to add HD Images? </source>
+        <translation>Aggiungere immagini HD? </translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Selezionare la lingua del libro</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>La lingua del libro determina i valori predefiniti di varie impostazioni del libro.</translation>
+    </message>
+    <message>
+        <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
+        <translation>Per la direzione di sfoglio, selezionare «Da sinistra a destra» o «Da destra a sinistra» in base alla direzione in cui i lettori devono sfogliare le pagine.</translation>
+    </message>
+    <message>
+        <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
+        <translation>La risoluzione originale corrisponde alle dimensioni complete dell&apos;immagine. I valori predefiniti sono larghezza: 1200 px, altezza: 1920 px. &lt;br/&gt;Il valore massimo consentito per entrambe le impostazioni è 1920 px. Se le immagini sono più larghe o più alte di 1920 px, inserire valori ridotti che rispettino le proporzioni delle immagini. Velbin manterrà le proporzioni del libro in base ai valori inseriti.</translation>
+    </message>
+    <message>
+        <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
+        <translation>Consente di usare immagini HD quando si aggiungono pagine al libro Velbin. Questa funzione richiede almeno 2 GB di RAM</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolBar</name>
+    <message>
+        <source>Panel View:</source>
+        <translation>Vista vignetta:</translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation>Area attiva:</translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation>Barra degli strumenti Vignetta</translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation>x (px):</translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation>y (px):</translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation>larghezza (px):</translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation>altezza (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nuova classe</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nuovo stile</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Elimina</translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation>Elimina l&apos;elemento corrente</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Proprietà</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation>Barra degli strumenti Proprietà</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation>Classi</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Stili</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Nuova classe</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Nuovo stile</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Valore</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Fumetto</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro per bambini</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Libro</translation>
+    </message>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation>CSS specifico della pagina</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Go Back</source>
+        <translation>Indietro</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Continua</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Start Adding Pages</source>
+        <translation>Inizia ad aggiungere pagine</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel?</source>
+        <translation>Annullare l&apos;operazione?</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore interno: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: origine non trovata in %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Errore: origine non trovata!</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Apertura del Quib: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
+        <translation>Quib aperto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation>Barra degli strumenti Testo formattato</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Famiglia di font</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Grassetto</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Corsivo</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Sottolineato</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Colore del testo</translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation>Inserisci immagine</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Altezza riga</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Spaziatura lettere</translation>
+    </message>
+    <message>
+        <source>Insert Images</source>
+        <translation>Inserisci immagini</translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>File immagine (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,22 +2349,22 @@
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendere. Un&apos;immagine è ancora in fase di elaborazione.</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Modulo</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Inserire una parola chiave</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerca</translation>
     </message>
 </context>
 <context>
@@ -892,11 +2379,11 @@
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome categoria</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -907,105 +2394,359 @@
     </message>
 </context>
 <context>
-    <name>TIFFImporter</name>
+    <name>TargetDefinitionDialog</name>
     <message>
-        <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <source>Edit Panel View</source>
+        <translation>Modifica vista vignetta</translation>
+    </message>
+</context>
+<context>
+    <name>TextDetectionResults</name>
+    <message>
+        <source>Text Detection Result</source>
+        <translation>Risultato del rilevamento del testo</translation>
+    </message>
+    <message>
+        <source>Auto generate popup</source>
+        <translation>Genera pop-up automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognizer</name>
+    <message>
+        <source>Text could not be detected: the text recognition program (%1) was not found.</source>
+        <translation>Impossibile rilevare il testo: il programma di riconoscimento del testo (%1) non è stato trovato.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: no temporary folder.</source>
+        <translation>Impossibile rilevare il testo: nessuna cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: the image could not be written.</source>
+        <translation>Impossibile rilevare il testo: non è stato possibile scrivere l&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not start (%2).</source>
+        <translation>Impossibile rilevare il testo: %1 non si è avviato (%2).</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
+        <translation>Impossibile rilevare il testo: %1 non è terminato entro %2 secondi.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 failed (%2).</source>
+        <translation>Impossibile rilevare il testo: %1 non è riuscito (%2).</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>codice di uscita %1</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 wrote no result.</source>
+        <translation>Impossibile rilevare il testo: %1 non ha scritto alcun risultato.</translation>
+    </message>
+    <message>
+        <source>No text was detected in the tap target&apos;s area.</source>
+        <translation>Nessun testo rilevato nell&apos;area sensibile.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Crea un nuovo libro per bambini</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Per iniziare</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile recuperare le informazioni del file: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile aprire il file: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Errore durante la chiusura del file: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare il file: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile scrivere il file: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Scrittura al di fuori della cartella di destinazione rifiutata: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Voce di archivio non sicura ignorata: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile creare la cartella %1 in %2</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Estrazione del file %1 non riuscita!</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decompressione interrotta: una volta decompresso, %1 supera i %2 byte.</translation>
+    </message>
+    <message>
+        <source>File size differs from the archive&apos;s record: </source>
+        <translation>La dimensione del file differisce da quella registrata nell&apos;archivio: </translation>
+    </message>
+    <message>
+        <source>Archive entry appears more than once, only its first copy is used: </source>
+        <translation>La voce di archivio compare più volte, viene usata solo la prima copia: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Risultati della convalida</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Avviso</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Nome file</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::BookFactory</name>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation>Impossibile ridimensionare o copiare l&apos;immagine di copertina!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation>File CSS di sola lettura!</translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation>File non accessibile o inesistente!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicBook</name>
+    <message>
+        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <translation>Impossibile salvare il foglio di stile del libro; il libro mantiene le modifiche non salvate</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicPageLayout</name>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>Impossibile caricare in tempo la pagina %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Impossibile leggere in tempo la pagina %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File non trovato: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>AVVISO: risoluzione originale non valida</translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and was skipped</source>
+        <translation>La pagina %1 si trova fuori dalla cartella del libro ed è stata ignorata</translation>
+    </message>
+    <message>
+        <source>The book could not be saved completely; it keeps its unsaved changes</source>
+        <translation>Impossibile salvare completamente il libro; il libro mantiene le modifiche non salvate</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Grevlin::GrevlinBuilder</name>
+    <message>
+        <source>The book compiler stopped unexpectedly.</source>
+        <translation>Il compilatore di libri si è arrestato in modo imprevisto.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation>Impossibile salvare il file nella posizione specificata. Salvato in %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageElement</name>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation>Impossibile leggere l&apos;immagine: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save actual image %1</source>
+        <translation>Impossibile salvare l&apos;immagine originale: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation>Impossibile salvare l&apos;immagine ridimensionata: %1</translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation>Impossibile caricare %1</translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation>Ridimensionamento dell&apos;immagine non riuscito</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled thumb image of %1</source>
+        <translation>Impossibile salvare la miniatura ridimensionata di %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Immagini (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Immagini (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>File PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBook</name>
+    <message>
+        <source>%1 was not moved: its text boxes could not be read</source>
+        <translation>%1 non è stata spostata: non è stato possibile leggere le sue caselle di testo</translation>
+    </message>
+    <message>
+        <source>The page sides were not moved: %1.</source>
+        <translation>I lati della pagina non sono stati spostati: %1.</translation>
+    </message>
+    <message>
+        <source>Moving the page sides stopped at %1: %2.</source>
+        <translation>Lo spostamento dei lati della pagina si è interrotto a %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
+        <translation>Le pagine successive sono già state spostate; il lato che doveva passare su %1 (immagine %2) non è stato posizionato e le sue caselle di testo sono state scritte nel registro.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>No page was changed.</source>
+        <translation>Nessuna pagina è stata modificata.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPage</name>
+    <message>
+        <source>Could not tell whether %1 is empty: %2</source>
+        <translation>Impossibile stabilire se %1 è vuota: %2</translation>
+    </message>
+    <message>
+        <source>The text boxes of %1 could not be read: %2</source>
+        <translation>Impossibile leggere le caselle di testo di %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Impossibile leggere in tempo la pagina %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>Impossibile caricare in tempo la pagina %1</translation>
+    </message>
+    <message>
+        <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
+        <translation>L&apos;editor di pagina non ha restituito un contenuto di pagina utilizzabile; %1 mantiene le sue caselle di testo.</translation>
+    </message>
+    <message>
+        <source>Content for thumbnail is missing</source>
+        <translation>Contenuto della miniatura mancante</translation>
+    </message>
+    <message>
+        <source>Failed to get thumbnail </source>
+        <translation>Impossibile ottenere la miniatura </translation>
+    </message>
+    <message>
+        <source>Thumbnail Scaling failed</source>
+        <translation>Ridimensionamento della miniatura non riuscito</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>l&apos;editor di pagina dei libri per bambini non è disponibile</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>la pagina %1 non è stata caricata in tempo</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
+        <translation>lo script della pagina non è riuscito (%1)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be loaded</source>
+        <translation>impossibile caricare la pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Layout</name>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Il file immagine non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1013,33 +2754,80 @@
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenuto della miniatura mancante</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ottenere la miniatura </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Ridimensionamento della miniatura non riuscito</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::MangaPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Impossibile leggere in tempo la pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation>Estrazione delle immagini dal PDF non riuscita</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Page</name>
+    <message>
+        <source>Page %1 could not be saved</source>
+        <translation>Impossibile salvare la pagina %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 could not be saved</source>
+        <translation>Impossibile salvare il foglio di stile della pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation>Estrazione delle immagini dal TIFF non riuscita</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>È disponibile un aggiornamento per %1.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
+        <translation>Installare questo aggiornamento? Verrà chiesto di salvare i libri aperti.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>VelbinPreviewerHelper</name>
+    <name>Velbin::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation>Pagina affiancata o doppia pagina corrispondente non trovata. [ %1 ] torna a essere una pagina singola.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare Velbin Previewer sul computer. Per installarlo, visitare &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; Se Velbin Previewer è installato, specificarne il percorso con il comando Preferenze e riprovare.</translation>
     </message>
 </context>
 <context>
@@ -1054,14 +2842,18 @@
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation>Crea un libro per bambini...</translation>
+        <translation>Crea un nuovo libro per bambini...</translation>
+    </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Libri illustrati, pagina dopo pagina</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
 </context>
 </TS>

@@ -5,19 +5,19 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Storiolaについて</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>リビジョン:</translation>
     </message>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>Version: </source>
@@ -29,78 +29,117 @@
     </message>
 </context>
 <context>
+    <name>AddPageDialog</name>
+    <message>
+        <source>Add Pages</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
+        <translation>&lt;b&gt;注意:&lt;/b&gt; ページを追加すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Before Page</source>
+        <translation>ページの前</translation>
+    </message>
+    <message>
+        <source>After Page</source>
+        <translation>ページの後</translation>
+    </message>
+    <message>
+        <source>Between the Two Sides of Page</source>
+        <translation>ページの左右の間</translation>
+    </message>
+    <message>
+        <source>At Beginning of Book</source>
+        <translation>本の先頭</translation>
+    </message>
+    <message>
+        <source>At End of Book</source>
+        <translation>本の末尾</translation>
+    </message>
+    <message>
+        <source>Add a Blank Page</source>
+        <translation>空白ページを追加</translation>
+    </message>
+</context>
+<context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>本を%1に保存できませんでした。</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>本を保存できませんでした。フォルダー%1に書き込めることを確認してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>本に未保存の変更があります。</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>変更を保存しますか？</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>新しい本を%1に作成できませんでした。</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>本を開く</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>OPFファイル (*.opf);;QUIBファイル (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターで本への変更を保存した場合は、OPFファイルを開いてください。</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>名前を付けて保存...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開いています...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>キャンセル</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスに入力した文字はサポートされていません。句読点やその他の特殊文字は使用しないでください。</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>この本を開けません</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>この本を開けません。%1で作成された本ではありません。</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>本が最大サイズの650MBを超えています。</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>本のビルドを続けるには、ページを削除するか画像サイズを小さくしてください。</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターのメモリが不足しています。</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>ほかのアプリケーションを閉じるか、システムのメモリを増設してください。</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -108,78 +147,94 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>電子書籍 (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>本を保存できなかったため、ビルドしませんでした。</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。本をビルドしています。</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>本のコンパイラーを起動できませんでした。理由はコンソールに表示されています。</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>本のコンパイラーがエラーを報告しました。</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドされた本%1が見つかりません。</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>ビルドされた本%1が今回のビルドより古いものです。</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に保存できませんでした。</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>本はビルドされませんでした: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>検証</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>本を検証しています...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Velbinで出版:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;本は、VelbinのセルフパブリッシングサービスであるJXN（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）で出版する準備ができました。出版は次の3つの手順で行います:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. MarvokアカウントでJXNにサインインするか、アカウントを作成します。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. 新しいタイトルを追加します。本の詳細を入力し、本と表紙をアップロードし、販売する地域を選んで出版します。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Velbinのマーケティングツールで読者に届けましょう。ロイヤリティ、貸し出し、プロモーションのプログラムもご覧ください。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;すでにVelbinと取引のある出版社は、ベンダーポータル（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）から本を送信してください。&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory for Build &amp; Preview</source>
+        <translation>ビルドとプレビューに必要なメモリが不足しています</translation>
     </message>
 </context>
 <context>
-    <name>BookFactory</name>
+    <name>BookFolderRules</name>
     <message>
-        <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown error while setting folder path: %1</source>
+        <translation>フォルダーのパスの設定中に不明なエラーが発生しました: %1</translation>
+    </message>
+    <message>
+        <source>Permissions denied to access %1</source>
+        <translation>%1へのアクセスが拒否されました</translation>
+    </message>
+    <message>
+        <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
+        <translation>パスに入力した文字はサポートされていません。句読点やその他の特殊文字は使用しないでください。</translation>
+    </message>
+    <message>
+        <source>%1 should exist</source>
+        <translation>%1が存在する必要があります</translation>
     </message>
 </context>
 <context>
@@ -188,30 +243,469 @@
         <source>Page Manager</source>
         <translation>ページマネージャー</translation>
     </message>
-</context>
-<context>
-    <name>ComicBook</name>
     <message>
-        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <source>Add Page</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation>本の設定</translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation>ページの設定</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>本</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>リスト表示</translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation>アイコン表示</translation>
+    </message>
+    <message>
+        <source>Add Pages</source>
+        <translation>ページを追加</translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation>カスタムページを追加</translation>
+    </message>
+    <message>
+        <source>Add Blank Page...</source>
+        <translation>空白ページを追加...</translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation>空白ページを追加</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>メタデータ</translation>
+    </message>
+    <message>
+        <source>Metadata Settings</source>
+        <translation>メタデータの設定</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>コマ検出の設定</translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation>見開き</translation>
+    </message>
+    <message>
+        <source>Set Double Page Spread</source>
+        <translation>見開きに設定</translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation>左右ページ</translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation>左右ページに設定</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>クリア</translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation>すべて見開きに設定</translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation>すべて左右ページに設定</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>すべてクリア</translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation>ページを追加しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
+        <translation>「ページの設定」ボタンをクリックすると、見開きや左右ページを作成できます。</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;ページのインポートが完了しました&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
+        <translation>テキストポップアップで本を充実させるには、テキストツールバーの&lt;b&gt;ポップアップを追加&lt;/b&gt;ボタンと&lt;b&gt;テキストを追加&lt;/b&gt;ボタンを使用します。</translation>
+    </message>
+    <message>
+        <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
+        <translation>Velbinコマ表示を作成できるようになりました。コマ表示を追加するには、画像の任意の場所を右クリックして「新しいVelbinコマ」を選びます。</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they could be corrupt:
+
+%1</source>
+        <translation>
+破損している可能性があるため、1つ以上の画像をスキップしました:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they are smaller than %1x%2: 
+
+%3</source>
+        <translation>
+%1x%2より小さいため、1つ以上の画像をスキップしました: 
+
+%3</translation>
+    </message>
+    <message>
+        <source>Adding Pages ...</source>
+        <translation>ページを追加しています...</translation>
+    </message>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>画像%1をインポートしています...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>ページを処理しています...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>後処理をしています...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>%1から画像をインポートしています&lt;br/&gt;しばらくお待ちください。時間がかかる場合があります...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>PDF %1のインポート中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>TIFF %1のインポート中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>ページ%1/%2を処理しています: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>画像%1/%2を処理しています</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>画像ファイルが存在しません: %1</translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation>表紙画像をコピーできませんでした。</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>ページを削除して保存</translation>
+    </message>
+    <message>
+        <source>Deleting the selection and updating the book...</source>
+        <translation>選択した項目を削除して本を更新しています...</translation>
+    </message>
+    <message>
+        <source>Adding Blank Page...</source>
+        <translation>空白ページを追加しています...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ComicPageLayout</name>
+    <name>BookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Changing the mode may degrade the images. Do you want to continue?</source>
+        <translation>モードを変更すると画像の品質が低下する場合があります。続行しますか？</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>メタデータと設定</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>コマ</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>メタデータ</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>CSSを編集</translation>
+    </message>
+    <message>
+        <source>These stylesheets could not be saved:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>次のスタイルシートを保存できませんでした:
+%1
+
+編集内容はこのダイアログに残っています。</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseCoverPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>新しい絵本を作成</translation>
+    </message>
+    <message>
+        <source>Add Your Cover and Pages</source>
+        <translation>表紙とページを追加</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
+        <translation>表紙とページを追加しましょう。次のいずれかを選択してください:</translation>
+    </message>
+    <message>
+        <source>Import your entire book, including the cover, from a PDF.</source>
+        <translation>表紙を含む本全体をPDFからインポートします。</translation>
+    </message>
+    <message>
+        <source>The first page of the PDF will be your book cover.</source>
+        <translation>PDFの最初のページが本の表紙になります。</translation>
+    </message>
+    <message>
+        <source>Import your cover from a separate image file.</source>
+        <translation>表紙を別の画像ファイルからインポートします。</translation>
+    </message>
+    <message>
+        <source> Once this is done, you can start adding pages.</source>
+        <translation> 完了したら、ページを追加できます。</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover Image...</source>
+        <translation>表紙画像を選択...</translation>
+    </message>
+    <message>
+        <source>Replace Your Cover Image...</source>
+        <translation>表紙画像を置き換え...</translation>
+    </message>
+    <message>
+        <source>Create Book from PDF...</source>
+        <translation>PDFから本を作成...</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover image...</source>
+        <translation>表紙画像を選択...</translation>
+    </message>
+    <message>
+        <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
+        <translation>画像を読み込めませんでした。選択した画像ファイルが破損している可能性があります。表紙画像は更新されていません。 </translation>
+    </message>
+    <message>
+        <source>Cover: %1</source>
+        <translation>表紙: %1</translation>
+    </message>
+    <message>
+        <source>Replace Cover Image...</source>
+        <translation>表紙画像を置き換え...</translation>
+    </message>
+    <message>
+        <source>Processing PDF ...</source>
+        <translation>PDFを処理しています...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>%1から画像をインポートしています&lt;br/&gt;しばらくお待ちください。時間がかかる場合があります...</translation>
+    </message>
+    <message>
+        <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
+        <translation>選択したPDFは1ページしかないため、本を作成できません。このPDFのページを本の表紙として使う場合は「OK」を、本に使う別のPDFを選ぶ場合は「キャンセル」をクリックしてください。</translation>
+    </message>
+    <message>
+        <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
+        <translation>選択したPDFはインポートできません。破損している可能性があります。別のPDFを選択してください。</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation>コマを検出</translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation>コマを自動検出</translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation>次のコマ</translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation>前のコマ</translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation>前のコマ</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>コマ検出の設定</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>やり直し</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>元に戻す</translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation>コマを並べ替え</translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation>コマを並べ替え</translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation>タップ領域をドラッグ</translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation>コマ表示を自動調整</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation>プロパティの表示/非表示</translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation>コマを編集</translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation>拡大率を設定</translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation>コマを表示</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>CSSを編集</translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
+        <translation>このページは%1で作成されていないため、コマを検出すると一部の情報が失われます。画像はそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>続行しますか？</translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation>このページではすでにコマ検出が行われています。</translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation>これらをすべて破棄しますか？</translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation>コミックツールバー</translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation>コマを検出しています...</translation>
+    </message>
+    <message>
+        <source>Panels could not be detected: the page image could not be read.</source>
+        <translation>コマを検出できませんでした: ページ画像を読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>No panels were found on this page.</source>
+        <translation>このページにはコマが見つかりませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>ComicImporterDialog</name>
+    <message>
+        <source>Import Comic</source>
+        <translation>コミックをインポート</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>新しいページ</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>ページを削除</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>詳細を見る</translation>
     </message>
 </context>
 <context>
@@ -225,60 +719,134 @@
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>削除の確認</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>削除してもよろしいですか？</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;: ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを完全に削除</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePageDialog</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>ページを削除</translation>
+    </message>
+    <message>
+        <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
+        <translation>選択したページは、2枚のページ画像を左右に並べた左右ページです。両側を削除しますか、それとも片側だけを削除しますか？</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>両側</translation>
+    </message>
+    <message>
+        <source>The Left Side Only</source>
+        <translation>左側のみ</translation>
+    </message>
+    <message>
+        <source>The Right Side Only</source>
+        <translation>右側のみ</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>ページを削除して保存</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。元に戻すには、そのページをもう一度インポートする必要があります。</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation>ファイル%1が見つかりませんでした。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation>このコンピューターにはファイル%1を開けるプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation>任意のプログラムでご自身で開いてください。</translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation>このコンピューターには%1を開けるプログラムがありません。</translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
+        <translation>任意のプログラムでこのアドレスをご自身で開いてください。</translation>
     </message>
 </context>
 <context>
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイアログ</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1にOPFファイルが見つかりません</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>container.xmlを開けません</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUBファイルを開けません。%1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>アーカイブの項目%1は展開されませんでした: 安全な相対ファイル名ではありません。</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>EPUBファイルを開けません。%1を展開すると%2バイトを超えます。</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 could not be extracted.</source>
+        <translation>アーカイブの項目%1を展開できませんでした。</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
+        <translation>アーカイブの項目%1が複数回含まれています: 最初の1つだけを展開しました。</translation>
+    </message>
+    <message>
+        <source>Some files could not be extracted to %1</source>
+        <translation>一部のファイルを%1に展開できませんでした</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation>EPUBファイルを開けません。%1には、本に必要な%2の使用可能なコピーが含まれていません。</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
+        <translation>ファイルを%1に展開しました</translation>
     </message>
 </context>
 <context>
@@ -289,153 +857,586 @@
     </message>
 </context>
 <context>
-    <name>FixedLayoutBook</name>
-    <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1が見つかりません。</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: 固定レイアウトの本ではありません</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: %1が見つかりません。</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FixedLayoutBookValidator</name>
-    <message>
-        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2に設定されています</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
+        <translation>フォントマネージャー</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation>本に埋め込まれたフォントの一覧を更新</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>変更を適用</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>フォント</translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation>代替フォント</translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation>フォントマネージャーのコントロール</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; its fonts are not listed.</source>
+        <translation>スタイルシート%1が見つかりません。そのフォントは一覧に表示されません。</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>変更なし</translation>
+    </message>
+    <message>
+        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
+        <translation>ページ%1が%2秒以内に読み込まれませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>Refreshing the list of fonts...</source>
+        <translation>フォントの一覧を更新しています...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
+        <translation>スタイルシート%1は本のフォルダーの外にあるため、変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; skipped.</source>
+        <translation>スタイルシート%1が見つかりません。スキップしました。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 could not be written; it is unchanged.</source>
+        <translation>スタイルシート%1を書き込めませんでした。変更されていません。</translation>
+    </message>
+    <message>
+        <source>The package document could not be saved.</source>
+        <translation>パッケージ文書を保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation>無効なフォントファイル%1を追加しようとしました</translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size</source>
+        <translation>フォントサイズ</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>フォントサイズを大きく</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>フォントサイズを小さく</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>ダイアログ</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on Replace button to replace the image    </source>
+        <translation>画像を選択して［画像を置き換え］ボタンをクリックすると、画像を置き換えます    </translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>画像を置き換え</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Image Manager</source>
+        <translation>画像マネージャー</translation>
+    </message>
+    <message>
+        <source>Only images inside the book folder can be replaced.</source>
+        <translation>置き換えられるのは本のフォルダー内の画像だけです。</translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation>置き換える画像を選択</translation>
+    </message>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation>画像 (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
+        <translation>この画像は解像度が高すぎます。解像度が1200 x 1920未満の画像に置き換えてください。</translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
+        <translation>この画像は元の画像と縦横比が異なります。問題が発生する可能性があります。続行しますか？</translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation>現在の画像ファイルをバックアップできません。画像を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation>現在の画像ファイルを削除できません。画像を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>現在の画像のサムネイルファイルを置き換えられません。画像を削除できませんでした。</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>選択したファイルを新しい場所にコピーできません。画像を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>GrevlinBuilder</name>
+    <name>KidsBookDesignView</name>
     <message>
-        <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageElement</name>
-    <message>
-        <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text to Page</source>
+        <translation>ページにテキストを追加</translation>
     </message>
     <message>
-        <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-Up</source>
+        <translation>ポップアップを追加</translation>
     </message>
     <message>
-        <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-up to Page</source>
+        <translation>ページにポップアップを追加</translation>
     </message>
     <message>
-        <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up</source>
+        <translation>ポップアップを削除</translation>
     </message>
     <message>
-        <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up and Text</source>
+        <translation>ポップアップとテキストを削除</translation>
     </message>
     <message>
-        <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KidsBook</name>
-    <message>
-        <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Text</source>
+        <translation>テキストを削除</translation>
     </message>
     <message>
-        <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Create Pop-up</source>
+        <translation>ポップアップを作成</translation>
     </message>
     <message>
-        <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Auto Detect Text</source>
+        <translation>テキストを自動検出</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <source>Detect text inside Pop -Up</source>
+        <translation>ポップアップ内のテキストを検出</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>Edit CSS</source>
+        <translation>CSSを編集</translation>
     </message>
     <message>
-        <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The page editor could not give back page %1; the page is left as it was.</source>
+        <translation>ページエディターからページ%1を取得できませんでした。ページは変更されていません。</translation>
+    </message>
+    <message>
+        <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
+        <translation>ページ上に、読者がダブルタップしてテキストポップアップを開くボックスを作成します。ポップアップには大きな文字でテキストが表示されるため、小さなデバイスでも読みやすくなります。</translation>
+    </message>
+    <message>
+        <source>To add text to the pop-up, click the View Pop-Up button.</source>
+        <translation>ポップアップにテキストを追加するには、［ポップアップを表示］ボタンをクリックします。</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPage</name>
+    <name>KidsBookDetailsPage</name>
     <message>
-        <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>空のフォルダーを指定してください。</translation>
     </message>
     <message>
-        <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>参照...</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>新しい絵本を作成</translation>
+    </message>
+    <message>
+        <source>Provide Your Book Details</source>
+        <translation>本の詳細を入力</translation>
+    </message>
+    <message>
+        <source>Provide details about your book:</source>
+        <translation>本の詳細を入力してください:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>タイトル:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>必須</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>著者:</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>出版社:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>任意</translation>
+    </message>
+    <message>
+        <source>What is the Language of your book?</source>
+        <translation>本の言語は何ですか？</translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>本の言語を選択してください</translation>
+    </message>
+    <message>
+        <source>Where do you want to save your book?</source>
+        <translation>本をどこに保存しますか？</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>保存先:</translation>
+    </message>
+    <message>
+        <source>Select Folder for Kids Book</source>
+        <translation>絵本のフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>本の言語によって、本のさまざまな設定の既定値が決まります。</translation>
+    </message>
+    <message>
+        <source>A character you typed is not supported in a book title. The character has been removed.</source>
+        <translation>入力した文字は本のタイトルには使用できません。その文字は削除されました。</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPageLayout</name>
+    <name>KidsBookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>メタデータと設定</translation>
     </message>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Book Details</source>
+        <translation>本の詳細</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <source>Book Orientation &amp; Layout</source>
+        <translation>本の向きとレイアウト</translation>
     </message>
     <message>
-        <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Cover Image</source>
+        <translation>表紙画像</translation>
     </message>
 </context>
 <context>
-    <name>Layout</name>
+    <name>KidsBookOrientationPage</name>
     <message>
-        <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <source>Landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Two images side-by-side</source>
+        <translation>2枚の画像を左右に並べる</translation>
+    </message>
+    <message>
+        <source>One image at a time</source>
+        <translation>1枚ずつ表示する</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>右側</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>左側</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>新しい絵本を作成</translation>
+    </message>
+    <message>
+        <source>Choose Your Book Layout</source>
+        <translation>本のレイアウトを選択</translation>
+    </message>
+    <message>
+        <source>Is your book in landscape or portrait orientation?</source>
+        <translation>本は横向きですか、縦向きですか？</translation>
+    </message>
+    <message>
+        <source>How do you want your page images displayed on a Velbin?</source>
+        <translation>Velbinでページ画像をどのように表示しますか？</translation>
+    </message>
+    <message>
+        <source>Do you want your first page image on the right side or the left side?</source>
+        <translation>最初のページ画像を右側と左側のどちらに配置しますか？</translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookToolbar</name>
+    <message>
+        <source>Text</source>
+        <translation>テキスト</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>テキストを追加</translation>
+    </message>
+    <message>
+        <source>Add text to page</source>
+        <translation>ページにテキストを追加</translation>
+    </message>
+    <message>
+        <source>Add Pop-Up</source>
+        <translation>ポップアップを追加</translation>
+    </message>
+    <message>
+        <source>Add pop-up to page</source>
+        <translation>ページにポップアップを追加</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>左揃え</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>中央揃え</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>右揃え</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>両端揃え</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>英語</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>ドイツ語</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>フランス語</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>イタリア語</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>スペイン語</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>中国語</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>日本語</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>ポルトガル語</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>ロシア語</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>アフリカーンス語</translation>
+    </message>
+    <message>
+        <source>Alsatian</source>
+        <translation>アルザス語</translation>
+    </message>
+    <message>
+        <source>Bokmål Norwegian</source>
+        <translation>ノルウェー語（ブークモール）</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>ブルトン語</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>コーンウォール語</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>コルシカ語</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>デンマーク語</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>オランダ語</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>フィンランド語</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>フリジア語</translation>
+    </message>
+    <message>
+        <source>Northern Frisian</source>
+        <translation>北フリジア語</translation>
+    </message>
+    <message>
+        <source>Eastern Frisian</source>
+        <translation>東フリジア語</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>アイルランド語</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>ルクセンブルク語</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>マン島語</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>ノルウェー語</translation>
+    </message>
+    <message>
+        <source>Nynorsk Norwegian</source>
+        <translation>ノルウェー語（ニーノシュク）</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>ロマンシュ語</translation>
+    </message>
+    <message>
+        <source>Scots</source>
+        <translation>スコットランド語</translation>
+    </message>
+    <message>
+        <source>Scottish Gaelic</source>
+        <translation>スコットランド・ゲール語</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>スウェーデン語</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>アイスランド語</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>ウェールズ語</translation>
+    </message>
+    <message>
+        <source>Provençal</source>
+        <translation>プロヴァンス語</translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation>拡大率の設定</translation>
+    </message>
+    <message>
+        <source>Panel Magnification Level</source>
+        <translation>コマの拡大率</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -454,7 +1455,7 @@
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation>HTML プレビュー</translation>
+        <translation>HTMLプレビュー</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -514,7 +1515,7 @@
     </message>
     <message>
         <source>Open ...</source>
-        <translation>開く ...</translation>
+        <translation>開く...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -554,7 +1555,7 @@
     </message>
     <message>
         <source>Toggle Page Manager</source>
-        <translation>ページマネージャーの切り替え</translation>
+        <translation>ページマネージャーの表示/非表示</translation>
     </message>
     <message>
         <source>Console</source>
@@ -562,15 +1563,15 @@
     </message>
     <message>
         <source>Toggle Console</source>
-        <translation>コンソールの切り替え</translation>
+        <translation>コンソールの表示/非表示</translation>
     </message>
     <message>
         <source>Html View</source>
-        <translation>HTML 表示</translation>
+        <translation>HTMLビュー</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>HTMLビューの表示/非表示</translation>
     </message>
     <message>
         <source>Preview</source>
@@ -578,59 +1579,51 @@
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>プレビューの表示/非表示</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き表示</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>縦向き表示</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き表示</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>横向き表示</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>前のコマ</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコマ</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>次のコマ</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>コマ検出の設定</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>すべてのページでVelbinコマを検出</translation>
     </message>
     <message>
         <source>Add Font</source>
         <translation>フォントを追加</translation>
-    </message>
-    <message>
-        <source>Velbin Corvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velbin Velmora</source>
-        <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Create Book Preview...</source>
@@ -650,11 +1643,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン情報</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>Storiolaについて</translation>
     </message>
     <message>
         <source>Send Feedback</source>
@@ -662,11 +1655,11 @@
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>使用状況を送信</translation>
+        <translation>使用状況データを送信</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>使用状況データの送信を有効/無効にする</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -674,11 +1667,11 @@
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出すると、本全体の既存のVelbinコマがすべて削除されます。続行しますか？</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>コマを検出しています...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -698,7 +1691,7 @@
     </message>
     <message>
         <source>About %1</source>
-        <translation>%1 について</translation>
+        <translation>%1について</translation>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
@@ -710,151 +1703,645 @@
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation type="unfinished"></translation>
+        <translation>アプリケーション: %1 
+
+ フィードバックをお寄せいただきありがとうございます。
+
+ アプリケーションの問題を報告される場合は、問題が発生したときの操作手順をご記入ください。</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation>フィードバックを%1に送信するためのメールプログラムを起動できませんでした。</translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
+        <translation>このアドレスにご自身でメールをお送りください。</translation>
     </message>
 </context>
 <context>
-    <name>MangaPageLayout</name>
+    <name>MangaDesignView</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Frame</source>
+        <translation>フレーム</translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation>マンガツールバー</translation>
     </message>
 </context>
 <context>
-    <name>NewComicWizard</name>
+    <name>MetaDataPage</name>
     <message>
-        <source>Creating a comic or manga book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>空のフォルダーを指定してください。</translation>
     </message>
-</context>
-<context>
-    <name>NewKidsbookWizard</name>
     <message>
-        <source>Creating a children&apos;s book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Create a New Book</source>
+        <translation>新しい本を作成</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Settings</source>
+        <translation>メタデータと設定</translation>
+    </message>
+    <message>
+        <source>Metadata and Cover Image</source>
+        <translation>メタデータと表紙画像</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>タイトル *</translation>
+    </message>
+    <message>
+        <source>Author *</source>
+        <translation>著者 *</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>出版社</translation>
+    </message>
+    <message>
+        <source>Cover Image *</source>
+        <translation>表紙画像 *</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>参照</translation>
+    </message>
+    <message>
+        <source>Where would you like to save your new book?</source>
+        <translation>新しい本をどこに保存しますか？</translation>
+    </message>
+    <message>
+        <source>Location *</source>
+        <translation>保存場所 *</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>詳細設定</translation>
+    </message>
+    <message>
+        <source>HTML TOC</source>
+        <translation>HTML目次</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>一般</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>選択</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>枠線の幅</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>枠線の色</translation>
+    </message>
+    <message>
+        <source>Velbin Panels</source>
+        <translation>Velbinコマ</translation>
+    </message>
+    <message>
+        <source>Virtual Panel Movement</source>
+        <translation>仮想コマの移動</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>Virtual Panels</source>
+        <translation>仮想コマ</translation>
+    </message>
+    <message>
+        <source>Title is mandatory!</source>
+        <translation>タイトルは必須です。</translation>
+    </message>
+    <message>
+        <source>Author is mandatory!</source>
+        <translation>著者は必須です。</translation>
+    </message>
+    <message>
+        <source>Please specify a cover image</source>
+        <translation>表紙画像を指定してください</translation>
+    </message>
+    <message>
+        <source>Invalid color!</source>
+        <translation>無効な色です。</translation>
+    </message>
+    <message>
+        <source>A cover image is required. You can change the cover image later if you prefer.</source>
+        <translation>表紙画像は必須です。表紙画像は後から変更することもできます。</translation>
+    </message>
+    <message>
+        <source>Choose Cover image</source>
+        <translation>表紙画像を選択</translation>
+    </message>
+    <message>
+        <source>Choose HTML TOC</source>
+        <translation>HTML目次を選択</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm *.xhtml)</source>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
+    </message>
+    <message>
+        <source>Select Folder for Comic</source>
+        <translation>コミックのフォルダーを選択</translation>
+    </message>
+    <message>
+        <source>WARNING : Border Styles will work only with pages created with %1</source>
+        <translation>警告: 枠線のスタイルは%1で作成したページでのみ機能します</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>OPFの解析エラー（%2行目、%3列目）: %1</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>PDFImporter</name>
-    <message>
-        <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Page</name>
-    <message>
-        <source>Page %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を開けませんでした。有効なOPFが見つかりません。</translation>
     </message>
     <message>
-        <source>Page stylesheet %1 could not be saved</source>
-        <translation type="unfinished"></translation>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
+        <translation>フォルダー%1はすでに存在し、空ではないため、本はそこにコピーされませんでした。本は%2から開かれています。</translation>
+    </message>
+    <message>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
+        <translation>本を%1にコピーできませんでした。本は%2から開かれています。</translation>
     </message>
 </context>
 <context>
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>ページツールバー</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>名前</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>ページのプロパティ</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>編集してページの順序を変更</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>編集してNCXのページ名を変更</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>選択してスパインのページのプロパティを変更</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>標準ページ</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ページ（左）</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>左右ページ（右）</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>見開き（左）</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>見開き（右）</translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>コマ検出の設定</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation>本単位の設定を上書き</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>背景色:</translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation>コマ検出の対象外にする</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>左余白:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>右余白</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>上余白</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>下余白</translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation>重なり合う矩形を結合</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>プレビュー</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>ページ:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>コママネージャー</translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>コマを削除</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>すべてのコマを削除</translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation>コママネージャーのコントロール</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation>コマ表示とテキストを削除</translation>
+    </message>
+    <message>
+        <source>Panel Number: </source>
+        <translation>コマ番号: </translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>コマを削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panels?</source>
+        <translation>すべてのコマを削除してもよろしいですか？</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>すべてのコマを削除</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
+    <message>
+        <source>Create a New Book</source>
+        <translation>新しい本を作成</translation>
+    </message>
+    <message>
+        <source>Panel Selection</source>
+        <translation>コマの選択</translation>
+    </message>
+    <message>
+        <source>What is the Language of your Book?</source>
+        <translation>本の言語は何ですか？</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>はい</translation>
+    </message>
+    <message>
+        <source>(Recommended) </source>
+        <translation>（推奨） </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>いいえ</translation>
+    </message>
+    <message>
+        <source>Would you like to create Velbin Panel View?</source>
+        <translation>Velbinコマ表示を作成しますか？</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>縦向き</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>横向き</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>固定なし</translation>
+    </message>
+    <message>
+        <source>What is the orientation of your book?</source>
+        <translation>本の向きはどちらですか？</translation>
+    </message>
+    <message>
+        <source>Left-to-Right</source>
+        <translation>左から右</translation>
+    </message>
+    <message>
+        <source>Right-to-Left</source>
+        <translation>右から左</translation>
+    </message>
+    <message>
+        <source>What is the page turn direction of your book?</source>
+        <translation>本のページめくり方向はどちらですか？</translation>
+    </message>
+    <message>
+        <source>What is the canvas size of your book (original resolution)?</source>
+        <translation>本のキャンバスサイズ（元の解像度）はいくつですか？</translation>
+    </message>
+    <message>
+        <source>w:</source>
+        <translation>幅:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>h:</source>
+        <translation>高さ:</translation>
+    </message>
+    <message>
+        <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
+        <translation>はい  （この機能には2GB以上のRAMが必要です）</translation>
+    </message>
+    <message>
+        <source>Would you like to add HD Images? </source>
+        <translation>HD画像を追加しますか？ </translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>本の言語を選択してください</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>本の言語によって、本のさまざまな設定の既定値が決まります。</translation>
+    </message>
+    <message>
+        <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
+        <translation>ページめくり方向には、読者にページをめくってほしい方向に合わせて「左から右」または「右から左」を選択します。</translation>
+    </message>
+    <message>
+        <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
+        <translation>元の解像度は画像の実寸を表します。既定値は幅1200px、高さ1920pxです。&lt;br/&gt;どちらも最大値は1920pxです。画像の幅または高さが1920pxを超える場合は、画像の縦横比を保って縮小した値を入力してください。Velbinは入力された値に基づいて本の縦横比を維持します。</translation>
+    </message>
+    <message>
+        <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
+        <translation>Velbinの本にページをHD画像で追加できるようになります。この機能には2GB以上のRAMが必要です</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolBar</name>
+    <message>
+        <source>Panel View:</source>
+        <translation>コマ表示:</translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation>アクティブ領域:</translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation>コマツールバー</translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation>x (px):</translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation>y (px):</translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation>幅 (px):</translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation>高さ (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>新しいクラス</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>新しいスタイル</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>削除</translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation>現在の項目を削除</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>プロパティ</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation>プロパティツールバー</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation>クラス</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>スタイル</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>新しいクラス</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>新しいスタイル</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>値</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>コミック</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>絵本</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>本</translation>
+    </message>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation>ページ固有のCSS</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Go Back</source>
+        <translation>戻る</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>続行</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message>
+        <source>Start Adding Pages</source>
+        <translation>ページの追加を開始</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel?</source>
+        <translation>キャンセルしてもよろしいですか？</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>内部エラー: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: %1にソースが見つかりません</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>エラー: ソースが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Quibを開いています: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
+        <translation>Quibを開きました: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation>リッチテキストツールバー</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>フォントファミリー</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>太字</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>斜体</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>下線</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>文字の色</translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation>画像を挿入</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>行の高さ</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>文字間隔</translation>
+    </message>
+    <message>
+        <source>Insert Images</source>
+        <translation>画像を挿入</translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>画像ファイル (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,22 +2349,22 @@
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>お待ちください。画像をまだ処理しています。</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーム</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>キーワードを入力</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>検索</translation>
     </message>
 </context>
 <context>
@@ -892,11 +2379,11 @@
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>カテゴリ名</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -907,139 +2394,440 @@
     </message>
 </context>
 <context>
-    <name>TIFFImporter</name>
+    <name>TargetDefinitionDialog</name>
     <message>
-        <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <source>Edit Panel View</source>
+        <translation>コマ表示を編集</translation>
+    </message>
+</context>
+<context>
+    <name>TextDetectionResults</name>
+    <message>
+        <source>Text Detection Result</source>
+        <translation>テキスト検出の結果</translation>
+    </message>
+    <message>
+        <source>Auto generate popup</source>
+        <translation>ポップアップを自動生成</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognizer</name>
+    <message>
+        <source>Text could not be detected: the text recognition program (%1) was not found.</source>
+        <translation>テキストを検出できませんでした: テキスト認識プログラム（%1）が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: no temporary folder.</source>
+        <translation>テキストを検出できませんでした: 一時フォルダーがありません。</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: the image could not be written.</source>
+        <translation>テキストを検出できませんでした: 画像を書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not start (%2).</source>
+        <translation>テキストを検出できませんでした: %1が起動しませんでした（%2）。</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
+        <translation>テキストを検出できませんでした: %1が%2秒以内に終了しませんでした。</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 failed (%2).</source>
+        <translation>テキストを検出できませんでした: %1が失敗しました（%2）。</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>終了コード%1</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 wrote no result.</source>
+        <translation>テキストを検出できませんでした: %1が結果を出力しませんでした。</translation>
+    </message>
+    <message>
+        <source>No text was detected in the tap target&apos;s area.</source>
+        <translation>タップ領域内にテキストは検出されませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>新しい絵本を作成</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>はじめに</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル情報を取得できません: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを開けません: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを閉じる際にエラーが発生しました: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルを作成できません: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルに書き込めません: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>出力フォルダーの外への書き込みを拒否しました: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>安全でないアーカイブ項目をスキップしました: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>ディレクトリを作成できません: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%2の下にディレクトリ%1を作成できません</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル%1の展開に失敗しました。</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>展開を中止しました: %1を展開すると%2バイトを超えます。</translation>
+    </message>
+    <message>
+        <source>File size differs from the archive&apos;s record: </source>
+        <translation>ファイルサイズがアーカイブの記録と異なります: </translation>
+    </message>
+    <message>
+        <source>Archive entry appears more than once, only its first copy is used: </source>
+        <translation>アーカイブの項目が複数回含まれています。最初の1つだけを使用します: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>検証結果</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>警告</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル名</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::BookFactory</name>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation>表紙画像を拡大縮小またはコピーできませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation>読み取り専用のCSSファイルです。</translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation>ファイルにアクセスできないか、ファイルが存在しません。</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicBook</name>
+    <message>
+        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <translation>本のスタイルシートを保存できませんでした。本の未保存の変更はそのまま残っています</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicPageLayout</name>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>ページ%1を時間内に読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>ページ%1を時間内に読み取れませんでした</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイルが見つかりません: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>警告: 元の解像度が無効です</translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and was skipped</source>
+        <translation>ページ%1は本のフォルダーの外にあるため、スキップしました</translation>
+    </message>
+    <message>
+        <source>The book could not be saved completely; it keeps its unsaved changes</source>
+        <translation>本を完全には保存できませんでした。未保存の変更はそのまま残っています</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Grevlin::GrevlinBuilder</name>
+    <message>
+        <source>The book compiler stopped unexpectedly.</source>
+        <translation>本のコンパイラーが予期せず終了しました。</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation>指定した場所にファイルを保存できませんでした。%1に保存しました</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageElement</name>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation>画像を読み込めません: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save actual image %1</source>
+        <translation>元の画像を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation>縮小した画像を保存できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation>%1の読み込みに失敗しました</translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation>画像の拡大縮小に失敗しました</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled thumb image of %1</source>
+        <translation>%1の縮小サムネイル画像を保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>画像 (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>画像 (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>PDFファイル (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBook</name>
+    <message>
+        <source>%1 was not moved: its text boxes could not be read</source>
+        <translation>%1は移動されませんでした: テキストボックスを読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>The page sides were not moved: %1.</source>
+        <translation>ページの左右は移動されませんでした: %1。</translation>
+    </message>
+    <message>
+        <source>Moving the page sides stopped at %1: %2.</source>
+        <translation>ページの左右の移動が%1で停止しました: %2。</translation>
+    </message>
+    <message>
+        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
+        <translation>以降のページはすでに移動されています。%1に移動する予定だった側（画像: %2）は配置されず、そのテキストボックスはログに記録されています。</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>No page was changed.</source>
+        <translation>ページは変更されていません。</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPage</name>
+    <message>
+        <source>Could not tell whether %1 is empty: %2</source>
+        <translation>%1が空かどうか判断できませんでした: %2</translation>
+    </message>
+    <message>
+        <source>The text boxes of %1 could not be read: %2</source>
+        <translation>%1のテキストボックスを読み取れませんでした: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>ページ%1を時間内に読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>ページ%1を時間内に読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
+        <translation>ページエディターから使用可能なページ本文が返されませんでした。%1のテキストボックスはそのまま残ります。</translation>
+    </message>
+    <message>
+        <source>Content for thumbnail is missing</source>
+        <translation>サムネイルの内容がありません</translation>
+    </message>
+    <message>
+        <source>Failed to get thumbnail </source>
+        <translation>サムネイルを取得できませんでした </translation>
+    </message>
+    <message>
+        <source>Thumbnail Scaling failed</source>
+        <translation>サムネイルの拡大縮小に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>絵本のページエディターを使用できません</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>ページ%1が時間内に読み込まれませんでした</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>ページスクリプトが失敗しました（%1）</translation>
+    </message>
+    <message>
+        <source>page %1 could not be loaded</source>
+        <translation>ページ%1を読み込めませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Layout</name>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>画像ファイルが存在しません: %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
+        <translation>ページのスタイルシート%1は本のフォルダーの外にある%2を参照しています。この参照はそのまま残ります</translation>
     </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルの内容がありません</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルを取得できませんでした </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>サムネイルの拡大縮小に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::MangaPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>ページ%1を時間内に読み取れませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation>PDFからの画像の抽出に失敗しました</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Page</name>
+    <message>
+        <source>Page %1 could not be saved</source>
+        <translation>ページ%1を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 could not be saved</source>
+        <translation>ページのスタイルシート%1を保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation>TIFFからの画像の抽出に失敗しました</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1のアップデートがあります。</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
-        <translation type="unfinished"></translation>
+        <translation>このアップデートをインストールしますか？開いている本を保存するよう求められます。</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation>アップデートのインストーラーを起動できませんでした: %1</translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
+        <translation>%1の終了後に、ご自身で起動してください。</translation>
     </message>
 </context>
 <context>
-    <name>VelbinPreviewerHelper</name>
+    <name>Velbin::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation>対応する左右ページまたは見開きが見つかりません。[ %1 ] を単一ページに戻します。</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>このコンピューターにVelbin Previewerが見つかりません。インストールが必要な場合は、&lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;にアクセスしてください。&lt;br /&gt;Velbin Previewerがインストールされている場合は、［環境設定］コマンドでその場所を指定してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>
@@ -1054,14 +2842,18 @@
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
-        <translation>新しい絵本を作る...</translation>
+        <translation>新しい絵本を作成...</translation>
+    </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>1ページずつ、絵本づくり</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>ズーム</translation>
     </message>
 </context>
 </TS>

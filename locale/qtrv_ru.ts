@@ -5,15 +5,15 @@
     <name>AboutDialog</name>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Storiola</translation>
     </message>
     <message>
         <source>Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Версия:</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ревизия:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -29,78 +29,117 @@
     </message>
 </context>
 <context>
+    <name>AddPageDialog</name>
+    <message>
+        <source>Add Pages</source>
+        <translation>Добавить страницы</translation>
+    </message>
+    <message>
+        <source>Add Page</source>
+        <translation>Добавить страницу</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
+        <translation>&lt;b&gt;Примечание:&lt;/b&gt; при добавлении страницы все последующие страницы будут переупорядочены. Это действие нельзя отменить.</translation>
+    </message>
+    <message>
+        <source>Before Page</source>
+        <translation>Перед страницей</translation>
+    </message>
+    <message>
+        <source>After Page</source>
+        <translation>После страницы</translation>
+    </message>
+    <message>
+        <source>Between the Two Sides of Page</source>
+        <translation>Между двумя сторонами страницы</translation>
+    </message>
+    <message>
+        <source>At Beginning of Book</source>
+        <translation>В начало книги</translation>
+    </message>
+    <message>
+        <source>At End of Book</source>
+        <translation>В конец книги</translation>
+    </message>
+    <message>
+        <source>Add a Blank Page</source>
+        <translation>Добавить пустую страницу</translation>
+    </message>
+</context>
+<context>
     <name>BookController</name>
     <message>
         <source>The book could not be saved to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить книгу в %1.</translation>
     </message>
     <message>
         <source>Your book could not be saved. Please check that its folder %1 can be written to, then save again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить книгу. Убедитесь, что в папку %1 разрешена запись, и сохраните книгу ещё раз.</translation>
     </message>
     <message>
         <source>Your book has unsaved changes.</source>
-        <translation type="unfinished"></translation>
+        <translation>В книге есть несохранённые изменения.</translation>
     </message>
     <message>
         <source>Do you want to save your changes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить изменения?</translation>
     </message>
     <message>
         <source>The new book could not be created in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось создать новую книгу в %1.</translation>
     </message>
     <message>
         <source>Open Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Открыть книгу</translation>
     </message>
     <message>
         <source>OPF Files (*.opf);;QUIB Files (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы OPF (*.opf);;Файлы QUIB (*.quib)</translation>
     </message>
     <message>
         <source>If you have saved changes to your book on this computer, please open the OPF file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Если вы сохраняли изменения книги на этом компьютере, откройте файл OPF.</translation>
     </message>
     <message>
         <source>Save As..</source>
-        <translation type="unfinished"></translation>
+        <translation>Сохранить как...</translation>
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмена</translation>
     </message>
     <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Введённый в пути символ не поддерживается. Не используйте знаки препинания и другие специальные символы.</translation>
     </message>
     <message>
         <source>Unable to open this book</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть эту книгу</translation>
     </message>
     <message>
         <source>Unable to open this book. It was not created with %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть эту книгу. Она создана не в %1.</translation>
     </message>
     <message>
         <source>Your book has exceeded the maximum book size of 650MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Размер книги превышает максимально допустимые 650 МБ.</translation>
     </message>
     <message>
         <source>Please remove pages or decrease image sizes to continue building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Чтобы продолжить сборку книги, удалите страницы или уменьшите размер изображений.</translation>
     </message>
     <message>
         <source>Your computer is running low on memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>На компьютере заканчивается память.</translation>
     </message>
     <message>
         <source>Please close other applications or increase system memory.</source>
-        <translation type="unfinished"></translation>
+        <translation>Закройте другие приложения или увеличьте объём оперативной памяти.</translation>
     </message>
     <message>
         <source>Save for Publishing</source>
@@ -108,78 +147,94 @@
     </message>
     <message>
         <source>Ebooks (*.quib)</source>
-        <translation type="unfinished"></translation>
+        <translation>Электронные книги (*.quib)</translation>
     </message>
     <message>
         <source>The book was not built, because it could not be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга не собрана, так как её не удалось сохранить.</translation>
     </message>
     <message>
         <source>Please Wait. Building your book.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите. Идёт сборка книги.</translation>
     </message>
     <message>
         <source>The book compiler could not be started; the console says why.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить компилятор книг; причина указана в консоли.</translation>
     </message>
     <message>
         <source>the book compiler reported a failure.</source>
-        <translation type="unfinished"></translation>
+        <translation>компилятор книг сообщил об ошибке.</translation>
     </message>
     <message>
         <source>the compiled book %1 is missing.</source>
-        <translation type="unfinished"></translation>
+        <translation>собранная книга %1 отсутствует.</translation>
     </message>
     <message>
         <source>the compiled book %1 is older than the build.</source>
-        <translation type="unfinished"></translation>
+        <translation>собранная книга %1 старше текущей сборки.</translation>
     </message>
     <message>
         <source>it could not be saved at %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>её не удалось сохранить в %1.</translation>
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга не собрана: %1</translation>
     </message>
     <message>
         <source>Validation</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка</translation>
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка книги ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;br/&gt;Публикация в Velbin:&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Ваша книга готова к публикации в JXN — сервисе самостоятельной публикации Velbin по адресу &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Публикация состоит из трёх шагов:&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;1. Войдите в JXN с учётной записью Marvok или создайте её.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;2. Add a new title: enter your book&apos;s details, upload the book and its cover, choose the territories where it is sold, and publish it.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;2. Добавьте новое издание: введите сведения о книге, загрузите книгу и её обложку, выберите регионы продаж и опубликуйте книгу.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;3. Reach readers with the Velbin marketing tools, and see the programmes for royalties, lending and promotions.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;3. Привлекайте читателей с помощью маркетинговых инструментов Velbin и ознакомьтесь с программами роялти, библиотечной выдачи и продвижения.&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;Publishers who already work with Velbin send their books through the vendor portal at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Издатели, уже сотрудничающие с Velbin, отправляют книги через портал поставщиков по адресу &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;.&lt;/p&gt;&lt;/div&gt;</translation>
+    </message>
+    <message>
+        <source>Insufficient Memory for Build &amp; Preview</source>
+        <translation>Недостаточно памяти для сборки и просмотра</translation>
     </message>
 </context>
 <context>
-    <name>BookFactory</name>
+    <name>BookFolderRules</name>
     <message>
-        <source>Cover image could not be scaled or copied!</source>
-        <translation type="unfinished"></translation>
+        <source>Unknown error while setting folder path: %1</source>
+        <translation>Неизвестная ошибка при задании пути к папке: %1</translation>
+    </message>
+    <message>
+        <source>Permissions denied to access %1</source>
+        <translation>Отказано в доступе к %1</translation>
+    </message>
+    <message>
+        <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
+        <translation>Введённый в пути символ не поддерживается. Не используйте знаки препинания и другие специальные символы.</translation>
+    </message>
+    <message>
+        <source>%1 should exist</source>
+        <translation>Путь %1 должен существовать</translation>
     </message>
 </context>
 <context>
@@ -188,30 +243,469 @@
         <source>Page Manager</source>
         <translation>Менеджер страниц</translation>
     </message>
-</context>
-<context>
-    <name>ComicBook</name>
     <message>
-        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <source>Add Page</source>
+        <translation>Добавить</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Book Settings</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Page Settings</source>
+        <translation>Параметры страницы</translation>
+    </message>
+    <message>
+        <source>Book</source>
+        <translation>Книга</translation>
+    </message>
+    <message>
+        <source>List View</source>
+        <translation>Список</translation>
+    </message>
+    <message>
+        <source>Icon View</source>
+        <translation>Значки</translation>
+    </message>
+    <message>
+        <source>Add Pages</source>
+        <translation>Добавить страницы</translation>
+    </message>
+    <message>
+        <source>Add Custom Pages</source>
+        <translation>Добавить пользовательские страницы</translation>
+    </message>
+    <message>
+        <source>Add Blank Page...</source>
+        <translation>Добавить пустую страницу...</translation>
+    </message>
+    <message>
+        <source>Add Blank Page</source>
+        <translation>Добавить пустую страницу</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Метаданные</translation>
+    </message>
+    <message>
+        <source>Metadata Settings</source>
+        <translation>Параметры метаданных</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Параметры распознавания кадров</translation>
+    </message>
+    <message>
+        <source>Double Page Spread</source>
+        <translation>Разворот</translation>
+    </message>
+    <message>
+        <source>Set Double Page Spread</source>
+        <translation>Сделать разворотом</translation>
+    </message>
+    <message>
+        <source>Facing Pages</source>
+        <translation>Парные страницы</translation>
+    </message>
+    <message>
+        <source>Set Facing Pages</source>
+        <translation>Сделать парными страницами</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Сбросить</translation>
+    </message>
+    <message>
+        <source>Set All Double Page Spread</source>
+        <translation>Сделать все разворотами</translation>
+    </message>
+    <message>
+        <source>Set All Facing Pages</source>
+        <translation>Сделать все парными страницами</translation>
+    </message>
+    <message>
+        <source>Clear All</source>
+        <translation>Сбросить все</translation>
+    </message>
+    <message>
+        <source>Adding Pages...</source>
+        <translation>Добавление страниц...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
+        <translation>Чтобы создать развороты или парные страницы, нажмите кнопку «Параметры страницы».</translation>
+    </message>
+    <message>
+        <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
+        <translation>&lt;br&gt;&lt;br&gt;&lt;b&gt;Страницы успешно импортированы&lt;/b&gt;&lt;br&gt;&lt;br&gt;</translation>
+    </message>
+    <message>
+        <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
+        <translation>Чтобы дополнить книгу всплывающим текстом, используйте кнопки &lt;b&gt;Добавить всплывающее окно&lt;/b&gt; и &lt;b&gt;Добавить текст&lt;/b&gt; на панели инструментов «Текст».</translation>
+    </message>
+    <message>
+        <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
+        <translation>Теперь можно создавать просмотр по кадрам Velbin. Чтобы добавить кадр, щёлкните правой кнопкой мыши в любом месте изображения и выберите «Новый кадр Velbin».</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they could be corrupt:
+
+%1</source>
+        <translation>
+Одно или несколько изображений пропущены, так как они могут быть повреждены:
+
+%1</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they are smaller than %1x%2: 
+
+%3</source>
+        <translation>
+Одно или несколько изображений пропущены, так как они меньше %1x%2: 
+
+%3</translation>
+    </message>
+    <message>
+        <source>Adding Pages ...</source>
+        <translation>Добавление страниц ...</translation>
+    </message>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Импорт изображения %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Обработка страниц...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Очистка...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Импорт изображений из %1 &lt;br/&gt; Подождите, это может занять некоторое время...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Ошибка импорта PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Ошибка импорта TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Обработка страницы %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Обработка изображения %1 из %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Файл изображения не существует: %1</translation>
+    </message>
+    <message>
+        <source>Cover image could not be copied!</source>
+        <translation>Не удалось скопировать изображение обложки!</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Удалить страницу и сохранить</translation>
+    </message>
+    <message>
+        <source>Deleting the selection and updating the book...</source>
+        <translation>Удаление выделенного и обновление книги...</translation>
+    </message>
+    <message>
+        <source>Adding Blank Page...</source>
+        <translation>Добавление пустой страницы...</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>ComicPageLayout</name>
+    <name>BookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Changing the mode may degrade the images. Do you want to continue?</source>
+        <translation>Изменение режима может ухудшить качество изображений. Продолжить?</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Метаданные и параметры</translation>
+    </message>
+    <message>
+        <source>Panels</source>
+        <translation>Кадры</translation>
+    </message>
+    <message>
+        <source>Metadata</source>
+        <translation>Метаданные</translation>
+    </message>
+</context>
+<context>
+    <name>CSSEditingDialog</name>
+    <message>
+        <source>Save</source>
+        <translation>Сохранить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Изменить CSS</translation>
+    </message>
+    <message>
+        <source>These stylesheets could not be saved:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Не удалось сохранить следующие таблицы стилей:
+%1
+
+Ваши правки сохранены в этом диалоговом окне.</translation>
+    </message>
+</context>
+<context>
+    <name>ChooseCoverPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Создание детской книги</translation>
+    </message>
+    <message>
+        <source>Add Your Cover and Pages</source>
+        <translation>Обложка и страницы</translation>
+    </message>
+    <message>
+        <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
+        <translation>Пора добавить обложку и страницы. Выберите один из следующих вариантов:</translation>
+    </message>
+    <message>
+        <source>Import your entire book, including the cover, from a PDF.</source>
+        <translation>Импортировать всю книгу, включая обложку, из PDF.</translation>
+    </message>
+    <message>
+        <source>The first page of the PDF will be your book cover.</source>
+        <translation>Первая страница PDF станет обложкой книги.</translation>
+    </message>
+    <message>
+        <source>Import your cover from a separate image file.</source>
+        <translation>Импортировать обложку из отдельного файла изображения.</translation>
+    </message>
+    <message>
+        <source> Once this is done, you can start adding pages.</source>
+        <translation> После этого можно начать добавлять страницы.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover Image...</source>
+        <translation>Выбрать изображение обложки...</translation>
+    </message>
+    <message>
+        <source>Replace Your Cover Image...</source>
+        <translation>Заменить изображение обложки...</translation>
+    </message>
+    <message>
+        <source>Create Book from PDF...</source>
+        <translation>Создать книгу из PDF...</translation>
+    </message>
+    <message>
+        <source>Choose Your Cover image...</source>
+        <translation>Выбрать изображение обложки...</translation>
+    </message>
+    <message>
+        <source>Could not read image - selected image file might be corrupt. Cover image is not updated. </source>
+        <translation>Не удалось прочитать изображение: возможно, выбранный файл изображения повреждён. Изображение обложки не обновлено. </translation>
+    </message>
+    <message>
+        <source>Cover: %1</source>
+        <translation>Обложка: %1</translation>
+    </message>
+    <message>
+        <source>Replace Cover Image...</source>
+        <translation>Заменить изображение обложки...</translation>
+    </message>
+    <message>
+        <source>Processing PDF ...</source>
+        <translation>Обработка PDF ...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Импорт изображений из %1 &lt;br/&gt; Подождите, это может занять некоторое время...</translation>
+    </message>
+    <message>
+        <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
+        <translation>Не удаётся создать книгу: в выбранном PDF только одна страница. Нажмите «OK», если хотите использовать страницу PDF как обложку книги. Нажмите «Отмена», если хотите выбрать для книги другой PDF.</translation>
+    </message>
+    <message>
+        <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
+        <translation>Не удаётся импортировать выбранный PDF: возможно, он повреждён. Выберите другой PDF.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicDesignView</name>
+    <message>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Detect Panels</source>
+        <translation>Распознать кадры</translation>
+    </message>
+    <message>
+        <source>Auto Detect Panels</source>
+        <translation>Распознать кадры автоматически</translation>
+    </message>
+    <message>
+        <source>Next Panel</source>
+        <translation>Следующий кадр</translation>
+    </message>
+    <message>
+        <source>PreviousPane</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Previous Panel</source>
+        <translation>Предыдущий кадр</translation>
+    </message>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Параметры распознавания кадров</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Повторить</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Отменить</translation>
+    </message>
+    <message>
+        <source>SortPane</source>
+        <translation>Упорядочить кадры</translation>
+    </message>
+    <message>
+        <source>Sort Panels</source>
+        <translation>Упорядочить кадры</translation>
+    </message>
+    <message>
+        <source>Drag Tap Target</source>
+        <translation>Перетащить область касания</translation>
+    </message>
+    <message>
+        <source>Panel View Auto Adjust</source>
+        <translation>Автоподбор просмотра по кадрам</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>Show/Hide Properties</source>
+        <translation>Показать/скрыть свойства</translation>
+    </message>
+    <message>
+        <source>Edit Panel</source>
+        <translation>Изменить кадр</translation>
+    </message>
+    <message>
+        <source>Set Magnification Factor</source>
+        <translation>Задать коэффициент увеличения</translation>
+    </message>
+    <message>
+        <source>Show Panel</source>
+        <translation>Показать кадр</translation>
+    </message>
+    <message>
+        <source>Edit CSS</source>
+        <translation>Изменить CSS</translation>
+    </message>
+    <message>
+        <source>This page was not created using %1, so detecting panels will cause some information to be lost. Your image will be preserved.</source>
+        <translation>Эта страница создана не в %1, поэтому при распознавании кадров часть информации будет потеряна. Изображение сохранится.</translation>
+    </message>
+    <message>
+        <source>Do you want to continue?</source>
+        <translation>Продолжить?</translation>
+    </message>
+    <message>
+        <source>Panel detection has already been done on this page.</source>
+        <translation>На этой странице кадры уже распознаны.</translation>
+    </message>
+    <message>
+        <source>Do you want discard all these?</source>
+        <translation>Удалить все эти кадры?</translation>
+    </message>
+    <message>
+        <source>Comic Toolbar</source>
+        <translation>Панель инструментов «Комикс»</translation>
+    </message>
+    <message>
+        <source>Detecting Panels...</source>
+        <translation>Распознавание кадров...</translation>
+    </message>
+    <message>
+        <source>Panels could not be detected: the page image could not be read.</source>
+        <translation>Кадры не распознаны: не удалось прочитать изображение страницы.</translation>
+    </message>
+    <message>
+        <source>No panels were found on this page.</source>
+        <translation>На этой странице кадры не найдены.</translation>
+    </message>
+</context>
+<context>
+    <name>ComicImporterDialog</name>
+    <message>
+        <source>Import Comic</source>
+        <translation>Импорт комикса</translation>
+    </message>
+    <message>
+        <source>Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>New Page</source>
+        <translation>Новая страница</translation>
+    </message>
+    <message>
+        <source>Delete Page</source>
+        <translation>Удалить страницу</translation>
     </message>
 </context>
 <context>
     <name>ConfirmationDialog</name>
     <message>
         <source>Learn More</source>
-        <translation type="unfinished"></translation>
+        <translation>Подробнее</translation>
     </message>
 </context>
 <context>
@@ -225,18 +719,76 @@
     <name>DeleteConfirmationBox</name>
     <message>
         <source>Delete Confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Подтверждение удаления</translation>
     </message>
     <message>
         <source>Are you sure you want to remove?</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы действительно хотите выполнить удаление?</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;Примечание&lt;/b&gt;: после удаления страницы файл будет сохранён, и это действие нельзя будет отменить.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
+        <translation>Удалить файл безвозвратно</translation>
+    </message>
+</context>
+<context>
+    <name>DeletePageDialog</name>
+    <message>
+        <source>Delete Page</source>
+        <translation>Удалить страницу</translation>
+    </message>
+    <message>
+        <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
+        <translation>Выбранная страница — это парные страницы: два изображения страниц, расположенные рядом. Удалить обе стороны или только одну?</translation>
+    </message>
+    <message>
+        <source>Both Sides</source>
+        <translation>Обе стороны</translation>
+    </message>
+    <message>
+        <source>The Left Side Only</source>
+        <translation>Только левую сторону</translation>
+    </message>
+    <message>
+        <source>The Right Side Only</source>
+        <translation>Только правую сторону</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
+        <translation>&lt;b&gt;Примечание&lt;/b&gt;:  после удаления страницы файл будет сохранён, и это действие нельзя будет отменить.</translation>
+    </message>
+    <message>
+        <source>Delete Page and Save</source>
+        <translation>Удалить страницу и сохранить</translation>
+    </message>
+    <message>
+        <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
+        <translation>&lt;b&gt;Примечание&lt;/b&gt;:  при удалении одной стороны парных страниц все последующие страницы будут переупорядочены. Это действие нельзя отменить. Чтобы восстановить страницу, её придётся импортировать заново.</translation>
+    </message>
+</context>
+<context>
+    <name>DesktopUtils</name>
+    <message>
+        <source>The file %1 could not be found.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open the file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open it yourself with a program of your choice.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No program on this computer could open %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can open the address yourself in a program of your choice.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -244,40 +796,56 @@
     <name>DontShowAgainDialog</name>
     <message>
         <source>Dialog</source>
-        <translation type="unfinished"></translation>
+        <translation>Диалоговое окно</translation>
     </message>
     <message>
         <source>Don&apos;t show this again</source>
-        <translation type="unfinished"></translation>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
     <name>EPub</name>
     <message>
         <source>OPF file NOT found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл OPF НЕ найден в %1</translation>
     </message>
     <message>
         <source>Unable to open container.xml</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть container.xml</translation>
     </message>
 </context>
 <context>
     <name>EPubImporter</name>
     <message>
-        <source>Files successfuly extracted to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Unable to open epub file. %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл EPUB. %1</translation>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation type="unfinished"></translation>
+        <translation>Элемент архива %1 не извлечён: это небезопасное относительное имя файла.</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
+        <translation>Не удаётся открыть файл EPUB. После распаковки %1 займёт больше %2 байт.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 could not be extracted.</source>
+        <translation>Не удалось извлечь элемент архива %1.</translation>
+    </message>
+    <message>
+        <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
+        <translation>Элемент архива %1 встречается несколько раз: извлечена только первая копия.</translation>
+    </message>
+    <message>
+        <source>Some files could not be extracted to %1</source>
+        <translation>Не удалось извлечь некоторые файлы в %1</translation>
+    </message>
+    <message>
+        <source>Unable to open epub file. %1 holds no usable copy of %2, which the book needs.</source>
+        <translation>Не удаётся открыть файл EPUB. В %1 нет пригодной копии %2, необходимой книге.</translation>
+    </message>
+    <message>
+        <source>Files successfully extracted to %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -289,153 +857,586 @@
     </message>
 </context>
 <context>
-    <name>FixedLayoutBook</name>
-    <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The book could not be saved completely; it keeps its unsaved changes</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: %1 не найден!</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: это не книга с фиксированным макетом</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение: %1 не найден!</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>FixedLayoutBookValidator</name>
-    <message>
-        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 имеет значение %2</translation>
     </message>
 </context>
 <context>
     <name>FontManagerDockWidget</name>
     <message>
         <source>Font Manager</source>
+        <translation>Менеджер шрифтов</translation>
+    </message>
+    <message>
+        <source>Refresh</source>
+        <translation>Обновить</translation>
+    </message>
+    <message>
+        <source>Refresh list of fonts embedded in the book</source>
+        <translation>Обновить список встроенных в книгу шрифтов</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Применить</translation>
+    </message>
+    <message>
+        <source>Apply changes</source>
+        <translation>Применить изменения</translation>
+    </message>
+    <message>
+        <source>Font Face</source>
+        <translation>Шрифт</translation>
+    </message>
+    <message>
+        <source>Fallback Font</source>
+        <translation>Резервный шрифт</translation>
+    </message>
+    <message>
+        <source>Font Manager Controls</source>
+        <translation>Элементы управления менеджера шрифтов</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; its fonts are not listed.</source>
+        <translation>Таблица стилей %1 отсутствует; её шрифты не показаны в списке.</translation>
+    </message>
+    <message>
+        <source>No Change</source>
+        <translation>Без изменений</translation>
+    </message>
+    <message>
+        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
+        <translation>Страница %1 не загрузилась за %2 с; используемые в ней шрифты могут отсутствовать в списке.</translation>
+    </message>
+    <message>
+        <source>Refreshing the list of fonts...</source>
+        <translation>Обновление списка шрифтов...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
+        <translation>Таблица стилей %1 находится вне папки книги и не изменена.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is missing; skipped.</source>
+        <translation>Таблица стилей %1 отсутствует; пропущена.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 could not be written; it is unchanged.</source>
+        <translation>Не удалось записать таблицу стилей %1; она не изменена.</translation>
+    </message>
+    <message>
+        <source>The package document could not be saved.</source>
+        <translation>Не удалось сохранить документ пакета.</translation>
+    </message>
+    <message>
+        <source>Trying to add invalid font file %1</source>
+        <translation>Попытка добавить недопустимый файл шрифта %1</translation>
+    </message>
+</context>
+<context>
+    <name>FontSizeController</name>
+    <message>
+        <source>Font Size</source>
+        <translation>Размер шрифта</translation>
+    </message>
+    <message>
+        <source>Increase Font Size</source>
+        <translation>Увеличить размер шрифта</translation>
+    </message>
+    <message>
+        <source>Decrease Font Size</source>
+        <translation>Уменьшить размер шрифта</translation>
+    </message>
+</context>
+<context>
+    <name>HelpDialog</name>
+    <message>
+        <source>Dialog</source>
+        <translation>Диалоговое окно</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManager</name>
+    <message>
+        <source>Select an image and click on Replace button to replace the image    </source>
+        <translation>Выберите изображение и нажмите кнопку «Заменить изображение», чтобы заменить его    </translation>
+    </message>
+    <message>
+        <source>Replace Image</source>
+        <translation>Заменить изображение</translation>
+    </message>
+</context>
+<context>
+    <name>ImageManagerDock</name>
+    <message>
+        <source>Image Manager</source>
+        <translation>Менеджер изображений</translation>
+    </message>
+    <message>
+        <source>Only images inside the book folder can be replaced.</source>
+        <translation>Заменять можно только изображения из папки книги.</translation>
+    </message>
+    <message>
+        <source>Choose Image to Replace</source>
+        <translation>Выбор изображения для замены</translation>
+    </message>
+    <message>
+        <source>Images (*.%1)</source>
+        <translation>Изображения (*.%1)</translation>
+    </message>
+    <message>
+        <source>This is a higher resolution image. Try replacing image with resolution lower than 1200 X 1920.</source>
+        <translation>У этого изображения слишком высокое разрешение. Замените его изображением с разрешением меньше 1200 x 1920.</translation>
+    </message>
+    <message>
+        <source>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</source>
+        <translation>Соотношение сторон этого изображения отличается от исходного. Это может вызвать проблемы. Всё равно продолжить?</translation>
+    </message>
+    <message>
+        <source>Can not backup the current image file. Image replace failed.</source>
+        <translation>Не удаётся создать резервную копию текущего файла изображения. Изображение не заменено.</translation>
+    </message>
+    <message>
+        <source>Can not remove the current image file. Image replace failed.</source>
+        <translation>Не удаётся удалить текущий файл изображения. Изображение не заменено.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Не удаётся заменить файл миниатюры текущего изображения. Изображение не удалено.</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Не удаётся скопировать выбранный файл в новое расположение. Изображение не заменено.</translation>
+    </message>
+    <message>
+        <source>The image %1 cannot be read: %2. Choose another image file.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The current image could not be restored. It is kept as %1.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>GrevlinBuilder</name>
+    <name>KidsBookDesignView</name>
     <message>
-        <source>The book compiler stopped unexpectedly.</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text</source>
+        <translation>Добавить текст</translation>
     </message>
     <message>
-        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>ImageElement</name>
-    <message>
-        <source>Image cannot be read %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Text to Page</source>
+        <translation>Добавить текст на страницу</translation>
     </message>
     <message>
-        <source>Failed to save actual image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-Up</source>
+        <translation>Добавить всплывающее окно</translation>
     </message>
     <message>
-        <source>Failed to save scaled image %1</source>
-        <translation type="unfinished"></translation>
+        <source>Add Pop-up to Page</source>
+        <translation>Добавить всплывающее окно на страницу</translation>
     </message>
     <message>
-        <source>Failed loading %1</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up</source>
+        <translation>Удалить всплывающее окно</translation>
     </message>
     <message>
-        <source>Image scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Pop-Up and Text</source>
+        <translation>Удалить всплывающее окно и текст</translation>
     </message>
     <message>
-        <source>Failed to save scaled thumb image of %1</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>KidsBook</name>
-    <message>
-        <source>%1 was not moved: its text boxes could not be read</source>
-        <translation type="unfinished"></translation>
+        <source>Delete Text</source>
+        <translation>Удалить текст</translation>
     </message>
     <message>
-        <source>The page sides were not moved: %1.</source>
-        <translation type="unfinished"></translation>
+        <source>Create Pop-up</source>
+        <translation>Создать всплывающее окно</translation>
     </message>
     <message>
-        <source>Moving the page sides stopped at %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <source>Auto Detect Text</source>
+        <translation>Распознать текст автоматически</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation type="unfinished"></translation>
+        <source>Detect text inside Pop -Up</source>
+        <translation>Распознать текст во всплывающем окне</translation>
     </message>
     <message>
-        <source>none</source>
-        <translation type="unfinished"></translation>
+        <source>Edit CSS</source>
+        <translation>Изменить CSS</translation>
     </message>
     <message>
-        <source>No page was changed.</source>
-        <translation type="unfinished"></translation>
+        <source>The page editor could not give back page %1; the page is left as it was.</source>
+        <translation>Редактор страниц не смог вернуть страницу %1; страница оставлена без изменений.</translation>
+    </message>
+    <message>
+        <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
+        <translation>На странице будет создана область, двойное касание которой открывает читателю всплывающий текст. Во всплывающем окне текст крупнее, и его легче читать на небольших устройствах.</translation>
+    </message>
+    <message>
+        <source>To add text to the pop-up, click the View Pop-Up button.</source>
+        <translation>Чтобы добавить текст во всплывающее окно, нажмите кнопку «Показать всплывающее окно».</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPage</name>
+    <name>KidsBookDetailsPage</name>
     <message>
-        <source>Could not tell whether %1 is empty: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Укажите пустую папку.</translation>
     </message>
     <message>
-        <source>The text boxes of %1 could not be read: %2</source>
-        <translation type="unfinished"></translation>
+        <source>Browse...</source>
+        <translation>Обзор...</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Создание детской книги</translation>
+    </message>
+    <message>
+        <source>Provide Your Book Details</source>
+        <translation>Сведения о книге</translation>
+    </message>
+    <message>
+        <source>Provide details about your book:</source>
+        <translation>Укажите сведения о книге:</translation>
+    </message>
+    <message>
+        <source>Title:</source>
+        <translation>Название:</translation>
+    </message>
+    <message>
+        <source>required</source>
+        <translation>обязательно</translation>
+    </message>
+    <message>
+        <source>Author:</source>
+        <translation>Автор:</translation>
+    </message>
+    <message>
+        <source>Publisher:</source>
+        <translation>Издатель:</translation>
+    </message>
+    <message>
+        <source>optional</source>
+        <translation>необязательно</translation>
+    </message>
+    <message>
+        <source>What is the Language of your book?</source>
+        <translation>На каком языке написана ваша книга?</translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Выберите язык книги</translation>
+    </message>
+    <message>
+        <source>Where do you want to save your book?</source>
+        <translation>Где сохранить книгу?</translation>
+    </message>
+    <message>
+        <source>Folder:</source>
+        <translation>Папка:</translation>
+    </message>
+    <message>
+        <source>Select Folder for Kids Book</source>
+        <translation>Выбор папки для детской книги</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>От языка книги зависят значения по умолчанию для различных параметров книги.</translation>
+    </message>
+    <message>
+        <source>A character you typed is not supported in a book title. The character has been removed.</source>
+        <translation>Введённый символ не поддерживается в названии книги. Символ удалён.</translation>
     </message>
 </context>
 <context>
-    <name>KidsBookPageLayout</name>
+    <name>KidsBookMetadataDialog</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Metadata &amp; Settings</source>
+        <translation>Метаданные и параметры</translation>
     </message>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation type="unfinished"></translation>
+        <source>Book Details</source>
+        <translation>Сведения о книге</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <source>Book Orientation &amp; Layout</source>
+        <translation>Ориентация и макет книги</translation>
     </message>
     <message>
-        <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <source>Cover Image</source>
+        <translation>Изображение обложки</translation>
     </message>
 </context>
 <context>
-    <name>Layout</name>
+    <name>KidsBookOrientationPage</name>
     <message>
-        <source>Image file does not exist %1</source>
-        <translation type="unfinished"></translation>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Two images side-by-side</source>
+        <translation>Два изображения рядом</translation>
+    </message>
+    <message>
+        <source>One image at a time</source>
+        <translation>По одному изображению</translation>
+    </message>
+    <message>
+        <source>Right side</source>
+        <translation>Правая сторона</translation>
+    </message>
+    <message>
+        <source>Left side</source>
+        <translation>Левая сторона</translation>
+    </message>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Создание детской книги</translation>
+    </message>
+    <message>
+        <source>Choose Your Book Layout</source>
+        <translation>Макет книги</translation>
+    </message>
+    <message>
+        <source>Is your book in landscape or portrait orientation?</source>
+        <translation>Какая ориентация у вашей книги: альбомная или книжная?</translation>
+    </message>
+    <message>
+        <source>How do you want your page images displayed on a Velbin?</source>
+        <translation>Как показывать изображения страниц на Velbin?</translation>
+    </message>
+    <message>
+        <source>Do you want your first page image on the right side or the left side?</source>
+        <translation>Первое изображение страницы должно быть справа или слева?</translation>
+    </message>
+</context>
+<context>
+    <name>KidsBookToolbar</name>
+    <message>
+        <source>Text</source>
+        <translation>Текст</translation>
+    </message>
+    <message>
+        <source>Add Text</source>
+        <translation>Добавить текст</translation>
+    </message>
+    <message>
+        <source>Add text to page</source>
+        <translation>Добавить текст на страницу</translation>
+    </message>
+    <message>
+        <source>Add Pop-Up</source>
+        <translation>Добавить всплывающее окно</translation>
+    </message>
+    <message>
+        <source>Add pop-up to page</source>
+        <translation>Добавить всплывающее окно на страницу</translation>
+    </message>
+    <message>
+        <source>Align left</source>
+        <translation>По левому краю</translation>
+    </message>
+    <message>
+        <source>Align center</source>
+        <translation>По центру</translation>
+    </message>
+    <message>
+        <source>Align right</source>
+        <translation>По правому краю</translation>
+    </message>
+    <message>
+        <source>Align justify</source>
+        <translation>По ширине</translation>
+    </message>
+</context>
+<context>
+    <name>LanguageNames</name>
+    <message>
+        <source>English</source>
+        <translation>Английский</translation>
+    </message>
+    <message>
+        <source>German</source>
+        <translation>Немецкий</translation>
+    </message>
+    <message>
+        <source>French</source>
+        <translation>Французский</translation>
+    </message>
+    <message>
+        <source>Italian</source>
+        <translation>Итальянский</translation>
+    </message>
+    <message>
+        <source>Spanish</source>
+        <translation>Испанский</translation>
+    </message>
+    <message>
+        <source>Chinese</source>
+        <translation>Китайский</translation>
+    </message>
+    <message>
+        <source>Japanese</source>
+        <translation>Японский</translation>
+    </message>
+    <message>
+        <source>Portuguese</source>
+        <translation>Португальский</translation>
+    </message>
+    <message>
+        <source>Russian</source>
+        <translation>Русский</translation>
+    </message>
+    <message>
+        <source>Afrikaans</source>
+        <translation>Африкаанс</translation>
+    </message>
+    <message>
+        <source>Alsatian</source>
+        <translation>Эльзасский</translation>
+    </message>
+    <message>
+        <source>Bokmål Norwegian</source>
+        <translation>Норвежский (букмол)</translation>
+    </message>
+    <message>
+        <source>Breton</source>
+        <translation>Бретонский</translation>
+    </message>
+    <message>
+        <source>Cornish</source>
+        <translation>Корнский</translation>
+    </message>
+    <message>
+        <source>Corsican</source>
+        <translation>Корсиканский</translation>
+    </message>
+    <message>
+        <source>Danish</source>
+        <translation>Датский</translation>
+    </message>
+    <message>
+        <source>Dutch</source>
+        <translation>Нидерландский</translation>
+    </message>
+    <message>
+        <source>Finnish</source>
+        <translation>Финский</translation>
+    </message>
+    <message>
+        <source>Frisian</source>
+        <translation>Фризский</translation>
+    </message>
+    <message>
+        <source>Northern Frisian</source>
+        <translation>Севернофризский</translation>
+    </message>
+    <message>
+        <source>Eastern Frisian</source>
+        <translation>Восточнофризский</translation>
+    </message>
+    <message>
+        <source>Irish</source>
+        <translation>Ирландский</translation>
+    </message>
+    <message>
+        <source>Luxembourgish</source>
+        <translation>Люксембургский</translation>
+    </message>
+    <message>
+        <source>Manx</source>
+        <translation>Мэнский</translation>
+    </message>
+    <message>
+        <source>Norwegian</source>
+        <translation>Норвежский</translation>
+    </message>
+    <message>
+        <source>Nynorsk Norwegian</source>
+        <translation>Норвежский (нюнорск)</translation>
+    </message>
+    <message>
+        <source>Romansh</source>
+        <translation>Романшский</translation>
+    </message>
+    <message>
+        <source>Scots</source>
+        <translation>Скотс</translation>
+    </message>
+    <message>
+        <source>Scottish Gaelic</source>
+        <translation>Шотландский гэльский</translation>
+    </message>
+    <message>
+        <source>Swedish</source>
+        <translation>Шведский</translation>
+    </message>
+    <message>
+        <source>Icelandic</source>
+        <translation>Исландский</translation>
+    </message>
+    <message>
+        <source>Welsh</source>
+        <translation>Валлийский</translation>
+    </message>
+    <message>
+        <source>Provençal</source>
+        <translation>Провансальский</translation>
+    </message>
+</context>
+<context>
+    <name>MagFactorDialog</name>
+    <message>
+        <source>Set Magnification</source>
+        <translation>Задать увеличение</translation>
+    </message>
+    <message>
+        <source>Panel Magnification Level</source>
+        <translation>Уровень увеличения кадра</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>100%</source>
+        <translation>100%</translation>
+    </message>
+    <message>
+        <source>125%</source>
+        <translation>125%</translation>
+    </message>
+    <message>
+        <source>150%</source>
+        <translation>150%</translation>
+    </message>
+    <message>
+        <source>250%</source>
+        <translation>250%</translation>
     </message>
 </context>
 <context>
@@ -454,7 +1455,7 @@
     </message>
     <message>
         <source>HTML Preview</source>
-        <translation>Просмотр HTML</translation>
+        <translation>Предварительный просмотр HTML</translation>
     </message>
     <message>
         <source>&amp;File</source>
@@ -482,7 +1483,7 @@
     </message>
     <message>
         <source>&amp;Book Preview</source>
-        <translation>&amp;Просмотр книги</translation>
+        <translation>&amp;Предварительный просмотр книги</translation>
     </message>
     <message>
         <source>Settings</source>
@@ -494,11 +1495,11 @@
     </message>
     <message>
         <source>File Toolbar</source>
-        <translation>Панель файла</translation>
+        <translation>Панель инструментов «Файл»</translation>
     </message>
     <message>
         <source>View Toolbar</source>
-        <translation>Панель вида</translation>
+        <translation>Панель инструментов «Вид»</translation>
     </message>
     <message>
         <source>New Comic Book...</source>
@@ -514,7 +1515,7 @@
     </message>
     <message>
         <source>Open ...</source>
-        <translation>Открыть ...</translation>
+        <translation>Открыть...</translation>
     </message>
     <message>
         <source>Save</source>
@@ -566,83 +1567,75 @@
     </message>
     <message>
         <source>Html View</source>
-        <translation>Вид HTML</translation>
+        <translation>Просмотр HTML</translation>
     </message>
     <message>
         <source>Show/Hide Html View</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть просмотр HTML</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation>Просмотр</translation>
+        <translation>Предварительный просмотр</translation>
     </message>
     <message>
         <source>Show/Hide Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать/скрыть предварительный просмотр</translation>
     </message>
     <message>
         <source>viewPortrait</source>
-        <translation type="unfinished"></translation>
+        <translation>Книжная ориентация</translation>
     </message>
     <message>
         <source>Portrait View</source>
-        <translation type="unfinished"></translation>
+        <translation>Книжная ориентация</translation>
     </message>
     <message>
         <source>viewLandscape</source>
-        <translation type="unfinished"></translation>
+        <translation>Альбомная ориентация</translation>
     </message>
     <message>
         <source>Landscape View</source>
-        <translation type="unfinished"></translation>
+        <translation>Альбомная ориентация</translation>
     </message>
     <message>
         <source>PreviousPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>Previous Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Предыдущий кадр</translation>
     </message>
     <message>
         <source>NextPane</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Next Panel</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующий кадр</translation>
     </message>
     <message>
         <source>Panel Detection Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Параметры распознавания кадров</translation>
     </message>
     <message>
         <source>Detect Velbin Panels in all Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознать кадры Velbin на всех страницах</translation>
     </message>
     <message>
         <source>Add Font</source>
         <translation>Добавить шрифт</translation>
     </message>
     <message>
-        <source>Velbin Corvex</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Velbin Velmora</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
         <source>Create Book Preview...</source>
-        <translation>Создать просмотр книги...</translation>
+        <translation>Создать предварительный просмотр книги...</translation>
     </message>
     <message>
         <source>Create Book Preview</source>
-        <translation>Создать просмотр книги</translation>
+        <translation>Создать предварительный просмотр книги</translation>
     </message>
     <message>
         <source>Preferences</source>
-        <translation>Параметры</translation>
+        <translation>Параметры программы</translation>
     </message>
     <message>
         <source>User Guide</source>
@@ -650,11 +1643,11 @@
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе</translation>
     </message>
     <message>
         <source>About Storiola</source>
-        <translation type="unfinished"></translation>
+        <translation>О программе Storiola</translation>
     </message>
     <message>
         <source>Send Feedback</source>
@@ -662,11 +1655,11 @@
     </message>
     <message>
         <source>Report Usage Metrics</source>
-        <translation>Отправлять статистику</translation>
+        <translation>Отправлять статистику использования</translation>
     </message>
     <message>
         <source>Enable and Disable Usage Metrics Reporting</source>
-        <translation type="unfinished"></translation>
+        <translation>Включить или выключить отправку статистики использования</translation>
     </message>
     <message>
         <source>Toolbars</source>
@@ -674,11 +1667,11 @@
     </message>
     <message>
         <source>Detecting panels will remove all existing Velbin Panels across the book. Do you wish to proceed?</source>
-        <translation type="unfinished"></translation>
+        <translation>При распознавании кадров будут удалены все существующие кадры Velbin во всей книге. Продолжить?</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation type="unfinished"></translation>
+        <translation>Распознавание кадров...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -702,7 +1695,7 @@
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation>%1 - %2 Отзыв</translation>
+        <translation>%1 - %2: отзыв</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -710,59 +1703,186 @@
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
+        <translation>Приложение: %1 
+
+ Мы всегда рады вашим отзывам.
+
+ Если вы сообщаете о проблеме с приложением, опишите, пожалуйста, действия, при которых она возникла.</translation>
+    </message>
+    <message>
+        <source>No mail program could be started to send your feedback to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Please write to that address yourself.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>MangaPageLayout</name>
+    <name>MangaDesignView</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation type="unfinished"></translation>
+        <source>Frame</source>
+        <translation>Рамка</translation>
+    </message>
+    <message>
+        <source>Manga Toolbar</source>
+        <translation>Панель инструментов «Манга»</translation>
     </message>
 </context>
 <context>
-    <name>NewComicWizard</name>
+    <name>MetaDataPage</name>
     <message>
-        <source>Creating a comic or manga book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Please specify an empty folder.</source>
+        <translation>Укажите пустую папку.</translation>
     </message>
-</context>
-<context>
-    <name>NewKidsbookWizard</name>
     <message>
-        <source>Creating a children&apos;s book is not available yet.</source>
-        <translation type="unfinished"></translation>
+        <source>Create a New Book</source>
+        <translation>Создание книги</translation>
+    </message>
+    <message>
+        <source>Metadata &amp; Settings</source>
+        <translation>Метаданные и параметры</translation>
+    </message>
+    <message>
+        <source>Metadata and Cover Image</source>
+        <translation>Метаданные и изображение обложки</translation>
+    </message>
+    <message>
+        <source>Title *</source>
+        <translation>Название *</translation>
+    </message>
+    <message>
+        <source>Author *</source>
+        <translation>Автор *</translation>
+    </message>
+    <message>
+        <source>Publisher</source>
+        <translation>Издатель</translation>
+    </message>
+    <message>
+        <source>Cover Image *</source>
+        <translation>Изображение обложки *</translation>
+    </message>
+    <message>
+        <source>Browse</source>
+        <translation>Обзор</translation>
+    </message>
+    <message>
+        <source>Where would you like to save your new book?</source>
+        <translation>Где сохранить новую книгу?</translation>
+    </message>
+    <message>
+        <source>Location *</source>
+        <translation>Расположение *</translation>
+    </message>
+    <message>
+        <source>Advanced Settings</source>
+        <translation>Дополнительные параметры</translation>
+    </message>
+    <message>
+        <source>HTML TOC</source>
+        <translation>Оглавление HTML</translation>
+    </message>
+    <message>
+        <source>General</source>
+        <translation>Общие</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>Choose</source>
+        <translation>Выбрать</translation>
+    </message>
+    <message>
+        <source>Border Width</source>
+        <translation>Толщина рамки</translation>
+    </message>
+    <message>
+        <source>Border Color</source>
+        <translation>Цвет рамки</translation>
+    </message>
+    <message>
+        <source>Velbin Panels</source>
+        <translation>Кадры Velbin</translation>
+    </message>
+    <message>
+        <source>Virtual Panel Movement</source>
+        <translation>Перемещение виртуальных кадров</translation>
+    </message>
+    <message>
+        <source>Horizontal</source>
+        <translation>По горизонтали</translation>
+    </message>
+    <message>
+        <source>Vertical</source>
+        <translation>По вертикали</translation>
+    </message>
+    <message>
+        <source>Virtual Panels</source>
+        <translation>Виртуальные кадры</translation>
+    </message>
+    <message>
+        <source>Title is mandatory!</source>
+        <translation>Название обязательно!</translation>
+    </message>
+    <message>
+        <source>Author is mandatory!</source>
+        <translation>Автор обязателен!</translation>
+    </message>
+    <message>
+        <source>Please specify a cover image</source>
+        <translation>Укажите изображение обложки</translation>
+    </message>
+    <message>
+        <source>Invalid color!</source>
+        <translation>Недопустимый цвет!</translation>
+    </message>
+    <message>
+        <source>A cover image is required. You can change the cover image later if you prefer.</source>
+        <translation>Изображение обложки обязательно. При желании его можно изменить позже.</translation>
+    </message>
+    <message>
+        <source>Choose Cover image</source>
+        <translation>Выбор изображения обложки</translation>
+    </message>
+    <message>
+        <source>Choose HTML TOC</source>
+        <translation>Выбор оглавления HTML</translation>
+    </message>
+    <message>
+        <source>HTML (*.html *.htm *.xhtml)</source>
+        <translation>HTML (*.html *.htm *.xhtml)</translation>
+    </message>
+    <message>
+        <source>Select Folder for Comic</source>
+        <translation>Выбор папки для комикса</translation>
+    </message>
+    <message>
+        <source>WARNING : Border Styles will work only with pages created with %1</source>
+        <translation>ПРЕДУПРЕЖДЕНИЕ: стили рамки действуют только на страницах, созданных в %1</translation>
     </message>
 </context>
 <context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка разбора OPF: %1 в строке %2, столбце %3</translation>
     </message>
 </context>
 <context>
     <name>OpenBookThread</name>
     <message>
         <source>Could not open %1. Valid OPF not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось открыть %1. Допустимый файл OPF не найден.</translation>
     </message>
-</context>
-<context>
-    <name>PDFImporter</name>
     <message>
-        <source>PDF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
-    <name>Page</name>
-    <message>
-        <source>Page %1 could not be saved</source>
+        <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
     <message>
-        <source>Page stylesheet %1 could not be saved</source>
+        <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -770,91 +1890,458 @@
     <name>PageToolbar</name>
     <message>
         <source>Page Toolbar</source>
-        <translation type="unfinished"></translation>
+        <translation>Панель инструментов «Страница»</translation>
     </message>
     <message>
         <source>Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя</translation>
     </message>
     <message>
         <source>Page Property</source>
-        <translation type="unfinished"></translation>
+        <translation>Свойство страницы</translation>
     </message>
     <message>
         <source>Edit to change page order</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените, чтобы задать порядок страниц</translation>
     </message>
     <message>
         <source>Edit to change page name in NCX</source>
-        <translation type="unfinished"></translation>
+        <translation>Измените, чтобы задать имя страницы в NCX</translation>
     </message>
     <message>
         <source>Select to change page properties in Spine</source>
-        <translation type="unfinished"></translation>
+        <translation>Выберите, чтобы изменить свойства страницы в spine</translation>
     </message>
     <message>
         <source>Default Page</source>
-        <translation type="unfinished"></translation>
+        <translation>Обычная страница</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Парная страница (левая)</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Парная страница (правая)</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
-        <translation type="unfinished"></translation>
+        <translation>Разворот (левая сторона)</translation>
     </message>
     <message>
         <source>Double Page Spread - Right</source>
-        <translation type="unfinished"></translation>
+        <translation>Разворот (правая сторона)</translation>
+    </message>
+</context>
+<context>
+    <name>PaneDetectionSettingsDialog</name>
+    <message>
+        <source>Panel Detection Settings</source>
+        <translation>Параметры распознавания кадров</translation>
+    </message>
+    <message>
+        <source>Settings</source>
+        <translation>Параметры</translation>
+    </message>
+    <message>
+        <source>Override Book level setting</source>
+        <translation>Переопределить параметр уровня книги</translation>
+    </message>
+    <message>
+        <source>Background Color:</source>
+        <translation>Цвет фона:</translation>
+    </message>
+    <message>
+        <source>Exclude from Panel Detection</source>
+        <translation>Исключить из распознавания кадров</translation>
+    </message>
+    <message>
+        <source>Left Margin:</source>
+        <translation>Левое поле:</translation>
+    </message>
+    <message>
+        <source> px</source>
+        <translation> px</translation>
+    </message>
+    <message>
+        <source>Right Margin</source>
+        <translation>Правое поле</translation>
+    </message>
+    <message>
+        <source>Top Margin</source>
+        <translation>Верхнее поле</translation>
+    </message>
+    <message>
+        <source>Bottom Margin</source>
+        <translation>Нижнее поле</translation>
+    </message>
+    <message>
+        <source>Merge Overlapping  Rectangles</source>
+        <translation>Объединять перекрывающиеся прямоугольники</translation>
+    </message>
+    <message>
+        <source>Preview</source>
+        <translation>Предварительный просмотр</translation>
+    </message>
+    <message>
+        <source>Page:</source>
+        <translation>Страница:</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerDock</name>
+    <message>
+        <source>Panel Manager</source>
+        <translation>Менеджер кадров</translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Удалить кадр</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Удалить все кадры</translation>
+    </message>
+    <message>
+        <source>Panel Manager Controls</source>
+        <translation>Элементы управления менеджера кадров</translation>
+    </message>
+</context>
+<context>
+    <name>PanelManagerTree</name>
+    <message>
+        <source>Delete Panel View and Text</source>
+        <translation>Удалить кадр и текст</translation>
+    </message>
+    <message>
+        <source>Panel Number: </source>
+        <translation>Номер кадра: </translation>
+    </message>
+    <message>
+        <source>Delete Panel</source>
+        <translation>Удалить кадр</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete all the panels?</source>
+        <translation>Вы действительно хотите удалить все кадры?</translation>
+    </message>
+    <message>
+        <source>Delete All Panels</source>
+        <translation>Удалить все кадры</translation>
+    </message>
+</context>
+<context>
+    <name>PanelSelectionPage</name>
+    <message>
+        <source>Create a New Book</source>
+        <translation>Создание книги</translation>
+    </message>
+    <message>
+        <source>Panel Selection</source>
+        <translation>Выбор кадров</translation>
+    </message>
+    <message>
+        <source>What is the Language of your Book?</source>
+        <translation>На каком языке написана ваша книга?</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Да</translation>
+    </message>
+    <message>
+        <source>(Recommended) </source>
+        <translation>(рекомендуется) </translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>Нет</translation>
+    </message>
+    <message>
+        <source>Would you like to create Velbin Panel View?</source>
+        <translation>Создать просмотр по кадрам Velbin?</translation>
+    </message>
+    <message>
+        <source>Portrait</source>
+        <translation>Книжная</translation>
+    </message>
+    <message>
+        <source>Landscape</source>
+        <translation>Альбомная</translation>
+    </message>
+    <message>
+        <source>Unlocked</source>
+        <translation>Без фиксации</translation>
+    </message>
+    <message>
+        <source>What is the orientation of your book?</source>
+        <translation>Какая ориентация у вашей книги?</translation>
+    </message>
+    <message>
+        <source>Left-to-Right</source>
+        <translation>Слева направо</translation>
+    </message>
+    <message>
+        <source>Right-to-Left</source>
+        <translation>Справа налево</translation>
+    </message>
+    <message>
+        <source>What is the page turn direction of your book?</source>
+        <translation>Какое направление перелистывания у вашей книги?</translation>
+    </message>
+    <message>
+        <source>What is the canvas size of your book (original resolution)?</source>
+        <translation>Какой размер холста у вашей книги (исходное разрешение)?</translation>
+    </message>
+    <message>
+        <source>w:</source>
+        <translation>Ш:</translation>
+    </message>
+    <message>
+        <source>px</source>
+        <translation>px</translation>
+    </message>
+    <message>
+        <source>h:</source>
+        <translation>В:</translation>
+    </message>
+    <message>
+        <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
+        <translation>Да  (для этой функции требуется не менее 2 ГБ ОЗУ)</translation>
+    </message>
+    <message>
+        <source>Would you like to add HD Images? </source>
+        <translation>Добавить изображения HD? </translation>
+    </message>
+    <message>
+        <source>Please select language of the book</source>
+        <translation>Выберите язык книги</translation>
+    </message>
+    <message>
+        <source>The language of your book will determine defaults for various book settings.</source>
+        <translation>От языка книги зависят значения по умолчанию для различных параметров книги.</translation>
+    </message>
+    <message>
+        <source>For page turn direction, select Left-to-Right or Right-to-Left based on the direction you want your readers to turn pages.</source>
+        <translation>В качестве направления перелистывания выберите «Слева направо» или «Справа налево» в зависимости от того, в каком направлении читатели должны перелистывать страницы.</translation>
+    </message>
+    <message>
+        <source>Original resolution size reflects the full dimensions of the image. The default values are width: 1200 px, height: 1920 px. &lt;br/&gt;The maximum value permitted for either setting is 1920 px. If the image dimensions are wider or taller than 1920 px, please enter scaled down values in correct aspect ratio of your images. Velbin will maintain aspect ratio for your book based on values you enter.</source>
+        <translation>Исходное разрешение отражает полные размеры изображения. Значения по умолчанию: ширина 1200 px, высота 1920 px. &lt;br/&gt;Максимально допустимое значение каждого параметра — 1920 px. Если изображения шире или выше 1920 px, введите уменьшенные значения с сохранением соотношения сторон ваших изображений. Velbin сохранит соотношение сторон книги на основе введённых значений.</translation>
+    </message>
+    <message>
+        <source>This will let you use HD Images when adding pages to your Velbin book. Minumum 2GB of RAM is required for this feature</source>
+        <translation>Позволяет использовать изображения HD при добавлении страниц в книгу Velbin. Для этой функции требуется не менее 2 ГБ ОЗУ</translation>
+    </message>
+</context>
+<context>
+    <name>PanelToolBar</name>
+    <message>
+        <source>Panel View:</source>
+        <translation>Просмотр по кадрам:</translation>
+    </message>
+    <message>
+        <source>Active Area:</source>
+        <translation>Активная область:</translation>
+    </message>
+    <message>
+        <source>Panel Toolbar</source>
+        <translation>Панель инструментов «Кадр»</translation>
+    </message>
+    <message>
+        <source>x(px) :</source>
+        <translation>x (px):</translation>
+    </message>
+    <message>
+        <source>y(px) :</source>
+        <translation>y (px):</translation>
+    </message>
+    <message>
+        <source>width (px) :</source>
+        <translation>ширина (px):</translation>
+    </message>
+    <message>
+        <source>height (px) :</source>
+        <translation>высота (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesDock</name>
+    <message>
+        <source>Properties</source>
+        <translation>Свойства</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Новый класс</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Новый стиль</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Удалить</translation>
+    </message>
+    <message>
+        <source>Deletes Current Item</source>
+        <translation>Удаляет текущий элемент</translation>
+    </message>
+    <message>
+        <source>Property</source>
+        <translation>Свойство</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
+    </message>
+    <message>
+        <source>Properties Toolbar</source>
+        <translation>Панель инструментов «Свойства»</translation>
+    </message>
+</context>
+<context>
+    <name>PropertiesTree</name>
+    <message>
+        <source>Classes</source>
+        <translation>Классы</translation>
+    </message>
+    <message>
+        <source>Styles</source>
+        <translation>Стили</translation>
+    </message>
+    <message>
+        <source>New Class</source>
+        <translation>Новый класс</translation>
+    </message>
+    <message>
+        <source>New Style</source>
+        <translation>Новый стиль</translation>
+    </message>
+    <message>
+        <source>Value</source>
+        <translation>Значение</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>Comic Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Комикс</translation>
     </message>
     <message>
         <source>Kids&apos; Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Детская книга</translation>
     </message>
     <message>
         <source>Book</source>
-        <translation type="unfinished"></translation>
+        <translation>Книга</translation>
+    </message>
+    <message>
+        <source>Page Specific CSS</source>
+        <translation>CSS для страницы</translation>
+    </message>
+</context>
+<context>
+    <name>QWizard</name>
+    <message>
+        <source>Go Back</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Continue</source>
+        <translation>Продолжить</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
+    </message>
+    <message>
+        <source>Start Adding Pages</source>
+        <translation>Добавить страницы</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to cancel?</source>
+        <translation>Вы действительно хотите отменить?</translation>
     </message>
 </context>
 <context>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Внутренняя ошибка: %1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: источник не найден в %1</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка: источник не найден!</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation type="unfinished"></translation>
+        <translation>Открытие Quib: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
+        <translation>Quib открыт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>RichTextToolbar</name>
+    <message>
+        <source>Rich Text Toolbar</source>
+        <translation>Панель инструментов «Форматированный текст»</translation>
+    </message>
+    <message>
+        <source>Font Family</source>
+        <translation>Семейство шрифтов</translation>
+    </message>
+    <message>
+        <source>Bold</source>
+        <translation>Полужирный</translation>
+    </message>
+    <message>
+        <source>Italic</source>
+        <translation>Курсив</translation>
+    </message>
+    <message>
+        <source>Underline</source>
+        <translation>Подчёркнутый</translation>
+    </message>
+    <message>
+        <source>Text Color</source>
+        <translation>Цвет текста</translation>
+    </message>
+    <message>
+        <source>Insert Image</source>
+        <translation>Вставить изображение</translation>
+    </message>
+    <message>
+        <source>Line Height</source>
+        <translation>Высота строки</translation>
+    </message>
+    <message>
+        <source>Letter Spacing</source>
+        <translation>Межбуквенный интервал</translation>
+    </message>
+    <message>
+        <source>Insert Images</source>
+        <translation>Вставить изображения</translation>
+    </message>
+    <message>
+        <source>Image Files (*jpg *.jpeg *.png *.bmp)</source>
+        <translation>Файлы изображений (*jpg *.jpeg *.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -862,29 +2349,29 @@
     <name>ScaleImageThread</name>
     <message>
         <source>Please wait. An image is still being processed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подождите. Изображение ещё обрабатывается.</translation>
     </message>
 </context>
 <context>
     <name>SearchToolBar</name>
     <message>
         <source>Form</source>
-        <translation type="unfinished"></translation>
+        <translation>Форма</translation>
     </message>
     <message>
         <source>Enter Keyword</source>
-        <translation type="unfinished"></translation>
+        <translation>Введите ключевое слово</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск</translation>
     </message>
 </context>
 <context>
     <name>SettingsDialog</name>
     <message>
         <source>Preferences</source>
-        <translation>Параметры</translation>
+        <translation>Параметры программы</translation>
     </message>
     <message>
         <source>General</source>
@@ -892,11 +2379,11 @@
     </message>
     <message>
         <source>Category Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Название категории</translation>
     </message>
     <message>
         <source>Velbin Previewer</source>
-        <translation type="unfinished"></translation>
+        <translation>Velbin Previewer</translation>
     </message>
 </context>
 <context>
@@ -907,105 +2394,359 @@
     </message>
 </context>
 <context>
-    <name>TIFFImporter</name>
+    <name>TargetDefinitionDialog</name>
     <message>
-        <source>TIFF Image Extraction failed</source>
-        <translation type="unfinished"></translation>
+        <source>Edit Panel View</source>
+        <translation>Изменить кадр</translation>
+    </message>
+</context>
+<context>
+    <name>TextDetectionResults</name>
+    <message>
+        <source>Text Detection Result</source>
+        <translation>Результат распознавания текста</translation>
+    </message>
+    <message>
+        <source>Auto generate popup</source>
+        <translation>Создать всплывающее окно автоматически</translation>
+    </message>
+</context>
+<context>
+    <name>TextRecognizer</name>
+    <message>
+        <source>Text could not be detected: the text recognition program (%1) was not found.</source>
+        <translation>Не удалось распознать текст: программа распознавания текста (%1) не найдена.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: no temporary folder.</source>
+        <translation>Не удалось распознать текст: нет временной папки.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: the image could not be written.</source>
+        <translation>Не удалось распознать текст: не удалось записать изображение.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not start (%2).</source>
+        <translation>Не удалось распознать текст: программа %1 не запустилась (%2).</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
+        <translation>Не удалось распознать текст: программа %1 не завершилась за %2 с.</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 failed (%2).</source>
+        <translation>Не удалось распознать текст: сбой программы %1 (%2).</translation>
+    </message>
+    <message>
+        <source>exit code %1</source>
+        <translation>код завершения %1</translation>
+    </message>
+    <message>
+        <source>Text could not be detected: %1 wrote no result.</source>
+        <translation>Не удалось распознать текст: программа %1 не записала результат.</translation>
+    </message>
+    <message>
+        <source>No text was detected in the tap target&apos;s area.</source>
+        <translation>В области касания текст не распознан.</translation>
+    </message>
+</context>
+<context>
+    <name>TutorialPage</name>
+    <message>
+        <source>Create a New Kids&apos; Book</source>
+        <translation>Создание детской книги</translation>
+    </message>
+    <message>
+        <source>Getting Started</source>
+        <translation>Начало работы</translation>
     </message>
 </context>
 <context>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся найти файл: </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся получить сведения о файле: </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся открыть файл: </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation type="unfinished"></translation>
+        <translation>Ошибка при закрытии файла: </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать файл: </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся записать файл: </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation type="unfinished"></translation>
+        <translation>Запись за пределы выходной папки запрещена: </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation type="unfinished"></translation>
+        <translation>Пропущен небезопасный элемент архива: </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку: </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся создать папку %1 в %2</translation>
     </message>
     <message>
         <source>Extracting File %1 failed!</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось извлечь файл %1!</translation>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation type="unfinished"></translation>
+        <translation>Распаковка остановлена: после распаковки %1 займёт больше %2 байт.</translation>
+    </message>
+    <message>
+        <source>File size differs from the archive&apos;s record: </source>
+        <translation>Размер файла не совпадает с записью в архиве: </translation>
+    </message>
+    <message>
+        <source>Archive entry appears more than once, only its first copy is used: </source>
+        <translation>Элемент архива встречается несколько раз, используется только первая копия: </translation>
     </message>
 </context>
 <context>
     <name>ValidationResultDialog</name>
     <message>
         <source>Validation Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Результаты проверки</translation>
     </message>
     <message>
         <source>Warning</source>
-        <translation type="unfinished"></translation>
+        <translation>Предупреждение</translation>
     </message>
     <message>
         <source>Filename</source>
-        <translation type="unfinished"></translation>
+        <translation>Имя файла</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::BookFactory</name>
+    <message>
+        <source>Cover image could not be scaled or copied!</source>
+        <translation>Не удалось масштабировать или скопировать изображение обложки!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::CSSEditingJSB</name>
+    <message>
+        <source>Read Only CSS File!</source>
+        <translation>Файл CSS только для чтения!</translation>
+    </message>
+    <message>
+        <source>File inaccessible or does not exist!</source>
+        <translation>Файл недоступен или не существует!</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicBook</name>
+    <message>
+        <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
+        <translation>Не удалось сохранить таблицу стилей книги; несохранённые изменения книги остаются</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ComicPageLayout</name>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>Не удалось вовремя загрузить страницу %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Не удалось вовремя прочитать страницу %1</translation>
     </message>
 </context>
 <context>
     <name>Velbin::FixedLayoutBook</name>
     <message>
         <source>Page-%1</source>
-        <translation type="unfinished"></translation>
+        <translation>Страница-%1</translation>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл не найден: %1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation type="unfinished"></translation>
+        <translation>ПРЕДУПРЕЖДЕНИЕ: недопустимое исходное разрешение</translation>
+    </message>
+    <message>
+        <source>Page %1 lies outside the book folder and was skipped</source>
+        <translation>Страница %1 находится вне папки книги и пропущена</translation>
+    </message>
+    <message>
+        <source>The book could not be saved completely; it keeps its unsaved changes</source>
+        <translation>Не удалось полностью сохранить книгу; несохранённые изменения остаются</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Grevlin::GrevlinBuilder</name>
+    <message>
+        <source>The book compiler stopped unexpectedly.</source>
+        <translation>Компилятор книг неожиданно остановился.</translation>
+    </message>
+    <message>
+        <source>Couldn&apos;t save file at the specified location. Saved to %1</source>
+        <translation>Не удалось сохранить файл в указанном расположении. Файл сохранён в %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageElement</name>
+    <message>
+        <source>Image cannot be read %1</source>
+        <translation>Не удаётся прочитать изображение %1</translation>
+    </message>
+    <message>
+        <source>Failed to save actual image %1</source>
+        <translation>Не удалось сохранить исходное изображение %1</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled image %1</source>
+        <translation>Не удалось сохранить масштабированное изображение %1</translation>
+    </message>
+    <message>
+        <source>Failed loading %1</source>
+        <translation>Не удалось загрузить %1</translation>
+    </message>
+    <message>
+        <source>Image scaling failed</source>
+        <translation>Не удалось масштабировать изображение</translation>
+    </message>
+    <message>
+        <source>Failed to save scaled thumb image of %1</source>
+        <translation>Не удалось сохранить масштабированную миниатюру %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageUtils</name>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Изображения (*.png *.jpg *.jpeg *.pdf *.tif *.tiff *.ppm)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp *.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp *.pdf)</translation>
+    </message>
+    <message>
+        <source>Images (*.png *.jpg *.jpeg *.bmp)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Изображения (*.png *.jpg *.jpeg *.bmp)</translation>
+    </message>
+    <message>
+        <source>PDF Files (*.pdf)</source>
+        <extracomment>Keep the patterns in brackets as they are.</extracomment>
+        <translation>Файлы PDF (*.pdf)</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBook</name>
+    <message>
+        <source>%1 was not moved: its text boxes could not be read</source>
+        <translation>%1: страница не перемещена, так как не удалось прочитать её текстовые поля</translation>
+    </message>
+    <message>
+        <source>The page sides were not moved: %1.</source>
+        <translation>Стороны страниц не перемещены: %1.</translation>
+    </message>
+    <message>
+        <source>Moving the page sides stopped at %1: %2.</source>
+        <translation>Перемещение сторон страниц остановлено на %1: %2.</translation>
+    </message>
+    <message>
+        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
+        <translation>Последующие страницы уже перемещены; сторона, которую нужно было переместить на %1 (изображение %2), не размещена, а её текстовые поля записаны в журнал.</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>нет</translation>
+    </message>
+    <message>
+        <source>No page was changed.</source>
+        <translation>Ни одна страница не изменена.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPage</name>
+    <message>
+        <source>Could not tell whether %1 is empty: %2</source>
+        <translation>Не удалось определить, пуста ли страница %1: %2</translation>
+    </message>
+    <message>
+        <source>The text boxes of %1 could not be read: %2</source>
+        <translation>Не удалось прочитать текстовые поля %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsBookPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Не удалось вовремя прочитать страницу %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded in time</source>
+        <translation>Не удалось вовремя загрузить страницу %1</translation>
+    </message>
+    <message>
+        <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
+        <translation>Редактор страниц не вернул пригодное содержимое страницы; текстовые поля %1 сохранены.</translation>
+    </message>
+    <message>
+        <source>Content for thumbnail is missing</source>
+        <translation>Отсутствует содержимое для миниатюры</translation>
+    </message>
+    <message>
+        <source>Failed to get thumbnail </source>
+        <translation>Не удалось получить миниатюру </translation>
+    </message>
+    <message>
+        <source>Thumbnail Scaling failed</source>
+        <translation>Не удалось масштабировать миниатюру</translation>
     </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>
     <message>
         <source>the children&apos;s page editor is not available</source>
-        <translation type="unfinished"></translation>
+        <translation>редактор страниц детских книг недоступен</translation>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation type="unfinished"></translation>
+        <translation>страница %1 не загрузилась вовремя</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
+        <translation>сбой скрипта страницы (%1)</translation>
+    </message>
+    <message>
+        <source>page %1 could not be loaded</source>
+        <translation>не удалось загрузить страницу %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Layout</name>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Файл изображения не существует: %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -1013,33 +2754,80 @@
     <name>Velbin::LayoutUtils</name>
     <message>
         <source>Content for thumbnail is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>Отсутствует содержимое для миниатюры</translation>
     </message>
     <message>
         <source>Failed to get thumbnail </source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось получить миниатюру </translation>
     </message>
     <message>
         <source>Thumbnail Scaling failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось масштабировать миниатюру</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::MangaPageLayout</name>
+    <message>
+        <source>Page %1 could not be read in time</source>
+        <translation>Не удалось вовремя прочитать страницу %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PDF::PDFImporter</name>
+    <message>
+        <source>PDF Image Extraction failed</source>
+        <translation>Не удалось извлечь изображения из PDF</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::Page</name>
+    <message>
+        <source>Page %1 could not be saved</source>
+        <translation>Не удалось сохранить страницу %1</translation>
+    </message>
+    <message>
+        <source>Page stylesheet %1 could not be saved</source>
+        <translation>Не удалось сохранить таблицу стилей страницы %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::TIFF::TIFFImporter</name>
+    <message>
+        <source>TIFF Image Extraction failed</source>
+        <translation>Не удалось извлечь изображения из TIFF</translation>
     </message>
 </context>
 <context>
     <name>Velbin::Update::UpdateManager</name>
     <message>
         <source>An update for %1 is available.</source>
-        <translation type="unfinished"></translation>
+        <translation>Доступно обновление для %1.</translation>
     </message>
     <message>
         <source>Do you want to install this update? You will be prompted to save your open books.</source>
+        <translation>Установить это обновление? Вам будет предложено сохранить открытые книги.</translation>
+    </message>
+    <message>
+        <source>The installer of the update could not be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>You can start it yourself once %1 has closed.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
-    <name>VelbinPreviewerHelper</name>
+    <name>Velbin::Validator::FixedLayoutBookValidator</name>
+    <message>
+        <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
+        <translation>Соответствующая парная страница или разворот не найдены. [ %1 ] возвращается к одиночной странице.</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся найти Velbin Previewer на этом компьютере. Если его нужно установить, перейдите по адресу &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; Если Velbin Previewer установлен, укажите его расположение с помощью команды «Параметры программы» и повторите попытку.</translation>
     </message>
 </context>
 <context>
@@ -1050,18 +2838,22 @@
     </message>
     <message>
         <source>Open an Existing Book...</source>
-        <translation>Открыть книгу...</translation>
+        <translation>Открыть существующую книгу...</translation>
     </message>
     <message>
         <source>Create a New Kids&apos; Book...</source>
         <translation>Создать детскую книгу...</translation>
+    </message>
+    <message>
+        <source>Picture books, page by page</source>
+        <translation>Книжки с картинками — страница за страницей</translation>
     </message>
 </context>
 <context>
     <name>ZoomToolbar</name>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Масштаб</translation>
     </message>
 </context>
 </TS>

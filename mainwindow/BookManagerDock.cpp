@@ -193,6 +193,7 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
     m_book = book;
     m_corruptImages.clear();
     m_smallImages.clear();
+    m_largeImages.clear();
     if (m_book) {
         connect(m_book, &FixedLayoutBook::imageCorrupted, this,
             &BookManagerDock::addToCorruptImageList, Qt::UniqueConnection);
@@ -213,6 +214,8 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
         showValidationWarning(VALIDATION_CORRUPT);
     if (!m_smallImages.isEmpty())
         showValidationWarning(VALIDATION_SMALL);
+    if (!m_largeImages.isEmpty())
+        showValidationWarning(VALIDATION_LARGE);
 }
 
 void BookManagerDock::displayAddNewPageForBookLoad()
@@ -494,6 +497,12 @@ void BookManagerDock::showValidationWarning(ValidationMessageType type)
         text = tr("\nOne or more images were skipped because they could be corrupt:\n\n%1")
                    .arg(escapedPaths(m_corruptImages));
         m_corruptImages.clear();
+    } else if (type == VALIDATION_LARGE) {
+        text = tr("\nOne or more images were skipped because they have more than %1 million "
+                  "pixels:\n\n%2")
+                   .arg(ImageUtils::MAX_PAGE_PIXELS / 1000000)
+                   .arg(escapedPaths(m_largeImages));
+        m_largeImages.clear();
     } else {
         text = tr("\nOne or more images were skipped because they are smaller than %1x%2: \n\n%3")
                    .arg(MIN_KIDS_IMAGE_SIZE)
@@ -529,7 +538,18 @@ void BookManagerDock::changeEvent(QEvent* event)
             const QString header = BookMetadata::getBookTypeString(m_book->getType());
             m_ui->twComicTree->setHeaderLabels(
                 { header, QStringLiteral(" "), QStringLiteral(" ") });
-            updateBookManager();
+            // The list is rebuilt once the change has reached every widget: a rebuild updates
+            // the window's menus, which must not change while the event is handed out.
+            if (!m_relistQueued) {
+                m_relistQueued = true;
+                QMetaObject::invokeMethod(
+                    this,
+                    [this] {
+                        m_relistQueued = false;
+                        updateBookManager();
+                    },
+                    Qt::QueuedConnection);
+            }
         }
     }
     QDockWidget::changeEvent(event);
@@ -809,6 +829,7 @@ int BookManagerDock::makePages(
     }
     m_corruptImages.clear();
     m_smallImages.clear();
+    m_largeImages.clear();
     const BookType type = m_book->getType();
     int index = insertIndex;
     int i = 0;
@@ -871,6 +892,8 @@ int BookManagerDock::makePages(
         showValidationWarning(VALIDATION_CORRUPT);
     if (!m_smallImages.isEmpty())
         showValidationWarning(VALIDATION_SMALL);
+    if (!m_largeImages.isEmpty())
+        showValidationWarning(VALIDATION_LARGE);
     return sides;
 }
 
@@ -894,8 +917,7 @@ int BookManagerDock::cutPages(
     int index = insertIndex;
     int made = 0;
     for (int m = 0; m < images.size() && !handler->wasCanceled(); ++m) {
-        handler->updateMessage(
-            QStringLiteral("Processing image %1 of %2").arg(m + 1).arg(images.size()));
+        handler->updateMessage(tr("Processing image %1 of %2").arg(m + 1).arg(images.size()));
         const QList<QRectF> pieces = rects.value(images.at(m));
         logger().info(
             QStringLiteral("For image %1, count of pages created: #%2").arg(m).arg(pieces.size()));
@@ -931,6 +953,11 @@ bool BookManagerDock::validateImageAndUpdateLists(const QString& imagePath)
     case ImageUtils::ImageUnreadable:
         m_corruptImages << imagePath;
         return false;
+    case ImageUtils::ImageTooLarge:
+        logger().warn(
+            QStringLiteral("Image %1 has more pixels than a page image may have").arg(imagePath));
+        m_largeImages << imagePath;
+        return false;
     case ImageUtils::ImageTooSmall:
         if (m_book->getType() == KIDS_BOOK) {
             m_smallImages << imagePath;
@@ -947,10 +974,20 @@ bool BookManagerDock::postAddPageAction(Page* page)
     if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, PAGE_IMAGE_TIMEOUT_MS))
         logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
     Layout* layout = page->getLayout();
-    bool failed = layout && layout->getScalingState(LEFT_PAGE) == ImageElement::SCALE_FAILED;
-    // In a spread both sides count: a page whose right image failed goes as well.
-    if (layout && sidesOf(page) > 1 && !layout->getImagePath(RIGHT_PAGE).isEmpty())
-        failed = failed || layout->getScalingState(RIGHT_PAGE) == ImageElement::SCALE_FAILED;
+    bool failed = false;
+    for (int side = 0; layout && side < sidesOf(page); ++side) {
+        // In a spread both sides count: a page whose right image failed goes as well.
+        if (side > 0 && layout->getImagePath(RIGHT_PAGE).isEmpty())
+            continue;
+        const ImageElement* element = layout->element(PageSide(side));
+        if (element->scalingState() != ImageElement::SCALE_FAILED)
+            continue;
+        failed = true;
+        // Only the preparation decodes the picture: a damaged one is listed as the check
+        // before it lists a picture it can tell is damaged.
+        if (element->isSourceUnreadable() && !m_corruptImages.contains(element->inputImage()))
+            m_corruptImages << element->inputImage();
+    }
     if (failed) {
         m_book->deleteInvalidPage(page);
         return false;
@@ -1004,13 +1041,15 @@ void BookManagerDock::editMetadata()
     logger().info(QStringLiteral("Editing metadata..."));
     metrics()->updateCounter(&Metrics::CounterMetric::METADATA_EDIT);
     const QString opf = m_book->getOPFFilePath();
+    bool accepted = false;
     if (m_book->getType() == KIDS_BOOK) {
         KidsBookMetadataDialog dialog;
         dialog.setWindowTitle(APP_LONG_NAME);
         dialog.setBookMetadata(m_book->getBookMetadata());
         connect(&dialog, &KidsBookMetadataDialog::emitConsoleMessage, this,
             &BookManagerDock::consoleMessage);
-        if (dialog.exec() == QDialog::Accepted) {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
             BookMetadata metadata = dialog.getBookMetadata();
             metadata.copyCover(opf);
             if (!metadata.isCoverCopied())
@@ -1024,7 +1063,8 @@ void BookManagerDock::editMetadata()
         dialog.setOrigResDisabled(m_book->getPageCount() > 0);
         connect(&dialog, &BookMetadataDialog::emitConsoleMessage, this,
             &BookManagerDock::consoleMessage);
-        if (dialog.exec() == QDialog::Accepted) {
+        accepted = dialog.exec() == QDialog::Accepted;
+        if (accepted) {
             BookMetadata metadata = dialog.getBookMetadata();
             if (m_book->getType() == MANGA_BOOK
                 && m_book->getBookMetadata().orientation == ORIENTATION_NONE
@@ -1033,11 +1073,23 @@ void BookManagerDock::editMetadata()
             metadata.copyCover(opf);
             if (!metadata.isCoverCopied())
                 emit consoleMessage(tr("Cover image could not be copied!"));
-            metadata.copyToc(opf);
+            if (!metadata.copyToc(opf)) {
+                // The book keeps the table of contents it has.
+                emit consoleMessage(
+                    tr("The table of contents %1 could not be copied into the "
+                       "book. The book keeps its previous table of contents.")
+                        .arg(QDir::toNativeSeparators(metadata.tocPath).toHtmlEscaped()));
+                emit forceShowConsole();
+                const BookMetadata current = m_book->getBookMetadata();
+                metadata.tocPath = current.tocPath;
+                metadata.tocCopied = current.tocCopied;
+            }
             m_book->setBookMetadata(metadata);
         }
     }
-    // Saved also after a cancel, as the author expects from this dialog.
+    // Cancel changes nothing and writes nothing.
+    if (!accepted)
+        return;
     updateBookManager();
     emit bookSaved();
 }

@@ -36,7 +36,12 @@ class BookManagerDock : public QDockWidget
     Q_OBJECT
 
 public:
-    enum ValidationMessageType { VALIDATION_CORRUPT = 0, VALIDATION_SMALL = 1 };
+    enum ValidationMessageType {
+        VALIDATION_CORRUPT = 0,
+        VALIDATION_SMALL = 1,
+        // More pixels than a page image may have (ImageUtils::MAX_PAGE_PIXELS).
+        VALIDATION_LARGE = 2
+    };
 
     BookManagerDock(BookController* controller, QWidget* parent = nullptr);
     ~BookManagerDock() override;
@@ -145,6 +150,9 @@ private:
     BookController* m_controller;
     QStringList m_corruptImages;
     QStringList m_smallImages;
+    QStringList m_largeImages;
+    // A rebuild of the list after a language change is waiting for the event loop.
+    bool m_relistQueued = false;
 };
 
 #endif

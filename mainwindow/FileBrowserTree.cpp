@@ -1,5 +1,6 @@
 #include "mainwindow/FileBrowserTree.h"
 
+#include "foundation/Logger.h"
 #include "layout/Layout.h"
 #include "mainwindow/FileBrowserDelegate.h"
 #include "model/FixedLayoutBook.h"
@@ -14,6 +15,8 @@
 #include <QPixmap>
 
 using Velbin::Page;
+
+WQ_DECLARE_LOGGER("FileBrowserTree")
 
 const QString FileBrowserTree::ROWS_MIME_TYPE = QStringLiteral("application/x-storiola-page-rows");
 
@@ -257,6 +260,11 @@ void FileBrowserTree::changePageProperty(int property)
     Page* page = getCurrentPage();
     if (!page)
         return;
+    // Only a book without a fixed orientation lets the author place its pages.
+    if (page->getBook()->getBookMetadata().orientation != Velbin::ORIENTATION_NONE) {
+        logger().debug(QStringLiteral("Page properties are fixed by the book's orientation"));
+        return;
+    }
     const int old = page->pageProperties;
     page->addPageProperties(property);
     if ((old & ~Velbin::LAYOUT_BLANK) != (page->pageProperties & ~Velbin::LAYOUT_BLANK)) {

@@ -6,6 +6,7 @@
 #include "designview/PluginWidget.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
+#include "foundation/DesktopUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
@@ -34,6 +35,7 @@
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
+#include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProgressDialog>
 #include <QScreen>
@@ -73,6 +75,23 @@ QString localeFolder()
 {
     return s_localeFolder.isEmpty() ? QCoreApplication::applicationDirPath() + "/locale"
                                     : s_localeFolder;
+}
+
+// Qt's own texts (file dialogs, message box buttons) from the system's Qt translations:
+// "qtbase_" and the code, else the file of the language's main region where the system has
+// only that (zh_CN, pt_BR). Without a file the translator is empty and Qt's texts are English.
+void loadQtTranslations(QTranslator& translator, const QString& code)
+{
+    static const QHash<QString, QString> mainRegion
+        = { { QStringLiteral("zh"), QStringLiteral("zh_CN") },
+              { QStringLiteral("pt"), QStringLiteral("pt_BR") } };
+    const QString folder = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+    const QString prefix = QStringLiteral("qtbase_");
+    if (translator.load(prefix + code, folder))
+        return;
+    const QString region = mainRegion.value(code.section(QLatin1Char('_'), 0, 0));
+    if (region.isEmpty() || !translator.load(prefix + region, folder))
+        (void)translator.load(QString());
 }
 
 // The geometry, state and checksum keys of a book type; empty for any other type.
@@ -840,6 +859,17 @@ void MainWindow::postKeyEvents(Qt::Key key)
     QWidget* focus = QApplication::focusWidget();
     if (!focus)
         return;
+    // A posted key press meets the window's shortcuts again before it reaches the widget:
+    // unless the widget claims the key for itself, it would trigger the same action, which
+    // would post it again, for ever. A widget that does not claim it cannot cut, copy or paste.
+    QKeyEvent probe(QEvent::ShortcutOverride, key, Qt::ControlModifier, QString());
+    probe.ignore();
+    QCoreApplication::sendEvent(focus, &probe);
+    if (!probe.isAccepted()) {
+        logger().debug(QStringLiteral("%1 takes no edit key")
+                           .arg(QString::fromLatin1(focus->metaObject()->className())));
+        return;
+    }
     QCoreApplication::postEvent(
         focus, new QKeyEvent(QEvent::KeyPress, key, Qt::ControlModifier, QString()));
     QCoreApplication::postEvent(
@@ -881,6 +911,10 @@ void MainWindow::detectPanesInAllPages()
             }
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
             thread.wait(20);
+        }
+        if (thread.detectionRan()) {
+            page->markAsDirty();
+            book->setBookDirty();
         }
         if (progress.wasCanceled())
             break;
@@ -926,6 +960,8 @@ void MainWindow::addEmbeddedFonts(const QStringList& files)
 void MainWindow::installTranslator()
 {
     updateTranslator(LocalizationUtils::getCurrentLocale());
+    // Installed first, so that the program's own translations win where both have a text.
+    QCoreApplication::installTranslator(&m_qtTranslator);
     QCoreApplication::installTranslator(&m_translator);
 }
 
@@ -934,6 +970,7 @@ void MainWindow::updateTranslator(const QString& code)
     logger().info(QStringLiteral("Locale changed to %1").arg(code));
     if (!m_translator.load(QStringLiteral("qtrv_") + code, localeFolder()))
         (void)m_translator.load(QString());
+    loadQtTranslations(m_qtTranslator, code);
 }
 
 void MainWindow::addLanguageMenu()
@@ -1015,7 +1052,7 @@ void MainWindow::openUserGuideInExternalBrowser()
     if (!QFileInfo::exists(path))
         path = folder.absoluteFilePath(QStringLiteral("QTRVUserGuide_en.pdf"));
     logger().info(path);
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    DesktopUtils::openUrl(QUrl::fromLocalFile(path), this);
 }
 
 QUrl MainWindow::feedbackUrl(const QString& address, const QString& subject, const QString& body)
@@ -1034,7 +1071,12 @@ void MainWindow::sendFeedback()
                              .arg(Velbin::BookMetadata::getCreatorWithVersion());
     const QString address
         = QSettings().value(s_feedbackAddressKey, s_defaultFeedbackAddress).toString();
-    QDesktopServices::openUrl(feedbackUrl(address, subject, body));
+    if (!QDesktopServices::openUrl(feedbackUrl(address, subject, body))) {
+        logger().warn(QStringLiteral("No mail program opened the feedback message"));
+        DesktopUtils::showOpenFailure(
+            tr("No mail program could be started to send your feedback to %1.").arg(address),
+            tr("Please write to that address yourself."), this);
+    }
 }
 
 void MainWindow::toggleMetricsReporting(bool report)

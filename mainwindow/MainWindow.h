@@ -168,6 +168,8 @@ private:
     QActionGroup* m_languageGroup = nullptr;
     QActionGroup* m_deviceModeGroup = nullptr;
     QTranslator m_translator;
+    // Qt's own texts in the interface language.
+    QTranslator m_qtTranslator;
     LoggingUtils::AppenderHandle m_appender;
     BookController* m_bookController = nullptr;
     FontManagerDockWidget* m_fontManager = nullptr;

@@ -34,7 +34,10 @@ void UpdateMenuAction::perform()
     ui->menuView->clear();
     QMenu* popup = m_window->createPopupMenu();
     ui->menuView->addActions(popup->actions());
-    delete m_window->m_popupMenu;
+    // Menu updates also run while an event is being delivered to the window's children, the
+    // old menu among them: it goes once that delivery is over.
+    if (m_window->m_popupMenu)
+        m_window->m_popupMenu->deleteLater();
     m_window->m_popupMenu = popup;
 
     Velbin::FixedLayoutBook* book = m_window->getBook();

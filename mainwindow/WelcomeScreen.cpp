@@ -25,6 +25,7 @@ void WelcomeScreen::changeEvent(QEvent* event)
         setWindowTitle(tr("Welcome"));
         m_ui->btnOpen->setText(tr("Open an Existing Book..."));
         m_ui->btnNewKids->setText(tr("Create a New Kids' Book..."));
+        m_ui->lblTagline->setText(tr("Picture books, page by page"));
     }
     QWidget::changeEvent(event);
 }

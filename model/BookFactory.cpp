@@ -10,6 +10,7 @@
 #include "package/OPFDocument.h"
 #include "services/MetricFeature.h"
 #include "services/MetricManager.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
 #include <QDir>
@@ -70,12 +71,7 @@ FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& f
 
 FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
 {
-    Metrics::MetricManager* metrics = Metrics::MetricManager::getInstance();
-    Metrics::ProfilerScope* scope = metrics->scopeStart(&Metrics::TimerMetric::TEST_METRIC);
-    auto refuse = [metrics, scope]() -> FixedLayoutBook* {
-        metrics->scopeDiscard(scope);
-        return nullptr;
-    };
+    Metrics::ScopedTimer timer(&Metrics::TimerMetric::TEST_METRIC);
 
     const QString shownPath = QDir::toNativeSeparators(opfPath).toHtmlEscaped();
     // A save cut short in its last pass is finished before the package is read.
@@ -85,7 +81,7 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
         logger().error(QStringLiteral("Package %1 does not exist").arg(opfPath));
         emit emitConsoleMessage(
             tr("The book %1 cannot be opened: there is no such file.").arg(shownPath));
-        return refuse();
+        return nullptr;
     }
     OPFDocument package(opfPath);
     if (!package.initialize()) {
@@ -94,7 +90,7 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
         emit emitConsoleMessage(tr("The book %1 cannot be opened: its package could not be "
                                    "read. %2")
                                     .arg(shownPath, package.getError().toHtmlEscaped()));
-        return refuse();
+        return nullptr;
     }
     FixedLayoutBookOPFValidator validator(opfPath);
     if (!validator.validate()) {
@@ -104,17 +100,17 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
                                     .arg(shownPath,
                                         validator.error().trimmed().toHtmlEscaped().replace(
                                             QLatin1Char('\n'), QStringLiteral("<br>"))));
-        return refuse();
+        return nullptr;
     }
     if (!validator.error().isEmpty())
         emit emitConsoleMessage(validator.error());
     if (package.getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(&package)) {
         logger().info(QStringLiteral("Not a book made by this program: %1").arg(opfPath));
         emit notCreatedByTool(opfPath);
-        return refuse();
+        return nullptr;
     }
-    metrics->setFeature(Metrics::MetricFeature::KIDS);
-    metrics->scopeEnd(scope);
+    Metrics::MetricManager::getInstance()->setFeature(Metrics::MetricFeature::KIDS);
+    timer.commit();
     return new KidsBook(opfPath);
 }
 

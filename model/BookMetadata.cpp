@@ -257,7 +257,11 @@ bool BookMetadata::copyToc(const QString& opfPath)
         return true;
     const QString folder = QFileInfo(opfPath).absolutePath();
     const QString name = QFileInfo(tocPath).fileName();
-    if (!QFileUtils::copyHtmlWithDependencies(tocPath, QDir(folder), name)) {
+    // A file that already lies where the copy would go is the book's own.
+    const QString source = QFileInfo(tocPath).canonicalFilePath();
+    const bool inPlace
+        = !source.isEmpty() && source == QFileInfo(QDir(folder), name).canonicalFilePath();
+    if (!inPlace && !QFileUtils::copyHtmlWithDependencies(tocPath, QDir(folder), name)) {
         // The book would otherwise point at a table of contents it does not hold.
         logger().error(QStringLiteral("Table of contents %1 could not be copied into %2")
                            .arg(tocPath, folder));

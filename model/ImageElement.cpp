@@ -182,7 +182,41 @@ void ImageElement::resetForPreparation(const QString& inputImage, const QRect& c
     QMutexLocker locker(&m_mutex);
     m_inputImage = inputImage;
     m_clipRect = clipRect;
+    m_job = Job::Prepare;
     m_results.scalingState = SCALE_NOT_STARTED;
+    m_results.pageThumbnail = QImage();
+    m_results.sourceUnreadable = false;
+}
+
+void ImageElement::resetForThumbnail(const QString& inputImage)
+{
+    QMutexLocker locker(&m_mutex);
+    m_inputImage = inputImage;
+    m_clipRect = QRect();
+    m_job = Job::Thumbnail;
+    m_results.scalingState = SCALE_NOT_STARTED;
+    m_results.pageThumbnail = QImage();
+    m_results.sourceUnreadable = false;
+}
+
+ImageElement::Job ImageElement::job() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_job;
+}
+
+QImage ImageElement::takePageThumbnail()
+{
+    QMutexLocker locker(&m_mutex);
+    QImage thumbnail = m_results.pageThumbnail;
+    m_results.pageThumbnail = QImage();
+    return thumbnail;
+}
+
+bool ImageElement::isSourceUnreadable() const
+{
+    QMutexLocker locker(&m_mutex);
+    return m_results.sourceUnreadable;
 }
 
 bool ImageElement::waitUntilScaled(int timeoutMs) const
@@ -305,18 +339,57 @@ bool ImageElement::fitToSizeAndSave(
     return true;
 }
 
+void ImageElement::runJob()
+{
+    if (job() == Job::Thumbnail)
+        makeThumbnails(inputImage());
+    else
+        scaleImage(inputImage(), clipRect());
+}
+
+namespace {
+
+// Whether the source may be decoded: its header is within the pixel limit and its data
+// whole. False, logged and told, otherwise; unreadable tells whether it could not be read.
+bool decodable(ImageElement* element, const QString& source, bool* unreadable)
+{
+    *unreadable = false;
+    // A pipe or a device can be read only once: by the decoder.
+    const QSize size = QFileInfo(source).isFile() ? ImageUtils::getImageDimension(source) : QSize();
+    if (size.isValid() && !ImageUtils::isWithinPixelLimit(size)) {
+        logger().error(QStringLiteral("Image %1 of %2 x %3 pixels is beyond the pixel limit")
+                           .arg(source)
+                           .arg(size.width())
+                           .arg(size.height()));
+        emit element->emitConsoleMessage(
+            ImageElement::tr("%1 has more than %2 million pixels and is not taken as a page image")
+                .arg(source)
+                .arg(ImageUtils::MAX_PAGE_PIXELS / 1000000));
+        return false;
+    }
+    if (!ImageUtils::isImageDataComplete(source)) {
+        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(source));
+        *unreadable = true;
+    }
+    return !*unreadable;
+}
+
+} // namespace
+
 void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
 {
     setScalingState(SCALING);
     logger().info(QStringLiteral("Loading the image"));
-    const bool complete = ImageUtils::isImageDataComplete(inputImage);
-    if (!complete)
-        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(inputImage));
-    QImage image = complete ? ImageUtils::getContentSpecificQImage(inputImage) : QImage();
+    bool unreadable = false;
+    if (!decodable(this, inputImage, &unreadable) && !unreadable) {
+        failPreparation(false);
+        return;
+    }
+    QImage image = unreadable ? QImage() : ImageUtils::getContentSpecificQImage(inputImage);
     if (image.isNull()) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
-        failPreparation(false);
+        failPreparation(false, true);
         return;
     }
     if (m_book) {
@@ -341,10 +414,7 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         failPreparation(true);
         return;
     }
-    if (!createImageThumbVersion(out, results.imagePath)) {
-        emit emitConsoleMessage(
-            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
-    }
+    writeThumbnails(out, results);
     results.imageSize = out.size();
     results.imageFileSize = QFileInfo(results.imagePath).size();
     results.displayImageSize = Page::calculateDisplayImageSize(
@@ -357,7 +427,51 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
     publish(results);
 }
 
-void ImageElement::failPreparation(bool countersTaken)
+void ImageElement::makeThumbnails(const QString& inputImage)
+{
+    setScalingState(SCALING);
+    logger().info(QStringLiteral("Making the thumbnails of %1").arg(inputImage));
+    bool unreadable = false;
+    if (!decodable(this, inputImage, &unreadable) && !unreadable) {
+        failPreparation(false);
+        return;
+    }
+    // Nothing larger than the thumbnail file is needed: the reduction happens in the decoder.
+    const QImage image = unreadable ? QImage()
+                                    : ImageUtils::getContentSpecificScaledQImage(
+                                        inputImage, qint64(ImageUtils::THUMBNAIL_FILE_SIDE));
+    if (image.isNull()) {
+        logger().error(QStringLiteral("Image failed to load for its thumbnails"));
+        emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
+        failPreparation(false, true);
+        return;
+    }
+    if (m_book) {
+        m_book->setSaveEnabled(false);
+        m_book->setBuildEnabled(false);
+    }
+    Snapshot results = snapshot();
+    writeThumbnails(image, results);
+    results.scalingState = SCALED;
+    if (m_book) {
+        m_book->setSaveEnabled(true);
+        m_book->setBuildEnabled(true);
+    }
+    publish(results);
+}
+
+void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
+{
+    const QImage thumbnail = ImageUtils::thumbnailImage(image);
+    if (!createImageThumbVersion(thumbnail, results.imagePath)) {
+        emit emitConsoleMessage(
+            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
+    }
+    results.pageThumbnail = thumbnail.scaled(
+        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+}
+
+void ImageElement::failPreparation(bool countersTaken, bool sourceUnreadable)
 {
     if (countersTaken && m_book) {
         m_book->setSaveEnabled(true);
@@ -365,6 +479,7 @@ void ImageElement::failPreparation(bool countersTaken)
     }
     Snapshot results = snapshot();
     results.scalingState = SCALE_FAILED;
+    results.sourceUnreadable = sourceUnreadable;
     publish(results);
 }
 

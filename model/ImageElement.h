@@ -6,13 +6,12 @@
 #include "model/ImageGuideline.h"
 #include "model/ScalingTask.h"
 
+#include <QImage>
 #include <QMutex>
 #include <QRect>
 #include <QSize>
 #include <QString>
 #include <QWaitCondition>
-
-class QImage;
 
 namespace Velbin {
 
@@ -31,6 +30,9 @@ public:
 
     // How an image is brought under the size guideline.
     enum class Fitting { Unchanged, MinimumWidth, Reduced };
+    // What the worker does for a queued element: prepare the source into the element's image
+    // (and its thumbnails), or only make the thumbnails of an image used as it is.
+    enum class Job { Prepare, Thumbnail };
 
     // The state of the element and the results that go with it, read and written as one.
     struct Snapshot
@@ -40,7 +42,15 @@ public:
         QSize imageSize = QSize(-1, -1);
         qint64 imageFileSize = 0;
         QSize displayImageSize = QSize(-1, -1);
+        // The page thumbnail (fitted into 200 x 200) the worker made from the image it
+        // decoded, until the page takes it.
+        QImage pageThumbnail;
+        // The last job failed because its source could not be decoded.
+        bool sourceUnreadable = false;
     };
+
+    // The side of the box a page thumbnail is fitted into.
+    static constexpr int PAGE_THUMBNAIL_SIDE = 200;
 
     explicit ImageElement(FixedLayoutBook* book, QObject* parent = nullptr);
     // Leaves the preparation queue first, waiting if the worker is preparing it.
@@ -74,6 +84,13 @@ public:
     QRect clipRect() const;
     // Takes a new source and makes the element wait for its preparation (state 0).
     void resetForPreparation(const QString& inputImage, const QRect& clipRect);
+    // Makes the element wait (state 0) for the thumbnails of its image, read from the source
+    // (the file its image was copied from).
+    void resetForThumbnail(const QString& inputImage);
+    Job job() const;
+    // The page thumbnail the worker made, handed over once; null when there is none.
+    QImage takePageThumbnail();
+    bool isSourceUnreadable() const;
 
     // Waits until the preparation that is under way or queued is over, or the time is up;
     // true when the state then tells that the work is over. The element's own thread
@@ -93,6 +110,11 @@ public:
     bool fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out);
     // The preparation job, run by the worker.
     void scaleImage(const QString& inputImage, const QRect& clipRect);
+    // The thumbnail job, run by the worker: one decode of the source, reduced while it is
+    // read to the size of the thumbnail file.
+    void makeThumbnails(const QString& inputImage);
+    // The queued job, whichever it is.
+    void runJob();
 
 signals:
     // A final state (done or failed) has been published.
@@ -100,7 +122,9 @@ signals:
 
 private:
     bool fitToSizeAndSave(const QImage& image, const QString& path, qint64 limit, QImage& out);
-    void failPreparation(bool countersTaken);
+    void failPreparation(bool countersTaken, bool sourceUnreadable = false);
+    // The thumbnail file beside the image and the page thumbnail, from one image.
+    void writeThumbnails(const QImage& image, Snapshot& results);
     // Writes the final value and tells the waiters.
     void publish(const Snapshot& results);
     ImageGuideline currentGuideline() const;
@@ -112,6 +136,7 @@ private:
     ScalingTask m_scalingTask;
     QString m_inputImage;
     QRect m_clipRect;
+    Job m_job = Job::Prepare;
 };
 
 } // namespace Velbin

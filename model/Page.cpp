@@ -476,7 +476,8 @@ bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
     }
     document.deDuplicateLinks(
         Layout::CREATED_ATTRIBUTE, Layout::CREATED_ATTRIBUTE, layout->pageCSSPath());
-    const QByteArray bytes = QFileUtils::styleSheetBytes(styleSheet);
+    const QByteArray bytes = QFileUtils::styleSheetBytes(
+        target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
     const bool written = !target.isNull()
         && (m_transaction ? m_transaction->stage(target, bytes)
                           : QFileUtils::writeBytesAtomically(target, bytes));

@@ -94,6 +94,15 @@ void ScaleImageThread::request(
     startIfIdleNTS();
 }
 
+void ScaleImageThread::requestThumbnail(ImageElement* element, const QString& inputImage)
+{
+    QMutexLocker locker(&m_mutex);
+    waitForCurrentNTS(nullptr, element);
+    element->resetForThumbnail(inputImage);
+    m_tasks.enqueue(element);
+    startIfIdleNTS();
+}
+
 void ScaleImageThread::forgetElement(ImageElement* element)
 {
     ScaleImageThread* worker = existingInstance();
@@ -125,7 +134,7 @@ void ScaleImageThread::run()
 {
     while (ImageElement* element = takeNext()) {
         if (element->isScaleNotStarted())
-            element->scaleImage(element->inputImage(), element->clipRect());
+            element->runJob();
         finishCurrent();
     }
 }

@@ -39,6 +39,9 @@ public:
     // Resets the element to the given source and queues it. A request for the element the
     // worker is preparing waits for that work to end, so that the new source is not lost.
     void request(Velbin::ImageElement* element, const QString& inputImage, const QRect& clipRect);
+    // The same for the thumbnails alone of an image the element uses as it is, read from
+    // the source it was copied from.
+    void requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
 
     // Take elements out of the queue and wait for the one in work, so that nothing the
     // worker uses is deleted under it. Nothing happens before the worker exists.

@@ -17,6 +17,7 @@
 #include "package/VelbinPreviewerHelper.h"
 #include "services/CounterMetric.h"
 #include "services/MetricManager.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/NewComicWizard.h"
 #include "wizards/NewKidsbookWizard.h"
@@ -44,6 +45,7 @@ using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
 using Velbin::Metrics::MetricManager;
 using Velbin::Metrics::ProfilerScope;
+using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 using Velbin::Settings::WQSettings;
 using Velbin::VelbinPreviewer::VelbinPreviewerHelper;
@@ -197,8 +199,7 @@ void BookController::newKidsBook()
     if (!saveBook(false, ASK_USER))
         return;
     logger().info(QStringLiteral("Creating new kids book"));
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::BOOK_CREATE);
+    ScopedTimer timer(&TimerMetric::BOOK_CREATE);
     std::unique_ptr<NewKidsbookWizard> wizard(new NewKidsbookWizard(nullptr));
     wizard->setWindowTitle(Velbin::APP_LONG_NAME);
     connect(wizard.get(), &NewKidsbookWizard::emitConsoleMessage, this,
@@ -210,7 +211,7 @@ void BookController::newKidsBook()
         newBook(wizard->getBookMetadata(), wizard->getFolderPath());
         wizard->close();
     }
-    metrics->scopeEnd(scope);
+    timer.commit();
 }
 
 void BookController::newComicBook()
@@ -284,13 +285,12 @@ void BookController::openBookAction(const QString& openedFile)
     }
     if (!closeBook(false))
         return;
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::BOOK_OPEN);
+    ScopedTimer timer(&TimerMetric::BOOK_OPEN);
     WQSettings* settings = WQSettings::getInstance();
     settings->setDefaultPath(WQSettings::LAST_OPEN, absolute(path));
     settings->addToRecentOpenBooks(absolute(path));
     openBook(path);
-    metrics->scopeEnd(scope);
+    timer.commit();
 }
 
 QString BookController::chooseBookFile()
@@ -311,6 +311,8 @@ QString BookController::chooseBookFile()
                "file."),
             &dialog);
         hint->setObjectName(QStringLiteral("openOpfHint"));
+        // Translations run longer than the English text.
+        hint->setWordWrap(true);
         grid->addWidget(hint, 4, 0, 1, qMax(1, grid->columnCount()));
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -389,7 +391,7 @@ void BookController::openBook(const QString& path)
     QWebSettings::clearMemoryCaches();
     busy.close();
     emit bookLoaded(m_book);
-    if (problems)
+    if (problems || thread.saveFolderUnused())
         emit forceShowConsole();
     if (QFileInfo(chosen).baseName().contains(FORBIDDEN_NAME_CHARACTERS))
         emit consoleMessage(tr("A character you typed in the path is not supported. Please "
@@ -452,9 +454,8 @@ void BookController::previewAction()
     if (!m_book)
         return;
     if (!isBuildFeasible()) {
-        const QString message = QStringLiteral("Insufficient Memory for Build & Preview");
-        logger().info(message);
-        emit consoleMessage(message);
+        logger().info(QStringLiteral("Insufficient Memory for Build & Preview"));
+        emit consoleMessage(tr("Insufficient Memory for Build & Preview"));
         return;
     }
     logger().info(QStringLiteral("Previewing..."));
@@ -502,8 +503,7 @@ void BookController::buildVJ5(const QString& targetPath)
         return;
     }
     validateBook();
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::EXPORT_VJ5);
+    ScopedTimer timer(&TimerMetric::EXPORT_VJ5);
     emit forceShowConsole();
 
     QProgressDialog busy(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
@@ -532,7 +532,7 @@ void BookController::buildVJ5(const QString& targetPath)
     }
     disconnect(cancelling);
     busy.close();
-    metrics->scopeEnd(scope);
+    timer.commit();
 }
 
 bool BookController::lastBuildSucceeded()

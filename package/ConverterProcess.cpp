@@ -25,14 +25,22 @@ ConverterProcess::Result ConverterProcess::run(const QString& program, const QSt
     QProcess process;
     process.setWorkingDirectory(workingFolder);
     process.setProcessChannelMode(mode);
+    process.setProcessEnvironment(m_environment);
     QEventLoop loop;
-    // The process lives on this thread, so a cancel from the GUI thread arrives queued and
-    // the kill runs here, in the loop below.
-    connect(this, &ConverterProcess::killRequested, &process, [&process, &loop] {
+    const auto kill = [&process, &loop] {
         if (process.state() == QProcess::NotRunning)
             return;
         process.kill();
         QTimer::singleShot(KILL_TIMEOUT_MS, &loop, &QEventLoop::quit);
+    };
+    // The process lives on this thread, so a cancel from the GUI thread arrives queued and
+    // the kill runs here, in the loop below.
+    connect(this, &ConverterProcess::killRequested, &process, kill);
+    QTimer limit;
+    limit.setSingleShot(true);
+    connect(&limit, &QTimer::timeout, &process, [&result, &process, &kill] {
+        result.timedOut = process.state() != QProcess::NotRunning;
+        kill();
     });
     connect(&process, &QProcess::readyReadStandardOutput, &process, [this, &process, &output] {
         const QByteArray bytes = process.readAllStandardOutput();
@@ -52,6 +60,8 @@ ConverterProcess::Result ConverterProcess::run(const QString& program, const QSt
         return result;
     }
     result.started = true;
+    if (m_timeLimitMs > 0)
+        limit.start(m_timeLimitMs);
     // The converters take their input from files; an ended input keeps one that reads its
     // standard input anyway from waiting for ever.
     process.closeWriteChannel();
@@ -67,6 +77,16 @@ ConverterProcess::Result ConverterProcess::run(const QString& program, const QSt
         = process.state() != QProcess::NotRunning || process.exitStatus() == QProcess::CrashExit;
     result.exitCode = process.exitCode();
     return result;
+}
+
+void ConverterProcess::setEnvironment(const QProcessEnvironment& environment)
+{
+    m_environment = environment;
+}
+
+void ConverterProcess::setTimeLimit(int ms)
+{
+    m_timeLimitMs = qMax(0, ms);
 }
 
 void ConverterProcess::cancel()

@@ -10,12 +10,12 @@
 
 namespace Velbin {
 
-// Runs the outside programs of the PDF and TIFF page imports, one after another, to their
-// end on the thread that calls run() (the import's worker), while the GUI thread may cancel
-// at any moment. Each process object is created, used and destroyed on the running thread
-// only: a cancel sets a flag and queues a kill request that the running thread carries out,
-// so that nothing touches a process across threads. A cancel is final: a run that starts
-// after it does not start its program.
+// Runs the outside programs of the PDF and TIFF page imports and the text recogniser, one
+// after another, to their end on the thread that calls run() (the worker), while the GUI
+// thread may cancel at any moment. Each process object is created, used and destroyed on the
+// running thread only: a cancel sets a flag and queues a kill request that the running thread
+// carries out, so that nothing touches a process across threads. A cancel is final: a run that
+// starts after it does not start its program.
 class ConverterProcess : public QObject
 {
     Q_OBJECT
@@ -24,8 +24,11 @@ public:
     struct Result
     {
         bool started = false;
-        // Ended by a signal (a crash, or the kill of a cancel) instead of an exit.
+        // Ended by a signal (a crash, or the kill of a cancel or of the time limit) instead
+        // of an exit.
         bool crashed = false;
+        // Killed because it was still running when the time limit passed.
+        bool timedOut = false;
         int exitCode = 0;
         // Why the program did not start, as the system gives it.
         QString errorString;
@@ -37,10 +40,20 @@ public:
 
     // Starts the program with its arguments in the working folder (standard output and error
     // kept apart or merged, as mode says) and waits until it ends. The start is awaited at
-    // most START_TIMEOUT_MS; the end without limit, since a cancel can end it, and once a
-    // cancel has killed it, at most KILL_TIMEOUT_MS more.
+    // most START_TIMEOUT_MS; the end until the time limit, if one is set (else without
+    // limit, since a cancel can end it), and once a cancel or the limit has killed it, at
+    // most KILL_TIMEOUT_MS more.
     Result run(const QString& program, const QStringList& arguments, const QString& workingFolder,
         QProcess::ProcessChannelMode mode, const OutputHandler& output);
+
+    // The environment of the programs started from now on. By default they inherit the
+    // program's own; so does an environment without a single variable, which Qt 5 does not
+    // tell apart from the default: a program that must see nothing of ours gets at least one
+    // variable of its own. Set before run(), on the thread that owns the object.
+    void setEnvironment(const QProcessEnvironment& environment);
+    // The longest a program may run from its start, in milliseconds; 0 (the default) for no
+    // limit. Set before run(), on the thread that owns the object.
+    void setTimeLimit(int ms);
 
     // Any thread.
     void cancel();
@@ -65,6 +78,8 @@ signals:
 
 private:
     QAtomicInt m_cancelled;
+    QProcessEnvironment m_environment;
+    int m_timeLimitMs = 0;
 };
 
 } // namespace Velbin

@@ -9,7 +9,7 @@
 WQ_DECLARE_LOGGER("EPubImporter")
 
 const QString EPubImporter::IMPORT_SUCCESS_MSG
-    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Files successfuly extracted to %1"));
+    = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Files successfully extracted to %1"));
 const QString EPubImporter::IMPORT_FAILURE_MSG
     = QStringLiteral(QT_TRANSLATE_NOOP("EPubImporter", "Unable to open epub file. %1"));
 const QString EPubImporter::IMPORT_UNSAFE_ENTRY_MSG

@@ -78,18 +78,8 @@ void OpenBookThread::run()
     }
 
     if (!m_savePath.isEmpty()
-        && QFileInfo(m_path).suffix().compare(QLatin1String("quib"), Qt::CaseInsensitive) == 0) {
-        const QFileInfo opf(m_opfPath);
-        const QString target = QFileInfo(m_savePath).absoluteFilePath();
-        // The copy makes the save folder; a folder that is already there is not used.
-        if (QFileUtils::copyRecursively(opf.absolutePath(), target)) {
-            m_createdFolders << target;
-            QFileUtils::removeDir(opf.absolutePath());
-            m_opfPath = target + QLatin1Char('/') + opf.fileName();
-        } else {
-            logger().warn(QStringLiteral("Could not copy the book's source to %1").arg(target));
-        }
-    }
+        && QFileInfo(m_path).suffix().compare(QLatin1String("quib"), Qt::CaseInsensitive) == 0)
+        moveToSaveFolder();
     if (stopRequested())
         return;
 
@@ -105,6 +95,44 @@ void OpenBookThread::run()
     }
     book->moveToThread(QCoreApplication::instance()->thread());
     m_book = book;
+}
+
+void OpenBookThread::moveToSaveFolder()
+{
+    const QFileInfo opf(m_opfPath);
+    const QString target = QFileInfo(m_savePath).absoluteFilePath();
+    const QDir targetDir(target);
+    // An empty folder is used; one with files in it is never written into.
+    const bool emptyFolder = targetDir.exists()
+        && targetDir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (QFileInfo::exists(target) && !emptyFolder) {
+        keepUnpacked(tr("The folder %1 already exists and is not empty, so the book was not "
+                        "copied there: it was opened from %2."),
+            target);
+        return;
+    }
+    if (emptyFolder)
+        QDir().rmdir(target);
+    if (QFileUtils::copyRecursively(opf.absolutePath(), target)) {
+        if (!emptyFolder)
+            m_createdFolders << target;
+        QFileUtils::removeDir(opf.absolutePath());
+        m_opfPath = target + QLatin1Char('/') + opf.fileName();
+        return;
+    }
+    // Nothing of a failed copy stays in the author's chosen place.
+    QFileUtils::removeDir(target);
+    if (emptyFolder)
+        QDir().mkdir(target);
+    keepUnpacked(tr("The book could not be copied to %1: it was opened from %2."), target);
+}
+
+void OpenBookThread::keepUnpacked(const QString& message, const QString& target)
+{
+    const QString unpacked = QFileInfo(m_opfPath).absolutePath();
+    logger().warn(QStringLiteral("Could not copy the book's source to %1").arg(target));
+    m_saveFolderUnused = true;
+    emit emitConsoleMessage(message.arg(target.toHtmlEscaped(), unpacked.toHtmlEscaped()));
 }
 
 void OpenBookThread::cleanupExtractedFiles()

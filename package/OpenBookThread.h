@@ -34,6 +34,9 @@ public:
     QStringList createdFolders() const { return m_createdFolders; }
     // GUI thread, after the thread ended: deletes a book it built after all, and the folders.
     void discard();
+    // Whether a Quib's source stayed where it was unpacked instead of the chosen save folder
+    // (which was taken, or the copy failed); the author was told on the console.
+    bool saveFolderUnused() const { return m_saveFolderUnused; }
 
 signals:
     void emitConsoleMessage(const QString& msg);
@@ -46,6 +49,9 @@ private slots:
 
 private:
     bool stopRequested();
+    // Moves a Quib's unpacked source into the chosen save folder when it can.
+    void moveToSaveFolder();
+    void keepUnpacked(const QString& message, const QString& target);
 
     QString m_path;
     QString m_opfPath;
@@ -53,6 +59,7 @@ private:
     Velbin::FixedLayoutBook* m_book;
     QStringList m_createdFolders;
     QAtomicInt m_cancel;
+    bool m_saveFolderUnused = false;
 };
 
 #endif

@@ -57,8 +57,11 @@ void VelbinPreviewerHelper::openPreviewer(const QString& quibPath)
 {
     logger().info(QStringLiteral("Opening previewer"));
     QSettings settings;
-    m_location = settings.contains(SETTINGS_KEY) ? settings.value(SETTINGS_KEY).toString()
-                                                 : getPreviewerLocation();
+    m_location = settings.value(SETTINGS_KEY).toString();
+    // An empty location, as the preferences store it when no previewer was found then, names
+    // none: a previewer installed since is looked up.
+    if (m_location.trimmed().isEmpty())
+        m_location = getPreviewerLocation();
     if (m_location.trimmed().isEmpty()) {
         emit showErrorDialog(notFoundMessage());
     } else {

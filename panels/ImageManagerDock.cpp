@@ -11,10 +11,12 @@
 
 #include <QAction>
 #include <QCoreApplication>
+#include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QToolBar>
@@ -128,9 +130,12 @@ void ImageManagerDock::handleImageReplace()
     const QSize oldSize = Velbin::ImageUtils::getImageDimension(oldPath);
     const QSize newSize = Velbin::ImageUtils::getImageDimension(newPath);
     if (!newSize.isValid() || newSize.isEmpty()) {
-        logger().warn(QStringLiteral("The chosen image %1 cannot be read").arg(newPath));
+        const QString reason = imageReadError(newPath);
+        logger().warn(
+            QStringLiteral("The chosen image %1 cannot be read: %2").arg(newPath, reason));
         QMessageBox::warning(this, Velbin::APP_LONG_NAME,
-            tr("The chosen image cannot be read. Choose another image file."));
+            tr("The image %1 cannot be read: %2. Choose another image file.")
+                .arg(QFileInfo(newPath).fileName().toHtmlEscaped(), reason.toHtmlEscaped()));
         return;
     }
     const double oldRatio = oldSize.height() > 0 ? double(oldSize.width()) / oldSize.height() : 1.0;
@@ -165,6 +170,15 @@ void ImageManagerDock::handleImageReplace()
     QFile::remove(oldPath + QStringLiteral(".temp"));
 }
 
+QString ImageManagerDock::imageReadError(const QString& path)
+{
+    QImageReader reader(path);
+    reader.setDecideFormatFromContent(true);
+    if (reader.read().isNull() && reader.error() != QImageReader::UnknownError)
+        return reader.errorString();
+    return tr("its width and height are unknown");
+}
+
 bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPath)
 {
     const QString backup = oldPath + QStringLiteral(".temp");
@@ -179,6 +193,15 @@ bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPat
         emit imageReplaceFailed(tr("Can not remove the current image file. Image replace failed."));
         return false;
     }
+    if (!QFile::copy(newPath, oldPath)) {
+        logger().warn(
+            QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
+        emit imageReplaceFailed(
+            tr("Can not copy selected file to new location. Image replace failed."));
+        restoreBackup(oldPath, backup);
+        return false;
+    }
+    // The thumbnail goes only once the new image is in place: a failed copy keeps both.
     const QString thumb = QFileUtils::getThumbFileName(oldPath);
     // A thumbnail that was never made is no failure.
     if (QFileInfo::exists(thumb) && !QFile::remove(thumb)) {
@@ -187,17 +210,18 @@ bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPat
         emit imageReplaceFailed(
             tr("Can not replace the current image thumb file. Image remove failed."));
     }
-    if (!QFile::copy(newPath, oldPath)) {
-        logger().warn(
-            QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
-        emit imageReplaceFailed(
-            tr("Can not copy selected file to new location. Image replace failed."));
-        QFile::remove(oldPath);
-        QFile::copy(backup, oldPath);
-        QFile::remove(backup);
-        return false;
-    }
     return true;
+}
+
+void ImageManagerDock::restoreBackup(const QString& oldPath, const QString& backup)
+{
+    // A rename needs no room on the disk; a file left in the original's place goes first.
+    QFile::remove(oldPath);
+    if (QFile::rename(backup, oldPath))
+        return;
+    logger().error(QStringLiteral("The old image could not be restored from %1").arg(backup));
+    emit imageReplaceFailed(tr("The current image could not be restored. It is kept as %1.")
+                                .arg(QDir::toNativeSeparators(backup).toHtmlEscaped()));
 }
 
 bool ImageManagerDock::isPluginVisible()

@@ -46,7 +46,11 @@ protected:
 private:
     void reloadImageManager();
     void retranslate();
+    // Why an image gives no size, in words for the author.
+    static QString imageReadError(const QString& path);
     bool replaceFile(const QString& oldPath, const QString& newPath);
+    // Puts the backup back in the original's place; tells the author when it stays a backup.
+    void restoreBackup(const QString& oldPath, const QString& backup);
 
     QListWidget* m_list;
     QToolBar* m_toolBar;

@@ -72,10 +72,14 @@ void PaneDetectionSettingsDialog::setUpImage()
 
 void PaneDetectionSettingsDialog::setUpControls()
 {
-    m_ui->spnLeftMargin->setMaximum(m_fullSize.width() / 2);
-    m_ui->spnRightMargin->setMaximum(m_fullSize.width() / 2);
-    m_ui->spnTopMargin->setMaximum(m_fullSize.height() / 2);
-    m_ui->spnBottomMargin->setMaximum(m_fullSize.height() / 2);
+    // Half the image each way; a stored margin beyond that (set for a larger page, or with an
+    // image that cannot be read now) is shown and kept as it is.
+    const int halfWidth = m_fullSize.width() / 2;
+    const int halfHeight = m_fullSize.height() / 2;
+    m_ui->spnLeftMargin->setMaximum(qMax(halfWidth, m_params.leftMargin));
+    m_ui->spnRightMargin->setMaximum(qMax(halfWidth, m_params.rightMargin));
+    m_ui->spnTopMargin->setMaximum(qMax(halfHeight, m_params.topMargin));
+    m_ui->spnBottomMargin->setMaximum(qMax(halfHeight, m_params.bottomMargin));
 
     m_ui->spnLeftMargin->setValue(m_params.leftMargin);
     m_ui->spnRightMargin->setValue(m_params.rightMargin);

@@ -104,11 +104,16 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
     item->setPanelData(paneData);
     item->setToolTip(0, paneData.getId());
     item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
+    // Numbered after the panels listed, skipping numbers still shown (a deletion leaves its
+    // gap until the page renumbers).
+    int next = before + 1;
+    while (findItemByOrdinalNum(next))
+        ++next;
     if (ordinalNum < 1) {
-        ordinalNum = before + 1;
+        ordinalNum = next;
     } else if (findItemByOrdinalNum(ordinalNum)) {
         logger().warn(QStringLiteral("Pane with ordinal number already found."));
-        ordinalNum = before + 1;
+        ordinalNum = next;
     }
     item->setText(0, QString::number(ordinalNum));
     addTopLevelItem(item);

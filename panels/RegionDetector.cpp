@@ -4,10 +4,11 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <deque>
 #include <exception>
+#include <vector>
 
 namespace {
 
@@ -31,41 +32,68 @@ const double MIN_AREA_FRACTION = 0.015625;
 const uchar BACKGROUND = 255;
 
 // The flood never steps back towards the side it started from: from the left edge it
-// spreads rightwards (direction +1), from the right edge leftwards (direction -1). Every
-// pixel is compared with the one background mean, not with the pixel it was reached from.
-void growRegion(const cv::Mat& grey, cv::Mat& mask, std::deque<cv::Point>& queue, double mean,
-    int direction, int tolerance)
+// spreads rightwards (direction +1), from the right edge leftwards (direction -1), to the
+// pixels above, below and beside in that direction. Every pixel is compared with the one
+// background mean, not with the pixel it was reached from. Since the flood never turns back,
+// it is grown one column at a time, in its direction: a pixel of the next column is entered
+// from any of the three pixels beside it, and the flood then runs up and down its column
+// through every pixel near enough to the mean. The seed (the top pixel of the first column)
+// belongs to the background whatever its grey.
+//
+// A column's grey is not needed once the column is done, so the mask (255 inside the
+// background) takes the grey image's place: no page-sized buffer is added.
+void growBackgroundRegion(cv::Mat& greyToMask, bool leftSide, double mean, int tolerance)
 {
-    const cv::Point steps[] = { cv::Point(0, 1), cv::Point(direction, 1), cv::Point(direction, 0),
-        cv::Point(direction, -1), cv::Point(0, -1) };
-    while (!queue.empty()) {
-        const cv::Point point = queue.front();
-        queue.pop_front();
-        for (const cv::Point& step : steps) {
-            const cv::Point next = point + step;
-            if (next.x < 0 || next.y < 0 || next.x >= grey.cols || next.y >= grey.rows)
-                continue;
-            uchar& maskPixel = mask.at<uchar>(next);
-            if (maskPixel != 0)
-                continue;
-            if (!(std::fabs(grey.at<uchar>(next) - mean) < tolerance))
-                continue;
-            maskPixel = BACKGROUND;
-            queue.push_back(next);
+    uchar near[256];
+    for (int level = 0; level < 256; ++level)
+        near[level] = std::fabs(level - mean) < tolerance ? BACKGROUND : 0;
+    const int count = greyToMask.cols;
+    const int length = greyToMask.rows;
+    const std::size_t stride = greyToMask.step1();
+    std::vector<uchar> open(static_cast<std::size_t>(length));
+    std::vector<uchar> out(static_cast<std::size_t>(length));
+    std::vector<uchar> previous(static_cast<std::size_t>(length), 0);
+    const int direction = leftSide ? 1 : -1;
+    int column = leftSide ? 0 : count - 1;
+    bool first = true;
+    for (; column >= 0 && column < count; column += direction) {
+        uchar* pixel = greyToMask.ptr<uchar>(0) + column;
+        for (int y = 0; y < length; ++y)
+            open[std::size_t(y)] = near[pixel[std::size_t(y) * stride]];
+        if (first) {
+            std::fill(out.begin(), out.end(), uchar(0));
+            out[0] = BACKGROUND;
+            first = false;
+        } else {
+            // Entered from the pixel beside it, or the ones diagonally above and below.
+            const uchar* p = previous.data();
+            out[0] = open[0] & (p[0] | (length > 1 ? p[1] : 0));
+            for (int y = 1; y + 1 < length; ++y)
+                out[std::size_t(y)] = open[std::size_t(y)] & (p[y - 1] | p[y] | p[y + 1]);
+            if (length > 1)
+                out[std::size_t(length - 1)]
+                    = open[std::size_t(length - 1)] & (p[length - 2] | p[length - 1]);
         }
+        // Then down the column and up it.
+        uchar any = out[0];
+        for (std::size_t y = 1; y < std::size_t(length); ++y) {
+            out[y] |= out[y - 1] & open[y];
+            any |= out[y];
+        }
+        for (int y = length - 2; y >= 0; --y)
+            out[std::size_t(y)] |= out[std::size_t(y) + 1] & open[std::size_t(y)];
+        for (int y = 0; y < length; ++y)
+            pixel[std::size_t(y) * stride] = out[std::size_t(y)];
+        previous.swap(out);
+        // A column the flood did not reach ends it: the columns after it stay outside.
+        if (!any)
+            break;
     }
-}
-
-// The background mask (255 inside the background) grown from the top corner of one side.
-// The seed belongs to the background whatever its grey.
-cv::Mat createBackgroundRegion(const cv::Mat& grey, bool leftSide, double mean, int tolerance)
-{
-    cv::Mat mask = cv::Mat::zeros(grey.size(), CV_8UC1);
-    const cv::Point seed(leftSide ? 0 : grey.cols - 1, 0);
-    mask.at<uchar>(seed) = BACKGROUND;
-    std::deque<cv::Point> queue { seed };
-    growRegion(grey, mask, queue, mean, leftSide ? 1 : -1, tolerance);
-    return mask;
+    for (column += direction; column >= 0 && column < count; column += direction) {
+        uchar* pixel = greyToMask.ptr<uchar>(0) + column;
+        for (int y = 0; y < length; ++y)
+            pixel[std::size_t(y) * stride] = 0;
+    }
 }
 
 double meanOfColumns(const cv::Mat& grey, int firstColumn)
@@ -123,8 +151,8 @@ std::vector<cv::Rect> panelRectangles(const cv::Mat& mask)
 namespace RegionDetection {
 namespace {
 
-// The part of the image inside the margins, or an empty image when the margins leave
-// nothing (or reach outside the image).
+// The part of the image inside the margins (a view, not a copy), or an empty image when the
+// margins leave nothing (or reach outside the image).
 cv::Mat clipMarginsFromImage(const cv::Mat& image, int right, int left, int top, int bottom)
 {
     if (right < 0 || left < 0 || top < 0 || bottom < 0)
@@ -133,15 +161,24 @@ cv::Mat clipMarginsFromImage(const cv::Mat& image, int right, int left, int top,
     const std::int64_t height = std::int64_t(image.rows) - top - bottom;
     if (width <= 0 || height <= 0)
         return cv::Mat();
-    return image(cv::Rect(left, top, int(width), int(height))).clone();
+    return image(cv::Rect(left, top, int(width), int(height)));
 }
 
-// A copy of the image with a band of the colour on its right.
-cv::Mat drawBandOnRightOfImage(const cv::Mat& image, const cv::Scalar& colour, int bandWidth)
+// The grey of the image, with a band of the colour's grey on its right when bandWidth is
+// above 0. The image is converted straight into its place beside the band.
+cv::Mat greyWithBand(const cv::Mat& image, const cv::Scalar& colour, int bandWidth)
 {
-    cv::Mat banded(image.rows, image.cols + bandWidth, image.type(), colour);
-    image.copyTo(banded(cv::Rect(0, 0, image.cols, image.rows)));
-    return banded;
+    cv::Mat grey(image.rows, image.cols + bandWidth, CV_8UC1);
+    cv::Mat picture = grey(cv::Rect(0, 0, image.cols, image.rows));
+    cv::cvtColor(image, picture, cv::COLOR_BGR2GRAY);
+    if (bandWidth > 0) {
+        // The band's grey as the conversion gives it for the colour.
+        const cv::Mat colourBand(1, bandWidth, CV_8UC3, colour);
+        cv::Mat bandGrey;
+        cv::cvtColor(colourBand, bandGrey, cv::COLOR_BGR2GRAY);
+        grey(cv::Rect(image.cols, 0, bandWidth, image.rows)).setTo(bandGrey.at<uchar>(0));
+    }
+    return grey;
 }
 
 } // namespace
@@ -174,24 +211,22 @@ std::vector<Region> RegionDetector::getRegions(
             = cv::imread(imagePath, cv::IMREAD_COLOR | cv::IMREAD_IGNORE_ORIENTATION);
         if (loaded.empty() || loaded.type() != CV_8UC3)
             return regions;
-        cv::Mat image = clipMarginsFromImage(
+        const cv::Mat image = clipMarginsFromImage(
             loaded, m_rightMargin, m_leftMargin, m_topMargin, m_bottomMargin);
         if (image.cols < EDGE_STRIP_WIDTH || image.rows < EDGE_STRIP_WIDTH)
             return regions;
 
         const bool colourGiven = red >= 0 && green >= 0 && blue >= 0;
-        if (colourGiven)
-            image = drawBandOnRightOfImage(image, cv::Scalar(blue, green, red), BAND_WIDTH);
-
-        cv::Mat grey;
-        cv::cvtColor(image, grey, cv::COLOR_BGR2GRAY);
+        cv::Mat grey
+            = greyWithBand(image, cv::Scalar(blue, green, red), colourGiven ? BAND_WIDTH : 0);
 
         const double leftMean = meanOfColumns(grey, 0);
         const double rightMean = meanOfColumns(grey, grey.cols - EDGE_STRIP_WIDTH);
         const bool leftSide = !colourGiven && !(rightMean > leftMean);
         const double mean = leftSide ? leftMean : rightMean;
 
-        cv::Mat mask = createBackgroundRegion(grey, leftSide, mean, BACKGROUND_TOLERANCE);
+        cv::Mat mask = grey;
+        growBackgroundRegion(mask, leftSide, mean, BACKGROUND_TOLERANCE);
         closeGaps(mask);
         drawFrame(mask);
 

@@ -16,7 +16,9 @@ packages=(
   libqt5xmlpatterns5-dev      # XPath queries of the update feed
   libqt5svg5-dev              # the SVG icons
   qt5-image-formats-plugins   # TIFF and other page image formats
-  qttools5-dev-tools          # lrelease, which builds the translation files of locale/
+  qttools5-dev-tools          # lrelease, which builds the translation files of locale/, and
+                              # lupdate, with which the tests check that they are complete
+  qttranslations5-l10n        # Qt's own texts (file dialogs, buttons) in the interface languages
   libopencv-imgproc-dev       # panel detection (panels/RegionDetector)
   libopencv-imgcodecs-dev     # panel detection: reading page images
   libminizip-dev              # reading EPUB archives and the Quib tools (package/, tools/)
@@ -28,10 +30,11 @@ packages=(
   xvfb                        # a virtual display for scripts/run.sh without a display
   xauth                       # needed by xvfb-run
   fonts-dejavu-core           # a font on a bare system: web views and the font renaming tests
+  fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
+                              # interface in those two languages shows its texts
   epubcheck                   # checks the books the program writes (package tests)
-  imagemagick                 # convert and compare, for making and comparing test images
-  nodejs                      # builds the page scripts' JavaScript libraries
-  npm                         # fetches the page scripts' JavaScript libraries
+  nodejs                      # builds the page scripts' JavaScript libraries, runs their check
+  npm                         # fetches the page scripts' JavaScript libraries and ESLint
 )
 
 missing=()
@@ -59,7 +62,8 @@ else
   echo "setup: all packages present"
 fi
 
-# The page scripts' JavaScript libraries, exactly as the lock file pins them. The stamp holds
+# The page scripts' JavaScript libraries and their checker (ESLint, scripts/lint-scripts.sh),
+# exactly as the lock file pins them. The stamp holds
 # the lock file's checksum of the last install, so an installed tree that matches is kept.
 lock=package-lock.json
 stamp=node_modules/.storiola-lock.sha256

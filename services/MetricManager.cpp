@@ -71,6 +71,12 @@ void MetricManager::scopeDiscard(ProfilerScope* scope)
         delete scope;
 }
 
+int MetricManager::openScopeCount() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_scopes.size();
+}
+
 void MetricManager::updateCounter(const CounterMetric* metric)
 {
     if (!metric)

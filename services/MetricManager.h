@@ -34,6 +34,8 @@ public:
     // Releases the handle of an operation that did not finish; nothing is recorded.
     void scopeDiscard(ProfilerScope* scope);
     void updateCounter(const CounterMetric* metric);
+    // The scopes started and neither ended nor discarded.
+    int openScopeCount() const;
 
     // Also stores the choice in the settings. Measurements made while reporting is off are
     // never handed on, not even after it is switched on again.

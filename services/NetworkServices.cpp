@@ -15,6 +15,7 @@ const char* const NetworkServices::CHECK_INTERVAL_KEY = "services/updatecheckint
 const char* const NetworkServices::CHECK_TIMEOUT_KEY = "services/updatetimeout";
 const char* const NetworkServices::DOWNLOAD_RECHECK_KEY = "services/downloadrecheckinterval";
 const char* const NetworkServices::DOWNLOAD_TIMEOUT_KEY = "services/downloadtimeout";
+const char* const NetworkServices::DOWNLOAD_CEILING_KEY = "services/downloadceiling";
 const char* const NetworkServices::SEMAPHORE_KEY = "services/downloadsemaphorekey";
 
 namespace {
@@ -69,6 +70,13 @@ int NetworkServices::downloadRecheckInterval()
 int NetworkServices::downloadTimeout()
 {
     return interval(DOWNLOAD_TIMEOUT_KEY, 60000);
+}
+
+qint64 NetworkServices::downloadCeiling()
+{
+    bool ok = false;
+    const qint64 value = QSettings().value(QLatin1String(DOWNLOAD_CEILING_KEY)).toLongLong(&ok);
+    return ok && value > 0 ? value : qint64(512) * 1024 * 1024;
 }
 
 QString NetworkServices::downloadSemaphoreKey()

@@ -32,6 +32,8 @@ public:
     static int updateRequestTimeout();
     static int downloadRecheckInterval();
     static int downloadTimeout();
+    // The most bytes an installer download may hold (512 MiB unless set).
+    static qint64 downloadCeiling();
     static QString downloadSemaphoreKey();
 
     // Whether the network manager knows the network to be down. A state it cannot tell
@@ -47,6 +49,7 @@ public:
     static const char* const CHECK_TIMEOUT_KEY;
     static const char* const DOWNLOAD_RECHECK_KEY;
     static const char* const DOWNLOAD_TIMEOUT_KEY;
+    static const char* const DOWNLOAD_CEILING_KEY;
     static const char* const SEMAPHORE_KEY;
 
 private:

@@ -50,6 +50,10 @@ void UpdateDownloadThread::run()
 {
     if (!m_update)
         return;
+    if (m_update->hash().trimmed().isEmpty()) {
+        logger().warn(QStringLiteral("Not downloading an update that has no digest to check"));
+        return;
+    }
     if (!UpdateSynchronizer::getInstance()->startProgress()) {
         logger().info(QStringLiteral("Killed duplicate download thread"));
         return;
@@ -174,8 +178,13 @@ void UpdateDownloadThread::makeConnection()
         return;
     }
     m_reply = m_network->get(m_request);
+    // The answer is held in memory only a chunk at a time: the network waits while the
+    // file is written.
+    m_reply->setReadBufferSize(m_verifying ? m_verifyLength + 1 : s_chunkSize);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateDownloadThread::finished);
-    if (!m_verifying)
+    if (m_verifying)
+        connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownloadThread::checkVerifying);
+    else
         connect(m_reply, &QNetworkReply::readyRead, this, &UpdateDownloadThread::savePartial);
     m_timer->start(NetworkServices::downloadTimeout());
 }
@@ -194,23 +203,93 @@ void UpdateDownloadThread::savePartial()
         startDownload();
         return;
     }
-    const QByteArray data = m_reply->readAll();
+    const int status = m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    if (status != 200 && status != 206) {
+        // An error page is no part of the installer.
+        m_reply->readAll();
+        m_timer->start(NetworkServices::downloadTimeout());
+        return;
+    }
+    const qint64 limit = sizeLimit();
+    if (limit < 0) {
+        failDownload(QStringLiteral("The update is larger than the download limit of %1 bytes")
+                         .arg(NetworkServices::downloadCeiling()));
+        return;
+    }
+    while (m_reply && m_reply->bytesAvailable() > 0) {
+        const QByteArray data = m_reply->read(s_chunkSize);
+        if (qint64(m_update->savedBytes()) + data.size() > limit) {
+            failDownload(
+                QStringLiteral("The update download ran past its size of %1 bytes").arg(limit));
+            return;
+        }
+        if (!writeChunk(data))
+            return;
+    }
+    m_timer->start(NetworkServices::downloadTimeout());
+}
+
+bool UpdateDownloadThread::writeChunk(const QByteArray& data)
+{
     const qint64 written = m_saveFile->write(data);
     if (written > 0)
         m_update->setSavedBytes(m_update->savedBytes() + quint64(written));
-    if (written != data.size()) {
-        logger().error(
-            QStringLiteral("Couldn't write the update file: ") + m_saveFile->errorString());
-        // The count never exceeds what the file holds.
-        m_saveFile->close();
-        m_update->setSavedBytes(
-            quint64(qMax<qint64>(0, QFileInfo(m_saveInfo.absoluteFilePath()).size())));
-        m_restartAllowed = false;
-        dropReply();
-        wrapUp(false);
+    if (written == data.size())
+        return true;
+    logger().error(QStringLiteral("Couldn't write the update file: ") + m_saveFile->errorString());
+    // The count never exceeds what the file holds.
+    m_saveFile->close();
+    m_update->setSavedBytes(
+        quint64(qMax<qint64>(0, QFileInfo(m_saveInfo.absoluteFilePath()).size())));
+    m_restartAllowed = false;
+    dropReply();
+    wrapUp(false);
+    return false;
+}
+
+qint64 UpdateDownloadThread::sizeLimit() const
+{
+    const qint64 ceiling = NetworkServices::downloadCeiling();
+    // The whole installer's size as the answer announces it: the total of a partial answer,
+    // the length of a whole one.
+    qint64 announced = -1;
+    const QByteArray range = m_reply->rawHeader("Content-Range");
+    const int slash = range.lastIndexOf('/');
+    bool known = false;
+    if (slash >= 0)
+        announced = range.mid(slash + 1).trimmed().toLongLong(&known);
+    else if (m_reply->hasRawHeader("Content-Length")
+        && m_reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 200)
+        announced = m_reply->rawHeader("Content-Length").trimmed().toLongLong(&known);
+    if (!known)
+        return ceiling;
+    return announced > ceiling ? -1 : announced;
+}
+
+void UpdateDownloadThread::checkVerifying()
+{
+    // More than the bytes asked for: the server sends the whole file, which is not compared
+    // but fetched again from the start.
+    if (!m_reply || m_reply->bytesAvailable() <= m_verifyLength)
         return;
-    }
-    m_timer->start(NetworkServices::downloadTimeout());
+    dropReply();
+    m_verifying = false;
+    m_timer->stop();
+    startDownload();
+}
+
+void UpdateDownloadThread::failDownload(const QString& reason)
+{
+    logger().error(reason);
+    dropReply();
+    if (m_saveFile->isOpen())
+        m_saveFile->close();
+    QFile::remove(m_saveInfo.absoluteFilePath());
+    m_update->setSavedBytes(0);
+    m_update->setSaveLocation(QString());
+    UpdateUtils::rememberFailedOffer(m_update->major(), m_update->minor(), m_update->hash());
+    m_restartAllowed = false;
+    wrapUp(false);
 }
 
 void UpdateDownloadThread::accessTimeout()
@@ -230,6 +309,15 @@ void UpdateDownloadThread::finished()
     m_timer->stop();
     if (m_saveFile->isOpen())
         m_saveFile->close();
+    if (reply->error() != QNetworkReply::NoError && m_appending && !m_verifying
+        && reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt() == 416) {
+        // Nothing is left after the bytes on disk: the file already holds the whole installer.
+        logger().info(QStringLiteral("The download was already complete"));
+        reply->deleteLater();
+        m_reply = nullptr;
+        finalizeDownload();
+        return;
+    }
     if (reply->error() != QNetworkReply::NoError) {
         logger().warn(reply->errorString());
         reply->deleteLater();
@@ -306,14 +394,9 @@ void UpdateDownloadThread::finalizeDownload()
         return;
     }
     if (++m_integrityFailures >= s_maxIntegrityFailures) {
-        logger().error(QStringLiteral("The downloaded update failed its check %1 times: giving up "
-                                      "until the next offer")
-                           .arg(m_integrityFailures));
-        QFile::remove(m_saveInfo.absoluteFilePath());
-        m_update->setSavedBytes(0);
-        m_update->setSaveLocation(QString());
-        m_restartAllowed = false;
-        wrapUp(false);
+        failDownload(QStringLiteral("The downloaded update failed its check %1 times: giving up "
+                                    "until the feed offers another")
+                         .arg(m_integrityFailures));
         return;
     }
     logger().info(QStringLiteral("Scheduling restart"));

@@ -35,6 +35,8 @@ public:
     static const int s_accessTimeout = 60000;
     // Failed digest checks after which the download waits for the next offer.
     static const int s_maxIntegrityFailures = 3;
+    // The most bytes of an answer held in memory at once.
+    static const int s_chunkSize = 64 * 1024;
 
 signals:
     void completed(Velbin::Update::UpdateInfo* update);
@@ -63,6 +65,16 @@ private:
     void wrapUp(bool success);
     // Forgets the pending answer without letting it report.
     void dropReply();
+    // Writes a chunk of the answer; false, with the download ended, when the write fails.
+    bool writeChunk(const QByteArray& data);
+    // The size the answer may reach: the size it announces, else the ceiling; -1 when the
+    // announced size is above the ceiling.
+    qint64 sizeLimit() const;
+    // Ends the verification of a resume when the server sends more than was asked for.
+    void checkVerifying();
+    // Ends a download that must not be tried again for this offer: its file is removed and
+    // the offer remembered as failed.
+    void failDownload(const QString& reason);
 
     QTimer* m_timer = nullptr;
     QNetworkAccessManager* m_network = nullptr;

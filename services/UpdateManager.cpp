@@ -1,6 +1,7 @@
 #include "services/UpdateManager.h"
 
 #include "foundation/Constants.h"
+#include "foundation/DesktopUtils.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
@@ -11,6 +12,7 @@
 #include "services/UpdateUtils.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QProcess>
 
@@ -78,7 +80,9 @@ void UpdateManager::init()
             m_readyUpdate = nullptr;
             delete stored;
         }
-    } else if (!stored->url().isEmpty() && stored->isNewerThanRunning() && servicesConfigured()) {
+    } else if (!stored->url().isEmpty() && stored->isNewerThanRunning() && servicesConfigured()
+        && !stored->hash().trimmed().isEmpty()
+        && !Utils::UpdateUtils::isFailedOffer(stored->major(), stored->minor(), stored->hash())) {
         // An interrupted download goes on.
         launchDownload(stored);
     } else {
@@ -133,6 +137,18 @@ void UpdateManager::downloadUpdate(UpdateInfo* update)
             logger().info(QStringLiteral("Ignoring older update v%1.%2")
                               .arg(update->major())
                               .arg(update->minor()));
+        delete update;
+        return;
+    }
+    if (update->hash().trimmed().isEmpty()) {
+        logger().warn(QStringLiteral("Ignoring an update offer without a digest"));
+        delete update;
+        return;
+    }
+    if (Utils::UpdateUtils::isFailedOffer(update->major(), update->minor(), update->hash())) {
+        logger().info(QStringLiteral("Not downloading v%1.%2 again: its download failed before")
+                          .arg(update->major())
+                          .arg(update->minor()));
         delete update;
         return;
     }
@@ -224,6 +240,11 @@ void UpdateManager::runUpdate()
     if (launcher.isEmpty()
         || !QProcess::startDetached(launcher, QStringList() << m_readyUpdate->saveLocation())) {
         logger().error(QStringLiteral("Couldn't launch downloaded update"));
+        DesktopUtils::showOpenFailure(
+            tr("The installer of the update could not be started: %1")
+                .arg(QDir::toNativeSeparators(m_readyUpdate->saveLocation())),
+            tr("You can start it yourself once %1 has closed.").arg(Velbin::APP_LONG_NAME),
+            m_dialogParent);
     }
 }
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkRequest>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QUrl>
 
@@ -21,6 +22,26 @@ namespace Velbin {
 namespace Utils {
 
 const QString UpdateUtils::s_updateDir = QStringLiteral("Marvok");
+const QString UpdateUtils::s_failedOfferKey = QStringLiteral("update/failedoffer");
+
+namespace {
+
+QString offerText(int major, int minor, const QString& hash)
+{
+    return QStringLiteral("%1.%2 %3").arg(major).arg(minor).arg(hash.trimmed().toLower());
+}
+
+} // namespace
+
+void UpdateUtils::rememberFailedOffer(int major, int minor, const QString& hash)
+{
+    QSettings().setValue(s_failedOfferKey, offerText(major, minor, hash));
+}
+
+bool UpdateUtils::isFailedOffer(int major, int minor, const QString& hash)
+{
+    return QSettings().value(s_failedOfferKey).toString() == offerText(major, minor, hash);
+}
 
 bool UpdateUtils::checkIntegrity(const QString& path, const QString& expectedHash)
 {

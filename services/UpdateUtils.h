@@ -27,10 +27,17 @@ public:
     // The installer's file name for an offered URL, reduced to safe characters; a null
     // string, with the reason logged, when the URL names no usable file.
     static QString installerFileName(const QString& url);
+    // An offer whose download failed (its digest never matched, or it ran past its size) is
+    // remembered by version and digest, so that it is not downloaded again until the feed
+    // offers something else.
+    static void rememberFailedOffer(int major, int minor, const QString& hash);
+    static bool isFailedOffer(int major, int minor, const QString& hash);
+
     // "ZT9 v<major>.<minor>" of the running version.
     static QByteArray userAgent();
 
     static const QString s_updateDir;
+    static const QString s_failedOfferKey;
 };
 
 } // namespace Utils

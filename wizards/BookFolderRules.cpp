@@ -4,7 +4,6 @@
 #include "foundation/StringUtils.h"
 #include "foundation/WQSettings.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
@@ -27,20 +26,18 @@ QString BookFolderRules::folderPath(const QString& text)
     return path.trimmed();
 }
 
-QString BookFolderRules::checkFolder(
-    const QString& folder, const char* context, const QString& nonEmptyMessage)
+QString BookFolderRules::checkFolder(const QString& folder, const QString& nonEmptyMessage)
 {
-    const auto translate
-        = [context](const char* text) { return QCoreApplication::translate(context, text); };
     if (folder.isEmpty())
-        return translate("Unknown error while setting folder path: %1")
+        return tr("Unknown error while setting folder path: %1")
             .arg(StringUtils::shorten(folder, 45, true));
     const QFileInfo target(folder);
     const int separator = folder.lastIndexOf(QLatin1Char('/'));
-    const QFileInfo parent(separator < 0 ? QStringLiteral(".") : folder.left(separator));
+    // A folder directly under the root has the root as its parent, not an empty path.
+    const QFileInfo parent(separator < 0 ? QStringLiteral(".") : folder.left(qMax(separator, 1)));
     if (target.exists()
         && !(target.isDir() && target.isReadable() && QFileUtils::isFolderWritable(folder)))
-        return translate("Permissions denied to access %1")
+        return tr("Permissions denied to access %1")
             .arg(StringUtils::shorten(target.absoluteFilePath(), 45, true));
     if (parent.exists() && parent.isAbsolute() && parent.isReadable()
         && QFileUtils::isFolderWritable(parent.absoluteFilePath())) {
@@ -50,27 +47,31 @@ QString BookFolderRules::checkFolder(
                     .isEmpty())
             return nonEmptyMessage;
         if (!passesCharacterRule(target.fileName().section(QLatin1Char('.'), 0, 0)))
-            return translate("A character you typed in the path is not supported. Please avoid "
-                             "punctuation and other special characters.");
+            return tr("A character you typed in the path is not supported. Please avoid "
+                      "punctuation and other special characters.");
         return QString();
     }
     if (parent.exists())
-        return translate("Permissions denied to access %1")
+        return tr("Permissions denied to access %1")
             .arg(StringUtils::shorten(parent.absoluteFilePath(), 45, true));
-    return translate("%1 should exist").arg(parent.absoluteFilePath());
+    return tr("%1 should exist").arg(parent.absoluteFilePath());
 }
 
-QString BookFolderRules::documentsFolder()
+QString BookFolderRules::defaultFolder()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    // A new account may have no documents folder: a book proposed in it could not be made.
+    if (!documents.isEmpty() && QFileInfo(documents).isDir())
+        return documents;
+    return QDir::homePath();
 }
 
 QString BookFolderRules::proposedFolder(const QString& currentFolder, const QString& title)
 {
-    const QString documents = QFileInfo(documentsFolder()).absoluteFilePath();
-    if (!QFileInfo(currentFolder).absoluteFilePath().startsWith(documents, Qt::CaseSensitive))
+    const QString root = QFileInfo(defaultFolder()).absoluteFilePath();
+    if (!QFileInfo(currentFolder).absoluteFilePath().startsWith(root, Qt::CaseSensitive))
         return QString();
-    return QDir(documents).absoluteFilePath(title);
+    return QDir(root).absoluteFilePath(title);
 }
 
 void BookFolderRules::rememberFolders(const QString& folder)

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_WIZARDS_BOOKFOLDERRULES_H
 #define STORIOLA_WIZARDS_BOOKFOLDERRULES_H
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
@@ -8,9 +9,10 @@
 // The rules that every new-book page collecting a title and a folder follows: which
 // characters a title or folder name may hold, when a folder may take a new book, which
 // folder is proposed for a title and which folders are remembered once a book is made.
-// Messages are translated in the context of the page that asks.
 class BookFolderRules
 {
+    Q_DECLARE_TR_FUNCTIONS(BookFolderRules)
+
 public:
     // A title or a folder name passes when it holds none of * " / \ : < > ? | #.
     static QRegularExpression characterRule();
@@ -22,13 +24,13 @@ public:
     // The folder acceptance rule for the folder text as getFolderPath() reads it: an empty
     // text when the folder may take the book, else the message that says why not.
     // nonEmptyMessage is the page's own text for a folder that holds entries.
-    static QString checkFolder(
-        const QString& folder, const char* context, const QString& nonEmptyMessage);
+    static QString checkFolder(const QString& folder, const QString& nonEmptyMessage);
 
-    // The user's documents folder.
-    static QString documentsFolder();
-    // The folder to propose for the title while the current folder lies under the
-    // documents folder; a null string when the current folder stays as it is.
+    // The folder new books are proposed in: the user's documents folder, or the home folder
+    // when there is no documents folder.
+    static QString defaultFolder();
+    // The folder to propose for the title while the current folder lies under the default
+    // folder; a null string when the current folder stays as it is.
     static QString proposedFolder(const QString& currentFolder, const QString& title);
 
     // Remembers the book's folder as the last opened one and its parent as the library.

@@ -158,8 +158,15 @@ void BookMetadataDialog::accept()
         static_cast<Velbin::PageTurnDirection>(m_panelPage->getPageTurnDirection()));
     m_metadata.setPanelMovementDirection(
         static_cast<Velbin::PanelMovementDirection>(m_metadataPage->getPanelMovementDirection()));
-    m_metadata.tocPath = m_metadataPage->getHtmlToc();
-    m_metadata.tocCopied = false;
+    // Only another file is copied into the book; the book's own stays as the package names it.
+    const QString chosenToc = m_metadataPage->getHtmlToc();
+    const QString oldToc = resolved(m_metadata.folderPath, m_metadata.tocPath);
+    if (QDir::cleanPath(chosenToc) != QDir::cleanPath(oldToc)) {
+        m_metadata.tocPath = chosenToc;
+        m_metadata.tocCopied = false;
+    } else {
+        m_metadata.tocCopied = true;
+    }
     QDialog::accept();
 }
 

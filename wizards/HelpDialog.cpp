@@ -1,6 +1,7 @@
 #include "wizards/HelpDialog.h"
 
 #include "foundation/Constants.h"
+#include "foundation/DesktopUtils.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -11,7 +12,6 @@
 #include "ui_HelpDialog.h"
 
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -71,13 +71,19 @@ void HelpDialog::setHtml(const QString& html)
 {
     const QUrl base = QUrl::fromLocalFile(
         QDir(QCoreApplication::applicationDirPath()).absoluteFilePath(QStringLiteral("help.html")));
-    QWebPage scratch;
-    scratch.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    scratch.mainFrame()->setHtml(html, base);
-    const QWebElement document = scratch.mainFrame()->documentElement();
-    Velbin::QWebUtils::injectScriptTags(document,
-        Velbin::ScriptUtils::getScriptList(QString::fromLatin1(HELP_SCRIPT), {}), QString());
-    m_ui->webView->setHtml(document.toOuterXml(), QUrl());
+    QString withScripts;
+    {
+        // The scratch page goes before the view loads the result: its stylesheet and picture
+        // loads, cancelled as it goes, must not be the ones the view shares.
+        QWebPage scratch;
+        scratch.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        scratch.mainFrame()->setHtml(html, base);
+        const QWebElement document = scratch.mainFrame()->documentElement();
+        Velbin::QWebUtils::injectScriptTags(document,
+            Velbin::ScriptUtils::getScriptList(QString::fromLatin1(HELP_SCRIPT), {}), QString());
+        withScripts = document.toOuterXml();
+    }
+    m_ui->webView->setHtml(withScripts, QUrl());
 }
 
 void HelpDialog::initBridge()
@@ -95,14 +101,14 @@ void HelpDialog::openLink(const QString& link)
     if (link.startsWith(QLatin1String("http"))) {
         const QUrl url(link);
         if (url.scheme() == QLatin1String("http") || url.scheme() == QLatin1String("https"))
-            QDesktopServices::openUrl(url);
+            DesktopUtils::openUrl(url, this);
         return;
     }
     const QString folder = QCoreApplication::applicationDirPath();
     const QString path = PathUtils::pathInsideFolder(folder, link);
     if (path.isEmpty() || !isUserGuide(path))
         return;
-    QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    DesktopUtils::openUrl(QUrl::fromLocalFile(path), this);
 }
 
 QString HelpDialog::helpPage(const QString& name)

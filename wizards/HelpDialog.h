@@ -13,9 +13,9 @@ namespace Ui {
 class HelpDialog;
 }
 
-// A short help text or help page in a small web view. Clicked links never move the view:
-// web links open in the browser, and of local files only the user guides shipped beside
-// the program.
+// A short help text or help page in a web view that fills the dialog. Clicked links never
+// move the view: web links open in the browser, and of local files only the user guides
+// shipped beside the program; the author is told when no program opens them.
 class HelpDialog : public QDialog
 {
     Q_OBJECT

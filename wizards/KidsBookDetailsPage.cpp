@@ -7,6 +7,7 @@
 #include "wizards/HelpDialog.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -81,7 +82,9 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     m_language->addItem(tr("Please select language of the book"), QString());
     for (const char* code : LANGUAGES) {
         const QString name = Velbin::WQ_LANG_MAP.value(QString::fromLatin1(code));
-        m_language->addItem(tr(name.toUtf8().constData()), QString::fromLatin1(code));
+        m_language->addItem(
+            QCoreApplication::translate(Velbin::WQ_LANG_CONTEXT, name.toUtf8().constData()),
+            QString::fromLatin1(code));
     }
     languageLayout->addWidget(m_language);
     layout->addWidget(languageGroup);
@@ -91,14 +94,15 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     folderLayout->addLayout(questionRow(tr("Where do you want to save your book?"), folderHelp));
     auto* folderRow = new QHBoxLayout;
     auto* folderLabel = new QLabel(tr("Folder:"));
-    folderLabel->setFixedWidth(60);
+    // At least the English widths; a longer translation widens them instead of being cut.
+    folderLabel->setMinimumWidth(60);
     folderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     folderRow->addWidget(folderLabel);
     folderRow->addWidget(m_folder);
     folderLayout->addLayout(folderRow);
     auto* browseRow = new QHBoxLayout;
-    browseRow->addSpacing(65);
-    m_browse->setFixedWidth(100);
+    browseRow->addSpacing(qMax(60, folderLabel->sizeHint().width()) + 5);
+    m_browse->setMinimumWidth(100);
     browseRow->addWidget(m_browse);
     browseRow->addStretch();
     folderLayout->addLayout(browseRow);
@@ -112,7 +116,7 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     m_title->setValidator(
         new QRegularExpressionValidator(BookFolderRules::characterRule(), m_title));
     connect(m_browse, &QPushButton::clicked, this, &KidsBookDetailsPage::showFolderSelector);
-    m_folder->setText(BookFolderRules::documentsFolder());
+    m_folder->setText(BookFolderRules::defaultFolder());
     connect(m_folder, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);
     connect(m_title, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateFolderPath);
     connect(m_title, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);
@@ -209,8 +213,8 @@ bool KidsBookDetailsPage::isValidFolder()
 {
     if (m_bookCreated)
         return true;
-    const QString message = BookFolderRules::checkFolder(
-        getFolderPath(), "KidsBookDetailsPage", tr(NON_EMPTY_FOLDER_MESSAGE));
+    const QString message
+        = BookFolderRules::checkFolder(getFolderPath(), tr(NON_EMPTY_FOLDER_MESSAGE));
     if (message.isEmpty())
         return true;
     m_errors << message;

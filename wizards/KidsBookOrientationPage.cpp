@@ -104,7 +104,8 @@ void KidsBookOrientationPage::setDefaultOptions()
 
 bool KidsBookOrientationPage::validatePage()
 {
-    return isValidOrientation();
+    // A created book's layout is shown, not chosen: one it does not have blocks nothing.
+    return m_bookCreated || isValidOrientation();
 }
 
 bool KidsBookOrientationPage::isValidOrientation() const

@@ -162,7 +162,7 @@ MetaDataPage::MetaDataPage(QWidget* parent)
     connect(tocBrowse, &QPushButton::clicked, this, &MetaDataPage::showTocFolderSelector);
     connect(advanced, &QPushButton::clicked, this, &MetaDataPage::toggleAdvancedSettings);
 
-    m_folder->setText(BookFolderRules::documentsFolder());
+    m_folder->setText(BookFolderRules::defaultFolder());
     connect(m_folder, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
     connect(m_title, &QLineEdit::textChanged, this, &MetaDataPage::updateFolderPath);
     connect(m_title, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
@@ -218,8 +218,8 @@ bool MetaDataPage::isValidFolder()
 {
     if (m_bookCreated)
         return true;
-    const QString message = BookFolderRules::checkFolder(
-        getFolderPath(), "MetaDataPage", tr(NON_EMPTY_FOLDER_MESSAGE));
+    const QString message
+        = BookFolderRules::checkFolder(getFolderPath(), tr(NON_EMPTY_FOLDER_MESSAGE));
     if (message.isEmpty())
         return true;
     m_errors << message;

@@ -5,6 +5,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -198,7 +199,9 @@ void PanelSelectionPage::initLanguageContainer()
     m_language->clear();
     m_language->addItem(tr("Please select language of the book"), QString());
     for (auto it = Velbin::WQ_LANG_MAP.constBegin(); it != Velbin::WQ_LANG_MAP.constEnd(); ++it)
-        m_language->addItem(tr(it.value().toUtf8().constData()), it.key());
+        m_language->addItem(
+            QCoreApplication::translate(Velbin::WQ_LANG_CONTEXT, it.value().toUtf8().constData()),
+            it.key());
 }
 
 bool PanelSelectionPage::validatePage()

@@ -3,12 +3,6 @@
  * view, and its start-up on the page's load.
  */
 
-var _aaTFF = 1;
-var _aaLFF = 1;
-var _vpTFF = -1;
-var _vpLFF = -1;
-var zoomLowerLimit = 1;
-var zoomUpperLimit = 2.5;
 var zoomCurrentValue = 1.5;
 var decimalCount = 2;
 
@@ -44,40 +38,6 @@ function getActiveAreaElFromOrdinal(el) {
     if ($(el).hasClass("app-mrvk-magnify"))
         return $(el);
     return $(el).parent().children("a.app-mrvk-magnify");
-}
-
-function getActiveAreaContainer(el) {
-    if (!$(el).hasClass("app-mrvk-magnify")) {
-        alert("Element " + $(el).attr("id") + " does not have the class app-mrvk-magnify");
-        return null;
-    }
-    return $(el).parent();
-}
-
-// The parsed JSON of the anchor; quiet skips the alert for an element that is no anchor.
-function getActiveAreaData(el, quiet) {
-    var anchor = $(el).first();
-    if (!anchor.hasClass("app-mrvk-magnify")) {
-        if (!quiet)
-            alert("Element " + anchor.attr("id") + " does not have the class app-mrvk-magnify");
-        return null;
-    }
-    var text = anchor.attr("data-app-mrvk-magnify");
-    if (isEmpty(text))
-        return null;
-    try {
-        return JSON.parse(text);
-    } catch (error) {
-        console.log("getActiveAreaData: " + error);
-        return null;
-    }
-}
-
-function getActiveAreaViewPanelEl(el) {
-    var data = getActiveAreaData(el);
-    if (isUndefined(data))
-        return $();
-    return $(document.getElementById(data.targetId)).children("div.target-mag");
 }
 
 function getActiveAreaFromPanel(targetEl) {

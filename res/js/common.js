@@ -13,9 +13,6 @@ function isEmpty(text) {
     return isUndefined(text) || text.length === 0;
 }
 
-function unUsedVariable() {
-}
-
 function sprintf(text) {
     if (arguments.length === 0)
         return "";
@@ -28,14 +25,6 @@ function sprintf(text) {
             result = result.substring(0, at) + String(arguments[i]) + result.substring(at + placeholder.length);
     }
     return result;
-}
-
-function convertToEm(val, baseValue) {
-    if (isUndefined(val)) {
-        console.log("richtext: convertToEm is taking null arguments");
-        return 0;
-    }
-    return parseInt(val, 10) / parseInt(baseValue, 10);
 }
 
 function convertRgbToHex(rgb) {
@@ -167,6 +156,8 @@ function getCSSPath(styleSheet) {
     return isUndefined(href) ? "" : href;
 }
 
+// The design views ask for these when they save a page.
+/* exported getStyleSheetPaths */
 function getStyleSheetPaths() {
     var paths = [];
     $("link[rel='stylesheet'][href]").each(function () {
@@ -182,15 +173,6 @@ function getPropertyStyle(element, property) {
     if (isUndefined(element))
         return undefined;
     var node = $(element).get(0);
-    return window.getComputedStyle(node, null).getPropertyValue(property);
-}
-
-function getStyleValue(element, property) {
-    if (isUndefined(element))
-        return "unknown";
-    var node = $(element).get(0);
-    if (!window.getComputedStyle)
-        return "unknown";
     return window.getComputedStyle(node, null).getPropertyValue(property);
 }
 
@@ -284,6 +266,37 @@ function getParsedMagnificationJson(element) {
     if (isUndefined(data) || isUndefined(data.ordinal) || isUndefined(data.targetId))
         return undefined;
     return data;
+}
+
+// The box around a comic page's or a preview's magnified anchor; null, after an alert, for an
+// element that is no such anchor.
+function getActiveAreaContainer(el) {
+    if (!$(el).hasClass(KidsBookConstants.appMrvkMagnifyClass)) {
+        alert("Element " + $(el).attr("id") + " does not have the class "
+            + KidsBookConstants.appMrvkMagnifyClass);
+        return null;
+    }
+    return $(el).parent();
+}
+
+// The parsed JSON of the anchor; quiet skips the alert for an element that is no anchor.
+function getActiveAreaData(el, quiet) {
+    var anchor = $(el).first();
+    if (!anchor.hasClass(KidsBookConstants.appMrvkMagnifyClass)) {
+        if (!quiet)
+            alert("Element " + anchor.attr("id") + " does not have the class "
+                + KidsBookConstants.appMrvkMagnifyClass);
+        return null;
+    }
+    var text = anchor.attr(KidsBookConstants.dataAppMrvkMagnifyAttr);
+    if (isEmpty(text))
+        return null;
+    try {
+        return JSON.parse(text);
+    } catch (error) {
+        console.log("getActiveAreaData: " + error);
+        return null;
+    }
 }
 
 function getAnchorElement(element) {
@@ -381,10 +394,6 @@ function geParentAnchorNode(node) {
         node = node.parentNode;
     }
     return null;
-}
-
-function isChildOfAnchorNode(node) {
-    return geParentAnchorNode(node) !== null;
 }
 
 function magnifyRegion(anchorId, popupId, showBoth) {

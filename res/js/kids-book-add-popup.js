@@ -114,6 +114,15 @@ function createWQKidsEditPopUpAdder(editor) {
         });
     }
 
+    // The selector the box is positioned by, as recorded when it was made editable.
+    function getSelectorOf(box) {
+        try {
+            return JSON.parse(box.getAttribute(CustomAttributes.selectorJson) || "{}").selector;
+        } catch (error) {
+            return undefined;
+        }
+    }
+
     function removeBox(anchor) {
         if (!anchor)
             return false;
@@ -123,11 +132,14 @@ function createWQKidsEditPopUpAdder(editor) {
         }
         var container = anchor.parentNode;
         var text = getSourceElementFromAnchor(anchor);
-        editor.removeRules("#" + container.id);
-        editor.removeRules("a." + K.appMrvkMagnifyClass);
-        editor.removeRules("#" + anchor.id);
+        // The rules of this box only: a rule for every anchor of the page is the author's.
+        var selectors = ["#" + container.id, "a." + K.appMrvkMagnifyClass + "#" + anchor.id, "#" + anchor.id];
+        var recorded = getSelectorOf(container);
+        if (recorded && selectors.indexOf(recorded) < 0)
+            selectors.push(recorded);
         if (text)
-            editor.removeRules("#" + text.id);
+            selectors.push("#" + text.id);
+        selectors.forEach(function (selector) { editor.removeRules(selector); });
         $(container).remove();
         if (typeof WQKidsEdit !== "undefined")
             WQKidsEdit.resetOverlapWarnings();

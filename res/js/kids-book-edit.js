@@ -28,7 +28,6 @@ function createWQKidsEdit() {
     var TEXT_STYLES = ["text-align", "font-family", "font-size", "font-weight", "font-style",
         "text-decoration", "line-height", "letter-spacing", "color"];
     var currentEditData = { elementId: "", elementType: ElementTypes.OUTSIDE };
-    var settings = {};
     var lastClickedPoint;
     var ignoredEvent;
     var baseTextBorderSelected = false;
@@ -125,7 +124,6 @@ function createWQKidsEdit() {
 
     function injectAllCSS() {
         var head = $("head");
-        var first = head.find("style, link").first();
         ["qrc:/css/css/common.css", "qrc:/css/css/jquery-ui.css", "qrc:/css/css/wqdraggable.css"]
             .forEach(function (href) {
                 var link = $(createLinkTag(href)).addClass(CustomTagClasses.injectedStyle);
@@ -135,7 +133,6 @@ function createWQKidsEdit() {
                 else
                     head.append(link);
             });
-        unUsedVariable(first);
         head.append($(createLinkTag("qrc:/css/css/kids-book-edit.css")).addClass(CustomTagClasses.injectedStyle));
         var text = hasBridgeFunction("getStyleSheetFromModel") ? bridge.getStyleSheetFromModel() : "";
         var href = hasBridgeFunction("getCSSPath") ? bridge.getCSSPath() : "";
@@ -437,7 +434,7 @@ function createWQKidsEdit() {
             });
         }
         if ($.fn.wqdraggable) {
-            try { $box.wqdraggable("destroy"); } catch (error) { unUsedVariable(error); }
+            try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
             $box.wqdraggable({ containment: "div.fs", stop: function () { moveRegion(box); } });
         }
         $box.children(".ui-resizable-handle, ." + CustomTagClasses.dragStyle).on("mousedown", function (event) {
@@ -469,7 +466,7 @@ function createWQKidsEdit() {
         var $box = $(box);
         if ($box.hasClass("ui-resizable"))
             $box.resizable("destroy");
-        try { $box.wqdraggable("destroy"); } catch (error) { unUsedVariable(error); }
+        try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
         if (typeof rtbar !== "undefined" && $(element).hasClass(KidsBookConstants.targetClass))
             rtbar.removeHandler(element);
     }
@@ -657,7 +654,6 @@ function createWQKidsEdit() {
     }
 
     function refreshSettings() {
-        settings = hasBridgeFunction("getSettings") ? bridge.getSettings() : {};
         $("a." + KidsBookConstants.appMrvkMagnifyClass + "[" + KidsBookConstants.dataAppMrvkMagnifyAttr + "]").each(function () {
             var anchor = this;
             var popup = popupOf(anchor);
@@ -686,10 +682,18 @@ function createWQKidsEdit() {
             selection.collapse(range.endContainer, range.endOffset);
     }
 
+    // New text makes the style element a new sheet: the rich-text controller must write its
+    // styles into that one, not into the sheet the element held before.
+    function replaceStyleSheet(text) {
+        editingStyleElement().text(text);
+        if (typeof rtbar !== "undefined")
+            rtbar.setStylesheet(editingSheet());
+    }
+
     function addEditingFunctionality() {
         if (typeof bridge !== "undefined" && bridge) {
             var connections = [
-                ["stylesheetModified", function (text) { editingStyleElement().text(text); }],
+                ["stylesheetModified", replaceStyleSheet],
                 ["emitAddBaseTextWithTextPopup", function () { self.addBaseTextWithTextPopupSlot(); }],
                 ["emitAddTapTargetWithTextPopup", function () { self.addTapTargetWithTextPopup(); }],
                 ["contextMenuCallback", contextMenuCallback],
@@ -700,7 +704,6 @@ function createWQKidsEdit() {
                     bridge[pair[0]].connect(pair[1]);
             });
         }
-        settings = hasBridgeFunction("getSettings") ? bridge.getSettings() : {};
         adder = createWQKidsEditPopUpAdder({ modifyCustomCreatedStyleSheet: modifyCustomCreatedStyleSheet,
             removeRules: removeRules, moveRegion: moveRegion, resizeRegion: resizeRegion });
         registerPagePress();
@@ -760,6 +763,45 @@ function createWQKidsEdit() {
         $element.children().each(function () { cleanElement(this); });
     }
 
+    // The id of the span a rule styles when the rule is one the rich-text toolbar writes
+    // ("#" and an id it gave): such rules are found by id, so no selector has to be parsed,
+    // and a rule the page scripts could not parse (an engine's own pseudo-element) is none.
+    function richTextSpanId(rule) {
+        var selector = rule.selectorText || "";
+        return /^#[\w-]+$/.test(selector) && selector.indexOf("#" + RTBarPrefix) === 0 ? selector.substring(1) : undefined;
+    }
+
+    function isRichTextImageRule(rule) {
+        var id = richTextSpanId(rule);
+        var element = id ? document.getElementById(id) : null;
+        return !!element && $(element).hasClass(RTBarImage);
+    }
+
+    // A rule for a styled span that is no longer there, left behind by an earlier save: it
+    // could never be given back to its span.
+    function isOrphanRichTextRule(rule) {
+        var id = richTextSpanId(rule);
+        return !isUndefined(id) && !document.getElementById(id);
+    }
+
+    // The engine writes every address of a rule in full; those of the book's own files are
+    // saved relative to the page, as the stylesheet file holds them, so that the book can be
+    // moved. An address outside the book is kept as it is.
+    function relativeUrls(text) {
+        var base = $("style." + CustomTagClasses.editingStyle).last().attr("href");
+        if (isEmpty(base) || typeof richtextBridge === "undefined" || !richtextBridge
+            || typeof richtextBridge.getRelativizedPath !== "function")
+            return text;
+        return text.replace(/url\(\s*(["']?)(file:[^"')]*)\1\s*\)/gi, function (whole, quote, address) {
+            var relative = richtextBridge.getRelativizedPath(base, address);
+            if (isEmpty(relative)) {
+                console.log("Page stylesheet: " + address + " lies outside the book and is kept as it is");
+                return whole;
+            }
+            return "url(" + relative + ")";
+        });
+    }
+
     function getStyleSheetFromDOM() {
         if (!pageLoaded) {
             console.log("Page not loaded");
@@ -773,8 +815,10 @@ function createWQKidsEdit() {
             return text;
         for (var i = 0; i < sheet.cssRules.length; ++i) {
             var rule = sheet.cssRules[i];
+            if (isOrphanRichTextRule(rule))
+                continue;
             var ruleText = rule.cssText;
-            if (typeof rtbar !== "undefined" && rule.selectorText && $(rule.selectorText).hasClass(RTBarImage)) {
+            if (typeof rtbar !== "undefined" && isRichTextImageRule(rule)) {
                 var image = rule.style.getPropertyValue("background-image");
                 var path = rtbar.getRelativeBgPath(image);
                 // An image outside the book is never written into it.
@@ -783,7 +827,7 @@ function createWQKidsEdit() {
                 else
                     ruleText = ruleText.replace(image, path);
             }
-            text += ruleText + "\r\n";
+            text += relativeUrls(ruleText) + "\r\n";
         }
         return text;
     }
@@ -921,9 +965,7 @@ var WQKidsEdit = createWQKidsEdit();
 
     function rebuildToolbars() {
         magnifiedAnchors().each(function () {
-            var json = getParsedMagnificationJson(this);
             self.prepareBox(this);
-            unUsedVariable(json);
         });
     }
 
@@ -1058,10 +1100,6 @@ var WQKidsEdit = createWQKidsEdit();
     self.removeBaseTextAndTextPopup = function (anchor) {
         self.resetCurrentEditElement(false);
         return self.adder().removeBaseTextAndTextPopup(anchor);
-    };
-    self.updateTargetContainerStyles = function (anchorId, popupId) {
-        unUsedVariable(anchorId);
-        unUsedVariable(popupId);
     };
 })(WQKidsEdit);
 

@@ -2,6 +2,12 @@
 // quarter (or half) of the page that was clicked and out again, nextPane() and previousPane()
 // step through the virtual panels in reading order, and a 30 x 30 indicator shows where.
 
+// manga-preview.html loads manga-template.js before this script.
+/* global currentFrame, deviceW, deviceH, ltr, totalPageCount, writingMode, getFrameForPage,
+   gotoVirtualPanel, gotoStandardView */
+// The preview tab steps with these; the page's frames call setClick when they load.
+/* exported nextPane, previousPane, setClick */
+
 var isZoomed = false;
 var currentPage = 1;
 var currentPanelString = "start";

@@ -2,6 +2,9 @@
 // template page: each page is scaled to fit its area and aligned, and the virtual panels
 // (quarters or halves of a page) can be zoomed into.
 
+// The program shows pages with these (designview/MangaViewUtils).
+/* exported setWritingMode, getPagePathDetails, loadPage, loadTwoPages */
+
 var INVALID_PAGE_VALUE = -1;
 var LOADED = "loaded";
 var LOADING = "loading";

@@ -13,26 +13,6 @@ function initPreviewStyles() {
     injectCSS("qrc:/css/css/previewer.css");
 }
 
-function checkMagnifyElement(functionName, element) {
-    if ($(element).hasClass(KidsBookConstants.appMrvkMagnifyClass))
-        return true;
-    alert(functionName + ": element " + $(element).attr("id") + " has no class "
-        + KidsBookConstants.appMrvkMagnifyClass);
-    return false;
-}
-
-function getActiveAreaContainer(anchor) {
-    if (!checkMagnifyElement("getActiveAreaContainer", anchor))
-        return null;
-    return $(anchor).parent();
-}
-
-function getActiveAreaData(anchor) {
-    if (!checkMagnifyElement("getActiveAreaData", anchor))
-        return null;
-    return JSON.parse($(anchor).attr(KidsBookConstants.dataAppMrvkMagnifyAttr));
-}
-
 function initComicBook() {
     $(".fs a." + KidsBookConstants.appMrvkMagnifyClass).each(function () {
         var container = getActiveAreaContainer(this);

@@ -39,7 +39,7 @@ function Properties() {
         }
     };
 
-    this.elementChanged = function(evt) {
+    this.elementChanged = function() {
         var selection = window.getSelection();
         if (!selection || selection.type != "Caret") {
             self.reset();
@@ -71,9 +71,10 @@ function Properties() {
             bridge.elementChanged(data);
     };
 
+    // A page that starts clears what the dock showed of the page before.
     this.init = function(propertyBridge) {
-        self.reset();
         bridge = propertyBridge;
+        self.reset();
         if (bridge)
             bridge.valueChanged.connect(valueChanged);
         if (!listening) {

@@ -308,10 +308,29 @@ function RichTextToolbar() {
         disableImageDragging();
     }
 
+    // What the editor puts into a text while it is edited (resize and drag handles, hover
+    // toolbars, badges, markers) is no text: its styles never go to the stylesheet.
+    function isEditingLayer(node, container) {
+        for (; node && node !== container; node = node.parentNode) {
+            var $node = $(node);
+            if ($node.hasClass("ui-resizable-handle"))
+                return true;
+            for (var key in CustomTagClasses) {
+                if ($node.hasClass(CustomTagClasses[key]))
+                    return true;
+            }
+        }
+        return false;
+    }
+
+    function textSpans(container) {
+        return $(container).find("span, div").filter(function () { return !isEditingLayer(this, container); });
+    }
+
     function cleanRTStyles() {
         $("[" + RTBarAttribute + "]").each(function () {
             var container = this.id;
-            $(this).find("span, div").each(function (j) {
+            textSpans(this).each(function (j) {
                 var style = this.getAttribute("style");
                 if (style === null)
                     return;
@@ -368,7 +387,14 @@ function RichTextToolbar() {
         }
         var rule = findRule(selector);
         var text = rule && rule.style.length > 0 ? rule.cssText : "";
-        var element = $(selector).first();
+        var element;
+        try {
+            element = $(selector).first();
+        } catch (error) {
+            // A selector the page scripts cannot parse (an engine's own pseudo-element)
+            // matches no element here; its rule is kept as it is.
+            element = $();
+        }
         if (!isEmpty(text) && element.hasClass(RTBarImage)) {
             var image = element.css("background-image");
             text = text.replace(image, getRelativeBgPath(image)) + "\n";

@@ -18,6 +18,8 @@ toolController.prototype.initialise = function () {
         self._model._eventStackSize = 0;
         self._model.registerEvent("Misc");
         pageLoaded = true;
+        self._model.noteLoadedGeometry();
+        self._view.noteSaved();
     }, WQ_TIMEOUT);
     if (typeof bridge !== "undefined") {
         bridge.JSHandler.connect(JSHandler);

@@ -52,6 +52,7 @@ toolModel.prototype.initializeModel = function () {
         this.initializeState();
         this.initializeFiles();
         this.processDOM();
+        this.notePlacedValues();
     } catch (error) {
         console.log("initializeModel: " + error);
     }
@@ -129,6 +130,117 @@ toolModel.prototype.compareElements = function (a, b) {
     if (b.ordinal === null)
         return -1;
     return a.ordinal - b.ordinal;
+};
+
+// The top, left, height and width that place an element, as the page gives them: in its own
+// style, else in its rule of the page stylesheet; null when the page does not give all four.
+toolModel.prototype.placedValues = function (element, selector, sheet) {
+    var node = $(element).get(0);
+    if (isUndefined(node))
+        return null;
+    var rule;
+    var rules = isUndefined(sheet) || isUndefined(sheet.cssRules) ? [] : sheet.cssRules;
+    for (var r = 0; r < rules.length; r++)
+        if (rules[r].selectorText === selector)
+            rule = rules[r];
+    var values = [];
+    var names = ["top", "left", "height", "width"];
+    for (var i = 0; i < names.length; i++) {
+        var value = node.style.getPropertyValue(names[i]);
+        if (isEmpty(value) && !isUndefined(rule))
+            value = rule.style.getPropertyValue(names[i]);
+        if (isEmpty(value))
+            return null;
+        values.push(value);
+    }
+    return values;
+};
+
+// Notes, for every panel of the page as it was loaded, the values that place its container,
+// its panel view and the view's image. A panel that is where they put it is saved with them,
+// so that saving and loading it again never moves it.
+toolModel.prototype.notePlacedValues = function () {
+    var self = this;
+    var sheet = typeof getComicStyleSheet === "function" ? getComicStyleSheet() : undefined;
+    self._placed = {};
+    self._loadedGeometry = {};
+    for (var i = 0; i < self._arrayOfEls.length; i++) {
+        var record = self._arrayOfEls[i];
+        var view = $(document.getElementById(record.targetId)).find("div.target-mag").first();
+        var viewSelector = "#" + view.attr("id");
+        self._placed[record.sourceId] = {
+            container: self.placedValues(document.getElementById(record.sourceId),
+                "#" + record.sourceId, sheet),
+            view: self.placedValues(view, viewSelector, sheet),
+            image: self.placedValues(view.children("img").first(), viewSelector + " img", sheet)
+        };
+    }
+};
+
+// The geometry a panel is saved from, in pixels: its container's top, left, height and width
+// (relative to div.fs), its panel view's (relative to the target parent) and its image's top
+// and left with the size of the view and of the image. Measured with the target parent shown;
+// the page is left as it was.
+toolModel.prototype.measureGeometry = function (record) {
+    var container = $(document.getElementById(record.sourceId));
+    var target = $(document.getElementById(record.targetId));
+    if (container.length === 0 || target.length === 0)
+        return null;
+    var position = container.position();
+    var geometry = { container: [position.top, position.left, container.height(), container.width()],
+        view: null, image: null };
+    var display = target.get(0).style.display;
+    target.css("display", "block");
+    var view = target.find("div.target-mag").first();
+    if (view.length > 0) {
+        var viewPosition = view.position();
+        geometry.view = [viewPosition.top, viewPosition.left, view.height(), view.width()];
+        var img = view.children("img").first();
+        if (img.length > 0) {
+            var imgPosition = img.position();
+            geometry.image = [imgPosition.top, imgPosition.left, view.height(), view.width(),
+                img.width(), img.height()];
+        }
+    }
+    target.get(0).style.display = display;
+    return geometry;
+};
+
+// Notes where every panel lies once the page has settled after its load.
+toolModel.prototype.noteLoadedGeometry = function () {
+    this._loadedGeometry = {};
+    for (var i = 0; i < this._arrayOfEls.length; i++)
+        this._loadedGeometry[this._arrayOfEls[i].sourceId] = this.measureGeometry(this._arrayOfEls[i]);
+};
+
+// The values the page placed a part of a panel with, when the part is still where they put it.
+toolModel.prototype.keptValues = function (record, part, geometry) {
+    var placed = isUndefined(this._placed) ? undefined : this._placed[record.sourceId];
+    var loaded = isUndefined(this._loadedGeometry) ? undefined : this._loadedGeometry[record.sourceId];
+    if (isUndefined(placed) || isUndefined(loaded) || isUndefined(geometry)
+        || isUndefined(placed[part]) || isUndefined(loaded[part]) || isUndefined(geometry[part])
+        || String(loaded[part]) !== String(geometry[part]))
+        return null;
+    return placed[part];
+};
+
+// The text of the style rule for the selector without the given properties, or "".
+toolModel.prototype.ruleTextWithout = function (selector, names) {
+    if (typeof rtbar === "undefined" || isUndefined(rtbar.getStylesheet))
+        return "";
+    var sheet = rtbar.getStylesheet();
+    var rules = isUndefined(sheet) || isUndefined(sheet.cssRules) ? [] : sheet.cssRules;
+    var rule;
+    for (var r = 0; r < rules.length; r++)
+        if (rules[r].selectorText === selector)
+            rule = rules[r];
+    if (isUndefined(rule))
+        return "";
+    var style = document.createElement("div").style;
+    style.cssText = rule.style.cssText;
+    for (var i = 0; i < names.length; i++)
+        style.removeProperty(names[i]);
+    return style.length > 0 ? rule.selectorText + " { " + style.cssText + " }" : "";
 };
 
 toolModel.prototype.hideShownView = function () {
@@ -214,47 +326,32 @@ toolModel.prototype.removeOnUndo = function () {
 
 toolModel.prototype.registerEvent = function (event) {
     this._arrayOfEls.sort(this.compareElements);
-    var fs = this.fs();
-    var W = fs.width();
-    var H = fs.height();
     var shown = $("div.target-mag-parent.displayblock");
     shown.removeClass("displayblock");
     var snapshot = new eventStackEl(event);
+    // In pixels as measured, so that an undo puts everything back exactly where it was.
+    function px(value) {
+        return value + "px";
+    }
     for (var i = 0; i < this._arrayOfEls.length; i++) {
         var record = this._arrayOfEls[i];
-        var container = $(document.getElementById(record.sourceId));
-        var target = $(document.getElementById(record.targetId));
-        if (container.length === 0 || target.length === 0)
+        var geometry = this.measureGeometry(record);
+        if (geometry === null)
             continue;
-        var position = container.position();
-        snapshot._cssState.push({ selector: "#" + record.sourceId, css: {
-            top: roundToDecimal(position.top + 1, H, decimalCount) + "%",
-            left: roundToDecimal(position.left + 1, W, decimalCount) + "%",
-            height: roundToDecimal(container.height() + 1, H, decimalCount) + "%",
-            width: roundToDecimal(container.width() + 1, W, decimalCount) + "%"
-        } });
-        target.css("display", "block");
-        var view = target.find("div.target-mag").first();
-        if (view.length > 0) {
-            var viewPosition = view.position();
-            snapshot._cssState.push({ selector: "#" + view.attr("id"), css: {
-                top: roundToDecimal(viewPosition.top + 1, H, decimalCount) + "%",
-                left: roundToDecimal(viewPosition.left + 1, W, decimalCount) + "%",
-                height: roundToDecimal(view.height() + 1, H, decimalCount) + "%",
-                width: roundToDecimal(view.width() + 1, W, decimalCount) + "%"
-            } });
-            var img = view.children("img").first();
-            if (record.popupType === popupType.IMAGE_POPUP && img.length > 0) {
-                var imgPosition = img.position();
-                snapshot._cssState.push({ selector: "#" + view.attr("id") + " img", css: {
-                    top: roundToDecimal(imgPosition.top - 1, view.height(), decimalCount) + "%",
-                    left: roundToDecimal(imgPosition.left - 1, view.width(), decimalCount) + "%",
-                    width: img.width() + "px",
-                    height: img.height() + "px"
-                } });
-            }
+        var g = geometry.container;
+        snapshot._cssState.push({ selector: "#" + record.sourceId,
+            css: { top: px(g[0]), left: px(g[1]), height: px(g[2]), width: px(g[3]) } });
+        var view = $(document.getElementById(record.targetId)).find("div.target-mag").first();
+        if (geometry.view !== null) {
+            g = geometry.view;
+            snapshot._cssState.push({ selector: "#" + view.attr("id"),
+                css: { top: px(g[0]), left: px(g[1]), height: px(g[2]), width: px(g[3]) } });
         }
-        target.css("display", "");
+        if (record.popupType === popupType.IMAGE_POPUP && geometry.image !== null) {
+            g = geometry.image;
+            snapshot._cssState.push({ selector: "#" + view.attr("id") + " img",
+                css: { top: px(g[0]), left: px(g[1]), width: px(g[4]), height: px(g[5]) } });
+        }
     }
     snapshot._ordinalInfo = this.ordinalMap();
     snapshot._ordinalInfo.length = this._arrayOfEls.length;
@@ -401,7 +498,7 @@ toolModel.prototype.validateContents = function (self, issueStats) {
         var list = self._overlappingElements[r];
         self._overlappingElements[r] = isUndefined(list) ? String(other + 1) : list + "," + (other + 1);
     }
-    self.anchors().each(function (i) {
+    self.anchors().each(function () {
         var container = $(this).parent();
         var id = container.attr("id");
         var data = getActiveAreaData($(this), true);
@@ -507,6 +604,10 @@ toolModel.prototype.cssRule = function (selector, properties) {
     return text + "}\n";
 };
 
+// The page stylesheet to save, from where the panels lie now; a panel part that is still where
+// the page placed it keeps the values it was placed with. Leaves the page as it is, except
+// that the rich-text styles are moved into the editing stylesheet until generateHTML() puts
+// them back.
 toolModel.prototype.generateCSS = function () {
     var self = this;
     self._arrayOfEls.sort(self.compareElements);
@@ -522,51 +623,58 @@ toolModel.prototype.generateCSS = function () {
     css += self.cssRule("img.singlePage", [["width", self.ruleValue(image, "width")],
         ["height", self.ruleValue(image, "height")]]);
     var P = self._targetNamePrefix;
+    function percent(value) {
+        return value + "%";
+    }
     for (var i = 0; i < self._arrayOfEls.length; i++) {
         var record = self._arrayOfEls[i];
         var n = i + 1;
-        var container = $(document.getElementById(record.sourceId));
         var target = $(document.getElementById(record.targetId));
-        if (container.length === 0 || target.length === 0)
+        var geometry = self.measureGeometry(record);
+        if (geometry === null)
             continue;
-        var position = container.position();
-        var top = Math.max(0, roundToDecimal(position.top + 1, H, decimalCount));
-        var left = Math.max(0, roundToDecimal(position.left + 1, W, decimalCount));
-        var height = Math.min(roundToDecimal(100 - top, 100, decimalCount) * 100 / 100,
-            roundToDecimal(container.height() + 2 * PANEL_BORDER_SIZE + 1, H, decimalCount));
-        var width = Math.min(roundToDecimal(100 - left, 100, decimalCount) * 100 / 100,
-            roundToDecimal(container.width() + 2 * PANEL_BORDER_SIZE + 1, W, decimalCount));
-        css += self.cssRule("#" + P + "-" + n, [["top", top + "%"], ["left", left + "%"],
-            ["height", height + "%"], ["width", width + "%"]]);
-        target.css("display", "block");
-        var view = target.find("div.target-mag").first();
-        if (view.length > 0) {
-            var vp = view.position();
-            css += self.cssRule("#" + P + "-" + n + "-magTarget", [
-                ["top", roundToDecimal(vp.top + 1, H, decimalCount) + "%"],
-                ["left", roundToDecimal(vp.left + 1, W, decimalCount) + "%"],
-                ["height", roundToDecimal(view.height() + 1, H, decimalCount) + "%"],
-                ["width", roundToDecimal(view.width() + 1, W, decimalCount) + "%"]]);
-            var oldId = view.attr("id");
-            if (record.popupType === popupType.TEXT_POPUP) {
-                if (typeof rtbar !== "undefined" && !isEmpty(oldId)) {
-                    rtbar.removeRule("#" + oldId, ["top", "left", "height", "width"]);
-                    var rules = rtbar.getStyleContent("#" + oldId);
-                    if (!isEmpty(rules))
-                        css += String(rules).replace(oldId, P + "-" + n + "-magTarget");
-                }
-            } else {
-                var img = view.children("img").first();
-                if (img.length > 0) {
-                    var ip = img.position();
-                    css += self.cssRule("#" + P + "-" + n + "-magTarget img", [
-                        ["top", roundToDecimal(ip.top - 1, view.height(), decimalCount) + "%"],
-                        ["left", roundToDecimal(ip.left - 1, view.width(), decimalCount) + "%"],
-                        ["width", img.width() + "px"], ["height", img.height() + "px"]]);
-                }
-            }
+        var values = self.keptValues(record, "container", geometry);
+        if (values === null) {
+            var g = geometry.container;
+            var top = Math.max(0, roundToDecimal(g[0], H, decimalCount));
+            var left = Math.max(0, roundToDecimal(g[1], W, decimalCount));
+            values = [percent(top), percent(left),
+                percent(Math.min(roundToDecimal(100 - top, 100, decimalCount) * 100 / 100,
+                    roundToDecimal(g[2] + 2 * PANEL_BORDER_SIZE, H, decimalCount))),
+                percent(Math.min(roundToDecimal(100 - left, 100, decimalCount) * 100 / 100,
+                    roundToDecimal(g[3] + 2 * PANEL_BORDER_SIZE, W, decimalCount)))];
         }
-        target.css("display", "none");
+        css += self.cssRule("#" + P + "-" + n, [["top", values[0]], ["left", values[1]],
+            ["height", values[2]], ["width", values[3]]]);
+        var view = target.find("div.target-mag").first();
+        if (geometry.view === null)
+            continue;
+        values = self.keptValues(record, "view", geometry);
+        if (values === null) {
+            var v = geometry.view;
+            values = [percent(roundToDecimal(v[0], H, decimalCount)),
+                percent(roundToDecimal(v[1], W, decimalCount)),
+                percent(roundToDecimal(v[2], H, decimalCount)),
+                percent(roundToDecimal(v[3], W, decimalCount))];
+        }
+        css += self.cssRule("#" + P + "-" + n + "-magTarget", [["top", values[0]],
+            ["left", values[1]], ["height", values[2]], ["width", values[3]]]);
+        var oldId = view.attr("id");
+        if (record.popupType === popupType.TEXT_POPUP) {
+            if (!isEmpty(oldId)) {
+                var rules = self.ruleTextWithout("#" + oldId, ["top", "left", "height", "width"]);
+                if (!isEmpty(rules))
+                    css += String(rules).replace(oldId, P + "-" + n + "-magTarget");
+            }
+        } else if (geometry.image !== null) {
+            values = self.keptValues(record, "image", geometry);
+            var m = geometry.image;
+            if (values === null)
+                values = [percent(roundToDecimal(m[0], m[2], decimalCount)),
+                    percent(roundToDecimal(m[1], m[3], decimalCount)), m[5] + "px", m[4] + "px"];
+            css += self.cssRule("#" + P + "-" + n + "-magTarget img", [["top", values[0]],
+                ["left", values[1]], ["width", values[3]], ["height", values[2]]]);
+        }
     }
     return css;
 };
@@ -606,19 +714,32 @@ toolModel.prototype.ruleValue = function (image, property) {
     return value;
 };
 
+// What of an element's content is saved: a copy without the editing layer, inline div styles
+// and the properties tracker's mark.
+function savedContent(element) {
+    var copy = $(element).first().clone();
+    copy.find(".ui-resizable-handle, div." + CustomTagClasses.dragStyle + ", style").remove();
+    copy.find("div").removeAttr("style");
+    copy.find("." + CustomClasses.currentProperty).each(function () {
+        $(this).removeClass(CustomClasses.currentProperty);
+        if (isEmpty(this.getAttribute("class")))
+            this.removeAttribute("class");
+    });
+    return copy.html();
+}
+
+// The page markup to save, built from the panel records and copies of the page: the page
+// being edited keeps its editing layer. Puts back the rich-text styles that generateCSS()
+// moved into the editing stylesheet.
 toolModel.prototype.generateHTML = function () {
     var self = this;
     self._arrayOfEls.sort(self.compareElements);
-    $("#common-css, #cx-css, #jquery-css, #contextmenu-css, #wqdraggable-css").remove();
-    $("head script").remove();
     var oldTargets = [];
     for (var i = 0; i < self._arrayOfEls.length; i++)
         oldTargets.push($(document.getElementById(self._arrayOfEls[i].targetId)));
-    $("div").removeAttr("style");
-    $("style").remove();
-    if (typeof properties !== "undefined")
-        properties.reset();
-    var head = $("head");
+    var head = $("head").first().clone();
+    head.find("#common-css, #cx-css, #jquery-css, #contextmenu-css, #wqdraggable-css, script, style")
+        .remove();
     var html = "<!DOCTYPE html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> \n"
         + "<html xmlns=\"http://www.w3.org/1999/xhtml\"> \n<head>";
     if (head.find("meta[content*='charset']").length === 0)
@@ -655,7 +776,7 @@ toolModel.prototype.generateHTML = function () {
                 console.log("generateHTML: Failed to find text container for " + record.targetId);
                 textId = RTBarPrefix + newViewId;
             } else {
-                text = textContainer.html();
+                text = savedContent(textContainer);
                 if (!isEmpty(oldViewId))
                     text = text.replace(oldViewId, newViewId);
                 var containerId = textContainer.attr("id");
@@ -670,8 +791,6 @@ toolModel.prototype.generateHTML = function () {
         html += "\t</div>\n</div>\n\n\n";
     }
     html += "</div>\n</body>\n</html>\n";
-    if (typeof GView !== "undefined" && !isUndefined(GView))
-        GView.initializeCSS();
     if (typeof rtbar !== "undefined")
         rtbar.addRTStyles();
     return html;

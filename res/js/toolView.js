@@ -539,36 +539,28 @@ toolView.prototype.generateCSS = function () {
 };
 
 toolView.prototype.generateHTML = function () {
-    var self = this;
     if (!pageLoaded) {
         console.log("Page not loaded");
         return "";
     }
-    var fs = self.fs();
-    var views = fs.find("div.target-mag");
-    views.each(function () {
-        var view = $(this);
-        if (view.data("ui-draggable"))
-            view.draggable("destroy");
-        view.children("div.data-app-mrvk-wq-drag-style").remove();
-        if (view.data("ui-resizable"))
-            view.resizable("destroy");
-        view.children("img").each(function () {
-            if ($(this).data("ui-draggable"))
-                $(this).draggable("destroy");
-        });
-    });
-    fs.find("div.target-mag-parent").each(function () {
-        if ($(this).data("wqtoolbar"))
-            $(this).wqtoolbar("destroy");
-    });
-    var html = self._model.generateHTML();
-    fs.find("div.target-mag").each(function () {
-        var view = $(this);
-        view.wqdraggable({ containment: fs, stop: partial(self.onDragStop, self) });
-        view.resizable({ handles: "ne, nw, se, sw", containment: "parent",
-            stop: function () { self._controller.validateContents(self._controller); } });
-        view.children("img").draggable({ stop: partial(self.onDragStop, self) });
-    });
+    var html = this._model.generateHTML();
     return isUndefined(html) ? "" : html;
+};
+
+// What a save would write now: the page stylesheet and the page markup. The page is left as
+// it is.
+toolView.prototype.savedForm = function () {
+    return this.generateCSS() + "\n" + this.generateHTML();
+};
+
+// Notes what a save would write now as what the page holds.
+toolView.prototype.noteSaved = function () {
+    if (pageLoaded)
+        this._savedForm = this.savedForm();
+};
+
+// Whether a save would now write something else than the page held when it was loaded or
+// last saved.
+toolView.prototype.hasEdits = function () {
+    return pageLoaded && !isUndefined(this._savedForm) && this.savedForm() !== this._savedForm;
 };

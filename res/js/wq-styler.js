@@ -176,11 +176,10 @@ function Styler() {
         var leaf = startLeaf;
         while (leaf && endLeaf && !precedes(leaf, endLeaf)) {
             var next = getNextLeaf(leaf);
-            var styled = styleLeaf(leaf, style, value);
+            styleLeaf(leaf, style, value);
             if (leaf === endLeaf)
                 break;
             leaf = next;
-            unUsedVariable(styled);
         }
         result.setStartBefore(newStart);
         result.setEndAfter(newEnd);

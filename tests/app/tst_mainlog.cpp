@@ -70,12 +70,12 @@ private slots:
         QTemporaryDir home;
         if (!value.isNull())
             setSwitch(home.path(), value);
-        // Opening a book logs its path at DEBUG after the INFO line waited for.
+        // Opening a book logs its path at DEBUG, then starts the thread that reads the book,
+        // whose first line is waited for.
         const QString book = home.filePath("missing/book.opf");
         const QString text = runUntil(
-            home.path(), home.filePath(".velbin/QTRV.log"), "Attempting to open file", { book });
+            home.path(), home.filePath(".velbin/QTRV.log"), "Creating OPF document", { book });
         QVERIFY(!text.isEmpty());
-        QTest::qWait(300);
         const QString after = QString::fromUtf8(readFile(home.filePath(".velbin/QTRV.log")));
         QCOMPARE(after.contains(" DEBUG "), debug);
     }

@@ -103,6 +103,9 @@ private:
         writeImage(book + QString::fromUtf8("/images/caf\xc3\xa9 2.png"), Qt::blue);
         writeImage(book + "/images/cover.png", Qt::green);
         writeFile(book + "/wq-book.log", "log line\n");
+        // The book's own log and its rolled-over copy: the author's, never published.
+        writeFile(book + "/logs/book.log", "/home/author/book opened\n");
+        writeFile(book + "/logs/book.log.1", "older lines\n");
         writeFile(book + "/.hidden", "hidden");
         QDir().mkpath(book + "/fonts");
         writeFile(book + "/old.QUIB", "an earlier build");
@@ -152,7 +155,10 @@ private slots:
         QVERIFY(quib);
         QCOMPARE(quib->getOPFPath(), QStringLiteral("content.opf"));
         QCOMPARE(readFile(output + "/content.opf"), packageText());
-        QCOMPARE(contents(output), contents(book));
+        QMap<QString, QByteArray> published = contents(book);
+        QVERIFY(published.remove("logs/book.log") && published.remove("logs/book.log.1"));
+        QCOMPARE(contents(output), published);
+        QVERIFY(!run.output.contains("Adding logs/book.log"));
         QCOMPARE(console.last(), QStringLiteral("Quib Opened: %1").arg(book + "/content.quib"));
     }
 

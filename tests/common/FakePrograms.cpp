@@ -68,6 +68,14 @@ void FakePrograms::addReal(const QString& path)
     QFile::link(path, m_dir.filePath(QFileInfo(path).fileName()));
 }
 
+void FakePrograms::setSettings(const QMap<QByteArray, QByteArray>& settings)
+{
+    QByteArray lines;
+    for (auto it = settings.cbegin(); it != settings.cend(); ++it)
+        lines += it.key() + '=' + it.value() + '\n';
+    writeFile(m_dir.filePath(QStringLiteral("fakeprocess.env")), lines);
+}
+
 QList<QJsonObject> records(const QString& file)
 {
     QList<QJsonObject> lines;

@@ -39,6 +39,9 @@ public:
     ~FakePrograms();
     // Puts the real program found at path into the folder under its own name.
     void addReal(const QString& path);
+    // Settings of the fake process (FAKEPROCESS_... names) for programs started without the
+    // test's environment; they replace those set before.
+    void setSettings(const QMap<QByteArray, QByteArray>& settings);
     QString folder() const { return m_dir.path(); }
 
 private:

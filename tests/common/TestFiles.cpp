@@ -1,9 +1,11 @@
 #include "common/TestFiles.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,4 +67,23 @@ QByteArray opfPackage(const QString& metadata, const QString& manifest, const QS
               .arg(metadata, manifest, spine, guide,
                   spineAttributes.isEmpty() ? QString() : QLatin1Char(' ') + spineAttributes);
     return text.toUtf8();
+}
+
+QByteArray jpegClaiming(const QSize& size)
+{
+    QImage picture(16, 16, QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, "JPG");
+    // The baseline frame header: marker, length, precision, height, width.
+    const int frame = bytes.indexOf(QByteArrayLiteral("\xFF\xC0"));
+    if (frame < 0)
+        return QByteArray();
+    bytes[frame + 5] = char(size.height() >> 8);
+    bytes[frame + 6] = char(size.height() & 0xFF);
+    bytes[frame + 7] = char(size.width() >> 8);
+    bytes[frame + 8] = char(size.width() & 0xFF);
+    return bytes;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 
+class QSize;
 class QTemporaryDir;
 
 // Small file fixtures for the tests.
@@ -24,5 +25,8 @@ QString freshFolder(const QTemporaryDir& parent, const QString& stem = QStringLi
 // (markup text); the spine attributes and a guide go in as written.
 QByteArray opfPackage(const QString& metadata, const QString& manifest, const QString& spine,
     const QString& guide = QString(), const QString& spineAttributes = QString());
+// A small whole JPEG file whose header claims the size: what a picture of that size looks like
+// to everything that reads only the header (a decoder would find its data far too short).
+QByteArray jpegClaiming(const QSize& size);
 
 #endif

@@ -5,6 +5,8 @@
 #include <QTcpSocket>
 #include <QTimer>
 
+#include <memory>
+
 TestHttpServer::TestHttpServer(QObject* parent)
     : QTcpServer(parent)
 {
@@ -98,6 +100,10 @@ void TestHttpServer::readRequest(QTcpSocket* socket)
 
 void TestHttpServer::respond(QTcpSocket* socket, const Answer& answer, const Request& request)
 {
+    if (answer.endless) {
+        respondEndlessly(socket, answer.body);
+        return;
+    }
     int status = answer.status;
     QByteArray body = answer.body;
     QByteArray extra;
@@ -128,4 +134,24 @@ void TestHttpServer::respond(QTcpSocket* socket, const Answer& answer, const Req
     socket->write(answer.breakOffAfter >= 0 ? body.left(answer.breakOffAfter) : body);
     socket->flush();
     socket->disconnectFromHost();
+}
+
+void TestHttpServer::respondEndlessly(QTcpSocket* socket, const QByteArray& body)
+{
+    socket->write("HTTP/1.1 200 Status 200\r\nContent-Type: application/octet-stream\r\n"
+                  "Connection: close\r\n\r\n");
+    const qint64 cap = qint64(256) * 1024 * 1024;
+    auto sent = std::make_shared<qint64>(0);
+    auto more = [socket, body, sent, cap]() {
+        // Keep a little queued: the client's pace decides how much is sent.
+        while (socket->state() == QAbstractSocket::ConnectedState
+            && socket->bytesToWrite() < 4 * body.size() && *sent < cap) {
+            socket->write(body);
+            *sent += body.size();
+        }
+        if (*sent >= cap)
+            socket->disconnectFromHost();
+    };
+    connect(socket, &QTcpSocket::bytesWritten, socket, more);
+    more();
 }

@@ -28,6 +28,9 @@ public:
         // When not negative: send the headers for the whole answer, then only this many
         // bytes of the body, and close the connection.
         int breakOffAfter = -1;
+        // Send the headers without a length, then the body again and again until the
+        // client goes away (or 256 MiB have been sent).
+        bool endless = false;
     };
 
     struct Request
@@ -61,6 +64,7 @@ signals:
 private:
     void readRequest(QTcpSocket* socket);
     void respond(QTcpSocket* socket, const Answer& answer, const Request& request);
+    void respondEndlessly(QTcpSocket* socket, const QByteArray& body);
 
     Answer m_default;
     QList<Answer> m_queued;

@@ -6,10 +6,12 @@
 //
 //   FAKEPROCESS_RECORD=<file>       first of all, append one JSON line to the file:
 //                                   {"program": argv[0], "arguments": [...],
-//                                    "workingFolder": <current folder>}
+//                                    "workingFolder": <current folder>,
+//                                    "environment": ["NAME=value", ...] (sorted)}
 //                                   (the line also tells a test that the program runs)
-//   FAKEPROCESS_CREATE_FILES=<a,b>  create these files (plain names, one line of text each)
-//                                   in the working folder, as a converter writes its pages
+//   FAKEPROCESS_CREATE_FILES=<a,b>  create these files (plain names) in the working folder,
+//                                   as a converter writes its pages; each holds
+//                                   FAKEPROCESS_FILE_TEXT (default one line, "fake page")
 //   FAKEPROCESS_STDOUT=<bytes>      write the bytes to the standard output; a form feed
 //                                   (\f) splits them into chunks: each chunk is flushed on
 //                                   its own, then FAKEPROCESS_CHUNK_DELAY_MS (default 300)
@@ -22,6 +24,11 @@
 // Every variable may also be given for one program only, as FAKEPROCESS_<NAME>_<VARIABLE>
 // with NAME the upper-case file name the program was started under (FAKEPROCESS_TIFFINFO_
 // DELAY_MS): that form wins, so one test can give several fake programs different parts.
+//
+// A program that the application starts with an environment of its own (the text
+// recogniser) inherits none of these. For it the settings may also stand in the file
+// "fakeprocess.env" in the folder the helper was started from (one NAME=value a line, as
+// FakePrograms::setSettings writes it); a variable of the environment wins over the file.
 // The helper never reads its standard input.
 
 #include <QByteArray>
@@ -31,6 +38,8 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QMap>
+#include <QProcessEnvironment>
 #include <QThread>
 
 #include <cstdio>
@@ -39,13 +48,39 @@
 
 namespace {
 QByteArray s_programName;
+QMap<QByteArray, QByteArray> s_fileSettings;
+
+void readSettingsFile(const QString& program)
+{
+    QFile file(QFileInfo(program).absolutePath() + QStringLiteral("/fakeprocess.env"));
+    if (!file.open(QIODevice::ReadOnly))
+        return;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const int equals = line.indexOf('=');
+        if (equals > 0)
+            s_fileSettings.insert(line.left(equals), line.mid(equals + 1));
+    }
+}
+
+bool lookUp(const QByteArray& name, QByteArray* value)
+{
+    if (qEnvironmentVariableIsSet(name.constData())) {
+        *value = qgetenv(name.constData());
+        return true;
+    }
+    if (!s_fileSettings.contains(name))
+        return false;
+    *value = s_fileSettings.value(name);
+    return true;
+}
 
 QByteArray setting(const char* name)
 {
-    const QByteArray own = "FAKEPROCESS_" + s_programName + '_' + name;
-    if (qEnvironmentVariableIsSet(own.constData()))
-        return qgetenv(own.constData());
-    return qgetenv(QByteArray("FAKEPROCESS_").append(name).constData());
+    QByteArray value;
+    if (lookUp("FAKEPROCESS_" + s_programName + '_' + name, &value))
+        return value;
+    lookUp(QByteArray("FAKEPROCESS_").append(name), &value);
+    return value;
 }
 
 int number(const char* name, int fallback)
@@ -63,8 +98,11 @@ void record(int argc, char** argv)
     QJsonArray arguments;
     for (int i = 1; i < argc; ++i)
         arguments.append(QFile::decodeName(argv[i]));
+    QStringList environment = QProcessEnvironment::systemEnvironment().toStringList();
+    environment.sort();
     const QJsonObject line { { "program", QFile::decodeName(argv[0]) }, { "arguments", arguments },
-        { "workingFolder", QDir::currentPath() } };
+        { "workingFolder", QDir::currentPath() },
+        { "environment", QJsonArray::fromStringList(environment) } };
     QFile out(QFile::decodeName(file));
     if (out.open(QIODevice::WriteOnly | QIODevice::Append))
         out.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
@@ -73,12 +111,16 @@ void record(int argc, char** argv)
 void createFiles()
 {
     const QByteArray names = setting("CREATE_FILES");
+    QByteArray text;
+    if (!lookUp("FAKEPROCESS_" + s_programName + "_FILE_TEXT", &text)
+        && !lookUp("FAKEPROCESS_FILE_TEXT", &text))
+        text = "fake page\n";
     for (const QByteArray& name : names.split(',')) {
         if (name.isEmpty() || name.contains('/'))
             continue;
         QFile file(QFile::decodeName(name));
         if (file.open(QIODevice::WriteOnly))
-            file.write("fake page\n");
+            file.write(text);
     }
 }
 
@@ -98,6 +140,7 @@ void writeChunks(const QByteArray& bytes, FILE* stream)
 int main(int argc, char** argv)
 {
     s_programName = QFileInfo(QFile::decodeName(argv[0])).fileName().toUpper().toUtf8();
+    readSettingsFile(QFile::decodeName(argv[0]));
     record(argc, argv);
     createFiles();
     writeChunks(setting("STDOUT"), stdout);

@@ -1,57 +1,284 @@
-// Benchmark, not part of the test run: opening a 500-page children's book must take at most
-// twice ten times as long as opening a 50-page one (opening grows linearly with the pages).
-// Run: build/tests/controller/bench_controller
+// Benchmark, not part of the test run: opening a children's book whose pages carry real-size
+// pictures (1920 x 1200 JPEG files, written once per run).
+// - the model: CPU time per page of opening the book through the book controller and reading
+//   every page as the page manager lists it (its name and its thumbnail), the median of three
+//   opens;
+// - the program: CPU and wall time from the open to the first page shown in the design view
+//   of the real main window (offscreen), the median of three opens;
+// - the open grows linearly with the pages (a tenth of the pages against all of them).
+// With --write FILE the figures are kept; with --against FILE (figures an earlier build
+// wrote) each goal says whether it takes at most 0.3 times the earlier CPU time ("holds") or
+// not ("falls short"). Exits 1 when a goal falls short.
+//
+//     build/tests/controller/bench_controller [--pages N] [--write F] [--against F]
 
-#include "ControllerFixture.h"
-#include "common/TestRegistry.h"
+#include "app/Startup.h"
+#include "app/WQApplication.h"
+#include "designview/DesignView.h"
+#include "foundation/LoggingUtils.h"
+#include "layout/Layout.h"
+#include "mainwindow/MainWindow.h"
+#include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <vector>
 
-using namespace ControllerFixture;
+using namespace Velbin;
 
-class BookOpenBenchmark : public QObject
+namespace {
+
+const int ROUNDS = 3;
+const int DISTINCT_PICTURES = 8;
+const double GOAL = 0.3;
+
+double cpuMilliseconds()
 {
-    Q_OBJECT
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
 
-private:
-    QTemporaryDir m_dir;
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-    // The best of a few opens, in milliseconds.
-    qint64 openTime(const QString& opf, int pages)
-    {
-        QList<qint64> times;
-        for (int run = 0; run < 3; ++run) {
-            BookController controller;
-            QElapsedTimer clock;
-            clock.start();
-            controller.openBookAction(opf);
-            times << qMax<qint64>(1, clock.elapsed());
-            if (!controller.getBook() || controller.getBook()->getPageCount() != pages)
-                return -1;
+QString argument(const QStringList& arguments, const QString& name)
+{
+    const int at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+// A painted picture with detail enough to give a JPEG file of a real page's size.
+QImage artwork(int seed)
+{
+    QImage picture(1920, 1200, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, 1200);
+    sky.setColorAt(0, QColor::fromHsv((seed * 45) % 360, 120, 250));
+    sky.setColorAt(1, QColor::fromHsv((seed * 45 + 120) % 360, 200, 120));
+    painter.fillRect(picture.rect(), sky);
+    QRandomGenerator random(quint32(seed + 1));
+    for (int i = 0; i < 300; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 160, 60 + random.bounded(190)));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(random.bounded(1920), random.bounded(1200)),
+            10 + random.bounded(120), 10 + random.bounded(80));
+    }
+    painter.end();
+    // Grain, as scanned or painted artwork has.
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grain = int(random.bounded(17)) - 8;
+            const QRgb pixel = line[x];
+            line[x] = qRgb(qBound(0, qRed(pixel) + grain, 255),
+                qBound(0, qGreen(pixel) + grain, 255), qBound(0, qBlue(pixel) + grain, 255));
         }
-        return *std::min_element(times.begin(), times.end());
     }
+    return picture;
+}
 
-private slots:
-    void openingGrowsLinearly()
-    {
-        const QString small = savedKidsBook(m_dir.filePath("small"), 50);
-        const QString large = savedKidsBook(m_dir.filePath("large"), 500);
-        QVERIFY(!small.isEmpty() && !large.isEmpty());
-        const qint64 smallTime = openTime(small, 50);
-        const qint64 largeTime = openTime(large, 500);
-        QVERIFY(smallTime > 0 && largeTime > 0);
-        qInfo("50 pages: %lld ms, 500 pages: %lld ms, ratio %.1f (at most 20)", smallTime,
-            largeTime, double(largeTime) / double(smallTime));
-        QVERIFY(largeTime <= 20 * qMax<qint64>(smallTime, 10));
+// A children's book of landscape pages, each with a picture of its own; the package path.
+QString savedBook(const QString& folder, const QStringList& pictures, int pages)
+{
+    BookMetadata record;
+    record.title = QStringLiteral("Pictures");
+    record.bookType = KIDS_BOOK;
+    record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+    record.orientation = ORIENTATION_LANDSCAPE;
+    record.originalWidth = 1920;
+    record.originalHeight = 1200;
+    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
+    if (!book)
+        return QString();
+    const QString art = folder + QStringLiteral("-art");
+    QDir().mkpath(art);
+    for (int i = 0; i < pages; ++i) {
+        const QString image = art + QStringLiteral("/p%1.jpg").arg(i + 1);
+        QFile::copy(pictures.at(i % pictures.size()), image);
+        Page* page = book->insertImagePage(KIDS_BOOK, i);
+        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
     }
+    if (!QTest::qWaitFor(
+            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
+        return QString();
+    return book->save() ? book->getOPFFilePath() : QString();
+}
+
+struct Figure
+{
+    double cpu;
+    double wall;
 };
 
-STORIOLA_TEST(BookOpenBenchmark)
-#include "bench_openbook.moc"
+// Open through the controller and read every page as the page manager lists it.
+Figure modelOpen(const QString& opf, int pages)
+{
+    BookController controller;
+    QElapsedTimer clock;
+    clock.start();
+    const double start = cpuMilliseconds();
+    controller.openBookAction(opf);
+    FixedLayoutBook* book = controller.getBook();
+    if (!book || book->getPageCount() != pages)
+        return { -1, -1 };
+    for (int i = 0; i < pages; ++i) {
+        Page* page = book->getPage(unsigned(i));
+        page->getName();
+        page->getLayout()->getThumbnail();
+    }
+    const Figure figure { cpuMilliseconds() - start, double(clock.elapsed()) };
+    controller.closeBook(false);
+    return figure;
+}
+
+// Open in the main window and wait until the design view shows the first page.
+Figure programOpen(const QString& opf)
+{
+    MainWindow* window = MainWindow::self();
+    QElapsedTimer clock;
+    clock.start();
+    const double start = cpuMilliseconds();
+    window->getBookController()->openBookAction(opf);
+    const bool shown = QTest::qWaitFor(
+        [window] {
+            FixedLayoutBook* book = window->getBook();
+            if (!book || book->getPageCount() == 0)
+                return false;
+            for (DesignView* view : window->findChildren<DesignView*>()) {
+                if (view->getCurrentPage() == book->getPage(0) && view->isViewReady())
+                    return true;
+            }
+            return false;
+        },
+        600000);
+    const Figure figure { cpuMilliseconds() - start, double(clock.elapsed()) };
+    window->getBookController()->closeBook(false);
+    QCoreApplication::processEvents();
+    return shown ? figure : Figure { -1, -1 };
+}
+
+bool compare(const QMap<QString, double>& now, const QString& earlierFile)
+{
+    QSettings earlier(earlierFile, QSettings::IniFormat);
+    bool holds = true;
+    for (const QString& key :
+        { QStringLiteral("model-cpu-per-page"), QStringLiteral("first-page-cpu") }) {
+        const double before = earlier.value(key, 0.0).toDouble();
+        if (before <= 0 || !now.contains(key))
+            continue;
+        const bool met = now.value(key) <= GOAL * before;
+        holds = holds && met;
+        std::printf("goal: %s at most %.1fx the earlier %.1f ms: %.1f ms (%.2fx) %s\n",
+            qPrintable(key), GOAL, before, now.value(key), now.value(key) / before,
+            met ? "holds" : "falls short");
+    }
+    return holds;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-bench-XXXXXX"));
+    const QByteArray root = QFile::encodeName(home.path());
+    qputenv("HOME", root);
+    qputenv("XDG_CONFIG_HOME", root + "/.config");
+    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    initSettings();
+    LoggingUtils::configureDefaults();
+    installHooks();
+    WQApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    const int given = argument(arguments, QStringLiteral("--pages")).toInt();
+    const int all = given >= 10 ? given : 500;
+
+    QStringList pictures;
+    for (int i = 0; i < DISTINCT_PICTURES; ++i) {
+        const QString path = home.filePath(QStringLiteral("picture%1.jpg").arg(i));
+        artwork(i).save(path, "JPG", 90);
+        pictures << path;
+    }
+    std::printf("pictures: 1920 x 1200 JPEG, %lld bytes each on average\n",
+        qint64(QFileInfo(pictures.first()).size()));
+    const QString small = savedBook(home.filePath(QStringLiteral("small")), pictures, all / 10);
+    const QString large = savedBook(home.filePath(QStringLiteral("large")), pictures, all);
+    if (small.isEmpty() || large.isEmpty()) {
+        std::printf("the books could not be made\n");
+        return 1;
+    }
+
+    // Interleaved: small and large book in turn, each three times.
+    std::vector<double> smallCpu;
+    std::vector<double> largeCpu;
+    std::vector<double> largeWall;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Figure a = modelOpen(small, all / 10);
+        const Figure b = modelOpen(large, all);
+        if (a.cpu < 0 || b.cpu < 0) {
+            std::printf("a book did not open with all its pages\n");
+            return 1;
+        }
+        smallCpu.push_back(a.cpu);
+        largeCpu.push_back(b.cpu);
+        largeWall.push_back(b.wall);
+    }
+    QMap<QString, double> figures;
+    figures.insert(QStringLiteral("model-cpu-per-page"), median(largeCpu) / all);
+    std::printf("model: %d pages opened and read in %.0f ms CPU (%.0f ms wall), %.2f ms CPU per "
+                "page; %d pages in %.0f ms CPU\n",
+        all, median(largeCpu), median(largeWall), median(largeCpu) / all, all / 10,
+        median(smallCpu));
+    const double ratio = median(largeCpu) / qMax(1.0, median(smallCpu));
+    const bool linear = ratio <= 1.1 * 10 + 1;
+    std::printf("goal: the model's open of 10x the pages at most 11x the CPU time: %.1fx %s\n",
+        ratio, linear ? "holds" : "falls short");
+
+    MainWindow::self()->show();
+    std::vector<double> firstCpu;
+    std::vector<double> firstWall;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Figure figure = programOpen(large);
+        if (figure.cpu < 0) {
+            std::printf("the first page was not shown\n");
+            return 1;
+        }
+        firstCpu.push_back(figure.cpu);
+        firstWall.push_back(figure.wall);
+    }
+    figures.insert(QStringLiteral("first-page-cpu"), median(firstCpu));
+    figures.insert(QStringLiteral("first-page-wall"), median(firstWall));
+    std::printf("program: the first page of %d shown after %.0f ms CPU, %.0f ms wall\n", all,
+        median(firstCpu), median(firstWall));
+
+    const QString written = argument(arguments, QStringLiteral("--write"));
+    if (!written.isEmpty()) {
+        QSettings file(written, QSettings::IniFormat);
+        for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+            file.setValue(it.key(), it.value());
+    }
+    const QString against = argument(arguments, QStringLiteral("--against"));
+    const bool holds = against.isEmpty() || compare(figures, against);
+    return holds && linear ? 0 : 1;
+}

@@ -71,6 +71,13 @@ private:
 
     int previewerStarts() const { return FakeProgramFixture::records(m_previewerRecord).size(); }
 
+    // The previewer is started, if at all, before the action that builds the book returns:
+    // the helper logs each start.
+    static int previewerLaunches(const LogCapture& log)
+    {
+        return log.count("INFO", "Opening previewer");
+    }
+
 private slots:
     void initTestCase()
     {
@@ -202,6 +209,7 @@ private slots:
             QVERIFY(FakeProgramFixture::waitForRecord(runs));
             DialogAnswerer::reject()(busy);
         }) });
+        LogCapture log;
         QElapsedTimer clock;
         clock.start();
         controller.previewAction();
@@ -209,7 +217,7 @@ private slots:
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seen().first().section('\n', 1),
             QStringLiteral("Please Wait. Building your book."));
-        QTest::qWait(300);
+        QCOMPARE(previewerLaunches(log), 0);
         QCOMPARE(previewerStarts(), 0);
         QVERIFY(!DialogAnswerer::currentDialog());
     }
@@ -255,11 +263,13 @@ private slots:
         }
         WorkingFolder here(book->getBookFolder());
         QSignalSpy console(&controller, &BookController::consoleMessage);
+        LogCapture log;
         controller.previewAction();
-        QTest::qWait(300);
+        QCOMPARE(previewerLaunches(log), previewed ? 1 : 0);
+        if (previewed)
+            QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord));
         QCOMPARE(previewerStarts(), previewed ? 1 : 0);
         if (previewed) {
-            QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord));
             QCOMPARE(FakeProgramFixture::recordedArguments(m_previewerRecord),
                 QStringList { QFileInfo(output).absoluteFilePath() });
         }
@@ -300,6 +310,7 @@ private slots:
         QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord));
 
         const QString target = m_dir.filePath(QStringLiteral("exported%1.quib").arg(m_case));
+        LogCapture log;
         {
             DialogAnswerer answerer({ DialogAnswerer::choose(target), DialogAnswerer::accept() });
             controller.exportAction();
@@ -309,14 +320,14 @@ private slots:
             QCOMPARE(answerer.seen().last().section('\n', 0, 0), QStringLiteral("Storiola"));
         }
         QVERIFY(readFile(target).startsWith("PK"));
-        QTest::qWait(300);
+        QCOMPARE(previewerLaunches(log), 0);
         QCOMPARE(previewerStarts(), 1);
 
+        // The export's information would come up inside the action, as the build ends.
         {
-            DialogAnswerer answerer({ DialogAnswerer::optional(DialogAnswerer::accept()) }, 1000);
+            DialogAnswerer answerer({ DialogAnswerer::optional(DialogAnswerer::accept()) });
             controller.previewAction();
             QVERIFY(FakeProgramFixture::waitForRecord(m_previewerRecord, 2));
-            QTest::qWait(1100);
             QVERIFY2(answerer.seen().isEmpty(), qPrintable(answerer.seen().join('|')));
         }
     }
@@ -349,10 +360,9 @@ private slots:
                  QVERIFY(box);
                  box->setChecked(true);
                  DialogAnswerer::accept()(dialog);
-             }) },
-            3000);
+             }) });
+        // The information comes up, if at all, inside the action, as the build ends.
         controller.exportAction();
-        QTest::qWait(shown ? 0 : 3100);
         LocalizationUtils::setCurrentLocale("en");
         QVERIFY(answerer.done());
         QCOMPARE(answerer.seen().size(), shown ? 2 : 1);
@@ -369,11 +379,9 @@ private slots:
         QVERIFY(openBook(controller, freshFolder()));
         writeFile(m_dir.filePath("plain-file"), "not a folder");
         DialogAnswerer answerer({ DialogAnswerer::choose(m_dir.filePath("plain-file/book.quib")),
-                                    DialogAnswerer::optional(DialogAnswerer::accept()) },
-            2000);
+            DialogAnswerer::optional(DialogAnswerer::accept()) });
         QSignalSpy console(&controller, &BookController::consoleMessage);
         controller.exportAction();
-        QTest::qWait(2100);
         QCOMPARE(answerer.seen().size(), 1);
         bool reported = false;
         for (const QList<QVariant>& line : console)

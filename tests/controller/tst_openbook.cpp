@@ -3,12 +3,14 @@
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
 #include "common/LogCapture.h"
+#include "common/SmallDisk.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/WQSettings.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
+#include "package/OpenBookThread.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -17,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace Velbin;
 using namespace ControllerFixture;
@@ -232,6 +236,65 @@ private slots:
         QCOMPARE(shown.count(), 1);
         QCOMPARE(entries(folder), before);
         QCOMPARE(entries(QDir(folder).filePath("qtrv-other")), QStringList { "page.xhtml" });
+    }
+
+    // The chosen save folder of a Quib is used when it is new or empty; a folder with files
+    // in it, or a copy that fails, leaves the book where it was unpacked, and the author is
+    // told where that is.
+    void quibSaveFolder_data()
+    {
+        QTest::addColumn<QString>("situation");
+        QTest::addColumn<bool>("used");
+        QTest::newRow("empty folder") << "empty" << true;
+        QTest::newRow("folder with files") << "files" << false;
+        QTest::newRow("copy fails") << "full disk" << false;
+    }
+
+    void quibSaveFolder()
+    {
+        QFETCH(QString, situation);
+        QFETCH(bool, used);
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString opf = savedKidsBook(QDir(folder).filePath("source"), 1);
+        QVERIFY(!opf.isEmpty());
+        const QString quib = QDir(folder).filePath("story.quib");
+        compile(opf, quib);
+        SmallDisk disk(64 * 1024);
+        QString saveFolder = QDir(folder).filePath("saved here");
+        if (situation == "empty") {
+            QVERIFY(QDir().mkpath(saveFolder));
+        } else if (situation == "files") {
+            writeFile(saveFolder + "/notes.txt", "mine");
+        } else {
+            if (!disk.isMounted())
+                QSKIP("mounting a small disk needs the administrator's rights");
+            QVERIFY(disk.fill());
+            saveFolder = disk.path() + "/book";
+        }
+        const QStringList before = entries(saveFolder);
+
+        OpenBookThread thread(quib, nullptr, saveFolder);
+        QStringList console;
+        connect(&thread, &OpenBookThread::emitConsoleMessage,
+            [&console](const QString& line) { console << line; });
+        thread.start();
+        QVERIFY(thread.wait(60000));
+        std::unique_ptr<FixedLayoutBook> book(thread.getBook());
+        QVERIFY(book);
+        const QString openedFrom = QFileInfo(book->getOPFFilePath()).absolutePath();
+        QCOMPARE(thread.saveFolderUnused(), !used);
+        if (used) {
+            QCOMPARE(openedFrom, saveFolder);
+            return;
+        }
+        QCOMPARE(openedFrom, QDir(folder).filePath("qtrv-story"));
+        QCOMPARE(entries(saveFolder), before);
+        // A failed copy leaves no partial folder in the chosen place.
+        QCOMPARE(QFileInfo::exists(saveFolder), situation == "files");
+        QCOMPARE(console.size(), 1);
+        QVERIFY(console.first().contains(saveFolder));
+        QVERIFY(console.first().contains(openedFrom));
     }
 
     void refusedQuibLeavesTheUsersFiles()

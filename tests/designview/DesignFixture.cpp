@@ -17,6 +17,8 @@ DesignPage::DesignPage(const QString& title, Velbin::FixedLayoutBook* book, cons
 
 QString DesignPage::getDesignHTML()
 {
+    if (design.isEmpty())
+        return QString();
     QWebPage page;
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.mainFrame()->setHtml(design);

@@ -4,7 +4,8 @@
 #include "../model/BookFixture.h"
 
 // A page whose markup is given by the test and written as its file. Its design markup is that
-// markup without the page's own scripts, made as the page layouts make theirs.
+// markup without the page's own scripts, made as the page layouts make theirs; none for a page
+// without markup.
 class DesignPage : public BookFixture::TestPage
 {
     Q_OBJECT

@@ -14,6 +14,7 @@ TestDesignView::TestDesignView(QWidget* parent)
     : DesignView(parent)
     , m_webView(new Utils::WQQWebView(this))
 {
+    m_notesSavedState = true;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_webView);
 }
@@ -48,6 +49,7 @@ void TestDesignView::updateViewNTS()
     const int bodyEnd = design.lastIndexOf(QLatin1String("</body>"));
     design.insert(bodyEnd < 0 ? design.size() : bodyEnd, script);
     frame->setContent(design.toUtf8(), QString(), url);
+    m_loadStarted = true;
 }
 
 void TestDesignView::addBridgeObject()

@@ -42,7 +42,7 @@ public:
 
     QFrame* getQFrame() override { return this; }
     void resetDesignView() override;
-    bool isViewDirty() override { return false; }
+    bool isViewDirty() override { return differsFromLastSave(); }
     void saveToModelNTS() override;
     void updateViewNTS() override;
     void setCurrentPage(Velbin::Page* page) override { m_page = page; }

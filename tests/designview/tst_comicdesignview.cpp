@@ -1,8 +1,12 @@
 #include "../model/BookFixture.h"
 #include "common/DialogAnswerer.h"
+#include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
+#include "designview/RichTextToolbar.h"
+#include "foundation/LocalizationUtils.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
@@ -12,11 +16,18 @@
 #include "panels/PanelManagerTreeItem.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QUrl>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -51,16 +62,28 @@ private:
 
     ComicPage* newPage(const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
     {
+        const QList<ComicPage*> pages = newPages(1, image);
+        return pages.isEmpty() ? nullptr : pages.first();
+    }
+
+    // The pages of a new book, each with an image of its own.
+    QList<ComicPage*> newPages(
+        int count, const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
+    {
         const QString folder = m_dir.filePath(QString("book%1").arg(++m_count));
         m_book.reset(qobject_cast<ComicBook*>(
             BookFactory::getInstance()->createBook(BookFixture::metadata(COMIC_BOOK), folder)));
-        const QString source = folder + "-page.png";
-        BookFixture::writeImage(source, image);
-        Page* page = m_book->insertImagePage(COMIC_BOOK, 0);
-        page->updateImagePath(source, "p-", QRect());
+        QList<ComicPage*> pages;
+        for (int i = 0; i < count; ++i) {
+            const QString source = folder + QString("-page%1.png").arg(i);
+            BookFixture::writeImage(source, image);
+            Page* page = m_book->insertImagePage(COMIC_BOOK, i);
+            page->updateImagePath(source, "p-", QRect());
+            pages << qobject_cast<ComicPage*>(page);
+        }
         if (!waitForScaling())
-            return nullptr;
-        return qobject_cast<ComicPage*>(page);
+            return {};
+        return pages;
     }
 
     // Loads the page and waits for the page script's first snapshot.
@@ -88,19 +111,93 @@ private slots:
         QVERIFY(waitForScaling());
     }
 
-    // Saving before the page script's first snapshot leaves the page as it was.
+    // A save while the page is loading leaves it as it was, wherever in the load it comes:
+    // the load is held at a chosen point and saved there.
+    void earlySaveLeavesThePage_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::newRow("while the markup is prepared") << "preparing";
+        QTest::newRow("as the page script reports ready") << "ready";
+    }
+
     void earlySaveLeavesThePage()
     {
+        QFETCH(QString, point);
         ComicPage* page = newPage();
         QVERIFY(page);
         page->setRegions({ ComicRegion(10, 10, 30, 20) });
         page->setEditedHTML(page->generateHTMLFromRegions());
         const QString before = page->getEditedHTML();
+        const QString styleBefore = page->getCreatedStyleSheet();
         ComicDesignView view;
         view.saveToModel();
+        bool saved = false;
+        if (point == "preparing") {
+            // The first turn of the event loop comes inside the load, which waits in a nested
+            // event loop while the page's design markup is made.
+            QTimer::singleShot(0, &view, [&] {
+                QVERIFY(!view.isLoadStarted());
+                view.saveToModel();
+                saved = true;
+            });
+        } else {
+            // Inside the page script's report: its first undo snapshot cannot have been taken.
+            connect(&view, &DesignView::pageLoaded, &view, [&] {
+                QVERIFY(view.isViewReady());
+                view.saveToModel();
+                saved = true;
+            });
+        }
         QVERIFY(show(view, page, false));
-        view.saveToModel();
+        QVERIFY(saved);
         QCOMPARE(page->getEditedHTML(), before);
+        QCOMPARE(page->getCreatedStyleSheet(), styleBefore);
+    }
+
+    // A page chosen while another one loads is shown once that load has ended.
+    void thePageChosenDuringALoadIsShown()
+    {
+        const QList<ComicPage*> pages = newPages(2);
+        QCOMPARE(pages.size(), 2);
+        ComicDesignView view;
+        LogCapture log;
+        bool shownAtOnce = true;
+        QTimer::singleShot(0, &view, [&] {
+            QVERIFY(!view.isLoadStarted());
+            shownAtOnce = view.setPageAndUpdateView(pages[1]);
+        });
+        QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        QVERIFY(!view.setPageAndUpdateView(pages[0]));
+        QVERIFY(!shownAtOnce);
+        QVERIFY(log.contains("INFO",
+            "Another page is still loading; this view loads its page once that load has ended"));
+        QCOMPARE(view.getCurrentPage(), pages[1]);
+        QVERIFY(view.isLoadStarted());
+        QVERIFY(loaded.count() > 0 || loaded.wait(WAIT_MS));
+        QCOMPARE(loaded.count(), 1);
+        const QString second = QFileInfo(pages[1]->getImagePath()).fileName();
+        const QString image
+            = designFrame(view)->findFirstElement("img.singlePage").attribute("src");
+        QVERIFY2(image.contains(second), qPrintable(image));
+        // What the view saves is that page's own markup.
+        QVERIFY(QTest::qWaitFor(
+            [&] { return designFrame(view)->evaluateJavaScript("pageLoaded").toBool(); }));
+        view.saveToModel();
+        const QString saved = pages[1]->getEditedHTML();
+        QVERIFY(saved.contains(second));
+        QVERIFY(!saved.contains(QFileInfo(pages[0]->getImagePath()).fileName()));
+    }
+
+    // What a page script logs reaches the console as text, never as markup.
+    void scriptMessagesReachTheConsoleAsText()
+    {
+        ComicPageJSB bridge(nullptr);
+        QSignalSpy console(&bridge, &ComicPageJSB::emitConsoleMessage);
+        bridge.log("<b>bold</b> & <img src=x onerror=alert(1)>", "error");
+        bridge.log("<i>said</i>", "info");
+        QCOMPARE(console.count(), 1);
+        QCOMPARE(console.at(0).at(0).toString(),
+            QStringLiteral("&lt;b&gt;bold&lt;/b&gt; &amp; &lt;img src=x onerror=alert(1)&gt;"));
     }
 
     void detectionFillsTheListInReadingOrder()
@@ -252,6 +349,183 @@ private slots:
         QVERIFY(page->getCreatedStyleSheet().contains("#reg-1-magTarget {"));
     }
 
+    // Insert Image copies the chosen picture into the book and hands that copy to the page,
+    // its address encoded once whatever its name; a picture that cannot be copied is reported
+    // and inserts nothing.
+    void insertImageCopiesIntoTheBook_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "moon.png";
+        QTest::newRow("hash, space and percent sign") << "moon #1 50%.png";
+    }
+
+    void insertImageCopiesIntoTheBook()
+    {
+        QFETCH(QString, name);
+        ComicPage* page = newPage();
+        QVERIFY(page);
+        ComicDesignView view;
+        QVERIFY(show(view, page));
+        RichTextToolbar* toolbar = view.richTextToolbar();
+        const QString picture = m_dir.filePath("outside/" + name);
+        QVERIFY(QDir().mkpath(QFileInfo(picture).absolutePath()));
+        BookFixture::writeImage(picture, BookFixture::threePanelPage(QSize(40, 20)));
+        QSignalSpy sent(toolbar, &RichTextToolbar::updateModel);
+        {
+            DialogAnswerer answerer({ DialogAnswerer::choose(picture) });
+            toolbar->insertImageAction()->trigger();
+            QVERIFY(answerer.done());
+        }
+        QCOMPARE(sent.count(), 1);
+        const QString copy = QDir(m_book->getImagesPath()).filePath(name);
+        QVERIFY(QFileInfo::exists(copy));
+        const QVariantMap values = sent.at(0).at(1).toMap();
+        QCOMPARE(QUrl(values.value("imagesrc").toString()).toLocalFile(), copy);
+        QCOMPARE(values.value("width").toString(), QString("40px"));
+
+        toolbar->setImagesFolder(m_dir.filePath("gone"));
+        DialogAnswerer answerer(
+            { DialogAnswerer::choose(picture), DialogAnswerer::press(QMessageBox::Ok) });
+        toolbar->insertImageAction()->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(sent.count(), 1);
+        QVERIFY2(answerer.seen().last().contains(name + " could not be copied into the book"),
+            qPrintable(answerer.seen().join('|')));
+    }
+
+    // A page with two detected panels, saved, shown in the view past its first snapshot.
+    ComicPage* shownDetectedPage(ComicDesignView& view)
+    {
+        ComicPage* page = newPage();
+        if (!page)
+            return nullptr;
+        page->setRegions({ ComicRegion(10, 10, 30, 20), ComicRegion(50, 40, 40, 30) });
+        page->markAsDirty();
+        if (!m_book->save() || !show(view, page))
+            return nullptr;
+        return page;
+    }
+
+    // Every panel as the page shows it: the boxes of its container, its panel view and the
+    // view's image, in page coordinates.
+    static QJsonArray panelBoxes(ComicDesignView& view)
+    {
+        const QString script = QStringLiteral(
+            "(function () { var out = [];"
+            "function box(e) { if (!e) return null; var r = e.getBoundingClientRect();"
+            "  return [r.left, r.top, r.width, r.height]; }"
+            "$('div.fs a.app-mrvk-magnify').each(function () {"
+            "  var data = JSON.parse($(this).attr('data-app-mrvk-magnify'));"
+            "  var target = document.getElementById(data.targetId);"
+            "  var shown = target.style.display; target.style.display = 'block';"
+            "  var v = $(target).find('div.target-mag')[0];"
+            "  out.push([box($(this).parent()[0]), box(v), box(v ? $(v).children('img')[0] : "
+            "null)]);"
+            "  target.style.display = shown; });"
+            "return JSON.stringify(out); })()");
+        return QJsonDocument::fromJson(
+            designFrame(view)->evaluateJavaScript(script).toString().toUtf8())
+            .array();
+    }
+
+    // What the page shows and holds of its editing: the page area with every panel and its
+    // handles and toolbars, and the page stylesheet being edited.
+    static QString pageState(ComicDesignView& view)
+    {
+        return designFrame(view)
+            ->evaluateJavaScript(QStringLiteral(
+                "$('div.fs')[0].outerHTML + $('style.data-app-mrvk-wq-editing-style').text()"
+                " + $('div.fs').css('margin-top') + $('div.fs').width()"))
+            .toString();
+    }
+
+    static QString savedFiles(Page* page)
+    {
+        const QDir folder = QFileInfo(page->getHTMLPath()).dir();
+        return QString::fromUtf8(readFile(page->getHTMLPath()))
+            + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
+    }
+
+    // Saving an edit and loading the page again, over and over, leaves every panel exactly
+    // where it was; the files change only where the edit is.
+    void panelsStayInPlaceOverSaves()
+    {
+        ComicDesignView view;
+        ComicPage* page = shownDetectedPage(view);
+        QVERIFY(page);
+        const QJsonArray detected = panelBoxes(view);
+        QCOMPARE(detected.size(), 2);
+        designFrame(view)->evaluateJavaScript(
+            "GView.handleAdd(GView, ops.ADD_TEXT_PANE, {left: 300, top: 800});");
+        QJsonArray boxes;
+        QString files;
+        for (int round = 0; round < 5; ++round) {
+            designFrame(view)->evaluateJavaScript(
+                QString("$('div.target-mag-text').first().text('Round %1');").arg(round));
+            QVERIFY(view.isViewDirty());
+            view.saveToModel();
+            QVERIFY(m_book->save());
+            QVERIFY(show(view, page));
+            const QJsonArray now = panelBoxes(view);
+            QCOMPARE(now.size(), 3);
+            QCOMPARE(now.at(0), detected.at(0));
+            QCOMPARE(now.at(1), detected.at(1));
+            if (round > 0) {
+                QCOMPARE(now, boxes);
+                QCOMPARE(savedFiles(page).replace(QString("Round %1").arg(round), "Round"),
+                    files.replace(QString("Round %1").arg(round - 1), "Round"));
+            }
+            boxes = now;
+            files = savedFiles(page);
+        }
+    }
+
+    // Asking the view whether it holds an edit leaves the page as it is, handles, toolbars
+    // and page stylesheet included; only an edit makes it say so, until the edit is saved.
+    void askingForEditsLeavesThePage()
+    {
+        ComicDesignView view;
+        ComicPage* page = shownDetectedPage(view);
+        QVERIFY(page);
+        QVERIFY(!m_book->isBookDirty());
+        const QString shown = pageState(view);
+        QVERIFY(!view.isViewDirty());
+        QCOMPARE(pageState(view), shown);
+        view.saveToModel();
+        QCOMPARE(pageState(view), shown);
+        QVERIFY(!m_book->isBookDirty());
+
+        designFrame(view)->evaluateJavaScript(
+            "var c = $('#reg-1'); c.css('left', (c.position().left + 30) + 'px');"
+            "GView.onDragStop.call(c.get(0), GView);");
+        const QString moved = pageState(view);
+        QVERIFY(moved != shown);
+        QVERIFY(view.isViewDirty());
+        QCOMPARE(pageState(view), moved);
+        view.saveToModel();
+        QVERIFY(page->isDirty());
+        QVERIFY(m_book->isBookDirty());
+        QVERIFY(!view.isViewDirty());
+        QVERIFY(show(view, page));
+        QVERIFY(!view.isViewDirty());
+    }
+
+    // Undo puts a moved panel back exactly where it was.
+    void undoPutsAPanelBack()
+    {
+        ComicDesignView view;
+        QVERIFY(shownDetectedPage(view));
+        const QJsonArray before = panelBoxes(view);
+        designFrame(view)->evaluateJavaScript(
+            "var c = $('#reg-1'); c.css('left', (c.position().left + 30) + 'px');"
+            "GView.onDragStop.call(c.get(0), GView);");
+        QVERIFY(panelBoxes(view) != before);
+        QTRY_VERIFY(view.action("actionUndo")->isEnabled());
+        view.action("actionUndo")->trigger();
+        QCOMPARE(panelBoxes(view), before);
+        QVERIFY(!view.isViewDirty());
+    }
+
     void zoom()
     {
         ComicDesignView view;
@@ -270,12 +544,14 @@ private slots:
         QVERIFY(show(view, page));
         designFrame(view)->evaluateJavaScript("var marker = 1;");
         QSignalSpy loaded(&view, &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QApplication::sendEvent(&view, &change);
         QVERIFY(QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
         QCOMPARE(designFrame(view)->evaluateJavaScript("typeof marker").toString(),
             QString("undefined"));
-        QVERIFY(!designFrame(view)->evaluateJavaScript("locale").toString().isEmpty());
+        QCOMPARE(designFrame(view)->evaluateJavaScript("locale").toString(), QString("de"));
     }
 };
 

@@ -10,6 +10,8 @@
 #include "foundation/WQQWebView.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "panels/PropertiesDock.h"
+#include "panels/PropertiesTree.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -20,6 +22,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeWidgetItem>
 #include <QWebFrame>
 
 #include <memory>
@@ -331,6 +334,70 @@ private slots:
                      ->evaluateJavaScript(QStringLiteral("getComputedStyle(document.body).color"))
                      .toString(),
             QStringLiteral("rgb(1, 2, 3)"));
+    }
+
+    // A styled word whose rule Edit CSS changes: the properties dock shows no stale value.
+    void propertiesAfterAnEditedRule()
+    {
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        std::unique_ptr<Velbin::KidsBook> book
+            = KidsFixture::newBook(freshFolder(m_dir), Velbin::BOOKLAYOUT_SINGLEPAGE, 1920, 1200);
+        auto* page
+            = qobject_cast<Velbin::KidsBookPage*>(book->insertImagePage(Velbin::KIDS_BOOK, 0));
+        QVERIFY(page);
+        KidsBookDesignView view;
+        view.resize(1200, 900);
+        PropertiesDock* dock = view.getPropertiesDock();
+        QSignalSpy ready(&view, &DesignView::pageLoaded);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        // The design frame is made anew by every load.
+        auto run = [&view](const QString& script) {
+            DesignView::getDesignHtmlFrame(view.getWebView())->evaluateJavaScript(script);
+        };
+        auto caretInWord = [&] {
+            run(QStringLiteral(
+                "var word = document.getElementById('mrvk-wq-txt-1').childNodes[1];"
+                "var r = document.createRange(); r.setStart(word.firstChild, 1); r.collapse(true);"
+                "var s = window.getSelection(); s.removeAllRanges(); s.addRange(r);"));
+        };
+        auto shownColor = [&] {
+            QTreeWidgetItem* styles = dock->tree()->stylesItem();
+            for (int i = 0; styles && i < styles->childCount(); ++i)
+                if (styles->child(i)->text(0) == QLatin1String("color"))
+                    return styles->child(i)->text(1);
+            return QString();
+        };
+        run(QStringLiteral(
+            "WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 500, 200, true);"
+            "var text = document.getElementById('mrvk-wq-txt-1');"
+            "text.innerHTML = 'one <span style=\"color: rgb(255, 0, 0)\">two</span> three';"));
+        caretInWord();
+        QTRY_COMPARE(shownColor(), QStringLiteral("rgb(255, 0, 0)"));
+        QVERIFY(book->save());
+        QVERIFY(!book->isBookDirty());
+
+        view.showCSSEditingDialog();
+        CSSEditingDialog* dialog = nullptr;
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* found = qobject_cast<CSSEditingDialog*>(widget))
+                dialog = found;
+        }
+        QVERIFY(dialog);
+        QVERIFY(waitForEditor(*dialog));
+        const QString css = editorText(*dialog);
+        QVERIFY2(css.contains(QStringLiteral("rgb(255, 0, 0)")), qPrintable(css));
+        setEditorText(*dialog,
+            QString(css).replace(
+                QStringLiteral("rgb(255, 0, 0)"), QStringLiteral("rgb(0, 0, 255)")));
+        ready.clear();
+        dialog->findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QVERIFY(page->getCreatedStyleSheet().contains(QStringLiteral("rgb(0, 0, 255)")));
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(shownColor(), QString());
+        caretInWord();
+        QTRY_COMPARE(shownColor(), QStringLiteral("rgb(0, 0, 255)"));
     }
 };
 

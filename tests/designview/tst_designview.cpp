@@ -9,6 +9,7 @@
 #include "designview/MangaDesignView.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "foundation/WebMemory.h"
 
 #include <QApplication>
 #include <QDir>
@@ -91,31 +92,58 @@ private slots:
         QVERIFY(page.getCreatedStyleSheet().isNull());
     }
 
-    void aNestedLoadIsRefusedInEveryView()
+    // A load asked for while another runs (in its nested event loop) follows it, in any view,
+    // with the page that is current by then: the last choice is the one shown.
+    void aNestedLoadFollowsTheRunningOne()
     {
-        DesignPage page(
+        DesignPage first(
             QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        DesignPage second(
+            QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
+        DesignPage third(
+            QStringLiteral("p3"), m_book.get(), DesignFixture::pageMarkup("<p>three</p>"));
         TestDesignView other;
         other.autoReady = true;
-        other.setPageAndUpdateView(&page);
+        other.setPageAndUpdateView(&first);
         QVERIFY(SignalWaiter::waitUntil([&other] { return other.isViewReady(); }, WAIT_MS));
         const int otherLoads = other.loads;
 
         TestDesignView view;
+        view.autoReady = true;
         bool otherLoaded = true;
-        bool selfLoaded = true;
+        bool secondLoaded = true;
+        bool thirdLoaded = true;
+        LogCapture log;
         view.duringLoad = [&] {
             otherLoaded = other.updateView();
-            selfLoaded = view.updateView();
+            secondLoaded = view.setPageAndUpdateView(&second);
+            thirdLoaded = view.setPageAndUpdateView(&third);
         };
-        QVERIFY(view.setPageAndUpdateView(&page));
+        view.setPageAndUpdateView(&first);
         QVERIFY(!otherLoaded);
-        QVERIFY(!selfLoaded);
-        QCOMPARE(view.loads, 1);
-        QCOMPARE(other.loads, otherLoads);
-        QVERIFY(other.isViewReady());
-        // The guard is released after the load: the next load runs.
-        QVERIFY(other.updateView());
+        QVERIFY(!secondLoaded);
+        QVERIFY(!thirdLoaded);
+        QCOMPARE(log.count("INFO",
+                     "Another page is still loading; this view loads its page once that load "
+                     "has ended"),
+            3);
+        // Each waiting view loaded once more after the running load: the last page chosen.
+        QCOMPARE(other.loads, otherLoads + 1);
+        QCOMPARE(view.loads, 2);
+        QCOMPARE(view.getCurrentPage(), &third);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        QVERIFY(view.getPageSpecificHTML().contains(QStringLiteral("three")));
+        QVERIFY(SignalWaiter::waitUntil([&other] { return other.isViewReady(); }, WAIT_MS));
+    }
+
+    // A load the view could not make reports failure.
+    void aFailedLoadReportsFailure()
+    {
+        DesignPage page(QStringLiteral("p1"), m_book.get(), QString());
+        KidsBookDesignView view;
+        QVERIFY(!view.setPageAndUpdateView(&page));
+        QVERIFY(!view.isLoadStarted());
+        QVERIFY(!view.setPageAndUpdateView(nullptr));
     }
 
     void aReceiverOfPageLoadedMaySave()
@@ -129,6 +157,39 @@ private slots:
         view.setPageAndUpdateView(&page);
         QVERIFY(loaded.count() == 1 || loaded.wait(WAIT_MS));
         QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
+    }
+
+    // A view on the screen has the web engine free what the pages it left hold: at every
+    // second page while pages come one after the other, and once the view is left alone after
+    // a page came. A view off the screen leaves that to the views on the screen.
+    void aViewOnTheScreenFreesWhatItsPagesLeave()
+    {
+        DesignPage first(
+            QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
+        DesignPage second(
+            QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
+        const auto changePages = [&](TestDesignView& view, int changes) {
+            for (int i = 0; i < changes; ++i) {
+                view.setPageAndUpdateView(i % 2 ? &second : &first);
+                if (!SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS))
+                    return false;
+            }
+            return true;
+        };
+        Utils::WebMemory* memory = Utils::WebMemory::getInstance();
+        TestDesignView view;
+        view.autoReady = true;
+        view.show();
+        const int before = memory->clearings();
+        QVERIFY(changePages(view, 5));
+        QVERIFY(memory->clearings() - before >= 2);
+        const int changed = memory->clearings();
+        QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), changed + 1, WAIT_MS);
+
+        TestDesignView hidden;
+        hidden.autoReady = true;
+        QVERIFY(changePages(hidden, 5));
+        QCOMPARE(memory->clearings(), changed + 1);
     }
 
     void theFrameTemplateTakesTheCanvasSize()
@@ -186,8 +247,8 @@ private slots:
         view.autoReady = true;
         view.setPageAndUpdateView(&page);
         QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        // click() dispatches the event at once: a handler would have run by now.
         view.evaluateInDesignFrame(QStringLiteral("document.getElementById('x').click();"));
-        QTest::qWait(50);
         QWebFrame* main = view.webView()->page()->mainFrame();
         QCOMPARE(main->evaluateJavaScript(QStringLiteral("typeof ownRan")).toString(),
             QStringLiteral("undefined"));

@@ -171,6 +171,9 @@ private slots:
         QComboBox* box = m_toolbar->findChild<QComboBox*>();
         QCOMPARE(box->isEnabled(), propertyEnabled);
         QCOMPARE(box->currentIndex(), entry);
+        // Showing the page is no edit of it.
+        QCOMPARE(property.count(), 0);
+        QCOMPARE(page->pageProperties, properties);
         if (propertyEnabled) {
             property.clear();
             const int other = entry == 1 ? 2 : 1;

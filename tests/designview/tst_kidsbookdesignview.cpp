@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/DesignViewTab.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookDesignViewSettings.h"
 #include "designview/KidsBookJSB.h"
@@ -10,8 +11,10 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/ScaleImageThread.h"
 #include "panels/PropertiesBridge.h"
 #include "panels/PropertiesDock.h"
 #include "services/MetricManager.h"
@@ -22,6 +25,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSettings>
@@ -32,6 +37,8 @@
 #include <QToolButton>
 #include <QUrl>
 #include <QWebFrame>
+#include <QWebHistory>
+#include <QWebPage>
 
 #include <memory>
 
@@ -157,9 +164,17 @@ private slots:
         QCOMPARE(m_view->getPropertiesDock()->propertyBridge(), properties);
         run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
         QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        LocalizationUtils::setCurrentLocale(QStringLiteral("de"));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(m_view.get(), &change);
-        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        // The view loads the page again once the change has been handed out, and once only.
+        QCOMPARE(ready.count(), 0);
+        QCoreApplication::sendEvent(m_view.get(), &change);
+        QVERIFY(ready.wait(15000));
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
+        QCOMPARE(run("locale").toString(), QStringLiteral("de"));
+        QCoreApplication::processEvents();
+        QCOMPARE(ready.count(), 1);
         QVERIFY(page->getEditedHTML().contains("mrvk-wq-txt-cont-1"));
         QVERIFY(m_view->getBridge() != bridge);
         QVERIFY(m_view->getRichtextBridge() != richtext);
@@ -173,6 +188,24 @@ private slots:
         QCOMPARE(plugins.at(2), static_cast<PluginWidget*>(m_view->getKidsBookToolbar()));
         QCOMPARE(run("document.querySelectorAll('a.app-mrvk-magnify').length").toInt(), 1);
         QCOMPARE(run("typeof metricsBridge.logCounterMetric").toString(), QString("function"));
+    }
+
+    // The view holds edits from the first change until they are saved into the page; a page
+    // just loaded, or loaded again after a save, holds none.
+    void editsLastUntilSaved()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "Kept") }));
+        QVERIFY(show(page));
+        QVERIFY(!m_view->isViewDirty());
+        run("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
+        QVERIFY(m_view->isViewDirty());
+        m_view->saveToModel();
+        QVERIFY(!m_view->isViewDirty());
+        QVERIFY(load(*m_view, page));
+        QVERIFY(!m_view->isViewDirty());
+        // A new page stylesheet, as the stylesheet dialog sends it, is an edit too.
+        emit m_view->pageSpecificCSSModified(styleSheet() + "\n#typed { color: red; }");
+        QVERIFY(m_view->isViewDirty());
     }
 
     void saveBeforeReadyLeavesThePage()
@@ -284,13 +317,16 @@ private slots:
     {
         KidsBookDesignView view;
         QPointer<QWidget> shown;
-        QTimer::singleShot(0, [&shown] {
+        bool looked = false;
+        // Looks from inside a dialog's own loop, or after the entry has returned.
+        QTimer::singleShot(0, [&shown, &looked] {
             shown = QApplication::activeModalWidget();
             if (shown)
                 shown->close();
+            looked = true;
         });
         view.ocr();
-        QTest::qWait(10);
+        QTRY_VERIFY(looked);
         QVERIFY(!shown);
     }
 
@@ -479,6 +515,59 @@ private slots:
             qPrintable(page->getCreatedStyleSheet()));
     }
 
+    // Pages chosen one after the other, each while the one before still loads, as an author
+    // who does not wait chooses them: the view ends on the last one, which alone reports ready
+    // and alone is saved; the older loads are gone with their bridges and replies, and the view
+    // keeps one page, one design frame and no history.
+    void pagesChosenWhileAPageLoads()
+    {
+        m_view.reset();
+        m_book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        QList<KidsBookPage*> pages;
+        for (int i = 0; i < 5; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, i));
+            page->setHTMLBody(spreadBody({ box(100, QStringLiteral("Text of page %1").arg(i)) }));
+            pages << page;
+        }
+        const QString fourth = pages.at(3)->getEditedHTML();
+        QWidget container;
+        container.resize(1400, 1000);
+        DesignViewTab tab(&container);
+        auto* view = new KidsBookDesignView();
+        tab.setDesignView(view);
+        container.show();
+        QSignalSpy ready(view, &DesignView::pageLoaded);
+        QList<QPointer<KidsBookJSB>> bridges;
+        for (KidsBookPage* page : qAsConst(pages)) {
+            QVERIFY(!view->isViewReady());
+            tab.saveContentToPage(view->getCurrentPage());
+            tab.loadContentFromPage(page);
+            bridges << view->getBridge();
+        }
+        QVERIFY(ready.wait(15000));
+        QCOMPARE(ready.count(), 1);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(view->getCurrentPage(), pages.last());
+        QVERIFY(view->isViewReady());
+        const QString shown = DesignView::getDesignHtmlFrame(view->getWebView())
+                                  ->evaluateJavaScript("document.body.textContent")
+                                  .toString();
+        QVERIFY2(shown.contains("Text of page 4") && !shown.contains("Text of page 3"),
+            qPrintable(shown));
+        for (const QPointer<KidsBookJSB>& bridge : qAsConst(bridges))
+            QVERIFY(!bridge || bridge == view->getBridge());
+        QCOMPARE(view->findChildren<RichtextBridge*>().size(), 1);
+        QCOMPARE(view->findChildren<PropertiesBridge*>().size(), 1);
+        Utils::WQQWebView* webView = view->getWebView();
+        QCOMPARE(webView->page()->mainFrame()->childFrames().size(), 1);
+        QVERIFY(webView->history()->count() <= 1);
+        for (QNetworkReply* reply : webView->networkAccessManager()->findChildren<QNetworkReply*>())
+            QVERIFY2(reply->isFinished(), qPrintable(reply->url().toString()));
+        tab.saveContentToPage(pages.last());
+        QVERIFY(pages.last()->getEditedHTML().contains("Text of page 4"));
+        QCOMPARE(pages.at(3)->getEditedHTML(), fourth);
+    }
+
     // Styling inside a text box through the page's rich text controller.
     void richTextOnSelections()
     {
@@ -554,6 +643,23 @@ private slots:
         QVERIFY2(!css.contains("b.png"), qPrintable(css));
     }
 
+    // After the stylesheet dialog gave the page new rules, styled text is still saved.
+    void styledTextIsSavedAfterTheStyleSheetChanged()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 500, 200, true);");
+        emit m_view->pageSpecificCSSModified(styleSheet() + "p { color: red; }\n");
+        run("var text = document.getElementById('mrvk-wq-txt-1');"
+            "text.innerHTML = 'a <span style=\"color: blue;\">b</span>';"
+            "rtbar.setCurrentElement(text);");
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(css.contains("p { color: red; }"), qPrintable(css));
+        QVERIFY2(
+            css.contains("#mrvk-wq-id-rtbar-mrvk-wq-txt-1-1 { color: blue; }"), qPrintable(css));
+    }
+
     // What the editor added while editing never reaches the saved book.
     void savedPagesCarryNoEditingState()
     {
@@ -573,6 +679,36 @@ private slots:
                  "data-app-mrvk-wq-toolbar", "ordinal-editable", "selector-json",
                  "added-attributes-json", "isOpened", "onmouseup", "ondblclick", "qrc:" })
             QVERIFY2(!saved.contains(added), added);
+    }
+
+    void unchangedPageSavesTheSameFile_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("no boxes") << QString();
+        QTest::newRow("a text box and a pop-up")
+            << spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1) });
+    }
+
+    // Saving a page from the view again and again, without an edit between, writes the same
+    // file each time.
+    void unchangedPageSavesTheSameFile()
+    {
+        QFETCH(QString, body);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, body);
+        QVERIFY(show(page));
+        QString saved;
+        for (int round = 0; round < 4; ++round) {
+            QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+            QVERIFY(m_view->saveToModelAndUpdateView());
+            QVERIFY(ready.count() > 0 || ready.wait(15000));
+            QVERIFY(m_book->save());
+            const QDir folder = QFileInfo(page->getHTMLPath()).dir();
+            const QString files = QString::fromUtf8(readFile(page->getHTMLPath()))
+                + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
+            if (round > 0)
+                QCOMPARE(files, saved);
+            saved = files;
+        }
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
@@ -616,6 +752,128 @@ private slots:
             run("WQKidsEdit.shiftPageLeft(undefined, 1)[0].content").toString(), QString("Right"));
         QCOMPARE(run("WQKidsEdit.getElementsData(0)[0].content").toString(), QString("Right"));
         QVERIFY(run("WQKidsEdit.getElementsData(1) === undefined").toBool());
+    }
+
+    // Pages edited here keep their artwork when the book is moved to another folder: the
+    // page script saves the addresses of the book's own files relative to the page.
+    void editedPagesKeepTheirArtworkInAMovedBook()
+    {
+        const QString folder = freshFolder(m_dir);
+        m_view.reset();
+        m_book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        for (int i = 0; i < 3; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, i));
+            page->updateImagePath(
+                LEFT_PAGE, image(m_dir.path(), QString("art%1").arg(i)), QString(), QRect());
+        }
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        // The first two pages are edited, the third is not.
+        for (int i = 0; i < 2; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(unsigned(i)));
+            QVERIFY(show(page));
+            run("WQKidsEdit.addBaseTextWithTextPopup({left: 100, top: 100}, 300, 100, true);"
+                "var box = document.getElementById('mrvk-wq-txt-cont-1');"
+                "box.style.left = '400px'; WQKidsEdit.moveRegion(box);");
+            const QString css = styleSheet();
+            QVERIFY2(css.contains(QString("url(scaled-images/art%1.png)").arg(i)), qPrintable(css));
+            QVERIFY2(!css.contains("file:"), qPrintable(css));
+            m_view->saveToModel();
+        }
+        m_view.reset();
+        QVERIFY(m_book->save());
+        m_book.reset();
+
+        const QString moved = folder + "-moved";
+        QVERIFY(QDir().rename(folder, moved));
+        m_book = std::make_unique<KidsBook>(moved + "/content.opf");
+        QCOMPARE(m_book->getPageCount(), 3);
+        for (int i = 0; i < 3; ++i) {
+            auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(unsigned(i)));
+            const QString file = QDir(QFileInfo(page->getHTMLPath()).absolutePath())
+                                     .filePath(page->getLayout()->pageCSSPath());
+            const QString saved = QFileUtils::getContents(file);
+            QVERIFY2(
+                saved.contains(QString("url(scaled-images/art%1.png)").arg(i)), qPrintable(saved));
+            QVERIFY2(!saved.contains("file:"), qPrintable(saved));
+            QCOMPARE(page->getImagePath(LEFT_PAGE),
+                moved + QString("/html/scaled-images/art%1.png").arg(i));
+            QVERIFY(QFileInfo::exists(page->getImagePath(LEFT_PAGE)));
+        }
+        // The moved book's edited page shows its own artwork in the design view.
+        QVERIFY(show(qobject_cast<KidsBookPage*>(m_book->getPage(0))));
+        const QString shown = run("window.getComputedStyle(document.getElementById('page-img'))"
+                                  ".backgroundImage")
+                                  .toString();
+        QVERIFY2(shown.contains(QUrl::fromLocalFile(moved + "/html/scaled-images/art0.png")
+                                    .toString(QUrl::FullyEncoded)),
+            qPrintable(shown));
+    }
+
+    // Deleting a box removes the rules of that box, and no rule the author wrote for all.
+    void deletingABoxRemovesOnlyItsRules()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QVERIFY(show(page));
+        run("WQKidsEdit.addBaseTextWithTextPopup({left: 50, top: 50}, 200, 100, true);"
+            "WQKidsEdit.addBaseTextWithTextPopup({left: 500, top: 50}, 200, 100, true);");
+        // As the stylesheet dialog gives the page script the author's rules.
+        emit m_view->pageSpecificCSSModified(styleSheet()
+            + "a.app-mrvk-magnify { color: red; }\n"
+              "a.app-mrvk-magnify#mrvk-wq-anchor-1 { color: blue; }\n"
+              "a.app-mrvk-magnify#mrvk-wq-anchor-2 { color: green; }\n");
+        run("WQKidsEdit.removeBaseTextAndTextPopup(document.getElementById('mrvk-wq-anchor-1'));");
+        const QString css = styleSheet();
+        for (const char* kept : { "a.app-mrvk-magnify {", "a.app-mrvk-magnify#mrvk-wq-anchor-2",
+                 "#mrvk-wq-txt-cont-2 {", "#mrvk-wq-txt-2 {", "#mrvk-wq-txt-mag-2 {" })
+            QVERIFY2(css.contains(kept), qPrintable(kept + ("\n" + css)));
+        for (const char* gone :
+            { "anchor-1", "#mrvk-wq-txt-cont-1 ", "#mrvk-wq-txt-1 ", "#mrvk-wq-txt-mag-1 " })
+            QVERIFY2(!css.contains(gone), qPrintable(gone + ("\n" + css)));
+    }
+
+    // Saving while an own-text pop-up is open: its styled text goes to the stylesheet, the
+    // handles and toolbar inside it do not, nor do rules an earlier save left for them.
+    void savingWithAnOpenPopupSavesOnlyItsText()
+    {
+        KidsBookPage* page = newPage(
+            BOOKLAYOUT_SINGLEPAGE, spreadBody({ popupBox(1, 50, "Text", "Own words", 1) }));
+        page->setCreatedStyleSheet(page->getCreatedStyleSheet()
+            + "#mrvk-wq-id-rtbar-mrvk-wq-txt-mag-1-7 { z-index: 90; }\n");
+        QVERIFY(show(page));
+        run("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"
+            "$('#mrvk-wq-txt-mag-1').prepend('<span style=\"color: red;\">Red</span> ');");
+        QCOMPARE(run("$('#mrvk-wq-txt-mag-1 .ui-resizable-handle').length").toInt(), 4);
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(!css.contains("z-index"), qPrintable(css));
+        QCOMPARE(css.count("#mrvk-wq-id-rtbar-"), 1);
+        QVERIFY2(css.contains(QRegularExpression("#mrvk-wq-id-rtbar-mrvk-wq-txt-mag-1-1 \\{ "
+                                                 "color: red; \\}")),
+            qPrintable(css));
+        m_view->saveToModel();
+        QCOMPARE(page->getCreatedStyleSheet(), css);
+        QCOMPARE(
+            run("$('#mrvk-wq-txt-mag-1 span[style]').first().text()").toString(), QString("Red"));
+    }
+
+    // A rule the page scripts cannot look up (an engine's own pseudo-element) is kept, and
+    // the rest of the page saved with it.
+    void unreadableSelectorKeepsTheSave()
+    {
+        KidsBookPage* page = newPage(
+            BOOKLAYOUT_SINGLEPAGE, spreadBody({ popupBox(1, 50, "Text", "", 1) }), 1200, 800);
+        page->setCreatedStyleSheet(
+            page->getCreatedStyleSheet() + "input::-webkit-input-placeholder { color: gray; }\n");
+        QVERIFY(show(page));
+        run("var box = document.getElementById('mrvk-wq-txt-cont-1');"
+            "box.style.left = '600px'; WQKidsEdit.moveRegion(box);");
+        m_view->saveToModel();
+        const QString css = page->getCreatedStyleSheet();
+        QVERIFY2(css.contains(QRegularExpression("#mrvk-wq-txt-cont-1 \\{[^}]*left: 50%")),
+            qPrintable(css));
+        QVERIFY2(
+            css.contains("input::-webkit-input-placeholder { color: gray; }"), qPrintable(css));
+        QVERIFY(!run("rtbar.getStyleContent()").toString().isEmpty());
     }
 
     void strayPopupReturnsToItsSide()

@@ -5,6 +5,8 @@
 #include "designview/MangaViewUtils.h"
 #include "designview/ToolBarPlugin.h"
 #include "foundation/SignalWaiter.h"
+#include "foundation/WQNetworkAccessManager.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "panels/ImageManagerDock.h"
 
@@ -249,10 +251,18 @@ private slots:
     void init()
     {
         m_dir.reset(new QTemporaryDir());
+        // The fixture pages stand for the open book's.
+        Utils::WQNetworkAccessManager::setBookFolder(m_dir->path());
         m_view.reset(new Utils::WQQWebView(nullptr));
         m_view->resize(1300, 1300);
+        // As the manga views show their pages: without the pages' scripts.
+        qobject_cast<WQQWebPage*>(m_view->page())->setFramesShowPagesWithoutScripts(true);
     }
-    void cleanup() { m_view.reset(); }
+    void cleanup()
+    {
+        m_view.reset();
+        Utils::WQNetworkAccessManager::clearBookFolder(m_dir->path());
+    }
 
     void onePageFitsItsDevice()
     {
@@ -318,6 +328,31 @@ private slots:
         QVERIFY(evaluate(m_view.get(), "isZoomed").toBool());
     }
 
+    // A page's own scripts never run in the template's frames; its content shows.
+    void aPagesScriptsNeverRun()
+    {
+        ViewOrientation orientation { ORIENTATION_PORTRAIT };
+        const QString page = writePage(QStringLiteral("scripted.html"), 600, 800,
+            QStringLiteral("<p id=\"shown\">shown</p><script>top.pageRan = 1;</script>"
+                           "<img src=\"missing.png\" onerror=\"top.pageRan = 2\"/>"
+                           "<iframe srcdoc=\"&lt;script&gt;top.pageRan = 3&lt;/script&gt;\">"
+                           "</iframe>"));
+        QVERIFY(loadTemplate(QStringLiteral(":/html/html/manga-preview.html"), page));
+        evaluate(m_view.get(),
+            QStringLiteral("setWritingMode('horizontal-lr'); getPagePathDetails(%1,%1);"
+                           "loadPage(1,'',758,1024,1,'portrait');")
+                .arg(MangaViewUtils::scriptUrl(page)));
+        // The frame's load comes after its images and inner frames: their scripts would have
+        // run by then.
+        QVERIFY(waitForLoadedFrame(m_view.get(), 1));
+        QCOMPARE(evaluate(m_view.get(), "typeof pageRan").toString(), QStringLiteral("undefined"));
+        QCOMPARE(evaluate(m_view.get(),
+                     "document.getElementById('frameTezzik-1').contentDocument"
+                     ".getElementById('shown').textContent")
+                     .toString(),
+            QStringLiteral("shown"));
+    }
+
     void doubleClicksEnterAndLeaveThePanelView()
     {
         ViewOrientation orientation { ORIENTATION_PORTRAIT };
@@ -350,7 +385,7 @@ private slots:
     }
 
 private:
-    QString writePage(const QString& name, int width, int height)
+    QString writePage(const QString& name, int width, int height, const QString& more = QString())
     {
         const QString path = m_dir->path() + QLatin1Char('/') + name;
         QFile file(path);
@@ -358,9 +393,10 @@ private:
             return QString();
         file.write(QStringLiteral("<html><head><title>p</title></head><body style=\"margin:0\">"
                                   "<div style=\"width:%1px;height:%2px;background:red\"></div>"
-                                  "</body></html>")
+                                  "%3</body></html>")
                        .arg(width)
                        .arg(height)
+                       .arg(more)
                        .toUtf8());
         return path;
     }

@@ -113,6 +113,10 @@ private slots:
         QCOMPARE(bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
                      QUrl::fromLocalFile("/B/images/my pic.png").toString(QUrl::FullyEncoded)),
             QString("../images/my%20pic.png"));
+        QCOMPARE(
+            bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
+                QUrl::fromLocalFile("/B/html/scaled-images/a#1%.png").toString(QUrl::FullyEncoded)),
+            QString("scaled-images/a%231%25.png"));
         // A file outside the book is never referred to.
         QCOMPARE(bridge.getRelativizedPath(QUrl::fromLocalFile("/B/html/page.css").toString(),
                      QUrl::fromLocalFile("/elsewhere/pic.png").toString()),
@@ -155,6 +159,28 @@ private slots:
         emit bridge.updateView(report);
         QVERIFY(toolbar.alignAction("right")->isChecked());
         QCOMPARE(model.count(), 0);
+    }
+
+    // Ctrl+T and Ctrl+U press the two buttons, also after the texts were translated again.
+    void kidsToolbarShortcuts()
+    {
+        KidsBookToolbar toolbar;
+        RichtextBridge bridge;
+        toolbar.setRichtextBridge(&bridge);
+        toolbar.show();
+        toolbar.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&toolbar));
+        QSignalSpy text(&bridge, &RichtextBridge::addBaseTextWithTextPopup);
+        QSignalSpy popup(&bridge, &RichtextBridge::addTapTargetWithTextPopup);
+        for (int round = 1; round <= 2; ++round) {
+            QTest::keyClick(&toolbar, Qt::Key_T, Qt::ControlModifier);
+            QTest::keyClick(&toolbar, Qt::Key_U, Qt::ControlModifier);
+            // A shortcut clicks its button a moment later.
+            QTRY_COMPARE(text.count(), round);
+            QTRY_COMPARE(popup.count(), round);
+            QEvent change(QEvent::LanguageChange);
+            QCoreApplication::sendEvent(&toolbar, &change);
+        }
     }
 };
 

@@ -83,7 +83,8 @@ private slots:
         QVERIFY(design->getDesignView());
         QVERIFY(manager.changePage(m_page1));
         QCOMPARE(design->getDesignView()->getCurrentPage(), m_page1);
-        QVERIFY(manager.isViewDirty());
+        // No comic page script runs on this page: the view holds no edit.
+        QVERIFY(!manager.isViewDirty());
         manager.saveAndReloadPage();
         QCOMPARE(manager.getActivePage(), m_page1);
     }
@@ -129,11 +130,21 @@ private slots:
         QVERIFY(htmlTab()->getEditor()->toPlainText().isEmpty());
     }
 
-    void theDesignTabIsDirtyWhileItShowsAPage()
+    // The design tab is dirty while its view holds an edit that is not in the page.
+    void theDesignTabAsksItsView()
     {
         QVERIFY(!m_manager->isViewDirty());
         m_manager->changePage(m_page1);
+        QVERIFY(m_view->isViewReady());
+        QVERIFY(!m_manager->isViewDirty());
+        m_view->evaluateInDesignFrame(
+            QStringLiteral("document.body.appendChild(document.createElement('hr'));"));
         QVERIFY(m_manager->isViewDirty());
+        m_manager->saveAndReloadPage();
+        QVERIFY(m_page1->getEditedHTML().contains(QStringLiteral("<hr")));
+        QVERIFY(!m_manager->isViewDirty());
+        m_view->evaluateInDesignFrame(
+            QStringLiteral("document.body.appendChild(document.createElement('hr'));"));
         m_tabWidget->setCurrentIndex(TabManager::PREVIEW_TAB);
         QVERIFY(!m_manager->isViewDirty());
     }
@@ -220,6 +231,30 @@ private slots:
                     ->evaluateJavaScript(
                         QStringLiteral("$('#t1').hasClass('data-app-mrvk-wq-display-none')"))
                     .toBool());
+    }
+
+    // A double click on a comic page's box shows its magnified target, one on the target
+    // hides it again.
+    void aComicPagePreviewShowsItsTargets()
+    {
+        auto* page = new DesignPage(QStringLiteral("c1"), m_book.get(), QString());
+        m_book->appendPage(page);
+        page->setEditedHTML(DesignFixture::pageMarkup(QStringLiteral(
+            "<div class=\"fs\"><div id=\"box\"><a class=\"app-mrvk-magnify\" "
+            "data-app-mrvk-magnify=\"{&quot;"
+            "sourceId&quot;:&quot;s1&quot;,&quot;targetId&quot;:&quot;t1&quot;,&quot;ordinal"
+            "&quot;:1}\"><p id=\"s1\">Moon</p></a></div>"
+            "<div id=\"t1\" class=\"target-mag-parent\"><div class=\"target-mag\"></div></div>"
+            "</div>")));
+        PreviewTab preview(m_tabWidget->widget(TabManager::PREVIEW_TAB));
+        SignalWaiter loaded(preview.getWebView(), &QWebView::loadFinished);
+        preview.loadContentFromPage(page);
+        QVERIFY(loaded.wait(WAIT_MS));
+        QWebFrame* frame = preview.getWebView()->page()->mainFrame();
+        const QString doubleClick = QStringLiteral("$('#%1').trigger('dblclick');"
+                                                   "$('#t1').hasClass('displayblock')");
+        QCOMPARE(frame->evaluateJavaScript(doubleClick.arg("box")), QVariant(true));
+        QCOMPARE(frame->evaluateJavaScript(doubleClick.arg("t1")), QVariant(false));
     }
 
     void paneRequestsFollowTheReadingDirection_data()
@@ -310,16 +345,35 @@ private slots:
         QCOMPARE(m_page->getEditedHTML(), before);
     }
 
+    void anEditIsStoredAndMarksTheBookDirty_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("text of the page") << "Moon text"
+                                          << "Noon text";
+        QTest::newRow("title") << "<title>p</title>"
+                               << "<title>Moon</title>";
+        QTest::newRow("stylesheet address") << "../css/page.css"
+                                            << "../css/moon.css";
+    }
+
     void anEditIsStoredAndMarksTheBookDirty()
     {
+        QFETCH(QString, before);
+        QFETCH(QString, after);
+        m_page->setEditedHTML(
+            DesignFixture::pageMarkup(MAGNIFY_BODY)
+                .replace(QStringLiteral("</title>"),
+                    QStringLiteral("</title><link rel=\"stylesheet\" "
+                                   "type=\"text/css\" href=\"../css/page.css\"/>")));
         m_tab->loadContentFromPage(m_page);
         QString text = m_tab->getEditor()->toPlainText();
-        m_tab->getEditor()->setPlainText(
-            text.replace(QStringLiteral("Moon"), QStringLiteral("Noon")));
+        QVERIFY(text.contains(before));
+        m_tab->getEditor()->setPlainText(text.replace(before, after));
         QVERIFY(m_tab->isViewDirty());
         m_tab->saveContentToPage(m_page);
         QVERIFY(m_page->isBookMarkedDirty());
-        QVERIFY(m_page->getEditedHTML().contains(QStringLiteral("Noon text")));
+        QVERIFY(m_page->getEditedHTML().contains(after));
         QVERIFY(!m_tab->isViewDirty());
     }
 

@@ -6,62 +6,82 @@
 #include "designview/KidsBookDesignView.h"
 #include "designview/TextDetection.h"
 #include "designview/TextDetectionResults.h"
-#include "designview/TextRecognizer.h"
+#include "designview/ZoomLevelComboBox.h"
+#include "designview/ZoomToolbar.h"
+#include "foundation/Constants.h"
 #include "foundation/ExternalProgramUtils.h"
+#include "foundation/LocalizationUtils.h"
 #include "foundation/WQQWebView.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "package/TextRecognizer.h"
 
+#include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QImageReader>
+#include <QMenu>
 #include <QPainter>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 #include <QWebFrame>
 
 #include <memory>
 
 using namespace Velbin;
 using namespace KidsFixture;
+using FakeProgramFixture::FakePrograms;
 
 namespace {
-// Large black letters on white, in the middle of the artwork.
-void drawArtwork(const QString& path, const QSize& size, const QString& word)
+// The guard of every wait for a dialog: longer than any run of the recogniser may take,
+// since its own time limit ends each run.
+int dialogGuardMs()
 {
-    QImage image(size, QImage::Format_RGB32);
+    return TextRecognizer::timeLimitMs() + 30000;
+}
+
+// A word of modest size in black on white, in the middle of a small artwork.
+bool drawArtwork(const QString& path, const QString& word)
+{
+    QImage image(QSize(960, 600), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     QFont font(QStringLiteral("DejaVu Sans"));
-    font.setPixelSize(size.height() / 8);
+    font.setPixelSize(56);
     font.setBold(true);
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(image.rect(), Qt::AlignCenter, word);
     painter.end();
-    QVERIFY(image.save(path, QFileInfo(path).suffix().toUpper().toLatin1().constData()));
+    return image.save(path);
 }
 
-bool writeScript(const QString& path, const QByteArray& body)
+// Chooses the entry from the context menu that is about to open, as the author clicks it.
+void chooseFromTheMenu(const QString& entry)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    file.write("#!/bin/sh\n" + body);
-    file.close();
-    return file.setPermissions(file.permissions() | QFile::ExeOwner | QFile::ExeGroup);
+    QTimer::singleShot(0, [entry] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(menu);
+        for (QAction* action : menu->actions())
+            if (action->text() == entry && action->isVisible())
+                QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());
+    });
 }
 } // namespace
 
 // Detecting the printed words under a tap target: the image steps, the review dialog, and
-// whole runs with the real recogniser and with ones that fail.
+// whole runs from the context menu under the busy dialog, with the real recogniser and with
+// fake ones that hang or fail.
 class TextDetectionTest : public QObject
 {
     Q_OBJECT
@@ -69,8 +89,7 @@ class TextDetectionTest : public QObject
     QTemporaryDir m_dir;
     std::unique_ptr<KidsBook> m_book;
     std::unique_ptr<KidsBookDesignView> m_view;
-    KidsBookPage* m_page = nullptr;
-    int m_case = 0;
+    QString m_locale;
 
     QVariant run(const QString& script) const
     {
@@ -84,53 +103,78 @@ class TextDetectionTest : public QObject
             .toString();
     }
 
-    // A single-page book whose artwork carries the word, shown, with a tap target over the
-    // middle of the page made the current element.
-    bool showTapTargetOver(const QString& word)
+    // Right-click on the tap target, "Auto Detect Text"; returns once the detection is over.
+    void detectFromTheMenu(DialogAnswerer& answerer)
     {
-        m_view.reset();
-        m_book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1920, 1200);
-        m_page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, 0));
-        if (!m_page)
-            return false;
-        const QString artwork = m_dir.filePath(QStringLiteral("artwork-%1.png").arg(++m_case));
-        drawArtwork(artwork, QSize(1920, 1200), word);
-        m_page->updateImagePath(LEFT_PAGE, artwork, QString(), QRect());
-        m_view = std::make_unique<KidsBookDesignView>();
-        m_view->resize(1400, 1000);
-        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
-        if (!m_view->setPageAndUpdateView(m_page))
-            return false;
-        if (ready.count() == 0 && !ready.wait(15000))
-            return false;
-        const QVariant size = run("var fs = $('#page-img'); [fs.width(), fs.height()]");
-        const int width = size.toList().value(0).toInt();
-        const int height = size.toList().value(1).toInt();
-        run(QStringLiteral("WQKidsEdit.addTapTargetWithTextPopup({left: %1, top: %2}, %3, %4, "
-                           "true);")
-                .arg(width / 20)
-                .arg(height / 3)
-                .arg(width * 9 / 10)
-                .arg(height / 3));
-        run("var a = document.querySelector('a[data-app-mrvk-wq-tap-target]');"
-            "WQKidsEdit.setCurrentEditElement(a.firstElementChild.id);");
-        return run("WQKidsEdit.getCurrentEditElement().elementType").toInt() == 4;
+        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 4);
+        chooseFromTheMenu(QStringLiteral("Auto Detect Text"));
+        emit m_view->getWebView()->customContextMenuRequested(QPoint(20, 20));
+        // The detection starts once the menu has gone, from the event loop.
+        QTRY_VERIFY_WITH_TIMEOUT(answerer.done(), dialogGuardMs());
     }
 
-    void detect() { QMetaObject::invokeMethod(m_view.get(), "ocr"); }
+    static void noteTheBusyDialog(QWidget* dialog, QStringList* notes)
+    {
+        auto* busy = qobject_cast<QProgressDialog*>(dialog);
+        QVERIFY(busy);
+        *notes << QStringLiteral("menu %1").arg(
+            QApplication::activePopupWidget() ? "open" : "closed")
+               << busy->windowTitle() << busy->labelText()
+               << QStringLiteral("range %1-%2").arg(busy->minimum()).arg(busy->maximum())
+               << (busy->findChild<QPushButton*>() ? "Cancel" : "no Cancel");
+    }
 
 private slots:
+    // One shown page for every run: a single-page book whose artwork carries a word, with a
+    // tap target over the word made the current element.
     void initTestCase()
     {
         QVERIFY(m_dir.isValid());
         QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        m_locale = LocalizationUtils::getCurrentLocale();
+        LocalizationUtils::setCurrentLocale(QStringLiteral("en"));
+        m_book = newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE, 1920, 1200);
+        BookMetadata metadata = m_book->getBookMetadata();
+        metadata.language = QStringLiteral("en");
+        m_book->setBookMetadata(metadata);
+        auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, 0));
+        QVERIFY(page);
+        const QString artwork = m_dir.filePath(QStringLiteral("artwork.png"));
+        QVERIFY(drawArtwork(artwork, QStringLiteral("HARBOUR")));
+        page->updateImagePath(LEFT_PAGE, artwork, QString(), QRect());
+        m_view = std::make_unique<KidsBookDesignView>();
+        m_view->resize(1200, 900);
+        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        QVERIFY(m_view->setPageAndUpdateView(page));
+        QVERIFY(ready.count() > 0 || ready.wait(dialogGuardMs()));
+        const QVariantList artworkRect
+            = run("var r = document.getElementById('page-img').getBoundingClientRect();"
+                  "[r.left, r.top, r.width, r.height]")
+                  .toList();
+        const int left = artworkRect.value(0).toInt();
+        const int top = artworkRect.value(1).toInt();
+        const int width = artworkRect.value(2).toInt();
+        const int height = artworkRect.value(3).toInt();
+        QVERIFY(width > 0 && height > 0);
+        // Around the word, with a margin.
+        run(QStringLiteral("WQKidsEdit.addTapTargetWithTextPopup({left: %1, top: %2}, %3, %4, "
+                           "true);")
+                .arg(left + width * 3 / 10)
+                .arg(top + height * 2 / 5)
+                .arg(width * 2 / 5)
+                .arg(height / 5));
+        run("var a = document.querySelector('a[data-app-mrvk-wq-tap-target]');"
+            "WQKidsEdit.setCurrentEditElement(a.firstElementChild.id);");
+        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 4);
     }
 
-    void cleanup()
+    void cleanupTestCase()
     {
         m_view.reset();
-        TextRecognizer::setTimeLimitMs(0);
+        LocalizationUtils::setCurrentLocale(m_locale);
     }
+
+    void cleanup() { TextRecognizer::setTimeLimitMs(0); }
 
     void lineFilter_data()
     {
@@ -206,106 +250,151 @@ private slots:
         QCOMPARE(TextDetection::grey(image).pixel(0, 0), qRgb(126, 126, 126));
     }
 
-    void reviewedTextBecomesThePopup_data()
+    // The real recogniser, once: the menu is gone before the work starts, the busy dialog
+    // stands while it runs, the word shows for review, and the corrected text becomes the
+    // pop-up's text, markup as plain characters.
+    void recognisedTextBecomesThePopup()
     {
-        QTest::addColumn<bool>("accept");
-        QTest::newRow("accepted") << true;
-        QTest::newRow("cancelled") << false;
-    }
-
-    void reviewedTextBecomesThePopup()
-    {
-        QFETCH(bool, accept);
         if (ExternalProgramUtils::findProgram(TextRecognizer::PROGRAM).isEmpty())
             QSKIP("tesseract is not installed");
-        QVERIFY(showTapTargetOver(QStringLiteral("HARBOUR")));
-        const QString before = popupText();
+        QStringList busy;
         QString shown;
         DialogAnswerer answerer(
-            { DialogAnswerer::Answer("TextDetectionResults", [&](QWidget* dialog) {
-                auto* edit = dialog->findChild<QTextEdit*>(QStringLiteral("TestResult"));
-                shown = edit->toPlainText();
-                edit->setPlainText(QStringLiteral("<b>Harbour</b> town"));
-                if (accept)
-                    static_cast<QDialog*>(dialog)->accept();
-                else
-                    static_cast<QDialog*>(dialog)->reject();
-            }) });
-        detect();
-        QVERIFY(answerer.done());
+            { DialogAnswerer::Answer("QProgressDialog",
+                  [&busy](QWidget* dialog) { noteTheBusyDialog(dialog, &busy); }),
+                // A message box instead fails the test below, and is closed.
+                DialogAnswerer::Answer("QDialog",
+                    [&](QWidget* dialog) {
+                        if (auto* box = qobject_cast<QMessageBox*>(dialog)) {
+                            shown = box->text();
+                            box->accept();
+                            return;
+                        }
+                        auto* edit = dialog->findChild<QTextEdit*>(QStringLiteral("TestResult"));
+                        shown = edit->toPlainText();
+                        edit->setPlainText(QStringLiteral("<b>Harbour</b> town"));
+                        static_cast<QDialog*>(dialog)->accept();
+                    }) },
+            dialogGuardMs());
+        detectFromTheMenu(answerer);
         QVERIFY2(shown.contains(QStringLiteral("harbour"), Qt::CaseInsensitive), qPrintable(shown));
-        if (accept) {
-            QCOMPARE(popupText(), QStringLiteral("<b>Harbour</b> town"));
-            QVERIFY(run("document.getElementById(WQKidsEdit.getCurrentEditElement().elementId)"
-                        ".parentNode.parentNode.nextElementSibling.getElementsByTagName('b')"
-                        ".length")
-                        .toInt()
-                == 0);
-        } else {
-            QCOMPARE(popupText(), before);
-        }
+        QCOMPARE(busy.value(0), QStringLiteral("menu closed"));
+        QCOMPARE(popupText(), QStringLiteral("<b>Harbour</b> town"));
+        QCOMPARE(run("document.getElementById(WQKidsEdit.getCurrentEditElement().elementId)"
+                     ".parentNode.parentNode.nextElementSibling.getElementsByTagName('b')"
+                     ".length")
+                     .toInt(),
+            0);
     }
 
-    void failuresAreToldAndChangeNothing_data()
+    void rejectedReviewChangesNothing()
     {
-        QTest::addColumn<QByteArray>("script");
+        FakePrograms fakes({ TextRecognizer::PROGRAM });
+        fakes.setSettings({ { "FAKEPROCESS_CREATE_FILES", "DetectedText.txt" },
+            { "FAKEPROCESS_FILE_TEXT", "Seagull" } });
+        const QString before = popupText();
+        QString shown;
+        DialogAnswerer answerer({ DialogAnswerer::Answer("TextDetectionResults",
+                                    [&shown](QWidget* dialog) {
+                                        shown = dialog->findChild<QTextEdit*>()->toPlainText();
+                                        static_cast<QDialog*>(dialog)->reject();
+                                    }) },
+            dialogGuardMs());
+        detectFromTheMenu(answerer);
+        QCOMPARE(shown, QStringLiteral("Seagull"));
+        QCOMPARE(popupText(), before);
+    }
+
+    // Cancel in the busy dialog kills the recogniser at once; the author is not told more.
+    void cancelStopsTheRecognizer()
+    {
+        FakePrograms fakes({ TextRecognizer::PROGRAM });
+        const QString record = m_dir.filePath(QStringLiteral("cancelled-run"));
+        fakes.setSettings(
+            { { "FAKEPROCESS_RECORD", record.toUtf8() }, { "FAKEPROCESS_DELAY_MS", "60000" } });
+        const QString before = popupText();
+        QStringList busy;
+        QElapsedTimer timer;
+        timer.start();
+        DialogAnswerer answerer(
+            { DialogAnswerer::Answer("QProgressDialog",
+                  DialogAnswerer::then(
+                      [&](QWidget* dialog) {
+                          noteTheBusyDialog(dialog, &busy);
+                          QVERIFY(FakeProgramFixture::waitForRecord(record, 1, dialogGuardMs()));
+                      },
+                      DialogAnswerer::reject())),
+                // Only a time-out that the cancel did not prevent would bring it.
+                DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Ok)) },
+            dialogGuardMs());
+        detectFromTheMenu(answerer);
+        QCOMPARE(answerer.seen().size(), 1);
+        QVERIFY(timer.elapsed() < TextRecognizer::DEFAULT_TIME_LIMIT_MS);
+        QCOMPARE(busy,
+            QStringList({ "menu closed", APP_LONG_NAME,
+                "Detecting text in the tap target's area...", "range 0-0", "Cancel" }));
+        QCOMPARE(popupText(), before);
+        const QString folder
+            = FakeProgramFixture::records(record).value(0).value("workingFolder").toString();
+        QVERIFY(!folder.isEmpty());
+        QVERIFY(!QFileInfo::exists(folder));
+    }
+
+    // While the zoom box reads no level (the author is typing one), the tap target is cut as
+    // the page is shown: at the view's zoom.
+    void zoomBoxWithoutLevelUsesTheViewsZoom()
+    {
+        FakePrograms fakes;
+        const QString keep = m_dir.filePath(QStringLiteral("zoom-input.jpg"));
+        const QString script = fakes.folder() + QStringLiteral("/tesseract");
+        QFile file(script);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("#!/bin/sh\n/bin/cp \"$1\" '" + keep.toUtf8()
+            + "'\nprintf 'Harbour\\n' > \"$2.txt\"\n");
+        file.close();
+        QVERIFY(file.setPermissions(file.permissions() | QFile::ExeOwner));
+        ZoomLevelComboBox* zoom = m_view->getZoomToolbar()->getZoomWidget();
+        QList<QSize> cut;
+        for (const QString& level : { QStringLiteral("200%"), QStringLiteral("0") }) {
+            zoom->setEditText(level);
+            QFile::remove(keep);
+            DialogAnswerer answerer(
+                { DialogAnswerer::Answer("TextDetectionResults",
+                    [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }) },
+                dialogGuardMs());
+            QMetaObject::invokeMethod(m_view.get(), "ocr");
+            QVERIFY2(answerer.done(), qPrintable(level));
+            cut << QImageReader(keep).size();
+        }
+        QCOMPARE(m_view->getWebView()->zoomFactor(), 2.0);
+        QVERIFY(cut.at(0).isValid());
+        QCOMPARE(cut.at(1), cut.at(0));
+    }
+
+    void failureIsTold_data()
+    {
+        QTest::addColumn<bool>("present");
         QTest::addColumn<QString>("message");
-        QTest::newRow("no result written") << QByteArray() << "wrote no result";
-        QTest::newRow("failing") << QByteArray("echo 'broken data' >&2\nexit 3\n") << "broken data";
-        QTest::newRow("crashing") << QByteArray("kill -ABRT $$\n") << "failed";
-        QTest::newRow("hanging") << QByteArray("exec /bin/sleep 30\n") << "did not finish";
-        QTest::newRow("no text") << QByteArray("printf '\\n\\f' > \"$2.txt\"\n")
-                                 << "No text was detected";
+        QTest::newRow("ran out of time") << true << "Text detection ran out of time";
+        QTest::newRow("missing") << false << "(tesseract) was not found";
     }
 
-    void failuresAreToldAndChangeNothing()
+    void failureIsTold()
     {
-        QFETCH(QByteArray, script);
+        QFETCH(bool, present);
         QFETCH(QString, message);
-        QVERIFY(showTapTargetOver(QStringLiteral("HARBOUR")));
+        FakePrograms fakes(present ? QStringList { TextRecognizer::PROGRAM } : QStringList());
+        fakes.setSettings({ { "FAKEPROCESS_DELAY_MS", "60000" } });
+        FakeProgramFixture::Environment path(
+            { { "PATH", QFile::encodeName(m_dir.filePath("nowhere")) } });
+        TextRecognizer::setTimeLimitMs(300);
         const QString before = popupText();
-        // The fake helper itself writes no result; the others are scripts of their own.
-        FakeProgramFixture::FakePrograms fakes(
-            script.isEmpty() ? QStringList { TextRecognizer::PROGRAM } : QStringList());
-        const QString log
-            = m_dir.filePath(QStringLiteral("runs-%1.txt").arg(QTest::currentDataTag()));
-        if (!script.isEmpty())
-            QVERIFY(writeScript(fakes.folder() + QStringLiteral("/tesseract"),
-                "echo \"$@\" >> '" + log.toUtf8() + "'\n" + script));
-        TextRecognizer::setTimeLimitMs(1500);
-        for (int runs = 0; runs < 2; ++runs) {
-            DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
-            detect();
-            QVERIFY(answerer.done());
-            QVERIFY2(
-                answerer.seen().value(0).contains(message), qPrintable(answerer.seen().value(0)));
-            QCOMPARE(popupText(), before);
-        }
-        if (script.isEmpty())
-            return;
-        // Two runs, two private folders, both gone.
-        QFile file(log);
-        QVERIFY(file.open(QIODevice::ReadOnly));
-        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
-        QCOMPARE(lines.size(), 2);
-        const QStringList first = QString::fromUtf8(lines.at(0)).split(QLatin1Char(' '));
-        const QStringList second = QString::fromUtf8(lines.at(1)).split(QLatin1Char(' '));
-        QCOMPARE(first.mid(2), QStringList({ "-l", "eng", "--psm", "1" }));
-        QVERIFY(QFileInfo(first.at(0)).absolutePath() != QFileInfo(second.at(0)).absolutePath());
-        QVERIFY(!QFileInfo::exists(QFileInfo(first.at(0)).absolutePath()));
-        QVERIFY(!QFileInfo::exists(QFileInfo(second.at(0)).absolutePath()));
-    }
-
-    void missingProgramIsTold()
-    {
-        QVERIFY(showTapTargetOver(QStringLiteral("HARBOUR")));
-        const QString before = popupText();
-        FakeProgramFixture::FakePrograms empty;
-        FakeProgramFixture::Environment path({ { "PATH", m_dir.filePath("nowhere").toUtf8() } });
-        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
-        detect();
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) }, dialogGuardMs());
+        QMetaObject::invokeMethod(m_view.get(), "ocr");
         QVERIFY(answerer.done());
-        QVERIFY(answerer.seen().value(0).contains(QStringLiteral("was not found")));
+        const QStringList box = answerer.seen().value(0).split('\n');
+        QCOMPARE(box.value(0), APP_LONG_NAME);
+        QVERIFY2(box.value(1).contains(message), qPrintable(box.value(1)));
         QCOMPARE(popupText(), before);
     }
 };

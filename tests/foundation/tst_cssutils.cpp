@@ -3,11 +3,13 @@
 #include "common/TestRegistry.h"
 #include "foundation/CSSUtils.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 namespace {
 
@@ -182,6 +184,58 @@ private slots:
         QString css = QStringLiteral("#a { content: 'x'; }");
         CSSUtils::setSelectedRule(&css, "#a", "content: '\\1 $1 &';");
         QCOMPARE(css, QString("#a { content: '\\1 $1 &'; }"));
+    }
+
+    // "%B" stands for the book folder, which holds the folders html and css.
+    void rebaseUrls_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QString>("expected");
+        QTest::addColumn<QStringList>("outside");
+        const auto row = [](const char* name, const char* css, const char* to, const char* expected,
+                             const QStringList& outside = {}) {
+            QTest::newRow(name) << QString(css) << QString(to) << QString(expected) << outside;
+        };
+        row("file URL", "#p { background-image: url(file://%B/html/art/a.png); }", "html",
+            "#p { background-image: url(art/a.png); }");
+        row("quoted, encoded", "a { b: url(\"file://%B/html/art/a%20b%23c.png\") }", "html",
+            "a { b: url(\"art/a%20b%23c.png\") }");
+        row("absolute path", "a { b: url( '%B/images/c.png' ) }", "html",
+            "a { b: url( '../images/c.png' ) }");
+        row("relative kept", "a { b: url(art/a%20b.png) }", "html", "a { b: url(art/a%20b.png) }");
+        row("relative to another folder", "a { b: url(art/a%20b.png) }", "css",
+            "a { b: url(../html/art/a%20b.png) }");
+        row("outside kept", "a { b: url(file:///elsewhere/x.png) } c { d: url(../../x.png) }",
+            "html", "a { b: url(file:///elsewhere/x.png) } c { d: url(../../x.png) }",
+            { "file:///elsewhere/x.png", "../../x.png" });
+        row("web address kept", "a { b: URL(http://example.com/x.png) }", "html",
+            "a { b: URL(http://example.com/x.png) }", { "http://example.com/x.png" });
+        row("data kept", "a { b: url(data:image/png;base64,AAAA) }", "html",
+            "a { b: url(data:image/png;base64,AAAA) }");
+        row("several",
+            "@font-face { src: url(file://%B/fonts/f.ttf); } a { b: url(file://%B/x.png); "
+            "c: url(/elsewhere/y.png) }",
+            "html",
+            "@font-face { src: url(../fonts/f.ttf); } a { b: url(../x.png); "
+            "c: url(/elsewhere/y.png) }",
+            { "/elsewhere/y.png" });
+    }
+
+    void rebaseUrls()
+    {
+        QFETCH(QString, css);
+        QFETCH(QString, to);
+        QFETCH(QString, expected);
+        QFETCH(QStringList, outside);
+        const QString book = m_dir->filePath("my book");
+        QVERIFY(QDir().mkpath(book + "/html") && QDir().mkpath(book + "/css"));
+        const QString encoded = QUrl::fromLocalFile(book).toString(QUrl::FullyEncoded).mid(7);
+        css.replace("file://%B", "file://" + encoded).replace("%B", book);
+        QStringList found;
+        QCOMPARE(
+            CSSUtils::rebaseUrls(css, book + "/html", book + "/" + to, book, &found), expected);
+        QCOMPARE(found, outside);
     }
 };
 

@@ -1,7 +1,10 @@
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/QFileUtils.h"
 
 #include <QBuffer>
+#include <QDateTime>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -234,6 +237,62 @@ private slots:
             text.write("not an image\n");
         }
         QCOMPARE(ImageUtils::getImageValidationStatus(path), status);
+    }
+
+    // Validation reads the header alone: a header that claims more than 100 megapixels is
+    // refused, one that claims 100 is taken, and neither is decoded.
+    void pixelLimit_data()
+    {
+        QTest::addColumn<QSize>("claimed");
+        QTest::addColumn<int>("status");
+        QTest::newRow("100 megapixels") << QSize(10000, 10000) << int(ImageUtils::ImageValid);
+        QTest::newRow("one row more") << QSize(10000, 10001) << int(ImageUtils::ImageTooLarge);
+        QTest::newRow("30000 x 30000") << QSize(30000, 30000) << int(ImageUtils::ImageTooLarge);
+    }
+
+    void pixelLimit()
+    {
+        QFETCH(QSize, claimed);
+        QFETCH(int, status);
+        const QString path = m_dir.filePath(QStringLiteral("claims-%1.jpg").arg(claimed.height()));
+        QVERIFY(writeFile(path, jpegClaiming(claimed)));
+        int decodes = 0;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decodes](const QString&) { ++decodes; });
+        QCOMPARE(ImageUtils::getImageValidationStatus(path), status);
+        ImageUtils::setDecodeObserver(previous);
+        QCOMPARE(decodes, 0);
+        QCOMPARE(ImageUtils::isWithinPixelLimit(claimed), status == ImageUtils::ImageValid);
+    }
+
+    // A thumbnail file serves in place of its picture only while it is not older.
+    void previewsFromUpToDateThumbnails()
+    {
+        const QString picture = save(QStringLiteral("seen.png"), 1600, 800, Qt::blue);
+        QVERIFY(ImageUtils::writeThumbnail(filled(1600, 800, Qt::green), picture));
+        const QString thumb = QFileUtils::getThumbFileName(picture);
+        QCOMPARE(QImage(thumb).size(), QSize(1000, 500));
+        QStringList decoded;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decoded](const QString& path) { decoded << path; });
+        QCOMPARE(ImageUtils::upToDateThumbnail(picture), thumb);
+        QImage preview = ImageUtils::getPreviewQImage(picture, QSize(200, 200));
+        QCOMPARE(preview.size(), QSize(200, 100));
+        QCOMPARE(preview.pixelColor(100, 50), QColor(Qt::green));
+        QCOMPARE(decoded, QStringList { thumb });
+
+        // The picture changed after its thumbnail was made.
+        QFile file(thumb);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QVERIFY(file.setFileTime(
+            QFileInfo(picture).lastModified().addSecs(-10), QFileDevice::FileModificationTime));
+        file.close();
+        QVERIFY(ImageUtils::upToDateThumbnail(picture).isEmpty());
+        decoded.clear();
+        preview = ImageUtils::getPreviewQImage(picture, QSize(200, 200));
+        QCOMPARE(preview.pixelColor(100, 50), QColor(Qt::blue));
+        QCOMPARE(decoded, QStringList { picture });
+        ImageUtils::setDecodeObserver(previous);
     }
 
     void damagedFiles_data()

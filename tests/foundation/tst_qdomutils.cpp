@@ -103,10 +103,6 @@ private slots:
             << page(LINK_CSS, body("<p>x</p>")) << page(LINK_CSS, body("<P>x</P>")) << false;
         QTest::newRow("one character of text")
             << page(LINK_CSS, body("<p>Once</p>")) << page(LINK_CSS, body("<p>Onse</p>")) << false;
-        QTest::newRow("head differences outside links")
-            << page(LINK_CSS + "<meta name=\"a\" content=\"b\"/>", text)
-            << page(LINK_CSS + "<script src=\"x.js\"> </script>", text) << true;
-
         // Slashes and quotes typed into the text of a page are an edit.
         QTest::newRow("slash in text")
             << page(LINK_CSS, body("<p>1/2</p>")) << page(LINK_CSS, body("<p>12</p>")) << false;
@@ -121,20 +117,40 @@ private slots:
             << page(LINK_CSS, body("<!-- it's --><p>a \"b\"</p>"))
             << page(LINK_CSS, body("<!-- it's --><p>a b</p>")) << false;
 
+        // A re-quoted magnify attribute, as the HTML tab shows it, is the same page.
+        QTest::newRow("re-quoted magnify attribute")
+            << page(LINK_CSS,
+                   body("<a class=\"app-mrvk-magnify\" data-app-mrvk-magnify=\"{&quot;sourceId"
+                        "&quot;:&quot;t1&quot;,&quot;ordinal&quot;:1}\">x</a>"))
+            << page(LINK_CSS,
+                   body("<a class=\"app-mrvk-magnify\" "
+                        "data-app-mrvk-magnify='{\"sourceId\":\"t1\",\"ordinal\":1}'>x</a>"))
+            << true;
+
+        // The head counts as the body does: its elements and their values.
+        QTest::newRow("head written otherwise")
+            << page(LINK_CSS, text)
+            << QString("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>  <title>Page</title> "
+                       "<link rel='stylesheet' type='text/css' href='../css/page.css'> </head>"
+                   + text + "</html>")
+            << true;
+        QTest::newRow("other title")
+            << page(LINK_CSS, text) << page(LINK_CSS, text).replace("Page</title>", "Moon</title>")
+            << false;
+        QTest::newRow("other stylesheet address")
+            << page(LINK_CSS, text) << page(LINK_FONTS, text) << false;
         QTest::newRow("extra link in second")
-            << page(LINK_CSS, text) << page(LINK_CSS + LINK_FONTS, text) << true;
+            << page(LINK_CSS, text) << page(LINK_CSS + LINK_FONTS, text) << false;
         QTest::newRow("extra link in first")
             << page(LINK_CSS + LINK_MEDIA, text) << page(LINK_CSS, text) << false;
-        QTest::newRow("same names, other href")
-            << page(LINK_CSS, text) << page(LINK_FONTS, text) << true;
-        QTest::newRow("later link with other names does not matter")
-            << page(LINK_CSS, text) << page(LINK_CSS + LINK_MEDIA, text) << true;
-        QTest::newRow("matching link after one with other names")
-            << page(LINK_CSS, text) << page(LINK_MEDIA + LINK_CSS, text) << true;
-        QTest::newRow("second not well-formed before its links")
-            << page(LINK_CSS, text)
-            << QString("<html><head><meta name=a>" + LINK_CSS + "</head>" + text + "</html>")
-            << false;
+        QTest::newRow("links in another order")
+            << page(LINK_CSS + LINK_MEDIA, text) << page(LINK_MEDIA + LINK_CSS, text) << false;
+        QTest::newRow("other head elements")
+            << page(LINK_CSS + "<meta name=\"a\" content=\"b\"/>", text)
+            << page(LINK_CSS + "<script src=\"x.js\"> </script>", text) << false;
+        QTest::newRow("a header in the body is no head")
+            << QString("<body><header>a</header></body>")
+            << QString("<body><header>a</header></body>") << true;
         QTest::newRow("without body elements")
             << QString("<p>a \"b\"</p>") << QString("<p>a b</p>") << false;
     }
@@ -154,10 +170,10 @@ private slots:
         QCOMPARE(log.messages("DEBUG"), QStringList { "HTML content not same" });
         log.clear();
         QVERIFY(!QDomUtils::isHTMLEqual(page(LINK_MEDIA, body("a")), page(LINK_CSS, body("a"))));
-        const QStringList steps = log.messages("DEBUG");
-        QCOMPARE(steps.first(), QString("HTML content same"));
-        QVERIFY(steps.contains("Failed matching attribute type"));
-        QCOMPARE(steps.last(), QString("Failed to find view link tag in model"));
+        QCOMPARE(log.messages("DEBUG"), QStringList { "HTML head not same" });
+        log.clear();
+        QVERIFY(QDomUtils::isHTMLEqual(page(LINK_CSS, body("a")), page(LINK_CSS, body("a"))));
+        QCOMPARE(log.messages("DEBUG"), QStringList { "HTML content same" });
     }
 };
 

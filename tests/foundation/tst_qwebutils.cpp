@@ -1,6 +1,7 @@
 #include "WebTestSupport.h"
 #include "common/TestRegistry.h"
 #include "foundation/QWebUtils.h"
+#include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
 
 #include <QTemporaryDir>
@@ -11,6 +12,7 @@
 #include <QWebSettings>
 
 using Velbin::QWebUtils;
+using Velbin::Utils::WQNetworkAccessManager;
 using Velbin::Utils::WQQWebView;
 using namespace WebTestSupport;
 
@@ -56,6 +58,10 @@ private:
     }
 
 private slots:
+    // The test's folder stands for the open book, whose files the views may load.
+    void initTestCase() { WQNetworkAccessManager::setBookFolder(m_dir.path()); }
+    void cleanupTestCase() { WQNetworkAccessManager::clearBookFolder(m_dir.path()); }
+
     void injectedStyleSheetLandsInTheHeadAndApplies_data()
     {
         QTest::addColumn<QString>("name");
@@ -120,8 +126,46 @@ private slots:
             "<div onclick=\"a()\" ONMouseOver='b()' onload=c id=\"d\">t</div>")
                                   << QStringLiteral("<div id=\"d\">t</div>");
         QTest::newRow("look-alikes stay")
-            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>")
-            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>");
+            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>"
+                              "<a href=\"notes.html#javascript:x\">n</a><img alt=\"data:x\">")
+            << QStringLiteral("<div data-onclick=\"a\" title=\"x onclick=y\">onclick=\"z\"</div>"
+                              "<a href=\"notes.html#javascript:x\">n</a><img alt=\"data:x\">");
+        QTest::newRow("frames with inline or script documents")
+            << QStringLiteral("<iframe srcdoc=\"&lt;script&gt;x()&lt;/script&gt;\"></iframe>"
+                              "<iframe src=\"javascript:x()\"></iframe>"
+                              "<iframe src=\"data:text/html,x\"></iframe>")
+            << QStringLiteral("<iframe sandbox=\"\"></iframe><iframe sandbox=\"\"></iframe>"
+                              "<iframe sandbox=\"\"></iframe>");
+        QTest::newRow("a frame of the book runs nothing")
+            << QStringLiteral("<iframe src=\"inner.html\" sandbox=\"allow-scripts\"></iframe>")
+            << QStringLiteral("<iframe src=\"inner.html\" sandbox=\"\"></iframe>");
+        QTest::newRow("plug-in and frame content") << QStringLiteral(
+            "<object data=\"inner.html\"><p>o</p></object><embed src=\"a.svg\">"
+            "<applet code=\"A\"></applet><p>a</p>") << QStringLiteral("<p>a</p>");
+        QTest::newRow("script addresses")
+            << QStringLiteral("<a href=\" JaVa&#09;script:x()\">a</a><form action=\"vbscript:x\">"
+                              "</form><button formaction=\"javascript:x\">b</button>")
+            << QStringLiteral("<a>a</a><form></form><button>b</button>");
+        QTest::newRow("inline documents but pictures")
+            << QStringLiteral("<a href=\"data:text/html,x\">a</a>"
+                              "<img src=\"data:image/png;base64,AAAA\">")
+            << QStringLiteral("<a>a</a><img src=\"data:image/png;base64,AAAA\">");
+        QTest::newRow("svg") << QStringLiteral(
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+            "xmlns:xlink=\"http://www.w3.org/1999/xlink\" onload=\"x()\">"
+            "<script>x()</script><a xlink:href=\"javascript:x()\">"
+            "<set attributeName=\"onclick\" to=\"x()\"/>"
+            "<animate attributeName=\"xlink:href\" values=\"#;javascript:x()\"/>"
+            "<animate attributeName=\"x\" to=\"5\"/><text>t</text></a></svg>")
+                             << QStringLiteral(
+                                    "<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                    "xmlns:xlink=\"http://www.w3.org/1999/xlink\"><a>"
+                                    "<animate attributeName=\"x\" to=\"5\"></animate><text>t</text>"
+                                    "</a></svg>");
+        QTest::newRow("refresh") << QStringLiteral(
+            "<meta http-equiv=\"Refresh\" content=\"0;url=javascript:x()\">"
+            "<meta name=\"k\" content=\"v\">")
+                                 << QStringLiteral("<meta name=\"k\" content=\"v\">");
     }
     void pageScriptsAndHandlersAreRemoved()
     {

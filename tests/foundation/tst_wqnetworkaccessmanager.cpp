@@ -1,5 +1,6 @@
 #include "WebTestSupport.h"
 #include "common/LogCapture.h"
+#include "common/MessageCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/SignalWaiter.h"
@@ -102,9 +103,10 @@ private slots:
     void init()
     {
         QSettings().clear();
-        WQNetworkAccessManager::setBookFolder(QString());
         m_dir.reset(new QTemporaryDir);
         QVERIFY(m_dir->isValid());
+        // The test's folder stands for the open book: pages reach local files only there.
+        WQNetworkAccessManager::setBookFolder(m_dir->path());
     }
 
     void cleanup() { WQNetworkAccessManager::setBookFolder(QString()); }
@@ -147,7 +149,8 @@ private slots:
         // Web fonts may be asked for once layout needs them, after the load has ended.
         const QSet<QString> expected(refused.begin(), refused.end());
         SignalWaiter::waitUntil([&] { return rejected.size() >= expected.size(); }, 5000);
-        QTest::qWait(50);
+        // What was queued beside them is delivered, so that a refusal too many shows.
+        QCoreApplication::processEvents();
         QStringList actualList = rejected.values();
         QStringList expectedList = expected.values();
         actualList.sort();
@@ -176,6 +179,8 @@ private slots:
         QTest::newRow("embedded resource") << "qrc:/webtest/res.js" << true;
         QTest::newRow("existing file") << "page.html" << true;
         QTest::newRow("missing file") << "missing.html" << false;
+        QTest::newRow("file outside the book") << "outside" << false;
+        QTest::newRow("link out of the book") << "link.html" << false;
         QTest::newRow("folder") << "." << false;
         QTest::newRow("web address") << "http://127.0.0.1:9/remote.png" << false;
         QTest::newRow("secure web address") << "https://127.0.0.1:9/a.css" << false;
@@ -189,8 +194,13 @@ private slots:
         QFETCH(QString, url);
         QFETCH(bool, permitted);
         writeBookPage();
-        const QUrl requested
-            = url.contains(':') ? QUrl(url) : QUrl::fromLocalFile(m_dir->filePath(url));
+        QTemporaryDir elsewhere;
+        const QString secret = elsewhere.filePath("secret.html");
+        QVERIFY(writeFile(secret, "<p>secret</p>"));
+        QVERIFY(QFile::link(secret, path("link.html")));
+        const QUrl requested = url == "outside" ? QUrl::fromLocalFile(secret)
+            : url.contains(':')                 ? QUrl(url)
+                                                : QUrl::fromLocalFile(m_dir->filePath(url));
         WQNetworkAccessManager manager(0);
         QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
         LogCapture log;
@@ -206,6 +216,49 @@ private slots:
             QVERIFY(answer.bytes.isEmpty());
             QVERIFY(log.contains("DEBUG", "Rejecting" + requested.toString()));
         }
+    }
+
+    // A refused request ends once, with one error, also when the engine aborts it before
+    // that; the toolkit then has nothing to complain about.
+    void aRefusedRequestEndsOnce_data()
+    {
+        QTest::addColumn<bool>("abortAtOnce");
+        QTest::newRow("left to end") << false;
+        QTest::newRow("aborted at once") << true;
+    }
+
+    void aRefusedRequestEndsOnce()
+    {
+        QFETCH(bool, abortAtOnce);
+        MessageCapture messages;
+        WQNetworkAccessManager manager(0);
+        std::unique_ptr<QNetworkReply> reply(
+            manager.get(QNetworkRequest(QUrl::fromLocalFile(path("missing.png")))));
+        QSignalSpy errors(reply.get(), &QNetworkReply::errorOccurred);
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        if (abortAtOnce)
+            reply->abort();
+        QVERIFY(finished.count() == 1 || finished.wait(LOAD_TIMEOUT_MS));
+        // A second end would be queued behind the first.
+        QCoreApplication::processEvents();
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(errors.count(), 1);
+        QVERIFY(reply->isFinished());
+        QCOMPARE(reply->error(),
+            abortAtOnce ? QNetworkReply::OperationCanceledError
+                        : QNetworkReply::ContentAccessDenied);
+        QCOMPARE(reply->url(), QUrl::fromLocalFile(path("missing.png")));
+        QVERIFY(reply->readAll().isEmpty());
+
+        // A page with refused and cancelled resources alike.
+        writeBookPage();
+        {
+            WQQWebView view(nullptr, 2);
+            QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("page.html"))));
+            view.setHtml(QString());
+        }
+        const QStringList complaints = messages.warnings().filter("must only be called once");
+        QVERIFY2(complaints.isEmpty(), qPrintable(complaints.join('\n')));
     }
 
     void loadOptionTakesEffectForTheNextRequest()
@@ -318,7 +371,7 @@ private slots:
         const QImage served = QImage::fromData(first.bytes);
         QCOMPARE(served.size(), QSize(1000, 500));
         QCOMPARE(QImage(path("book/images/page 1_thumb.png")).size(), QSize(1000, 500));
-        QVERIFY(log.contains("ERROR", "Opening the image Bfile failed"));
+        QVERIFY(log.contains("ERROR", "Opening the image file failed"));
 
         // The thumbnail on disk is served even after the image itself has changed.
         QVERIFY(image(600, 600, Qt::blue).save(imagePath));
@@ -346,30 +399,31 @@ private slots:
         QCOMPARE(QImage(path("small_thumb.jpg")).size(), QSize(300, 200));
     }
 
-    void imagesOutsideTheBookAreServedAsTheyAre_data()
+    void imagesOutsideTheBookAreRefused_data()
     {
         QTest::addColumn<QString>("bookFolder");
         QTest::newRow("no open book") << QString();
         QTest::newRow("another folder") << "book";
     }
 
-    void imagesOutsideTheBookAreServedAsTheyAre()
+    void imagesOutsideTheBookAreRefused()
     {
         QFETCH(QString, bookFolder);
         QVERIFY(QDir(m_dir->path()).mkpath("book"));
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
-        if (!bookFolder.isEmpty())
-            WQNetworkAccessManager::setBookFolder(path(bookFolder));
+        WQNetworkAccessManager::setBookFolder(bookFolder.isEmpty() ? QString() : path(bookFolder));
         const QString imagePath = path("elsewhere/art.png");
         QVERIFY(image(1500, 1500, Qt::red).save(imagePath));
         WQNetworkAccessManager manager(0);
         QSignalSpy images(&manager, &WQNetworkAccessManager::addImage);
+        QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
         const Answer answer = fetch(manager, QUrl::fromLocalFile(imagePath));
         QVERIFY(answer.finished);
-        QCOMPARE(QImage::fromData(answer.bytes).size(), QSize(1500, 1500));
+        QVERIFY(answer.error != QNetworkReply::NoError);
+        QVERIFY(answer.bytes.isEmpty());
+        QCOMPARE(rejected.count(), 1);
         QVERIFY(!QFileInfo::exists(path("elsewhere/art_thumb.png")));
-        QCOMPARE(images.count(), 1);
-        QCOMPARE(images.at(0).at(0).toString(), imagePath);
+        QCOMPARE(images.count(), 0);
     }
 
     // A thumbnail name that is a link out of the book is neither read nor written through:
@@ -505,7 +559,8 @@ private slots:
         QCOMPARE(reply->error(), QNetworkReply::OperationCanceledError);
         QCOMPARE(finished.count(), 1);
         QCOMPARE(reply->bytesAvailable(), qint64(0));
-        QTest::qWait(20);
+        // Data or a second end would be queued.
+        QCoreApplication::processEvents();
         QCOMPARE(readyRead.count(), 0);
         QCOMPARE(finished.count(), 1);
     }

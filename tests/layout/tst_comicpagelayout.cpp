@@ -500,7 +500,8 @@ private slots:
         page->setCreatedStyleSheet("div.fs > a { color: red; }\np::after { content: "
                                    "'</style><p id=\"out\">'; }");
         const QString markup = page->getDesignHTML();
-        QVERIFY(book->isBookDirty());
+        // Showing the held markup changes nothing of the book.
+        QVERIFY(!book->isBookDirty());
 
         QCOMPARE(matches(markup, "<script [^>]*src=\"qrc(:[^\"]*)\""),
             QStringList({ ":/js/js/jquery.min.js", ":/js/js/jquery-ui.min.js",

@@ -460,8 +460,8 @@ private slots:
         QVERIFY(!book->isBookDirty());
 
         const QString design = page->getDesignHTML();
-        // Loading the held markup into a fresh view marks the book changed.
-        QVERIFY(book->isBookDirty());
+        // Showing the held markup changes nothing of the book.
+        QVERIFY(!book->isBookDirty());
         const QRegularExpression scripts("<script[^>]*>");
         QStringList found;
         for (auto it = scripts.globalMatch(design); it.hasNext();)
@@ -516,16 +516,181 @@ private slots:
         QVERIFY(readFile(page->getHTMLPath()).contains("<p>changed</p>"));
 
         // A page read while nothing loads stays unread, to be read on next demand.
+        const bool withoutView = KidsBookPageLayout::setReadingWithoutView(false);
         PageLoader::setLoadingSuspended(true);
         KidsBookPage reread(page->getHTMLPath(), book.get(), "Page-9");
         PageLoader::setLoadingSuspended(false);
+        KidsBookPageLayout::setReadingWithoutView(withoutView);
         QVERIFY(!reread.getLayout()->isParsed());
         reread.parsePage();
         QVERIFY(reread.getLayout()->isParsed());
     }
 };
 
+// Saved children's pages read as documents where their stylesheets settle the page images,
+// and in a web page otherwise: either way the model reads the same.
+class KidsPageReadingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // A page as the program saves it: the template and page stylesheet links, the generator,
+    // the canvas with the given page divs; extra markup at the end of the head.
+    static QByteArray programPage(
+        const KidsBook& book, const QString& pageCss, const QString& head, const QString& divs)
+    {
+        const QString html = book.getHtmlFolder() + "/Page-9.html";
+        const QString link
+            = QStringLiteral("<link type=\"text/css\" rel=\"stylesheet\" href=\"%1\" "
+                             "data-app-mrvk-wq-created-style=\"%2\"/>");
+        return QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<!DOCTYPE html SYSTEM \"%1\">\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+            "<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>%2%3%4"
+            "<meta name=\"generator\" content=\"%5\"/><title>p</title></head>"
+            "<body><div class=\"fs\">%6</div></body></html>")
+            .arg(DTD,
+                link.arg(QFileUtils::getRelativizedPath(html, book.getTemplateCSSPath()),
+                    "data-app-mrvk-wq-template-style"),
+                link.arg(QFileUtils::getRelativizedPath(html, pageCss),
+                    "data-app-mrvk-wq-created-style"),
+                head, BookMetadata::getCreatorWithVersion(), divs)
+            .toUtf8();
+    }
+
+    // What the model holds of a read page, side by side.
+    static QStringList model(KidsBook& book, const QString& path, bool* document)
+    {
+        LogCapture log;
+        KidsBookPage page(path, &book, "Page-9");
+        *document = log.contains("INFO", "Reading kids page " + path + " as a document");
+        Layout* layout = page.getLayout();
+        QStringList held { page.pageImageFolder(), page.isWQCreatedPage() ? "ours" : "foreign",
+            layout->pageCSSPath(), page.getCreatedStyleSheet(), book.getTemplateCSSPath(),
+            book.getFontCSSPath() };
+        for (int side = 0; side < layout->sideCount(); ++side) {
+            const PageSide at = PageSide(side);
+            held << layout->getImagePath(at) << QString::number(layout->getImageFileSize(at))
+                 << QStringLiteral("%1x%2")
+                        .arg(layout->getImageSize(at).width())
+                        .arg(layout->getImageSize(at).height())
+                 << QStringLiteral("%1x%2")
+                        .arg(layout->getDisplayImageSize(at).width())
+                        .arg(layout->getDisplayImageSize(at).height());
+        }
+        return held;
+    }
+
+private slots:
+    void documentAndWebPageReadTheSame_data()
+    {
+        QTest::addColumn<bool>("spread");
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("divs");
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<bool>("document");
+        const QString single = "<div class=\"singlePage\" id=\"page-img\"></div>";
+        const QString sides = "<div class=\"leftPage\" id=\"page-img-left\"></div>"
+                              "<div class=\"rightPage\" id=\"page-img-right\"></div>";
+        const QString rule = "#page-img { margin-top: 0px; background-image: url(%1); "
+                             "background-size: 1200px 1920px; width: 1200px; }";
+        const QString p1 = "scaled-images/p1.png";
+        QTest::newRow("single page as written")
+            << false << "div.fs { width: 1200px; }\n" + rule.arg(p1) << "" << single
+            << QStringList { "p1.png" } << true;
+        QTest::newRow("spread as written")
+            << true
+            << "#page-img-left { background-image: url(scaled-images/p1.png); }"
+               "#page-img-right { background-image: url('scaled-images/p2.png'); }"
+            << "" << sides << QStringList { "p1.png", "p2.png" } << true;
+        QTest::newRow("spread with one side empty")
+            << true << "#page-img-left { background-image: url(\"scaled-images/p1.png\"); }"
+            << "" << sides << QStringList { "p1.png", "" } << true;
+        QTest::newRow("name with # % and space")
+            << false << rule.arg("scaled-images/a%23b%20%25c.png") << "" << single
+            << QStringList { "a#b %c.png" } << true;
+        QTest::newRow("important, commented, other rules")
+            << false
+            << "/* #page-img { background-image: url(x.png) } */ #txt1 { background: red; }"
+               "div.singlePage, div.leftPage { position: absolute; background-repeat: no-repeat; }"
+               "#page-img { background-image: url(scaled-images/p1.png) !important; }"
+            << "" << single << QStringList { "p1.png" } << true;
+        QTest::newRow("missing image") << false << rule.arg("scaled-images/gone.png") << ""
+                                       << single << QStringList { "" } << true;
+        QTest::newRow("no page div") << false << rule.arg(p1) << ""
+                                     << "<p>text</p>" << QStringList { "" } << true;
+        QTest::newRow("two rules weighed by the cascade")
+            << false
+            << rule.arg(p1) + "div.singlePage { background-image: url(scaled-images/p2.png); }"
+            << "" << single << QStringList { "p1.png" } << false;
+        QTest::newRow("shorthand")
+            << false << "#page-img { background: url(scaled-images/p2.png) no-repeat; }"
+            << "" << single << QStringList { "p2.png" } << false;
+        QTest::newRow("combinator") << false
+                                    << ".fs > #page-img { background-image: url(scaled-images/"
+                                       "p2.png); }"
+                                    << "" << single << QStringList { "p2.png" } << false;
+        QTest::newRow("media block") << false
+                                     << rule.arg(p1)
+                + "@media screen { #page-img { background-image: url(scaled-images/"
+                  "p2.png); } }"
+                                     << "" << single << QStringList { "p2.png" } << false;
+        QTest::newRow("style element")
+            << false << rule.arg(p1)
+            << "<style>#page-img { background-image: url(scaled-images/p2.png); }</style>" << single
+            << QStringList { "p2.png" } << false;
+        QTest::newRow("inline style")
+            << false << rule.arg(p1) << ""
+            << "<div class=\"singlePage\" id=\"page-img\" "
+               "style=\"background-image: url(scaled-images/p2.png)\"></div>"
+            << QStringList { "p2.png" } << false;
+    }
+
+    void documentAndWebPageReadTheSame()
+    {
+        QFETCH(bool, spread);
+        QFETCH(QString, css);
+        QFETCH(QString, head);
+        QFETCH(QString, divs);
+        QFETCH(QStringList, images);
+        QFETCH(bool, document);
+        const QString folder = freshFolder(m_dir);
+        auto book = newBook(folder, spread ? BOOKLAYOUT_DOUBLEPAGESPREAD : BOOKLAYOUT_SINGLEPAGE,
+            spread ? 1920 : 1200, spread ? 1200 : 1920);
+        const QString imageFolder = book->getHtmlFolder() + "/scaled-images";
+        QDir().mkpath(imageFolder);
+        for (const char* name : { "p1.png", "p2.png", "a#b %c.png" })
+            writeImage(imageFolder + "/" + QString::fromUtf8(name), QSize(600, 960));
+        const QString pageCss
+            = QFileInfo(book->getTemplateCSSPath()).absolutePath() + "/mrvk-wq-style-Page-9.css";
+        QVERIFY(writeFile(pageCss, css.toUtf8()));
+        const QString path = book->getHtmlFolder() + "/Page-9.html";
+        QVERIFY(writeFile(path, programPage(*book, pageCss, head, divs)));
+        const QString templateCss = book->getTemplateCSSPath();
+
+        bool read = false;
+        const QStringList fromDocument = model(*book, path, &read);
+        QCOMPARE(read, document);
+        book->setTemplateCSSPath(templateCss);
+        const bool withoutView = KidsBookPageLayout::setReadingWithoutView(false);
+        bool readInView = false;
+        const QStringList fromWebPage = model(*book, path, &readInView);
+        KidsBookPageLayout::setReadingWithoutView(withoutView);
+        QVERIFY(!readInView);
+        QCOMPARE(fromDocument, fromWebPage);
+        for (int side = 0; side < images.size(); ++side) {
+            const QString image = fromDocument.at(6 + 4 * side);
+            QCOMPARE(
+                image, images.at(side).isEmpty() ? QString() : imageFolder + "/" + images.at(side));
+        }
+    }
+};
+
 STORIOLA_TEST(KidsPageMarkupTest)
 STORIOLA_TEST(KidsPageViewsTest)
+STORIOLA_TEST(KidsPageReadingTest)
 
 #include "tst_kidspagelayout.moc"

@@ -136,8 +136,10 @@ private slots:
         LogCapture log;
         page.updateImagePath(source("c.jpg"), "p1-", QRect());
         QCOMPARE(page.getImagePath(), book->getImagesPath() + "/c.jpg");
-        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
         QCOMPARE(readFile(page.getImagePath()), readFile(source("c.jpg")));
+        // Its thumbnails are the worker's: nothing of the picture is decoded here.
+        QVERIFY(waitUntilScaled(&page));
+        QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
         QCOMPARE(sizeOf(book->getImagesPath() + "/c_thumb.jpg"), QSize(750, 1000));
         QCOMPARE(page.getLayout()->getImageFileSize(LEFT_PAGE), QFileInfo(source("c.jpg")).size());
         QVERIFY(!log.contains("INFO", "Loading the image"));
@@ -170,6 +172,8 @@ private slots:
         TestPage fromBook("Page-3", book.get());
         fromBook.updateImagePath(folder + "/x.png", QString(), QRect());
         QCOMPARE(fromBook.getImagePath(), folder + "/x.png");
+        for (TestPage* page : { &first, &again, &fromBook })
+            QVERIFY(waitUntilScaled(page));
         QCOMPARE(QDir(folder).entryList({ "x*.png" }, QDir::Files),
             (QStringList { "x-1.png", "x-1_thumb.png", "x.png", "x_thumb.png" }));
     }

@@ -1,7 +1,8 @@
 // Benchmark, not part of the test run: the page manager's work grows linearly with the
 // pages. Rebuilding the page tree of a 500-page book, adding 200 pictures and adding a
-// 100-page PDF each take at most twice ten times as long as a tenth of the work; the peak
-// memory of the process while pictures are added is printed beside it.
+// 100-page PDF each take at most 1.1 times ten times as long as a tenth of the work, plus
+// 5 ms for the resolution of the clock; the peak memory of the process while pictures are
+// added is printed beside it.
 // Run: build/tests/mainwindow/bench_pagemanager
 
 #include "../runners/RunnerFixture.h"
@@ -15,6 +16,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+
+#include <ctime>
 
 using namespace Velbin;
 using PageManagerFixture::Manager;
@@ -32,11 +35,32 @@ double peakMiB()
     return -1;
 }
 
-bool linear(const char* what, qint64 small, qint64 large)
+// Ten times the work may take ten times as long, with a tenth more for noise and a few
+// milliseconds for the clock.
+const double TOLERANCE = 1.1;
+const double ALLOWANCE_MS = 5;
+
+bool linear(const char* what, double small, double large)
 {
-    qInfo("%s: %lld ms against %lld ms for a tenth, ratio %.1f (at most 20)", what, large, small,
-        double(large) / double(qMax<qint64>(small, 1)));
-    return large <= 20 * qMax<qint64>(small, 10);
+    const double limit = TOLERANCE * 10 * small + ALLOWANCE_MS;
+    const bool holds = large <= limit;
+    qInfo("%s: %.1f ms against %.1f ms for a tenth, ratio %.1f (at most %.1f ms) %s", what, large,
+        small, large / qMax(small, 0.001), limit, holds ? "holds" : "falls short");
+    return holds;
+}
+
+double milliseconds(const QElapsedTimer& clock)
+{
+    return double(clock.nsecsElapsed()) / 1e6;
+}
+
+// The GUI thread's own CPU time: the rebuild is its work alone, and other programs on the
+// machine do not count in it.
+double threadCpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
 }
 } // namespace
 
@@ -45,26 +69,25 @@ class PageManagerBenchmark : public QObject
     Q_OBJECT
 
 private:
-    // Rebuilds of the page tree of a book of image-less pages, best of three.
-    static qint64 rebuildTime(int pages)
+    // Rebuilds of the page tree of a book of image-less pages, in CPU time, best of five.
+    static double rebuildTime(int pages)
     {
         Manager manager;
         FixedLayoutBook* book = manager.open(
             PageManagerFixture::metadata(COMIC_BOOK, ORIENTATION_NONE), manager.pictures(1));
         for (int i = 1; i < pages; ++i)
             book->insertImagePage(COMIC_BOOK, i);
-        qint64 best = -1;
-        for (int run = 0; run < 3; ++run) {
-            QElapsedTimer clock;
-            clock.start();
+        double best = -1;
+        for (int run = 0; run < 5; ++run) {
+            const double start = threadCpuMilliseconds();
             manager.dock->updateBookManager();
-            const qint64 time = clock.elapsed();
+            const double time = threadCpuMilliseconds() - start;
             best = best < 0 ? time : qMin(best, time);
         }
         return best;
     }
 
-    static qint64 addTime(const QStringList& files, int expectedPages)
+    static double addTime(const QStringList& files, int expectedPages)
     {
         Manager manager;
         FixedLayoutBook* book
@@ -72,7 +95,7 @@ private:
         QElapsedTimer clock;
         clock.start();
         manager.addPages(false, files, INSERT_AT_END);
-        const qint64 time = clock.elapsed();
+        const double time = milliseconds(clock);
         return book->getPageCount() == 1 + expectedPages ? time : -1;
     }
 
@@ -87,8 +110,8 @@ private slots:
         Manager source;
         const QStringList pictures = source.pictures(200, QSize(800, 1200));
         const double before = peakMiB();
-        const qint64 small = addTime(pictures.mid(0, 20), 20);
-        const qint64 large = addTime(pictures, 200);
+        const double small = addTime(pictures.mid(0, 20), 20);
+        const double large = addTime(pictures, 200);
         QVERIFY(small > 0 && large > 0);
         qInfo("peak memory %.0f MiB before, %.0f MiB after adding the pictures", before, peakMiB());
         QVERIFY(linear("200 pictures", small, large));
@@ -104,8 +127,8 @@ private slots:
         const QString large = dir.filePath(QStringLiteral("large.pdf"));
         RunnerFixture::writePdf(small, colours.mid(0, 10), 100);
         RunnerFixture::writePdf(large, colours, 100);
-        const qint64 smallTime = addTime({ small }, 10);
-        const qint64 largeTime = addTime({ large }, 100);
+        const double smallTime = addTime({ small }, 10);
+        const double largeTime = addTime({ large }, 100);
         QVERIFY(smallTime > 0 && largeTime > 0);
         QVERIFY(linear("100-page PDF", smallTime, largeTime));
     }

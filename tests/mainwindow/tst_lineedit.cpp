@@ -27,27 +27,58 @@ private:
     }
 
 private slots:
+    // Each key with the text a keyboard gives it: Ctrl with a letter gives a control character.
     void keyPress_data()
     {
         QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("clipboard");
         QTest::addColumn<QString>("startText");
         QTest::addColumn<bool>("invalid");
-        QTest::newRow("letter refused") << int(Qt::Key_A) << "12" << true;
-        QTest::newRow("digit taken") << int(Qt::Key_5) << "12" << false;
-        QTest::newRow("left arrow carries no text") << int(Qt::Key_Left) << "12" << false;
-        QTest::newRow("Enter inserts no character") << int(Qt::Key_Return) << "12" << false;
-        QTest::newRow("digit past the maximum length") << int(Qt::Key_5) << "1234" << true;
+        const int none = Qt::NoModifier;
+        const int ctrl = Qt::ControlModifier;
+        const QString ctrlV(QChar(0x16));
+        QTest::newRow("letter refused") << int(Qt::Key_A) << none << "a"
+                                        << ""
+                                        << "12" << true;
+        QTest::newRow("digit taken") << int(Qt::Key_5) << none << "5"
+                                     << ""
+                                     << "12" << false;
+        QTest::newRow("left arrow carries no text") << int(Qt::Key_Left) << none << ""
+                                                    << ""
+                                                    << "12" << false;
+        QTest::newRow("Enter inserts no character") << int(Qt::Key_Return) << none << "\r"
+                                                    << ""
+                                                    << "12" << false;
+        QTest::newRow("digit past the maximum length") << int(Qt::Key_5) << none << "5"
+                                                       << ""
+                                                       << "1234" << true;
+        QTest::newRow("keyboard paste refused") << int(Qt::Key_V) << ctrl << ctrlV << "abc"
+                                                << "12" << true;
+        QTest::newRow("keyboard paste taken") << int(Qt::Key_V) << ctrl << ctrlV << "34"
+                                              << "12" << false;
+        QTest::newRow("keyboard paste of nothing") << int(Qt::Key_V) << ctrl << ctrlV << ""
+                                                   << "12" << false;
+        QTest::newRow("select all inserts nothing")
+            << int(Qt::Key_A) << ctrl << QString(QChar(0x01)) << "abc"
+            << "12" << false;
     }
 
     void keyPress()
     {
         QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(QString, text);
+        QFETCH(QString, clipboard);
         QFETCH(QString, startText);
         QFETCH(bool, invalid);
+        QApplication::clipboard()->setText(clipboard);
         auto edit = digitsOnly();
         edit->setText(startText);
         QSignalSpy spy(edit.get(), &WQLineEdit::invalidText);
-        QTest::keyClick(edit.get(), Qt::Key(key));
+        QTest::sendKeyEvent(
+            QTest::Click, edit.get(), Qt::Key(key), text, Qt::KeyboardModifiers(modifiers));
         QCOMPARE(spy.count(), invalid ? 1 : 0);
     }
 

@@ -2,7 +2,11 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/DesignView.h"
+#include "designview/DesignViewTab.h"
+#include "designview/HTMLViewTab.h"
 #include "designview/PluginWidget.h"
+#include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/WQSettings.h"
@@ -21,17 +25,24 @@
 
 #include "ui_MainWindow.h"
 
+#include <QChildEvent>
 #include <QDesktopServices>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
 #include <QDockWidget>
 #include <QImage>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QUrlQuery>
+#include <QWebFrame>
+#include <QWebView>
 #include <QWizard>
 
 using namespace Velbin;
@@ -51,6 +62,59 @@ public:
 public slots:
     void open(const QUrl& url) { urls << url; }
 };
+
+// Notes the objects below the top-level widgets that are destroyed while it watches, and
+// counts the language changes that are then still delivered to one of them.
+class DeliveryWatch : public QObject
+{
+public:
+    DeliveryWatch()
+    {
+        for (QWidget* top : QApplication::topLevelWidgets())
+            follow(top);
+        qApp->installEventFilter(this);
+    }
+    ~DeliveryWatch() override { qApp->removeEventFilter(this); }
+
+    int lateDeliveries = 0;
+
+protected:
+    bool eventFilter(QObject* receiver, QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange && m_gone.contains(receiver))
+            ++lateDeliveries;
+        else if (event->type() == QEvent::ChildAdded)
+            follow(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+
+private:
+    void follow(QObject* object)
+    {
+        m_gone.remove(object);
+        connect(
+            object, &QObject::destroyed, this, [this](QObject* gone) { m_gone << gone; },
+            Qt::UniqueConnection);
+        for (QObject* child : object->children())
+            follow(child);
+    }
+
+    QSet<QObject*> m_gone;
+};
+
+// Every file of the book in the folder, by path, with its bytes; the book's log, which every
+// action writes to, is left out.
+QMap<QString, QByteArray> bookFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != QDir(folder).filePath(FixedLayoutBook::s_bookLogFile))
+            files.insert(path, readFile(path));
+    }
+    return files;
+}
 
 int count(const QList<QAction*>& actions, QAction* action)
 {
@@ -90,6 +154,107 @@ private:
         return controller()->getBook();
     }
 
+    // Closes any open book without asking and opens a new one of the type with two pages,
+    // its first page shown.
+    FixedLayoutBook* loadWithPages(int type)
+    {
+        controller()->closeBook(false);
+        QCoreApplication::processEvents();
+        BookMetadata record;
+        record.title = QStringLiteral("Moon");
+        record.bookType = BookType(type);
+        record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+        record.orientation = ORIENTATION_PORTRAIT;
+        record.writingMode = WRITINGMODE_HORIZONTAL_LR;
+        record.startSide = STARTSIDE_LEFT;
+        record.originalWidth = 1200;
+        record.originalHeight = 1920;
+        const QString folder = m_dir.filePath(QString::number(++m_books));
+        QStringList images;
+        for (int i = 0; i < 2; ++i) {
+            images << folder + QStringLiteral("-art/p%1.png").arg(i);
+            QDir().mkpath(QFileInfo(images.last()).absolutePath());
+            QImage art(600, 960, QImage::Format_RGB32);
+            art.fill(QColor::fromHsv(i * 120, 160, 220));
+            if (!art.save(images.last()))
+                return nullptr;
+        }
+        QSettings().setValue(QStringLiteral("dontshow.congrat%1").arg(type), true);
+        controller()->newBook(record, folder, images);
+        if (!QTest::qWaitFor(
+                [this] {
+                    return window()->getTabManager() && window()->getTabManager()->getActivePage();
+                },
+                30000))
+            return nullptr;
+        return controller()->getBook();
+    }
+
+    DesignView* designView()
+    {
+        TabManager* tabs = window()->getTabManager();
+        auto* tab
+            = tabs ? static_cast<DesignViewTab*>(tabs->getTab(TabManager::DESIGN_TAB)) : nullptr;
+        return tab ? tab->getDesignView() : nullptr;
+    }
+
+    // The design view's page script has started and can give its page back.
+    bool designPageStarted()
+    {
+        DesignView* view = designView();
+        return view && view->isViewReady()
+            && DesignView::getDesignHtmlFrame(view->findChild<QWebView*>())
+                   ->evaluateJavaScript(QStringLiteral("pageLoaded"))
+                   .toBool();
+    }
+
+    QVariant runInDesignPage(const QString& script)
+    {
+        return DesignView::getDesignHtmlFrame(designView()->findChild<QWebView*>())
+            ->evaluateJavaScript(script);
+    }
+
+    // Whether closing the book would ask about unsaved changes now. The question, if it
+    // comes, is cancelled: nothing is saved or closed.
+    bool savePromptComes()
+    {
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
+        return !controller()->saveBook(false, BookController::ASK_USER);
+    }
+
+    // Closes the book as the File menu does; whether the save question came (it is answered
+    // with Discard).
+    bool closingAsks()
+    {
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Discard)) });
+        ui()->actionCloseBook->trigger();
+        return controller()->getBook() || !answerer.seen().isEmpty();
+    }
+
+    // Chooses the interface language as the Language menu does.
+    void chooseLanguage(const QString& code)
+    {
+        for (QAction* action : window()->getLanguageMenu()->actions())
+            if (action->data().toString() == code)
+                action->trigger();
+    }
+
+    // Chooses the page in the page list as the author does and waits until its design page
+    // has started.
+    void showPage(int index)
+    {
+        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+        Page* page = controller()->getBook()->getPage(unsigned(index));
+        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        for (int r = 0; bookRow && r < bookRow->childCount(); ++r)
+            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+                tree->setCurrentItem(bookRow->child(r), 0, QItemSelectionModel::ClearAndSelect);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
+    }
+
     bool inWindow(QToolBar* toolbar) { return toolbar->parentWidget() == window(); }
 
     QTemporaryDir m_dir;
@@ -106,6 +271,8 @@ private slots:
     void cleanup()
     {
         load(NO_BOOK);
+        ui()->actionHtml_View->setChecked(false);
+        ui()->actionPreview->setChecked(false);
         MainWindow::setLocaleFolder(QString());
         QSettings().setValue("ui/locale", "en");
     }
@@ -339,6 +506,167 @@ private slots:
         QTRY_COMPARE(open->text(), QStringLiteral("Open an Existing Book..."));
     }
 
+    void languageSwitchKeepsTheEdits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("tab");
+        const char* const kinds[] = { "comic", "children's", "manga" };
+        const char* const tabs[] = { "Design", "HTML", "HTML Preview" };
+        for (int type : { KIDS_BOOK, COMIC_BOOK, MANGA_BOOK })
+            for (int tab = 0; tab < 3; ++tab)
+                QTest::addRow("%s, %s", kinds[type], tabs[tab]) << type << tab;
+    }
+
+    // Switching the language with a book open, back and forth, keeps the window and every
+    // edit not yet saved: a saved book then holds them.
+    void languageSwitchKeepsTheEdits()
+    {
+        QFETCH(int, type);
+        QFETCH(int, tab);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        FixedLayoutBook* book = loadWithPages(type);
+        QVERIFY(book);
+        TabManager* tabs = window()->getTabManager();
+        Page* page = tabs->getActivePage();
+        ui()->actionHtml_View->trigger();
+        ui()->actionPreview->trigger();
+
+        // An edit in the HTML tab, carried into the page when the tab is left.
+        ui()->pageTabWidget->setCurrentIndex(TabManager::HTML_TAB);
+        auto* editor = static_cast<HTMLViewTab*>(tabs->getTab(TabManager::HTML_TAB))->getEditor();
+        QVERIFY(editor->toPlainText().contains("</body>"));
+        editor->setPlainText(
+            editor->toPlainText().replace("</body>", "<p id=\"typed-in-html\">Kept</p></body>"));
+        ui()->pageTabWidget->setCurrentIndex(tab);
+        QCOMPARE(tabs->getCurrentTabIndex(), tab);
+        DesignView* view
+            = static_cast<DesignViewTab*>(tabs->getTab(TabManager::DESIGN_TAB))->getDesignView();
+        const bool styled = tab == TabManager::DESIGN_TAB && type == KIDS_BOOK;
+        if (styled) {
+            // A stylesheet change as the Edit CSS dialog sends it.
+            QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
+            emit view->pageSpecificCSSModified(
+                view->getPageSpecificCSS() + "\n#typed-in-css { color: red; }");
+        }
+
+        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en"),
+                 QStringLiteral("de"), QStringLiteral("en") }) {
+            DeliveryWatch watch;
+            chooseLanguage(code);
+            QTRY_COMPARE(ui()->menuFile->title(),
+                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
+            if (styled)
+                QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
+            QCoreApplication::processEvents();
+            QCOMPARE(watch.lateDeliveries, 0);
+        }
+        QCOMPARE(controller()->getBook(), book);
+        QCOMPARE(tabs->getCurrentTabIndex(), tab);
+        QCOMPARE(tabs->getActivePage(), page);
+
+        ui()->actionSave->trigger();
+        QVERIFY(readFile(page->getHTMLPath()).contains("typed-in-html"));
+        if (styled)
+            QVERIFY(page->getCreatedStyleSheet().contains("typed-in-css"));
+    }
+
+    void savePromptOnlyForUnsavedEdits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("children's") << int(KIDS_BOOK)
+                                    << "WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, "
+                                       "true);";
+        QTest::newRow("comic") << int(COMIC_BOOK)
+                               << "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: "
+                                  "200});";
+    }
+
+    // Closing asks about unsaved changes only while the book holds an edit that is not saved:
+    // not after the book was opened or saved, nor after looking at its pages in another
+    // language; such looking writes nothing.
+    void savePromptOnlyForUnsavedEdits()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, edit);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        FixedLayoutBook* book = loadWithPages(type);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        const QString folder = book->getBookFolder();
+        if (type == KIDS_BOOK) {
+            // Only children's books are opened again.
+            const QString opf = book->getOPFFilePath();
+            QVERIFY(!closingAsks());
+            controller()->openBookAction(opf);
+            QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        }
+        QVERIFY(!savePromptComes());
+        const QMap<QString, QByteArray> saved = bookFiles(folder);
+
+        showPage(1);
+        showPage(0);
+        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en") }) {
+            chooseLanguage(code);
+            QTRY_COMPARE(ui()->menuFile->title(),
+                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        }
+        QVERIFY(!savePromptComes());
+        ui()->actionSave->trigger();
+        QCOMPARE(bookFiles(folder), saved);
+
+        runInDesignPage(edit);
+        QVERIFY(savePromptComes());
+        // An edit carried into the page by leaving it is still unsaved.
+        showPage(1);
+        QVERIFY(savePromptComes());
+        ui()->actionSave->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        showPage(0);
+        QVERIFY(!closingAsks());
+    }
+
+    void cancelledBookSettingsWriteNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("pageMoved");
+        QTest::newRow("children's, saved") << int(KIDS_BOOK) << false;
+        QTest::newRow("children's, a page moved") << int(KIDS_BOOK) << true;
+        QTest::newRow("comic, a page moved") << int(COMIC_BOOK) << true;
+    }
+
+    // Cancel in a book's settings leaves every file of the book as it was, and any change not
+    // yet saved still waiting for a save.
+    void cancelledBookSettingsWriteNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, pageMoved);
+        FixedLayoutBook* book = loadWithPages(type);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        QVERIFY(!book->isBookDirty());
+        if (pageMoved)
+            book->movePages({ book->getPage(0) }, 2);
+        const QMap<QString, QByteArray> before = bookFiles(book->getBookFolder());
+        QVERIFY(!before.isEmpty());
+
+        const DialogAnswerer::Answer cancel(
+            type == KIDS_BOOK ? "KidsBookMetadataDialog" : "BookMetadataDialog",
+            [](QWidget* dialog) {
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        DialogAnswerer answerer({ cancel });
+        window()->getBookManager()->findChild<QAction*>("actionMetaDataSetting")->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(bookFiles(book->getBookFolder()), before);
+        QCOMPARE(book->isBookDirty(), pageMoved);
+    }
+
     void languageMenuFromTheFiles_data()
     {
         QTest::addColumn<QStringList>("files");
@@ -431,6 +759,11 @@ private slots:
         const QString french
             = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_fr.pdf");
         writeFile(french, "%PDF-1.4");
+        const QString english
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_en.pdf");
+        const bool madeEnglish = !QFile::exists(english);
+        if (madeEnglish)
+            writeFile(english, "%PDF-1.4");
         QSettings().setValue("ui/locale", language);
         UrlCatcher catcher;
         QDesktopServices::setUrlHandler("file", &catcher, "open");
@@ -438,8 +771,42 @@ private slots:
         QDesktopServices::unsetUrlHandler("file");
         QSettings().setValue("ui/locale", "en");
         QFile::remove(french);
+        if (madeEnglish)
+            QFile::remove(english);
         QCOMPARE(catcher.urls.size(), 1);
         QCOMPARE(QFileInfo(catcher.urls.first().toLocalFile()).fileName(), opened);
+    }
+
+    // Without a program on the desktop for them, the user guide and the feedback mail tell
+    // the author what to open or where to write by hand.
+    void outsideOpenFailureTellsTheAuthor_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("user guide") << "actionZT9_Tutorial"
+                                    << "No program on this computer could open the file "
+                + QCoreApplication::applicationDirPath() + "/QTRVUserGuide_en.pdf.";
+        QTest::newRow("feedback") << "actionSend_Feedback"
+                                  << "No mail program could be started to send your feedback "
+                                     "to desk@storiola.example.";
+    }
+
+    void outsideOpenFailureTellsTheAuthor()
+    {
+        QFETCH(QString, action);
+        QFETCH(QString, message);
+        const QString guide
+            = QCoreApplication::applicationDirPath() + QStringLiteral("/QTRVUserGuide_en.pdf");
+        const bool made = !QFile::exists(guide);
+        if (made)
+            writeFile(guide, "%PDF-1.4");
+        QSettings().setValue(MainWindow::s_feedbackAddressKey, "desk@storiola.example");
+        DialogAnswerer answers({ DialogAnswerer::accept() });
+        window()->findChild<QAction*>(action)->trigger();
+        if (made)
+            QFile::remove(guide);
+        QVERIFY(answers.done());
+        QCOMPARE(answers.seen(), QStringList(Velbin::APP_LONG_NAME + "\n" + message));
     }
 
     void aboutBoxHasAFixedSize()

@@ -12,9 +12,11 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "wizards/BookMetadataDialog.h"
 #include "wizards/ChooseCoverPage.h"
 #include "wizards/KidsBookDetailsPage.h"
 #include "wizards/KidsBookMetadataDialog.h"
+#include "wizards/MetaDataPage.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -164,10 +166,13 @@ private slots:
             QStringList());
     }
 
-    void cancelledBookSettingsStillSave()
+    // Cancel leaves the book as it was: nothing is changed and nothing is saved.
+    void cancelledBookSettingsSaveNothing()
     {
         Manager manager;
-        manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        const bool dirty = book->isBookDirty();
         QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
         Answers answers({ { "BookMetadataDialog", [](QWidget* dialog) {
                                static_cast<QDialog*>(dialog)->reject();
@@ -175,7 +180,125 @@ private slots:
                            } } });
         manager.call("editMetadata");
         QVERIFY(answers.done());
-        QCOMPARE(saved.count(), 1);
+        QCOMPARE(saved.count(), 0);
+        QCOMPARE(book->isBookDirty(), dirty);
+    }
+
+    // OK without a change leaves the saved package as it was; a table of contents that
+    // cannot be copied is told and the book keeps its own.
+    void comicBookSettingsKeepTheTableOfContents_data()
+    {
+        QTest::addColumn<bool>("changed");
+        QTest::newRow("nothing changed") << false;
+        QTest::newRow("an uncopyable file chosen") << true;
+    }
+    void comicBookSettingsKeepTheTableOfContents()
+    {
+        QFETCH(bool, changed);
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(COMIC_BOOK);
+        record.folderPath = manager.path(QStringLiteral("book"));
+        record.author = QStringLiteral("Ana");
+        record.language = QStringLiteral("en");
+        record.cover = CoverImage("cover-image",
+            PageManagerFixture::png(manager.path("cover.png"), QSize(60, 90), Qt::red));
+        record.coverCopied = false;
+        record.tocPath = manager.path(QStringLiteral("toc/contents.html"));
+        record.tocCopied = false;
+        QDir().mkpath(manager.path(QStringLiteral("toc")));
+        QFile toc(record.tocPath);
+        QVERIFY(toc.open(QIODevice::WriteOnly));
+        toc.write("<html><body><p>Contents</p></body></html>");
+        toc.close();
+        FixedLayoutBook* book = manager.open(record, manager.pictures(1));
+        QVERIFY(book);
+        QCOMPARE(book->getBookMetadata().tocPath, QStringLiteral("contents.html"));
+        // Saved twice: the comparison starts from a package that a plain save leaves alone.
+        for (int save = 0; save < 2; ++save) {
+            book->setBookDirty();
+            QVERIFY(manager.controller->saveBook(false, BookController::SAVE_CHANGES));
+        }
+        QFile opf(book->getOPFFilePath());
+        QVERIFY(opf.open(QIODevice::ReadOnly));
+        const QByteArray before = opf.readAll();
+        opf.close();
+        QVERIFY(before.contains("href=\"contents.html\""));
+
+        const QString missing = manager.path(QStringLiteral("gone/other.html"));
+        Answers answers({ { "BookMetadataDialog", [changed, missing](QWidget* widget) {
+                               auto* dialog = static_cast<BookMetadataDialog*>(widget);
+                               if (changed)
+                                   dialog->metaDataPage()->setHtmlToc(missing);
+                               dialog->accept();
+                               return true;
+                           } } });
+        QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
+        QSignalSpy shown(manager.dock.get(), &BookManagerDock::forceShowConsole);
+        manager.call("editMetadata");
+        QVERIFY(answers.done());
+        QCOMPARE(book->getBookMetadata().tocPath, QStringLiteral("contents.html"));
+        QCOMPARE(shown.count(), changed ? 1 : 0);
+        QCOMPARE(console.count(), changed ? 1 : 0);
+        if (changed)
+            QVERIFY2(console.first().at(0).toString().contains(QStringLiteral("other.html")),
+                qPrintable(console.first().at(0).toString()));
+        QVERIFY(manager.controller->saveBook(false, BookController::SAVE_CHANGES));
+        QVERIFY(opf.open(QIODevice::ReadOnly));
+        QCOMPARE(opf.readAll(), before);
+    }
+
+    // A children's book whose layout the settings cannot show (as other tools leave it) is
+    // confirmed with OK, and the saved package stays as it was.
+    void kidsBookSettingsOkKeepsThePackage_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("landscape without layout type")
+            << int(ORIENTATION_LANDSCAPE) << int(BOOKLAYOUT_NONE);
+        QTest::newRow("no orientation") << int(ORIENTATION_NONE) << int(BOOKLAYOUT_NONE);
+    }
+    void kidsBookSettingsOkKeepsThePackage()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, layout);
+        Manager manager;
+        BookMetadata record = PageManagerFixture::metadata(
+            KIDS_BOOK, BookOrientation(orientation), LayoutType(layout));
+        record.folderPath = manager.path(QStringLiteral("book"));
+        record.author = QStringLiteral("Ana");
+        record.language = QStringLiteral("en");
+        record.cover = CoverImage("cover-image",
+            PageManagerFixture::png(manager.path("cover.png"), QSize(60, 90), Qt::red));
+        record.coverCopied = false;
+        FixedLayoutBook* book = manager.open(record, manager.pictures(1));
+        QVERIFY(book);
+        for (int save = 0; save < 2; ++save) {
+            book->setBookDirty();
+            QVERIFY(manager.controller->saveBook(false, BookController::SAVE_CHANGES));
+        }
+        QFile opf(book->getOPFFilePath());
+        QVERIFY(opf.open(QIODevice::ReadOnly));
+        const QByteArray before = opf.readAll();
+        opf.close();
+
+        bool okEnabled = false;
+        Answers answers({ { "KidsBookMetadataDialog", [&okEnabled](QWidget* widget) {
+                               auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
+                               okEnabled = dialog->isOkEnabled();
+                               dialog->accept();
+                               // Should OK not close it, Cancel ends it.
+                               if (dialog->isVisible())
+                                   dialog->reject();
+                               return true;
+                           } } });
+        QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
+        manager.call("editMetadata");
+        QVERIFY(answers.done());
+        QVERIFY(okEnabled);
+        QCOMPARE(console.count(), 0);
+        QVERIFY(manager.controller->saveBook(false, BookController::SAVE_CHANGES));
+        QVERIFY(opf.open(QIODevice::ReadOnly));
+        QCOMPARE(opf.readAll(), before);
     }
 
     void theTipAfterTheFirstImportHonoursItsKey()
@@ -249,8 +372,10 @@ private slots:
             if (auto* open = QApplication::activeModalWidget())
                 static_cast<QDialog*>(open)->reject();
         });
+        QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
         manager.call("editMetadata");
         QVERIFY(answers.done());
+        QCOMPARE(saved.count(), 1);
         const BookMetadata edited = book->getBookMetadata();
         QCOMPARE(edited.title, QStringLiteral("Sun and Moon"));
         QVERIFY(edited.isCoverCopied());

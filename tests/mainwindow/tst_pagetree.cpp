@@ -3,15 +3,24 @@
 
 #include "PageManagerFixture.h"
 #include "common/TestRegistry.h"
+#include "designview/PageToolbar.h"
+#include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
+#include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "package/BookController.h"
 #include "package/NcxDocument.h"
 
+#include <QComboBox>
+#include <QDirIterator>
+#include <QFileInfo>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <memory>
 
 using namespace Velbin;
 using PageManagerFixture::Manager;
@@ -30,6 +39,38 @@ QStringList rowsOf(FileBrowserTree* tree)
         rows << cells.join(QLatin1Char('|'));
     }
     return rows;
+}
+
+// Every file below the folder but the book's log with its bytes, by path relative to the
+// folder.
+QMap<QString, QByteArray> filesOf(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        if (!file.fileName().endsWith(QLatin1String(".log")) && file.open(QIODevice::ReadOnly))
+            files.insert(QDir(folder).relativeFilePath(file.fileName()), file.readAll());
+    }
+    return files;
+}
+
+// A children's book of the pictures, one page each with the page properties, saved; its
+// package path.
+QString savedBook(const QString& folder, const QStringList& pictures, const QList<int>& bits)
+{
+    BookMetadata record = PageManagerFixture::metadata(KIDS_BOOK);
+    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
+    if (!book)
+        return QString();
+    for (int i = 0; i < pictures.size(); ++i) {
+        Page* page = book->insertImagePage(KIDS_BOOK, i);
+        page->getLayout()->updateImagePath(pictures.at(i), QString(), QRect(), LEFT_PAGE);
+        page->pageProperties = bits.value(i);
+    }
+    if (!QTest::qWaitFor([&book] { return book->isSaveEnabled(); }, 20000))
+        return QString();
+    return book->save() ? book->getOPFFilePath() : QString();
 }
 } // namespace
 
@@ -149,6 +190,46 @@ private slots:
         QCOMPARE(moves.at(0).at(1).toInt(), target);
         QCOMPARE(moved->getPageNum(), target);
         QCOMPARE(manager.tree()->getCurrentPage(), moved);
+    }
+
+    // Choosing pages fills the page toolbar and writes nothing, whatever the toolbar showed
+    // for the book before.
+    void aSelectionNeverWrites()
+    {
+        Manager manager;
+        const QString opf = savedBook(manager.path(QStringLiteral("fixed")),
+            manager.pictures(3, QSize(600, 960), QStringLiteral("f")),
+            { FACING_PAGE_LEFT, FACING_PAGE_RIGHT, 0 });
+        QVERIFY(!opf.isEmpty());
+
+        manager.open(
+            PageManagerFixture::metadata(COMIC_BOOK, ORIENTATION_NONE), manager.pictures(2));
+        manager.page(1)->pageProperties = FACING_PAGE_RIGHT;
+        manager.select(manager.page(1));
+        auto* box = manager.dock->getPageToolBar()->findChild<QComboBox*>();
+        QCOMPARE(box->currentData().toInt(), int(FACING_PAGE_RIGHT));
+        manager.controller->closeBook(false);
+
+        manager.controller->openBookAction(opf);
+        QTRY_VERIFY_WITH_TIMEOUT(manager.row(2), 20000);
+        FixedLayoutBook* book = manager.controller->getBook();
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(manager.page(0)->pageProperties, int(FACING_PAGE_LEFT));
+        QVERIFY(book->save());
+        const QMap<QString, QByteArray> saved = filesOf(book->getBookFolder());
+        for (int i : { 1, 2, 0 })
+            manager.select(manager.page(i));
+        QVERIFY(!box->isEnabled());
+        QCOMPARE(manager.page(0)->pageProperties, int(FACING_PAGE_LEFT));
+        QCOMPARE(manager.page(1)->pageProperties, int(FACING_PAGE_RIGHT));
+        QVERIFY(!book->isBookDirty());
+        QVERIFY(book->save());
+        QCOMPARE(filesOf(book->getBookFolder()), saved);
+
+        // Nor does a property edit reach a book whose orientation fixes its pages.
+        manager.tree()->changePageProperty(0);
+        QCOMPARE(manager.page(0)->pageProperties, int(FACING_PAGE_LEFT));
+        QVERIFY(!book->isBookDirty());
     }
 
     void dropsAskForAMoveAndLeaveTheRows()

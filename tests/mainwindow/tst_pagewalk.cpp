@@ -84,18 +84,19 @@ private slots:
         QCOMPARE(order.at(1), QStringLiteral("p0"));
         picture("pages-3-changed");
 
+        // Saved, the book closes without a question.
         QVERIFY(controller->saveBook(false, BookController::SAVE_CHANGES));
-        DialogAnswerer discardView({ DialogAnswerer::press(QMessageBox::Discard) });
+        DialogAnswerer noQuestion(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
         QVERIFY(controller->closeBook(true, false));
-        QVERIFY(discardView.done());
+        QCOMPARE(noQuestion.seen(), QStringList());
         QVERIFY(!window->getBook());
 
         controller->openBookAction(opf);
         QTRY_VERIFY_WITH_TIMEOUT(window->getBook() && window->getTabManager(), 20000);
         QCOMPARE(imageOrder(window->getBook()), order);
         picture("pages-4-reopened");
-        DialogAnswerer again({ DialogAnswerer::press(QMessageBox::Discard) });
-        controller->closeBook(true, false);
+        QVERIFY(controller->closeBook(true, false));
     }
 
 private:

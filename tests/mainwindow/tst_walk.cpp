@@ -1,9 +1,13 @@
 #include "common/DialogAnswerer.h"
+#include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/DesignView.h"
+#include "designview/DesignViewTab.h"
 #include "designview/TabManager.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "layout/Layout.h"
+#include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConsoleDock.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
@@ -13,24 +17,37 @@
 
 #include "ui_MainWindow.h"
 
+#include <QAction>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebFrame>
+#include <QWebView>
 
 #include <memory>
 
 using namespace Velbin;
 
-// The road of a new user: open a children's book, look at its tabs,
-// save it and close it. With STORIOLA_WALK_SHOTS naming a folder, each stop is pictured there.
+// The road of a new user: open a children's book, look at its tabs, add a text box, switch the
+// interface language and back, save, cancel the book settings, preview the book and close it. With
+// STORIOLA_WALK_SHOTS naming a folder, each stop is pictured there.
 class NewUserWalkTest : public QObject
 {
     Q_OBJECT
 
 private:
+    static DesignView* designView(MainWindow* window)
+    {
+        auto* tab
+            = static_cast<DesignViewTab*>(window->getTabManager()->getTab(TabManager::DESIGN_TAB));
+        return tab->getDesignView();
+    }
+
     void picture(const QString& name)
     {
         const QString folder = qEnvironmentVariable("STORIOLA_WALK_SHOTS");
@@ -93,12 +110,50 @@ private slots:
         QVERIFY(ui->actionConsole->isEnabled());
         ui->actionConsole->trigger();
         QVERIFY(window->getConsoleDock()->isVisible());
-        QTest::qWait(500);
+        // The page is pictured once the design view shows it, and edited once the view has
+        // noted what the page held at its start (a call it queues as it reports ready).
+        DesignView* view = designView(window);
+        QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
+        QCoreApplication::processEvents();
         picture("2-book");
 
-        book->setBookDirty();
+        // A text box on the first page, then the interface in German and back, twice: the
+        // window stays and so does the text box.
+        const QString addText
+            = QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
+        DesignView::getDesignHtmlFrame(view->findChild<QWebView*>())->evaluateJavaScript(addText);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window->addLanguageMenu();
+        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en"),
+                 QStringLiteral("de"), QStringLiteral("en") }) {
+            for (QAction* action : window->getLanguageMenu()->actions())
+                if (action->data().toString() == code)
+                    action->trigger();
+            const bool german = code == QStringLiteral("de");
+            QTRY_COMPARE(ui->menuFile->title(), german ? QStringLiteral("&Datei") : "&File");
+            QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
+            if (german)
+                picture("3-german");
+        }
+        QCOMPARE(window->getBook(), book);
+
+        // Saved, the text box is in the page's file, and closing would ask nothing.
         QTRY_VERIFY(ui->actionSave->isEnabled());
         ui->actionSave->trigger();
+        QVERIFY(!book->isBookDirty());
+        QVERIFY(readFile(book->getPage(0)->getHTMLPath()).contains("mrvk-wq-txt-cont-1"));
+        QVERIFY(!window->getTabManager()->isViewDirty());
+
+        // Book Settings, then Cancel: nothing is saved.
+        LogCapture log;
+        DialogAnswerer settings(
+            { DialogAnswerer::Answer("KidsBookMetadataDialog", [this](QWidget* dialog) {
+                picture("4-settings");
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            }) });
+        window->getBookManager()->findChild<QAction*>("actionMetaDataSetting")->trigger();
+        QVERIFY(settings.done());
+        QVERIFY(!log.contains("INFO", "Saving book..."));
         QVERIFY(!book->isBookDirty());
 
         // Create Book Preview: the book compiler of the project builds it, and the previewer
@@ -116,18 +171,21 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(launches), 20000);
         qunsetenv("FAKEPROCESS_RECORD");
         QTRY_VERIFY(readFile(launches).contains(".quib"));
-        picture("3-previewed");
+        picture("5-previewed");
 
-        // The open page view always counts as edited, so closing asks once more.
-        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Discard) });
+        // Nothing changed since the save: closing asks nothing.
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
         ui->actionCloseBook->trigger();
-        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen(), QStringList());
         QVERIFY(!window->getBook());
         QCOMPARE(ui->pageTabWidget->count(), 1);
         QCOMPARE(ui->pageTabWidget->tabText(0), QStringLiteral("Welcome"));
-        picture("4-closed");
+        picture("6-closed");
         ui->actionHtml_View->trigger();
         ui->actionPreview->trigger();
+        MainWindow::setLocaleFolder(QString());
+        window->addLanguageMenu();
     }
 };
 

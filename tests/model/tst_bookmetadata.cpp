@@ -4,6 +4,7 @@
 #include "model/BookMetadata.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QTemporaryDir>
@@ -246,6 +247,24 @@ private slots:
         QCOMPARE(record.cover.getCoverPath(), cover);
         QCOMPARE(record.tocPath, cover);
         QCOMPARE(QDir(folder).entryList(QDir::Files), QStringList());
+    }
+
+    // A table of contents that already lies in the book folder is the book's own.
+    void tocInTheBookIsNotCopiedOntoItself()
+    {
+        const QString folder = freshFolder(m_dir);
+        QFile toc(folder + "/contents.html");
+        QVERIFY(toc.open(QIODevice::WriteOnly));
+        toc.write("<html><body>Contents</body></html>");
+        toc.close();
+        BookMetadata record;
+        record.tocPath = toc.fileName();
+        record.tocCopied = false;
+        LogCapture log;
+        QVERIFY(record.copyToc(folder + "/content.opf"));
+        QVERIFY(record.isTocCopied());
+        QCOMPARE(record.tocPath, QStringLiteral("contents.html"));
+        QVERIFY(log.messages("ERROR").isEmpty());
     }
 
     void failedTocCopyIsReported()

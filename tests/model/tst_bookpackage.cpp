@@ -123,7 +123,7 @@ private slots:
         // The message waits until the opener has had the chance to connect.
         QSignalSpy console(&book, &FixedLayoutBook::emitConsoleMessage);
         QCOMPARE(console.count(), 0);
-        QTest::qWait(0);
+        // The connection posts the call that hands the messages over.
         QCoreApplication::processEvents();
         const QStringList expected = warned
             ? QStringList { QStringLiteral("WARNING: Invalid Original Resolution") }

@@ -3,7 +3,9 @@
 #include "common/BlockingSource.h"
 #include "common/ImageComparison.h"
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/ImageElement.h"
@@ -27,6 +29,7 @@
 #include <QThread>
 #include <QTimer>
 
+#include <atomic>
 #include <memory>
 
 using namespace Velbin;
@@ -241,6 +244,34 @@ private slots:
         QVERIFY(!QFileInfo::exists(element.imagePath()));
     }
 
+    // Whatever the path that brings it, a picture beyond the pixel limit is never decoded.
+    void oversizeSourceIsRefusedUnread()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        const QString input = m_dir.filePath("huge.jpg");
+        QVERIFY(writeFile(input, jpegClaiming(QSize(30000, 30000))));
+        QStringList console;
+        ImageElement element(&book);
+        connect(
+            &element, &Element::emitConsoleMessage, this,
+            [&console](const QString& line) { console << line; }, Qt::QueuedConnection);
+        element.setImagePath(book.getImagesPath() + "/huge.jpg");
+        QAtomicInt decodes;
+        const auto previous = ImageUtils::setDecodeObserver(
+            [&decodes](const QString&) { decodes.fetchAndAddRelaxed(1); });
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        ImageUtils::setDecodeObserver(previous);
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALE_FAILED));
+        QVERIFY(!element.isSourceUnreadable());
+        QCOMPARE(decodes.loadRelaxed(), 0);
+        QTRY_COMPARE(console,
+            QStringList { input
+                + " has more than 100 million pixels and is not taken as a page "
+                  "image" });
+        QVERIFY(book.isSaveEnabled());
+    }
+
     void damagedSourceFails()
     {
         TestBook book(freshFolder(m_dir), metadata());
@@ -351,8 +382,12 @@ private slots:
         QVERIFY(!fromThread);
         // A final state set by hand ends a wait on another thread too.
         bool woken = false;
-        std::thread waiter([&] { woken = idle.waitUntilScaled(WAIT_MS); });
-        QTest::qWait(50);
+        std::atomic<bool> waiting { false };
+        std::thread waiter([&] {
+            waiting = true;
+            woken = idle.waitUntilScaled(WAIT_MS);
+        });
+        QTRY_VERIFY(waiting);
         idle.setScalingState(ImageElement::SCALE_FAILED);
         waiter.join();
         QVERIFY(woken);
@@ -531,14 +566,17 @@ private slots:
         QVERIFY(QSettings().value("dontshow.scaletask").toBool());
 
         bool shown = false;
-        QTimer::singleShot(0, this, [&shown] {
+        bool looked = false;
+        // Looks from inside the dialog's own loop, or after the call has returned.
+        QTimer::singleShot(0, this, [&shown, &looked] {
             if (auto* dialog = QApplication::activeModalWidget()) {
                 shown = true;
                 qobject_cast<QDialog*>(dialog)->accept();
             }
+            looked = true;
         });
         ScaleImageThread::showActionBlockDialog();
-        QTest::qWait(50);
+        QTRY_VERIFY(looked);
         QVERIFY(!shown);
     }
 

@@ -17,6 +17,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 
 #include <memory>
 
@@ -229,6 +230,53 @@ private slots:
         // Positions are relative to the side.
         QCOMPARE(right.first().toMap().value("left").toInt(), 240);
         QCOMPARE(texts(spreadPage, LEFT_PAGE), QStringList { "L" });
+    }
+
+    // A book saved with absolute addresses of its own files, as edited pages once were: the
+    // addresses are made relative when it is opened, and written so on save. One outside the
+    // book stays and is reported once.
+    void absoluteAddressesAreMended()
+    {
+        const QString folder = freshFolder(m_dir);
+        {
+            auto book = newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+            auto* first = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, 0));
+            first->updateImagePath(LEFT_PAGE, image(m_dir.path(), "art"), QString(), QRect());
+            QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+            QVERIFY(book->save());
+        }
+        const QString html = folder + "/html";
+        const QString css = html + "/mrvk-wq-style-Page-0.css";
+        QString old = QFileUtils::getContents(css);
+        QVERIFY2(old.contains("url(scaled-images/art.png)"), qPrintable(old));
+        const QString outside = QUrl::fromLocalFile(m_dir.path() + "/elsewhere.png").toString();
+        old.replace("url(scaled-images/",
+            "url(" + QUrl::fromLocalFile(html).toString() + "/scaled-images/");
+        old += "div.fs { border-image: url(\"" + outside + "\"); }\n";
+        QVERIFY(writeFile(css, old.toUtf8()));
+
+        KidsBook reopened(folder + "/content.opf");
+        QSignalSpy console(&reopened, &FixedLayoutBook::emitConsoleMessage);
+        KidsBookPage* read = page(reopened, 0);
+        QVERIFY(QFileInfo::exists(read->getImagePath(LEFT_PAGE)));
+        QVERIFY2(read->getCreatedStyleSheet().contains("url(scaled-images/art.png)"),
+            qPrintable(read->getCreatedStyleSheet()));
+        QVERIFY(read->isDirty());
+        QVERIFY(console.wait(5000));
+        QCOMPARE(console.count(), 1);
+        QVERIFY2(console.first().first().toString().contains(outside),
+            qPrintable(console.first().first().toString()));
+
+        // An address the page is given later is mended when the page is written.
+        read->setCreatedStyleSheet(read->getCreatedStyleSheet() + "p { background: url("
+            + QUrl::fromLocalFile(folder + "/images/p.png").toString() + "); }");
+        QVERIFY(reopened.save());
+        const QString saved = QFileUtils::getContents(css);
+        QVERIFY2(saved.contains("url(scaled-images/art.png)"), qPrintable(saved));
+        QVERIFY2(saved.contains("url(../images/p.png)"), qPrintable(saved));
+        QVERIFY2(saved.contains("url(\"" + outside + "\")"), qPrintable(saved));
+        QVERIFY2(!saved.contains("file://" + folder), qPrintable(saved));
+        QTRY_COMPARE(console.count(), 1);
     }
 };
 

@@ -39,12 +39,14 @@ QStringList contents(KidsBook& book)
 } // namespace
 
 // Deleting and moving one side of a spread page: every later side moves one place to the
-// front, images and text boxes together, through the page script of the processor.
-class KidsShiftTest : public QObject
+// front, images and text boxes together, through the page script of the processor. Every
+// look at a page loads it into its own processor, so the cases are spread over three
+// classes (deleting, moving, failing), each within a test's time on a small machine.
+class KidsShiftFixture : public QObject
 {
     Q_OBJECT
 
-private:
+protected:
     QTemporaryDir m_dir;
     std::unique_ptr<ProcessorCount> m_processors;
 
@@ -77,7 +79,13 @@ private slots:
         m_processors.reset();
         KidsBookPageLayout::setLoadTimeoutMs(30000);
     }
+};
 
+class KidsShiftTest : public KidsShiftFixture
+{
+    Q_OBJECT
+
+private slots:
     void startingState()
     {
         auto book = spreadBook(2);
@@ -126,7 +134,15 @@ private slots:
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
         QCOMPARE(contents(*book), QStringList { "L1/L2/p1l|p2l" });
     }
+};
 
+STORIOLA_TEST(KidsShiftTest)
+
+class KidsShiftMoveTest : public KidsShiftFixture
+{
+    Q_OBJECT
+
+private slots:
     void moveRightSide()
     {
         auto book = spreadBook(3);
@@ -212,7 +228,16 @@ private slots:
             values << call.first().toInt();
         QCOMPARE(values, QList<int>({ 0, 1, 2 }));
     }
+};
 
+STORIOLA_TEST(KidsShiftMoveTest)
+
+// A page that cannot be read or changed stops the shift, and says so.
+class KidsShiftFailureTest : public KidsShiftFixture
+{
+    Q_OBJECT
+
+private slots:
     void failingScriptStopsTheShift()
     {
         // Pop-up data that is not JSON makes the page script throw.
@@ -286,6 +311,6 @@ private slots:
     }
 };
 
-STORIOLA_TEST(KidsShiftTest)
+STORIOLA_TEST(KidsShiftFailureTest)
 
 #include "tst_kidsshift.moc"

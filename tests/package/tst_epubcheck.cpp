@@ -1,7 +1,9 @@
 #include "../runners/RunnerFixture.h"
 #include "PackageFixture.h"
 #include "common/TestRegistry.h"
+#include "designview/KidsBookDesignView.h"
 #include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebView.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
@@ -9,12 +11,15 @@
 #include "package/OPFDocument.h"
 #include "package/PDFImporter.h"
 
+#include <QDeadlineTimer>
 #include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebFrame>
 
 #include <memory>
 
@@ -51,6 +56,17 @@ const QStringList KNOWN_PAGE_FINDINGS = {
     QStringLiteral("attribute \"data-app-mrvk-wq-created-style\" not allowed here"),
 };
 
+// What a page with text boxes holds on purpose: the reading devices find a text box and its
+// pop-up by these attributes, the editor marks the texts it styles, and the text of a box is
+// a block inside its anchor; XHTML 1.1 allows none of these.
+const QStringList KNOWN_TEXT_BOX_FINDINGS = {
+    QStringLiteral("attribute \"mrvk-wq-id-rtbar\" not allowed here"),
+    QStringLiteral("attribute \"data-app-mrvk-wq-text-idx\" not allowed here"),
+    QStringLiteral("attribute \"data-app-mrvk-magnify\" not allowed here"),
+    QStringLiteral("element \"div\" not allowed here; expected the element end-tag, text or "
+                   "element \"a\""),
+};
+
 bool isKnownFormatFinding(const QString& line, const QStringList& alsoKnown = {})
 {
     for (const QString& known : KNOWN_FORMAT_FINDINGS + alsoKnown) {
@@ -65,18 +81,59 @@ bool checkerInstalled()
     return !QStandardPaths::findExecutable("java").isEmpty() && QFile::exists(EPUBCHECK_JAR);
 }
 
+// The EPUB checker's own library in one Java start for every book of the class (see
+// BookChecker.java): the checker spends most of its time compiling its schemas, once a start.
+class BookChecker
+{
+public:
+    void start()
+    {
+        m_process.setProcessChannelMode(QProcess::MergedChannels);
+        // Quick compilation only, and one collector: the checker runs a few seconds, and on a
+        // small or loaded machine the optimising compiler's threads would cost more than
+        // they win.
+        m_process.start(QStandardPaths::findExecutable("java"),
+            { "-XX:TieredStopAtLevel=1", "-XX:+UseSerialGC", "-cp", EPUBCHECK_JAR,
+                QStringLiteral(STORIOLA_BOOK_CHECKER) });
+    }
+
+    void stop()
+    {
+        m_process.closeWriteChannel();
+        if (!m_process.waitForFinished(10000))
+            m_process.kill();
+    }
+
+    // What the checker says about the unpacked book folder, into output; false when it did
+    // not finish the book in time (output then holds what it said, such as why it ended).
+    bool check(const QString& folder, QString* output)
+    {
+        static const QByteArray DONE = "BookChecker: done\n";
+        m_process.write(folder.toUtf8() + '\n');
+        QByteArray said;
+        QDeadlineTimer deadline(120000);
+        bool finished = true;
+        while (finished && !said.endsWith(DONE)) {
+            finished = m_process.waitForReadyRead(int(deadline.remainingTime()));
+            said += m_process.readAll();
+        }
+        if (finished)
+            said.chop(DONE.size());
+        *output = QString::fromUtf8(said);
+        return finished;
+    }
+
+private:
+    QProcess m_process;
+};
+
 // The checker's fatal errors and errors on the unpacked book folder, less the known
 // findings of the package format; the whole output in output.
 QStringList unexpectedFindings(
-    const QString& folder, QString* output, const QStringList& alsoKnown = {})
+    BookChecker& checker, const QString& folder, QString* output, const QStringList& alsoKnown = {})
 {
-    QProcess checker;
-    checker.setProcessChannelMode(QProcess::MergedChannels);
-    checker.start(QStandardPaths::findExecutable("java"),
-        { "-jar", EPUBCHECK_JAR, "--mode", "exp", folder + QLatin1Char('/') });
-    if (!checker.waitForFinished(120000))
-        return { QStringLiteral("the checker did not finish") };
-    *output = QString::fromUtf8(checker.readAll());
+    if (!checker.check(folder, output))
+        return { QStringLiteral("the checker did not finish: ") + *output };
     QStringList unexpected;
     const QStringList lines = output->split('\n');
     for (const QString& line : lines) {
@@ -133,6 +190,7 @@ class EpubcheckTest : public QObject
 
 private:
     QTemporaryDir m_dir;
+    BookChecker m_checker;
 
     QString bookFile(const QString& name) const { return m_dir.filePath("book/" + name); }
 
@@ -206,6 +264,14 @@ private:
     }
 
 private slots:
+    // Started before the first book is made, so that Java starts while the book is built.
+    void initTestCase()
+    {
+        if (checkerInstalled())
+            m_checker.start();
+    }
+    void cleanupTestCase() { m_checker.stop(); }
+
     void bookFolderPassesTheChecker()
     {
         if (!checkerInstalled())
@@ -224,12 +290,14 @@ private slots:
         QCOMPARE(parse(bookFile("toc.ncx")).elementsByTagName("navPoint").count(), 3);
 
         QString output;
-        const QStringList unexpected = unexpectedFindings(m_dir.filePath("book"), &output);
+        const QStringList unexpected
+            = unexpectedFindings(m_checker, m_dir.filePath("book"), &output);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
 
-    // A children's book made from a PDF the way the program adds PDF pages, and saved.
+    // A children's book made from a PDF the way the program adds PDF pages, one page edited
+    // in the design view, and saved.
     void childrensBookFromPdfPassesTheChecker()
     {
         if (!checkerInstalled())
@@ -255,6 +323,20 @@ private slots:
             page->updateImagePath(Velbin::LEFT_PAGE, images.at(i), QString(), QRect());
         }
         QVERIFY(waitUntilPrepared(*book));
+        // The author puts a text box with its pop-up on the first page and moves it.
+        {
+            KidsBookDesignView view;
+            QSignalSpy ready(&view, &DesignView::pageLoaded);
+            QVERIFY(view.setPageAndUpdateView(book->getPage(0)));
+            QVERIFY(ready.count() > 0 || ready.wait(15000));
+            DesignView::getDesignHtmlFrame(view.getWebView())
+                ->evaluateJavaScript(
+                    "WQKidsEdit.addBaseTextWithTextPopup({left: 40, top: 40}, 300, 100, true);"
+                    "var box = document.getElementById('mrvk-wq-txt-cont-1');"
+                    "box.style.left = '200px'; WQKidsEdit.moveRegion(box);");
+            view.saveToModel();
+            QVERIFY(book->getPage(0)->getCreatedStyleSheet().contains("mrvk-wq-txt-cont-1"));
+        }
         // As before an export: the navigation is rebuilt, then the book saved.
         book->restoreNcxFromBook(true);
         QVERIFY(book->save());
@@ -262,7 +344,8 @@ private slots:
         QVERIFY(writeEpubWrapper(folder));
 
         QString output;
-        const QStringList unexpected = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS);
+        const QStringList unexpected = unexpectedFindings(
+            m_checker, folder, &output, KNOWN_PAGE_FINDINGS + KNOWN_TEXT_BOX_FINDINGS);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }
@@ -293,7 +376,8 @@ private slots:
         QVERIFY(writeEpubWrapper(folder));
 
         QString output;
-        const QStringList unexpected = unexpectedFindings(folder, &output, KNOWN_PAGE_FINDINGS);
+        const QStringList unexpected
+            = unexpectedFindings(m_checker, folder, &output, KNOWN_PAGE_FINDINGS);
         QVERIFY2(output.contains("Messages:"), qPrintable(output));
         QVERIFY2(unexpected.isEmpty(), qPrintable(unexpected.join('\n')));
     }

@@ -2,6 +2,7 @@
 #define STORIOLA_TESTS_PANELS_MODALANSWERER_H
 
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 
@@ -32,7 +33,9 @@ private:
 
     QList<Answer> m_answers;
     QTimer m_timer;
-    QWidget* m_last = nullptr;
+    // The dialog answered last, forgotten when it goes: the next dialog may be given the same
+    // address (dialogs of the same call on the stack), and is then no longer taken for it.
+    QPointer<QWidget> m_last;
     Answer m_current;
 };
 

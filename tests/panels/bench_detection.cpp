@@ -1,8 +1,13 @@
-// Time of panel detection per page of a comic book: the detector run directly on each prepared
-// page, against the detection thread that the view and "detect in all pages" start for each
-// page in turn. Prints the figures and exits 1 when the thread adds more than 50 ms per page.
+// Time of panel detection per page:
+// - the detector alone on drawn pages of 1200 x 1920 and 2400 x 3600 pixels (CPU time per
+//   page, the median of three rounds); with --write FILE the figures are kept, with
+//   --against FILE (figures an earlier build wrote) each size says whether it takes at most
+//   0.75 times the earlier time ("holds") or not ("falls short");
+// - a comic book's prepared pages, the detector run directly on each, against the detection
+//   thread that the view and "detect in all pages" start for each page in turn.
+// Exits 1 when a goal falls short or the thread adds more than 50 ms per page.
 //
-//     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_detection
+//     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_detection [--write F] [--against F]
 #include "../model/BookFixture.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
@@ -12,20 +17,79 @@
 #include "model/ComicPage.h"
 #include "model/ScaleImageThread.h"
 #include "panels/RegionDetectionThread.h"
+#include "panels/RegionDetector.h"
 
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMap>
 #include <QPainter>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <memory>
+#include <vector>
 
 namespace {
 
 const int PAGES = 10;
+const int ROUNDS = 3;
+const int PAGES_PER_ROUND = 3;
+
+double cpuMilliseconds()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+// CPU milliseconds per page of the detector on a drawn page of the size: the median of the
+// rounds.
+double detectorTime(const QString& folder, const QSize& size)
+{
+    const QString path
+        = folder + QStringLiteral("/page-%1x%2.jpg").arg(size.width()).arg(size.height());
+    BookFixture::threePanelPage(size, 8).save(path, "JPG", 90);
+    RegionDetection::RegionDetector detector;
+    std::vector<double> rounds;
+    for (int round = 0; round < ROUNDS; ++round) {
+        const double start = cpuMilliseconds();
+        for (int i = 0; i < PAGES_PER_ROUND; ++i)
+            detector.getRegions(path.toStdString(), -1, -1, -1);
+        rounds.push_back((cpuMilliseconds() - start) / PAGES_PER_ROUND);
+    }
+    std::sort(rounds.begin(), rounds.end());
+    return rounds[rounds.size() / 2];
+}
+
+QString argument(const QStringList& arguments, const QString& name)
+{
+    const int at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+// Compares the sizes' figures with the ones an earlier build wrote; false when one falls short.
+bool compareSizes(const QMap<QString, double>& now, const QString& earlierFile)
+{
+    QSettings earlier(earlierFile, QSettings::IniFormat);
+    bool holds = true;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const double before = earlier.value(it.key(), 0.0).toDouble();
+        if (before <= 0)
+            continue;
+        const bool met = it.value() <= 0.75 * before;
+        holds = holds && met;
+        std::printf("goal: detection of a %s page at most 0.75x the earlier %.1f ms: %.1f ms "
+                    "(%.2fx) %s\n",
+            qPrintable(it.key()), before, it.value(), it.value() / before,
+            met ? "holds" : "falls short");
+    }
+    return holds;
+}
 
 } // namespace
 
@@ -41,6 +105,23 @@ int main(int argc, char** argv)
     LoggingUtils::configureDefaults();
     installHooks();
     WQApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+
+    QMap<QString, double> sizes;
+    for (const QSize& size : { QSize(1200, 1920), QSize(2400, 3600) }) {
+        const QString name = QStringLiteral("%1x%2").arg(size.width()).arg(size.height());
+        sizes.insert(name, detectorTime(home.path(), size));
+        std::printf(
+            "detector alone: %.1f ms CPU per %s page\n", sizes.value(name), qPrintable(name));
+    }
+    const QString written = argument(arguments, QStringLiteral("--write"));
+    if (!written.isEmpty()) {
+        QSettings figures(written, QSettings::IniFormat);
+        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
+            figures.setValue(it.key(), it.value());
+    }
+    const QString against = argument(arguments, QStringLiteral("--against"));
+    const bool sizesHold = against.isEmpty() || compareSizes(sizes, against);
 
     Velbin::BookMetadata record = BookFixture::metadata(Velbin::COMIC_BOOK);
     record.originalWidth = 1200;
@@ -73,5 +154,5 @@ int main(int argc, char** argv)
     std::printf("panel detection: %.1f ms per page directly, %.1f ms per page on the detection "
                 "thread (%d pages of 1200 x 1920)\n",
         direct, threaded, PAGES);
-    return threaded <= direct + 50 ? 0 : 1;
+    return sizesHold && threaded <= direct + 50 ? 0 : 1;
 }

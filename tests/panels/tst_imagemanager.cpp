@@ -1,4 +1,5 @@
 #include "ModalAnswerer.h"
+#include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
@@ -131,6 +132,52 @@ private slots:
         QVERIFY(QFile::exists(QFileUtils::getThumbFileName(m_old)));
     }
 
+    // The chosen file goes away before it is copied: the original comes back from its backup
+    // with its thumbnail, or, when something holds its place, stays as the backup and is told.
+    void failedCopyRestoresTheOriginal_data()
+    {
+        QTest::addColumn<bool>("placeTaken");
+        QTest::newRow("restored") << false;
+        QTest::newRow("place taken") << true;
+    }
+    void failedCopyRestoresTheOriginal()
+    {
+        QFETCH(bool, placeTaken);
+        const QString chosen = m_dir->path() + QStringLiteral("/new.png");
+        QVERIFY(writeImage(chosen, QSize(1000, 1920), Qt::blue));
+        const QByteArray oldBytes = digest(m_old);
+        const QByteArray oldThumb = digest(QFileUtils::getThumbFileName(m_old));
+        const QString backup = m_old + QStringLiteral(".temp");
+        QStringList messages;
+        connect(
+            m_dock.get(), &ImageManagerDock::imageReplaceFailed, this, [&](const QString& message) {
+                messages << message;
+                if (placeTaken && messages.size() == 1) {
+                    QDir().mkpath(m_old);
+                    writeImage(m_old + QStringLiteral("/held.png"), QSize(2, 2), Qt::green);
+                }
+            });
+        QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
+        ModalAnswerer answerer({ ModalAnswerer::chooseFile(chosen), [chosen](QWidget* box) {
+                                    QFile::remove(chosen);
+                                    ModalAnswerer::clickButton(QMessageBox::Ok)(box);
+                                } });
+        m_dock->listWidget()->setCurrentRow(0);
+        m_dock->handleImageReplace();
+        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(done.count(), 0);
+        if (placeTaken) {
+            QCOMPARE(messages.size(), 2);
+            QVERIFY2(messages.at(1).contains(backup), qPrintable(messages.at(1)));
+            QCOMPARE(digest(backup), oldBytes);
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(digest(m_old), oldBytes);
+            QVERIFY(!QFile::exists(backup));
+        }
+        QCOMPARE(digest(QFileUtils::getThumbFileName(m_old)), oldThumb);
+    }
+
     void refusedInputTouchesNothing_data()
     {
         QTest::addColumn<bool>("insideBook");
@@ -167,6 +214,11 @@ private slots:
         m_dock->listWidget()->setCurrentRow(0);
         m_dock->handleImageReplace();
         QCOMPARE(answerer.seen.size(), dialogs);
+        // The author learns which file it was and why it cannot be used.
+        if (!readable)
+            QVERIFY2(answerer.seen.last().contains(QStringLiteral("new.png"))
+                    && answerer.seen.last().contains(QStringLiteral("Unsupported image format")),
+                qPrintable(answerer.seen.last()));
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), insideBook ? 0 : 1);
         QCOMPARE(digest(target), before);
@@ -176,9 +228,11 @@ private slots:
     void noSelectionOpensNoDialog()
     {
         ModalAnswerer answerer({});
+        LogCapture log;
         m_dock->listWidget()->clearSelection();
+        // A dialog would be up inside the call; the dock refuses at once.
         m_dock->handleImageReplace();
-        QTest::qWait(50);
+        QVERIFY(log.contains("WARN", "Incorrect selection"));
         QVERIFY(answerer.seen.isEmpty());
     }
 

@@ -1,4 +1,5 @@
 #include "../model/BookFixture.h"
+#include "common/ImageComparison.h"
 #include "common/TestRegistry.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
@@ -152,7 +153,8 @@ private slots:
         PaneDetectionSettingsDialog dialog(params, image);
         QVERIFY(!dialog.findChild<QSpinBox*>("spnPageNum")->isEnabled());
         const QImage before = dialog.previewPixmap().toImage();
-        QCOMPARE(before.pixelColor(5, 5), QColor(Qt::white));
+        const QImage white = BookFixture::plainImage(before.size(), Qt::white);
+        STORIOLA_COMPARE_IMAGES(before, white, 2);
 
         dialog.findChild<QSlider*>("hsliderBgColor")->setValue(200);
         QCOMPARE(dialog.previewPixmap().toImage(), before);
@@ -166,13 +168,57 @@ private slots:
         for (int y = 0; y < 4; ++y)
             anyDark = anyDark || shaded.pixelColor(40, y) == QColor(Qt::black);
         QVERIFY(anyDark);
-        QCOMPARE(shaded.pixelColor(60, 0), QColor(Qt::white));
+        const QRect unshaded(50, 0, shaded.width() - 50, shaded.height());
+        STORIOLA_COMPARE_IMAGES(shaded.copy(unshaded), white.copy(unshaded), 2);
 
         dialog.accept();
         const Comic::PaneDetectionParams result = dialog.getDetectionParams();
         QCOMPARE(result.backgroundColor, QColor(200, 200, 200, 255));
         QCOMPARE(result.leftMargin, 100);
         QVERIFY(result.mergeOverlapping);
+    }
+
+    // Margins beyond the limits of the shown image are shown and kept as they are.
+    void okWithoutChangeKeepsStoredMargins_data()
+    {
+        QTest::addColumn<bool>("bookLevel");
+        QTest::newRow("book level, margins beyond the first page") << true;
+        QTest::newRow("page level, unreadable image") << false;
+    }
+
+    void okWithoutChangeKeepsStoredMargins()
+    {
+        QFETCH(bool, bookLevel);
+        Comic::PaneDetectionParams stored;
+        stored.leftMargin = bookLevel ? 250 : 40;
+        stored.rightMargin = bookLevel ? 20 : 30;
+        stored.bottomMargin = bookLevel ? 10 : 20;
+        stored.topMargin = bookLevel ? 400 : 10;
+        const auto margins = [](const Comic::PaneDetectionParams& params) {
+            return QList<int> { params.leftMargin, params.rightMargin, params.topMargin,
+                params.bottomMargin };
+        };
+        std::unique_ptr<ComicBook> book;
+        Comic::PaneDetectionParams result;
+        if (bookLevel) {
+            book = makeBook({ BookFixture::threePanelPage(QSize(400, 600)) });
+            QVERIFY(waitForScaling());
+            book->setPaneDetectionParams(stored);
+            PaneDetectionSettingsDialog dialog(book.get());
+            QCOMPARE(dialog.findChild<QSpinBox*>("spnLeftMargin")->value(), 250);
+            QCOMPARE(dialog.findChild<QSpinBox*>("spnTopMargin")->value(), 400);
+            // Below the stored value the image's own limit still applies.
+            QCOMPARE(dialog.findChild<QSpinBox*>("spnRightMargin")->maximum(), 200);
+            dialog.accept();
+            result = book->getPaneDetectionParams();
+            QCOMPARE(margins(comicPage(*book, 0)->getPaneDetectionParams()), margins(stored));
+        } else {
+            QImage unreadable;
+            PaneDetectionSettingsDialog dialog(stored, unreadable);
+            dialog.accept();
+            result = dialog.getDetectionParams();
+        }
+        QCOMPARE(margins(result), margins(stored));
     }
 
     void bookLevelAcceptLeavesOverridingPages()

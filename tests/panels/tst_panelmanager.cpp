@@ -186,6 +186,11 @@ private slots:
         QTest::newRow("none given") << QList<int> { -1, -1, -1 } << QStringList { "1", "2", "3" };
         QTest::newRow("duplicate") << QList<int> { 1, 2, 2 } << QStringList { "1", "2", "3" };
         QTest::newRow("numeric order") << QList<int> { 2, 10, 9 } << QStringList { "2", "9", "10" };
+        // A deletion leaves a gap ("1, 3"); a new panel still takes a number no row shows.
+        QTest::newRow("none given after a gap")
+            << QList<int> { 1, 3, -1 } << QStringList { "1", "3", "4" };
+        QTest::newRow("duplicate after a gap")
+            << QList<int> { 1, 3, 3 } << QStringList { "1", "3", "4" };
     }
 
     void ordinalsOfAddedPanels()

@@ -200,7 +200,11 @@ private slots:
         QVERIFY(harness.load(QStringLiteral("<p id=\"p\" class=\"one two\" style=\"width: 5px; "
                                             "color: red\">Some text</p><p id=\"q\">More</p>"),
             QStringLiteral(":/js/js/properties.js")));
-        harness.evaluate(QStringLiteral("properties.init(propertyBridge);"));
+        // The caret offset of the last selection change, noted after the script has seen it.
+        harness.evaluate(
+            QStringLiteral("properties.init(propertyBridge); var caretSeenAt = -1;"
+                           "document.addEventListener('selectionchange', function () {"
+                           " caretSeenAt = window.getSelection().focusOffset; }, false);"));
         QSignalSpy elements(&bridge, &PropertiesBridge::elementChanged);
         QSignalSpy enabled(&bridge, &PropertiesBridge::setEnabled);
         QSignalSpy cleared(&bridge, &PropertiesBridge::clear);
@@ -218,7 +222,7 @@ private slots:
         // Moving within the element sends nothing; a change comes back to the element.
         harness.evaluate(QStringLiteral(
             "window.getSelection().collapse(document.getElementById('p').firstChild, 4);"));
-        QTest::qWait(50);
+        QTRY_COMPARE(harness.evaluate(QStringLiteral("caretSeenAt")).toInt(), 4);
         QCOMPARE(elements.count(), 1);
         emit bridge.valueChanged(
             { { "itemType", 1 }, { "oldPropertyName", "one" }, { "oldPropertyValue", "" },

@@ -54,24 +54,19 @@ QImage drawPage(const Page& page)
 QList<QRect> toRects(const std::vector<Region>& regions)
 {
     QList<QRect> rects;
-    for (std::size_t i = 0; i < regions.size(); ++i) {
-        const Region& region = regions[i];
-        if (region.index != int(i))
-            qWarning("region %d carries index %d", int(i), region.index);
+    for (const Region& region : regions)
         rects << QRect(region.x, region.y, region.width, region.height);
-    }
     return rects;
 }
 
-// A detected panel lies within a few pixels of the drawn frame: its contour runs round the
-// frame's outer edge, and its left and top edges are then moved inwards.
-bool near(const QRect& actual, const QRect& expected)
+// Where the detector puts a panel drawn as drawPage draws it. The frame's 3-pixel pen covers
+// the drawn rectangle's edges one pixel either side; the contour runs round the outside of
+// that, on the background pixels at x - 2 and x + width + 2, and the detector then moves the
+// left and top edges 5 pixels inwards: 3 pixels right of and below the drawn corner, the
+// width and height as drawn.
+QRect detected(const QRect& drawn)
 {
-    const int tolerance = 3;
-    return qAbs(actual.x() - expected.x()) <= tolerance
-        && qAbs(actual.y() - expected.y()) <= tolerance
-        && qAbs(actual.width() - expected.width()) <= tolerance
-        && qAbs(actual.height() - expected.height()) <= tolerance;
+    return QRect(drawn.x() + 3, drawn.y() + 3, drawn.width(), drawn.height());
 }
 
 QString describe(const QList<QRect>& rects)
@@ -123,9 +118,14 @@ private slots:
 
         // The contour search meets the panels from the top of the page down and lists the
         // last one met first.
-        const QList<QRect> all { BOTTOM_RIGHT_PANEL, BOTTOM_LEFT_PANEL, TOP_PANEL };
-        // Gutters unlike the given colour: only the frame round the page is background.
-        const QRect wholePage(5, 5, 295, 393);
+        const QList<QRect> all { detected(BOTTOM_RIGHT_PANEL), detected(BOTTOM_LEFT_PANEL),
+            detected(TOP_PANEL) };
+        // Gutters unlike the given colour: only the 10-pixel band and the frame drawn round
+        // the mask (three pixels at each edge) are background. The hole's contour runs on
+        // column 2, row 2, row 397 and the band's first column 300, its corners cut by a pixel;
+        // the polygon keeps (3,2) (300,3) (299,397) (2,396), whose bounds are x 2 to 300 and
+        // y 2 to 397. Moved in by 5 at the left and top: 7, 7, 294 wide, 391 high.
+        const QRect wholePage(7, 7, 294, 391);
         const Page white;
         Page dark;
         dark.background = QColor(40, 60, 200); // grey 70
@@ -166,7 +166,7 @@ private slots:
         QTest::newRow("margins in the gutters keep page coordinates")
             << white << inGutters << -1 << all;
         QTest::newRow("bottom margin cuts the lower panels off")
-            << white << noLowerRow << -1 << QList<QRect> { TOP_PANEL };
+            << white << noLowerRow << -1 << QList<QRect> { detected(TOP_PANEL) };
         QTest::newRow("margins leave no width") << white << noWidth << -1 << QList<QRect>();
         QTest::newRow("margins leave no height") << white << noHeight << 255 << QList<QRect>();
         QTest::newRow("blank page") << blank << Margins() << -1 << QList<QRect>();
@@ -181,13 +181,14 @@ private slots:
         QFETCH(QList<QRect>, expected);
 
         const std::string path = save(drawPage(page), QStringLiteral("page.png"));
-        const QList<QRect> actual = toRects(detect(path, margins, grey));
+        const std::vector<Region> regions = detect(path, margins, grey);
+        const QList<QRect> actual = toRects(regions);
 
         const QString message
             = QStringLiteral("found %1, expected %2").arg(describe(actual), describe(expected));
-        QVERIFY2(actual.size() == expected.size(), qPrintable(message));
-        for (int i = 0; i < actual.size(); ++i)
-            QVERIFY2(near(actual.at(i), expected.at(i)), qPrintable(message));
+        QVERIFY2(actual == expected, qPrintable(message));
+        for (std::size_t i = 0; i < regions.size(); ++i)
+            QCOMPARE(regions[i].index, int(i));
     }
 
     void unusableImageHasNoPanels_data()

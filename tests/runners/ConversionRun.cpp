@@ -1,10 +1,10 @@
 #include "ConversionRun.h"
 
+#include "foundation/SignalWaiter.h"
 #include "package/ImageConversionThread.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QTest>
 
 ConversionRun::ConversionRun(Velbin::ImageConversionThread* thread)
     : m_thread(thread)
@@ -23,11 +23,8 @@ bool ConversionRun::waitForEnd(int timeoutMs)
 {
     QElapsedTimer timer;
     timer.start();
-    while (m_thread->isRunning()) {
-        if (timer.hasExpired(timeoutMs))
-            return false;
-        QTest::qWait(10);
-    }
+    if (!SignalWaiter::waitUntil([this] { return !m_thread->isRunning(); }, timeoutMs))
+        return false;
     m_elapsed = timer.elapsed();
     // The last texts of the run are still on their way to this thread.
     for (int i = 0; i < 3; ++i)

@@ -4,11 +4,14 @@
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/LocalizationUtils.h"
+#include "foundation/SignalWaiter.h"
 #include "package/GrevlinBuilder.h"
 #include "package/GrevlinMessages.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -232,7 +235,9 @@ private slots:
         QVERIFY(output.wait(20000));
         builder.cancelBuild();
         const int linesAtCancel = output.count();
-        QTest::qWait(800);
+        // The end of the cancel: the killed compiler's process object is gone, and with it
+        // everything it could still have said.
+        QVERIFY(SignalWaiter::waitUntil([&builder] { return !builder.findChild<QProcess*>(); }));
         QCOMPARE(finished.count(), 0);
         QCOMPARE(output.count(), linesAtCancel);
         QCOMPARE(builder.getBuildExitCode(), -1);
@@ -279,7 +284,8 @@ private slots:
         QVERIFY(!builder.buildFile(freshBook(), "content.quib", m_dir.filePath("never.quib")));
         QCOMPARE(console.lines.size(), 1);
         QVERIFY(!console.lines.first().isEmpty());
-        QTest::qWait(200);
+        // Whatever the failed start left queued is delivered.
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 0);
         QCOMPARE(builder.getBuildExitCode(), -1);
         // The busy dialog's Cancel still works.

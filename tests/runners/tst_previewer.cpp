@@ -38,7 +38,8 @@ QString compileBook(const QString& folder)
 }
 
 // A children's page with a picture, a text box styled by the book's stylesheet, a tap
-// target with its hidden pop-up, and a script that must not run.
+// target with its hidden pop-up, a text box whose pop-up is saved empty (it shows the box's
+// text), and a script that must not run.
 const char KIDS_PAGE[]
     = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
       "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title>\n"
@@ -49,6 +50,13 @@ const char KIDS_PAGE[]
       "display: block; width: 300px; height: 300px;\"\n"
       " data-app-mrvk-magnify='{\"sourceId\":\"t1\",\"targetId\":\"pop1\",\"ordinal\":1}'>Tap</a>\n"
       "<div id=\"pop1\" style=\"display: none;\">A secret</div>\n"
+      "<div id=\"mrvk-wq-txt-cont-2\" style=\"position: absolute; left: 320px; top: 0px; "
+      "width: 200px;\"><a class=\"app-mrvk-magnify\" id=\"mrvk-wq-anchor-2\"\n"
+      " data-app-mrvk-magnify='{\"sourceId\":\"mrvk-wq-txt-2\",\"targetId\":\"mrvk-wq-txt-mag-2\","
+      "\"ordinal\":2}'><div class=\"txt\" id=\"mrvk-wq-txt-2\">The <b>moon</b> rose</div></a>"
+      "</div>\n"
+      "<div class=\"target-mag\" id=\"mrvk-wq-txt-mag-2\" style=\"left: 320px; top: 60px; "
+      "width: 240px; height: 120px;\"></div>\n"
       "<script type=\"text/javascript\">document.getElementById(\"t1\").textContent = \"script "
       "ran\";</script>\n"
       "</div></body></html>\n";
@@ -85,12 +93,28 @@ private slots:
         QDir(QDir::home().filePath("Applications")).removeRecursively();
     }
 
+    // No key, or an empty one as the preferences store it when no previewer was found then:
+    // the previewer installed since is looked up and started.
+    void absentKeyStartsTheFoundPreviewer_data()
+    {
+        QTest::addColumn<bool>("keySet");
+        QTest::addColumn<QString>("location");
+        QTest::newRow("key absent") << false << QString();
+        QTest::newRow("empty key") << true << "";
+        QTest::newRow("only blanks") << true << "  ";
+    }
+
     void absentKeyStartsTheFoundPreviewer()
     {
+        QFETCH(bool, keySet);
+        QFETCH(QString, location);
+        if (keySet)
+            QSettings().setValue(KEY, location);
         const QString installed = installFake(QDir::home().filePath("Applications"));
         QCOMPARE(VelbinPreviewerHelper::getPreviewerLocation(), installed);
 
-        const QString record = m_dir.filePath("absent-key.record");
+        const QString record
+            = m_dir.filePath(QString("%1.record").arg(QLatin1String(QTest::currentDataTag())));
         Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
         VelbinPreviewerHelper helper;
         QSignalSpy errors(&helper, &VelbinPreviewerHelper::showErrorDialog);
@@ -102,7 +126,7 @@ private slots:
         QCOMPARE(errors.count(), 0);
         QCOMPARE(helper.getLocation(), installed);
         QVERIFY(log.contains("INFO", "Opening previewer"));
-        QVERIFY(!QSettings().contains(KEY));
+        QCOMPARE(QSettings().contains(KEY), keySet);
     }
 
     void pathsWithBlanksArriveWhole()
@@ -196,12 +220,31 @@ class PreviewWindowTest : public QObject
 private:
     QTemporaryDir m_dir;
     QString m_book;
+    QString m_kidsBook;
+
+    // The point of the view where the element's centre is shown.
+    static QPoint centreInView(const PreviewWindow& window, const QWebElement& element)
+    {
+        return element.geometry().center() * window.documentView()->zoomFactor();
+    }
 
 private slots:
     void initTestCase()
     {
         m_book = compileBook(m_dir.filePath("book"));
         QVERIFY(!m_book.isEmpty());
+        const QString folder = m_dir.filePath("kids");
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        writeFile(folder + "/html/page-1.xhtml", KIDS_PAGE);
+        writeFile(folder + "/css/book.css",
+            "div.txt { color: rgb(0, 128, 0); }\n"
+            "div.target-mag { position: absolute; display: none; background-color: white; "
+            "z-index: 12000; }\n");
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "kids.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+        m_kidsBook = folder + "/kids.quib";
     }
 
     void turnsPagesInReadingOrder()
@@ -246,25 +289,17 @@ private slots:
 
     void pagesShowTheAuthorsDocument()
     {
-        const QString folder = m_dir.filePath("kids");
-        const QString opf = makeBook(folder, Qt::red, Qt::blue);
-        writeFile(folder + "/html/page-1.xhtml", KIDS_PAGE);
-        writeFile(folder + "/css/book.css", "div.txt { color: rgb(0, 128, 0); }\n");
-        QProcess grevlin;
-        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "kids.quib", opf });
-        QVERIFY(grevlin.waitForFinished(30000));
-        QCOMPARE(grevlin.exitCode(), 0);
-
         PreviewWindow window;
         QSignalSpy ready(&window, &PreviewWindow::pageReady);
-        QVERIFY(window.openBook(folder + "/kids.quib"));
+        QVERIFY(window.openBook(m_kidsBook));
         window.resize(600, 800);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY(!ready.isEmpty() && !window.pageText().isEmpty());
         // Its text, styled by its stylesheet, scripts off; unpacked away from the book.
         QVERIFY2(window.pageText().contains("Once upon a time"), qPrintable(window.pageText()));
-        QVERIFY(!window.documentPath().startsWith(QFileInfo(folder).canonicalFilePath()));
+        QVERIFY(!window.documentPath().startsWith(
+            QFileInfo(QFileInfo(m_kidsBook).path()).canonicalFilePath()));
         QWebFrame* frame = window.documentView()->page()->mainFrame();
         QCOMPARE(frame->findFirstElement("#t1").styleProperty("color", QWebElement::ComputedStyle),
             QStringLiteral("rgb(0, 128, 0)"));
@@ -287,6 +322,76 @@ private slots:
         QTest::keyClick(&window, Qt::Key_Right);
         QTRY_VERIFY(window.documentPath().endsWith("page-2.xhtml"));
         QVERIFY(isNear(window.pageImage().pixelColor(4, 3), Qt::blue, 0));
+    }
+
+    // A double click on a text box shows its pop-up with the box's text when the pop-up was
+    // saved empty, and a click beside it closes it; a pop-up with text of its own keeps it.
+    void popupsShowTheirTextAndCloseOnAClickBeside()
+    {
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(m_kidsBook));
+        window.resize(600, 800);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(!ready.isEmpty() && !window.pageText().isEmpty());
+        QWebView* view = window.documentView();
+        QWebFrame* frame = view->page()->mainFrame();
+        QWebElement linked = frame->findFirstElement("#mrvk-wq-txt-mag-2");
+        const QString display = "display";
+
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
+            centreInView(window, frame->findFirstElement("#mrvk-wq-txt-2")));
+        QVERIFY(window.isPopupOpen());
+        QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
+        QCOMPARE(linked.toPlainText(), QString("The moon rose"));
+        QCOMPARE(linked.findFirst("b").toPlainText(), QString("moon"));
+
+        // A click on the pop-up keeps it; one beside it closes it.
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centreInView(window, linked));
+        QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
+        QTest::mouseClick(
+            view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 4, view->height() - 4));
+        QVERIFY(!window.isPopupOpen());
+        QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("none"));
+
+        // The tap target's pop-up shows its own text, and a double click elsewhere that opens
+        // another pop-up closes it first.
+        QWebElement own = frame->findFirstElement("#pop1");
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
+            centreInView(window, frame->findFirstElement("#tap1")));
+        QCOMPARE(own.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
+        QCOMPARE(own.toPlainText(), QString("A secret"));
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
+            centreInView(window, frame->findFirstElement("#mrvk-wq-txt-2")));
+        QCOMPARE(own.styleProperty(display, QWebElement::ComputedStyle), QString("none"));
+        QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
+    }
+
+    // A page of a book shows nothing from outside the book's source.
+    void aPageReachesNothingOutsideItsSource()
+    {
+        const QString folder = m_dir.filePath("reaching");
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        const QString secret = m_dir.filePath("secret.html");
+        writeFile(secret, "<html><body>not for you</body></html>");
+        QString page = QString::fromLatin1(KIDS_PAGE);
+        page.replace("</div></body>",
+            "<iframe src=\"" + QUrl::fromLocalFile(secret).toString()
+                + "\"></iframe></div></body>");
+        writeFile(folder + "/html/page-1.xhtml", page.toUtf8());
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "reaching.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(folder + "/reaching.quib"));
+        QTRY_VERIFY(!ready.isEmpty() && window.pageText().contains("Once upon a time"));
+        const QList<QWebFrame*> frames = window.documentView()->page()->mainFrame()->childFrames();
+        QCOMPARE(frames.size(), 1);
+        QVERIFY(!frames.first()->toPlainText().contains("not for you"));
     }
 
     void hostileSourceShowsTheError()

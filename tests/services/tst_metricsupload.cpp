@@ -1,6 +1,7 @@
 #include "common/LogCapture.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
+#include "foundation/SignalWaiter.h"
 #include "services/CounterMetric.h"
 #include "services/MetricEntry.h"
 #include "services/MetricManager.h"
@@ -8,6 +9,8 @@
 #include "services/NetworkServices.h"
 #include "services/TimerMetric.h"
 
+#include <QAbstractEventDispatcher>
+#include <QAtomicInt>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -41,6 +44,30 @@ QString batchPath(const TestHttpServer::Request& request)
     return target.left(target.indexOf(QLatin1Char('?')));
 }
 
+// Counts how often a thread's event loop has gone idle: once after its start-up, then once
+// after each event it handled, such as a tick of its timer. Made before the thread, so that
+// it outlives the thread's loop.
+class IdleLoops : public QObject
+{
+public:
+    void watch(QThread& thread)
+    {
+        // The thread's dispatcher exists when it announces its start, on its own thread.
+        connect(
+            &thread, &QThread::started, this,
+            [this] {
+                connect(
+                    QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock,
+                    this, [this] { m_count.ref(); }, Qt::DirectConnection);
+            },
+            Qt::DirectConnection);
+    }
+    int count() const { return m_count.loadAcquire(); }
+
+private:
+    QAtomicInt m_count;
+};
+
 } // namespace
 
 class MetricsUploadTest : public QObject
@@ -69,9 +96,12 @@ private slots:
     {
         setInterval(30);
         LogCapture log;
+        IdleLoops idle;
         MetricsUploadThread thread;
+        idle.watch(thread);
         thread.start();
-        QTest::qWait(300);
+        // Its look at the queue as it starts, then two ticks: each would log what it sends.
+        QVERIFY(SignalWaiter::waitUntil([&idle] { return idle.count() >= 3; }, 5000));
         QCOMPARE(m_server->requestCount(), 0);
         QCOMPARE(log.lines().filter(QStringLiteral("MetricsUploadThread")), QStringList());
     }
@@ -132,9 +162,9 @@ private slots:
         thread.logMetric(popupCreate());
         thread.start();
         QTRY_COMPARE(m_server->requestCount(), 1);
-        QTest::qWait(500);
-        QCOMPARE(m_server->requestCount(), 1);
+        // Ticks came while the answer was awaited; once it has come the queue is empty.
         QTRY_COMPARE_WITH_TIMEOUT(thread.queuedCount(), 0, 5000);
+        QCOMPARE(m_server->requestCount(), 1);
     }
 
     void batchAndQueueAreBounded()
@@ -164,7 +194,6 @@ private slots:
             QVERIFY(thread.metricsUrlProd().isEmpty());
             thread.logMetric(popupCreate());
             thread.start();
-            QTest::qWait(200);
             QCOMPARE(thread.queuedCount(), 0);
         }
         QCOMPARE(log.lines().filter(QStringLiteral("MetricsUploadThread")),

@@ -2,6 +2,7 @@
 #include "common/SmallDisk.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
+#include "foundation/SignalWaiter.h"
 #include "services/NetworkServices.h"
 #include "services/UpdateDownloadThread.h"
 #include "services/UpdateInfo.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -151,6 +151,9 @@ private slots:
         QTest::newRow("fewer than eleven bytes")
             << false << installerBytes().left(4) << QStringList { "bytes=0-3", "bytes=4-" }
             << "Partial match verified. Resuming...";
+        QTest::newRow("nothing left to fetch")
+            << false << installerBytes() << QStringList { "bytes=39989-39999", "bytes=40000-" }
+            << "The download was already complete";
     }
 
     void interruptedDownloadGoesOn()
@@ -210,24 +213,57 @@ private slots:
         QCOMPARE(readAll(done->saveLocation()), installerBytes());
     }
 
-    void failedChecksGiveUpAfterAFew_data()
-    {
-        QTest::addColumn<QString>("hash");
-        QTest::newRow("wrong") << md5("something else");
-        QTest::newRow("empty") << QString();
-    }
-
     void failedChecksGiveUpAfterAFew()
     {
-        QFETCH(QString, hash);
+        const QString hash = md5("something else");
         LogCapture log;
         UpdateInfo* done = nullptr;
         QVERIFY(!download(offer(hash), &done));
         QCOMPARE(m_server->requestCount(), UpdateDownloadThread::s_maxIntegrityFailures);
         QVERIFY(log.contains(QStringLiteral("ERROR"),
             QStringLiteral("The downloaded update failed its check 3 times: "
-                           "giving up until the next offer")));
+                           "giving up until the feed offers another")));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QSettings().value(UpdateSynchronizer::s_inProgressKey).toBool(), false);
+        QVERIFY(UpdateUtils::isFailedOffer(2, 0, hash));
+    }
+
+    void offerWithoutDigestIsNotDownloaded()
+    {
+        UpdateInfo* done = nullptr;
+        QVERIFY(!download(offer(QString()), &done));
+        QCOMPARE(m_server->requestCount(), 0);
+    }
+
+    // An answer may not grow past the size it announces nor past the ceiling; one that does
+    // is a failed download, removed and not tried again for that offer.
+    void oversizedAnswersFail_data()
+    {
+        QTest::addColumn<bool>("endless");
+        QTest::addColumn<qint64>("ceiling");
+        QTest::addColumn<int>("requests");
+        QTest::newRow("announced above the ceiling") << false << qint64(30000) << 1;
+        QTest::newRow("no length, never ending") << true << qint64(3000000) << 1;
+    }
+
+    void oversizedAnswersFail()
+    {
+        QFETCH(bool, endless);
+        QFETCH(qint64, ceiling);
+        QSettings().setValue(QLatin1String(NetworkServices::DOWNLOAD_CEILING_KEY), ceiling);
+        TestHttpServer::Answer answer = TestHttpServer::answer(200, installerBytes());
+        answer.endless = endless;
+        m_server->setDefaultAnswer(answer);
+        LogCapture log;
+        UpdateInfo* done = nullptr;
+        const QString hash = md5(installerBytes());
+        const bool completed = download(offer(hash), &done);
+        QSettings().remove(QLatin1String(NetworkServices::DOWNLOAD_CEILING_KEY));
+        QVERIFY(!completed);
+        QTEST(m_server->requestCount(), "requests");
+        QCOMPARE(log.messages(QStringLiteral("ERROR")).size(), 1);
+        QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
+        QVERIFY(UpdateUtils::isFailedOffer(2, 0, hash));
         QCOMPARE(QSettings().value(UpdateSynchronizer::s_inProgressKey).toBool(), false);
     }
 
@@ -470,12 +506,10 @@ private:
     {
         UpdateDownloadThread thread(update);
         QSignalSpy completed(&thread, &UpdateDownloadThread::completed);
+        SignalWaiter finished(&thread, &QThread::finished);
         thread.start();
         // The server answers on this thread's event loop.
-        QDeadlineTimer deadline(20000);
-        while (!thread.isFinished() && !deadline.hasExpired())
-            QTest::qWait(10);
-        if (!thread.isFinished()) {
+        if (!finished.wait(20000)) {
             QMetaObject::invokeMethod(&thread, "stopThread");
             thread.wait();
             return false;

@@ -190,7 +190,9 @@ private slots:
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(
             log.contains(QStringLiteral("INFO"), QStringLiteral("Processing response")), 5000);
-        QTest::qWait(50);
+        // The thread ends after the answer it is handling.
+        thread.quit();
+        QVERIFY(thread.wait(5000));
         QCOMPARE(offers.size(), found ? 1 : 0);
         if (found) {
             std::unique_ptr<UpdateInfo> offer(offers.first().first().value<UpdateInfo*>());

@@ -66,6 +66,12 @@ public:
             QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!box || !box->isVisible())
                 return;
+            // A notice with OK alone is no update prompt.
+            if (!box->button(button) && box->button(QMessageBox::Ok)) {
+                notices << box->windowTitle() + QLatin1Char('\n') + box->text();
+                box->button(QMessageBox::Ok)->click();
+                return;
+            }
             ++shown;
             text = box->text();
             details = box->detailedText();
@@ -77,6 +83,7 @@ public:
     int shown = 0;
     QString text;
     QString details;
+    QStringList notices;
 };
 
 } // namespace
@@ -210,9 +217,9 @@ private slots:
         stored.setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
         stored.saveUpdateInfo();
         LogCapture log;
+        // Without an address no thread is started: nothing can ask later.
         UpdateManager manager;
         manager.init();
-        QTest::qWait(200);
         QCOMPARE(m_server->requestCount(), 0);
         QCOMPARE(manager.downloadThread(), nullptr);
         QCOMPARE(manager.checkThread(), nullptr);
@@ -253,6 +260,12 @@ private slots:
         QCOMPARE(log.contains(
                      QStringLiteral("ERROR"), QStringLiteral("Couldn't launch downloaded update")),
             !launched);
+        // The author learns where the installer is, to start it by hand.
+        QCOMPARE(answer.notices,
+            launched ? QStringList()
+                     : QStringList(Velbin::APP_LONG_NAME
+                         + QStringLiteral("\nThe installer of the update could not be started: ")
+                         + location));
         if (launched) {
             QTRY_COMPARE(readFile(program + QStringLiteral(".args")), location + QLatin1Char('\n'));
         }
@@ -279,6 +292,56 @@ private slots:
         QTEST(answer.details, "details");
     }
 
+    // A feed that keeps offering an installer whose digest never matches: it is downloaded
+    // a few times at the first check and never again, however many checks follow.
+    void badDigestIsNotDownloadedAtLaterChecks()
+    {
+        QSettings settings;
+        settings.setValue(QLatin1String(NetworkServices::CHECK_INTERVAL_KEY), 100);
+        settings.setValue(QLatin1String(NetworkServices::DOWNLOAD_RECHECK_KEY), 20);
+        m_server->setAnswerFor("/update.xml",
+            TestHttpServer::answer(200,
+                feed(m_server->url(QStringLiteral("/files/Setup.dmg")), md5("not the installer"))));
+        m_server->setAnswerFor("/files/Setup.dmg", TestHttpServer::answer(200, INSTALLER));
+        LogCapture log;
+        UpdateManager manager;
+        manager.init();
+        QTRY_VERIFY_WITH_TIMEOUT(requestsFor("/update.xml") >= 5, 20000);
+        manager.closeThreads();
+        QCOMPARE(requestsFor("/files/Setup.dmg"), UpdateDownloadThread::s_maxIntegrityFailures);
+        QVERIFY(log.contains(QStringLiteral("INFO"),
+            QStringLiteral("Not downloading v2.0 again: its download failed before")));
+        QCOMPARE(manager.readyUpdate(), nullptr);
+    }
+
+    void offersThatAreNotDownloaded_data()
+    {
+        QTest::addColumn<QString>("hash");
+        QTest::addColumn<QString>("failedHash");
+        QTest::addColumn<bool>("downloads");
+        const QString right = md5(INSTALLER);
+        QTest::newRow("no digest") << QString() << QString() << false;
+        QTest::newRow("failed before") << right << right << false;
+        QTest::newRow("failed with another digest") << right << md5("older") << true;
+    }
+
+    void offersThatAreNotDownloaded()
+    {
+        QFETCH(QString, hash);
+        QFETCH(QString, failedHash);
+        if (!failedHash.isEmpty())
+            Velbin::Utils::UpdateUtils::rememberFailedOffer(2, 0, failedHash);
+        m_server->setAnswerFor("/files/Setup.dmg", TestHttpServer::answer(200, INSTALLER));
+        UpdateManager manager;
+        UpdateInfo* offer = new UpdateInfo;
+        offer->setVersion(2, 0);
+        offer->setUrl(m_server->url(QStringLiteral("/files/Setup.dmg")));
+        offer->setHash(hash);
+        manager.downloadUpdate(offer);
+        QTEST(manager.downloadThread() != nullptr, "downloads");
+        manager.closeThreads();
+    }
+
     void brokenReadyFileIsNotOffered()
     {
         const QString location = storeCompleted(2, 0, {});
@@ -292,6 +355,24 @@ private slots:
     }
 
 private:
+    // An update feed that offers version 2.0 at the address with the digest.
+    static QByteArray feed(const QString& url, const QString& hash)
+    {
+        return QStringLiteral("<updates><update major=\"1\" minor=\"3\"><macintosh major=\"2\" "
+                              "minor=\"0\" minOSVersionRequired=\"0\"><url>%1</url><hash>%2"
+                              "</hash></macintosh></update></updates>")
+            .arg(url, hash)
+            .toUtf8();
+    }
+
+    int requestsFor(const QByteArray& path) const
+    {
+        int count = 0;
+        for (const TestHttpServer::Request& request : m_server->requests())
+            count += request.target == path ? 1 : 0;
+        return count;
+    }
+
     // A finished download of the version, stored as the program keeps it; its path.
     QString storeCompleted(int major, int minor, const QMap<QString, QString>& notes)
     {

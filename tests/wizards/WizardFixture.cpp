@@ -3,6 +3,7 @@
 #include "mainwindow/ConfirmationDialog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
@@ -63,6 +64,17 @@ DialogAnswerer::Answer answerConfirmation(QString* text, bool accept)
                     *text = confirmation->text();
             },
             accept ? DialogAnswerer::accept() : DialogAnswerer::reject()));
+}
+
+FreshHome::FreshHome()
+    : m_previous(qgetenv("HOME"))
+{
+    qputenv("HOME", QFile::encodeName(m_home.path()));
+}
+
+FreshHome::~FreshHome()
+{
+    qputenv("HOME", m_previous);
 }
 
 } // namespace WizardFixture

@@ -3,9 +3,11 @@
 
 #include "common/DialogAnswerer.h"
 
+#include <QByteArray>
 #include <QColor>
 #include <QList>
 #include <QString>
+#include <QTemporaryDir>
 
 class QWidget;
 
@@ -23,6 +25,20 @@ bool near(const QColor& a, const QColor& b);
 // Notes the text of the next confirmation dialog in text and presses its OK (accept) or
 // Cancel.
 DialogAnswerer::Answer answerConfirmation(QString* text, bool accept = true);
+
+// While it lives, the home folder is a new empty one, as on a new account that has no
+// documents folder yet.
+class FreshHome
+{
+public:
+    FreshHome();
+    ~FreshHome();
+    QString path() const { return m_home.path(); }
+
+private:
+    QByteArray m_previous;
+    QTemporaryDir m_home;
+};
 
 } // namespace WizardFixture
 

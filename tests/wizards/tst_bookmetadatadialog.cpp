@@ -144,16 +144,41 @@ private slots:
         QCOMPARE(settings->getDefaultPath(WQSettings::RESOURCES_DIR), resources);
     }
 
-    void okClearsTocCopied()
+    // The book's own table of contents stays as the package names it; another file is handed
+    // on to be copied into the book.
+    void tableOfContentsOnOk_data()
     {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<bool>("copied");
+        QTest::newRow("unchanged") << ""
+                                   << "toc.html" << true;
+        QTest::newRow("the book's own file") << "book/toc.html"
+                                             << "toc.html" << true;
+        QTest::newRow("another file") << "photos/toc.html"
+                                      << "photos/toc.html" << false;
+    }
+
+    void tableOfContentsOnOk()
+    {
+        QFETCH(QString, chosen);
+        QFETCH(QString, stored);
+        QFETCH(bool, copied);
         ComicWizardFixture files;
         BookMetadata metadata = comicBook(files);
         metadata.tocPath = QStringLiteral("toc.html");
+        metadata.tocCopied = false;
         BookMetadataDialog dialog;
         dialog.setBookMetadata(metadata);
+        auto* toc = dialog.metaDataPage()->findChild<QLineEdit*>(QStringLiteral("txtHtmlToc"));
+        QCOMPARE(toc->text(), files.path(QStringLiteral("book/toc.html")));
+        if (!chosen.isEmpty())
+            dialog.metaDataPage()->setHtmlToc(files.path(chosen));
         dialog.accept();
-        QVERIFY(!dialog.getBookMetadata().tocCopied);
-        QCOMPARE(dialog.getBookMetadata().tocPath, files.path(QStringLiteral("book/toc.html")));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const BookMetadata result = dialog.getBookMetadata();
+        QCOMPARE(result.tocPath, copied ? stored : files.path(stored));
+        QCOMPARE(result.tocCopied, copied);
     }
 };
 

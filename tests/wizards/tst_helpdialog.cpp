@@ -1,4 +1,6 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "foundation/Constants.h"
 #include "foundation/QFileUtils.h"
 #include "wizards/HelpDialog.h"
 
@@ -127,6 +129,21 @@ private slots:
             QString("Stay"));
     }
 
+    // A link that no program on the desktop opens tells the author its address.
+    void linkWithoutProgramTellsTheAuthor()
+    {
+        HelpDialog dialog;
+        show(dialog, page("<a id='link' href='https://guide.example/a'>go</a>"));
+        if (QTest::currentTestFailed())
+            return;
+        DialogAnswerer answers({ DialogAnswerer::accept() });
+        click(dialog, "#link");
+        QTRY_VERIFY(answers.done());
+        QCOMPARE(answers.seen(),
+            QStringList(Velbin::APP_LONG_NAME
+                + "\nNo program on this computer could open https://guide.example/a."));
+    }
+
     // A user guide beside the program opens as a local file.
     void userGuideOpens()
     {
@@ -140,10 +157,10 @@ private slots:
         }
         OpenedLinks links;
         HelpDialog dialog;
-        show(dialog, QFileUtils::getContents(":/help/help/it/panel_selection.html"));
+        show(dialog, page("<a id='guide' href='QTRVUserGuide_en.pdf'>guide</a>"));
         if (QTest::currentTestFailed())
             return;
-        click(dialog, "a");
+        click(dialog, "#guide");
         const QUrl expected = QUrl::fromLocalFile(QFileInfo(guide).canonicalFilePath());
         if (made)
             QFile::remove(guide);
@@ -180,6 +197,67 @@ private slots:
         }
         for (const char* picture : { "c1", "c2", "m1", "m2", "m3", "m4" })
             QVERIFY(!QImage(QString(":/help/help/%1.png").arg(QLatin1String(picture))).isNull());
+    }
+
+    // The help stylesheet applies and the pictures load, for a text and for a page.
+    void styledWithPictures_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("text") << "" << 0;
+        QTest::newRow("page with pictures") << "en/orientation_userpanels.html" << 2;
+        QTest::newRow("another language") << "de/orientation_virtualpanels.html" << 3;
+    }
+
+    void styledWithPictures()
+    {
+        QFETCH(QString, page);
+        QFETCH(int, pictures);
+        HelpDialog dialog;
+        if (page.isEmpty())
+            dialog.setText("Plain <b>help</b>");
+        else
+            dialog.setHtml(QFileUtils::getContents(":/help/help/" + page));
+        QWebFrame* frame = dialog.webView()->page()->mainFrame();
+        // help-style.css gives the body its text colour and the container its width.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            frame->evaluateJavaScript("getComputedStyle(document.body).color").toString(),
+            QString("rgb(34, 34, 34)"), 10000);
+        QCOMPARE(frame
+                     ->evaluateJavaScript(
+                         "getComputedStyle(document.getElementById('container')).maxWidth")
+                     .toString(),
+            QString("560px"));
+        QCOMPARE(frame->evaluateJavaScript("document.images.length").toInt(), pictures);
+        QTRY_COMPARE_WITH_TIMEOUT(frame
+                                      ->evaluateJavaScript("[].filter.call(document.images, "
+                                                           "function (i) { return i.complete "
+                                                           "&& i.naturalWidth > 0; }).length")
+                                      .toInt(),
+            pictures, 10000);
+    }
+
+    // The view takes the whole dialog but its button row, at any dialog size.
+    void viewFillsDialog_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("form size") << QSize(412, 234);
+        QTest::newRow("panels help") << QSize(940, 650);
+        QTest::newRow("orientation help") << QSize(900, 660);
+        QTest::newRow("language help") << QSize(400, 100);
+    }
+
+    void viewFillsDialog()
+    {
+        QFETCH(QSize, size);
+        HelpDialog dialog;
+        dialog.setFixedSize(size);
+        dialog.setText("Fill");
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QWebView* view = dialog.webView();
+        QTRY_COMPARE(view->width(), size.width() - 8);
+        QVERIFY2(view->height() > size.height() - 60, qPrintable(QString::number(view->height())));
     }
 
     // Every help page of every language shows, and its links reach the bridge.

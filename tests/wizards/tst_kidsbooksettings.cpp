@@ -183,6 +183,42 @@ private slots:
         QVERIFY(!QFileInfo::exists(copy));
     }
 
+    // A layout the page cannot show (as books from other tools carry) blocks nothing and is
+    // kept as it was.
+    void layoutWithoutChoiceIsKept_data()
+    {
+        QTest::addColumn<int>("orientation");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("landscape without layout type")
+            << int(Velbin::ORIENTATION_LANDSCAPE) << int(Velbin::BOOKLAYOUT_NONE);
+        QTest::newRow("no orientation")
+            << int(Velbin::ORIENTATION_NONE) << int(Velbin::BOOKLAYOUT_NONE);
+        QTest::newRow("no orientation, single pages")
+            << int(Velbin::ORIENTATION_NONE) << int(Velbin::BOOKLAYOUT_SINGLEPAGE);
+    }
+
+    void layoutWithoutChoiceIsKept()
+    {
+        QFETCH(int, orientation);
+        QFETCH(int, layout);
+        Velbin::BookMetadata metadata = book();
+        metadata.orientation = Velbin::BookOrientation(orientation);
+        metadata.layoutType = Velbin::LayoutType(layout);
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(metadata);
+        QVERIFY(!dialog.orientationPage()->orientationGroup()->isEnabled());
+        QVERIFY(dialog.isOkEnabled());
+        dialog.detailsPage()->titleField()->setText("Sun");
+        QVERIFY(dialog.isOkEnabled());
+        clickOk(dialog);
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        const Velbin::BookMetadata edited = dialog.getBookMetadata();
+        QCOMPARE(edited.title, QString("Sun"));
+        QCOMPARE(int(edited.orientation), orientation);
+        QCOMPARE(int(edited.layoutType), layout);
+        QCOMPARE(int(edited.startSide), int(Velbin::STARTSIDE_LEFT));
+    }
+
     // A language the page does not offer is kept.
     void unknownLanguageKept()
     {

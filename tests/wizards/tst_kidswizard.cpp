@@ -117,6 +117,24 @@ private slots:
         QVERIFY(!wizard.button(QWizard::NextButton)->isEnabled());
     }
 
+    // On a new account without a documents folder the details step starts without a folder
+    // message, and the book can be made in the proposed folder.
+    void newAccountWithoutDocuments()
+    {
+        WizardFixture::FreshHome home;
+        NewKidsbookWizard wizard;
+        wizard.show();
+        wizard.next();
+        KidsBookDetailsPage* details = wizard.detailsPage();
+        QCOMPARE(details->errorLabel()->text(), QString("<ul><li></li></ul>"));
+        QTest::keyClicks(details->titleField(), "Moon Book");
+        QTest::keyClicks(details->authorField(), "Ada");
+        details->languageList()->setCurrentIndex(1);
+        QCOMPARE(details->errorLabel()->text(), QString());
+        QVERIFY(wizard.button(QWizard::NextButton)->isEnabled());
+        QCOMPARE(wizard.getFolderPath(), home.path() + "/Moon Book");
+    }
+
     void canvasAndLayout_data()
     {
         QTest::addColumn<QString>("choice");

@@ -10,6 +10,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QStandardPaths>
@@ -73,6 +74,10 @@ private slots:
         QTest::newRow("a file, not a folder") << root + "/full/page.png"
                                               << "Permissions denied to access "
                 + StringUtils::shorten(root + "/full/page.png", 45, true);
+        // The root is the parent of a folder directly under it; only root may write there.
+        QTest::newRow("directly under the root")
+            << "/storiola-no-such-book"
+            << (::geteuid() == 0 ? QString() : QString("Permissions denied to access /"));
         if (::geteuid() != 0)
             QTest::newRow("parent not writable") << root + "/locked/book"
                                                  << "Permissions denied to access "
@@ -159,6 +164,24 @@ private slots:
         page.setFolderPath(start);
         QTest::keyClicks(page.titleField(), "Moon");
         QCOMPARE(page.getFolderPath(), after);
+    }
+
+    // Without a documents folder the home folder is proposed, so that the proposed book
+    // folder has a parent that exists.
+    void folderProposalWithoutDocuments()
+    {
+        WizardFixture::FreshHome home;
+        QVERIFY(!QFileInfo::exists(documents()));
+        KidsBookDetailsPage page;
+        QCOMPARE(page.getFolderPath(), home.path());
+        QVERIFY(page.isValidFolder());
+        QTest::keyClicks(page.titleField(), "Moon");
+        QCOMPARE(page.getFolderPath(), home.path() + "/Moon");
+        QVERIFY(page.isValidFolder());
+        // Once the documents folder is there, it is proposed again.
+        QVERIFY(QDir().mkpath(documents()));
+        KidsBookDetailsPage later;
+        QCOMPARE(later.getFolderPath(), documents());
     }
 
     // The documents folder holds a file, so the first display refuses it; the first title

@@ -11,6 +11,9 @@
 #include <QUrl>
 
 namespace {
+const QString LOG_MEDIA_TYPE = QStringLiteral("marvok/data-log");
+const QString DEFAULT_LOG = QStringLiteral("misc/wq_book.log");
+
 QString localName(const QDomElement& element)
 {
     return element.tagName().section(QLatin1Char(':'), -1);
@@ -114,4 +117,15 @@ QStringList BookPackage::problems() const
             found << QStringLiteral("Error: Missing file: %1").arg(item.href);
     }
     return found;
+}
+
+QStringList BookPackage::logFiles() const
+{
+    QStringList logs;
+    for (const Item& item : m_manifest)
+        if (item.mediaType == LOG_MEDIA_TYPE && !item.path.isEmpty())
+            logs << item.path;
+    if (logs.isEmpty())
+        logs << QDir(m_folder).absoluteFilePath(DEFAULT_LOG);
+    return logs;
 }

@@ -34,6 +34,10 @@ public:
     // The cover image's manifest item; an item without id when the package names none.
     Item cover() const { return m_cover; }
 
+    // Absolute paths of the book's own log files (manifest items of the log's media type, or
+    // the default log when the package names none): the author's, never published.
+    QStringList logFiles() const;
+
     // One line per manifest file that is missing or lies outside the book folder.
     QStringList problems() const;
 

@@ -97,6 +97,9 @@ QStringList QuibBuilder::sourceFiles(const QString& outputPath) const
                 m_progress->line(QStringLiteral("Skipped link %1").arg(relative));
         } else if (info.isDir()) {
             entries << relative + QLatin1Char('/');
+        } else if (isBookLog(info.absoluteFilePath())) {
+            if (m_options.verbose)
+                m_progress->line(QStringLiteral("Skipped the book's log %1").arg(relative));
         } else if (info.isFile() && info.suffix().compare(QUIB_SUFFIX, Qt::CaseInsensitive) != 0
             && info.absoluteFilePath() != QFileInfo(outputPath).absoluteFilePath()
             && info.absoluteFilePath() != m_package.opfPath()) {
@@ -106,6 +109,21 @@ QStringList QuibBuilder::sourceFiles(const QString& outputPath) const
     entries.sort();
     entries.prepend(folder.relativeFilePath(m_package.opfPath()));
     return entries;
+}
+
+bool QuibBuilder::isBookLog(const QString& path) const
+{
+    // The log and the backups its rolling keeps beside it ("<log>.1").
+    for (const QString& log : m_package.logFiles()) {
+        if (path == log)
+            return true;
+        bool number = false;
+        if (path.startsWith(log + QLatin1Char('.')))
+            path.mid(log.size() + 1).toInt(&number);
+        if (number)
+            return true;
+    }
+    return false;
 }
 
 void QuibBuilder::collectPages()

@@ -29,6 +29,7 @@ public:
 
 private:
     QStringList sourceFiles(const QString& outputPath) const;
+    bool isBookLog(const QString& path) const;
     void collectPages();
     QString imageEntry(const QString& path, const QString& name);
     bool writeSource(const QString& archivePath, const QStringList& files);

@@ -1,6 +1,7 @@
 #include "tools/previewer/PreviewWindow.h"
 
 #include "tools/QuibReader.h"
+#include "tools/previewer/SourceAccess.h"
 #include "tools/previewer/SourceFolder.h"
 
 #include <QBuffer>
@@ -29,6 +30,16 @@ const QString WINDOW_TITLE = QStringLiteral("Velbin Previewer");
 // A tap target of a children's page, and the JSON that names its pop-up.
 const QString TAP_TARGET_CLASS = QStringLiteral("app-mrvk-magnify");
 const QString TAP_TARGET_DATA = QStringLiteral("data-app-mrvk-magnify");
+
+// Whether the element is the given one or lies inside it.
+bool isWithin(QWebElement element, const QWebElement& outer)
+{
+    for (; !element.isNull(); element = element.parent()) {
+        if (element == outer)
+            return true;
+    }
+    return false;
+}
 } // namespace
 
 PreviewWindow::PreviewWindow(QWidget* parent)
@@ -40,6 +51,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     , m_next(new QPushButton(tr("Next"), this))
 {
     m_web = new QWebView(this);
+    m_access = new SourceAccess(this);
+    m_web->page()->setNetworkAccessManager(m_access);
     QWebSettings* settings = m_web->settings();
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebSettings::PluginsEnabled, false);
@@ -89,6 +102,7 @@ bool PreviewWindow::openBook(const QString& path)
     m_pages.clear();
     m_documents.clear();
     m_source.reset();
+    m_access->setFolder(QString());
     m_current = -1;
     m_reader = std::make_unique<QuibReader>(path);
     if (!m_reader->open()) {
@@ -105,6 +119,7 @@ bool PreviewWindow::openBook(const QString& path)
             m_reader.reset();
             return false;
         }
+        m_access->setFolder(source->root());
         m_source = std::move(source);
     }
     m_pages = m_reader->pageImages();
@@ -120,6 +135,8 @@ bool PreviewWindow::openBook(const QString& path)
 
 void PreviewWindow::showMessage(const QString& text)
 {
+    m_openPopup = QWebElement();
+    m_openTapTarget = QWebElement();
     m_image = QImage();
     m_document.clear();
     m_web->hide();
@@ -158,35 +175,69 @@ void PreviewWindow::documentLoaded(bool ok)
     emit pageReady();
 }
 
+QWebElement PreviewWindow::elementAt(const QPoint& position) const
+{
+    const QWebHitTestResult hit = m_web->page()->mainFrame()->hitTestContent(position);
+    return hit.element().isNull() ? hit.enclosingBlockElement() : hit.element();
+}
+
+QWebElement PreviewWindow::elementById(const QString& id) const
+{
+    if (id.isEmpty())
+        return QWebElement();
+    // Compared as text, never put into a selector: the page comes from outside.
+    for (const QWebElement& element :
+        m_web->page()->mainFrame()->documentElement().findAll(QStringLiteral("[id]"))) {
+        if (element.attribute(QStringLiteral("id")) == id)
+            return element;
+    }
+    return QWebElement();
+}
+
 bool PreviewWindow::togglePopupAt(const QPoint& position)
 {
     if (m_document.isEmpty())
         return false;
-    QWebFrame* frame = m_web->page()->mainFrame();
-    QWebElement target = frame->hitTestContent(position).element();
-    if (target.isNull())
-        target = frame->hitTestContent(position).enclosingBlockElement();
+    QWebElement target = elementAt(position);
     while (!target.isNull() && !target.hasClass(TAP_TARGET_CLASS))
         target = target.parent();
     if (target.isNull())
         return false;
     const QJsonObject data
         = QJsonDocument::fromJson(target.attribute(TAP_TARGET_DATA).toUtf8()).object();
-    const QString popupId = data.value(QStringLiteral("targetId")).toString();
-    if (popupId.isEmpty())
+    QWebElement popup = elementById(data.value(QStringLiteral("targetId")).toString());
+    if (popup.isNull())
         return false;
-    // Compared as text, never put into a selector: the page comes from outside.
-    for (QWebElement element : frame->documentElement().findAll(QStringLiteral("[id]"))) {
-        if (element.attribute(QStringLiteral("id")) != popupId)
-            continue;
-        const bool hidden
-            = element.styleProperty(QStringLiteral("display"), QWebElement::ComputedStyle)
-            == QLatin1String("none");
-        element.setStyleProperty(
-            QStringLiteral("display"), hidden ? QStringLiteral("block") : QStringLiteral("none"));
+    const bool hidden = popup.styleProperty(QStringLiteral("display"), QWebElement::ComputedStyle)
+        == QLatin1String("none");
+    if (!hidden) {
+        closePopup();
         return true;
     }
-    return false;
+    closePopup();
+    // A pop-up linked to its text box is saved empty: it shows the box's text.
+    if (popup.toPlainText().trimmed().isEmpty() && popup.firstChild().isNull()) {
+        const QWebElement source = elementById(data.value(QStringLiteral("sourceId")).toString());
+        if (!source.isNull())
+            popup.setInnerXml(source.toInnerXml());
+    }
+    popup.setStyleProperty(QStringLiteral("display"), QStringLiteral("block"));
+    m_openPopup = popup;
+    m_openTapTarget = target;
+    return true;
+}
+
+void PreviewWindow::closePopup()
+{
+    if (!m_openPopup.isNull())
+        m_openPopup.setStyleProperty(QStringLiteral("display"), QStringLiteral("none"));
+    m_openPopup = QWebElement();
+    m_openTapTarget = QWebElement();
+}
+
+bool PreviewWindow::isPopupOpen() const
+{
+    return !m_openPopup.isNull();
 }
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
@@ -194,6 +245,13 @@ bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_web && event->type() == QEvent::MouseButtonDblClick) {
         if (togglePopupAt(static_cast<QMouseEvent*>(event)->pos()))
             return true;
+    }
+    // A press outside the open pop-up closes it, as a tap beside it does on a reading device;
+    // its own tap target is left to the double click that toggles it.
+    if (watched == m_web && event->type() == QEvent::MouseButtonPress && isPopupOpen()) {
+        const QWebElement pressed = elementAt(static_cast<QMouseEvent*>(event)->pos());
+        if (!isWithin(pressed, m_openPopup) && !isWithin(pressed, m_openTapTarget))
+            closePopup();
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -246,6 +304,8 @@ void PreviewWindow::resizeEvent(QResizeEvent* event)
 
 void PreviewWindow::showPage(int index)
 {
+    m_openPopup = QWebElement();
+    m_openTapTarget = QWebElement();
     m_current = index;
     m_image = loadPicture(m_pages.at(index));
     m_picture->clear();

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QList>
 #include <QStringList>
+#include <QWebElement>
 #include <QWidget>
 
 #include <memory>
@@ -12,13 +13,16 @@ class QLabel;
 class QPushButton;
 class QWebView;
 class QuibReader;
+class SourceAccess;
 class SourceFolder;
 
 // The window of the previewer: the pages of one compiled Quib book, one at a time in reading
 // order, with the page number and buttons (and the arrow keys) to turn the pages. A page is
 // shown as the author made it: its XHTML with its stylesheets, from the source the book
-// carries (unpacked into a private temporary folder, shown with JavaScript off); a double
-// click on a tap target shows or hides its pop-up. A page without a document shows its
+// carries (unpacked into a private temporary folder, shown with JavaScript off and with
+// nothing loaded from outside that folder); a double click on a tap target shows or hides its
+// pop-up (one saved empty shows the text of its text box), and a press beside a shown pop-up
+// closes it. A page without a document shows its
 // pictures side by side. A file that is no Quib book, a source that cannot be unpacked
 // safely, or a page without anything to show gets a plain message in place of the page.
 class PreviewWindow : public QWidget
@@ -49,8 +53,10 @@ public:
     QString documentPath() const { return m_document; }
     QWebView* documentView() const { return m_web; }
     // Shows or hides the pop-up of the tap target at the point of the document view; false
-    // when there is no tap target there.
+    // when there is no tap target there. A pop-up saved empty shows its text box's text.
     bool togglePopupAt(const QPoint& position);
+    // Whether a pop-up is shown; a press in the view outside it closes it.
+    bool isPopupOpen() const;
 
     // Pictures larger than this are not decoded.
     static const int MAX_PICTURE_PIXELS = 100 * 1000 * 1000;
@@ -70,6 +76,9 @@ protected:
 
 private:
     void showPage(int index);
+    QWebElement elementAt(const QPoint& position) const;
+    QWebElement elementById(const QString& id) const;
+    void closePopup();
     QImage loadPicture(const QStringList& entries);
     QImage loadImage(const QString& entry);
     void updatePicture();
@@ -83,6 +92,10 @@ private:
     QStringList m_documents;
     QString m_document;
     QWebView* m_web;
+    SourceAccess* m_access;
+    // The pop-up shown and the tap target it belongs to; null while none is shown.
+    QWebElement m_openPopup;
+    QWebElement m_openTapTarget;
     int m_current;
     QImage m_image;
     QLabel* m_picture;

@@ -26,6 +26,8 @@ public:
     // The unpacked file of an entry name, or empty when the name is unsafe or no such file
     // was unpacked.
     QString filePath(const QString& entry) const;
+    // The folder the source was unpacked into; empty before.
+    QString root() const { return m_root; }
 
 private:
     bool fail(const QString& error);

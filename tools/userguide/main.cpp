@@ -1,75 +1,145 @@
-// Writes the program's user guide as a PDF file: userguide <output.pdf>
+// Writes the program's user guide as a PDF file:
+//   userguide <language> <guide.html> <pictures folder> <output.pdf>
 // Run at build time (with the offscreen platform), so that the guide is never kept as a binary.
+// The text is the language's HTML file (res/guide/<language>/guide.html); every picture it
+// names (<img src="name.png">) is read from the pictures folder. The text is set in a font
+// that has every character of it, which the PDF embeds: WenQuanYi Micro Hei for Japanese and
+// Chinese, DejaVu Sans otherwise. A missing picture or a character that the font lacks stops
+// the writer with a message and a non-zero exit, so that the build fails.
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTextDocument>
+#include <QUrl>
 
 #include <cstdio>
 
 namespace {
-const char* const GUIDE = R"(
-<h1>Storiola User Guide</h1>
-<p>Storiola makes fixed-layout picture books for children: every page is a picture with
-text laid over it, and the finished book looks the same on every reading device.</p>
 
-<h2>Starting</h2>
-<p>When no book is open, the welcome page offers two buttons. <b>Create a New Kids' Book...</b>
-starts the new book assistant; <b>Open an Existing Book...</b> opens a book you made before
-(its <i>.opf</i> file, or a compiled <i>.quib</i> book). A book can also be named on the
-command line when the program starts.</p>
-
-<h2>The window</h2>
-<p>An open book shows the <b>Page Manager</b> on the left with its pages in reading order.
-The middle of the window has the <b>Design</b> tab, where you place and write the text of
-the current page. The <b>HTML</b> tab shows the page's markup and the <b>HTML Preview</b> tab
-shows the page as a reader will see it; switch them on in the <b>View</b> menu. Ctrl+1, Ctrl+2
-and Ctrl+3 bring up the three tabs.</p>
-<p>The <b>Console</b> at the bottom collects the program's messages: what was imported, what
-the checks found and what the build reported. Show it from the View menu.</p>
-
-<h2>Saving, previewing and publishing</h2>
-<ul>
-<li><b>File &gt; Save</b> (Ctrl+S) writes the book into its folder.</li>
-<li><b>Book Preview &gt; Create Book Preview...</b> (F5) checks the book, builds it and opens
-it in the previewer. Where the previewer lives is set in <b>Settings &gt; Preferences</b>.</li>
-<li><b>File &gt; Save for Publishing...</b> (Ctrl+E) builds the book into a file of your
-choice, ready to be published.</li>
-<li><b>File &gt; Close Book</b> (Ctrl+W) closes the book; you are asked first when it has
-unsaved changes.</li>
-</ul>
-
-<h2>Fonts</h2>
-<p><b>Tools &gt; Add Font</b> copies TrueType or OpenType fonts into the book, so that its
-text looks the same on every device.</p>
-
-<h2>Language and window</h2>
-<p><b>Settings &gt; Language</b> switches the language of the program at once; your choice
-is remembered. The arrangement of the window is remembered for each kind of book when you
-close the book or quit.</p>
-
-<h2>Help</h2>
-<p><b>Help &gt; Send Feedback</b> starts a message to us in your mail program.
-<b>Help &gt; Report Usage Metrics</b> turns the anonymous usage measurements on or off.
-<b>Help &gt; About</b> shows the version of the program.</p>
-)";
+// Bound by the fonts that scripts/setup.sh installs.
+QString fontFamily(const QString& language)
+{
+    if (language == QLatin1String("ja") || language == QLatin1String("zh"))
+        return QStringLiteral("WenQuanYi Micro Hei");
+    return QStringLiteral("DejaVu Sans");
 }
+
+int fail(const QString& message)
+{
+    std::fprintf(stderr, "userguide: %s\n", qPrintable(message));
+    return 1;
+}
+
+const char* const STYLE = R"(
+h1 { font-size: 22pt; color: #1f4e79; margin-bottom: 12px; }
+h2 { font-size: 15pt; color: #1f4e79; margin-top: 22px; margin-bottom: 6px; }
+h3 { font-size: 11.5pt; margin-top: 12px; margin-bottom: 4px; }
+p, li { font-size: 10pt; line-height: 135%; }
+p.figure { margin-top: 8px; margin-bottom: 2px; line-height: 100%; }
+p.caption { font-size: 8.5pt; color: #555555; margin-bottom: 10px; }
+p.note { font-size: 9.5pt; color: #7a4a00; }
+)";
+
+} // namespace
 
 int main(int argc, char** argv)
 {
     QGuiApplication application(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: userguide <output.pdf>\n");
+    if (argc != 5) {
+        std::fprintf(
+            stderr, "usage: userguide <language> <guide.html> <pictures folder> <output.pdf>\n");
         return 2;
     }
-    QPdfWriter writer(QString::fromLocal8Bit(argv[1]));
+    const QString language = QString::fromLocal8Bit(argv[1]);
+    const QString textPath = QString::fromLocal8Bit(argv[2]);
+    const QDir pictures(QString::fromLocal8Bit(argv[3]));
+    const QString output = QString::fromLocal8Bit(argv[4]);
+
+    QFile file(textPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(QStringLiteral("cannot read ") + textPath);
+    const QString html = QString::fromUtf8(file.readAll());
+
+    const QString family = fontFamily(language);
+    if (!QFontDatabase().families().contains(family))
+        return fail(
+            QStringLiteral("the font \"%1\" is not installed (scripts/setup.sh)").arg(family));
+    QFont font(family);
+    font.setPointSizeF(10);
+    font.setStyleStrategy(QFont::NoFontMerging);
+
+    QTextDocument document;
+    document.setDefaultFont(font);
+    document.setDefaultStyleSheet(QString::fromLatin1(STYLE));
+
+    // The pictures, each by the name the text gives it, at the width the text gives it (at
+    // most the width of the text) and the height that keeps its proportions.
+    const int textWidth = 640;
+    const QRegularExpression image(QStringLiteral("<img\\s[^>]*>"));
+    const QRegularExpression source(QStringLiteral("\\ssrc=\"([^\"]+)\""));
+    const QRegularExpression width(QStringLiteral("\\swidth=\"(\\d+)\""));
+    QString laidOut;
+    int done = 0;
+    auto found = image.globalMatch(html);
+    while (found.hasNext()) {
+        const QRegularExpressionMatch tag = found.next();
+        const QString name = source.match(tag.captured(0)).captured(1);
+        const QImage picture(pictures.filePath(name));
+        if (name.isEmpty() || picture.isNull())
+            return fail(QStringLiteral("%1 shows the picture \"%2\", which is not in %3")
+                            .arg(textPath, name, pictures.path()));
+        document.addResource(QTextDocument::ImageResource, QUrl(name), picture);
+        const QRegularExpressionMatch given = width.match(tag.captured(0));
+        int shown = given.hasMatch() ? given.captured(1).toInt() : picture.width();
+        shown = qMin(shown, textWidth);
+        const int high = qRound(double(shown) * picture.height() / picture.width());
+        laidOut += html.mid(done, tag.capturedStart() - done)
+            + QStringLiteral("<img src=\"%1\" width=\"%2\" height=\"%3\">")
+                  .arg(name.toHtmlEscaped())
+                  .arg(shown)
+                  .arg(high);
+        done = tag.capturedEnd();
+    }
+    laidOut += html.mid(done);
+    document.setHtml(laidOut);
+
+    // Every character of the text must be in the font: the PDF would show boxes instead.
+    const QString text = document.toPlainText();
+    const QFontMetricsF metrics(font);
+    QSet<uint> missing;
+    for (const uint character : text.toUcs4()) {
+        if (character > 0x20 && character != 0xa0 && character != 0xfffc
+            && !metrics.inFontUcs4(character))
+            missing << character;
+    }
+    if (!missing.isEmpty()) {
+        QStringList codes;
+        for (uint character : missing)
+            codes << QStringLiteral("U+%1").arg(character, 4, 16, QLatin1Char('0')).toUpper();
+        codes.sort();
+        return fail(QStringLiteral("the font \"%1\" lacks characters of %2: %3")
+                        .arg(family, textPath, codes.join(QLatin1Char(' '))));
+    }
+
+    QString title = document.metaInformation(QTextDocument::DocumentTitle);
+    if (title.isEmpty())
+        title = QStringLiteral("Storiola");
+    QPdfWriter writer(output);
     writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(QStringLiteral("Storiola User Guide"));
+    writer.setTitle(title);
     writer.setCreator(QStringLiteral("Storiola"));
     writer.setResolution(96);
-    QTextDocument document;
-    document.setHtml(QString::fromUtf8(GUIDE));
     document.print(&writer);
+    if (!QFileInfo(output).exists() || QFileInfo(output).size() == 0)
+        return fail(QStringLiteral("nothing was written to ") + output);
     return 0;
 }

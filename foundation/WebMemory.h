@@ -1,0 +1,51 @@
+#ifndef STORIOLA_FOUNDATION_WEBMEMORY_H
+#define STORIOLA_FOUNDATION_WEBMEMORY_H
+
+#include <QObject>
+#include <QTimer>
+
+namespace Velbin {
+namespace Utils {
+
+// The web engine frees a page that a view has left (its document, its script objects, its
+// decoded pictures) only at its next full garbage collection, which it runs late: a view that
+// changes pages one after the other piles up the pages it left. The views on the screen report
+// here when they leave a page for another and when a page has finished loading, and the
+// engine's memory is cleared (its caches emptied, its garbage collected and the free memory
+// given back) once the views have been left alone for a moment after a page came, or at once
+// when pages keep coming without such a moment.
+//
+// A clearing takes time in proportion to what the left pages hold, so it is made where the
+// author does not wait for it, or where the author waits for a page anyway.
+class WebMemory : public QObject
+{
+    Q_OBJECT
+
+public:
+    // Pages left since the last clearing after which the next load clears first.
+    static const int PAGES_BEFORE_CLEARING = 2;
+    // Quiet time after a page came before the memory is cleared.
+    static const int QUIET_MS = 500;
+
+    static WebMemory* getInstance();
+
+    // A view is about to load a page in place of the one it shows.
+    void pageLeft();
+    // A view's page has finished loading.
+    void pageShown();
+    // How often the memory was cleared.
+    int clearings() const { return m_clearings; }
+
+private:
+    WebMemory();
+    void clear();
+
+    QTimer m_quiet;
+    int m_pagesLeft = 0;
+    int m_clearings = 0;
+};
+
+} // namespace Utils
+} // namespace Velbin
+
+#endif

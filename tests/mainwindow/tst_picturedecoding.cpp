@@ -1,0 +1,252 @@
+// What the page manager decodes of page pictures: nothing when a book is opened (sizes come
+// from the headers, thumbnails from their files), each added picture once and on the image
+// worker, and nothing of a picture beyond the pixel limit.
+
+#include "PageManagerFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
+#include "foundation/QFileUtils.h"
+#include "layout/Layout.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/ConfirmationDialog.h"
+#include "model/BookFactory.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+#include "package/BookController.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QPainter>
+#include <QPixmap>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+
+#include <memory>
+
+using namespace Velbin;
+using PageManagerFixture::Answers;
+using PageManagerFixture::Manager;
+
+namespace {
+
+const int WAIT_MS = 60000;
+
+// The decodes of pictures while it lives: the files, and which of them the GUI thread decoded.
+class Decodes
+{
+public:
+    Decodes()
+    {
+        m_previous = ImageUtils::setDecodeObserver([this](const QString& path) {
+            QMutexLocker locker(&m_mutex);
+            m_all << path;
+            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                m_onGuiThread << path;
+        });
+    }
+    ~Decodes() { ImageUtils::setDecodeObserver(m_previous); }
+
+    QStringList all() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_all;
+    }
+    QStringList onGuiThread() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_onGuiThread;
+    }
+    // The decoded files that are pictures, not thumbnail files.
+    QStringList pictures() const
+    {
+        QStringList found;
+        for (const QString& path : all()) {
+            if (!QFileInfo(path).completeBaseName().endsWith(QLatin1String("_thumb")))
+                found << path;
+        }
+        return found;
+    }
+
+private:
+    ImageUtils::DecodeObserver m_previous;
+    mutable QMutex m_mutex;
+    QStringList m_all;
+    QStringList m_onGuiThread;
+};
+
+// A picture with some detail, as artwork has.
+QImage artwork(const QSize& size, int hue)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.fillRect(picture.rect(), QColor::fromHsv(hue, 120, 230));
+    painter.setBrush(QColor::fromHsv((hue + 180) % 360, 200, 120));
+    painter.drawEllipse(picture.rect().adjusted(20, 20, -20, -20));
+    return picture;
+}
+
+QMap<QString, QDateTime> thumbnailTimes(const QString& folder)
+{
+    QMap<QString, QDateTime> times;
+    for (const QFileInfo& file : QDir(folder).entryInfoList({ "*_thumb.*" }, QDir::Files))
+        times.insert(file.fileName(), file.lastModified());
+    return times;
+}
+
+} // namespace
+
+class PictureDecodingTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    // A saved children's book of two pages of 1920 x 1200 pictures (a picture a side); its
+    // package path.
+    QString savedBook(LayoutType layout)
+    {
+        BookMetadata record
+            = PageManagerFixture::metadata(KIDS_BOOK, ORIENTATION_LANDSCAPE, layout);
+        record.originalWidth = 1920;
+        record.originalHeight = 1200;
+        const QString folder = freshFolder(m_dir);
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->createBook(record, folder));
+        const bool spread = layout == BOOKLAYOUT_DOUBLEPAGESPREAD;
+        const QSize size = spread ? QSize(960, 1200) : QSize(1920, 1200);
+        for (int i = 0; i < 2; ++i) {
+            Page* page = book->insertImagePage(KIDS_BOOK, i);
+            for (int side = 0; side < (spread ? 2 : 1); ++side) {
+                const QString picture = folder + QStringLiteral("-art/p%1-%2.jpg").arg(i).arg(side);
+                QDir().mkpath(QFileInfo(picture).absolutePath());
+                artwork(size, 40 * (2 * i + side)).save(picture, "JPG");
+                page->getLayout()->updateImagePath(picture, QString(), QRect(), PageSide(side));
+            }
+        }
+        if (!QTest::qWaitFor(
+                [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); },
+                WAIT_MS)
+            || !book->save())
+            return QString();
+        return book->getOPFFilePath();
+    }
+
+private slots:
+    void openingDecodesNoPagePicture_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<bool>("stale");
+        QTest::newRow("single pages") << int(BOOKLAYOUT_SINGLEPAGE) << false;
+        QTest::newRow("spreads") << int(BOOKLAYOUT_DOUBLEPAGESPREAD) << false;
+        QTest::newRow("a thumbnail older than its picture") << int(BOOKLAYOUT_SINGLEPAGE) << true;
+    }
+
+    void openingDecodesNoPagePicture()
+    {
+        QFETCH(int, layout);
+        QFETCH(bool, stale);
+        const QString opf = savedBook(LayoutType(layout));
+        QVERIFY(!opf.isEmpty());
+        const QString images = QFileInfo(opf).absolutePath() + "/html/scaled-images";
+        const QStringList pictures
+            = QDir(images).entryList({ "*.jpg" }, QDir::Files).filter(QRegExp("^p\\d-\\d\\.jpg$"));
+        QCOMPARE(pictures.size(), layout == BOOKLAYOUT_DOUBLEPAGESPREAD ? 4 : 2);
+        QStringList expected;
+        if (stale) {
+            // The author changed the first picture after its thumbnail was made.
+            const QString first = images + "/" + pictures.first();
+            QFile file(first);
+            QVERIFY(file.open(QIODevice::ReadWrite));
+            QVERIFY(file.setFileTime(
+                QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+            expected << first;
+        }
+        const QMap<QString, QDateTime> thumbnails = thumbnailTimes(images);
+        QCOMPARE(thumbnails.size(), pictures.size());
+
+        Decodes decodes;
+        Manager manager;
+        manager.controller->openBookAction(opf);
+        FixedLayoutBook* book = manager.controller->getBook();
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 2);
+        for (int i = 0; i < 2; ++i) {
+            Layout* pageLayout = book->getPage(unsigned(i))->getLayout();
+            QVERIFY(pageLayout->getThumbnail());
+            QVERIFY(!pageLayout->getThumbnail()->isNull());
+            QCOMPARE(pageLayout->getImageSize(LEFT_PAGE),
+                layout == BOOKLAYOUT_DOUBLEPAGESPREAD ? QSize(960, 1200) : QSize(1920, 1200));
+        }
+        QCOMPARE(decodes.pictures(), expected);
+        // Thumbnail files that are up to date are not written again.
+        QCOMPARE(thumbnailTimes(images), thumbnails);
+    }
+
+    void addingAPictureDecodesItOnceOnTheWorker_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("prepared") << QSize(2400, 3600) << "large.jpg";
+        QTest::newRow("used as it is") << QSize(1200, 1600) << "fits.png";
+    }
+
+    void addingAPictureDecodesItOnceOnTheWorker()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QString, name);
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK));
+        QVERIFY(book);
+        const QString picture = manager.path("in/" + name);
+        QDir().mkpath(manager.path("in"));
+        QVERIFY(artwork(size, 200).save(picture));
+
+        Decodes decodes;
+        QCOMPARE(manager.addPagesToBook({ picture }, false, 0), 1);
+        QCOMPARE(book->getPageCount(), 1);
+        Page* page = book->getPage(0);
+        QPixmap* thumbnail = page->getLayout()->getThumbnail();
+        QVERIFY(thumbnail);
+        QCOMPARE(qMax(thumbnail->width(), thumbnail->height()), 200);
+        QVERIFY(QFileInfo::exists(QFileUtils::getThumbFileName(page->getImagePath())));
+        QCOMPARE(decodes.all(), QStringList { picture });
+        QCOMPARE(decodes.onGuiThread(), QStringList());
+    }
+
+    void anOversizePictureIsRefusedUnread()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        const QString huge = manager.path("in/huge.jpg");
+        QVERIFY(writeFile(huge, jpegClaiming(QSize(30000, 30000))));
+        QString warning;
+        Answers answers({ { "ConfirmationDialog", [&warning](QWidget* dialog) {
+                               warning = static_cast<ConfirmationDialog*>(dialog)->text();
+                               static_cast<ConfirmationDialog*>(dialog)->accept();
+                               return true;
+                           } } });
+        Decodes decodes;
+        manager.addPages(false, { huge }, INSERT_AT_END);
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(decodes.all(), QStringList());
+        QVERIFY2(warning.contains("have more than 100 million pixels"), qPrintable(warning));
+        QVERIFY2(warning.contains(huge), qPrintable(warning));
+    }
+};
+
+STORIOLA_TEST(PictureDecodingTest)
+
+#include "tst_picturedecoding.moc"
