@@ -292,9 +292,10 @@ private slots:
         QCOMPARE(entries(saveFolder), before);
         // A failed copy leaves no partial folder in the chosen place.
         QCOMPARE(QFileInfo::exists(saveFolder), situation == "files");
-        QCOMPARE(console.size(), 1);
-        QVERIFY(console.first().contains(saveFolder));
-        QVERIFY(console.first().contains(openedFrom));
+        // The importer's own lines come first; one line tells where the book was opened from.
+        const QStringList told = console.filter(saveFolder);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(openedFrom));
     }
 
     void refusedQuibLeavesTheUsersFiles()
