@@ -109,9 +109,12 @@ private:
     static void select(FileBrowserTree* tree, Page* page)
     {
         QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        // Choosing the page may rebuild the list: nothing of it is used afterwards.
         for (int r = 0; bookRow && r < bookRow->childCount(); ++r)
-            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page) {
                 tree->setCurrentItem(bookRow->child(r), 0, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
     }
     // The base names of the pages' pictures, in page order.
     static QStringList imageOrder(FixedLayoutBook* book)
