@@ -7,6 +7,7 @@
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -72,14 +73,17 @@ bool NcxDocument::readFile(QString* problem)
     if (!opened || !setContent(data, false, &message, &line, &column)) {
         clear();
         if (!opened)
-            message = QStringLiteral("the file cannot be opened");
+            message = QCoreApplication::translate("NcxDocument", "the file cannot be opened");
         logger().warn(QStringLiteral("NCX file %1 could not be read: %2 on line %3 at column %4")
                           .arg(m_filePath, message)
                           .arg(line)
                           .arg(column));
         if (problem) {
             *problem = opened
-                ? QStringLiteral("%1 on line %2 at column %3").arg(message).arg(line).arg(column)
+                ? QCoreApplication::translate("NcxDocument", "%1 on line %2 at column %3")
+                      .arg(message)
+                      .arg(line)
+                      .arg(column)
                 : message;
         }
         return false;
