@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Nicht genügend Arbeitsspeicher zum Erstellen und für die Vorschau</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>Ihr Buch konnte nicht gespeichert werden: %1
+
+Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Browse</source>
         <translation>Durchsuchen</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>die Datei kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 in Zeile %2, Spalte %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Cover image could not be scaled or copied!</source>
         <translation>Das Umschlagbild konnte nicht skaliert oder kopiert werden!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Das Buch konnte nicht vollständig gespeichert werden; es behält seine ungespeicherten Änderungen</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>Die Navigationsdatei %1 konnte nicht gelesen werden (%2). Sie wurde aus den Seiten des Buchs neu erstellt; speichern Sie das Buch, um die unlesbare Datei zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>Seite %1 konnte nicht gespeichert werden: Ihr Markup war nicht zu erhalten.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Memoria insuficiente para generar el libro y ver la vista previa</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>No se pudo guardar el libro: %1
+
+Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Browse</source>
         <translation>Examinar</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>No se pudo escribir %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>no se puede abrir el archivo</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 en la línea %2, columna %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Cover image could not be scaled or copied!</source>
         <translation>¡No se pudo escalar ni copiar la imagen de portada!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>No se puede abrir el libro %1: ese archivo no existe.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>No se puede abrir el libro %1: no se pudo leer su paquete. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>No se puede abrir el libro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>No se pudo guardar el libro por completo; conserva sus cambios sin guardar</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>No se pudo leer el archivo de navegación %1 (%2). Se ha vuelto a crear a partir de las páginas del libro; guarde el libro para sustituir el archivo ilegible.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>No se pudo guardar la página %1: no se pudo obtener su marcado.</translation>
     </message>
 </context>
 <context>

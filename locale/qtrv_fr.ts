@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Mémoire insuffisante pour la génération et l&apos;aperçu</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>Impossible d&apos;enregistrer votre livre&#xa0;: %1
+
+Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le problème réglé.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Browse</source>
         <translation>Parcourir</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>le fichier ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 à la ligne %2, colonne %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Cover image could not be scaled or copied!</source>
         <translation>Impossible de redimensionner ou de copier l&apos;image de couverture&#xa0;!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce fichier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Impossible d&apos;enregistrer complètement le livre&#xa0;; il conserve ses modifications non enregistrées</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>Le fichier de navigation %1 n&apos;a pas pu être lu (%2). Il a été recréé à partir des pages du livre&#xa0;; enregistrez le livre pour remplacer le fichier illisible.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>Impossible d&apos;enregistrer la page %1&#xa0;: son balisage n&apos;a pas pu être obtenu.</translation>
     </message>
 </context>
 <context>

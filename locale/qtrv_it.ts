@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Memoria insufficiente per generazione e anteprima</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>Impossibile salvare il libro: %1
+
+Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Browse</source>
         <translation>Sfoglia</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Impossibile scrivere %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>il file non può essere aperto</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 alla riga %2, colonna %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Cover image could not be scaled or copied!</source>
         <translation>Impossibile ridimensionare o copiare l&apos;immagine di copertina!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>Impossibile aprire il libro %1: il file non esiste.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>Impossibile aprire il libro %1: non è stato possibile leggere il suo pacchetto. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Impossibile aprire il libro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Impossibile salvare completamente il libro; il libro mantiene le modifiche non salvate</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>Impossibile leggere il file di navigazione %1 (%2). È stato ricreato a partire dalle pagine del libro; salvare il libro per sostituire il file illeggibile.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>Impossibile salvare la pagina %1: non è stato possibile ottenerne il markup.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>ビルドとプレビューに必要なメモリが不足しています</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>本を保存できませんでした: %1
+
+変更内容は保持されています。問題を解決してから、もう一度保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Browse</source>
         <translation>参照</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1に書き込めませんでした: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>ファイルを開けません</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1（%2行目、%3列目）</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Your edits are kept in this dialog.</source>
         <source>Cover image could not be scaled or copied!</source>
         <translation>表紙画像を拡大縮小またはコピーできませんでした。</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>本%1を開けません: そのファイルはありません。</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>本%1を開けません: パッケージを読み込めませんでした。%2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>本%1を開けません: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>本を完全には保存できませんでした。未保存の変更はそのまま残っています</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>ナビゲーションファイル%1を読み込めませんでした（%2）。本のページから作り直しました。読み込めないファイルを置き換えるには、本を保存してください。</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>ページ%1を保存できませんでした: マークアップを取得できませんでした。</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Onvoldoende geheugen voor genereren en voorbeeld</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>Uw boek kon niet worden opgeslagen: %1
+
+Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Browse</source>
         <translation>Bladeren</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>%1 kon niet worden geschreven: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>het bestand kan niet worden geopend</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 op regel %2, kolom %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Cover image could not be scaled or copied!</source>
         <translation>De omslagafbeelding kon niet worden geschaald of gekopieerd!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>Het boek %1 kan niet worden geopend: dat bestand bestaat niet.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>Het boek %1 kan niet worden geopend: het pakket kon niet worden gelezen. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Het boek %1 kan niet worden geopend: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Het boek kon niet volledig worden opgeslagen; het behoudt de niet-opgeslagen wijzigingen</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>Het navigatiebestand %1 kon niet worden gelezen (%2). Het is opnieuw gemaakt uit de pagina&apos;s van het boek; sla het boek op om het onleesbare bestand te vervangen.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>Pagina %1 kon niet worden opgeslagen: de opmaakcode kon niet worden verkregen.</translation>
     </message>
 </context>
 <context>

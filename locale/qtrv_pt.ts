@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Memória insuficiente para gerar e visualizar</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>Não foi possível salvar o livro: %1
+
+Suas alterações foram mantidas; salve novamente quando isso for resolvido.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Browse</source>
         <translation>Procurar</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Não foi possível gravar %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>não é possível abrir o arquivo</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 na linha %2, coluna %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Cover image could not be scaled or copied!</source>
         <translation>Não foi possível redimensionar ou copiar a imagem da capa!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>Não é possível abrir o livro %1: esse arquivo não existe.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>Não é possível abrir o livro %1: não foi possível ler seu pacote. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Não é possível abrir o livro %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Não foi possível salvar o livro por completo; ele mantém as alterações não salvas</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>Não foi possível ler o arquivo de navegação %1 (%2). Ele foi recriado a partir das páginas do livro; salve o livro para substituir o arquivo ilegível.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>Não foi possível salvar a página %1: não foi possível obter sua marcação.</translation>
     </message>
 </context>
 <context>

@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>Недостаточно памяти для сборки и просмотра</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>Не удалось сохранить книгу: %1
+
+Ваши изменения сохранены в программе; сохраните книгу ещё раз, когда причина будет устранена.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Browse</source>
         <translation>Обзор</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>Не удалось записать %1: %2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>файл не удаётся открыть</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1 в строке %2, столбце %3</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Your edits are kept in this dialog.</source>
         <source>Cover image could not be scaled or copied!</source>
         <translation>Не удалось масштабировать или скопировать изображение обложки!</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>Не удаётся открыть книгу %1: такого файла нет.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет. %2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>Не удаётся открыть книгу %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Не удалось полностью сохранить книгу; несохранённые изменения остаются</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>Не удалось прочитать файл навигации %1 (%2). Он создан заново по страницам книги; сохраните книгу, чтобы заменить нечитаемый файл.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>Не удалось сохранить страницу %1: не удалось получить её разметку.</translation>
     </message>
 </context>
 <context>

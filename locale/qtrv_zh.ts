@@ -217,6 +217,14 @@
         <source>Insufficient Memory for Build &amp; Preview</source>
         <translation>内存不足，无法生成和预览</translation>
     </message>
+    <message>
+        <source>Your book could not be saved: %1
+
+Your changes are kept; save again once this is put right.</source>
+        <translation>无法保存您的图书：%1
+
+您的更改已保留；问题解决后请再次保存。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -871,6 +879,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Browse</source>
         <translation>浏览</translation>
+    </message>
+</context>
+<context>
+    <name>FileTransaction</name>
+    <message>
+        <source>%1 could not be written: %2</source>
+        <translation>无法写入%1：%2</translation>
     </message>
 </context>
 <context>
@@ -1882,6 +1897,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>NcxDocument</name>
+    <message>
+        <source>the file cannot be opened</source>
+        <translation>无法打开该文件</translation>
+    </message>
+    <message>
+        <source>%1 on line %2 at column %3</source>
+        <translation>%1（第%2行，第%3列）</translation>
+    </message>
+</context>
+<context>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
@@ -2569,6 +2595,18 @@ Your edits are kept in this dialog.</source>
         <source>Cover image could not be scaled or copied!</source>
         <translation>无法缩放或复制封面图片！</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: there is no such file.</source>
+        <translation>无法打开图书%1：该文件不存在。</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read. %2</source>
+        <translation>无法打开图书%1：无法读取其包文件。%2</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: %2</source>
+        <translation>无法打开图书%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2620,6 +2658,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>无法完整保存图书；图书保留其未保存的更改</translation>
+    </message>
+    <message>
+        <source>The navigation file %1 could not be read (%2). It was made again from the book&apos;s pages; save the book to replace the unreadable file.</source>
+        <translation>无法读取导航文件%1（%2）。已根据图书的页面重新生成；请保存图书以替换无法读取的文件。</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be saved: its markup could not be had.</source>
+        <translation>无法保存第%1页：无法获取其标记。</translation>
     </message>
 </context>
 <context>
