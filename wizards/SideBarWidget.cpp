@@ -2,6 +2,8 @@
 
 #include "ui_SideBarWidget.h"
 
+#include <QStyle>
+
 namespace {
 const char* const CURRENT_ICON = ":/icon/icons/next.svg";
 const char* const OTHER_ICON = ":/icon/icons/empty.png";
@@ -19,11 +21,16 @@ SideBarWidget::~SideBarWidget() = default;
 
 void SideBarWidget::addPageItem(const QString& text)
 {
-    m_ui->pagesList->addItem(text);
-    // Step names are never elided: the list is as wide as its longest name.
-    const int needed = m_ui->pagesList->sizeHintForColumn(0) + 2 * m_ui->pagesList->spacing()
-        + m_ui->pagesList->iconSize().width();
-    m_ui->pagesList->setMinimumWidth(qMax(230, needed));
+    QListWidget* list = m_ui->pagesList;
+    list->addItem(text);
+    // Step names are never elided: the list is as wide as its longest name with the step
+    // mark before it, the margins the style puts around an item's text and mark, and the
+    // list's frame.
+    const int textMargin
+        = list->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, list) + 1;
+    const int needed = list->sizeHintForColumn(0) + list->iconSize().width() + 4 * textMargin
+        + 2 * list->spacing() + 2 * list->frameWidth();
+    list->setMinimumWidth(qMax(230, needed));
 }
 
 void SideBarWidget::clear()
