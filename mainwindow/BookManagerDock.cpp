@@ -10,10 +10,10 @@
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
 #include "mainwindow/AddPageDialog.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/DeleteConfirmationBox.h"
 #include "mainwindow/DeletePageDialog.h"
-#include "mainwindow/DialogUtils.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
@@ -59,8 +59,6 @@ using Velbin::Metrics::TimerMetric;
 namespace {
 // How long one page's image may take to be prepared before its page is kept unprepared.
 const int PAGE_IMAGE_TIMEOUT_MS = 120000;
-// How often a running conversion is looked at while events are processed.
-const int CONVERSION_POLL_MS = 100;
 
 MetricManager* metrics()
 {
@@ -258,12 +256,8 @@ void BookManagerDock::updateBookManager(bool showDialog)
         const int count = m_book->getPageCount();
         std::unique_ptr<QProgressDialog> progress;
         if (showDialog) {
-            progress.reset(new QProgressDialog(tr("Adding Pages..."), tr("Cancel"), 0, count));
-            progress->setWindowTitle(APP_LONG_NAME);
-            progress->setWindowIcon(DialogUtils::windowIcon());
-            progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-            progress->setMinimumDuration(0);
-            progress->setWindowModality(Qt::ApplicationModal);
+            progress = BusyRunner::dialog(tr("Adding Pages..."));
+            progress->setRange(0, count);
             progress->show();
         }
         QTreeWidgetItem* chosen = nullptr;
@@ -671,12 +665,10 @@ void BookManagerDock::addPages(
     emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
     ProfilerScope* importScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGES);
-    ui::WQNonClosingProgressDialog progress;
-    progress.setLabelText(tr("Adding Pages ..."));
-    progress.setRange(0, 0);
+    const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
     ProgressHandler handler;
-    handler.setProgressDialog(&progress);
-    progress.show();
+    handler.setProgressDialog(progress.get());
+    progress->show();
 
     QStringList images;
     QStringList names;
@@ -720,7 +712,7 @@ void BookManagerDock::addPages(
             else
                 delete fileScope;
         } else {
-            progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            progress->setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
             images << file;
             names << QString();
             metrics()->scopeEnd(fileScope);
@@ -730,19 +722,19 @@ void BookManagerDock::addPages(
 
     int sides = 0;
     if (!cancelled) {
-        progress.setLabelText(tr("Processing pages..."));
+        progress->setLabelText(tr("Processing pages..."));
         sides = addPagesToFixedLayoutBook(images, isAdvanced, insertIndex, names, &handler);
     }
     if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
-        progress.setAllowCancel(false);
+        progress->setAllowCancel(false);
         fixPagesAfterInsertion(
             qobject_cast<KidsBook*>(m_book), position, insertIndex, sides, &handler);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    progress.setLabelText(tr("Cleaning up..."));
+    progress->setLabelText(tr("Cleaning up..."));
     // Also a cancelled conversion: its thread stops and leaves nothing behind.
     qDeleteAll(threads);
-    progress.close();
+    progress->close();
     updateBookManager();
     metrics()->scopeEnd(importScope);
     m_controller->isBuildFeasible();
@@ -758,21 +750,17 @@ bool BookManagerDock::convertFileOn(ImageConversionThread* thread, bool pdf,
         &BookManagerDock::consoleMessage);
     connect(thread, &ImageConversionThread::emitImageConversionMessage, this,
         &BookManagerDock::forceShowConsole);
-    connect(handler, &ProgressHandler::canceled, thread, &ImageConversionThread::stopConversion);
-    thread->start(QThread::InheritPriority);
     handler->updateMessage(
         tr("Importing Images from %1 <br/> Please wait, this may take a while...")
             .arg(QFileInfo(file).fileName()));
-    bool cancelled = false;
-    while (!thread->isFinished()) {
-        // Bounded turns of the event loop: the console texts and the Cancel button work.
-        SignalWaiter::waitUntil([thread] { return thread->isFinished(); }, CONVERSION_POLL_MS);
-        if (handler->wasCanceled() && !cancelled) {
-            cancelled = true;
-            logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
-                              : QStringLiteral("TIFF import was cancelled!"));
-        }
-    }
+    BusyRunner runner(thread);
+    runner.cancelOn(handler, &ProgressHandler::canceled, [thread, pdf] {
+        logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
+                          : QStringLiteral("TIFF import was cancelled!"));
+        thread->stopConversion();
+    });
+    bool cancelled = runner.run();
+    // A cancel from before the conversion began.
     if (handler->wasCanceled())
         cancelled = true;
     const QStringList converted = thread->getImageList();
@@ -1353,19 +1341,17 @@ void BookManagerDock::insertKidsBookBlankPage()
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
     emit pageChanged(nullptr);
-    ui::WQNonClosingProgressDialog progress;
-    progress.setLabelText(tr("Adding Blank Page..."));
-    progress.setRange(0, 0);
+    const auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));
     ProgressHandler handler;
-    handler.setProgressDialog(&progress);
-    progress.show();
+    handler.setProgressDialog(progress.get());
+    progress->show();
     m_book->insertImagePage(m_book->getType(), insertIndex);
     if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
-        progress.setAllowCancel(false);
+        progress->setAllowCancel(false);
         fixPagesAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1, &handler);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    progress.close();
+    progress->close();
     updateBookManager();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "package/PDFImageConversionThread.h"
 #include "services/MetricManager.h"
@@ -12,17 +13,14 @@
 #include "wizards/HelpDialog.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -242,52 +240,24 @@ void ChooseCoverPage::handlePDF()
     bool measured = false;
     logger().info(QStringLiteral("Extracting images"));
 
-    auto* progress = new QProgressDialog(this,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
-    progress->setWindowTitle(Velbin::APP_LONG_NAME);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setModal(true);
-    progress->setLabelText(tr("Processing PDF ..."));
-    progress->setMinimum(0);
-    progress->setMaximum(0);
-    progress->setMinimumDuration(0);
-    progress->show();
-
     const QString pdfPath = m_coverPath;
+    auto progress = BusyRunner::dialog(
+        tr("Importing Images from %1 <br/> Please wait, this may take a while...").arg(pdfPath),
+        this);
     std::unique_ptr<Velbin::PDF::PDFImageConversionThread> thread(
         new Velbin::PDF::PDFImageConversionThread(pdfPath));
     if (m_bookCreated)
         thread->setPagesToConvert(1);
-    connect(progress, &QProgressDialog::canceled, thread.get(),
-        &Velbin::ImageConversionThread::stopConversion);
-    thread->start(QThread::InheritPriority);
-    progress->setLabelText(
-        tr("Importing Images from %1 <br/> Please wait, this may take a while...").arg(pdfPath));
-
-    // Events are processed in bounded slices until the thread has stopped.
-    bool cancelled = false;
-    QEventLoop loop;
-    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    while (thread->isRunning()) {
-        if (!cancelled && progress->wasCanceled()) {
-            logger().info(QStringLiteral("PDF import was cancelled!"));
-            cancelled = true;
-        }
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    // A cancel that stopped the converter at once is noticed only here.
-    if (!cancelled && progress->wasCanceled()) {
+    Velbin::PDF::PDFImageConversionThread* converter = thread.get();
+    const bool cancelled = BusyRunner::run(converter, progress.get(), [converter] {
         logger().info(QStringLiteral("PDF import was cancelled!"));
-        cancelled = true;
-    }
+        converter->stopConversion();
+    });
 
     if (cancelled) {
         m_cancelled = true;
     } else {
-        // Closing the dialog counts as its Cancel, which would drop the finished pages.
-        disconnect(progress, &QProgressDialog::canceled, thread.get(),
-            &Velbin::ImageConversionThread::stopConversion);
+        // The run is over: closing the dialog, which counts as its Cancel, stops nothing.
         const QStringList images = thread->getImageList();
         progress->close();
         if (m_bookCreated && !images.isEmpty()) {
@@ -331,7 +301,6 @@ void ChooseCoverPage::handlePDF()
     if (!measured)
         metrics->scopeDiscard(scope);
     thread.reset();
-    delete progress;
 }
 
 void ChooseCoverPage::showWarningMessage(const QString& message)

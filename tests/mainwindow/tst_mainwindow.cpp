@@ -248,9 +248,14 @@ private:
         FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
         Page* page = controller()->getBook()->getPage(unsigned(index));
         QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-        for (int r = 0; bookRow && r < bookRow->childCount(); ++r)
+        QTreeWidgetItem* row = nullptr;
+        for (int r = 0; bookRow && !row && r < bookRow->childCount(); ++r)
             if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
-                tree->setCurrentItem(bookRow->child(r), 0, QItemSelectionModel::ClearAndSelect);
+                row = bookRow->child(r);
+        // Showing the page turns the event loop, in which the list may be built anew: its
+        // rows are not looked at after.
+        if (row)
+            tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
         QTRY_VERIFY_WITH_TIMEOUT(
             window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
     }
