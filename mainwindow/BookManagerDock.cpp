@@ -31,7 +31,7 @@
 #include "panels/PaneDetectionSettingsDialog.h"
 #include "services/CounterMetric.h"
 #include "services/MetricManager.h"
-#include "services/ProfilerScope.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/BookMetadataDialog.h"
 #include "wizards/ComicImporterDialog.h"
@@ -53,7 +53,7 @@ WQ_DECLARE_LOGGER("BookManagerDock")
 
 using namespace Velbin;
 using Velbin::Metrics::MetricManager;
-using Velbin::Metrics::ProfilerScope;
+using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 
 namespace {
@@ -664,7 +664,7 @@ void BookManagerDock::addPages(
 
     emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
-    ProfilerScope* importScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGES);
+    ScopedTimer importTimer(&TimerMetric::IMPORT_IMAGES);
     const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
     ProgressHandler handler;
     handler.setProgressDialog(progress.get());
@@ -675,14 +675,14 @@ void BookManagerDock::addPages(
     QList<QThread*> threads;
     bool cancelled = false;
     for (const QString& file : qAsConst(files)) {
-        ProfilerScope* fileScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGE);
+        ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
         if (handler.wasCanceled()) {
-            metrics()->scopeEnd(fileScope);
+            fileTimer.commit();
             cancelled = true;
             break;
         }
         if (file.isEmpty()) {
-            metrics()->scopeEnd(fileScope);
+            fileTimer.commit();
             continue;
         }
         const QString suffix = QFileInfo(file).suffix().toLower();
@@ -695,27 +695,21 @@ void BookManagerDock::addPages(
             else
                 thread = new TIFF::TIFFImageConversionThread(file);
             threads << thread;
-            ProfilerScope* kindScope
-                = metrics()->scopeStart(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
+            // A file that gives no pages, or is cancelled, is not timed.
+            ScopedTimer kindTimer(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
             const int before = images.size();
             cancelled = !convertFileOn(thread, pdf, &handler, &images, &names);
             if (images.size() > before)
-                metrics()->scopeEnd(kindScope);
-            else
-                delete kindScope;
-            if (cancelled) {
-                delete fileScope;
+                kindTimer.commit();
+            if (cancelled)
                 break;
-            }
             if (images.size() > before)
-                metrics()->scopeEnd(fileScope);
-            else
-                delete fileScope;
+                fileTimer.commit();
         } else {
             progress->setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
             images << file;
             names << QString();
-            metrics()->scopeEnd(fileScope);
+            fileTimer.commit();
         }
         QApplication::processEvents();
     }
@@ -736,7 +730,7 @@ void BookManagerDock::addPages(
     qDeleteAll(threads);
     progress->close();
     updateBookManager();
-    metrics()->scopeEnd(importScope);
+    importTimer.commit();
     m_controller->isBuildFeasible();
 }
 
@@ -1135,15 +1129,12 @@ void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 
 void BookManagerDock::deleteSelectedPage()
 {
-    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_DELETE);
+    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
-    if (selected.isEmpty() || !m_book) {
-        delete scope;
+    if (selected.isEmpty() || !m_book)
         return;
-    }
     if (ScaleImageThread::isProcessing()) {
         ScaleImageThread::showActionBlockDialog();
-        delete scope;
         return;
     }
     Page* highest = selected.first();
@@ -1186,7 +1177,7 @@ void BookManagerDock::deleteSelectedPage()
     updateBookManager();
     if (!keep)
         m_ui->twComicTree->clearSelection();
-    metrics()->scopeEnd(scope);
+    timer.commit();
     emit itemSelectionChanged();
 }
 
@@ -1195,7 +1186,7 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
     if (selected.size() != 1 || !m_book)
         return;
-    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_DELETE);
+    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
     ui::WQNonClosingProgressDialog progress;
     progress.setAllowCancel(false);
     progress.setLabelText(tr("Deleting the selection and updating the book..."));
@@ -1211,7 +1202,7 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     m_controller->saveBook(false, BookController::SAVE_CHANGES);
     progress.close();
     updateBookManager();
-    metrics()->scopeEnd(scope);
+    timer.commit();
     emit itemSelectionChanged();
 }
 
@@ -1219,10 +1210,10 @@ void BookManagerDock::movePages(QList<Page*> pages, int targetIndex)
 {
     if (!m_book || pages.isEmpty())
         return;
-    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_REORDER);
+    ScopedTimer timer(&TimerMetric::VIEW_REORDER);
     m_book->movePages(pages, targetIndex);
     updateBookManager();
-    metrics()->scopeEnd(scope);
+    timer.commit();
 }
 
 void BookManagerDock::makeDPS()

@@ -43,7 +43,6 @@ using Velbin::BookMetadata;
 using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
 using Velbin::Metrics::MetricManager;
-using Velbin::Metrics::ProfilerScope;
 using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 using Velbin::Settings::WQSettings;
@@ -126,15 +125,14 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
     if (action == DISCARD_CHANGES)
         return true;
 
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::USER_SAVE);
+    ScopedTimer timer(&TimerMetric::USER_SAVE);
     logger().info(QStringLiteral("Saving book..."));
     if (m_tabManager)
         m_tabManager->saveAndReloadPage();
     if (generateNCX)
         m_book->restoreNcxFromBook(true);
     const bool saved = m_book->save();
-    metrics->scopeEnd(scope);
+    timer.commit();
     if (saved)
         return true;
 

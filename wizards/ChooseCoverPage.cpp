@@ -8,7 +8,7 @@
 #include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "package/PDFImageConversionThread.h"
-#include "services/MetricManager.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/HelpDialog.h"
 
@@ -234,10 +234,8 @@ void ChooseCoverPage::updateThumbnail()
 
 void ChooseCoverPage::handlePDF()
 {
-    Velbin::Metrics::MetricManager* metrics = Velbin::Metrics::MetricManager::getInstance();
-    Velbin::Metrics::ProfilerScope* scope
-        = metrics->scopeStart(&Velbin::Metrics::TimerMetric::IMPORT_PDF);
-    bool measured = false;
+    // Only an import that brings pages or a cover is timed.
+    Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::IMPORT_PDF);
     logger().info(QStringLiteral("Extracting images"));
 
     const QString pdfPath = m_coverPath;
@@ -266,12 +264,10 @@ void ChooseCoverPage::handlePDF()
             if (!folder.isEmpty())
                 m_tempFolders << folder;
             setCoverImagePath(QDir(folder).absoluteFilePath(first.fileName()));
-            metrics->scopeEnd(scope);
-            measured = true;
+            timer.commit();
         } else if (!m_bookCreated && images.size() > 1) {
             emit imagesImported(images);
-            metrics->scopeEnd(scope);
-            measured = true;
+            timer.commit();
             emit completeChanged();
         } else if (!m_bookCreated && images.size() == 1) {
             ConfirmationDialog question;
@@ -298,8 +294,6 @@ void ChooseCoverPage::handlePDF()
             emit completeChanged();
         }
     }
-    if (!measured)
-        metrics->scopeDiscard(scope);
     thread.reset();
 }
 
