@@ -5,6 +5,7 @@
 #include "foundation/Constants.h"
 #include "foundation/LoggingUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQSettings.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/MainWindow.h"
 #include "model/KidsPageEditor.h"
@@ -13,7 +14,6 @@
 #include "package/PackageImportHooks.h"
 
 #include <QApplication>
-#include <QSettings>
 
 namespace {
 const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
@@ -21,9 +21,7 @@ const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
 
 void initSettings()
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Marvok"));
-    QCoreApplication::setApplicationName(QStringLiteral("QTRV"));
-    QSettings::setDefaultFormat(QSettings::IniFormat);
+    Velbin::Settings::WQSettings::setIdentity();
 }
 
 void installHooks()

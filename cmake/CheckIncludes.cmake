@@ -3,7 +3,8 @@
 # Fails, naming each file and include, when one is not allowed; includes whose first part is
 # not a room (generated forms, Qt, the standard library) are not checked. A quoted include
 # with a ".." part is refused outright: the compiler looks beside the including file first,
-# so "../room/Header.h" would reach any room whatever the layers and this table say.
+# so "../room/Header.h" would reach any room whatever the layers and this table say. The same
+# holds in the tests (below tests/), which are otherwise not checked.
 
 cmake_minimum_required(VERSION 3.25)
 
@@ -66,6 +67,20 @@ foreach(_room IN LISTS ROOMS)
         list(APPEND _problems "${_file}: ${_room} may not include \"${_path}\"")
       endif()
     endforeach()
+  endforeach()
+endforeach()
+
+# The tests are no room of the program and may include any room, but never through "..": a
+# test reaches another test room's fixtures by linking their library and naming them by room
+# ("model/BookFixture.h"), so that the link shows what it uses.
+file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h)
+foreach(_file IN LISTS _files)
+  file(STRINGS ${SOURCE_DIR}/${_file} _includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"")
+  foreach(_include IN LISTS _includes)
+    if(_include MATCHES "\"((\\.\\./|[^\"]*/\\.\\./)[^\"]*)\"")
+      list(APPEND _problems "${_file}: a test may not include \"${CMAKE_MATCH_1}\" (\"..\" leaves "
+        "its room; link the fixture library and name the header by room)")
+    endif()
   endforeach()
 endforeach()
 

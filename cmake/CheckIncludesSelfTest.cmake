@@ -25,13 +25,13 @@ endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
 # Allowed: downward, within a layer, a book document from the model, an exception with its
-# reason, and includes that name no room; the tests are no room and are not checked.
+# reason, and includes that name no room; the tests are no room and are checked only for "..".
 file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"model/Page.h\"\n#include \"layout/Layout.h\"\n"
   "#include \"foundation/Logger.h\"\n#include \"package/OPFDocument.h\"\n#include <QString>\n")
 file(WRITE ${WORK_DIR}/layout/Layout.h "#include \"model/Page.h\"\n")
 file(WRITE ${WORK_DIR}/package/BookController.cpp "#include \"mainwindow/MainWindow.h\"\n")
 file(WRITE ${WORK_DIR}/mainwindow/Dialog.cpp "#include \"ui_Dialog.h\"\n")
-file(WRITE ${WORK_DIR}/tests/model/tst_page.cpp "#include \"../common/TestRegistry.h\"\n")
+file(WRITE ${WORK_DIR}/tests/model/tst_page.cpp "#include \"common/TestRegistry.h\"\n")
 check_tree(FALSE "6 includes follow the rules")
 
 # Wrong: the model reaching into the main window, foundation into the model, and the model
@@ -52,6 +52,11 @@ check_tree(TRUE "foundation/QFileUtils.cpp: foundation may not include \"model/P
 file(REMOVE ${WORK_DIR}/foundation/QFileUtils.cpp)
 file(WRITE ${WORK_DIR}/package/EPub.cpp "#include \"mainwindow/MainWindow.h\"\n")
 check_tree(TRUE "package/EPub.cpp: package may not include \"mainwindow/MainWindow.h\"")
+
+file(REMOVE ${WORK_DIR}/package/EPub.cpp)
+# A test reaching another test room's fixture beside the linked library.
+file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "#include \"../model/BookFixture.h\"\n")
+check_tree(TRUE "tests/layout/tst_layout.cpp: a test may not include \"../model/BookFixture.h\"")
 
 file(REMOVE_RECURSE ${WORK_DIR})
 message(STATUS "CheckIncludesSelfTest: the include check tells wrong includes from right ones")

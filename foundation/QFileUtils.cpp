@@ -381,7 +381,7 @@ QString QFileUtils::getOPFPath(const QString& path)
 }
 
 QString QFileUtils::getOPFPath(
-    const QString& path, QString* createdFolder, const QAtomicInt* cancel)
+    const QString& path, QString* createdFolder, const QAtomicInt* cancel, const Reporter& report)
 {
     if (createdFolder)
         createdFolder->clear();
@@ -389,26 +389,28 @@ QString QFileUtils::getOPFPath(
     if (hasSuffix(suffix, { "opf" }))
         return path;
     if (hasSuffix(suffix, { "epub" }))
-        return getOPFFromEpub(path, createdFolder);
+        return getOPFFromEpub(path, createdFolder, report);
     if (hasSuffix(suffix, { "quib" }))
-        return getOPFFromQuib(path, createdFolder, cancel);
+        return getOPFFromQuib(path, createdFolder, cancel, report);
     return QString();
 }
 
-QString QFileUtils::getOPFFromEpub(const QString& path, QString* createdFolder)
+QString QFileUtils::getOPFFromEpub(
+    const QString& path, QString* createdFolder, const Reporter& report)
 {
-    return getOPFFromArchive(path, importHooks().unpackEpub, QStringLiteral("EPUB"), createdFolder);
+    return getOPFFromArchive(
+        path, importHooks().unpackEpub, QStringLiteral("EPUB"), createdFolder, nullptr, report);
 }
 
 QString QFileUtils::getOPFFromQuib(
-    const QString& path, QString* createdFolder, const QAtomicInt* cancel)
+    const QString& path, QString* createdFolder, const QAtomicInt* cancel, const Reporter& report)
 {
     return getOPFFromArchive(
-        path, importHooks().unpackQuib, QStringLiteral("Quib"), createdFolder, cancel);
+        path, importHooks().unpackQuib, QStringLiteral("Quib"), createdFolder, cancel, report);
 }
 
 QString QFileUtils::getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
-    const QString& format, QString* createdFolder, const QAtomicInt* cancel)
+    const QString& format, QString* createdFolder, const QAtomicInt* cancel, const Reporter& report)
 {
     logger().info(QStringLiteral("Extracting OPF"));
     logger().debug(path);
@@ -422,7 +424,7 @@ QString QFileUtils::getOPFFromArchive(const QString& path, const ImportHooks::Un
     if (folder.isNull())
         return QString();
     QString relative;
-    if (!unpack(path, folder, &relative, cancel)) {
+    if (!unpack(path, folder, &relative, cancel, report)) {
         logger().error(QStringLiteral("Failed to import %1").arg(format));
         return QString();
     }

@@ -81,16 +81,20 @@ public:
     // Copies an HTML page and, as it loads, every local file it uses, into the target folder.
     static bool copyHtmlWithDependencies(
         const QString& htmlPath, const QDir& targetFolder, const QString& targetName);
+    // What an importer tells the author (an entry it skipped, one it could not extract).
+    using Reporter = std::function<void(const QString& message)>;
     // The OPF package of a chosen .opf, .epub or .quib file; a null string otherwise.
     static QString getOPFPath(const QString& path);
     // As above; createdFolder receives the absolute path of the folder made for unpacking an
     // archive (empty when none was made), also when the unpacking then failed. A set cancel
-    // flag (borrowed) stops a running source extractor.
-    static QString getOPFPath(
-        const QString& path, QString* createdFolder, const QAtomicInt* cancel = nullptr);
-    static QString getOPFFromEpub(const QString& path, QString* createdFolder = nullptr);
-    static QString getOPFFromQuib(
-        const QString& path, QString* createdFolder = nullptr, const QAtomicInt* cancel = nullptr);
+    // flag (borrowed) stops a running source extractor; report, when given, receives the
+    // importer's messages.
+    static QString getOPFPath(const QString& path, QString* createdFolder,
+        const QAtomicInt* cancel = nullptr, const Reporter& report = Reporter());
+    static QString getOPFFromEpub(
+        const QString& path, QString* createdFolder = nullptr, const Reporter& report = Reporter());
+    static QString getOPFFromQuib(const QString& path, QString* createdFolder = nullptr,
+        const QAtomicInt* cancel = nullptr, const Reporter& report = Reporter());
 
     // What the three operations above need from the importers and the page dependency
     // tracker, which live in a higher room and are registered at start-up. Without them the
@@ -99,9 +103,10 @@ public:
     {
         // Unpacks the archive into the folder and sets the OPF path relative to it (null when
         // there is none); false when the archive could not be imported. A set cancel flag
-        // (borrowed, may be null) stops the work.
+        // (borrowed, may be null) stops the work; the importer's messages go to report (which
+        // may be empty).
         using Unpacker = std::function<bool(const QString& archive, const QString& folder,
-            QString* relativeOPFPath, const QAtomicInt* cancel)>;
+            QString* relativeOPFPath, const QAtomicInt* cancel, const Reporter& report)>;
         Unpacker unpackEpub;
         Unpacker unpackQuib;
         // Starts loading the page and copies every local file it uses into the folder.
@@ -117,7 +122,8 @@ public:
 
 private:
     static QString getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
-        const QString& format, QString* createdFolder, const QAtomicInt* cancel = nullptr);
+        const QString& format, QString* createdFolder, const QAtomicInt* cancel,
+        const Reporter& report);
     // A new folder beside an opened archive into which it is unpacked; null on failure.
     static QString extractionFolderFor(const QString& path);
 };

@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QMutexLocker>
@@ -35,6 +36,13 @@ WQSettings* WQSettings::getInstance()
     if (!_instance)
         _instance = new WQSettings;
     return _instance;
+}
+
+void WQSettings::setIdentity()
+{
+    QCoreApplication::setOrganizationName(QStringLiteral("Marvok"));
+    QCoreApplication::setApplicationName(QStringLiteral("QTRV"));
+    QSettings::setDefaultFormat(QSettings::IniFormat);
 }
 
 WQSettings::WQSettings()

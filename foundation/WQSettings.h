@@ -28,6 +28,9 @@ public:
     };
 
     static WQSettings* getInstance();
+    // Fixes the store's identity (organisation and application name, INI format); runs before
+    // any settings object is made, in the program and in every test executable.
+    static void setIdentity();
 
     QString getDeviceMode();
     QString getPreferredDeviceMode(Velbin::BookType type);

@@ -259,6 +259,11 @@ QString ComicPageLayout::getDesignHTML()
     return LayoutUtils::toHtml(*view);
 }
 
+QString ComicPageLayout::editedMarkup() const
+{
+    return m_editedHTML;
+}
+
 void ComicPageLayout::setEditedHTML(const QString& html)
 {
     if (html.isEmpty()) {

@@ -44,6 +44,7 @@ public:
     // An empty text is refused; otherwise the copy is kept and read into the model.
     void setEditedHTML(const QString& html) override;
     QString editedHTML() const;
+    QString editedMarkup() const override;
 
     void parsePage() override;
     void parseComicPage(const QString& html);

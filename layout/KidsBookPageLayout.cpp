@@ -708,6 +708,11 @@ void KidsBookPageLayout::setHTMLBody(const QString& body)
     setEditedMarkupFromView(*view);
 }
 
+QString KidsBookPageLayout::editedMarkup() const
+{
+    return m_editedHTML;
+}
+
 void KidsBookPageLayout::setEditedHTML(const QString& html)
 {
     if (html.isEmpty()) {

@@ -45,6 +45,7 @@ public:
     void setEditedHTML(const QString& html) override;
     // The held edited document; a null string while no view has handed one back.
     QString editedHTML() const;
+    QString editedMarkup() const override;
 
     // The page markup. A page with a stylesheet of its own keeps its document and gets the
     // image rules of the stylesheet rewritten; any other page gets a new document, and a new

@@ -116,6 +116,11 @@ QString Layout::getEditedHTML()
 
 void Layout::setEditedHTML(const QString& /*html*/) { }
 
+QString Layout::editedMarkup() const
+{
+    return QString();
+}
+
 QPixmap* Layout::getThumbnail()
 {
     if (!thumbnail)

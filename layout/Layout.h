@@ -45,6 +45,9 @@ public:
     virtual QString getDesignHTML();
     virtual QString getEditedHTML();
     virtual void setEditedHTML(const QString& html);
+    // The edited markup held in memory, from which the page file is written; null while
+    // there is none (the file is then read again).
+    virtual QString editedMarkup() const;
     virtual void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
         = 0;
     // Built on first demand; null when the kind could build none.

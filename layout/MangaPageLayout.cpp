@@ -111,10 +111,17 @@ QString MangaPageLayout::getEditedHTML()
             // A page file that is missing, or holds nothing, is made afresh: saving nothing
             // would lose the page.
             const QString generated = generateHTMLFromRegions();
-            QFileUtils::setContentsAsUTF8(file, generated);
+            // A page being saved writes the file with the rest of its book.
+            if (!page || !page->isBeingSaved())
+                QFileUtils::setContentsAsUTF8(file, generated);
             setEditedHTML(generated);
         }
     }
+    return m_editedHTML;
+}
+
+QString MangaPageLayout::editedMarkup() const
+{
     return m_editedHTML;
 }
 

@@ -32,6 +32,7 @@ public:
     // The markup held, or else the file's, or else a new one written to the file first.
     QString getEditedHTML() override;
     void setEditedHTML(const QString& html) override;
+    QString editedMarkup() const override;
     QDomElement generateHeadtag(QDomDocument& document) const;
     QDomElement generateComicBody(QDomDocument& document) const;
 

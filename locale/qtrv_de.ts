@@ -433,7 +433,17 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Inhaltsverzeichnis %1 konnte nicht in das Buch kopiert werden. Das Buch behält sein bisheriges Inhaltsverzeichnis.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %1 Millionen Pixel haben:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind:
     <message>
         <source>Metadata</source>
         <translation>Metadaten</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 kann nicht gelesen werden: %2. Wählen Sie eine andere Bilddatei.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite und Höhe sind unbekannt</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das aktuelle Bild konnte nicht wiederhergestellt werden. Es wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild %1 konnte nicht in das Buch kopiert werden und wurde daher nicht eingefügt.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Text im Tippbereich wird erkannt...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Text konnte nicht erkannt werden: %1 ist nicht gestartet (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Text konnte nicht erkannt werden: %1 wurde nicht innerhalb von %2 Sekunden fertig.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Text konnte nicht erkannt werden: %1 ist fehlgeschlagen (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>Im Tippbereich wurde kein Text erkannt.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>Die Texterkennung hat zu lange gedauert: %1 wurde nicht innerhalb von %2 Sekunden fertig. Das heißt nicht, dass der Bereich keinen Text enthält; versuchen Sie es erneut, wenn der Computer weniger ausgelastet ist, oder mit einem kleineren Tippbereich.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>es ist abgestürzt</translation>
     </message>
 </context>
 <context>
@@ -2630,6 +2658,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Skalierte Miniatur von %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 hat mehr als %2 Millionen Pixel und wird nicht als Seitenbild übernommen</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,17 @@ One or more images were skipped because they are smaller than %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Metadata</source>
         <translation>Metadata</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Your edits are kept in this dialog.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image %1 cannot be read: %2. Choose another image file.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>its width and height are unknown</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The current image could not be restored. It is kept as %1.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Your edits are kept in this dialog.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image %1 could not be copied into the book, so it was not inserted.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Detecting text in the tap target&apos;s area...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Your edits are kept in this dialog.</translation>
         <translation>Text could not be detected: %1 did not start (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Text could not be detected: %1 did not finish within %2 seconds.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Text could not be detected: %1 failed (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>No text was detected in the tap target&apos;s area.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>it crashed</translation>
     </message>
 </context>
 <context>
@@ -2630,6 +2658,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Failed to save scaled thumb image of %1</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 has more than %2 million pixels and is not taken as a page image</translation>
     </message>
 </context>
 <context>

@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Añadir página</translation>
+        <translation>Añadir</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Eliminar página</translation>
+        <translation>Eliminar</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Configuración del libro</translation>
+        <translation>Configuración</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>Para enriquecer el libro con ventanas emergentes de texto, use los botones &lt;b&gt;Añadir ventana emergente&lt;/b&gt; y &lt;b&gt;Añadir texto&lt;/b&gt; de la barra de herramientas Texto.</translation>
+        <translation>Para enriquecer el libro con ventanas de texto, use los botones &lt;b&gt;Añadir ventana emergente&lt;/b&gt; y &lt;b&gt;Añadir texto&lt;/b&gt; de la barra de herramientas Texto.</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
@@ -433,7 +433,17 @@ Se omitieron una o varias imágenes porque son menores de %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el índice %1 en el libro. El libro conserva su índice anterior.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Se omitieron una o varias imágenes porque tienen más de %1 millones de píxeles:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ Se omitieron una o varias imágenes porque son menores de %1x%2:
     <message>
         <source>Metadata</source>
         <translation>Metadatos</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -773,23 +790,23 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró el archivo %1.</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este equipo pudo abrir el archivo %1.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede abrirlo usted mismo con el programa que prefiera.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ningún programa de este equipo pudo abrir %1.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede abrir la dirección usted mismo en el programa que prefiera.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos extraídos correctamente en %1</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede leer la imagen %1: %2. Elija otro archivo de imagen.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>se desconocen su ancho y su alto</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo restaurar la imagen actual. Se conserva como %1.</translation>
     </message>
 </context>
 <context>
@@ -1090,7 +1107,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation>Esto crea en la página un cuadro que los lectores tocan dos veces para abrir una ventana emergente de texto. La ventana emergente contiene texto más grande para facilitar la lectura en dispositivos pequeños.</translation>
+        <translation>Esto crea en la página un cuadro que los lectores tocan dos veces para abrir una ventana de texto. La ventana emergente contiene texto más grande para facilitar la lectura en dispositivos pequeños.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
@@ -1711,11 +1728,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar ningún programa de correo para enviar sus comentarios a %1.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba usted mismo a esa dirección.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La carpeta %1 ya existe y no está vacía, por lo que el libro no se copió allí: se abrió desde %2.</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar el libro en %1: se abrió desde %2.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo copiar la imagen %1 en el libro, por lo que no se insertó.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Detectando texto en la zona táctil...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>No se pudo detectar el texto: %1 no se inició (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>No se pudo detectar el texto: %1 no terminó en %2 segundos.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>No se pudo detectar el texto: %1 falló (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>No se detectó texto en la zona táctil.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>Se agotó el tiempo de la detección de texto: %1 no terminó en %2 segundos. Esto no significa que la zona no contenga texto; inténtelo de nuevo cuando el equipo esté menos ocupado o con una zona táctil más pequeña.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>se bloqueó</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>No se pudo guardar la miniatura escalada de %1</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 tiene más de %2 millones de píxeles y no se usa como imagen de página</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>La hoja de estilo de página %1 hace referencia a %2, que está fuera de la carpeta del libro; se deja como está</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo iniciar el instalador de la actualización: %1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puede iniciarlo usted mismo cuando %1 se haya cerrado.</translation>
     </message>
 </context>
 <context>

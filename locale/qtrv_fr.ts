@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Ajouter une page</translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Supprimer la page</translation>
+        <translation>Supprimer</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Paramètres du livre</translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -349,7 +349,7 @@
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>Pour enrichir votre livre de pop-ups de texte, utilisez les boutons &lt;b&gt;Ajouter un pop-up&lt;/b&gt; et &lt;b&gt;Ajouter du texte&lt;/b&gt; de la barre d&apos;outils Texte.</translation>
+        <translation>Pour enrichir votre livre de bulles de texte, utilisez les boutons &lt;b&gt;Ajouter une bulle&lt;/b&gt; et &lt;b&gt;Ajouter du texte&lt;/b&gt; de la barre d&apos;outils Texte.</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
@@ -433,7 +433,17 @@ Une ou plusieurs images ont été ignorées, car elles sont plus petites que %1x
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>La table des matières %1 n&apos;a pas pu être copiée dans le livre. Le livre conserve sa table des matières précédente.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Une ou plusieurs images ont été ignorées, car elles ont plus de %1 millions de pixels&#xa0;:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ Une ou plusieurs images ont été ignorées, car elles sont plus petites que %1x
     <message>
         <source>Metadata</source>
         <translation>Métadonnées</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -773,23 +790,23 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier %1 est introuvable.</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir le fichier %1.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez l&apos;ouvrir vous-même avec le programme de votre choix.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de cet ordinateur n&apos;a pu ouvrir %1.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez ouvrir l&apos;adresse vous-même dans le programme de votre choix.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers extraits dans %1</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire l&apos;image %1&#xa0;: %2. Choisissez un autre fichier image.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sa largeur et sa hauteur sont inconnues</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image actuelle n&apos;a pas pu être restaurée. Elle est conservée sous %1.</translation>
     </message>
 </context>
 <context>
@@ -1050,19 +1067,19 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Ajouter un pop-up</translation>
+        <translation>Ajouter une bulle</translation>
     </message>
     <message>
         <source>Add Pop-up to Page</source>
-        <translation>Ajouter un pop-up à la page</translation>
+        <translation>Ajouter une bulle à la page</translation>
     </message>
     <message>
         <source>Delete Pop-Up</source>
-        <translation>Supprimer le pop-up</translation>
+        <translation>Supprimer la bulle</translation>
     </message>
     <message>
         <source>Delete Pop-Up and Text</source>
-        <translation>Supprimer le pop-up et le texte</translation>
+        <translation>Supprimer la bulle et le texte</translation>
     </message>
     <message>
         <source>Delete Text</source>
@@ -1070,7 +1087,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Create Pop-up</source>
-        <translation>Créer un pop-up</translation>
+        <translation>Créer une bulle</translation>
     </message>
     <message>
         <source>Auto Detect Text</source>
@@ -1078,7 +1095,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Detect text inside Pop -Up</source>
-        <translation>Détecter le texte dans le pop-up</translation>
+        <translation>Détecter le texte dans la bulle</translation>
     </message>
     <message>
         <source>Edit CSS</source>
@@ -1090,11 +1107,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>This creates a box on the page that your readers double-tap to open a text pop-up. The pop-up contains larger text for easier reading on smaller devices.</source>
-        <translation>Cette commande crée sur la page une zone que vos lecteurs touchent deux fois pour ouvrir un pop-up de texte. Le pop-up contient un texte plus grand, plus facile à lire sur les petits appareils.</translation>
+        <translation>Cette commande crée sur la page une zone que vos lecteurs touchent deux fois pour ouvrir une bulle de texte. La bulle contient un texte plus grand, plus facile à lire sur les petits appareils.</translation>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation>Pour ajouter du texte au pop-up, cliquez sur le bouton «&#xa0;Afficher le pop-up&#xa0;».</translation>
+        <translation>Pour ajouter du texte à la bulle, cliquez sur le bouton «&#xa0;Afficher la bulle&#xa0;».</translation>
     </message>
 </context>
 <context>
@@ -1250,11 +1267,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Ajouter un pop-up</translation>
+        <translation>Ajouter une bulle</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
-        <translation>Ajouter un pop-up à la page</translation>
+        <translation>Ajouter une bulle à la page</translation>
     </message>
     <message>
         <source>Align left</source>
@@ -1711,11 +1728,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun programme de messagerie n&apos;a pu être lancé pour envoyer vos commentaires à %1.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Veuillez écrire vous-même à cette adresse.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le dossier %1 existe déjà et n&apos;est pas vide&#xa0;; le livre n&apos;y a donc pas été copié&#xa0;: il a été ouvert depuis %2.</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le livre n&apos;a pas pu être copié dans %1&#xa0;: il a été ouvert depuis %2.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image %1 n&apos;a pas pu être copiée dans le livre&#xa0;; elle n&apos;a donc pas été insérée.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Détection du texte dans la zone tactile...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2408,7 +2432,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Auto generate popup</source>
-        <translation>Générer le pop-up automatiquement</translation>
+        <translation>Générer la bulle automatiquement</translation>
     </message>
 </context>
 <context>
@@ -2430,10 +2454,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Impossible de détecter le texte&#xa0;: %1 n&apos;a pas démarré (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Impossible de détecter le texte&#xa0;: %1 ne s&apos;est pas terminé en %2 secondes.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Impossible de détecter le texte&#xa0;: %1 a échoué (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>Aucun texte n&apos;a été détecté dans la zone tactile.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>La détection de texte a pris trop de temps&#xa0;: %1 n&apos;a pas terminé en %2 secondes. Cela ne signifie pas que la zone ne contient pas de texte&#xa0;; réessayez quand l&apos;ordinateur sera moins occupé, ou avec une zone tactile plus petite.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>il s&apos;est arrêté brutalement</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Impossible d&apos;enregistrer la miniature redimensionnée de %1</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 compte plus de %2 millions de pixels et ne peut pas servir d&apos;image de page</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>La feuille de style de page %1 fait référence à %2, qui se trouve hors du dossier du livre&#xa0;; elle est laissée telle quelle</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme d&apos;installation de la mise à jour n&apos;a pas pu être lancé&#xa0;: %1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous pouvez le lancer vous-même une fois %1 fermé.</translation>
     </message>
 </context>
 <context>

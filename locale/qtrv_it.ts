@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Aggiungi pagina</translation>
+        <translation>Aggiungi</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Elimina pagina</translation>
+        <translation>Elimina</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Impostazioni del libro</translation>
+        <translation>Impostazioni</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -433,7 +433,17 @@ Una o più immagini sono state ignorate perché sono più piccole di %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il sommario %1 nel libro. Il libro mantiene il sommario precedente.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Una o più immagini sono state ignorate perché hanno più di %1 milioni di pixel:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ Una o più immagini sono state ignorate perché sono più piccole di %1x%2:
     <message>
         <source>Metadata</source>
         <translation>Metadati</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -773,23 +790,23 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile trovare il file %1.</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma su questo computer è riuscito ad aprire il file %1.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi aprirlo tu stesso con un programma a tua scelta.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nessun programma su questo computer è riuscito ad aprire %1.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi aprire l&apos;indirizzo tu stesso in un programma a tua scelta.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>File estratti correttamente in %1</translation>
     </message>
 </context>
 <context>
@@ -864,7 +881,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation>Errore: non è un libro a layout fisso</translation>
+        <translation>Errore: non è un libro a impaginazione fissa</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
@@ -1027,15 +1044,15 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile leggere l&apos;immagine %1: %2. Scegli un altro file immagine.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>larghezza e altezza sono sconosciute</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile ripristinare l&apos;immagine corrente. È conservata come %1.</translation>
     </message>
 </context>
 <context>
@@ -1180,7 +1197,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Book Orientation &amp; Layout</source>
-        <translation>Orientamento e layout del libro</translation>
+        <translation>Orientamento e impaginazione del libro</translation>
     </message>
     <message>
         <source>Cover Image</source>
@@ -1219,7 +1236,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Choose Your Book Layout</source>
-        <translation>Layout del libro</translation>
+        <translation>Impaginazione del libro</translation>
     </message>
     <message>
         <source>Is your book in landscape or portrait orientation?</source>
@@ -1711,11 +1728,11 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare un programma di posta per inviare il feedback a %1.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Scrivi tu stesso a quell&apos;indirizzo.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La cartella %1 esiste già e non è vuota, quindi il libro non vi è stato copiato: è stato aperto da %2.</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare il libro in %1: è stato aperto da %2.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile copiare l&apos;immagine %1 nel libro, quindi non è stata inserita.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Rilevamento del testo nell&apos;area sensibile...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile rilevare il testo: %1 non si è avviato (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Impossibile rilevare il testo: %1 non è terminato entro %2 secondi.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Impossibile rilevare il testo: %1 non è riuscito (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>Nessun testo rilevato nell&apos;area sensibile.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %2 secondi. Questo non significa che l&apos;area non contenga testo; riprova quando il computer è meno occupato o con un&apos;area sensibile più piccola.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>si è bloccato</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Impossibile salvare la miniatura ridimensionata di %1</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 ha più di %2 milioni di pixel: non può fare da immagine della pagina</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Il foglio di stile della pagina %1 fa riferimento a %2, che si trova fuori dalla cartella del libro; viene lasciato così com&apos;è</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossibile avviare il programma di installazione dell&apos;aggiornamento: %1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puoi avviarlo tu stesso dopo la chiusura di %1.</translation>
     </message>
 </context>
 <context>

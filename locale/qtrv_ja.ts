@@ -433,7 +433,17 @@ One or more images were skipped because they are smaller than %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>目次%1を本にコピーできませんでした。本の目次は以前のままです。</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+%1メガピクセルを超えるため、1つ以上の画像をスキップしました:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Metadata</source>
         <translation>メタデータ</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
     </message>
 </context>
 <context>
@@ -976,7 +993,7 @@ Your edits are kept in this dialog.</source>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
-        <translation>画像を選択して［画像を置き換え］ボタンをクリックすると、画像を置き換えます    </translation>
+        <translation>画像を選択して「画像を置き換え」ボタンをクリックすると、画像を置き換えます    </translation>
     </message>
     <message>
         <source>Replace Image</source>
@@ -1027,15 +1044,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像%1を読み込めません: %2。別の画像ファイルを選んでください。</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>幅と高さが不明です</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>現在の画像を復元できませんでした。画像は%1として残っています。</translation>
     </message>
 </context>
 <context>
@@ -1094,7 +1111,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>To add text to the pop-up, click the View Pop-Up button.</source>
-        <translation>ポップアップにテキストを追加するには、［ポップアップを表示］ボタンをクリックします。</translation>
+        <translation>ポップアップにテキストを追加するには、「ポップアップを表示」ボタンをクリックします。</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>画像%1を本にコピーできなかったため、挿入しませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>タップ領域内のテキストを検出しています...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Your edits are kept in this dialog.</source>
         <translation>テキストを検出できませんでした: %1が起動しませんでした（%2）。</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>テキストを検出できませんでした: %1が%2秒以内に終了しませんでした。</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>テキストを検出できませんでした: %1が失敗しました（%2）。</translation>
     </message>
@@ -2448,6 +2468,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>タップ領域内にテキストは検出されませんでした。</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>テキスト検出が時間切れになりました: %1が%2秒以内に終了しませんでした。この領域にテキストがないという意味ではありません。コンピューターの負荷が低いときに、またはタップ領域を小さくして、もう一度お試しください。</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>異常終了</translation>
     </message>
 </context>
 <context>
@@ -2630,6 +2658,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>%1の縮小サムネイル画像を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1は%2メガピクセルを超えるため、ページ画像として使用しません</translation>
     </message>
 </context>
 <context>
@@ -2827,7 +2859,7 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::VelbinPreviewer::VelbinPreviewerHelper</name>
     <message>
         <source>Cannot find Velbin Previewer on your computer. If you need to install it, please visit &lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;.&lt;br /&gt; If Velbin Previewer is installed, please specify its location using the Preferences command, and then try again.</source>
-        <translation>このコンピューターにVelbin Previewerが見つかりません。インストールが必要な場合は、&lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;にアクセスしてください。&lt;br /&gt;Velbin Previewerがインストールされている場合は、［環境設定］コマンドでその場所を指定してから、もう一度お試しください。</translation>
+        <translation>このコンピューターにVelbin Previewerが見つかりません。インストールが必要な場合は、&lt;a href=&quot;%1&quot;&gt;%1 &lt;/a&gt;にアクセスしてください。&lt;br /&gt;Velbin Previewerがインストールされている場合は、「環境設定」コマンドでその場所を指定してから、もう一度お試しください。</translation>
     </message>
 </context>
 <context>

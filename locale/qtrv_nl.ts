@@ -433,7 +433,17 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze kleiner zijn dan %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>De inhoudsopgave %1 kon niet naar het boek worden gekopieerd. Het boek behoudt zijn vorige inhoudsopgave.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %1 miljoen pixels hebben:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze kleiner zijn dan %1x%2:
     <message>
         <source>Metadata</source>
         <translation>Metagegevens</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuleren</translation>
     </message>
 </context>
 <context>
@@ -773,23 +790,23 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het bestand %1 is niet gevonden.</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel programma op deze computer kon het bestand %1 openen.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het zelf openen met een programma naar keuze.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geen enkel programma op deze computer kon %1 openen.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het adres zelf openen in een programma naar keuze.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestanden uitgepakt naar %1</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kan niet worden gelezen: %2. Kies een ander afbeeldingsbestand.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>de breedte en hoogte zijn onbekend</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>De huidige afbeelding kon niet worden hersteld. Ze is bewaard als %1.</translation>
     </message>
 </context>
 <context>
@@ -1711,11 +1728,11 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Er kon geen e-mailprogramma worden gestart om uw feedback naar %1 te sturen.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Schrijf zelf naar dat adres.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>De map %1 bestaat al en is niet leeg, dus het boek is daar niet naartoe gekopieerd: het is geopend vanuit %2.</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Het boek kon niet naar %1 worden gekopieerd: het is geopend vanuit %2.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>De afbeelding %1 kon niet naar het boek worden gekopieerd en is daarom niet ingevoegd.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Tekst in het tikgebied wordt herkend...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Tekst kon niet worden herkend: %1 is niet gestart (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Tekst kon niet worden herkend: %1 is niet binnen %2 seconden klaar.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Tekst kon niet worden herkend: %1 is mislukt (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>Er is geen tekst herkend in het tikgebied.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>De tekstherkenning duurde te lang: %1 was niet binnen %2 seconden klaar. Dit betekent niet dat het gebied geen tekst bevat; probeer het opnieuw wanneer de computer minder druk is, of met een kleiner tikgebied.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>het is gecrasht</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Opslaan van geschaalde miniatuur van %1 mislukt</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als paginaafbeelding gebruikt</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Pagina-stylesheet %1 verwijst naar %2, dat buiten de boekmap ligt; de verwijzing blijft ongewijzigd</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Het installatieprogramma van de update kon niet worden gestart: %1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>U kunt het zelf starten zodra %1 is afgesloten.</translation>
     </message>
 </context>
 <context>

@@ -107,7 +107,7 @@
     </message>
     <message>
         <source>Opening %1...</source>
-        <translation>Abertura de %1...</translation>
+        <translation>Abrindo %1...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>Validating Book ...</source>
-        <translation>Validação do livro ...</translation>
+        <translation>Validando o livro ...</translation>
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
@@ -245,15 +245,15 @@
     </message>
     <message>
         <source>Add Page</source>
-        <translation>Adicionar página</translation>
+        <translation>Adicionar</translation>
     </message>
     <message>
         <source>Delete Page</source>
-        <translation>Excluir página</translation>
+        <translation>Excluir</translation>
     </message>
     <message>
         <source>Book Settings</source>
-        <translation>Configurações do livro</translation>
+        <translation>Configurações</translation>
     </message>
     <message>
         <source>Page Settings</source>
@@ -333,7 +333,7 @@
     </message>
     <message>
         <source>Adding Pages...</source>
-        <translation>Adição de páginas...</translation>
+        <translation>Adicionando páginas...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -377,23 +377,23 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     </message>
     <message>
         <source>Adding Pages ...</source>
-        <translation>Adição de páginas ...</translation>
+        <translation>Adicionando páginas ...</translation>
     </message>
     <message>
         <source>Importing image %1 ...</source>
-        <translation>Importação da imagem %1 ...</translation>
+        <translation>Importando a imagem %1 ...</translation>
     </message>
     <message>
         <source>Processing pages...</source>
-        <translation>Processamento das páginas...</translation>
+        <translation>Processando as páginas...</translation>
     </message>
     <message>
         <source>Cleaning up...</source>
-        <translation>Limpeza...</translation>
+        <translation>Limpando...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importação de imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
+        <translation>Importando imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
     </message>
     <message>
         <source>Error importing PDF %1</source>
@@ -405,11 +405,11 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation>Processamento da página %1 de %2: %3</translation>
+        <translation>Processando a página %1 de %2: %3</translation>
     </message>
     <message>
         <source>Processing image %1 of %2</source>
-        <translation>Processamento da imagem %1 de %2</translation>
+        <translation>Processando a imagem %1 de %2</translation>
     </message>
     <message>
         <source>Image file does not exist %1</source>
@@ -425,15 +425,25 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     </message>
     <message>
         <source>Deleting the selection and updating the book...</source>
-        <translation>Exclusão da seleção e atualização do livro...</translation>
+        <translation>Excluindo a seleção e atualizando o livro...</translation>
     </message>
     <message>
         <source>Adding Blank Page...</source>
-        <translation>Adição de página em branco...</translation>
+        <translation>Adicionando página em branco...</translation>
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar o sumário %1 para o livro. O livro mantém o sumário anterior.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Uma ou mais imagens foram ignoradas porque têm mais de %1 milhões de pixels:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
     <message>
         <source>Metadata</source>
         <translation>Metadados</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -544,11 +561,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Processing PDF ...</source>
-        <translation>Processamento do PDF ...</translation>
+        <translation>Processando o PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importação de imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
+        <translation>Importando imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
     </message>
     <message>
         <source>Cannot create your book because the selected PDF has only one page. Click OK if you want to use the PDF page as your book cover. Click Cancel if you want to choose another PDF to use for your book.</source>
@@ -659,7 +676,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation>Detecção de quadros...</translation>
+        <translation>Detectando quadros...</translation>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
@@ -773,23 +790,23 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo %1 não foi encontrado.</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa deste computador conseguiu abrir o arquivo %1.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode abri-lo em um programa de sua escolha.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum programa deste computador conseguiu abrir %1.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode abrir o endereço em um programa de sua escolha.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivos extraídos com sucesso para %1</translation>
     </message>
 </context>
 <context>
@@ -923,7 +940,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Refreshing the list of fonts...</source>
-        <translation>Atualização da lista de fontes...</translation>
+        <translation>Atualizando a lista de fontes...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1027,15 +1044,15 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível ler a imagem %1: %2. Escolha outro arquivo de imagem.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>sua largura e altura são desconhecidas</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível restaurar a imagem atual. Ela foi mantida como %1.</translation>
     </message>
 </context>
 <context>
@@ -1671,7 +1688,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Detecting Panels...</source>
-        <translation>Detecção de quadros...</translation>
+        <translation>Detectando quadros...</translation>
     </message>
     <message>
         <source>Font Files (*.ttf *.otf)</source>
@@ -1711,11 +1728,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar um programa de e-mail para enviar seus comentários para %1.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escreva você mesmo para esse endereço.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A pasta %1 já existe e não está vazia, por isso o livro não foi copiado para ela: ele foi aberto de %2.</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar o livro para %1: ele foi aberto de %2.</translation>
     </message>
 </context>
 <context>
@@ -2287,7 +2304,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation>Abertura do Quib: </translation>
+        <translation>Abrindo o Quib: </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
@@ -2342,7 +2359,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível copiar a imagem %1 para o livro, por isso ela não foi inserida.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Detectando texto na área de toque...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Não foi possível detectar o texto: %1 não foi iniciado (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Não foi possível detectar o texto: %1 não terminou em %2 segundos.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Não foi possível detectar o texto: %1 falhou (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>Nenhum texto foi detectado na área de toque.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>A detecção de texto excedeu o tempo limite: %1 não terminou em %2 segundos. Isso não significa que a área não tenha texto; tente novamente quando o computador estiver menos ocupado ou com uma área de toque menor.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>encerrou inesperadamente</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Falha ao salvar a miniatura redimensionada de %1</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1 tem mais de %2 milhões de pixels e não pode servir de imagem da página</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>A folha de estilo da página %1 faz referência a %2, que fica fora da pasta do livro; ela é mantida como está</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível iniciar o instalador da atualização: %1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode iniciá-lo depois que o %1 for fechado.</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,17 @@ One or more images were skipped because they are smaller than %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать оглавление %1 в книгу. В книге остаётся прежнее оглавление.</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+Одно или несколько изображений пропущены, так как в них больше %1 млн пикселей:
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Metadata</source>
         <translation>Метаданные</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Отмена</translation>
     </message>
 </context>
 <context>
@@ -773,23 +790,23 @@ Your edits are kept in this dialog.</source>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>Файл %1 не найден.</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна программа на этом компьютере не смогла открыть файл %1.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете сами открыть его в программе по своему выбору.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна программа на этом компьютере не смогла открыть %1.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете сами открыть этот адрес в программе по своему выбору.</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Файлы извлечены в %1</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся прочитать изображение %1: %2. Выберите другой файл изображения.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>его ширина и высота неизвестны</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось восстановить текущее изображение. Оно сохранено как %1.</translation>
     </message>
 </context>
 <context>
@@ -1711,11 +1728,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить почтовую программу, чтобы отправить ваш отзыв на адрес %1.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>Напишите на этот адрес самостоятельно.</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Папка %1 уже существует и не пуста, поэтому книга туда не скопирована: она открыта из %2.</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать книгу в %1: она открыта из %2.</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось скопировать изображение %1 в книгу, поэтому оно не вставлено.</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>Распознавание текста в области касания...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Your edits are kept in this dialog.</source>
         <translation>Не удалось распознать текст: программа %1 не запустилась (%2).</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>Не удалось распознать текст: программа %1 не завершилась за %2 с.</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>Не удалось распознать текст: сбой программы %1 (%2).</translation>
     </message>
@@ -2448,6 +2468,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>В области касания текст не распознан.</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>Время распознавания текста истекло: программа %1 не завершила работу за %2 с. Это не значит, что в области нет текста; повторите попытку, когда компьютер будет менее загружен, или уменьшите область касания.</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>аварийное завершение</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ Your edits are kept in this dialog.</source>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Не удалось сохранить масштабированную миниатюру %1</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>В %1 больше %2 млн пикселей, поэтому файл не используется как изображение страницы</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>Таблица стилей страницы %1 ссылается на %2, который находится вне папки книги; ссылка оставлена без изменений</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось запустить установщик обновления: %1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете запустить его сами после закрытия %1.</translation>
     </message>
 </context>
 <context>

@@ -433,7 +433,17 @@ One or more images were skipped because they are smaller than %1x%2:
     </message>
     <message>
         <source>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将目录%1复制到图书中。图书保留原来的目录。</translation>
+    </message>
+    <message>
+        <source>
+One or more images were skipped because they have more than %1 million pixels:
+
+%2</source>
+        <translation>
+已跳过一个或多个超过%1百万像素的图片：
+
+%2</translation>
     </message>
 </context>
 <context>
@@ -453,6 +463,13 @@ One or more images were skipped because they are smaller than %1x%2:
     <message>
         <source>Metadata</source>
         <translation>元数据</translation>
+    </message>
+</context>
+<context>
+    <name>BusyRunner</name>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
     </message>
 </context>
 <context>
@@ -773,23 +790,23 @@ Your edits are kept in this dialog.</source>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
-        <translation type="unfinished"></translation>
+        <translation>找不到文件%1。</translation>
     </message>
     <message>
         <source>No program on this computer could open the file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有程序能打开文件%1。</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以自行选择程序打开它。</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>此计算机上没有程序能打开%1。</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以自行选择程序打开该地址。</translation>
     </message>
 </context>
 <context>
@@ -846,7 +863,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Files successfully extracted to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>文件已成功解压到%1</translation>
     </message>
 </context>
 <context>
@@ -1027,15 +1044,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取图片%1：%2。请选择其他图片文件。</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>其宽度和高度未知</translation>
     </message>
     <message>
         <source>The current image could not be restored. It is kept as %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法恢复当前图片。该图片已保留为%1。</translation>
     </message>
 </context>
 <context>
@@ -1711,11 +1728,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>No mail program could be started to send your feedback to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动邮件程序将您的反馈发送到%1。</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation type="unfinished"></translation>
+        <translation>请您自行发送邮件到该地址。</translation>
     </message>
 </context>
 <context>
@@ -1879,11 +1896,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The folder %1 already exists and is not empty, so the book was not copied there: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹%1已存在且不为空，因此图书未复制到该处：图书是从%2打开的。</translation>
     </message>
     <message>
         <source>The book could not be copied to %1: it was opened from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图书复制到%1：图书是从%2打开的。</translation>
     </message>
 </context>
 <context>
@@ -2342,7 +2359,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将图片%1复制到图书中，因此未插入该图片。</translation>
     </message>
 </context>
 <context>
@@ -2401,6 +2418,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TextDetection</name>
+    <message>
+        <source>Detecting text in the tap target&apos;s area...</source>
+        <translation>正在识别点击区域中的文本...</translation>
+    </message>
+</context>
+<context>
     <name>TextDetectionResults</name>
     <message>
         <source>Text Detection Result</source>
@@ -2430,10 +2454,6 @@ Your edits are kept in this dialog.</source>
         <translation>无法识别文本：%1未能启动（%2）。</translation>
     </message>
     <message>
-        <source>Text could not be detected: %1 did not finish within %2 seconds.</source>
-        <translation>无法识别文本：%1未在%2秒内完成。</translation>
-    </message>
-    <message>
         <source>Text could not be detected: %1 failed (%2).</source>
         <translation>无法识别文本：%1运行失败（%2）。</translation>
     </message>
@@ -2448,6 +2468,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>在点击区域中未识别到文本。</translation>
+    </message>
+    <message>
+        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>文本识别超时：%1未在%2秒内完成。这并不表示该区域没有文本；请在计算机较空闲时重试，或使用较小的点击区域。</translation>
+    </message>
+    <message>
+        <source>it crashed</source>
+        <translation>程序崩溃</translation>
     </message>
 </context>
 <context>
@@ -2631,6 +2659,10 @@ Your edits are kept in this dialog.</source>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>无法保存%1的缩放缩略图</translation>
     </message>
+    <message>
+        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
+        <translation>%1超过%2百万像素，不能用作页面图片</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2747,7 +2779,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
-        <translation type="unfinished"></translation>
+        <translation>页面样式表%1引用了图书文件夹之外的%2；该引用保持不变</translation>
     </message>
 </context>
 <context>
@@ -2809,11 +2841,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法启动更新的安装程序：%1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>您可以在%1关闭后自行启动它。</translation>
     </message>
 </context>
 <context>

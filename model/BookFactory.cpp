@@ -1,6 +1,7 @@
 #include "model/BookFactory.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "model/ComicBook.h"
 #include "model/KidsBook.h"
@@ -12,6 +13,8 @@
 #include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
 
@@ -69,12 +72,36 @@ FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& f
 FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
 {
     Metrics::ScopedTimer timer(&Metrics::TimerMetric::TEST_METRIC);
+
+    const QString shownPath = QDir::toNativeSeparators(opfPath).toHtmlEscaped();
+    // A save cut short in its last pass is finished before the package is read.
+    const QString folder = QFileInfo(opfPath).absolutePath();
+    FileTransaction::recover(folder, { folder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML });
+    if (!QFileInfo(opfPath).isFile()) {
+        logger().error(QStringLiteral("Package %1 does not exist").arg(opfPath));
+        emit emitConsoleMessage(
+            tr("The book %1 cannot be opened: there is no such file.").arg(shownPath));
+        return nullptr;
+    }
     OPFDocument package(opfPath);
-    if (!package.initialize())
+    if (!package.initialize()) {
+        logger().error(
+            QStringLiteral("Package %1 could not be read: %2").arg(opfPath, package.getError()));
+        emit emitConsoleMessage(tr("The book %1 cannot be opened: its package could not be "
+                                   "read. %2")
+                                    .arg(shownPath, package.getError().toHtmlEscaped()));
         return nullptr;
+    }
     FixedLayoutBookOPFValidator validator(opfPath);
-    if (!validator.validate())
+    if (!validator.validate()) {
+        logger().error(
+            QStringLiteral("Package %1 was refused: %2").arg(opfPath, validator.error().trimmed()));
+        emit emitConsoleMessage(tr("The book %1 cannot be opened: %2")
+                                    .arg(shownPath,
+                                        validator.error().trimmed().toHtmlEscaped().replace(
+                                            QLatin1Char('\n'), QStringLiteral("<br>"))));
         return nullptr;
+    }
     if (!validator.error().isEmpty())
         emit emitConsoleMessage(validator.error());
     if (package.getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(&package)) {

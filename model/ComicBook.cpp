@@ -3,12 +3,14 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/StringUtils.h"
 #include "model/ComicPage.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 
 #include <QFileInfo>
 #include <QMap>
+#include <QTextCodec>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.ComicBook")
 
@@ -52,15 +54,20 @@ bool ComicBook::save()
     logger().info(QStringLiteral("Generating comic book OPF..."));
     saveBookMetadata();
     saveBorderMetadata();
-    if (!saveBookContents())
-        return false;
-    // The template always shows the border the package holds.
-    if (!updateStyleSheet()) {
-        dirty = true;
+    // The template, which always shows the border the package holds, is put in place with
+    // the pages and the package, in the same pass.
+    const bool opened = beginSave();
+    bool staged = saveBookContents();
+    bool reported = false;
+    if (staged && !updateStyleSheet()) {
+        staged = false;
+        reported = true;
         emit emitConsoleMessage(tr("The book's stylesheet could not be saved; the book keeps "
                                    "its unsaved changes"));
-        return false;
     }
+    if (!finishSave(opened, staged, reported))
+        return false;
+    dirty = false;
     return true;
 }
 
@@ -105,8 +112,9 @@ bool ComicBook::updateStyleSheet()
     QMap<QString, QString> placeholders;
     placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
     placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
-    return QFileUtils::setContents(
-        templateCSSPath, QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
+    const QString text
+        = StringUtils::replaceContents(QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
+    return writeBookFile(templateCSSPath, QTextCodec::codecForLocale()->fromUnicode(text));
 }
 
 } // namespace Velbin

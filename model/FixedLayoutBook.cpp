@@ -1,6 +1,7 @@
 #include "model/FixedLayoutBook.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -21,9 +22,12 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
+
+#include <memory>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook")
 
@@ -108,6 +112,8 @@ FixedLayoutBook::FixedLayoutBook(const QString& path)
 {
     opfPath = path;
     bookFolder = QFileInfo(path).absolutePath();
+    // A save cut short in its last pass is finished before anything of the book is read.
+    FileTransaction::recover(bookFolder, { bookFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML });
     opfDocument = new OPFDocument(opfPath, this);
     opfDocument->initialize();
     setUpFoldersAndFilePath();
@@ -251,6 +257,21 @@ void FixedLayoutBook::setBookDirty()
     dirty = true;
 }
 
+QString FixedLayoutBook::saveError() const
+{
+    return m_saveError;
+}
+
+QString FixedLayoutBook::styleSheetLinkState() const
+{
+    if (!m_fixedLinkState.isNull())
+        return m_fixedLinkState;
+    const auto state = [](const QString& path) {
+        return path + (QFileInfo::exists(path) ? QLatin1Char('+') : QLatin1Char('-'));
+    };
+    return state(fontCSSPath) + QLatin1Char('\n') + state(templateCSSPath);
+}
+
 bool FixedLayoutBook::isSaveEnabled() const
 {
     return saveCounter.loadAcquire() == 0;
@@ -390,6 +411,15 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
     }
     delete ncxDocument;
     ncxDocument = new NcxDocument(ncxPath, opfDocument);
+    if (!ncxDocument->rebuiltBecause().isEmpty()) {
+        // The book in memory is not the one on disk: saving writes the navigation made anew.
+        dirty = true;
+        queueConsoleMessage(tr("The navigation file %1 could not be read (%2). It was made again "
+                               "from the book's pages; save the book to replace the unreadable "
+                               "file.")
+                                .arg(QDir::toNativeSeparators(ncxPath).toHtmlEscaped(),
+                                    ncxDocument->rebuiltBecause().toHtmlEscaped()));
+    }
 }
 
 Page* FixedLayoutBook::createImagePage(
@@ -466,9 +496,13 @@ void FixedLayoutBook::removePage(Page* page, bool removeFile)
         delete page;
     }
     if (removeFile) {
+        // The file goes with the next save, once the package no longer names it: a save cut
+        // short must not leave a package that names a file already gone.
         const QString inside = insideBook(path);
-        if (inside.isNull() || !QFile::remove(inside))
+        if (inside.isNull() || !QFileInfo(inside).isFile())
             logger().warn(QStringLiteral("File %1 could not be deleted").arg(path));
+        else if (!m_filesToRemove.contains(inside))
+            m_filesToRemove << inside;
     }
     if (opfDocument)
         opfDocument->deletePage(path);
@@ -564,6 +598,11 @@ QStringList FixedLayoutBook::takePendingConsoleMessages()
     QStringList messages;
     messages.swap(pendingConsoleMessages);
     return messages;
+}
+
+bool FixedLayoutBook::hasPendingConsoleMessages() const
+{
+    return !pendingConsoleMessages.isEmpty();
 }
 
 void FixedLayoutBook::emitPendingConsoleMessages()
@@ -684,6 +723,8 @@ bool FixedLayoutBook::parseOPF()
 
     const int count = opfDocument->getPageCount();
     logger().debug(QStringLiteral("%1 pages in OPF").arg(count));
+    m_fixedLinkState = QString();
+    m_fixedLinkState = styleSheetLinkState();
     for (int index = 0; index < count; ++index) {
         logger().debug(QStringLiteral("Parsing page %1").arg(index));
         const QString href = opfDocument->getPagePath(index);
@@ -710,6 +751,7 @@ bool FixedLayoutBook::parseOPF()
         Page* page = createPage(inside, label);
         if (!page)
             continue;
+        page->noteReadFromFile();
         page->pageProperties
             = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
         connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
@@ -725,6 +767,7 @@ bool FixedLayoutBook::parseOPF()
             pageImageFolder = firstFolder;
     }
     nextPageNumber = count + 1;
+    m_fixedLinkState = QString();
     emit isBuildFeasible();
     return true;
 }
@@ -746,44 +789,117 @@ void FixedLayoutBook::parseResolution()
 
 bool FixedLayoutBook::saveBookContents()
 {
-    opfDocument->removeAllPages();
-    opfDocument->addTocPage();
+    const bool opened = beginSave();
+    FileTransaction& transaction = *m_saveTransaction;
+    QList<QPair<QString, int>> listed;
+    listed.reserve(pages.size());
+    for (const Page* page : qAsConst(pages))
+        listed.append(
+            { QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties });
+    opfDocument->setPages(listed);
     removeMissingFilesFromManifest();
     logger().info(QStringLiteral("Saving pages..."));
-    bool saved = true;
+    bool staged = true;
+    // Only the pages that may have changed are written; the others' files stay untouched.
     for (Page* page : qAsConst(pages)) {
-        saved = page->save() && saved;
-        opfDocument->addPage(
-            QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties);
-        addPageFilesToManifest(page);
+        if (!page->needsSaving())
+            continue;
+        QString markup;
+        if (!page->saveInto(transaction, &markup)) {
+            staged = false;
+            if (m_saveError.isEmpty()) {
+                m_saveError = transaction.errorString().isEmpty()
+                    ? tr("Page %1 could not be saved: its markup could not be had.")
+                          .arg(QDir::toNativeSeparators(page->getHTMLPath()))
+                    : transaction.errorString();
+            }
+            break;
+        }
+        m_savedPages << page;
+        addPageFilesToManifest(page, markup);
     }
-    if (!ncxDocument)
-        ncxDocument = new NcxDocument(
-            QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
-            opfDocument);
-    addLogManifestItem();
-    // The package and the navigation name every page: they are written only once all the
-    // pages are on disk, so that the files on disk always open as the book last saved.
-    if (saved) {
-        saved = opfDocument->save();
-        saved = ncxDocument->save() && saved;
-    } else {
-        logger().error(QStringLiteral("Pages of %1 could not be saved; its package is left as it "
-                                      "was")
-                           .arg(bookFolder));
+    if (staged) {
+        for (const QString& file : qAsConst(m_filesToRemove)) {
+            if (!transaction.isStaged(file))
+                transaction.stageRemoval(file);
+        }
+        if (!ncxDocument)
+            ncxDocument = new NcxDocument(
+                QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
+                opfDocument);
+        addLogManifestItem();
+        // The package names every page: it comes last in the pass, after the navigation.
+        staged = ncxDocument->saveInto(transaction) && opfDocument->saveInto(transaction);
     }
-    if (!saved) {
-        // The author must not take the book for saved.
-        logger().error(QStringLiteral("The book in %1 was not saved completely").arg(bookFolder));
-        emit emitConsoleMessage(tr("The book could not be saved completely; it keeps its "
-                                   "unsaved changes"));
+    if (!opened)
+        return staged;
+    if (!finishSave(opened, staged))
         return false;
-    }
     dirty = false;
     return true;
 }
 
-void FixedLayoutBook::addPageFilesToManifest(const Page* page)
+bool FixedLayoutBook::beginSave()
+{
+    if (m_saveTransaction)
+        return false;
+    m_saveTransaction = new FileTransaction(bookFolder);
+    m_savedPages.clear();
+    m_saveError.clear();
+    m_styleSheetTexts.clear();
+    m_fixedLinkState = QString();
+    m_fixedLinkState = styleSheetLinkState();
+    return true;
+}
+
+bool FixedLayoutBook::finishSave(bool opened, bool staged, bool failureReported)
+{
+    if (!opened)
+        return staged;
+    std::unique_ptr<FileTransaction> transaction(m_saveTransaction);
+    m_saveTransaction = nullptr;
+    m_fixedLinkState = QString();
+    m_styleSheetTexts.clear();
+    const QList<Page*> saved = m_savedPages;
+    m_savedPages.clear();
+    bool done = staged;
+    if (staged) {
+        done = transaction->commit();
+    } else {
+        transaction->discard();
+        logger().error(QStringLiteral("Files of %1 could not be written; every file of the book "
+                                      "is left as it was")
+                           .arg(bookFolder));
+    }
+    if (m_saveError.isEmpty())
+        m_saveError = transaction->errorString();
+    if (!done) {
+        // The author must not take the book for saved.
+        dirty = true;
+        logger().error(QStringLiteral("The book in %1 was not saved completely").arg(bookFolder));
+        if (!failureReported)
+            emit emitConsoleMessage(tr("The book could not be saved completely; it keeps its "
+                                       "unsaved changes"));
+        return false;
+    }
+    m_saveError.clear();
+    for (Page* page : saved)
+        page->noteSaved();
+    for (int i = m_filesToRemove.size() - 1; i >= 0; --i) {
+        if (!QFileInfo::exists(m_filesToRemove.at(i)))
+            m_filesToRemove.removeAt(i);
+    }
+    return true;
+}
+
+bool FixedLayoutBook::writeBookFile(const QString& path, const QByteArray& bytes)
+{
+    if (m_saveTransaction)
+        return m_saveTransaction->stage(path, bytes);
+    return QFileUtils::writeBytesAtomically(path, bytes);
+}
+
+void FixedLayoutBook::addPageFilesToManifest(const Page* page, const QString& markup)
 {
     static const QMap<QString, QString> mediaTypes {
         { QStringLiteral("css"), QStringLiteral("text/css") },
@@ -794,7 +910,25 @@ void FixedLayoutBook::addPageFilesToManifest(const Page* page)
         { QStringLiteral("svg"), QStringLiteral("image/svg+xml") },
         { QStringLiteral("js"), QStringLiteral("text/javascript") },
     };
-    for (const QString& file : page->usedFiles()) {
+    // The files as the save leaves them: the page's own stylesheet may only be staged yet.
+    const FileTransaction* transaction = m_saveTransaction;
+    const auto exists = [transaction](const QString& path) {
+        const QString file = transaction ? transaction->stagedFile(path) : path;
+        return !file.isEmpty() && QFileInfo(file).isFile();
+    };
+    // A stylesheet the save does not write (the book's template) is read once a save.
+    const auto styleSheetText = [this, transaction](const QString& path) {
+        const QString file = transaction ? transaction->stagedFile(path) : path;
+        if (file.isEmpty())
+            return QString();
+        if (file != path)
+            return QFileUtils::getContents(file);
+        auto cached = m_styleSheetTexts.constFind(path);
+        if (cached == m_styleSheetTexts.constEnd())
+            cached = m_styleSheetTexts.insert(path, QFileUtils::getContents(path));
+        return cached.value();
+    };
+    for (const QString& file : page->usedFiles(markup, exists, styleSheetText)) {
         if (insideBook(file).isNull())
             continue;
         const QString suffix = QFileInfo(file).suffix().toLower();

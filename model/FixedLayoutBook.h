@@ -7,12 +7,14 @@
 #include "model/ImageGuideline.h"
 
 #include <QAtomicInt>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QSet>
 #include <QString>
 #include <QStringList>
 
+class FileTransaction;
 class NcxDocument;
 class OPFDocument;
 class QFileInfo;
@@ -52,9 +54,11 @@ public:
     virtual bool updateStyleSheet() = 0;
     // A page of the kind for a saved XHTML file, while the package is read.
     virtual Page* createPage(const QString& htmlPath, const QString& title) = 0;
-    // Writes every page, then the package and the navigation file, which are written only
-    // when every page was; false, with the book still dirty, when anything could not be
-    // written. A file whose bytes have not changed is left as it is.
+    // Writes the pages that changed since they were last written or read, then the navigation
+    // file and the package, and removes the files of deleted pages: each file first to a
+    // temporary file, then all of them put in place in one pass, the package last (see
+    // FileTransaction). False, with every file as it was and the book still dirty, when
+    // anything could not be written. A file whose bytes have not changed is left as it is.
     virtual bool saveBookContents();
     // The title of a page with a label at a 0-based index; empty keeps the label.
     virtual QString getPageTitle(const QString& label, int index) = 0;
@@ -87,6 +91,10 @@ public:
 
     bool isBookDirty() const;
     void setBookDirty();
+    // Why the last save failed, for the author; empty after a save that worked.
+    QString saveError() const;
+    // The book's stylesheets as every page links them: their paths and whether they exist.
+    QString styleSheetLinkState() const;
 
     // Saving and building are off while images are being prepared: each counter goes down
     // by one for every start of a preparation and back up when it ends.
@@ -109,6 +117,7 @@ public:
     // held and sent on the next turn of the event loop of the book's thread once a receiver
     // is connected (a later connection sends them then), or taken here.
     QStringList takePendingConsoleMessages();
+    bool hasPendingConsoleMessages() const;
     void emitPendingConsoleMessages();
 
     static const QString s_bookLogFile;
@@ -149,13 +158,19 @@ protected:
     void saveBorderMetadata();
     bool parseOPF();
     void addLogManifestItem();
-    // Lists in the package every file inside the book that the saved page uses.
-    void addPageFilesToManifest(const Page* page);
     // Takes stylesheets, images and fonts whose file is gone out of the package.
     void removeMissingFilesFromManifest();
     void queueConsoleMessage(const QString& message);
     void connectNotify(const QMetaMethod& signal) override;
 
+    // A save's files go to one transaction. beginSave() opens it unless a save is under way
+    // (true when this call opened it); finishSave() with that answer commits what was staged,
+    // or discards it when staging failed, and reports a failure on the console unless the
+    // caller has told the author already.
+    bool beginSave();
+    bool finishSave(bool opened, bool staged, bool failureReported = false);
+    // Writes a file of the book: into the save under way, else at once, whole or not at all.
+    bool writeBookFile(const QString& path, const QByteArray& bytes);
     BookMetadata metadata;
     QString bookFolder;
     QString htmlFolder;
@@ -183,7 +198,19 @@ private:
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
 
+    void addPageFilesToManifest(const Page* page, const QString& markup);
+
     QStringList pendingConsoleMessages;
+    FileTransaction* m_saveTransaction = nullptr;
+    QList<Page*> m_savedPages;
+    // Files of deleted pages, removed by the next save that is put in place.
+    QStringList m_filesToRemove;
+    QString m_saveError;
+    // The stylesheet link state while a save runs or the package is read, when it cannot
+    // change; null otherwise.
+    QString m_fixedLinkState;
+    // Book stylesheets read while a save lists the files its pages use.
+    QHash<QString, QString> m_styleSheetTexts;
     // The cleaned absolute paths of the pages' files, for the list of pages they were read
     // from: any other change to the list leaves the copy no longer shared and the set is
     // gathered again.

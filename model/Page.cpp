@@ -2,6 +2,7 @@
 
 #include "foundation/BookEnums.h"
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
@@ -28,7 +29,7 @@ namespace {
 const QByteArray UTF8_BYTE_ORDER_MARK("\xef\xbb\xbf");
 
 // The local file a reference names, resolved against the folder; empty for a reference
-// that names no local file (another scheme, a fragment only) or a file that does not exist.
+// that names no local file (another scheme, a fragment only).
 QString localFile(const QString& reference, const QString& folder)
 {
     const QString trimmed = reference.trimmed();
@@ -41,8 +42,7 @@ QString localFile(const QString& reference, const QString& folder)
                                                 : url.toLocalFile();
     if (path.isEmpty())
         return QString();
-    const QString resolved = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
-    return QFileInfo(resolved).isFile() ? resolved : QString();
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
 }
 
 // The url(...) references of a stylesheet text.
@@ -80,9 +80,25 @@ Page::~Page()
 
 bool Page::save()
 {
+    FileTransaction transaction(book ? book->getBookFolder() : pageFolder());
+    if (!saveInto(transaction))
+        return false;
+    if (!transaction.commit()) {
+        logger().error(QStringLiteral("Failed to save page %1").arg(getHTMLPath()));
+        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(getHTMLPath()));
+        return false;
+    }
+    noteSaved();
+    return true;
+}
+
+bool Page::saveInto(FileTransaction& transaction, QString* markupWritten)
+{
     m_styleSheetWriteFailed = false;
     const QString path = getHTMLPath();
+    m_transaction = &transaction;
     const QString markup = getEditedHTML();
+    m_transaction = nullptr;
     if (markup.trimmed().isEmpty()) {
         // The markup could not be had (a load that did not finish): the file keeps what it
         // holds and the page stays unsaved.
@@ -90,17 +106,82 @@ bool Page::save()
         emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
         return false;
     }
-    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + markupForFile(markup).toUtf8();
-    if (!QFileUtils::writeBytesAtomically(path, bytes) || m_styleSheetWriteFailed) {
+    const QString text = markupForFile(markup);
+    const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
+    if (m_styleSheetWriteFailed || !transaction.stage(path, bytes)) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
         return false;
     }
-    dirty = false;
+    // What the file is made from once the transaction is committed.
+    m_stagedSource = fileSource();
+    if (markupWritten)
+        *markupWritten = text;
     return true;
 }
 
-QStringList Page::usedFiles() const
+void Page::noteSaved()
+{
+    m_savedSource = m_stagedSource;
+    dirty = false;
+}
+
+bool Page::needsSaving() const
+{
+    return dirty || !m_savedSource.known || !(m_savedSource == fileSource())
+        || !QFileInfo(getHTMLPath()).isFile();
+}
+
+void Page::noteReadFromFile()
+{
+    if (!dirty)
+        m_savedSource = fileSource();
+}
+
+QString Page::heldMarkup() const
+{
+    return layout ? layout->editedMarkup() : QString();
+}
+
+Page::FileSource Page::fileSource() const
+{
+    FileSource source;
+    if (!layout)
+        return source;
+    source.known = true;
+    source.generate = layout->needHTMLGeneration();
+    source.markup = heldMarkup();
+    source.styleSheet = getCreatedStyleSheet();
+    source.styleSheetPath = layout->pageCSSPath();
+    source.htmlPath = getHTMLPath();
+    for (int side = 0; side < layout->sideCount(); ++side)
+        source.images << layout->getImagePath(PageSide(side));
+    if (book)
+        source.bookStyleSheets = book->styleSheetLinkState();
+    return source;
+}
+
+namespace {
+// Equal strings, at the cost of a pointer when they share their data.
+bool same(const QString& a, const QString& b)
+{
+    if (a.isNull() != b.isNull() || a.size() != b.size())
+        return false;
+    return a.constData() == b.constData() || a == b;
+}
+} // namespace
+
+bool Page::FileSource::operator==(const FileSource& other) const
+{
+    return known == other.known && generate == other.generate && same(markup, other.markup)
+        && same(styleSheet, other.styleSheet) && same(styleSheetPath, other.styleSheetPath)
+        && same(htmlPath, other.htmlPath) && images == other.images
+        && same(bookStyleSheets, other.bookStyleSheets);
+}
+
+QStringList Page::usedFiles(const QString& markup,
+    const std::function<bool(const QString&)>& exists,
+    const std::function<QString(const QString&)>& styleSheetText) const
 {
     const QString folder = pageFolder();
     QStringList files;
@@ -109,31 +190,34 @@ QStringList Page::usedFiles() const
         if (!file.isEmpty() && !files.contains(file))
             files << file;
     };
-    QXmlStreamReader reader(QFileUtils::getContents(getHTMLPath()));
+    const auto local = [&exists](const QString& reference, const QString& base) {
+        const QString file = localFile(reference, base);
+        return file.isEmpty() || !exists(file) ? QString() : file;
+    };
+    QXmlStreamReader reader(markup);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)
             continue;
         const QXmlStreamAttributes attributes = reader.attributes();
         const QStringRef tag = reader.name();
         if (tag == QLatin1String("link")) {
-            const QString file
-                = localFile(attributes.value(QLatin1String("href")).toString(), folder);
+            const QString file = local(attributes.value(QLatin1String("href")).toString(), folder);
             add(file);
             if (!file.isEmpty())
                 styleSheets << file;
         } else if (tag == QLatin1String("img") || tag == QLatin1String("script")) {
-            add(localFile(attributes.value(QLatin1String("src")).toString(), folder));
+            add(local(attributes.value(QLatin1String("src")).toString(), folder));
         }
         for (const QString& reference :
             cssReferences(attributes.value(QLatin1String("style")).toString()))
-            add(localFile(reference, folder));
+            add(local(reference, folder));
     }
     // The files the stylesheets use, and the stylesheets they import, in turn.
     for (int index = 0; index < styleSheets.size(); ++index) {
         const QString styleSheet = styleSheets.at(index);
         const QString styleFolder = QFileInfo(styleSheet).absolutePath();
-        for (const QString& reference : cssReferences(QFileUtils::getContents(styleSheet))) {
-            const QString file = localFile(reference, styleFolder);
+        for (const QString& reference : cssReferences(styleSheetText(styleSheet))) {
+            const QString file = local(reference, styleFolder);
             if (file.isEmpty() || files.contains(file))
                 continue;
             add(file);
@@ -151,8 +235,14 @@ void Page::parseLayoutOnGuiThread()
         logger().warn(QStringLiteral("Parsing page: Non UI Thread"));
         return;
     }
-    if (!layout->isParsed())
-        layout->parsePage();
+    if (layout->isParsed())
+        return;
+    // Reading the file changes nothing the file is made from: a page that held nothing but
+    // its file before still needs no saving.
+    const bool asRead = !dirty && m_savedSource.known && m_savedSource == fileSource();
+    layout->parsePage();
+    if (asRead && layout->isParsed())
+        m_savedSource = fileSource();
 }
 
 QString Page::nameOfReadPage() const
@@ -368,7 +458,9 @@ bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
             QStringLiteral("No %1 created styles available for this page").arg(APP_LONG_NAME));
         const QString existing
             = layout->pageCSSPath().isEmpty() ? QString() : insideBook(layout->pageCSSPath());
-        if (!existing.isNull())
+        if (!existing.isNull() && m_transaction)
+            m_transaction->stageRemoval(existing);
+        else if (!existing.isNull())
             QFile::remove(existing);
         return true;
     }
@@ -386,7 +478,10 @@ bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
         Layout::CREATED_ATTRIBUTE, Layout::CREATED_ATTRIBUTE, layout->pageCSSPath());
     const QByteArray bytes = QFileUtils::styleSheetBytes(
         target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
-    if (target.isNull() || !QFileUtils::writeBytesAtomically(target, bytes)) {
+    const bool written = !target.isNull()
+        && (m_transaction ? m_transaction->stage(target, bytes)
+                          : QFileUtils::writeBytesAtomically(target, bytes));
+    if (!written) {
         logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
         emit emitConsoleMessage(
             tr("Page stylesheet %1 could not be saved").arg(layout->pageCSSPath()));

@@ -5,6 +5,11 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class FileTransaction;
 
 namespace Velbin {
 
@@ -35,11 +40,28 @@ public:
     virtual QString getCreatedStyleSheet() const;
     // An empty text is refused with a warning; the page keeps what it had.
     virtual void setCreatedStyleSheet(const QString& styleSheet);
-    // Writes the XHTML file; false, with the page still dirty, when it could not be written.
+    // Writes the XHTML file and the page stylesheet, each whole or not at all; false, with the
+    // page still dirty, when they could not be written.
     virtual bool save();
-    // The local files the saved page file uses (its stylesheets and images, and the files
-    // those stylesheets use), as absolute paths of files that exist; each once.
-    QStringList usedFiles() const;
+    // The same as part of a save of the book: the files are written to temporary files of
+    // the transaction and put in place when it is committed; noteSaved() then records that
+    // the file holds the page. The markup written is handed back.
+    bool saveInto(FileTransaction& transaction, QString* markup = nullptr);
+    void noteSaved();
+    // While saveInto runs: files the page writes go to the save's transaction.
+    bool isBeingSaved() const { return m_transaction != nullptr; }
+    // Whether the page file may differ from what the page would write: false only when the
+    // file is there and nothing it is made from has changed since the page last wrote it or
+    // was read from it.
+    bool needsSaving() const;
+    // The page was read from its file and holds nothing else: it needs no saving until changed.
+    void noteReadFromFile();
+    // The local files page markup uses (its stylesheets and images, and the files those
+    // stylesheets use), as absolute paths of files that exist, each once. Whether a file exists
+    // and what a stylesheet holds are asked of the functions given: a save asks for the files
+    // as it will leave them.
+    QStringList usedFiles(const QString& markup, const std::function<bool(const QString&)>& exists,
+        const std::function<QString(const QString&)>& styleSheetText) const;
     virtual void markAsDirty();
     virtual bool isDirty() const;
     // Only on the application's thread: a book still being opened elsewhere is read later.
@@ -97,6 +119,9 @@ protected:
     QString nameOfReadPage() const;
     // The markup as it goes into the page file.
     virtual QString markupForFile(const QString& html) const;
+    // The edited markup the page holds in memory, from which its file is written; null while
+    // it holds none. The layout's, unless a kind keeps it itself.
+    virtual QString heldMarkup() const;
 
     bool dirty;
     QString createdStyleSheet;
@@ -108,9 +133,29 @@ protected:
     Layout* layout;
 
 private:
+    // What the page file is made from. Held strings share their data with the page's own, so
+    // that an unchanged source compares at the cost of a pointer.
+    struct FileSource
+    {
+        bool known = false;
+        bool generate = false;
+        QString markup;
+        QString styleSheet;
+        QString styleSheetPath;
+        QString htmlPath;
+        QStringList images;
+        QString bookStyleSheets;
+        bool operator==(const FileSource& other) const;
+    };
+    FileSource fileSource() const;
+
     QString pageFolder() const;
     QString insideBook(const QString& path) const;
     bool m_styleSheetWriteFailed;
+    // The transaction of the save under way, which takes the page stylesheet.
+    FileTransaction* m_transaction = nullptr;
+    FileSource m_savedSource;
+    FileSource m_stagedSource;
 };
 
 } // namespace Velbin

@@ -137,13 +137,20 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
         return true;
 
     // The book stays dirty: its changes are still in memory and the next save tries again.
+    // Every file of the book is as it was before this save.
     logger().error(QStringLiteral("The book could not be saved"));
     QString folder = QDir::toNativeSeparators(m_book->getBookFolder());
-    emit consoleMessage(tr("The book could not be saved to %1.").arg(folder.toHtmlEscaped()));
+    const QString reason = m_book->saveError();
+    emit consoleMessage(tr("The book could not be saved to %1.").arg(folder.toHtmlEscaped())
+        + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()));
     QMessageBox::critical(nullptr, Velbin::APP_LONG_NAME,
-        tr("Your book could not be saved. Please check that its folder %1 can be written to, "
-           "then save again.")
-            .arg(folder));
+        reason.isEmpty()
+            ? tr("Your book could not be saved. Please check that its folder %1 can be written "
+                 "to, then save again.")
+                  .arg(folder)
+            : tr("Your book could not be saved: %1\n\nYour changes are kept; save again once "
+                 "this is put right.")
+                  .arg(reason));
     return false;
 }
 
@@ -348,11 +355,14 @@ void BookController::openBook(const QString& path)
     }
     m_book = book;
     logger().info(QStringLiteral("BookFactory: Opened the book %1").arg(chosen));
+    // What reading the book found wrong (a missing page, an unreadable navigation file) is
+    // on its way to the console: the console shows it.
+    const bool problems = book->hasPendingConsoleMessages();
     connectBook();
     QWebSettings::clearMemoryCaches();
     busy->close();
     emit bookLoaded(m_book);
-    if (thread.saveFolderUnused())
+    if (problems || thread.saveFolderUnused())
         emit forceShowConsole();
     if (QFileInfo(chosen).baseName().contains(FORBIDDEN_NAME_CHARACTERS))
         emit consoleMessage(tr("A character you typed in the path is not supported. Please "

@@ -1,11 +1,13 @@
 #include "package/NcxDocument.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -50,15 +52,18 @@ NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument)
 {
     if (QFileInfo::exists(filePath)) {
         logger().info(QStringLiteral("NCX file exists %1").arg(filePath));
-        m_readable = readFile();
+        QString problem;
+        m_readable = readFile(&problem);
+        if (!m_readable)
+            rebuildFromPackage(problem);
     } else {
         logger().debug(QStringLiteral("No NCX found at %1").arg(filePath));
         createFromTemplate();
     }
 }
 
-// An NCX that cannot be read stays empty and is never written back (see save()).
-bool NcxDocument::readFile()
+// An NCX that cannot be read leaves the document empty.
+bool NcxDocument::readFile(QString* problem)
 {
     bool opened = false;
     const QByteArray data = readAll(m_filePath, &opened);
@@ -67,10 +72,20 @@ bool NcxDocument::readFile()
     int column = 0;
     if (!opened || !setContent(data, false, &message, &line, &column)) {
         clear();
+        if (!opened)
+            message = QCoreApplication::translate("NcxDocument", "the file cannot be opened");
         logger().warn(QStringLiteral("NCX file %1 could not be read: %2 on line %3 at column %4")
                           .arg(m_filePath, message)
                           .arg(line)
                           .arg(column));
+        if (problem) {
+            *problem = opened
+                ? QCoreApplication::translate("NcxDocument", "%1 on line %2 at column %3")
+                      .arg(message)
+                      .arg(line)
+                      .arg(column)
+                : message;
+        }
         return false;
     }
     m_navMap = elementsByTagName(TAG_NAV_MAP).item(0).toElement();
@@ -93,6 +108,37 @@ void NcxDocument::createFromTemplate()
     save();
     if (m_opfDocument)
         m_opfDocument->setNcx(Velbin::WQ_DEFAULT_NCX_FILE_NAME);
+}
+
+// An unreadable file is made again as a missing one is, from the template and the package's
+// spine, but only in memory: the file is replaced when the book is next saved.
+void NcxDocument::rebuildFromPackage(const QString& problem)
+{
+    bool opened = false;
+    const QByteArray templateBytes = readAll(TEMPLATE_RESOURCE, &opened);
+    if (!opened || !setContent(templateBytes, false)) {
+        clear();
+        return;
+    }
+    m_navMap = elementsByTagName(TAG_NAV_MAP).item(0).toElement();
+    m_indexed = false;
+    m_readable = true;
+    m_rebuiltBecause = problem;
+    logger().warn(QStringLiteral("NCX file %1 is made again from the package").arg(m_filePath));
+    addSpinePages();
+    setWQGenerated(true);
+    if (m_opfDocument && m_opfDocument->getNcxFile().isEmpty()) {
+        // Opening writes nothing: the package names the file from its next save on.
+        const bool held = m_opfDocument->immediateWritesHeld();
+        m_opfDocument->holdImmediateWrites(true);
+        m_opfDocument->setNcx(QFileInfo(m_filePath).fileName());
+        m_opfDocument->holdImmediateWrites(held);
+    }
+}
+
+QString NcxDocument::rebuiltBecause() const
+{
+    return m_rebuiltBecause;
 }
 
 // One navigation point per page that is not blank, labelled with its manifest id.
@@ -284,7 +330,7 @@ QString NcxDocument::getTextForContent(const QString& pagePath) const
     return label;
 }
 
-bool NcxDocument::save()
+bool NcxDocument::isWritable() const
 {
     if (m_filePath.isEmpty()) {
         logger().info(QStringLiteral("No NCX file yet, cant save NCX"));
@@ -298,7 +344,26 @@ bool NcxDocument::save()
             QStringLiteral("NCX file %1 was not read; not overwriting it").arg(m_filePath));
         return false;
     }
+    return true;
+}
+
+bool NcxDocument::save()
+{
+    if (!isWritable())
+        return false;
     if (!PackageUtils::writeDocument(*this, m_filePath)) {
+        logger().warn(QStringLiteral("Can not write NCX file"));
+        return false;
+    }
+    return true;
+}
+
+bool NcxDocument::saveInto(FileTransaction& transaction)
+{
+    if (!isWritable())
+        return false;
+    if (!transaction.stage(
+            m_filePath, PackageUtils::documentBytes(*this), FileTransaction::Final)) {
         logger().warn(QStringLiteral("Can not write NCX file"));
         return false;
     }

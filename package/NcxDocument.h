@@ -8,11 +8,13 @@
 #include <QString>
 #include <QVector>
 
+class FileTransaction;
 class OPFDocument;
 
 // The NCX 2005-1 navigation file of one book, held as a DOM document: one navigation point
 // per page, labelled with the page's name. A book without the file gets one made from the
-// embedded template and the package's spine.
+// embedded template and the package's spine; so does a book whose file cannot be read, and
+// that one is written over the unreadable file at the next save.
 class NcxDocument : public QDomDocument
 {
 public:
@@ -31,10 +33,18 @@ public:
     QString getTextForContent(const QString& pagePath) const;
     // Replaces the file by the whole document; false, with the old file intact, on failure.
     bool save();
+    // The same as part of a save of the book: the file goes to the transaction, to be put in
+    // place at the end of its pass.
+    bool saveInto(FileTransaction& transaction);
+    // Why the file could not be read when the document was made again from the package;
+    // empty otherwise.
+    QString rebuiltBecause() const;
 
 private:
-    bool readFile();
+    bool readFile(QString* problem = nullptr);
     void createFromTemplate();
+    void rebuildFromPackage(const QString& problem);
+    bool isWritable() const;
     void addSpinePages();
     QDomElement contentOf(const QDomElement& navPoint, int index) const;
     static QString labelOf(const QDomElement& navPoint);
@@ -54,6 +64,7 @@ private:
     QDomElement m_navMap;
     OPFDocument* m_opfDocument;
     bool m_readable = true;
+    QString m_rebuiltBecause;
 
     // The navigation points, counted, and the first of each case-folded source with the
     // lengths those sources have; built again when the navigation map's last child is not

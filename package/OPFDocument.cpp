@@ -1,6 +1,7 @@
 #include "package/OPFDocument.h"
 #include "foundation/PathUtils.h"
 
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "package/PackageUtils.h"
@@ -112,6 +113,36 @@ bool OPFDocument::save()
         logger().error(QStringLiteral("Failed to open OPF for saving"));
         return false;
     }
+    for (const QString& path : qAsConst(m_pendingRemovals)) {
+        if (!QFile::remove(path))
+            logger().warn(QStringLiteral("File %1 could not be deleted").arg(path));
+    }
+    m_pendingRemovals.clear();
+    return true;
+}
+
+bool OPFDocument::saveInto(FileTransaction& transaction)
+{
+    logger().info(QStringLiteral("Saving OPF"));
+    logger().debug(m_filePath);
+    if (!m_valid || documentElement().isNull()) {
+        logger().error(QStringLiteral("Not saving OPF: the package was not read"));
+        return false;
+    }
+    if (!transaction.stage(
+            m_filePath, PackageUtils::documentBytes(*this), FileTransaction::Final)) {
+        logger().error(QStringLiteral("Failed to open OPF for saving"));
+        return false;
+    }
+    // A file already gone needs no removal; the others go with the pass.
+    QStringList pending;
+    for (const QString& path : qAsConst(m_pendingRemovals)) {
+        if (QFileInfo::exists(path)) {
+            transaction.stageRemoval(path);
+            pending << path;
+        }
+    }
+    m_pendingRemovals = pending;
     return true;
 }
 
@@ -254,10 +285,16 @@ void OPFDocument::setSource(const QString& source)
     const QDomNodeList found = m_metadata.elementsByTagName(TAG_SOURCE);
     for (int i = 0; i < found.count(); ++i)
         sources.append(found.item(i).toElement());
+    const QDomElement title = metadataElement(TAG_TITLE, false);
+    // The one entry that already holds this history stays where it is: an unchanged book
+    // saved again writes the same package.
+    if (sources.size() == 1 && !title.isNull() && sources.first().parentNode() == title.parentNode()
+        && sources.first().childNodes().count() == 1 && sources.first().firstChild().isText()
+        && sources.first().firstChild().nodeValue() == source)
+        return;
     for (QDomElement& element : sources)
         element.parentNode().removeChild(element);
 
-    const QDomElement title = metadataElement(TAG_TITLE, false);
     if (title.isNull()) {
         logger().warn(QStringLiteral("Cannot stamp source! dc:title not found!"));
         return;
@@ -544,6 +581,59 @@ void OPFDocument::removeAllPages()
     noteLastChildren();
 }
 
+void OPFDocument::setPages(const QList<QPair<QString, int>>& pages)
+{
+    if (m_spine.isNull() || m_manifest.isNull())
+        return;
+    ensureIndex();
+    const QString tocId = tocItemId();
+    QVector<QDomElement> pageRefs;
+    for (const QDomElement& itemref : qAsConst(m_itemrefs)) {
+        if (tocId.isNull() || itemref.attribute(ATTR_IDREF) != tocId)
+            pageRefs.append(itemref);
+    }
+    const bool tocInPlace = tocId.isNull()
+        || (!m_itemrefs.isEmpty() && m_itemrefs.first().attribute(ATTR_IDREF) == tocId);
+    bool same = tocInPlace && pageRefs.size() == pages.size();
+    for (int i = 0; same && i < pages.size(); ++i) {
+        const QDomElement& itemref = pageRefs.at(i);
+        const QDomElement item = getManifestItem(itemref.attribute(ATTR_IDREF));
+        const QString properties
+            = pages.at(i).second != 0 ? getPagePropertyString(pages.at(i).second) : QString();
+        same = !item.isNull() && item.attribute(ATTR_HREF) == pages.at(i).first
+            && item.attribute(ATTR_MEDIA_TYPE) == XHTML_MEDIA_TYPE
+            && itemref.attribute(ATTR_LINEAR) == YES
+            && itemref.hasAttribute(ATTR_PROPERTIES) == !properties.isEmpty()
+            && itemref.attribute(ATTR_PROPERTIES) == properties;
+    }
+    if (same)
+        return;
+
+    QSet<QString> listed;
+    for (const QPair<QString, int>& page : pages)
+        listed.insert(page.first);
+    QStringList unlisted;
+    for (const QDomElement& itemref : qAsConst(pageRefs)) {
+        const QString idref = itemref.attribute(ATTR_IDREF);
+        const QDomElement item = getManifestItem(idref);
+        if (!item.isNull() && !listed.contains(item.attribute(ATTR_HREF))
+            && !unlisted.contains(idref))
+            unlisted << idref;
+    }
+    for (const QString& idref : qAsConst(unlisted))
+        deleteManifestItemById(idref);
+    // All page references go at once; the index is built again on its next use.
+    for (const QDomElement& itemref : qAsConst(pageRefs)) {
+        if (m_spine.removeChild(itemref).isNull())
+            logger().info(QStringLiteral("Node not delete from spine(id:%1)")
+                              .arg(itemref.attribute(ATTR_IDREF)));
+    }
+    m_indexed = false;
+    addTocPage();
+    for (const QPair<QString, int>& page : pages)
+        addPage(page.first, page.second);
+}
+
 int OPFDocument::getPageCount() const
 {
     ensureIndex();
@@ -757,8 +847,9 @@ void OPFDocument::deleteOldTocFile(const QString& oldHref)
             QStringLiteral("File %1 is outside the book folder and was not deleted").arg(oldHref));
         return;
     }
-    if (!QFile::remove(path))
-        logger().warn(QStringLiteral("File %1 could not be deleted").arg(oldHref));
+    // Gone with the next save: until then the package on disk still names it.
+    if (!m_pendingRemovals.contains(path))
+        m_pendingRemovals << path;
 }
 
 void OPFDocument::setNcx(const QString& href)

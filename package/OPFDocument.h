@@ -6,11 +6,16 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
+#include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QSet>
 #include <QString>
+#include <QStringList>
 #include <QVector>
+
+class FileTransaction;
 
 // The OPF 2.0 package of one book, held as a DOM document while the book is open. The object
 // is the document itself: other parts may work on it with plain DOM operations.
@@ -36,6 +41,10 @@ public:
     QString getError() const;
     // Replaces the file by the whole document; false, with the old file intact, on failure.
     bool save();
+    // The same as part of a save of the book: the package goes to the transaction as a file
+    // put in place last, with the removal of files the package no longer names (an old
+    // table-of-contents page). False, with nothing staged, for a package that was not read.
+    bool saveInto(FileTransaction& transaction);
 
     QString getMetadata(const QString& name, bool isMeta) const;
     bool hasMetadata(const QString& name, bool isMeta) const;
@@ -60,6 +69,11 @@ public:
     void addPage(const QString& path, int pageProperties);
     void deletePage(const QString& path);
     void removeAllPages();
+    // Lists the pages (href relative to the package's folder, page-property bits) in the
+    // spine in this order, after the table-of-contents page. A page keeps its manifest item
+    // and its id; the items of pages no longer listed go. A spine that lists these pages
+    // already is left as it is.
+    void setPages(const QList<QPair<QString, int>>& pages);
     int getPageCount() const;
     QString getPagePath(int index) const;
     QString getPageProperties(int index) const;
@@ -78,6 +92,7 @@ public:
     // While held, setNcx only changes the document and leaves the writing to the next save():
     // a new book's package reaches the disk at the book's first save.
     void holdImmediateWrites(bool hold) { m_holdWrites = hold; }
+    bool immediateWritesHeld() const { return m_holdWrites; }
     QString getNcxFile() const;
 
     void setCover(const Velbin::CoverImage& cover);
@@ -132,6 +147,8 @@ private:
     // Keys held by more than one element: removing the first needs a new search.
     mutable QSet<QString> m_sharedKeys;
     bool m_holdWrites = false;
+    // Files the package stopped naming, removed when the package is next written.
+    QStringList m_pendingRemovals;
 };
 
 #endif

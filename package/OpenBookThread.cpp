@@ -34,7 +34,11 @@ FixedLayoutBook* OpenBookThread::getBook() const
 QString OpenBookThread::getSelectedFile(const QString& path)
 {
     QString created;
-    const QString opf = QFileUtils::getOPFPath(path, &created, &m_cancel);
+    // What the importer has to say about the archive (entries it skipped as unsafe or could
+    // not extract) reaches the console; its text is plain and may hold entry names.
+    const auto report
+        = [this](const QString& message) { emit emitConsoleMessage(message.toHtmlEscaped()); };
+    const QString opf = QFileUtils::getOPFPath(path, &created, &m_cancel, report);
     if (!created.isEmpty())
         m_createdFolders << QFileInfo(created).absoluteFilePath();
     return opf;

@@ -1,6 +1,5 @@
 #include "package/PackageImportHooks.h"
 
-#include "foundation/QFileUtils.h"
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
 #include "package/HtmlDependenciesTracker.h"
@@ -23,9 +22,11 @@ void PackageImportHooks::install()
 }
 
 bool PackageImportHooks::unpackEpub(const QString& archive, const QString& folder,
-    QString* relativeOPFPath, const QAtomicInt* /*cancel*/)
+    QString* relativeOPFPath, const QAtomicInt* /*cancel*/, const QFileUtils::Reporter& report)
 {
     EPubImporter importer;
+    if (report)
+        QObject::connect(&importer, &EPubImporter::emitConsoleMessage, report);
     std::unique_ptr<EPub> epub(importer.importEPub(archive, folder));
     if (!epub)
         return false;
@@ -34,15 +35,20 @@ bool PackageImportHooks::unpackEpub(const QString& archive, const QString& folde
 }
 
 bool PackageImportHooks::unpackQuib(const QString& archive, const QString& folder,
-    QString* relativeOPFPath, const QAtomicInt* cancel)
+    QString* relativeOPFPath, const QAtomicInt* cancel, const QFileUtils::Reporter& report)
 {
     std::unique_ptr<Quib> quib;
     {
         QuibImporter importer;
+        if (report)
+            QObject::connect(&importer, &QuibImporter::emitConsoleMessage, report);
         quib.reset(importer.importQuib(archive, folder, cancel));
     }
     if (!quib)
         return false;
+    // The lookup of the package may have its own say.
+    if (report)
+        QObject::connect(quib.get(), &Quib::emitConsoleMessage, report);
     *relativeOPFPath = quib->getOPFPath();
     return true;
 }

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_PACKAGE_PACKAGEIMPORTHOOKS_H
 #define STORIOLA_PACKAGE_PACKAGEIMPORTHOOKS_H
 
+#include "foundation/QFileUtils.h"
+
 #include <QAtomicInt>
 #include <QString>
 
@@ -13,10 +15,12 @@ public:
     // Registers the operations below with QFileUtils.
     static void install();
 
+    // The importer's console messages (entries skipped as unsafe, entries that could not be
+    // extracted, ...) go to report.
     static bool unpackEpub(const QString& archive, const QString& folder, QString* relativeOPFPath,
-        const QAtomicInt* cancel);
+        const QAtomicInt* cancel, const QFileUtils::Reporter& report);
     static bool unpackQuib(const QString& archive, const QString& folder, QString* relativeOPFPath,
-        const QAtomicInt* cancel);
+        const QAtomicInt* cancel, const QFileUtils::Reporter& report);
     // The page's images and stylesheets follow while a hidden view loads it; the view (and
     // with it the tracker, which its page owns) goes once the load has finished.
     static void copyDependencies(const QString& htmlPath, const QString& targetFolder);

@@ -3,7 +3,227 @@
 #include "foundation/QFileUtils.h"
 
 #include <QDomDocument>
-#include <QTextStream>
+#include <QHash>
+#include <QRegularExpression>
+#include <QStringList>
+#include <QTextCodec>
+
+#include <algorithm>
+
+namespace {
+
+const int INDENT = 4;
+
+// The attributes of each element of the package and navigation formats in the order the
+// formats give them; attributes not named here follow in the order of their names.
+const QHash<QString, QStringList>& attributeOrder()
+{
+    static const QHash<QString, QStringList> order {
+        { QStringLiteral("package"),
+            { QStringLiteral("version"), QStringLiteral("unique-identifier"),
+                QStringLiteral("xmlns") } },
+        { QStringLiteral("metadata"), { QStringLiteral("xmlns:dc"), QStringLiteral("xmlns:opf") } },
+        { QStringLiteral("meta"), { QStringLiteral("name"), QStringLiteral("content") } },
+        { QStringLiteral("item"),
+            { QStringLiteral("id"), QStringLiteral("href"), QStringLiteral("media-type") } },
+        { QStringLiteral("spine"), { QStringLiteral("toc") } },
+        { QStringLiteral("itemref"),
+            { QStringLiteral("idref"), QStringLiteral("linear"), QStringLiteral("properties") } },
+        { QStringLiteral("reference"),
+            { QStringLiteral("type"), QStringLiteral("title"), QStringLiteral("href") } },
+        { QStringLiteral("ncx"),
+            { QStringLiteral("xmlns"), QStringLiteral("version"), QStringLiteral("xml:lang") } },
+        { QStringLiteral("navPoint"), { QStringLiteral("id"), QStringLiteral("playOrder") } },
+        { QStringLiteral("content"), { QStringLiteral("src") } },
+    };
+    return order;
+}
+
+QStringList orderedAttributeNames(const QDomElement& element)
+{
+    const QDomNamedNodeMap attributes = element.attributes();
+    QStringList names;
+    for (int i = 0; i < attributes.count(); ++i)
+        names << attributes.item(i).nodeName();
+    const QStringList preferred = attributeOrder().value(element.tagName());
+    std::sort(names.begin(), names.end(), [&preferred](const QString& a, const QString& b) {
+        const int first = preferred.indexOf(a);
+        const int second = preferred.indexOf(b);
+        if (first != second)
+            return first >= 0 && (second < 0 || first < second);
+        return a < b;
+    });
+    return names;
+}
+
+// Writes the document in the layout of the DOM library's own writer (each element on a line
+// of its own, indented, text kept inline), with the attributes in a fixed order.
+class DocumentWriter
+{
+public:
+    explicit DocumentWriter(QTextCodec* codec)
+        : m_codec(codec)
+    {
+        // A Unicode encoding holds every character: nothing needs to be asked of it.
+        static const QList<int> unicode { 106, 1013, 1014, 1015, 1017, 1018, 1019 };
+        if (m_codec && unicode.contains(m_codec->mibEnum()))
+            m_codec = nullptr;
+    }
+
+    QString text() const { return m_text; }
+
+    void writeChildren(const QDomNode& parent, int depth)
+    {
+        for (QDomNode node = parent.firstChild(); !node.isNull(); node = node.nextSibling())
+            writeNode(node, depth);
+    }
+
+    void writeDocumentType(const QDomDocumentType& type)
+    {
+        if (type.isNull() || type.name().isEmpty())
+            return;
+        m_text += QStringLiteral("<!DOCTYPE ") + type.name();
+        if (!type.publicId().isNull()) {
+            m_text += QStringLiteral(" PUBLIC ") + quoted(type.publicId());
+            if (!type.systemId().isNull())
+                m_text += QLatin1Char(' ') + quoted(type.systemId());
+        } else if (!type.systemId().isNull()) {
+            m_text += QStringLiteral(" SYSTEM ") + quoted(type.systemId());
+        }
+        if (!type.internalSubset().trimmed().isEmpty())
+            m_text += QStringLiteral(" [") + type.internalSubset() + QLatin1Char(']');
+        m_text += QStringLiteral(">\n");
+    }
+
+    void writeNode(const QDomNode& node, int depth)
+    {
+        const bool afterText = node.previousSibling().isText();
+        const bool beforeText = node.nextSibling().isText();
+        switch (node.nodeType()) {
+        case QDomNode::ElementNode:
+            writeElement(node.toElement(), depth, afterText, beforeText);
+            break;
+        case QDomNode::TextNode:
+            m_text += encoded(node.nodeValue(), false, false);
+            break;
+        case QDomNode::CDATASectionNode:
+            m_text += QStringLiteral("<![CDATA[")
+                + node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"))
+                + QStringLiteral("]]>");
+            break;
+        case QDomNode::EntityReferenceNode:
+            m_text += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+            break;
+        case QDomNode::CommentNode:
+            if (!afterText)
+                indent(depth);
+            m_text += QStringLiteral("<!--") + node.nodeValue();
+            if (node.nodeValue().endsWith(QLatin1Char('-')))
+                m_text += QLatin1Char(' ');
+            m_text += QStringLiteral("-->");
+            if (!beforeText)
+                m_text += QLatin1Char('\n');
+            break;
+        case QDomNode::ProcessingInstructionNode:
+            m_text += QStringLiteral("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue()
+                + QStringLiteral("?>\n");
+            break;
+        default:
+            break;
+        }
+    }
+
+private:
+    void indent(int depth) { m_text += QString(depth * INDENT, QLatin1Char(' ')); }
+
+    void writeElement(const QDomElement& element, int depth, bool afterText, bool beforeText)
+    {
+        if (!afterText)
+            indent(depth);
+        m_text += QLatin1Char('<') + element.tagName();
+        for (const QString& name : orderedAttributeNames(element)) {
+            m_text += QLatin1Char(' ') + name + QStringLiteral("=\"")
+                + encoded(element.attribute(name), true, true) + QLatin1Char('"');
+        }
+        const QDomNode first = element.firstChild();
+        if (first.isNull()) {
+            m_text += QStringLiteral("/>");
+        } else {
+            m_text += QLatin1Char('>');
+            if (!first.isText())
+                m_text += QLatin1Char('\n');
+            writeChildren(element, depth + 1);
+            if (!element.lastChild().isText())
+                indent(depth);
+            m_text += QStringLiteral("</") + element.tagName() + QLatin1Char('>');
+        }
+        if (!beforeText)
+            m_text += QLatin1Char('\n');
+    }
+
+    QString quoted(const QString& value) const
+    {
+        const QChar quote = value.contains(QLatin1Char('"')) ? QLatin1Char('\'') : QLatin1Char('"');
+        return quote + value + quote;
+    }
+
+    // As the DOM library writes text: markup characters as entities, in attributes also quotes
+    // and white space that a reader would otherwise normalise, and characters the encoding
+    // cannot hold as character references.
+    QString encoded(const QString& value, bool quotes, bool whiteSpace) const
+    {
+        QString result;
+        result.reserve(value.size());
+        for (int i = 0; i < value.size(); ++i) {
+            const QChar c = value.at(i);
+            if (c == QLatin1Char('<')) {
+                result += QStringLiteral("&lt;");
+            } else if (quotes && c == QLatin1Char('"')) {
+                result += QStringLiteral("&quot;");
+            } else if (c == QLatin1Char('&')) {
+                result += QStringLiteral("&amp;");
+            } else if (c == QLatin1Char('>') && i >= 2 && value.at(i - 1) == QLatin1Char(']')
+                && value.at(i - 2) == QLatin1Char(']')) {
+                result += QStringLiteral("&gt;");
+            } else if (whiteSpace && (c == QChar(0xA) || c == QChar(0xD) || c == QChar(0x9))) {
+                result
+                    += QStringLiteral("&#x") + QString::number(c.unicode(), 16) + QLatin1Char(';');
+            } else if (c == QChar(0xD)) {
+                result += QStringLiteral("&#xd;");
+            } else if (m_codec && !c.isSurrogate() && !m_codec->canEncode(c)) {
+                result
+                    += QStringLiteral("&#x") + QString::number(c.unicode(), 16) + QLatin1Char(';');
+            } else {
+                result += c;
+            }
+        }
+        return result;
+    }
+
+    QTextCodec* m_codec;
+    QString m_text;
+};
+
+// The encoding the document's XML declaration names, else UTF-8.
+QTextCodec* codecOf(const QDomDocument& document)
+{
+    const QDomNode first = document.firstChild();
+    if (first.isProcessingInstruction() && first.nodeName() == QLatin1String("xml")) {
+        static const QRegularExpression encoding(
+            QStringLiteral("encoding\\s*=\\s*((\"([^\"]*)\")|('([^']*)'))"));
+        const QRegularExpressionMatch match = encoding.match(first.nodeValue());
+        QString name = match.captured(3);
+        if (name.isEmpty())
+            name = match.captured(5);
+        if (!name.isEmpty()) {
+            if (QTextCodec* codec = QTextCodec::codecForName(name.toLatin1()))
+                return codec;
+        }
+    }
+    return QTextCodec::codecForName("UTF-8");
+}
+
+} // namespace
 
 QList<QDomElement> PackageUtils::childElements(const QDomElement& parent, const QString& tag)
 {
@@ -25,11 +245,26 @@ QDomElement PackageUtils::childByAttribute(
     return QDomElement();
 }
 
+QByteArray PackageUtils::documentBytes(const QDomDocument& document)
+{
+    QTextCodec* codec = codecOf(document);
+    DocumentWriter writer(codec);
+    // The document type follows the XML declaration, as the DOM library writes it.
+    bool typeWritten = false;
+    for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
+        const bool declaration
+            = node.isProcessingInstruction() && node.nodeName() == QLatin1String("xml");
+        if (!typeWritten && !declaration) {
+            writer.writeDocumentType(document.doctype());
+            typeWritten = true;
+        }
+        if (!node.isDocumentType())
+            writer.writeNode(node, 0);
+    }
+    return codec ? codec->fromUnicode(writer.text()) : writer.text().toUtf8();
+}
+
 bool PackageUtils::writeDocument(const QDomDocument& document, const QString& path)
 {
-    QByteArray bytes;
-    QTextStream stream(&bytes, QIODevice::WriteOnly);
-    document.save(stream, 4);
-    stream.flush();
-    return stream.status() == QTextStream::Ok && QFileUtils::writeBytesAtomically(path, bytes);
+    return QFileUtils::writeBytesAtomically(path, documentBytes(document));
 }

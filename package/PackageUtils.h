@@ -23,6 +23,13 @@ public:
     // by the document's XML declaration (UTF-8 without one). The file on disk is replaced
     // only when everything was written (QFileUtils::writeBytesAtomically).
     static bool writeDocument(const QDomDocument& document, const QString& path);
+
+    // The bytes writeDocument writes. They depend on the document alone: the attributes of
+    // the package and navigation elements come in the order the formats list them (package:
+    // version, unique-identifier, xmlns; item: id, href, media-type; itemref: idref, linear,
+    // properties; meta: name, content; ...), any others after them by name, so that an
+    // unchanged document gives the same bytes in every process.
+    static QByteArray documentBytes(const QDomDocument& document);
 };
 
 #endif

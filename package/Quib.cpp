@@ -105,7 +105,10 @@ void Quib::extractSource()
     if (holding.isValid() && QFile::rename(archive, held))
         archive = held;
     EPubImporter importer;
+    connect(&importer, &EPubImporter::emitConsoleMessage, this, &Quib::emitConsoleMessage);
     m_epub = importer.importEPub(archive, output.absolutePath());
+    if (m_epub)
+        connect(m_epub, &EPub::emitConsoleMessage, this, &Quib::emitConsoleMessage);
     QFile::remove(archive);
 }
 

@@ -71,10 +71,10 @@ private slots:
         if (!value.isNull())
             setSwitch(home.path(), value);
         // Opening a book logs its path at DEBUG, then starts the thread that reads the book,
-        // whose first line is waited for.
+        // whose refusal of the missing package is waited for.
         const QString book = home.filePath("missing/book.opf");
-        const QString text = runUntil(
-            home.path(), home.filePath(".velbin/QTRV.log"), "Creating OPF document", { book });
+        const QString text
+            = runUntil(home.path(), home.filePath(".velbin/QTRV.log"), "does not exist", { book });
         QVERIFY(!text.isEmpty());
         const QString after = QString::fromUtf8(readFile(home.filePath(".velbin/QTRV.log")));
         QCOMPARE(after.contains(" DEBUG "), debug);

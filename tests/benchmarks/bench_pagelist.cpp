@@ -1,27 +1,44 @@
-// Times the page-list operations of a comic book of image-less pages at several sizes, the
-// navigation file built from a large spine, and counts the page files an unchanged save
-// rewrites. Run by hand: bench_pagelist [pages ...]; the figures go to standard output.
+// Times saving, saving unchanged and deleting a page of children's and comic books whose
+// pages carry pictures added the way the page manager adds them, at several sizes, and counts
+// the book files each unchanged save writes: in the process that made the book, and in a new
+// process that opens the saved book and saves it unchanged. Each figure is the median of
+// three. Run by hand, never by ctest:
+//
+//     bench_pagelist [--pages 50,500,2000,5000] [--kinds kids,comic] [--runs 3]
+//                    [--write figures.txt] [--baseline figures.txt] [--figures figures.txt]
+//
+// --write keeps the figures in a file; --baseline reads such a file, written by a build of
+// the code before a change, prints it beside the new figures and judges the goal that is set
+// against it; --figures judges figures written earlier instead of measuring (so that runs of
+// the old and the new build can take turns on a busy machine). The program calls itself with
+// --resave to save a book in a second process.
 
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "foundation/LoggingUtils.h"
+#include "foundation/SignalWaiter.h"
+#include "model/BookFactory.h"
 #include "model/BookMetadata.h"
 #include "model/ComicBook.h"
+#include "model/CoverImage.h"
+#include "model/FixedLayoutBook.h"
 #include "model/Page.h"
-#include "package/NcxDocument.h"
-#include "package/OPFDocument.h"
 
-#include <QDateTime>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QHash>
+#include <QImage>
+#include <QMap>
+#include <QPainter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
-#include <QThread>
 
-#include <cstdio>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -43,83 +60,281 @@ double milliseconds(const std::function<void()>& step)
     return timer.nsecsElapsed() / 1e6;
 }
 
-BookMetadata comicMetadata()
+double median(QList<double> values)
 {
-    BookMetadata metadata;
-    metadata.title = QStringLiteral("Bench");
-    metadata.language = QStringLiteral("en");
-    metadata.bookType = COMIC_BOOK;
-    metadata.originalWidth = 1200;
-    metadata.originalHeight = 1920;
-    return metadata;
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
 }
 
-QHash<QString, qint64> pageTimes(const QString& htmlFolder)
+// What tells a written file from an untouched one: a file replaced by a rename has a new
+// inode, a file written in place a new modification time.
+struct FileStamp
 {
-    QHash<QString, qint64> times;
-    const QFileInfoList files
-        = QDir(htmlFolder).entryInfoList(QStringList() << QStringLiteral("*.html"), QDir::Files);
-    for (const QFileInfo& file : files)
-        times.insert(file.fileName(), file.lastModified().toMSecsSinceEpoch());
-    return times;
+    qint64 size = -1;
+    qint64 inode = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const FileStamp& other) const
+    {
+        return size == other.size && inode == other.inode && modifiedNs == other.modifiedNs;
+    }
+};
+
+// Every file of the book but its log, which every process writes to.
+QMap<QString, FileStamp> snapshot(const QString& folder)
+{
+    QMap<QString, FileStamp> files;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = root.relativeFilePath(path);
+        if (relative.startsWith(QLatin1String("misc/wq_book.log")))
+            continue;
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        FileStamp stamp;
+        stamp.size = status.st_size;
+        stamp.inode = qint64(status.st_ino);
+        stamp.modifiedNs = qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec;
+        files.insert(relative, stamp);
+    }
+    return files;
 }
 
-int changedCount(const QHash<QString, qint64>& before, const QHash<QString, qint64>& after)
+QStringList written(const QMap<QString, FileStamp>& before, const QMap<QString, FileStamp>& after)
 {
-    int changed = 0;
+    QStringList changed;
     for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (before.value(it.key(), -1) != it.value())
-            ++changed;
+        if (!before.contains(it.key()) || !(before.value(it.key()) == it.value()))
+            changed << it.key();
     }
     return changed;
 }
 
+BookMetadata metadataOf(BookType type, const QString& cover)
+{
+    BookMetadata metadata;
+    metadata.title = QStringLiteral("Bench");
+    metadata.author = QStringLiteral("Bench");
+    metadata.language = QStringLiteral("en");
+    metadata.bookType = type;
+    metadata.orientation = ORIENTATION_PORTRAIT;
+    metadata.layoutType = type == KIDS_BOOK ? BOOKLAYOUT_SINGLEPAGE : BOOKLAYOUT_NONE;
+    metadata.originalWidth = 1200;
+    metadata.originalHeight = 1920;
+    metadata.cover = CoverImage(QStringLiteral("cover-image"), cover);
+    return metadata;
+}
+
+// A picture with a little drawing on it, so that every page has something to show.
+bool writePicture(const QString& path, const QColor& colour)
+{
+    QImage image(600, 960, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.fillRect(QRect(60, 80, 480, 300), colour);
+    painter.fillRect(QRect(60, 480, 220, 400), colour.darker());
+    painter.end();
+    return image.save(path);
+}
+
+// As the page manager adds pictures: a page at the end, its picture, the wait until the
+// picture is prepared, then its thumbnail.
+bool addPages(FixedLayoutBook* book, const QStringList& pictures, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        Page* page = book->insertImagePage(book->getType(), book->getPageCount());
+        if (!page)
+            return false;
+        const QString picture = pictures.at(i % pictures.size());
+        page->updateImagePath(picture, QFileInfo(picture).baseName(), QRect());
+        if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, 60000))
+            return false;
+        page->updateThumbnail(page->getImagePath(), QRect());
+    }
+    return true;
+}
+
 struct Figures
 {
+    QString kind;
     int pages = 0;
-    double insert = 0;
     double save = 0;
-    double open = 0;
+    double unchanged = 0;
     double remove = 0;
-    int rewritten = 0;
+    int writtenHere = 0;
+    int writtenElsewhere = 0;
+    QStringList writtenNames;
 };
 
-Figures measureBook(const QString& folder, int count)
+QString kindName(BookType type)
+{
+    return type == KIDS_BOOK ? QStringLiteral("kids") : QStringLiteral("comic");
+}
+
+// In the second process: the saved book opened as the program opens it, saved unchanged.
+int resave(const QString& kind, const QString& opfPath)
+{
+    std::unique_ptr<FixedLayoutBook> book;
+    if (kind == QLatin1String("kids"))
+        book.reset(BookFactory::getInstance()->getBook(opfPath));
+    else
+        book.reset(new ComicBook(opfPath));
+    if (!book)
+        return 3;
+    return book->save() ? 0 : 4;
+}
+
+Figures measure(BookType type, int count, int runs, const QString& folder,
+    const QStringList& pictures, const QString& cover)
 {
     Figures figures;
+    figures.kind = kindName(type);
     figures.pages = count;
-    QString opfPath;
-    QString htmlFolder;
-    {
-        ComicBook book(comicMetadata(), folder);
-        figures.insert = milliseconds([&] {
-            for (int i = 0; i < count; ++i)
-                book.insertImagePage(COMIC_BOOK, i);
-        });
-        figures.save = milliseconds([&] { book.save(); });
-        opfPath = book.getOPFFilePath();
-        htmlFolder = book.getHtmlFolder();
-        const QHash<QString, qint64> before = pageTimes(htmlFolder);
-        // File times have a coarse grain on some file systems.
-        QThread::msleep(1100);
-        book.save();
-        figures.rewritten = changedCount(before, pageTimes(htmlFolder));
+    std::unique_ptr<FixedLayoutBook> book(
+        BookFactory::getInstance()->createBook(metadataOf(type, cover), folder));
+    if (!book || !addPages(book.get(), pictures, count)) {
+        out() << "could not make the " << figures.kind << " book of " << count << " pages\n";
+        return figures;
     }
-    std::unique_ptr<ComicBook> reopened;
-    figures.open = milliseconds([&] { reopened = std::make_unique<ComicBook>(opfPath); });
-    Page* middle = reopened->getPage(unsigned(reopened->getPageCount() / 2));
-    figures.remove = milliseconds([&] { reopened->deletePage(middle, true); });
+
+    // Every page file written each time: after the first save the page files are taken away,
+    // so that the next save writes them all again.
+    QList<double> saves;
+    for (int run = 0; run < runs; ++run) {
+        if (run > 0) {
+            for (int i = 0; i < book->getPageCount(); ++i)
+                QFile::remove(book->getPage(unsigned(i))->getHTMLPath());
+        }
+        saves << milliseconds([&] { book->save(); });
+    }
+    figures.save = median(saves);
+
+    QList<double> unchanged;
+    for (int run = 0; run < runs; ++run) {
+        const auto before = snapshot(folder);
+        unchanged << milliseconds([&] { book->save(); });
+        const QStringList names = written(before, snapshot(folder));
+        figures.writtenHere = qMax(figures.writtenHere, names.size());
+        figures.writtenNames << names;
+    }
+    figures.unchanged = median(unchanged);
+
+    // A new process with a hash seed of its own opens the book and saves it unchanged.
+    {
+        const auto before = snapshot(folder);
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        child.start(QCoreApplication::applicationFilePath(),
+            { QStringLiteral("--resave"), figures.kind, book->getOPFFilePath() });
+        if (!child.waitForFinished(-1) || child.exitCode() != 0)
+            out() << "the second process could not save the book (" << child.exitCode() << ")\n";
+        const QStringList names = written(before, snapshot(folder));
+        figures.writtenElsewhere = names.size();
+        figures.writtenNames << names;
+    }
+
+    QList<double> removals;
+    for (int run = 0; run < runs && book->getPageCount() > 1; ++run) {
+        Page* middle = book->getPage(unsigned(book->getPageCount() / 2));
+        removals << milliseconds([&] { book->deletePage(middle, true); });
+    }
+    figures.remove = median(removals);
+    figures.writtenNames.removeDuplicates();
     return figures;
 }
 
-double measureNcx(const QString& folder, int entries)
+QList<Figures> readFigures(const QString& path)
 {
-    QDir().mkpath(folder);
-    OPFDocument package(folder + QStringLiteral("/content.opf"));
-    package.initialize();
-    for (int i = 0; i < entries; ++i)
-        package.addPage(QStringLiteral("html/Page-%1.html").arg(i), (i % 7 == 3) ? 16 : 0);
-    return milliseconds([&] { NcxDocument ncx(folder + QStringLiteral("/toc.ncx"), &package); });
+    QList<Figures> all;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return all;
+    QTextStream in(&file);
+    while (!in.atEnd()) {
+        const QStringList fields = in.readLine().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (fields.size() < 7 || fields.first().startsWith(QLatin1Char('#')))
+            continue;
+        Figures f;
+        f.kind = fields.at(0);
+        f.pages = fields.at(1).toInt();
+        f.save = fields.at(2).toDouble();
+        f.unchanged = fields.at(3).toDouble();
+        f.remove = fields.at(4).toDouble();
+        f.writtenHere = fields.at(5).toInt();
+        f.writtenElsewhere = fields.at(6).toInt();
+        all << f;
+    }
+    return all;
+}
+
+void writeFigures(const QString& path, const QList<Figures>& all)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
+        return;
+    QTextStream stream(&file);
+    stream << "# kind pages save-ms unchanged-save-ms delete-ms written-here written-elsewhere\n";
+    for (const Figures& f : all) {
+        stream << f.kind << ' ' << f.pages << ' ' << f.save << ' ' << f.unchanged << ' ' << f.remove
+               << ' ' << f.writtenHere << ' ' << f.writtenElsewhere << '\n';
+    }
+}
+
+const Figures* find(const QList<Figures>& all, const QString& kind, int pages)
+{
+    for (const Figures& f : all) {
+        if (f.kind == kind && f.pages == pages)
+            return &f;
+    }
+    return nullptr;
+}
+
+QString verdict(bool holds)
+{
+    return holds ? QStringLiteral("holds") : QStringLiteral("falls short");
+}
+
+void printTable(const QString& title, const QList<Figures>& all)
+{
+    out() << title << "\n";
+    out() << "kind   pages    save ms  unchanged ms  delete ms  written: here  elsewhere\n";
+    for (const Figures& f : all) {
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+                     .arg(f.kind, -5)
+                     .arg(f.pages, 6)
+                     .arg(f.save, 10, 'f', 1)
+                     .arg(f.unchanged, 13, 'f', 1)
+                     .arg(f.remove, 10, 'f', 1)
+                     .arg(f.writtenHere, 14)
+                     .arg(f.writtenElsewhere, 10);
+    }
+    out().flush();
+}
+
+// Each figure against the smallest book's of its kind, scaled by the page ratio: 1.0 is
+// linear. The worst of the larger sizes.
+double worstGrowth(const QList<Figures>& all, const QString& kind,
+    const std::function<double(const Figures&)>& value, QString* detail)
+{
+    const Figures* base = nullptr;
+    double worst = 0;
+    for (const Figures& f : all) {
+        if (f.kind != kind)
+            continue;
+        if (!base) {
+            base = &f;
+            continue;
+        }
+        const double from = value(*base);
+        const double growth = from > 0 ? value(f) / (from * (double(f.pages) / base->pages)) : 0.0;
+        *detail += QStringLiteral(" %1:%2").arg(f.pages).arg(growth, 0, 'f', 2);
+        worst = qMax(worst, growth);
+    }
+    return worst;
 }
 
 } // namespace
@@ -144,46 +359,114 @@ int main(int argc, char** argv)
     initSettings();
     LoggingUtils::configureDefaults();
     WQApplication application(argc, argv);
+    installHooks();
 
-    QList<int> sizes;
-    for (const QString& argument : application.arguments().mid(1))
-        sizes << argument.toInt();
-    if (sizes.isEmpty())
-        sizes = { 50, 500, 2000, 5000 };
+    const QStringList arguments = application.arguments().mid(1);
+    if (arguments.value(0) == QLatin1String("--resave"))
+        return resave(arguments.value(1), arguments.value(2));
 
-    out() << "pages    insert ms   save ms   open ms  delete ms  rewritten on unchanged save\n";
-    QList<Figures> all;
-    for (int count : sizes) {
-        const Figures f = measureBook(home.filePath(QStringLiteral("book-%1").arg(count)), count);
-        all << f;
-        out() << QStringLiteral("%1 %2 %3 %4 %5 %6\n")
-                     .arg(f.pages, 5)
-                     .arg(f.insert, 12, 'f', 1)
-                     .arg(f.save, 9, 'f', 1)
-                     .arg(f.open, 9, 'f', 1)
-                     .arg(f.remove, 10, 'f', 1)
-                     .arg(f.rewritten, 8);
-        out().flush();
+    QList<int> sizes { 50, 500, 2000, 5000 };
+    QStringList kinds { QStringLiteral("kids"), QStringLiteral("comic") };
+    int runs = 3;
+    QString writePath;
+    QString baselinePath;
+    QString figuresPath;
+    for (int i = 0; i + 1 < arguments.size(); i += 2) {
+        const QString& option = arguments.at(i);
+        const QString& value = arguments.at(i + 1);
+        if (option == QLatin1String("--pages")) {
+            sizes.clear();
+            for (const QString& size : value.split(QLatin1Char(',')))
+                sizes << size.toInt();
+        } else if (option == QLatin1String("--kinds")) {
+            kinds = value.split(QLatin1Char(','));
+        } else if (option == QLatin1String("--runs")) {
+            runs = qMax(1, value.toInt());
+        } else if (option == QLatin1String("--write")) {
+            writePath = value;
+        } else if (option == QLatin1String("--baseline")) {
+            baselinePath = value;
+        } else if (option == QLatin1String("--figures")) {
+            figuresPath = value;
+        }
     }
-    const double ncx = measureNcx(home.filePath(QStringLiteral("ncx")), 10000);
-    out() << QStringLiteral("NCX of a 10000-entry spine: %1 ms\n").arg(ncx, 0, 'f', 1);
 
-    // Each figure against the smallest book's, scaled by the page ratio: 1.0 is linear.
-    if (all.size() > 1) {
-        const Figures& base = all.first();
-        out() << "growth against linear (1.0 = linear) from " << base.pages << " pages\n";
-        for (int i = 1; i < all.size(); ++i) {
-            const Figures& f = all.at(i);
-            const double ratio = double(f.pages) / base.pages;
-            const auto growth = [ratio](double value, double from) {
-                return from > 0 ? value / (from * ratio) : 0.0;
-            };
-            out() << QStringLiteral("%1 %2 %3 %4 %5\n")
-                         .arg(f.pages, 5)
-                         .arg(growth(f.insert, base.insert), 12, 'f', 2)
-                         .arg(growth(f.save, base.save), 9, 'f', 2)
-                         .arg(growth(f.open, base.open), 9, 'f', 2)
-                         .arg(growth(f.remove, base.remove), 10, 'f', 2);
+    QStringList pictures;
+    const QList<QColor> colours { Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow };
+    for (int i = 0; i < colours.size(); ++i) {
+        const QString picture = home.filePath(QStringLiteral("picture-%1.png").arg(i));
+        if (!writePicture(picture, colours.at(i)))
+            return 2;
+        pictures << picture;
+    }
+    const QString cover = home.filePath(QStringLiteral("cover.png"));
+    writePicture(cover, Qt::magenta);
+
+    QList<Figures> all = figuresPath.isEmpty() ? QList<Figures>() : readFigures(figuresPath);
+    if (!figuresPath.isEmpty()) {
+        kinds.clear();
+        for (const Figures& f : qAsConst(all)) {
+            if (!kinds.contains(f.kind))
+                kinds << f.kind;
+        }
+    }
+    for (const QString& kind : figuresPath.isEmpty() ? kinds : QStringList()) {
+        const BookType type = kind == QLatin1String("kids") ? KIDS_BOOK : COMIC_BOOK;
+        for (int count : sizes) {
+            const QString folder = home.filePath(QStringLiteral("%1-%2").arg(kind).arg(count));
+            all << measure(type, count, runs, folder, pictures, cover);
+            printTable(QStringLiteral("after %1 %2").arg(kind).arg(count), { all.last() });
+            if (!all.last().writtenNames.isEmpty())
+                out() << "  written by unchanged saves: "
+                      << all.last().writtenNames.mid(0, 6).join(QStringLiteral(", "))
+                      << (all.last().writtenNames.size() > 6 ? ", ..." : "") << "\n";
+            QDir(folder).removeRecursively();
+        }
+    }
+    if (!writePath.isEmpty())
+        writeFigures(writePath, all);
+
+    out() << "\n";
+    const QList<Figures> baseline
+        = baselinePath.isEmpty() ? QList<Figures>() : readFigures(baselinePath);
+    if (!baseline.isEmpty())
+        printTable(QStringLiteral("before (") + baselinePath + QStringLiteral(")"), baseline);
+    printTable(QStringLiteral("now"), all);
+
+    out() << "\ngoals\n";
+    bool nothingWritten = true;
+    for (const Figures& f : all)
+        nothingWritten = nothingWritten && f.writtenHere == 0 && f.writtenElsewhere == 0;
+    out() << "unchanged save writes no book file from any process: " << verdict(nothingWritten)
+          << "\n";
+    const QList<QPair<QString, std::function<double(const Figures&)>>> measures {
+        { QStringLiteral("save"), [](const Figures& f) { return f.save; } },
+        { QStringLiteral("unchanged save"), [](const Figures& f) { return f.unchanged; } },
+        { QStringLiteral("delete"), [](const Figures& f) { return f.remove; } },
+    };
+    for (const QString& kind : kinds) {
+        for (const auto& measure : measures) {
+            QString detail;
+            const double worst = worstGrowth(all, kind, measure.second, &detail);
+            out() << QStringLiteral("%1 %2 within 1.1x of linear from the smallest size "
+                                    "(growth%3): %4\n")
+                         .arg(kind, measure.first, detail, verdict(worst <= 1.1));
+        }
+        const Figures* now = find(all, kind, 2000);
+        const Figures* before = find(baseline, kind, 2000);
+        if (now && before) {
+            const double ratio = before->remove > 0 ? now->remove / before->remove : 0;
+            out() << QStringLiteral("%1 deleting one page at 2000 pages <= 0.1x of before "
+                                    "(%2 ms against %3 ms, %4x): %5\n")
+                         .arg(kind)
+                         .arg(now->remove, 0, 'f', 1)
+                         .arg(before->remove, 0, 'f', 1)
+                         .arg(ratio, 0, 'f', 3)
+                         .arg(verdict(ratio <= 0.1));
+        } else {
+            out() << kind
+                  << " deleting one page at 2000 pages <= 0.1x of before: needs --baseline "
+                     "with a 2000-page figure\n";
         }
     }
     out().flush();

@@ -1,27 +1,18 @@
-// The main of every test executable: a private home and settings folder per run, the
-// offscreen platform, the program's settings identity and application object.
+#include "common/TestMain.h"
 
-#include "app/Startup.h"
-#include "app/WQApplication.h"
-#include "common/TestRegistry.h"
 #include "foundation/LoggingUtils.h"
+#include "foundation/WQSettings.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
-#include <cstdlib>
-
-int main(int argc, char** argv)
+std::unique_ptr<QTemporaryDir> TestMain::prepare()
 {
-    if (TestRegistry::listRequested(argc, argv)) {
-        TestRegistry::listClasses();
-        return 0;
-    }
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-test-XXXXXX"));
-    if (!home.isValid())
-        return 2;
-    const QByteArray root = QFile::encodeName(home.path());
+    auto home = std::make_unique<QTemporaryDir>(
+        QDir::tempPath() + QStringLiteral("/storiola-test-XXXXXX"));
+    if (!home->isValid())
+        return nullptr;
+    const QByteArray root = QFile::encodeName(home->path());
     qputenv("HOME", root);
     qputenv("XDG_CONFIG_HOME", root + "/.config");
     qputenv("XDG_DATA_HOME", root + "/.local/share");
@@ -35,9 +26,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
-    initSettings();
+    Velbin::Settings::WQSettings::setIdentity();
     LoggingUtils::configureDefaults();
-    installHooks();
-    WQApplication application(argc, argv);
-    return TestRegistry::runAll(argc, argv);
+    return home;
 }

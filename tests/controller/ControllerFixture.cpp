@@ -1,6 +1,6 @@
 #include "ControllerFixture.h"
 
-#include "../archives/ZipFixture.h"
+#include "archives/ZipFixture.h"
 #include "common/TestFiles.h"
 #include "layout/Layout.h"
 #include "model/BookFactory.h"

@@ -1,5 +1,5 @@
-#include "../archives/ZipFixture.h"
 #include "ControllerFixture.h"
+#include "archives/ZipFixture.h"
 #include "common/AvailableMemory.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestFiles.h"

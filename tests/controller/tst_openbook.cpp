@@ -1,4 +1,5 @@
 #include "ControllerFixture.h"
+#include "archives/ZipFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
 #include "common/LogCapture.h"
@@ -12,6 +13,7 @@
 #include "package/OpenBookThread.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
@@ -134,6 +136,47 @@ private slots:
         }
     }
 
+    // What the importer leaves out of an opened archive is told on the console: an entry whose
+    // name is not safe, an entry that cannot be extracted. The book still opens.
+    void archiveEntriesLeftOutAreReported()
+    {
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = QDir(folder).filePath("source");
+        QVERIFY(!savedKidsBook(source, 1).isEmpty());
+        ZipEntries zipEntries;
+        zipEntries << ZipFixture::Entry { "mimetype", "application/epub+zip" };
+        zipEntries << ZipFixture::Entry { "META-INF/container.xml",
+            ZipFixture::containerXml("content.opf") };
+        QDirIterator files(source, QDir::Files, QDirIterator::Subdirectories);
+        while (files.hasNext()) {
+            const QString file = files.next();
+            zipEntries << ZipFixture::Entry { QDir(source).relativeFilePath(file).toUtf8(),
+                readFile(file) };
+        }
+        zipEntries << ZipFixture::Entry { "../outside.txt", "escape" };
+        ZipFixture::Entry broken { "notes/broken.txt", "damaged" };
+        broken.declaredCrc = 1;
+        zipEntries << broken;
+        const QString epub = QDir(folder).filePath("story.epub");
+        QVERIFY(ZipFixture::write(epub, zipEntries));
+
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(epub);
+        QVERIFY(controller.getBook());
+        const auto said = [&console](const QString& text) {
+            for (const QList<QVariant>& message : console) {
+                if (message.first().toString().contains(text))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(said("Archive entry ../outside.txt was not extracted"));
+        QTRY_VERIFY(said("Archive entry notes/broken.txt could not be extracted"));
+        QVERIFY(!QFileInfo::exists(QDir(folder).filePath("outside.txt")));
+    }
+
     void textFileIsNoBookButIsRemembered()
     {
         // The console shows markup: the name comes escaped.
@@ -249,9 +292,10 @@ private slots:
         QCOMPARE(entries(saveFolder), before);
         // A failed copy leaves no partial folder in the chosen place.
         QCOMPARE(QFileInfo::exists(saveFolder), situation == "files");
-        QCOMPARE(console.size(), 1);
-        QVERIFY(console.first().contains(saveFolder));
-        QVERIFY(console.first().contains(openedFrom));
+        // The importer's own lines come first; one line tells where the book was opened from.
+        const QStringList told = console.filter(saveFolder);
+        QCOMPARE(told.size(), 1);
+        QVERIFY(told.first().contains(openedFrom));
     }
 
     void refusedQuibLeavesTheUsersFiles()

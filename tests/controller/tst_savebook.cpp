@@ -1,4 +1,3 @@
-#include "../model/BookFixture.h"
 #include "ControllerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
@@ -8,6 +7,7 @@
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "mainwindow/WQLineEdit.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
 #include "package/NcxDocument.h"
@@ -17,6 +17,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QDomDocument>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,6 +29,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QWizard>
+
+#include <algorithm>
 
 using namespace Velbin;
 using namespace ControllerFixture;
@@ -215,6 +218,60 @@ private slots:
         }
         QCOMPARE(controller.getBook(), book);
         QCOMPARE(closed.count(), 0);
+    }
+
+    // A navigation file that cannot be read stops no save: it is made again from the package,
+    // the author is told, and the next save writes it; opening the book writes nothing.
+    void unreadableNavigationIsMadeAgainAndSaved()
+    {
+        const QString folder = freshFolder();
+        const QString opf = savedKidsBook(folder, 2);
+        QVERIFY(!opf.isEmpty());
+        const QString ncx = QDir(folder).filePath("toc.ncx");
+        QVERIFY(writeFile(ncx, "<ncx><navMap>"));
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        QSignalSpy shown(&controller, &BookController::forceShowConsole);
+        controller.openBookAction(opf);
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY(book);
+        QTRY_VERIFY(std::any_of(console.cbegin(), console.cend(), [&ncx](const QList<QVariant>& m) {
+            const QString text = m.first().toString();
+            return text.contains(QDir::toNativeSeparators(ncx))
+                && text.contains("could not be read");
+        }));
+        QCOMPARE(readFile(ncx), QByteArray("<ncx><navMap>"));
+        QCOMPARE(shown.count(), 1);
+
+        QVERIFY(book->isBookDirty());
+        DialogAnswerer answerer({ DialogAnswerer::optional(DialogAnswerer::accept()) });
+        QVERIFY(controller.saveBook());
+        QVERIFY(answerer.seen().isEmpty());
+        QVERIFY(!book->isBookDirty());
+        QDomDocument saved;
+        QVERIFY(saved.setContent(readFile(ncx)));
+        QCOMPARE(saved.elementsByTagName("navPoint").count(), 2);
+    }
+
+    // A save that fails says why, in the box and on the console.
+    void failedSaveSaysWhy()
+    {
+        BookController controller;
+        FixedLayoutBook* book = cleanBook(controller);
+        QVERIFY(book);
+        // The package's place is taken by a folder: only the package cannot be written.
+        QVERIFY(QFile::remove(book->getOPFFilePath()));
+        QVERIFY(QDir().mkpath(book->getOPFFilePath()));
+        book->setBookDirty();
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        DialogAnswerer answerer({ DialogAnswerer::accept() });
+        QVERIFY(!controller.saveBook());
+        QVERIFY(answerer.done());
+        const QString opf = QDir::toNativeSeparators(book->getOPFFilePath());
+        QVERIFY2(answerer.seen().first().contains(opf), qPrintable(answerer.seen().first()));
+        QVERIFY(!console.isEmpty());
+        QVERIFY(console.last().first().toString().contains(opf.toHtmlEscaped()));
+        QVERIFY(book->isBookDirty());
     }
 
     void closeBookSignals_data()

@@ -1,7 +1,7 @@
 #ifndef STORIOLA_TESTS_DESIGNVIEW_DESIGNFIXTURE_H
 #define STORIOLA_TESTS_DESIGNVIEW_DESIGNFIXTURE_H
 
-#include "../model/BookFixture.h"
+#include "model/BookFixture.h"
 
 // A page whose markup is given by the test and written as its file. Its design markup is that
 // markup without the page's own scripts, made as the page layouts make theirs; none for a page

@@ -24,7 +24,6 @@
 // the peak is the kernel's high-water mark (VmHWM), reset once the book is open. Each run ends
 // with the goals "RSS after 200 changes <= 1.1x RSS after 10" and "peak <= 1.25x RSS after
 // opening", each followed by "holds" or "falls short"; the exit code is 1 when one falls short.
-#include "../model/KidsFixture.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "designview/DesignViewTab.h"
@@ -33,6 +32,7 @@
 #include "foundation/LoggingUtils.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "integration/KidsFixture.h"
 #include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"

@@ -1,4 +1,3 @@
-#include "../model/BookFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
@@ -8,6 +7,7 @@
 #include "designview/RichTextToolbar.h"
 #include "foundation/LocalizationUtils.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
 #include "model/ScaleImageThread.h"

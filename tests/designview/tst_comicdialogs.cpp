@@ -1,9 +1,9 @@
-#include "../model/BookFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/PageScriptHarness.h"
 #include "common/TestRegistry.h"
 #include "designview/MagFactorDialog.h"
 #include "designview/TargetDefinitionDialog.h"
+#include "model/BookFixture.h"
 
 #include <QApplication>
 #include <QPushButton>

@@ -1,4 +1,3 @@
-#include "../model/KidsFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/SmallDisk.h"
 #include "common/TestFiles.h"
@@ -8,6 +7,7 @@
 #include "designview/KidsBookDesignView.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
+#include "integration/KidsFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "panels/PropertiesDock.h"

@@ -1,4 +1,3 @@
-#include "../model/BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "designview/ActionPluginWidget.h"
@@ -7,6 +6,7 @@
 #include "designview/ZoomLevelComboBox.h"
 #include "designview/ZoomToolbar.h"
 #include "mainwindow/FileBrowserTree.h"
+#include "model/BookFixture.h"
 
 #include <QComboBox>
 #include <QLineEdit>

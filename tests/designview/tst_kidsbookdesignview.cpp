@@ -1,4 +1,3 @@
-#include "../model/KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
@@ -11,6 +10,7 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "integration/KidsFixture.h"
 #include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"

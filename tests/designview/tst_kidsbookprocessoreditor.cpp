@@ -1,8 +1,8 @@
-#include "../model/KidsFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/KidsBookProcessor.h"
 #include "designview/KidsBookProcessorEditor.h"
+#include "integration/KidsFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 

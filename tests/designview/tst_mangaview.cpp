@@ -1,4 +1,3 @@
-#include "../model/BookFixture.h"
 #include "DesignFixture.h"
 #include "common/TestRegistry.h"
 #include "designview/MangaDesignView.h"
@@ -8,6 +7,7 @@
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
+#include "model/BookFixture.h"
 #include "panels/ImageManagerDock.h"
 
 #include <QDir>

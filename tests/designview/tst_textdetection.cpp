@@ -1,4 +1,3 @@
-#include "../model/KidsFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
 #include "common/TestFiles.h"
@@ -12,6 +11,7 @@
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/WQQWebView.h"
+#include "integration/KidsFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "package/TextRecognizer.h"

@@ -541,33 +541,6 @@ private slots:
         QCOMPARE(!log.messages("ERROR").isEmpty(), logsError);
     }
 
-    // Without the importers (foundation on its own), an archive or a page copy fails, logged,
-    // and leaves nothing behind.
-    void withoutImporters()
-    {
-        struct Restore
-        {
-            QFileUtils::ImportHooks hooks;
-            ~Restore() { QFileUtils::setImportHooks(hooks); }
-        } restore { QFileUtils::setImportHooks({}) };
-        QVERIFY(
-            restore.hooks.unpackEpub && restore.hooks.unpackQuib && restore.hooks.copyDependencies);
-        QTemporaryDir dir;
-        writeBytes(dir.filePath("Story.epub"), "PK");
-        writeBytes(dir.filePath("Story.quib"), "PK");
-        writeBytes(dir.filePath("page.html"), "<html><body></body></html>");
-        LogCapture log;
-        QVERIFY(QFileUtils::getOPFPath(dir.filePath("Story.epub")).isNull());
-        QVERIFY(log.contains("ERROR", "No EPUB importer is available"));
-        QVERIFY(QFileUtils::getOPFPath(dir.filePath("Story.quib")).isNull());
-        QVERIFY(log.contains("ERROR", "No Quib importer is available"));
-        QVERIFY(!QFileUtils::copyHtmlWithDependencies(
-            dir.filePath("page.html"), QDir(dir.path()), "copy.html"));
-        QVERIFY(log.contains("ERROR", "No page dependency tracker is available"));
-        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name),
-            QStringList({ "Story.epub", "Story.quib", "page.html" }));
-    }
-
     void pathConfinement_data()
     {
         QTest::addColumn<QString>("path");

@@ -3,7 +3,6 @@
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
 #include "foundation/WQQWebView.h"
-#include "model/BookUtils.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -187,30 +186,6 @@ private slots:
         QTest::keyClick(&view, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(clipboard()->text(), QStringLiteral("unchanged"));
         QVERIFY(editorText(view).startsWith("xa"));
-    }
-
-    void stylesAreStrippedFromEveryElement_data()
-    {
-        QTest::addColumn<QString>("html");
-        QTest::addColumn<QString>("expected");
-        QTest::newRow("row of siblings")
-            << "<meta charset='utf-8'><span style=\"color: red; background-color: blue;\">a"
-               "</span><b style=\"background-color: rgb(1, 2, 3);\">b</b>"
-            << "<span style=\"color: red;\">a</span><b style=\"\">b</b>";
-        QTest::newRow("nested") << "<div><span style=\"background-color: red\">x</span></div>"
-                                << "<div><span style=\"\">x</span></div>";
-        QTest::newRow("nothing to strip") << "<i>plain</i> text"
-                                          << "<i>plain</i> text";
-        QTest::newRow("empty") << QString() << QString();
-    }
-
-    void stylesAreStrippedFromEveryElement()
-    {
-        QFETCH(QString, html);
-        QFETCH(QString, expected);
-        QCOMPARE(
-            BookUtils::getHtmlWithoutExcludedStyleAttributes(html, Velbin::EXCLUDED_STYLE_PROPS),
-            expected);
     }
 
     void scriptConsoleLinesGoToTheLog()

@@ -5,12 +5,12 @@
 // added is printed beside it.
 // Run: build/tests/mainwindow/bench_pagemanager
 
-#include "../runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/TestRegistry.h"
 #include "mainwindow/BookManagerDock.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,12 +1,11 @@
 // Adding pages through the page manager: images, PDF and TIFF files, the children's book
 // rules, the insert position and the cutting path.
 
-#include "../model/KidsFixture.h"
-#include "../runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/FakePrograms.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
+#include "integration/KidsFixture.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
@@ -17,6 +16,7 @@
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -1,7 +1,7 @@
-#include "../model/BookFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "mainwindow/MainWindow.h"
+#include "model/BookFixture.h"
 #include "model/ComicPage.h"
 #include "model/FixedLayoutBook.h"
 #include "model/ScaleImageThread.h"

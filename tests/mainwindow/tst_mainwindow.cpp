@@ -248,14 +248,14 @@ private:
         FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
         Page* page = controller()->getBook()->getPage(unsigned(index));
         QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-        QTreeWidgetItem* row = nullptr;
-        for (int r = 0; bookRow && !row && r < bookRow->childCount(); ++r)
+        // Choosing the page may run the event loop, which can rebuild the list: the row is
+        // found first and nothing of the list is used afterwards.
+        QTreeWidgetItem* pageRow = nullptr;
+        for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
             if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
-                row = bookRow->child(r);
-        // Showing the page turns the event loop, in which the list may be built anew: its
-        // rows are not looked at after.
-        if (row)
-            tree->setCurrentItem(row, 0, QItemSelectionModel::ClearAndSelect);
+                pageRow = bookRow->child(r);
+        QVERIFY(pageRow);
+        tree->setCurrentItem(pageRow, 0, QItemSelectionModel::ClearAndSelect);
         QTRY_VERIFY_WITH_TIMEOUT(
             window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
     }

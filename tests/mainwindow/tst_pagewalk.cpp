@@ -2,7 +2,6 @@
 // a PDF, delete a page, move one, save, close and open it again. With STORIOLA_WALK_SHOTS
 // naming a folder, each stop is pictured there.
 
-#include "../runners/RunnerFixture.h"
 #include "PageManagerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
@@ -15,6 +14,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QComboBox>
 #include <QDialog>
@@ -109,9 +109,12 @@ private:
     static void select(FileBrowserTree* tree, Page* page)
     {
         QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        // Choosing the page may rebuild the list: nothing of it is used afterwards.
         for (int r = 0; bookRow && r < bookRow->childCount(); ++r)
-            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page) {
                 tree->setCurrentItem(bookRow->child(r), 0, QItemSelectionModel::ClearAndSelect);
+                return;
+            }
     }
     // The base names of the pages' pictures, in page order.
     static QStringList imageOrder(FixedLayoutBook* book)

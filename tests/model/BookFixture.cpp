@@ -130,6 +130,11 @@ QString TestPage::getName() const
     return name;
 }
 
+QString TestPage::heldMarkup() const
+{
+    return m_editedHTML;
+}
+
 TestBook::TestBook(const QString& folder, const BookMetadata& bookMetadata)
 {
     bookFolder = folder;

@@ -46,6 +46,9 @@ public:
     void parsePage() override;
     QString getName() const override;
 
+protected:
+    QString heldMarkup() const override;
+
 private:
     QString m_editedHTML;
 };

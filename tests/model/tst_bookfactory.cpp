@@ -9,6 +9,7 @@
 #include "services/MetricManager.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -214,19 +215,58 @@ private slots:
         }
     }
 
-    void unreadableOrRejectedPackagesGiveNothingQuietly()
+    void unreadableOrRejectedPackagesAreReported_data()
     {
-        const QString broken = freshFolder(m_dir) + "/content.opf";
-        writeFile(broken, "<package><metadata>");
-        const QString notFixed
-            = writePackage("Panelora-1.0", "QTRV/1.003/baebfe4/mac", "children", "false");
+        QTest::addColumn<QByteArray>("package");
+        QTest::addColumn<QString>("reason");
+        const QByteArray title = "<dc:title>Moon</dc:title>";
+        QTest::newRow("malformed") << QByteArray("<package><metadata>") << "OPF parse error";
+        QTest::newRow("empty") << QByteArray() << "OPF parse error";
+        // Each entity ten times the one before: a small file that would read as a huge one.
+        QByteArray entities = "<!ENTITY e0 \"xxxxxxxxxx\">";
+        for (int i = 1; i < 9; ++i) {
+            entities += "<!ENTITY e" + QByteArray::number(i) + " \""
+                + QByteArray("&e" + QByteArray::number(i - 1) + ";").repeated(10) + "\">";
+        }
+        QTest::newRow("entity expansion") << "<!DOCTYPE package [" + entities
+                + "]><package><metadata><dc:title>&e8;</dc:title>"
+                  "</metadata></package>"
+                                          << "OPF parse error";
+        QTest::newRow("no title") << QByteArray("<package><metadata/></package>")
+                                  << "Error: dc:title not found!";
+        QTest::newRow("not fixed-layout") << "<package><metadata>" + title
+                + meta("fixed-layout", "false").toUtf8() + "</metadata></package>"
+                                          << "Error: Not a Fixed Layout Book";
+    }
+
+    // A package the factory cannot take is refused with a console line that says which
+    // book and why; it is no book of another tool, and nothing is timed.
+    void unreadableOrRejectedPackagesAreReported()
+    {
+        QFETCH(QByteArray, package);
+        QFETCH(QString, reason);
+        const QString opf = freshFolder(m_dir) + "/content.opf";
+        writeFile(opf, package);
         QSignalSpy refused(BookFactory::getInstance(), &BookFactory::notCreatedByTool);
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
         LogCapture log;
-        QVERIFY(!BookFactory::getInstance()->getBook(broken));
-        QVERIFY(!BookFactory::getInstance()->getBook(notFixed));
+        QVERIFY(!BookFactory::getInstance()->getBook(opf));
         QCOMPARE(refused.count(), 0);
+        QCOMPARE(console.count(), 1);
+        const QString message = console.first().first().toString();
+        QVERIFY2(message.contains(opf) && message.contains(reason), qPrintable(message));
         for (const QString& line : log.lines())
             QVERIFY(!line.contains("TimerMetricEntry"));
+    }
+
+    void missingPackageIsReported()
+    {
+        const QString opf = freshFolder(m_dir) + "/content.opf";
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        QVERIFY(!BookFactory::getInstance()->getBook(opf));
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.first().first().toString().contains(opf));
+        QVERIFY(!QFileInfo::exists(opf));
     }
 };
 

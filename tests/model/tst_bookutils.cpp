@@ -1,5 +1,6 @@
 #include "BookFixture.h"
 #include "common/TestRegistry.h"
+#include "foundation/Constants.h"
 #include "model/BookUtils.h"
 
 #include <QTemporaryDir>
@@ -155,6 +156,30 @@ private slots:
         QFETCH(QSize, box);
         QFETCH(QSize, expected);
         QCOMPARE(Page::calculateDisplayImageSize(size, box.width(), box.height()), expected);
+    }
+
+    void stylesAreStrippedFromEveryElement_data()
+    {
+        QTest::addColumn<QString>("html");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("row of siblings")
+            << "<meta charset='utf-8'><span style=\"color: red; background-color: blue;\">a"
+               "</span><b style=\"background-color: rgb(1, 2, 3);\">b</b>"
+            << "<span style=\"color: red;\">a</span><b style=\"\">b</b>";
+        QTest::newRow("nested") << "<div><span style=\"background-color: red\">x</span></div>"
+                                << "<div><span style=\"\">x</span></div>";
+        QTest::newRow("nothing to strip") << "<i>plain</i> text"
+                                          << "<i>plain</i> text";
+        QTest::newRow("empty") << QString() << QString();
+    }
+
+    void stylesAreStrippedFromEveryElement()
+    {
+        QFETCH(QString, html);
+        QFETCH(QString, expected);
+        QCOMPARE(
+            BookUtils::getHtmlWithoutExcludedStyleAttributes(html, Velbin::EXCLUDED_STYLE_PROPS),
+            expected);
     }
 
     void bookSize_data()

@@ -1,9 +1,9 @@
 // Putting another image in the place of a book's image, without the image manager: what is
 // refused, and what becomes of the original and its thumbnail when the replacement fails.
 
-#include "BookFixture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
+#include "model/BookFixture.h"
 #include "model/ImageReplacement.h"
 
 #include <QCryptographicHash>

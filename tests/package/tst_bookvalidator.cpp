@@ -1,5 +1,5 @@
-#include "../model/BookFixture.h"
 #include "common/TestRegistry.h"
+#include "model/BookFixture.h"
 #include "package/FixedLayoutBookValidator.h"
 
 #include <QTemporaryDir>

@@ -1,4 +1,3 @@
-#include "../runners/RunnerFixture.h"
 #include "PackageFixture.h"
 #include "common/TestRegistry.h"
 #include "designview/KidsBookDesignView.h"
@@ -10,6 +9,7 @@
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 #include "package/PDFImporter.h"
+#include "runners/RunnerFixture.h"
 
 #include <QDeadlineTimer>
 #include <QImage>

@@ -189,25 +189,27 @@ private slots:
         QVERIFY(log.contains("WARN", "Content node not found for navPoint 0"));
     }
 
-    void unreadableNcxIsNeverOverwritten_data()
+    void unreadableNcxIsMadeAgain_data()
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("malformed") << QByteArray("<ncx><navMap><navPoint></ncx>");
         QTest::newRow("empty") << QByteArray();
     }
 
-    void unreadableNcxIsNeverOverwritten()
+    // An unreadable file is made again from the template, as a missing one is; reading it
+    // writes nothing, and the next save replaces it.
+    void unreadableNcxIsMadeAgain()
     {
         QFETCH(QByteArray, bytes);
         writeFile(bookFile("toc.ncx"), bytes);
         NcxDocument document(bookFile("toc.ncx"), nullptr);
-        document.removeAllNavPoints();
-        document.addNavPoint("html/a.xhtml", "A");
-        document.setWQGenerated(true);
-        LogCapture log;
-        QVERIFY(!document.save());
+        QVERIFY(!document.rebuiltBecause().isEmpty());
         QCOMPARE(readFile(bookFile("toc.ncx")), bytes);
-        QVERIFY(!log.messages("WARN").isEmpty());
+        document.addNavPoint("html/a.xhtml", "A");
+        QVERIFY(document.save());
+        NcxDocument reread(bookFile("toc.ncx"), nullptr);
+        QVERIFY(reread.rebuiltBecause().isEmpty());
+        QCOMPARE(reread.getTextForContent("html/a.xhtml"), QStringLiteral("A"));
     }
 
     void saveWithoutPathWritesNothing()

@@ -314,7 +314,7 @@ private slots:
         QVERIFY(QFile::exists(bookFile("toc.xhtml")));
     }
 
-    void setTocWithANewHrefRepointsAndDeletesTheOldPage()
+    void setTocWithANewHrefRepointsAndTheSaveDeletesTheOldPage()
     {
         auto document = openWithToc();
         document->setToc("contents.xhtml");
@@ -323,6 +323,9 @@ private slots:
         QCOMPARE(
             document->getManifestItem("toc").attribute("href"), QStringLiteral("contents.xhtml"));
         QCOMPARE(ids(*document, "item", "id").count("toc"), 1);
+        // The old page goes when the package that no longer names it is written.
+        QVERIFY(QFile::exists(bookFile("toc.xhtml")));
+        QVERIFY(document->save());
         QVERIFY(!QFile::exists(bookFile("toc.xhtml")));
     }
 

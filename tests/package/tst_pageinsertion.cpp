@@ -2,12 +2,11 @@
 // spread, cut pages, refused images, closing up a spread behind new pages, and what a
 // converter's run gives.
 
-#include "../model/BookFixture.h"
-#include "../model/KidsFixture.h"
-#include "../runners/RunnerFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
+#include "integration/KidsFixture.h"
+#include "model/BookFixture.h"
 #include "model/ComicBook.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -16,6 +15,7 @@
 #include "package/PDFImageConversionThread.h"
 #include "package/PageInsertion.h"
 #include "package/TIFFImageConversionThread.h"
+#include "runners/RunnerFixture.h"
 
 #include <QDir>
 #include <QFile>

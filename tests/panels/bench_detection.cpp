@@ -8,11 +8,11 @@
 // Exits 1 when a goal falls short or the thread adds more than 50 ms per page.
 //
 //     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_detection [--write F] [--against F]
-#include "../model/BookFixture.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "foundation/LoggingUtils.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
 #include "model/ScaleImageThread.h"

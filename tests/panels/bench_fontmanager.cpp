@@ -4,10 +4,10 @@
 // the small one.
 //
 //     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_fontmanager
-#include "../model/BookFixture.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "foundation/LoggingUtils.h"
+#include "model/BookFixture.h"
 #include "panels/FontManagerDockWidget.h"
 
 #include <QAction>

@@ -1,6 +1,6 @@
-#include "../model/BookFixture.h"
 #include "common/TestRegistry.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "package/FixedLayoutBookOPFValidator.h"
 #include "package/OPFDocument.h"
 #include "panels/FontManagerDockWidget.h"

@@ -1,7 +1,7 @@
-#include "../model/BookFixture.h"
 #include "common/ImageComparison.h"
 #include "common/TestRegistry.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/ComicBook.h"
 #include "model/ComicPage.h"
 #include "model/ScaleImageThread.h"

@@ -1,5 +1,5 @@
-#include "../archives/ZipFixture.h"
 #include "RunnerFixture.h"
+#include "archives/ZipFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"

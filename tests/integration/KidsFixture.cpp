@@ -1,6 +1,6 @@
 #include "KidsFixture.h"
 
-#include "BookFixture.h"
+#include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"

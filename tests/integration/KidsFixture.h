@@ -1,5 +1,5 @@
-#ifndef STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
-#define STORIOLA_TESTS_MODEL_KIDSFIXTURE_H
+#ifndef STORIOLA_TESTS_INTEGRATION_KIDSFIXTURE_H
+#define STORIOLA_TESTS_INTEGRATION_KIDSFIXTURE_H
 
 #include "designview/KidsBookProcessor.h"
 #include "foundation/BookEnums.h"

@@ -1,4 +1,3 @@
-#include "BookFixture.h"
 #include "KidsFixture.h"
 #include "common/BlockingSource.h"
 #include "common/ImageComparison.h"
@@ -8,6 +7,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
+#include "model/BookFixture.h"
 #include "model/ImageElement.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"

@@ -1,4 +1,3 @@
-#include "BookFixture.h"
 #include "KidsFixture.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
@@ -7,6 +6,7 @@
 #include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
+#include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"

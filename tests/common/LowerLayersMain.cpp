@@ -1,0 +1,10 @@
+// The main of the tests of the foundation and the book: those layers fill no hook of their
+// own, so whatever reaches upward finds nothing registered, as it would without the user
+// interface. A test that needs an upward part registers a double of its own.
+
+#include "common/TestMain.h"
+
+int main(int argc, char** argv)
+{
+    return TestMain::run(argc, argv);
+}

@@ -1,0 +1,10 @@
+// The main of the tests of the operations: the file utilities reach the importers as they do
+// in the program; nothing of the user interface is registered.
+
+#include "common/TestMain.h"
+#include "package/PackageImportHooks.h"
+
+int main(int argc, char** argv)
+{
+    return TestMain::run(argc, argv, &PackageImportHooks::install);
+}

@@ -1,0 +1,253 @@
+#include "KidsFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "foundation/QFileUtils.h"
+#include "model/BookFactory.h"
+#include "model/BookFixture.h"
+#include "model/KidsBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+#include "package/OPFDocument.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QProcess>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+#include <memory>
+
+using namespace Velbin;
+using namespace BookFixture;
+
+namespace {
+
+const int WAIT_MS = 60000;
+
+// A file as a write would leave it: its bytes, and the inode and modification time that a
+// replacement, even by the same bytes, changes.
+struct Stamp
+{
+    QByteArray bytes;
+    qint64 inode = -1;
+    qint64 modifiedNs = -1;
+    bool operator==(const Stamp& other) const
+    {
+        return bytes == other.bytes && inode == other.inode && modifiedNs == other.modifiedNs;
+    }
+};
+
+// Every file of the book but its log.
+QMap<QString, Stamp> stamps(const QString& folder)
+{
+    QMap<QString, Stamp> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QString relative = QDir(folder).relativeFilePath(path);
+        if (relative.startsWith(QLatin1String("misc/")))
+            continue;
+        struct stat status;
+        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+            continue;
+        files[relative] = Stamp { readFile(path), qint64(status.st_ino),
+            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
+    }
+    return files;
+}
+
+QStringList changed(const QMap<QString, Stamp>& before, const QMap<QString, Stamp>& after)
+{
+    QStringList names;
+    for (auto it = after.cbegin(); it != after.cend(); ++it) {
+        if (!before.contains(it.key()) || !(before.value(it.key()) == it.value()))
+            names << it.key();
+    }
+    for (auto it = before.cbegin(); it != before.cend(); ++it) {
+        if (!after.contains(it.key()))
+            names << it.key();
+    }
+    return names;
+}
+
+// The helper program: a second process that opens the book and saves it.
+int runHelper(const QStringList& arguments, const QString& hashSeed = QString(),
+    QProcess::ExitStatus* status = nullptr)
+{
+    QProcess helper;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    if (!hashSeed.isNull())
+        environment.insert(QStringLiteral("QT_HASH_SEED"), hashSeed);
+    helper.setProcessEnvironment(environment);
+    helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper.start(QStringLiteral(STORIOLA_BOOK_HELPER), arguments);
+    if (!helper.waitForFinished(WAIT_MS))
+        return -1;
+    if (status)
+        *status = helper.exitStatus();
+    return helper.exitStatus() == QProcess::NormalExit ? helper.exitCode() : -2;
+}
+
+} // namespace
+
+class BookSaveTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("book%1").arg(++m_case)); }
+
+    // A children's book of pages with pictures, added as the page manager adds them, saved.
+    std::unique_ptr<KidsBook> savedBook(const QString& folder, int count)
+    {
+        auto book = KidsFixture::newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        for (int i = 0; i < count; ++i) {
+            Page* page = book->insertImagePage(KIDS_BOOK, i);
+            page->updateImagePath(
+                KidsFixture::image(m_dir.path(), QStringLiteral("p%1").arg(i)), "", QRect());
+            if (!QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS))
+                return nullptr;
+            page->updateThumbnail(page->getImagePath(), QRect());
+        }
+        if (!book->save())
+            return nullptr;
+        return book;
+    }
+
+    static void changePage(Page* page, const QString& text)
+    {
+        QString markup = page->getEditedHTML();
+        markup.replace("</body>", "<p>" + text + "</p></body>");
+        page->setEditedHTML(markup);
+    }
+
+private slots:
+    void cleanup()
+    {
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+    }
+
+    // Nothing a save would write reaches a file before every file of it could be written:
+    // pages changed before the one that cannot be written keep their old files.
+    void failureBeforeThePassLeavesEveryFile()
+    {
+        const QString folder = freshFolder();
+        auto book = savedBook(folder, 3);
+        QVERIFY(book);
+        for (int i = 0; i < 3; ++i)
+            changePage(book->getPage(unsigned(i)), "changed");
+        BookMetadata metadata = book->getBookMetadata();
+        metadata.title = "Changed";
+        book->setBookMetadata(metadata);
+        // A folder where the last page's file belongs: only that page cannot be written.
+        const QString blocked = book->getPage(2)->getHTMLPath();
+        QVERIFY(QFile::remove(blocked));
+        QVERIFY(QDir().mkpath(blocked));
+        const QMap<QString, QByteArray> before = bookFiles(folder);
+
+        QVERIFY(!book->save());
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(bookFiles(folder), before);
+        QVERIFY(book->saveError().contains(QDir::toNativeSeparators(blocked)));
+
+        QVERIFY(QDir().rmdir(blocked));
+        QVERIFY(book->save());
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(readFile(book->getPage(unsigned(i))->getHTMLPath()).contains("changed"));
+        QVERIFY(readFile(book->getOPFFilePath()).contains("Changed"));
+    }
+
+    void interruptedSaveLeavesOneWholeBook_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::addColumn<bool>("finished");
+        QTest::newRow("before the pass") << "before" << false;
+        QTest::newRow("as the pass starts") << "start" << true;
+        QTest::newRow("half way") << "middle" << true;
+        QTest::newRow("before the package") << "last" << true;
+    }
+
+    // A save killed once its files are all written is finished when the book is next opened;
+    // one killed before leaves the book as it was. Never a mix of both.
+    void interruptedSaveLeavesOneWholeBook()
+    {
+        QFETCH(QString, stop);
+        QFETCH(bool, finished);
+        const QString folder = freshFolder();
+        QVERIFY(savedBook(folder, 4));
+        const QString opf = folder + "/content.opf";
+        const QMap<QString, QByteArray> old = bookFiles(folder);
+        // The same save, not interrupted, in a copy: the book as the save leaves it.
+        const QString copy = freshFolder();
+        QVERIFY(QFileUtils::copyRecursively(folder, copy));
+        QCOMPARE(runHelper({ "change", copy + "/content.opf", "none" }), 0);
+        const QMap<QString, QByteArray> saved = bookFiles(copy);
+        QVERIFY(saved != old);
+
+        QProcess::ExitStatus status = QProcess::NormalExit;
+        runHelper({ "change", opf, stop }, QString(), &status);
+        QCOMPARE(status, QProcess::CrashExit);
+        std::unique_ptr<FixedLayoutBook> reopened(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(reopened);
+        QCOMPARE(bookFiles(folder), finished ? saved : old);
+        QCOMPARE(reopened->getPageCount(), 4);
+    }
+
+    // An unchanged book is written by no save: not again in the process that saved it, not
+    // by another process with a hash seed of its own.
+    void unchangedBookIsNotWrittenAgain()
+    {
+        const QString folder = freshFolder();
+        auto book = savedBook(folder, 3);
+        QVERIFY(book);
+        const QMap<QString, Stamp> before = stamps(folder);
+        book->setBookDirty();
+        QVERIFY(book->save());
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
+        const QString opf = book->getOPFFilePath();
+        book.reset();
+
+        std::unique_ptr<FixedLayoutBook> reopened(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(reopened);
+        QVERIFY(reopened->save());
+        reopened.reset();
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
+        for (const char* seed : { "1", "2" }) {
+            QCOMPARE(runHelper({ "resave", opf }, seed), 0);
+            QCOMPARE(changed(before, stamps(folder)), QStringList());
+        }
+    }
+
+    // Deleting a page writes the package and navigation and takes that page's file away;
+    // every other page file stays as it was, even one changed on disk since it was saved.
+    void deletingAPageLeavesTheOtherPagesAlone()
+    {
+        const QString folder = freshFolder();
+        auto book = savedBook(folder, 4);
+        QVERIFY(book);
+        const QString other = book->getPage(3)->getHTMLPath();
+        QVERIFY(writeFile(other, readFile(other) + "<!-- kept -->"));
+        const QMap<QString, Stamp> before = stamps(folder);
+        const QString doomed = QDir(folder).relativeFilePath(book->getPage(1)->getHTMLPath());
+        book->deletePage(book->getPage(1), true);
+        QVERIFY(!QFileInfo::exists(folder + "/" + doomed));
+        const QStringList written = changed(before, stamps(folder));
+        QVERIFY(written.contains("content.opf"));
+        QVERIFY(written.contains(doomed));
+        for (const QString& name : written)
+            QVERIFY2(name == doomed || !name.startsWith("html/"), qPrintable(name));
+        OPFDocument package(book->getOPFFilePath());
+        QVERIFY(package.initialize());
+        QCOMPARE(package.getPageCount(), 3);
+    }
+};
+
+STORIOLA_TEST(BookSaveTest)
+
+#include "tst_booksave.moc"
