@@ -15,6 +15,7 @@
 #include "foundation/WQQWebView.h"
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/MainWindow.h"
 #include "model/ComicPage.h"
 #include "model/FixedLayoutBook.h"
@@ -32,7 +33,6 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -483,20 +483,9 @@ void ComicDesignView::detectCurrentPageRegion()
         return;
     }
     RegionDetectionThread thread(m_comicPage);
-    QProgressDialog progress(this, Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    progress.setWindowFlags(
-        progress.windowFlags() & ~Qt::WindowContextHelpButtonHint & ~Qt::WindowCloseButtonHint);
-    progress.setWindowTitle(Velbin::APP_LONG_NAME);
-    progress.setCancelButton(nullptr);
-    progress.setWindowModality(Qt::WindowModal);
-    progress.setLabelText(tr("Detecting Panels..."));
-    progress.setMinimum(0);
-    progress.setMaximum(0);
-    connect(&thread, &QThread::finished, &progress, &QProgressDialog::close);
-    thread.start(QThread::NormalPriority);
-    if (thread.isRunning())
-        progress.exec();
-    thread.wait();
+    auto busy = BusyRunner::dialog(tr("Detecting Panels..."), this, BusyRunner::NOT_CANCELLABLE);
+    BusyRunner::run(&thread, busy.get(), {}, QThread::NormalPriority);
+    busy->close();
     if (thread.detectionRan()) {
         // The page is made afresh from the panels found.
         m_comicPage->markAsDirty();

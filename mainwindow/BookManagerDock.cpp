@@ -6,14 +6,13 @@
 #include "foundation/Logger.h"
 #include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
 #include "mainwindow/AddPageDialog.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/DeleteConfirmationBox.h"
 #include "mainwindow/DeletePageDialog.h"
-#include "mainwindow/DialogUtils.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
@@ -27,11 +26,11 @@
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "package/PDFImageConversionThread.h"
-#include "package/TIFFImageConversionThread.h"
+#include "package/PageInsertion.h"
 #include "panels/PaneDetectionSettingsDialog.h"
 #include "services/CounterMetric.h"
 #include "services/MetricManager.h"
-#include "services/ProfilerScope.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/BookMetadataDialog.h"
 #include "wizards/ComicImporterDialog.h"
@@ -53,14 +52,10 @@ WQ_DECLARE_LOGGER("BookManagerDock")
 
 using namespace Velbin;
 using Velbin::Metrics::MetricManager;
-using Velbin::Metrics::ProfilerScope;
+using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 
 namespace {
-// How long one page's image may take to be prepared before its page is kept unprepared.
-const int PAGE_IMAGE_TIMEOUT_MS = 120000;
-// How often a running conversion is looked at while events are processed.
-const int CONVERSION_POLL_MS = 100;
 
 MetricManager* metrics()
 {
@@ -74,12 +69,6 @@ QString escapedPaths(const QStringList& paths)
     for (const QString& path : paths)
         escaped << path.toHtmlEscaped();
     return escaped.join(QLatin1Char('\n'));
-}
-
-int sidesOf(Page* page)
-{
-    Layout* layout = page->getLayout();
-    return layout ? layout->sideCount() : 1;
 }
 } // namespace
 
@@ -258,12 +247,8 @@ void BookManagerDock::updateBookManager(bool showDialog)
         const int count = m_book->getPageCount();
         std::unique_ptr<QProgressDialog> progress;
         if (showDialog) {
-            progress.reset(new QProgressDialog(tr("Adding Pages..."), tr("Cancel"), 0, count));
-            progress->setWindowTitle(APP_LONG_NAME);
-            progress->setWindowIcon(DialogUtils::windowIcon());
-            progress->setWindowFlags(progress->windowFlags() & ~Qt::WindowContextHelpButtonHint);
-            progress->setMinimumDuration(0);
-            progress->setWindowModality(Qt::ApplicationModal);
+            progress = BusyRunner::dialog(tr("Adding Pages..."));
+            progress->setRange(0, count);
             progress->show();
         }
         QTreeWidgetItem* chosen = nullptr;
@@ -670,128 +655,89 @@ void BookManagerDock::addPages(
 
     emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
-    ProfilerScope* importScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGES);
-    ui::WQNonClosingProgressDialog progress;
-    progress.setLabelText(tr("Adding Pages ..."));
-    progress.setRange(0, 0);
+    ScopedTimer importTimer(&TimerMetric::IMPORT_IMAGES);
+    const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
     ProgressHandler handler;
-    handler.setProgressDialog(&progress);
-    progress.show();
+    handler.setProgressDialog(progress.get());
+    progress->show();
 
     QStringList images;
     QStringList names;
     QList<QThread*> threads;
     bool cancelled = false;
     for (const QString& file : qAsConst(files)) {
-        ProfilerScope* fileScope = metrics()->scopeStart(&TimerMetric::IMPORT_IMAGE);
+        ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
         if (handler.wasCanceled()) {
-            metrics()->scopeEnd(fileScope);
+            fileTimer.commit();
             cancelled = true;
             break;
         }
         if (file.isEmpty()) {
-            metrics()->scopeEnd(fileScope);
+            fileTimer.commit();
             continue;
         }
-        const QString suffix = QFileInfo(file).suffix().toLower();
-        if (suffix == QLatin1String("pdf") || suffix == QLatin1String("tiff")
-            || suffix == QLatin1String("tif")) {
-            const bool pdf = suffix == QLatin1String("pdf");
-            ImageConversionThread* thread = nullptr;
-            if (pdf)
-                thread = new PDF::PDFImageConversionThread(file);
-            else
-                thread = new TIFF::TIFFImageConversionThread(file);
+        if (ImageConversionThread* thread = PageInsertion::converterFor(file)) {
+            const bool pdf = qobject_cast<PDF::PDFImageConversionThread*>(thread) != nullptr;
             threads << thread;
-            ProfilerScope* kindScope
-                = metrics()->scopeStart(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
+            // A file that gives no pages, or is cancelled, is not timed.
+            ScopedTimer kindTimer(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
             const int before = images.size();
             cancelled = !convertFileOn(thread, pdf, &handler, &images, &names);
             if (images.size() > before)
-                metrics()->scopeEnd(kindScope);
-            else
-                delete kindScope;
-            if (cancelled) {
-                delete fileScope;
+                kindTimer.commit();
+            if (cancelled)
                 break;
-            }
             if (images.size() > before)
-                metrics()->scopeEnd(fileScope);
-            else
-                delete fileScope;
+                fileTimer.commit();
         } else {
-            progress.setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            progress->setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
             images << file;
             names << QString();
-            metrics()->scopeEnd(fileScope);
+            fileTimer.commit();
         }
         QApplication::processEvents();
     }
 
     int sides = 0;
     if (!cancelled) {
-        progress.setLabelText(tr("Processing pages..."));
+        progress->setLabelText(tr("Processing pages..."));
         sides = addPagesToFixedLayoutBook(images, isAdvanced, insertIndex, names, &handler);
     }
     if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
-        progress.setAllowCancel(false);
+        progress->setAllowCancel(false);
         fixPagesAfterInsertion(
             qobject_cast<KidsBook*>(m_book), position, insertIndex, sides, &handler);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    progress.setLabelText(tr("Cleaning up..."));
+    progress->setLabelText(tr("Cleaning up..."));
     // Also a cancelled conversion: its thread stops and leaves nothing behind.
     qDeleteAll(threads);
-    progress.close();
+    progress->close();
     updateBookManager();
-    metrics()->scopeEnd(importScope);
+    importTimer.commit();
     m_controller->isBuildFeasible();
 }
 
 bool BookManagerDock::convertFileOn(ImageConversionThread* thread, bool pdf,
     ProgressHandler* handler, QStringList* images, QStringList* names)
 {
-    const QString file = thread->getFilePath();
-    logger().info(QStringLiteral("Extracting images"));
-    logger().debug(file);
-    connect(thread, &ImageConversionThread::emitImageConversionMessage, this,
-        &BookManagerDock::consoleMessage);
-    connect(thread, &ImageConversionThread::emitImageConversionMessage, this,
-        &BookManagerDock::forceShowConsole);
-    connect(handler, &ProgressHandler::canceled, thread, &ImageConversionThread::stopConversion);
-    thread->start(QThread::InheritPriority);
     handler->updateMessage(
         tr("Importing Images from %1 <br/> Please wait, this may take a while...")
-            .arg(QFileInfo(file).fileName()));
-    bool cancelled = false;
-    while (!thread->isFinished()) {
-        // Bounded turns of the event loop: the console texts and the Cancel button work.
-        SignalWaiter::waitUntil([thread] { return thread->isFinished(); }, CONVERSION_POLL_MS);
-        if (handler->wasCanceled() && !cancelled) {
-            cancelled = true;
-            logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
-                              : QStringLiteral("TIFF import was cancelled!"));
-        }
-    }
-    if (handler->wasCanceled())
-        cancelled = true;
-    const QStringList converted = thread->getImageList();
-    if (converted.isEmpty()) {
-        if (!cancelled) {
-            emit consoleMessage((pdf ? tr("Error importing PDF %1") : tr("Error importing TIFF %1"))
-                                    .arg(file.toHtmlEscaped()));
-            emit forceShowConsole();
-        }
-        return !cancelled;
-    }
-    if (cancelled)
-        return false;
-    const QString baseName = QFileInfo(file).baseName();
-    for (const QString& image : converted) {
-        *images << image;
-        *names << baseName;
-    }
-    return true;
+            .arg(QFileInfo(thread->getFilePath()).fileName()));
+    const auto insertion = pageInsertion();
+    return insertion->convert(
+        thread,
+        [handler, pdf](ImageConversionThread* converter) {
+            BusyRunner runner(converter);
+            runner.cancelOn(handler, &ProgressHandler::canceled, [converter, pdf] {
+                logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
+                                  : QStringLiteral("TIFF import was cancelled!"));
+                converter->stopConversion();
+            });
+            // Also a cancel from before the conversion began.
+            return runner.run() || handler->wasCanceled();
+        },
+        images, names);
 }
 
 int BookManagerDock::addPagesToFixedLayoutBook(const QStringList& images, bool isAdvanced,
@@ -811,83 +757,12 @@ int BookManagerDock::addPagesToFixedLayoutBook(const QStringList& images, bool i
 int BookManagerDock::makePages(
     const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
 {
-    const int count = images.size();
-    int sides = count;
-    BookMetadata metadata = m_book->getBookMetadata();
-    const bool spread
-        = m_book->getType() == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
-    int startSide = 0;
-    if (metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD && m_book->getPageCount() == 0)
-        startSide = metadata.startSide;
-    if (m_book->getType() == KIDS_BOOK && m_book->getPageCount() == 0) {
-        const QSize size
-            = BookUtils::calculateBookSize(images, metadata.orientation, metadata.layoutType);
-        metadata.originalWidth = size.width();
-        metadata.originalHeight = size.height();
-        m_book->setBookMetadata(metadata);
-        m_book->setBookDirty();
-    }
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
-    const BookType type = m_book->getType();
-    int index = insertIndex;
-    int i = 0;
-    while (i < count) {
-        if (handler->wasCanceled()) {
-            sides -= count - i;
-            break;
-        }
-        handler->updateMessage(tr("Processing page %1 of %2: %3")
-                                   .arg(i + 1)
-                                   .arg(count)
-                                   .arg(QFileInfo(images.at(i)).fileName()));
-        if (!validateImageAndUpdateLists(images.at(i))) {
-            --sides;
-            ++i;
-            continue;
-        }
-        Page* page = m_book->insertImagePage(type, index);
-        if (!page)
-            break;
-        // The sides this page fills, as counted in sides.
-        int held = 1;
-        int rightFrom = i + 1;
-        if (startSide == STARTSIDE_RIGHT) {
-            ++sides;
-            rightFrom = i;
-        } else {
-            page->updateImagePath(images.at(i), names.value(i), QRect());
-        }
-        int next = i + 1;
-        int examined = i;
-        if (spread) {
-            int j = rightFrom;
-            for (; j < count; ++j) {
-                if (validateImageAndUpdateLists(images.at(j)))
-                    break;
-                --sides;
-            }
-            if (j < count) {
-                static_cast<KidsBookPage*>(page)->updateImagePath(
-                    RIGHT_PAGE, images.at(j), names.value(j), QRect());
-                ++held;
-                examined = j;
-                next = j + 1;
-            } else {
-                examined = count;
-                next = count;
-            }
-            startSide = 0;
-        }
-        if (postAddPageAction(page))
-            ++index;
-        else
-            sides -= held;
-        handler->updateProgress(examined, QString());
-        QApplication::processEvents();
-        i = next;
-    }
+    const auto insertion = pageInsertion();
+    const int sides = insertion->makePages(images, insertIndex, names, handler);
+    keepRefused(*insertion);
     if (!m_corruptImages.isEmpty())
         showValidationWarning(VALIDATION_CORRUPT);
     if (!m_smallImages.isEmpty())
@@ -913,123 +788,57 @@ int BookManagerDock::cutPages(
         rects = dialog.imageRectsMap();
         dialog.close();
     }
-    const BookType type = m_book->getType();
-    int index = insertIndex;
-    int made = 0;
-    for (int m = 0; m < images.size() && !handler->wasCanceled(); ++m) {
-        handler->updateMessage(tr("Processing image %1 of %2").arg(m + 1).arg(images.size()));
-        const QList<QRectF> pieces = rects.value(images.at(m));
-        logger().info(
-            QStringLiteral("For image %1, count of pages created: #%2").arg(m).arg(pieces.size()));
-        QList<QRect> clips;
-        for (const QRectF& piece : pieces)
-            clips << QRect(int(piece.x()), int(piece.y()), int(piece.width()), int(piece.height()));
-        if (clips.isEmpty())
-            clips << QRect();
-        for (const QRect& clip : qAsConst(clips)) {
-            Page* page = m_book->insertImagePage(type, index);
-            if (!page)
-                break;
-            page->updateImagePath(
-                images.at(m), names.value(m) + QStringLiteral("%1").arg(made), clip);
-            if (postAddPageAction(page)) {
-                ++index;
-                ++made;
-            }
-            QApplication::processEvents();
-        }
-        handler->updateProgress(m, QString());
-    }
+    const auto insertion = pageInsertion();
+    const int made = insertion->cutPages(images, insertIndex, names, rects, handler);
+    keepRefused(*insertion);
     return made;
 }
 
 bool BookManagerDock::validateImageAndUpdateLists(const QString& imagePath)
 {
-    switch (ImageUtils::getImageValidationStatus(imagePath)) {
-    case ImageUtils::ImageMissing:
-        logger().error(QStringLiteral("Image file at given path does not exist"));
-        emit consoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
-        return false;
-    case ImageUtils::ImageUnreadable:
-        m_corruptImages << imagePath;
-        return false;
-    case ImageUtils::ImageTooLarge:
-        logger().warn(
-            QStringLiteral("Image %1 has more pixels than a page image may have").arg(imagePath));
-        m_largeImages << imagePath;
-        return false;
-    case ImageUtils::ImageTooSmall:
-        if (m_book->getType() == KIDS_BOOK) {
-            m_smallImages << imagePath;
-            return false;
-        }
-        return true;
-    default:
-        return true;
-    }
+    const auto insertion = pageInsertion();
+    const bool valid = insertion->validateImage(imagePath);
+    keepRefused(*insertion);
+    return valid;
 }
 
 bool BookManagerDock::postAddPageAction(Page* page)
 {
-    if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, PAGE_IMAGE_TIMEOUT_MS))
-        logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
-    Layout* layout = page->getLayout();
-    bool failed = false;
-    for (int side = 0; layout && side < sidesOf(page); ++side) {
-        // In a spread both sides count: a page whose right image failed goes as well.
-        if (side > 0 && layout->getImagePath(RIGHT_PAGE).isEmpty())
-            continue;
-        const ImageElement* element = layout->element(PageSide(side));
-        if (element->scalingState() != ImageElement::SCALE_FAILED)
-            continue;
-        failed = true;
-        // Only the preparation decodes the picture: a damaged one is listed as the check
-        // before it lists a picture it can tell is damaged.
-        if (element->isSourceUnreadable() && !m_corruptImages.contains(element->inputImage()))
-            m_corruptImages << element->inputImage();
-    }
-    if (failed) {
-        m_book->deleteInvalidPage(page);
-        return false;
-    }
-    page->updateThumbnail(page->getImagePath(), QRect());
-    return true;
+    const auto insertion = pageInsertion();
+    const bool kept = insertion->finishPage(page);
+    keepRefused(*insertion);
+    return kept;
+}
+
+std::unique_ptr<PageInsertion> BookManagerDock::pageInsertion()
+{
+    auto insertion = std::make_unique<PageInsertion>(m_book);
+    connect(
+        insertion.get(), &PageInsertion::consoleMessage, this, &BookManagerDock::consoleMessage);
+    connect(insertion.get(), &PageInsertion::forceShowConsole, this,
+        &BookManagerDock::forceShowConsole);
+    return insertion;
+}
+
+void BookManagerDock::keepRefused(const PageInsertion& insertion)
+{
+    // The book reports damaged images of its own as well: each is listed once.
+    const auto keep = [](QStringList* list, const QStringList& refused) {
+        for (const QString& path : refused)
+            if (!list->contains(path))
+                *list << path;
+    };
+    keep(&m_corruptImages, insertion.corruptImages());
+    keep(&m_smallImages, insertion.smallImages());
+    keep(&m_largeImages, insertion.largeImages());
 }
 
 void BookManagerDock::fixPagesAfterInsertion(KidsBook* kidsBook,
     PAGE_INSERT_POSITION pageInsertPosition, int insertBeginIndex, int totalImagesInserted,
     ProgressHandler* handler)
 {
-    if (!kidsBook || kidsBook->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD
-        || totalImagesInserted <= 0)
-        return;
-    const int begin = insertBeginIndex;
-    const int sides = totalImagesInserted;
-    // Only a side of one of the new pages is ever closed up, and only an empty one.
-    auto emptySide = [kidsBook](int index, PageSide side) -> Page* {
-        if (index < 0 || index >= kidsBook->getPageCount())
-            return nullptr;
-        Page* page = kidsBook->getPage(unsigned(index));
-        Layout* layout = page->getLayout();
-        if (!layout || sidesOf(page) < 2 || !layout->getImagePath(side).isEmpty())
-            return nullptr;
-        return page;
-    };
-    if (pageInsertPosition == INSERT_BETWEEN_SIDES) {
-        if (begin < 1 || begin > kidsBook->getPageCount())
-            return;
-        Page* chosen = kidsBook->getPage(unsigned(begin - 1));
-        kidsBook->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler);
-        if (sides % 2 == 1)
-            if (Page* page = emptySide(begin + sides / 2, LEFT_PAGE))
-                kidsBook->deletePage(page, LEFT_PAGE, handler);
-        return;
-    }
-    if (pageInsertPosition == INSERT_AT_END)
-        return;
-    if (sides % 2 == 1)
-        if (Page* page = emptySide(begin + sides / 2, RIGHT_PAGE))
-            kidsBook->deletePage(page, RIGHT_PAGE, handler);
+    PageInsertion::fixAfterInsertion(
+        kidsBook, pageInsertPosition, insertBeginIndex, totalImagesInserted, handler);
 }
 
 // ---- Page operations ----
@@ -1147,15 +956,12 @@ void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 
 void BookManagerDock::deleteSelectedPage()
 {
-    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_DELETE);
+    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
-    if (selected.isEmpty() || !m_book) {
-        delete scope;
+    if (selected.isEmpty() || !m_book)
         return;
-    }
     if (ScaleImageThread::isProcessing()) {
         ScaleImageThread::showActionBlockDialog();
-        delete scope;
         return;
     }
     Page* highest = selected.first();
@@ -1198,7 +1004,7 @@ void BookManagerDock::deleteSelectedPage()
     updateBookManager();
     if (!keep)
         m_ui->twComicTree->clearSelection();
-    metrics()->scopeEnd(scope);
+    timer.commit();
     emit itemSelectionChanged();
 }
 
@@ -1207,7 +1013,7 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
     if (selected.size() != 1 || !m_book)
         return;
-    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_DELETE);
+    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
     ui::WQNonClosingProgressDialog progress;
     progress.setAllowCancel(false);
     progress.setLabelText(tr("Deleting the selection and updating the book..."));
@@ -1223,7 +1029,7 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     m_controller->saveBook(false, BookController::SAVE_CHANGES);
     progress.close();
     updateBookManager();
-    metrics()->scopeEnd(scope);
+    timer.commit();
     emit itemSelectionChanged();
 }
 
@@ -1231,10 +1037,10 @@ void BookManagerDock::movePages(QList<Page*> pages, int targetIndex)
 {
     if (!m_book || pages.isEmpty())
         return;
-    ProfilerScope* scope = metrics()->scopeStart(&TimerMetric::VIEW_REORDER);
+    ScopedTimer timer(&TimerMetric::VIEW_REORDER);
     m_book->movePages(pages, targetIndex);
     updateBookManager();
-    metrics()->scopeEnd(scope);
+    timer.commit();
 }
 
 void BookManagerDock::makeDPS()
@@ -1353,19 +1159,17 @@ void BookManagerDock::insertKidsBookBlankPage()
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
     emit pageChanged(nullptr);
-    ui::WQNonClosingProgressDialog progress;
-    progress.setLabelText(tr("Adding Blank Page..."));
-    progress.setRange(0, 0);
+    const auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));
     ProgressHandler handler;
-    handler.setProgressDialog(&progress);
-    progress.show();
+    handler.setProgressDialog(progress.get());
+    progress->show();
     m_book->insertImagePage(m_book->getType(), insertIndex);
     if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
-        progress.setAllowCancel(false);
+        progress->setAllowCancel(false);
         fixPagesAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1, &handler);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    progress.close();
+    progress->close();
     updateBookManager();
 }
 

@@ -24,6 +24,7 @@ class FixedLayoutBook;
 class ImageConversionThread;
 class KidsBook;
 class Page;
+class PageInsertion;
 } // namespace Velbin
 
 // The page manager: the dock that lists the open book's pages in the page tree and through
@@ -141,6 +142,10 @@ private:
         ProgressHandler* handler);
     int cutPages(const QStringList& images, int insertIndex, const QStringList& names,
         ProgressHandler* handler);
+    // The insertion rules on the open book, their console texts the dock's.
+    std::unique_ptr<Velbin::PageInsertion> pageInsertion();
+    // Lists the images the insertion refused, for the warnings.
+    void keepRefused(const Velbin::PageInsertion& insertion);
     QTreeWidgetItem* rowOfPage(Velbin::Page* page, int* column) const;
     void selectAllRows();
 

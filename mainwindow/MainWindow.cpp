@@ -13,6 +13,7 @@
 #include "layout/Layout.h"
 #include "mainwindow/AboutDialog.h"
 #include "mainwindow/BookManagerDock.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConsoleDock.h"
 #include "mainwindow/SettingsDialog.h"
 #include "mainwindow/UpdateMenuAction.h"
@@ -37,7 +38,6 @@
 #include <QKeyEvent>
 #include <QLibraryInfo>
 #include <QMessageBox>
-#include <QProgressDialog>
 #include <QScreen>
 #include <QSettings>
 #include <QShortcut>
@@ -890,39 +890,28 @@ void MainWindow::detectPanesInAllPages()
     if (question.exec() != QMessageBox::Ok)
         return;
     logger().info(QStringLiteral("Detecting panes in all pages..."));
-    QProgressDialog progress(
-        nullptr, Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    progress.setWindowTitle(Velbin::APP_LONG_NAME);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setLabelText(tr("Detecting Panels..."));
-    progress.setRange(0, book->getPageCount());
-    progress.setMinimumDuration(0);
-    progress.show();
+    auto progress = BusyRunner::dialog(tr("Detecting Panels..."), this);
+    progress->setRange(0, book->getPageCount());
+    progress->show();
     for (int index = 0; index < book->getPageCount(); ++index) {
         auto* page = qobject_cast<Velbin::ComicPage*>(book->getPage(unsigned(index)));
         if (!page || page->getLayout()->getScalingState(Velbin::LEFT_PAGE) == 3)
             continue;
         RegionDetectionThread thread(page);
-        thread.start(QThread::NormalPriority);
-        while (!thread.isFinished()) {
-            if (progress.wasCanceled()) {
-                thread.wait();
-                break;
-            }
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
-            thread.wait(20);
-        }
+        // A cancel lets the page at work finish: detection cannot be stopped half-way.
+        const bool cancelled
+            = BusyRunner::run(&thread, progress.get(), {}, QThread::NormalPriority);
         if (thread.detectionRan()) {
             page->markAsDirty();
             book->setBookDirty();
         }
-        if (progress.wasCanceled())
+        if (cancelled)
             break;
-        progress.setValue(index);
+        progress->setValue(index);
         if (page == m_bookManager->getCurrentPage() && m_tabManager)
             m_tabManager->changePage(page, true);
     }
-    progress.close();
+    progress->close();
 }
 
 void MainWindow::addEmbeddedFont()

@@ -6,6 +6,7 @@
 #include "foundation/Logger.h"
 #include "foundation/SystemUtils.h"
 #include "foundation/WQSettings.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/NonClosableProgressDialog.h"
 #include "model/BookFactory.h"
@@ -23,11 +24,9 @@
 #include "wizards/NewKidsbookWizard.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QIcon>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -44,14 +43,12 @@ using Velbin::BookMetadata;
 using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
 using Velbin::Metrics::MetricManager;
-using Velbin::Metrics::ProfilerScope;
 using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 using Velbin::Settings::WQSettings;
 using Velbin::VelbinPreviewer::VelbinPreviewerHelper;
 
 namespace {
-const QString WINDOW_ICON = QStringLiteral(":/icon/icons/velbincorvex.ico");
 // The characters a book's file name may not carry (as the new-book wizards rule for titles).
 const QRegularExpression FORBIDDEN_NAME_CHARACTERS(QStringLiteral("[*\"/\\\\:<>?|#]"));
 const QString DEFAULT_SELF_PUBLISHING_LINK = QStringLiteral("https://publishing.velbin.example/");
@@ -128,15 +125,14 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
     if (action == DISCARD_CHANGES)
         return true;
 
-    MetricManager* metrics = MetricManager::getInstance();
-    ProfilerScope* scope = metrics->scopeStart(&TimerMetric::USER_SAVE);
+    ScopedTimer timer(&TimerMetric::USER_SAVE);
     logger().info(QStringLiteral("Saving book..."));
     if (m_tabManager)
         m_tabManager->saveAndReloadPage();
     if (generateNCX)
         m_book->restoreNcxFromBook(true);
     const bool saved = m_book->save();
-    metrics->scopeEnd(scope);
+    timer.commit();
     if (saved)
         return true;
 
@@ -335,50 +331,25 @@ void BookController::openBook(const QString& path)
         saveFolder = absolute(saveFolder);
     }
 
-    QProgressDialog busy(nullptr,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    busy.setWindowTitle(Velbin::APP_LONG_NAME);
-    busy.setWindowIcon(QIcon(WINDOW_ICON));
-    busy.setWindowModality(Qt::ApplicationModal);
-    busy.setMinimumDuration(0);
-    busy.setLabelText(tr("Opening %1...").arg(QFileInfo(chosen).fileName()));
-    busy.setCancelButtonText(tr("Cancel"));
-    busy.setRange(0, 0);
-    busy.show();
-
+    auto busy = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName()));
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
-    bool cancelled = false;
-    QEventLoop loop;
-    const QMetaObject::Connection cancelling
-        = connect(&busy, &QProgressDialog::canceled, &loop, [&cancelled, &thread, &loop] {
-              cancelled = true;
-              thread.cancel();
-              loop.quit();
-          });
-    connect(&thread, &QThread::finished, &loop, &QEventLoop::quit);
-    thread.start(QThread::InheritPriority);
-    if (!thread.isFinished())
-        loop.exec();
-    disconnect(cancelling);
-
+    const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); });
     if (cancelled) {
-        thread.wait();
         thread.discard();
-        busy.close();
+        busy->close();
         logger().info(QStringLiteral("User cancelled opening the book"));
         return;
     }
-    thread.wait();
     FixedLayoutBook* book = thread.getBook();
     if (!book) {
         emit forceShowConsole();
-        busy.close();
+        busy->close();
         return;
     }
     if (m_book) {
         logger().error(QStringLiteral("Book already open!"));
-        busy.close();
+        busy->close();
         delete book;
         return;
     }
@@ -389,7 +360,7 @@ void BookController::openBook(const QString& path)
     const bool problems = book->hasPendingConsoleMessages();
     connectBook();
     QWebSettings::clearMemoryCaches();
-    busy.close();
+    busy->close();
     emit bookLoaded(m_book);
     if (problems || thread.saveFolderUnused())
         emit forceShowConsole();
@@ -506,32 +477,29 @@ void BookController::buildVJ5(const QString& targetPath)
     ScopedTimer timer(&TimerMetric::EXPORT_VJ5);
     emit forceShowConsole();
 
-    QProgressDialog busy(nullptr, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint);
-    busy.setWindowTitle(Velbin::APP_LONG_NAME);
-    busy.setWindowIcon(QIcon(WINDOW_ICON));
-    busy.setWindowModality(Qt::ApplicationModal);
-    busy.setLabelText(tr("Please Wait. Building your book."));
-    busy.setRange(0, 0);
+    // The book compiler is an outside program, not a worker thread: the dialog's own loop waits.
+    auto busy = BusyRunner::dialog(tr("Please Wait. Building your book."));
     const QMetaObject::Connection cancelling = connect(
-        &busy, &QProgressDialog::canceled, m_grevlinBuilder, &GrevlinBuilder::cancelBuild);
+        busy.get(), &QProgressDialog::canceled, m_grevlinBuilder, &GrevlinBuilder::cancelBuild);
     // Runs after the preview's or export's own receiver, which were connected first.
-    connect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, &busy, [&busy, cancelling] {
-        disconnect(cancelling);
-        busy.close();
-    });
+    connect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, busy.get(),
+        [dialog = busy.get(), cancelling] {
+            disconnect(cancelling);
+            dialog->close();
+        });
 
     m_buildStart = buildClock();
     m_buildTarget = absolute(targetPath);
     const QString opf = absolute(m_book->getOPFFilePath());
     const QString output = QFileInfo(m_book->getQuibFilePath()).fileName();
     if (m_grevlinBuilder->buildFile(opf, output, m_buildTarget, COMPRESSION, true)) {
-        busy.exec();
+        busy->exec();
     } else {
         logger().error(QStringLiteral("The book compiler did not start"));
         emit showErrorDialog(tr("The book compiler could not be started; the console says why."));
     }
     disconnect(cancelling);
-    busy.close();
+    busy->close();
     timer.commit();
 }
 

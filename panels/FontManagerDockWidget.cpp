@@ -8,6 +8,7 @@
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
+#include "mainwindow/BusyRunner.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/OPFDocument.h"
@@ -23,7 +24,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QProgressDialog>
 #include <QRegularExpression>
 #include <QToolBar>
 #include <QTreeWidget>
@@ -233,18 +233,14 @@ void FontManagerDockWidget::refreshFonts()
 {
     logger().debug(QStringLiteral("Refreshing list of fonts"));
     clearLists();
-    QProgressDialog progress(tr("Refreshing the list of fonts..."), tr("Cancel"), 0, 0);
-    progress.setWindowTitle(Velbin::APP_LONG_NAME);
-    progress.setWindowFlags(progress.windowFlags() & ~Qt::WindowContextHelpButtonHint);
-    progress.setMinimumDuration(0);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.show();
+    const auto progress = BusyRunner::dialog(tr("Refreshing the list of fonts..."));
+    progress->show();
     if (!m_book) {
         logger().debug(QStringLiteral("No book opened"));
-        progress.close();
+        progress->close();
         return;
     }
-    for (int i = 0; i < m_book->getPageCount() && !progress.wasCanceled(); ++i) {
+    for (int i = 0; i < m_book->getPageCount() && !progress->wasCanceled(); ++i) {
         const QString path = m_book->getPage(unsigned(i))->getHTMLPath();
         logger().debug(QStringLiteral("Processing page number %1 file %2").arg(i).arg(path));
         if (!loadPage(path))
@@ -254,7 +250,7 @@ void FontManagerDockWidget::refreshFonts()
     const QString fontCss = m_book->getFontCSSPath();
     if (!fontCss.isEmpty() && QFileInfo(fontCss).isFile())
         trackCssFile(QFileInfo(fontCss).absoluteFilePath());
-    progress.close();
+    progress->close();
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
         m_tree->setItemWidget(m_tree->topLevelItem(i), 1, newReplacementBox());
     emit fontManagerLoaded();

@@ -3,25 +3,19 @@
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/PathUtils.h"
-#include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQSettings.h"
-#include "model/ImageElement.h"
+#include "model/ImageReplacement.h"
 
 #include <QAction>
 #include <QCoreApplication>
-#include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageReader>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <QtMath>
 
 WQ_DECLARE_LOGGER("ImageManagerDock")
 
@@ -111,8 +105,11 @@ void ImageManagerDock::handleImageReplace()
     const QString oldPath = m_paths.at(row);
     logger().debug(QStringLiteral("Replacing file %1").arg(oldPath));
 
-    const QString bookFolder = Velbin::Utils::WQNetworkAccessManager::bookFolder();
-    if (bookFolder.isEmpty() || !PathUtils::isInsideFolder(bookFolder, oldPath)) {
+    Velbin::ImageReplacement replacement(
+        Velbin::Utils::WQNetworkAccessManager::bookFolder(), oldPath);
+    connect(&replacement, &Velbin::ImageReplacement::failed, this,
+        &ImageManagerDock::imageReplaceFailed);
+    if (!replacement.isInsideBook()) {
         logger().warn(
             QStringLiteral("Image %1 lies outside the book folder; not replaced").arg(oldPath));
         emit imageReplaceFailed(tr("Only images inside the book folder can be replaced."));
@@ -126,102 +123,40 @@ void ImageManagerDock::handleImageReplace()
         tr("Images (*.%1)").arg(suffix));
     if (newPath.isEmpty())
         return;
+    if (!confirmReplacement(&replacement, newPath) || !replacement.replace(newPath))
+        return;
+    reloadImageManager();
+    emit imageReplaced();
+}
 
-    const QSize oldSize = Velbin::ImageUtils::getImageDimension(oldPath);
-    const QSize newSize = Velbin::ImageUtils::getImageDimension(newPath);
-    if (!newSize.isValid() || newSize.isEmpty()) {
-        const QString reason = imageReadError(newPath);
+bool ImageManagerDock::confirmReplacement(
+    Velbin::ImageReplacement* replacement, const QString& newPath)
+{
+    switch (replacement->check(newPath)) {
+    case Velbin::ImageReplacement::UNREADABLE: {
+        const QString reason = replacement->readError();
         logger().warn(
             QStringLiteral("The chosen image %1 cannot be read: %2").arg(newPath, reason));
         QMessageBox::warning(this, Velbin::APP_LONG_NAME,
             tr("The image %1 cannot be read: %2. Choose another image file.")
                 .arg(QFileInfo(newPath).fileName().toHtmlEscaped(), reason.toHtmlEscaped()));
-        return;
+        return false;
     }
-    const double oldRatio = oldSize.height() > 0 ? double(oldSize.width()) / oldSize.height() : 1.0;
-    const double newRatio = double(newSize.width()) / newSize.height();
-
-    if (!Velbin::ImageUtils::isImageResolutionAllowed(newSize.width(), newSize.height())) {
+    case Velbin::ImageReplacement::TOO_LARGE:
         QMessageBox::information(this, Velbin::APP_LONG_NAME,
             tr("This is a higher resolution image. Try replacing image with resolution lower "
                "than 1200 X 1920."),
             QMessageBox::Ok);
-        return;
-    }
-    if (qAbs(oldRatio - newRatio) > 0.001) {
-        const int answer = QMessageBox::question(this, Velbin::APP_LONG_NAME,
-            tr("This image has different aspect ratio than that of the original image. It may "
-               "cause problems. Do you still want to continue?"),
-            QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel);
-        if (answer != QMessageBox::Ok)
-            return;
-    }
-    if (!replaceFile(oldPath, newPath))
-        return;
-
-    const QImage image = Velbin::ImageUtils::getContentSpecificQImage(oldPath);
-    if (image.isNull())
-        logger().error(QStringLiteral(
-            "Image failed to load while creating the thumb version of replaced image"));
-    else
-        Velbin::ImageElement::createImageThumbVersion(image, oldPath);
-    reloadImageManager();
-    emit imageReplaced();
-    QFile::remove(oldPath + QStringLiteral(".temp"));
-}
-
-QString ImageManagerDock::imageReadError(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setDecideFormatFromContent(true);
-    if (reader.read().isNull() && reader.error() != QImageReader::UnknownError)
-        return reader.errorString();
-    return tr("its width and height are unknown");
-}
-
-bool ImageManagerDock::replaceFile(const QString& oldPath, const QString& newPath)
-{
-    const QString backup = oldPath + QStringLiteral(".temp");
-    QFile::remove(backup);
-    if (!QFile::copy(oldPath, backup)) {
-        logger().warn(QStringLiteral("Cannot backup the old image file. Image replace failed"));
-        emit imageReplaceFailed(tr("Can not backup the current image file. Image replace failed."));
         return false;
+    case Velbin::ImageReplacement::OTHER_ASPECT:
+        return QMessageBox::question(this, Velbin::APP_LONG_NAME,
+                   tr("This image has different aspect ratio than that of the original image. "
+                      "It may cause problems. Do you still want to continue?"),
+                   QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel)
+            == QMessageBox::Ok;
+    default:
+        return true;
     }
-    if (!QFile::remove(oldPath)) {
-        logger().warn(QStringLiteral("Cannot remove the old image file. Image replace failed."));
-        emit imageReplaceFailed(tr("Can not remove the current image file. Image replace failed."));
-        return false;
-    }
-    if (!QFile::copy(newPath, oldPath)) {
-        logger().warn(
-            QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
-        emit imageReplaceFailed(
-            tr("Can not copy selected file to new location. Image replace failed."));
-        restoreBackup(oldPath, backup);
-        return false;
-    }
-    // The thumbnail goes only once the new image is in place: a failed copy keeps both.
-    const QString thumb = QFileUtils::getThumbFileName(oldPath);
-    // A thumbnail that was never made is no failure.
-    if (QFileInfo::exists(thumb) && !QFile::remove(thumb)) {
-        logger().warn(
-            QStringLiteral("Cannot remove the old thumb image file. Image delete failed."));
-        emit imageReplaceFailed(
-            tr("Can not replace the current image thumb file. Image remove failed."));
-    }
-    return true;
-}
-
-void ImageManagerDock::restoreBackup(const QString& oldPath, const QString& backup)
-{
-    // A rename needs no room on the disk; a file left in the original's place goes first.
-    QFile::remove(oldPath);
-    if (QFile::rename(backup, oldPath))
-        return;
-    logger().error(QStringLiteral("The old image could not be restored from %1").arg(backup));
-    emit imageReplaceFailed(tr("The current image could not be restored. It is kept as %1.")
-                                .arg(QDir::toNativeSeparators(backup).toHtmlEscaped()));
 }
 
 bool ImageManagerDock::isPluginVisible()

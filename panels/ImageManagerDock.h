@@ -10,6 +10,10 @@ class QAction;
 class QListWidget;
 class QToolBar;
 
+namespace Velbin {
+class ImageReplacement;
+}
+
 // Lists the images that the page shown in the design view loads, as large thumbnails, and
 // replaces one of them by another image file of the same type. Only images inside the open
 // book's folder are ever replaced.
@@ -46,11 +50,9 @@ protected:
 private:
     void reloadImageManager();
     void retranslate();
-    // Why an image gives no size, in words for the author.
-    static QString imageReadError(const QString& path);
-    bool replaceFile(const QString& oldPath, const QString& newPath);
-    // Puts the backup back in the original's place; tells the author when it stays a backup.
-    void restoreBackup(const QString& oldPath, const QString& backup);
+    // Tells the author why the image cannot replace the original, or asks whether it should
+    // when its shape differs; true when it goes ahead.
+    bool confirmReplacement(Velbin::ImageReplacement* replacement, const QString& newPath);
 
     QListWidget* m_list;
     QToolBar* m_toolBar;

@@ -5,24 +5,22 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
+#include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "package/PDFImageConversionThread.h"
-#include "services/MetricManager.h"
+#include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/HelpDialog.h"
 
 #include <QDir>
-#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -236,58 +234,28 @@ void ChooseCoverPage::updateThumbnail()
 
 void ChooseCoverPage::handlePDF()
 {
-    Velbin::Metrics::MetricManager* metrics = Velbin::Metrics::MetricManager::getInstance();
-    Velbin::Metrics::ProfilerScope* scope
-        = metrics->scopeStart(&Velbin::Metrics::TimerMetric::IMPORT_PDF);
-    bool measured = false;
+    // Only an import that brings pages or a cover is timed.
+    Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::IMPORT_PDF);
     logger().info(QStringLiteral("Extracting images"));
 
-    auto* progress = new QProgressDialog(this,
-        Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::CustomizeWindowHint);
-    progress->setWindowTitle(Velbin::APP_LONG_NAME);
-    progress->setWindowModality(Qt::WindowModal);
-    progress->setModal(true);
-    progress->setLabelText(tr("Processing PDF ..."));
-    progress->setMinimum(0);
-    progress->setMaximum(0);
-    progress->setMinimumDuration(0);
-    progress->show();
-
     const QString pdfPath = m_coverPath;
+    auto progress = BusyRunner::dialog(
+        tr("Importing Images from %1 <br/> Please wait, this may take a while...").arg(pdfPath),
+        this);
     std::unique_ptr<Velbin::PDF::PDFImageConversionThread> thread(
         new Velbin::PDF::PDFImageConversionThread(pdfPath));
     if (m_bookCreated)
         thread->setPagesToConvert(1);
-    connect(progress, &QProgressDialog::canceled, thread.get(),
-        &Velbin::ImageConversionThread::stopConversion);
-    thread->start(QThread::InheritPriority);
-    progress->setLabelText(
-        tr("Importing Images from %1 <br/> Please wait, this may take a while...").arg(pdfPath));
-
-    // Events are processed in bounded slices until the thread has stopped.
-    bool cancelled = false;
-    QEventLoop loop;
-    connect(thread.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    while (thread->isRunning()) {
-        if (!cancelled && progress->wasCanceled()) {
-            logger().info(QStringLiteral("PDF import was cancelled!"));
-            cancelled = true;
-        }
-        QTimer::singleShot(50, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    // A cancel that stopped the converter at once is noticed only here.
-    if (!cancelled && progress->wasCanceled()) {
+    Velbin::PDF::PDFImageConversionThread* converter = thread.get();
+    const bool cancelled = BusyRunner::run(converter, progress.get(), [converter] {
         logger().info(QStringLiteral("PDF import was cancelled!"));
-        cancelled = true;
-    }
+        converter->stopConversion();
+    });
 
     if (cancelled) {
         m_cancelled = true;
     } else {
-        // Closing the dialog counts as its Cancel, which would drop the finished pages.
-        disconnect(progress, &QProgressDialog::canceled, thread.get(),
-            &Velbin::ImageConversionThread::stopConversion);
+        // The run is over: closing the dialog, which counts as its Cancel, stops nothing.
         const QStringList images = thread->getImageList();
         progress->close();
         if (m_bookCreated && !images.isEmpty()) {
@@ -296,12 +264,10 @@ void ChooseCoverPage::handlePDF()
             if (!folder.isEmpty())
                 m_tempFolders << folder;
             setCoverImagePath(QDir(folder).absoluteFilePath(first.fileName()));
-            metrics->scopeEnd(scope);
-            measured = true;
+            timer.commit();
         } else if (!m_bookCreated && images.size() > 1) {
             emit imagesImported(images);
-            metrics->scopeEnd(scope);
-            measured = true;
+            timer.commit();
             emit completeChanged();
         } else if (!m_bookCreated && images.size() == 1) {
             ConfirmationDialog question;
@@ -328,10 +294,7 @@ void ChooseCoverPage::handlePDF()
             emit completeChanged();
         }
     }
-    if (!measured)
-        metrics->scopeDiscard(scope);
     thread.reset();
-    delete progress;
 }
 
 void ChooseCoverPage::showWarningMessage(const QString& message)

@@ -1,0 +1,295 @@
+#include "package/PageInsertion.h"
+
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/ProgressHandler.h"
+#include "foundation/SignalWaiter.h"
+#include "layout/Layout.h"
+#include "model/BookUtils.h"
+#include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
+#include "model/KidsBook.h"
+#include "model/KidsBookPage.h"
+#include "model/Page.h"
+#include "package/PDFImageConversionThread.h"
+#include "package/TIFFImageConversionThread.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QRect>
+
+WQ_DECLARE_LOGGER("PageInsertion")
+
+// The texts are the page manager's: they keep its translations.
+
+namespace Velbin {
+
+namespace {
+// How long one page's image may take to be prepared before its page is kept unprepared.
+const int PAGE_IMAGE_TIMEOUT_MS = 120000;
+
+int sidesOf(Page* page)
+{
+    Layout* layout = page->getLayout();
+    return layout ? layout->sideCount() : 1;
+}
+} // namespace
+
+PageInsertion::PageInsertion(FixedLayoutBook* book, QObject* parent)
+    : QObject(parent)
+    , m_book(book)
+{ }
+
+PageInsertion::~PageInsertion() = default;
+
+ImageConversionThread* PageInsertion::converterFor(const QString& file, QObject* parent)
+{
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    if (suffix == QLatin1String("pdf"))
+        return new PDF::PDFImageConversionThread(file, parent);
+    if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif"))
+        return new TIFF::TIFFImageConversionThread(file, parent);
+    return nullptr;
+}
+
+bool PageInsertion::convert(ImageConversionThread* converter, const ConverterRun& run,
+    QStringList* images, QStringList* names)
+{
+    const QString file = converter->getFilePath();
+    const bool pdf = qobject_cast<PDF::PDFImageConversionThread*>(converter) != nullptr;
+    logger().info(QStringLiteral("Extracting images"));
+    logger().debug(file);
+    connect(converter, &ImageConversionThread::emitImageConversionMessage, this,
+        &PageInsertion::consoleMessage);
+    connect(converter, &ImageConversionThread::emitImageConversionMessage, this,
+        &PageInsertion::forceShowConsole);
+    const bool cancelled = run(converter);
+    const QStringList converted = converter->getImageList();
+    if (converted.isEmpty()) {
+        if (!cancelled) {
+            emit consoleMessage(
+                (pdf ? QCoreApplication::translate("BookManagerDock", "Error importing PDF %1")
+                     : QCoreApplication::translate("BookManagerDock", "Error importing TIFF %1"))
+                    .arg(file.toHtmlEscaped()));
+            emit forceShowConsole();
+        }
+        return !cancelled;
+    }
+    if (cancelled)
+        return false;
+    const QString baseName = QFileInfo(file).baseName();
+    for (const QString& image : converted) {
+        *images << image;
+        *names << baseName;
+    }
+    return true;
+}
+
+int PageInsertion::makePages(
+    const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
+{
+    const int count = images.size();
+    int sides = count;
+    BookMetadata metadata = m_book->getBookMetadata();
+    const bool spread
+        = m_book->getType() == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
+    int startSide = 0;
+    if (metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD && m_book->getPageCount() == 0)
+        startSide = metadata.startSide;
+    if (m_book->getType() == KIDS_BOOK && m_book->getPageCount() == 0) {
+        const QSize size
+            = BookUtils::calculateBookSize(images, metadata.orientation, metadata.layoutType);
+        metadata.originalWidth = size.width();
+        metadata.originalHeight = size.height();
+        m_book->setBookMetadata(metadata);
+        m_book->setBookDirty();
+    }
+    const BookType type = m_book->getType();
+    int index = insertIndex;
+    int i = 0;
+    while (i < count) {
+        if (handler->wasCanceled()) {
+            sides -= count - i;
+            break;
+        }
+        handler->updateMessage(
+            QCoreApplication::translate("BookManagerDock", "Processing page %1 of %2: %3")
+                .arg(i + 1)
+                .arg(count)
+                .arg(QFileInfo(images.at(i)).fileName()));
+        if (!validateImage(images.at(i))) {
+            --sides;
+            ++i;
+            continue;
+        }
+        Page* page = m_book->insertImagePage(type, index);
+        if (!page)
+            break;
+        // The sides this page fills, as counted in sides.
+        int held = 1;
+        int rightFrom = i + 1;
+        if (startSide == STARTSIDE_RIGHT) {
+            ++sides;
+            rightFrom = i;
+        } else {
+            page->updateImagePath(images.at(i), names.value(i), QRect());
+        }
+        int next = i + 1;
+        int examined = i;
+        if (spread) {
+            int j = rightFrom;
+            for (; j < count; ++j) {
+                if (validateImage(images.at(j)))
+                    break;
+                --sides;
+            }
+            if (j < count) {
+                static_cast<KidsBookPage*>(page)->updateImagePath(
+                    RIGHT_PAGE, images.at(j), names.value(j), QRect());
+                ++held;
+                examined = j;
+                next = j + 1;
+            } else {
+                examined = count;
+                next = count;
+            }
+            startSide = 0;
+        }
+        if (finishPage(page))
+            ++index;
+        else
+            sides -= held;
+        handler->updateProgress(examined, QString());
+        QCoreApplication::processEvents();
+        i = next;
+    }
+    return sides;
+}
+
+int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QStringList& names,
+    const QMap<QString, QList<QRectF>>& pieces, ProgressHandler* handler)
+{
+    const BookType type = m_book->getType();
+    int index = insertIndex;
+    int made = 0;
+    for (int m = 0; m < images.size() && !handler->wasCanceled(); ++m) {
+        handler->updateMessage(
+            QCoreApplication::translate("BookManagerDock", "Processing image %1 of %2")
+                .arg(m + 1)
+                .arg(images.size()));
+        const QList<QRectF> cut = pieces.value(images.at(m));
+        logger().info(
+            QStringLiteral("For image %1, count of pages created: #%2").arg(m).arg(cut.size()));
+        QList<QRect> clips;
+        for (const QRectF& piece : cut)
+            clips << QRect(int(piece.x()), int(piece.y()), int(piece.width()), int(piece.height()));
+        if (clips.isEmpty())
+            clips << QRect();
+        for (const QRect& clip : qAsConst(clips)) {
+            Page* page = m_book->insertImagePage(type, index);
+            if (!page)
+                break;
+            page->updateImagePath(
+                images.at(m), names.value(m) + QStringLiteral("%1").arg(made), clip);
+            if (finishPage(page)) {
+                ++index;
+                ++made;
+            }
+            QCoreApplication::processEvents();
+        }
+        handler->updateProgress(m, QString());
+    }
+    return made;
+}
+
+bool PageInsertion::validateImage(const QString& imagePath)
+{
+    switch (ImageUtils::getImageValidationStatus(imagePath)) {
+    case ImageUtils::ImageMissing:
+        logger().error(QStringLiteral("Image file at given path does not exist"));
+        emit consoleMessage(
+            QCoreApplication::translate("BookManagerDock", "Image file does not exist %1")
+                .arg(imagePath.toHtmlEscaped()));
+        return false;
+    case ImageUtils::ImageUnreadable:
+        m_corruptImages << imagePath;
+        return false;
+    case ImageUtils::ImageTooLarge:
+        logger().warn(
+            QStringLiteral("Image %1 has more pixels than a page image may have").arg(imagePath));
+        m_largeImages << imagePath;
+        return false;
+    case ImageUtils::ImageTooSmall:
+        if (m_book->getType() == KIDS_BOOK) {
+            m_smallImages << imagePath;
+            return false;
+        }
+        return true;
+    default:
+        return true;
+    }
+}
+
+bool PageInsertion::finishPage(Page* page)
+{
+    if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, PAGE_IMAGE_TIMEOUT_MS))
+        logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
+    Layout* layout = page->getLayout();
+    bool failed = false;
+    for (int side = 0; layout && side < sidesOf(page); ++side) {
+        // In a spread both sides count: a page whose right image failed goes as well.
+        if (side > 0 && layout->getImagePath(RIGHT_PAGE).isEmpty())
+            continue;
+        const ImageElement* element = layout->element(PageSide(side));
+        if (element->scalingState() != ImageElement::SCALE_FAILED)
+            continue;
+        failed = true;
+        // Only the preparation decodes the picture: a damaged one is listed as the check
+        // before it lists a picture it can tell is damaged.
+        if (element->isSourceUnreadable() && !m_corruptImages.contains(element->inputImage()))
+            m_corruptImages << element->inputImage();
+    }
+    if (failed) {
+        m_book->deleteInvalidPage(page);
+        return false;
+    }
+    page->updateThumbnail(page->getImagePath(), QRect());
+    return true;
+}
+
+void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
+    int sidesInserted, ProgressHandler* handler)
+{
+    if (!book || book->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD
+        || sidesInserted <= 0)
+        return;
+    const int begin = beginIndex;
+    const int sides = sidesInserted;
+    // Only a side of one of the new pages is ever closed up, and only an empty one.
+    auto emptySide = [book](int index, PageSide side) -> Page* {
+        if (index < 0 || index >= book->getPageCount())
+            return nullptr;
+        Page* page = book->getPage(unsigned(index));
+        Layout* layout = page->getLayout();
+        if (!layout || sidesOf(page) < 2 || !layout->getImagePath(side).isEmpty())
+            return nullptr;
+        return page;
+    };
+    if (position == INSERT_BETWEEN_SIDES) {
+        if (begin < 1 || begin > book->getPageCount())
+            return;
+        Page* chosen = book->getPage(unsigned(begin - 1));
+        book->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler);
+        if (sides % 2 == 1)
+            if (Page* page = emptySide(begin + sides / 2, LEFT_PAGE))
+                book->deletePage(page, LEFT_PAGE, handler);
+        return;
+    }
+    if (position == INSERT_AT_END)
+        return;
+    if (sides % 2 == 1)
+        if (Page* page = emptySide(begin + sides / 2, RIGHT_PAGE))
+            book->deletePage(page, RIGHT_PAGE, handler);
+}
+
+} // namespace Velbin

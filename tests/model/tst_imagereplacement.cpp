@@ -1,0 +1,146 @@
+// Putting another image in the place of a book's image, without the image manager: what is
+// refused, and what becomes of the original and its thumbnail when the replacement fails.
+
+#include "common/TestRegistry.h"
+#include "foundation/QFileUtils.h"
+#include "model/BookFixture.h"
+#include "model/ImageReplacement.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace Velbin;
+
+Q_DECLARE_METATYPE(Velbin::ImageReplacement::Check)
+
+namespace {
+QByteArray digest(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha1);
+}
+} // namespace
+
+class ImageReplacementTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    QString m_book;
+    QString m_original;
+
+    QString image(const QString& name, const QSize& size, const QColor& colour)
+    {
+        const QString path = m_dir.filePath(name);
+        BookFixture::writeImage(path, BookFixture::plainImage(size, colour));
+        return path;
+    }
+
+private slots:
+    void init()
+    {
+        m_book = freshFolder(m_dir, QStringLiteral("book"));
+        QVERIFY(QDir().mkpath(m_book + QStringLiteral("/images")));
+        m_original = m_book + QStringLiteral("/images/page.png");
+        QVERIFY(BookFixture::writeImage(m_original, BookFixture::plainImage(QSize(600, 960))));
+        QVERIFY(BookFixture::writeImage(
+            QFileUtils::getThumbFileName(m_original), BookFixture::plainImage(QSize(60, 96))));
+    }
+
+    void onlyImagesInsideTheBookAreReplaced()
+    {
+        QVERIFY(ImageReplacement(m_book, m_original).isInsideBook());
+        QVERIFY(!ImageReplacement(m_book, m_dir.filePath(QStringLiteral("outside.png")))
+                     .isInsideBook());
+        QVERIFY(
+            !ImageReplacement(m_book, m_book + QStringLiteral("/../outside.png")).isInsideBook());
+        // No book open: nothing is inside it.
+        QVERIFY(!ImageReplacement(QString(), m_original).isInsideBook());
+    }
+
+    void check_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<ImageReplacement::Check>("check");
+        QTest::newRow("same shape, smaller") << QSize(300, 480) << ImageReplacement::ACCEPTED;
+        QTest::newRow("other shape") << QSize(480, 480) << ImageReplacement::OTHER_ASPECT;
+        QTest::newRow("too tall") << QSize(1200, 2000) << ImageReplacement::TOO_LARGE;
+        QTest::newRow("unreadable") << QSize() << ImageReplacement::UNREADABLE;
+    }
+
+    void check()
+    {
+        QFETCH(QSize, size);
+        QFETCH(ImageReplacement::Check, check);
+        QString chosen = m_dir.filePath(QStringLiteral("chosen.png"));
+        if (size.isValid()) {
+            chosen = image(QStringLiteral("chosen.png"), size, Qt::blue);
+        } else {
+            QFile file(chosen);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("not an image");
+        }
+        ImageReplacement replacement(m_book, m_original);
+        QCOMPARE(replacement.check(chosen), check);
+        QCOMPARE(replacement.readError().isEmpty(), check != ImageReplacement::UNREADABLE);
+    }
+
+    void replacedImageGetsANewThumbnailAndLeavesNoBackup()
+    {
+        const QString chosen = image(QStringLiteral("blue.png"), QSize(300, 480), Qt::blue);
+        ImageReplacement replacement(m_book, m_original);
+        QSignalSpy failed(&replacement, &ImageReplacement::failed);
+        QVERIFY(replacement.replace(chosen));
+        QVERIFY(failed.isEmpty());
+        QCOMPARE(digest(m_original), digest(chosen));
+        const QImage thumb(QFileUtils::getThumbFileName(m_original));
+        QCOMPARE(thumb.pixelColor(0, 0), QColor(Qt::blue));
+        QVERIFY(!QFile::exists(m_original + QStringLiteral(".temp")));
+    }
+
+    // The new image cannot be copied: the original comes back with its thumbnail, or, when
+    // something holds its place, stays as the backup and the author is told where.
+    void failedCopyKeepsTheOriginal_data()
+    {
+        QTest::addColumn<bool>("placeTaken");
+        QTest::newRow("restored") << false;
+        QTest::newRow("place taken") << true;
+    }
+
+    void failedCopyKeepsTheOriginal()
+    {
+        QFETCH(bool, placeTaken);
+        const QByteArray original = digest(m_original);
+        const QByteArray thumb = digest(QFileUtils::getThumbFileName(m_original));
+        const QString backup = m_original + QStringLiteral(".temp");
+        ImageReplacement replacement(m_book, m_original);
+        QStringList messages;
+        connect(&replacement, &ImageReplacement::failed, this, [&](const QString& message) {
+            messages << message;
+            if (placeTaken && messages.size() == 1)
+                QDir().mkpath(m_original + QStringLiteral("/held"));
+        });
+        QVERIFY(!replacement.replace(m_dir.filePath(QStringLiteral("gone.png"))));
+        if (placeTaken) {
+            QCOMPARE(messages.size(), 2);
+            QVERIFY2(messages.at(1).contains(backup), qPrintable(messages.at(1)));
+            QCOMPARE(digest(backup), original);
+        } else {
+            QCOMPARE(messages.size(), 1);
+            QCOMPARE(digest(m_original), original);
+            QVERIFY(!QFile::exists(backup));
+        }
+        QCOMPARE(digest(QFileUtils::getThumbFileName(m_original)), thumb);
+    }
+};
+
+STORIOLA_TEST(ImageReplacementTest)
+#include "tst_imagereplacement.moc"
