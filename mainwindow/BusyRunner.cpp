@@ -2,14 +2,31 @@
 
 #include "foundation/Logger.h"
 
+#include <QApplication>
 #include <QEventLoop>
+#include <QMainWindow>
 #include <QProgressDialog>
+
+#include <algorithm>
 
 WQ_DECLARE_LOGGER("BusyRunner")
 
 std::unique_ptr<ui::WQNonClosingProgressDialog> BusyRunner::dialog(
     const QString& label, QWidget* parent, Cancel cancel)
 {
+    // A dialog with no owner would be a window of its own: when it goes, the window manager
+    // need not give the keyboard back to the window the author works in, and the program's
+    // shortcuts stay dead until a click. It belongs to the active window, or the main one.
+    if (!parent)
+        parent = QApplication::activeWindow();
+    if (!parent) {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        const auto main = std::find_if(windows.cbegin(), windows.cend(), [](QWidget* window) {
+            return window->isVisible() && qobject_cast<QMainWindow*>(window);
+        });
+        if (main != windows.cend())
+            parent = *main;
+    }
     auto busy = std::make_unique<ui::WQNonClosingProgressDialog>(parent);
     busy->setLabelText(label);
     // No count is known: an empty range shows the busy indicator.

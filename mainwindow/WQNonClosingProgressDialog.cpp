@@ -3,7 +3,15 @@
 #include "foundation/Constants.h"
 #include "mainwindow/DialogUtils.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QTimer>
+
+namespace {
+// Longer than the platform waits for the keyboard to come to another of the program's
+// windows before it counts the program as inactive.
+const int ACTIVATION_SETTLE_MS = 1000;
+} // namespace
 
 namespace ui {
 
@@ -40,6 +48,34 @@ void WQNonClosingProgressDialog::keyPressEvent(QKeyEvent* event)
     // here. Without the button the standard handling would only hide the dialog and the
     // work would never hear of it, so Escape cancels the way the button would.
     emit canceled();
+}
+
+WQNonClosingProgressDialog::~WQNonClosingProgressDialog()
+{
+    // Deleted while active (its owner went out of scope): no hide event may have come.
+    handBackActivation();
+}
+
+void WQNonClosingProgressDialog::hideEvent(QHideEvent* event)
+{
+    QProgressDialog::hideEvent(event);
+    handBackActivation();
+}
+
+void WQNonClosingProgressDialog::handBackActivation()
+{
+    // The window the dialog belongs to takes the keys back. When the dialog came while that
+    // window still had the keyboard, the toolkit lent the dialog the activation without the
+    // window manager moving the keyboard; as the dialog goes, no window of the program hears
+    // that it has the keyboard, and the shortcuts (Ctrl+S, Ctrl+W) would stay dead until a
+    // click. Only a program left with no active window is mended.
+    QWidget* owner = parentWidget() ? parentWidget()->window() : nullptr;
+    if (!owner || QApplication::activeWindow() != this)
+        return;
+    QTimer::singleShot(ACTIVATION_SETTLE_MS, owner, [owner] {
+        if (!QApplication::activeWindow() && owner->isVisible() && !owner->isMinimized())
+            QApplication::setActiveWindow(owner);
+    });
 }
 
 } // namespace ui

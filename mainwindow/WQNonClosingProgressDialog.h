@@ -14,14 +14,18 @@ class WQNonClosingProgressDialog : public QProgressDialog
 
 public:
     explicit WQNonClosingProgressDialog(QWidget* parent = nullptr);
+    ~WQNonClosingProgressDialog() override;
 
 public slots:
     void setAllowCancel(bool allowCancel);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
+    void handBackActivation();
+
     bool m_allowCancel;
 };
 

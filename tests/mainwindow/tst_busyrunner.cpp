@@ -3,6 +3,7 @@
 #include "foundation/ProgressHandler.h"
 #include "mainwindow/BusyRunner.h"
 
+#include <QApplication>
 #include <QAtomicInt>
 #include <QPushButton>
 #include <QSemaphore>
@@ -129,6 +130,25 @@ private slots:
         QVERIFY(worker->isFinished());
         QCOMPARE(done.loadAcquire(), 1);
         QVERIFY(handler.wasCanceled());
+    }
+
+    // The busy dialog may be made active by the toolkit alone (it came, modal, while its
+    // window still had the keyboard): when it goes, its window is the active one again, so
+    // that the program's shortcuts work without a click. Without a parent it belongs to the
+    // active window.
+    void theWindowIsActiveAgainWhenTheDialogGoes()
+    {
+        QWidget window;
+        window.show();
+        QApplication::setActiveWindow(&window);
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
+        auto busy = BusyRunner::dialog(QStringLiteral("Opening..."));
+        QCOMPARE(busy->parentWidget(), &window);
+        busy->show();
+        QApplication::setActiveWindow(busy.get());
+        QCOMPARE(QApplication::activeWindow(), static_cast<QWidget*>(busy.get()));
+        busy.reset();
+        QTRY_COMPARE(QApplication::activeWindow(), &window);
     }
 
     void cancelledDialogStartsNothing()
