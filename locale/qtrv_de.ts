@@ -110,10 +110,6 @@
         <translation>%1 wird geöffnet...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Ein eingegebenes Zeichen wird im Pfad nicht unterstützt. Bitte vermeiden Sie Satzzeichen und andere Sonderzeichen.</translation>
     </message>
@@ -344,10 +340,6 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <translation>Seiten werden hinzugefügt...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Über die Schaltfläche „Seiteneinstellungen“ können Sie Doppelseiten oder gegenüberliegende Seiten anlegen.</translation>
     </message>
@@ -566,10 +558,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Umschlagbild ersetzen...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>PDF wird verarbeitet ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Liste der Schriften wird aktualisiert...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

@@ -110,10 +110,6 @@
         <translation>Opening %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</translation>
     </message>
@@ -344,10 +340,6 @@ Your changes are kept; save again once this is put right.</translation>
         <translation>Adding Pages...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</translation>
     </message>
@@ -566,10 +558,6 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Replace Cover Image...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>Processing PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Refreshing the list of fonts...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

@@ -110,10 +110,6 @@
         <translation>Abriendo %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Un carácter que escribió en la ruta no es compatible. Evite los signos de puntuación y otros caracteres especiales.</translation>
     </message>
@@ -344,10 +340,6 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <translation>Añadiendo páginas...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Puede crear dobles páginas o páginas opuestas con el botón «Configuración de página».</translation>
     </message>
@@ -566,10 +558,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Reemplazar imagen de portada...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>Procesando PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Actualizando la lista de fuentes...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

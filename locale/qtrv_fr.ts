@@ -110,10 +110,6 @@
         <translation>Ouverture de %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Un caractère saisi dans le chemin n&apos;est pas pris en charge. Évitez la ponctuation et les autres caractères spéciaux.</translation>
     </message>
@@ -344,10 +340,6 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <translation>Ajout des pages...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Vous pouvez créer des doubles pages ou des pages en vis-à-vis en cliquant sur le bouton «&#xa0;Paramètres de la page&#xa0;».</translation>
     </message>
@@ -566,10 +558,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Remplacer l&apos;image de couverture...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>Traitement du PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Actualisation de la liste des polices...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

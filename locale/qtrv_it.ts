@@ -110,10 +110,6 @@
         <translation>Apertura di %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Un carattere digitato nel percorso non è supportato. Evitare la punteggiatura e altri caratteri speciali.</translation>
     </message>
@@ -344,10 +340,6 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <translation>Aggiunta delle pagine...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>È possibile creare doppie pagine o pagine affiancate facendo clic sul pulsante «Impostazioni pagina».</translation>
     </message>
@@ -566,10 +558,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Sostituisci immagine di copertina...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>Elaborazione del PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Aggiornamento dell&apos;elenco dei font...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annulla</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

@@ -110,10 +110,6 @@
         <translation>%1を開いています...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>パスに入力した文字はサポートされていません。句読点やその他の特殊文字は使用しないでください。</translation>
     </message>
@@ -344,10 +340,6 @@ Your changes are kept; save again once this is put right.</source>
         <translation>ページを追加しています...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>「ページの設定」ボタンをクリックすると、見開きや左右ページを作成できます。</translation>
     </message>
@@ -566,10 +558,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Replace Cover Image...</source>
         <translation>表紙画像を置き換え...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>PDFを処理しています...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>フォントの一覧を更新しています...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>キャンセル</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

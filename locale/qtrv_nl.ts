@@ -110,10 +110,6 @@
         <translation>%1 wordt geopend...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Een teken dat u in het pad hebt getypt, wordt niet ondersteund. Vermijd leestekens en andere speciale tekens.</translation>
     </message>
@@ -344,10 +340,6 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <translation>Pagina&apos;s worden toegevoegd...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>U kunt dubbele pagina&apos;s of tegenoverliggende pagina&apos;s maken door op de knop “Pagina-instellingen” te klikken.</translation>
     </message>
@@ -566,10 +558,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Omslagafbeelding vervangen...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>PDF wordt verwerkt ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Lijst met lettertypen wordt vernieuwd...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Annuleren</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

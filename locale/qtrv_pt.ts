@@ -110,10 +110,6 @@
         <translation>Abrindo %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Um caractere digitado no caminho não é compatível. Evite pontuação e outros caracteres especiais.</translation>
     </message>
@@ -344,10 +340,6 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <translation>Adicionando páginas...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>É possível criar páginas duplas ou páginas opostas com o botão “Configurações da página”.</translation>
     </message>
@@ -566,10 +558,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Substituir imagem da capa...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>Processando o PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Atualizando a lista de fontes...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancelar</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

@@ -110,10 +110,6 @@
         <translation>Открытие %1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>Введённый в пути символ не поддерживается. Не используйте знаки препинания и другие специальные символы.</translation>
     </message>
@@ -344,10 +340,6 @@ Your changes are kept; save again once this is put right.</source>
         <translation>Добавление страниц...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Чтобы создать развороты или парные страницы, нажмите кнопку «Параметры страницы».</translation>
     </message>
@@ -566,10 +558,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Replace Cover Image...</source>
         <translation>Заменить изображение обложки...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>Обработка PDF ...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Обновление списка шрифтов...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>Отмена</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>

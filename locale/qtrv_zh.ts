@@ -110,10 +110,6 @@
         <translation>正在打开%1...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>A character you typed in the path is not supported. Please avoid punctuation and other special characters.</source>
         <translation>不支持您在路径中输入的字符。请避免使用标点符号和其他特殊字符。</translation>
     </message>
@@ -344,10 +340,6 @@ Your changes are kept; save again once this is put right.</source>
         <translation>正在添加页面...</translation>
     </message>
     <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>单击“页面设置”按钮即可创建跨页或对页。</translation>
     </message>
@@ -566,10 +558,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Replace Cover Image...</source>
         <translation>替换封面图片...</translation>
-    </message>
-    <message>
-        <source>Processing PDF ...</source>
-        <translation>正在处理PDF...</translation>
     </message>
     <message>
         <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
@@ -956,10 +944,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Refreshing the list of fonts...</source>
         <translation>正在刷新字体列表...</translation>
-    </message>
-    <message>
-        <source>Cancel</source>
-        <translation>取消</translation>
     </message>
     <message>
         <source>The stylesheet %1 lies outside the book folder and was not changed.</source>
