@@ -16,9 +16,8 @@ std::unique_ptr<ui::WQNonClosingProgressDialog> BusyRunner::dialog(
 {
     // A dialog with no owner would be a window of its own: when it goes, the window manager
     // need not give the keyboard back to the window the author works in, and the program's
-    // shortcuts stay dead until a click. It belongs to the active window, or the main one.
-    if (!parent)
-        parent = QApplication::activeWindow();
+    // shortcuts stay dead until a click. It belongs to the main window, which outlives it (a
+    // passing window such as a message box could take the dialog with it).
     if (!parent) {
         const QWidgetList windows = QApplication::topLevelWidgets();
         const auto main = std::find_if(windows.cbegin(), windows.cend(), [](QWidget* window) {

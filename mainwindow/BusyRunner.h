@@ -40,8 +40,8 @@ public:
 
     // The busy dialog: modal, titled with the product name, a busy indicator (no count), the
     // label, a Cancel button unless the work cannot be cancelled, no close button; shown by
-    // run(), gone with its owner. Without a parent it belongs to the active window, else to
-    // the main window.
+    // run(), gone with its owner. Without a parent it belongs to the main window when one is
+    // shown.
     static std::unique_ptr<ui::WQNonClosingProgressDialog> dialog(
         const QString& label, QWidget* parent = nullptr, Cancel cancel = CANCELLABLE);
 

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QAtomicInt>
+#include <QMainWindow>
 #include <QPushButton>
 #include <QSemaphore>
 #include <QTest>
@@ -135,10 +136,10 @@ private slots:
     // The busy dialog may be made active by the toolkit alone (it came, modal, while its
     // window still had the keyboard): when it goes, its window is the active one again, so
     // that the program's shortcuts work without a click. Without a parent it belongs to the
-    // active window.
+    // main window.
     void theWindowIsActiveAgainWhenTheDialogGoes()
     {
-        QWidget window;
+        QMainWindow window;
         window.show();
         QApplication::setActiveWindow(&window);
         QTRY_COMPARE(QApplication::activeWindow(), &window);
