@@ -2,6 +2,7 @@
 
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -79,24 +80,6 @@ QString keyOf(const QString& path)
 QString translated(const char* text)
 {
     return QCoreApplication::translate(CONTEXT, text);
-}
-
-bool holdsBytes(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != bytes.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-}
-
-bool syncFile(QFile& file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return file.flush();
-#endif
 }
 
 // A rename or removal in a folder lasts through a crash once the folder itself is synced.
@@ -216,7 +199,7 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
             }
         }
     }
-    if (holdsBytes(target, bytes))
+    if (QFileUtils::holdsBytes(target, bytes))
         return true;
 
     QFile file;
@@ -249,7 +232,7 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
     if (QFileInfo(target).isFile())
         file.setPermissions(QFile::permissions(target));
     // The rename comes later: every byte must be on the disk before it, a full disk said.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !syncFile(file))
+    if (file.write(bytes) != bytes.size() || !file.flush() || !QFileUtils::syncToDisk(file))
         return fail(file.errorString());
     file.close();
     (order == Final ? m_finalEntries : m_entries).append(Entry { target, temporary });
@@ -328,7 +311,7 @@ bool FileTransaction::writeJournal()
     QFile file(temporary);
     QString error;
     const bool written = file.open(QIODevice::WriteOnly | QIODevice::NewOnly)
-        && file.write(text) == text.size() && file.flush() && syncFile(file);
+        && file.write(text) == text.size() && file.flush() && QFileUtils::syncToDisk(file);
     if (!written)
         error = file.errorString();
     file.close();

@@ -72,26 +72,6 @@ bool writeText(const QString& path, const QString& text, const char* codec, bool
     return QFileUtils::writeBytesAtomically(path, bytes);
 }
 
-// True when the file at path holds exactly these bytes.
-bool holdsBytes(const QString& path, const QByteArray& bytes)
-{
-    const QFileInfo info(path);
-    if (!info.isFile() || info.size() != bytes.size())
-        return false;
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
-}
-
-// The written bytes on the disk itself: a disk that runs full late says so here.
-bool syncToDisk(QFileDevice& file)
-{
-#ifdef Q_OS_UNIX
-    return ::fsync(file.handle()) == 0;
-#else
-    return file.flush();
-#endif
-}
-
 qint64 freshTimeStamp(qint64 previous)
 {
     qint64 stamp = QDateTime::currentMSecsSinceEpoch();
@@ -112,6 +92,24 @@ bool hasSuffix(const QString& suffix, std::initializer_list<const char*> suffixe
 }
 
 } // namespace
+
+bool QFileUtils::holdsBytes(const QString& path, const QByteArray& bytes)
+{
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() != bytes.size())
+        return false;
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+}
+
+bool QFileUtils::syncToDisk(QFileDevice& file)
+{
+#ifdef Q_OS_UNIX
+    return ::fsync(file.handle()) == 0;
+#else
+    return file.flush();
+#endif
+}
 
 bool QFileUtils::exists(const QString& path)
 {
@@ -440,7 +438,7 @@ QString QFileUtils::extractionFolderFor(const QString& path)
 bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& bytes)
 {
     // The same bytes again would end in the same file: spare the copy and its sync.
-    if (holdsBytes(path, bytes))
+    if (QFileUtils::holdsBytes(path, bytes))
         return true;
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -449,7 +447,7 @@ bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& byt
     }
     // The commit alone would replace the file even when its last buffered bytes could not
     // be written: every step is checked before it.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !syncToDisk(file)) {
+    if (file.write(bytes) != bytes.size() || !file.flush() || !QFileUtils::syncToDisk(file)) {
         logger().error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
         file.cancelWriting();
         file.commit();

@@ -10,6 +10,7 @@
 #include <functional>
 
 class QDir;
+class QFileDevice;
 
 // The program's file handling: reading and writing the book's text files, free file and
 // folder names, derived paths, suffix tests, copying and deleting folder trees, and the
@@ -119,6 +120,12 @@ public:
     // old file stays as it was; logged. A file that already holds these bytes is left
     // untouched.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+
+    // True when the file at path holds exactly these bytes.
+    static bool holdsBytes(const QString& path, const QByteArray& bytes);
+
+    // The written bytes on the disk itself: a disk that runs full late says so here.
+    static bool syncToDisk(QFileDevice& file);
 
 private:
     static QString getOPFFromArchive(const QString& path, const ImportHooks::Unpacker& unpack,
