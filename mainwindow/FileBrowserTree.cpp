@@ -90,6 +90,10 @@ QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const Q
     item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsDropEnabled | Qt::ItemIsEnabled);
     item->setFirstColumnSpanned(true);
     setHeaderLabels({ headerText, QStringLiteral(" "), QStringLiteral(" ") });
+    // The book kind's name stays whole above the pictures, also where a language names it
+    // at length.
+    if (m_viewMode == Velbin::VIEWMODE_THUMBNAIL)
+        setColumnWidth(0, qMax(PICTURE_SIZE.width(), header()->sectionSizeHint(0)));
     return item;
 }
 
