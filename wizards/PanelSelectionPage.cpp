@@ -45,8 +45,8 @@ QGroupBox* questionGroup(const QString& name, const QString& question, QPushButt
     text->setWordWrap(true);
     if (label)
         *label = text;
-    top->addWidget(text);
-    top->addStretch();
+    // The question takes the row's width, so that it wraps only where the row ends.
+    top->addWidget(text, 1);
     top->addWidget(help);
     layout->addLayout(top);
     auto* row = new QHBoxLayout;
@@ -86,7 +86,7 @@ PanelSelectionPage::PanelSelectionPage(QWidget* parent)
 {
     setTitle(tr("Create a New Book"));
     setSubTitle(tr("Panel Selection"));
-    setMinimumSize(470, 540);
+    setMinimumSize(540, 640);
     auto* layout = new QVBoxLayout(this);
 
     m_language->setObjectName(QStringLiteral("cbLang"));
