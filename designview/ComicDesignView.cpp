@@ -242,7 +242,7 @@ void ComicDesignView::updateWebView()
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
     m_designUrl = QUrl();
     m_loadStarted = true;
-    frame->setContent(design.toUtf8());
+    frame->setContent(design.toUtf8(), QStringLiteral("application/xhtml+xml"));
     setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
 }
 

@@ -247,7 +247,7 @@ function initializeMarvokComicEditor() {
     panelManager.addActionHandler("setMagFactor", setMagFactorHandler);
     panelManager.addActionHandler("editPanelView", editPanelViewHandler);
     panelManager.addActionHandler("showPanelView", togglePanelViewHandler);
-    panelManagerBridge.setCurrentItem.connect(function (sourceId) {
+    connectSignal(panelManagerBridge.setCurrentItem, function (sourceId) {
         var element = document.getElementById(sourceId);
         if (element !== null && $(element).hasClass(CustomClasses.source))
             GView.notifyChanged($(element));
@@ -262,7 +262,7 @@ function initializeMarvokComicEditor() {
     }
     if (typeof properties !== "undefined" && typeof propertyBridge !== "undefined")
         properties.init(propertyBridge);
-    bridge.stylesheetModified.connect(loadEditingStyle);
+    connectSignal(bridge.stylesheetModified, loadEditingStyle);
     disableImageDragging();
 }
 

@@ -27,6 +27,53 @@ function sprintf(text) {
     return result;
 }
 
+// Connects a handler to a signal of a bridge object. An exception that leaves a handler called
+// by the native side takes the whole program down with it, so it is caught and logged here.
+function connectSignal(signal, handler) {
+    if (!signal || !signal.connect)
+        return false;
+    signal.connect(function () {
+        try {
+            handler.apply(this, arguments);
+        } catch (error) {
+            console.log("A page script failed to handle a call of the program: " + error);
+        }
+    });
+    return true;
+}
+
+// The markup of an element. A page is an XHTML document, which writes the namespace on an
+// element it is asked to write alone; the saved page declares it once, on its root.
+function outerMarkup(element) {
+    var node = element && element.jquery ? element[0] : element;
+    if (!node)
+        return "";
+    return node.outerHTML.replace(/^(<[^\s\/>]+) xmlns="http:\/\/www\.w3\.org\/1999\/xhtml"/, "$1");
+}
+
+// The markup of an element's children, written as outerMarkup writes an element.
+function innerMarkup(element) {
+    var node = element && element.jquery ? element[0] : element;
+    if (!node)
+        return "";
+    var markup = "";
+    for (var child = node.firstChild; child; child = child.nextSibling) {
+        if (child.nodeType === Node.ELEMENT_NODE) {
+            markup += outerMarkup(child);
+        } else {
+            var holder = node.cloneNode(false);
+            holder.appendChild(child.cloneNode(true));
+            markup += holder.innerHTML;
+        }
+    }
+    return markup;
+}
+
+// Gives the target copies of the source's children in place of its own.
+function copyChildren(source, target) {
+    $(target).empty().append($(source).contents().clone());
+}
+
 function convertRgbToHex(rgb) {
     if (isUndefined(rgb) || typeof rgb !== "string") {
         console.log("convertrgbtohex is taking null argument");
@@ -409,7 +456,7 @@ function magnifyRegion(anchorId, popupId, showBoth) {
         return;
     if ($.trim($(popup).text()).length === 0 && $(popup).children().length === 0
         || $(popup).hasClass(CustomTagContentAppended)) {
-        $(popup).html($(source).html());
+        copyChildren(source, popup);
         $(popup).addClass(CustomTagContentAppended);
     }
 }

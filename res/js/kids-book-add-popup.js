@@ -62,7 +62,7 @@ function createWQKidsEditPopUpAdder(editor) {
         text.id = K.sourceContentIdPrefix + n;
         text.className = K.sourceClass;
         if (tapTarget)
-            text.innerHTML = "&nbsp;";
+            text.appendChild(document.createTextNode("\u00a0"));
         else
             text.appendChild(document.createTextNode(Messages.enterTextHere));
         anchor.appendChild(text);

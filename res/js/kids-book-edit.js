@@ -700,8 +700,7 @@ function createWQKidsEdit() {
                 ["restoreZoomCallback", restoreZoom],
                 ["settingsModified", refreshSettings]];
             connections.forEach(function (pair) {
-                if (bridge[pair[0]] && bridge[pair[0]].connect)
-                    bridge[pair[0]].connect(pair[1]);
+                connectSignal(bridge[pair[0]], pair[1]);
             });
         }
         adder = createWQKidsEditPopUpAdder({ modifyCustomCreatedStyleSheet: modifyCustomCreatedStyleSheet,
@@ -842,7 +841,7 @@ function createWQKidsEdit() {
         cleanElement(copy);
         if (typeof rtbar !== "undefined")
             rtbar.addRTStyles();
-        return copy.outerHTML;
+        return outerMarkup(copy);
     }
 
     self.injectAllCSS = injectAllCSS;
@@ -1213,7 +1212,7 @@ var WQKidsEdit = createWQKidsEdit();
             var text = getSourceElementFromAnchor(anchor);
             var clean = text.cloneNode(true);
             self.cleanElement(clean);
-            var item = data(box, clean.innerHTML, anchor.hasAttribute(K.tapTargetAttr) ? 4 : 2, offset);
+            var item = data(box, innerMarkup(clean), anchor.hasAttribute(K.tapTargetAttr) ? 4 : 2, offset);
             item.styles = styleList(text);
             var json = getParsedMagnificationJson(anchor);
             item.ordinal = json ? json.ordinal : -1;
@@ -1222,7 +1221,7 @@ var WQKidsEdit = createWQKidsEdit();
                 withDisplay(popup, function () {
                     var copy = popup.cloneNode(true);
                     self.cleanElement(copy);
-                    item.target = data(popup, copy.innerHTML, 5, offset);
+                    item.target = data(popup, innerMarkup(copy), 5, offset);
                 });
             }
             list.push(item);

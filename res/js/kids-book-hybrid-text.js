@@ -45,7 +45,7 @@ function HybridTextHelper() {
         $(popup).empty().removeClass(CustomTagContentAppended);
         var text = getSourceElementFromAnchor(anchor);
         if (text)
-            popup.innerHTML = text.innerHTML;
+            copyChildren(text, popup);
         countMetric("text-popup-unlink");
     }
 

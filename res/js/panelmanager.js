@@ -82,11 +82,11 @@ function PanelManager() {
         modifyOrdinalsHandler = defaultModifyOrdinals;
         removePanelHandler = defaultRemovePanel;
         modifyPanelHandler = defaultModifyPanel;
-        bridge.ordinalModified.connect(modifyOrdinals);
-        bridge.setCurrentItem.connect(setCurrentItem);
-        bridge.removePanel.connect(removePanel);
-        bridge.panelRectChanged.connect(modifyPanel);
-        bridge.actionTriggered.connect(handleAction);
+        connectSignal(bridge.ordinalModified, modifyOrdinals);
+        connectSignal(bridge.setCurrentItem, setCurrentItem);
+        connectSignal(bridge.removePanel, removePanel);
+        connectSignal(bridge.panelRectChanged, modifyPanel);
+        connectSignal(bridge.actionTriggered, handleAction);
         $("html").on("mousedown", resetCurrentItem);
         console.debug("Initialized Panel Manager");
     };

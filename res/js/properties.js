@@ -76,7 +76,7 @@ function Properties() {
         bridge = propertyBridge;
         self.reset();
         if (bridge)
-            bridge.valueChanged.connect(valueChanged);
+            connectSignal(bridge.valueChanged, valueChanged);
         if (!listening) {
             document.addEventListener("selectionchange", self.elementChanged, false);
             listening = true;

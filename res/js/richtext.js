@@ -415,8 +415,8 @@ function RichTextToolbar() {
         if (stylesheet)
             m_editingStylesheet = stylesheet;
         document.execCommand("styleWithCSS", false, true);
-        if (view && view.updateModel && view.updateModel.connect)
-            view.updateModel.connect(updateModel);
+        if (view)
+            connectSignal(view.updateModel, updateModel);
         setEnabled(false);
         var fonts = [];
         for (var s = 0; s < document.styleSheets.length; ++s) {

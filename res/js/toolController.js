@@ -22,8 +22,8 @@ toolController.prototype.initialise = function () {
         self._view.noteSaved();
     }, WQ_TIMEOUT);
     if (typeof bridge !== "undefined") {
-        bridge.JSHandler.connect(JSHandler);
-        bridge.zoomRectChanged.connect(function (x, y, w, h) {
+        connectSignal(bridge.JSHandler, JSHandler);
+        connectSignal(bridge.zoomRectChanged, function (x, y, w, h) {
             self._view.defineZoomHandler(self._view, x, y, w, h);
         });
     }

@@ -66,7 +66,7 @@ toolModel.prototype.initializeState = function () {
         var source = document.getElementById(data.sourceId);
         var target = document.getElementById(data.targetId);
         if (source !== null && target !== null)
-            $(target).html($(source).html());
+            copyChildren(source, target);
     });
     var first = $("a.app-mrvk-magnify").first();
     var id = first.length === 0 ? "" : first.parent().attr("id");
@@ -285,7 +285,7 @@ toolModel.prototype.create = function (elPos, pType) {
     this._arrayOfEls.sort(this.compareElements);
     var json = "{\"targetId\": \"" + targetId + "\", \"ordinal\": " + ordinal + "}";
     var content = kind === popupType.TEXT_POPUP
-        ? "<div class=\"target-mag-text\">&nbsp;</div>"
+        ? "<div class=\"target-mag-text\">&#160;</div>"
         : "<img src=\"" + this._imgFileName + "\"/>";
     var html = "<div id=\"" + sourceId + "\"><a class=\"app-mrvk-magnify\" data-app-mrvk-magnify='"
         + json + "'></a></div>"
@@ -725,7 +725,7 @@ function savedContent(element) {
         if (isEmpty(this.getAttribute("class")))
             this.removeAttribute("class");
     });
-    return copy.html();
+    return innerMarkup(copy);
 }
 
 // The page markup to save, built from the panel records and copies of the page: the page
@@ -743,8 +743,8 @@ toolModel.prototype.generateHTML = function () {
     var html = "<!DOCTYPE html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> \n"
         + "<html xmlns=\"http://www.w3.org/1999/xhtml\"> \n<head>";
     if (head.find("meta[content*='charset']").length === 0)
-        html += "\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\">\n";
-    html += head.html() + "</head>\n\n";
+        html += "\n<meta http-equiv=\"content-type\" content=\"text/html; charset=utf-8\"/>\n";
+    html += innerMarkup(head) + "</head>\n\n";
     html += "<body>\n<div class=\"fs\">\n\n<div>\n\t<img src=\"" + self._imgFileName
         + "\" class=\"singlePage\"/>\n</div>\n\n";
     var P = self._targetNamePrefix;

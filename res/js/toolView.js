@@ -99,7 +99,7 @@ toolView.prototype.renderDOM = function () {
             var source = document.getElementById(data.sourceId);
             var target = document.getElementById(data.targetId);
             if (source !== null && target !== null) {
-                $(target).html($(source).html());
+                copyChildren(source, target);
                 $(source).empty();
             }
         }
