@@ -172,7 +172,7 @@ void ComicDesignView::setUpSignalMapper()
 
 void ComicDesignView::setUpDesignView()
 {
-    QWebView* view = m_ui->wvDesignView;
+    Velbin::Utils::WQQWebView* view = m_ui->wvDesignView;
     if (Velbin::Settings::WQSettings::getInstance()->isAttributeSet(
             Velbin::Settings::WQSettings::WEB_INSPECTOR))
         view->settings()->setAttribute(QWebSettings::DeveloperExtrasEnabled, true);
@@ -241,8 +241,7 @@ void ComicDesignView::updateWebView()
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
     m_designUrl = QUrl();
-    m_loadStarted = true;
-    frame->setContent(design.toUtf8(), QStringLiteral("application/xhtml+xml"));
+    m_loadStarted = showDesign(frame, design, QUrl());
     setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
 }
 

@@ -4,8 +4,11 @@
 #include "foundation/Constants.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/QWebUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WebMemory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -202,6 +205,17 @@ QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
         return QString();
     }
     return StringUtils::replaceContents(frameTemplate, placeholders);
+}
+
+bool DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl)
+{
+    if (!Velbin::PageLoader::isXhtml(design)) {
+        logger().warn(QStringLiteral("The page %1 could not be read as XHTML; it is not shown")
+                          .arg(pageUrl.toLocalFile()));
+        return false;
+    }
+    WQQWebPage::setContent(frame, design.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
+    return true;
 }
 
 bool DesignView::isDesignDocument(QWebFrame* frame) const

@@ -68,6 +68,9 @@ public:
     // The frame template filled for the current page's book; "NULL" without a page, empty
     // (and logged) when the template cannot be read.
     QString getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl);
+    // Puts the page's design markup into the design frame, as the XHTML it was read and
+    // taken free of the page's scripts as. Markup that is not XHTML is not shown (false).
+    bool showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl);
     // The first child frame of the view's main frame, or the main frame without one.
     static QWebFrame* getDesignHtmlFrame(QWebView* view);
 

@@ -273,7 +273,7 @@ void KidsBookDesignView::updateViewNTS()
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
     m_designUrl = pageUrl;
-    frame->setContent(design.toUtf8(), QStringLiteral("application/xhtml+xml"), pageUrl);
+    m_loadStarted = showDesign(frame, design, pageUrl);
     timer.commit();
 }
 

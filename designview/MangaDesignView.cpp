@@ -112,8 +112,7 @@ void MangaDesignView::updateViewNTS()
 {
     if (!m_page)
         return;
-    m_webView->page()->mainFrame()->setHtml(
-        MangaViewUtils::getDesignHtmlEmbeddedAsFrame(QLatin1String(TEMPLATE)),
+    m_webView->setHtml(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(QLatin1String(TEMPLATE)),
         QUrl::fromLocalFile(m_page->getHTMLPath()));
     m_loadStarted = true;
 }

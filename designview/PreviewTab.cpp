@@ -86,17 +86,21 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
         return;
     }
     // The preview runs the program's preview script: the page's own scripts never run.
-    m_previewView->setHtml(Velbin::QWebUtils::withoutPageScripts(page->getEditedHTML()),
-        QUrl::fromLocalFile(page->getHTMLPath()));
+    const QString shown = Velbin::QWebUtils::withoutPageScripts(page->getEditedHTML());
+    if (shown.isEmpty())
+        m_previewView->setContent(
+            QByteArray(), QStringLiteral("text/html"), QUrl::fromLocalFile(page->getHTMLPath()));
+    else
+        m_previewView->setContent(shown.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE,
+            QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void PreviewTab::loadMangaTemplate()
 {
     if (!m_previewPage)
         return;
-    m_previewView->page()->mainFrame()->setHtml(
-        MangaViewUtils::getDesignHtmlEmbeddedAsFrame(
-            QStringLiteral(":/html/html/manga-preview.html")),
+    m_previewView->setHtml(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(
+                               QStringLiteral(":/html/html/manga-preview.html")),
         QUrl::fromLocalFile(m_previewPage->getHTMLPath()));
 }
 

@@ -22,8 +22,8 @@ namespace {
 const QString TARGET_DEFINITION_SCRIPT = QStringLiteral(":/js/js/target-definition.js");
 const int LOAD_WAIT_MS = 15000;
 
-// Loads the markup and waits, for a bounded time, for the load to end.
-bool loadAndWait(QWebView* view, const QString& markup, const QUrl& baseUrl)
+// Loads the page markup and waits, for a bounded time, for the load to end.
+bool loadAndWait(Velbin::Utils::WQQWebView* view, const QString& markup, const QUrl& baseUrl)
 {
     QEventLoop loop;
     bool finished = false;
@@ -32,7 +32,7 @@ bool loadAndWait(QWebView* view, const QString& markup, const QUrl& baseUrl)
         loop.quit();
     });
     QTimer::singleShot(LOAD_WAIT_MS, &loop, &QEventLoop::quit);
-    view->setHtml(markup, baseUrl);
+    view->setContent(markup.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, baseUrl);
     if (!finished)
         loop.exec();
     return finished;
@@ -76,12 +76,6 @@ QWebView* TargetDefinitionDialog::webView() const
     return m_ui->webView;
 }
 
-void TargetDefinitionDialog::injectDesignJs(QWebElement& document)
-{
-    Velbin::QWebUtils::injectScriptTags(
-        document, Velbin::ScriptUtils::getScriptList(TARGET_DEFINITION_SCRIPT, {}), QString());
-}
-
 void TargetDefinitionDialog::setPage(Velbin::Page* page)
 {
     if (!page)
@@ -91,15 +85,12 @@ void TargetDefinitionDialog::setPage(Velbin::Page* page)
         logger().warn(QStringLiteral("Page is empty"));
         return;
     }
-    const QUrl baseUrl = QUrl::fromLocalFile(page->getHTMLPath());
-    Velbin::Utils::WQQWebView offScreen(nullptr, Velbin::Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
     // The dialog runs its own script only: the page's are taken out before it is shown.
-    offScreen.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
-    loadAndWait(&offScreen, markup, baseUrl);
-    QWebElement document = offScreen.page()->mainFrame()->documentElement();
-    Velbin::QWebUtils::removePageScripts(document);
-    injectDesignJs(document);
-    loadAndWait(m_ui->webView, document.toOuterXml(), baseUrl);
+    const QString shown = Velbin::QWebUtils::withoutPageScripts(
+        markup, Velbin::ScriptUtils::getScriptList(TARGET_DEFINITION_SCRIPT, {}));
+    if (shown.isEmpty())
+        return;
+    loadAndWait(m_ui->webView, shown, QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h)

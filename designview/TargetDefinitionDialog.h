@@ -26,7 +26,6 @@ public:
     ~TargetDefinitionDialog() override;
 
     void setPage(Velbin::Page* page);
-    void injectDesignJs(QWebElement& document);
     QWebView* webView() const;
 
 signals:

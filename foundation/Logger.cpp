@@ -4,6 +4,7 @@
 
 #include <log4cxx/logger.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <exception>
@@ -35,22 +36,47 @@ Logger::Logger(const char* name)
 
 void Logger::debug(const QString& message) const
 {
-    guarded([&] { LOG4CXX_DEBUG(m_logger, message.toStdString()); });
+    guarded([&] { LOG4CXX_DEBUG(m_logger, oneLine(message).toStdString()); });
 }
 
 void Logger::info(const QString& message) const
 {
-    guarded([&] { LOG4CXX_INFO(m_logger, message.toStdString()); });
+    guarded([&] { LOG4CXX_INFO(m_logger, oneLine(message).toStdString()); });
 }
 
 void Logger::warn(const QString& message) const
 {
-    guarded([&] { LOG4CXX_WARN(m_logger, message.toStdString()); });
+    guarded([&] { LOG4CXX_WARN(m_logger, oneLine(message).toStdString()); });
 }
 
 void Logger::error(const QString& message) const
 {
-    guarded([&] { LOG4CXX_ERROR(m_logger, message.toStdString()); });
+    guarded([&] { LOG4CXX_ERROR(m_logger, oneLine(message).toStdString()); });
+}
+
+QString Logger::oneLine(const QString& message)
+{
+    const auto isBreak = [](QChar c) {
+        const ushort code = c.unicode();
+        return code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029;
+    };
+    if (std::none_of(message.cbegin(), message.cend(), isBreak))
+        return message;
+    QString line;
+    line.reserve(message.size() + 16);
+    for (const QChar c : message) {
+        if (!isBreak(c))
+            line.append(c);
+        else if (c == QLatin1Char('\n'))
+            line.append(QLatin1String("\\n"));
+        else if (c == QLatin1Char('\r'))
+            line.append(QLatin1String("\\r"));
+        else if (c == QLatin1Char('\t'))
+            line.append(QLatin1String("\\t"));
+        else
+            line.append(QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0')));
+    }
+    return line;
 }
 
 bool Logger::isDebugEnabled() const

@@ -21,6 +21,11 @@ public:
     void warn(const QString& message) const;
     void error(const QString& message) const;
     bool isDebugEnabled() const;
+
+    // The message as one line of the log: line breaks and other control characters, which
+    // text from a book may hold, are written as escapes, so that no such text starts a line
+    // of its own or forges one.
+    static QString oneLine(const QString& message);
     QString name() const;
 
 private:

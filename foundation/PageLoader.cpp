@@ -2,6 +2,7 @@
 
 #include "foundation/Logger.h"
 #include "foundation/WQNetworkAccessManager.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebViewOptions.h"
 
 #include <QByteArray>
@@ -160,7 +161,8 @@ bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl
     }
     const QByteArray bytes = xhtml.toUtf8();
     return waitForLoad(
-        page, [&] { page.mainFrame()->setContent(bytes, XHTML_MIME_TYPE, baseUrl); }, timeoutMs);
+        page, [&] { WQQWebPage::setContent(page.mainFrame(), bytes, XHTML_MIME_TYPE, baseUrl); },
+        timeoutMs);
 }
 
 bool PageLoader::load(QWebPage& page, const QByteArray& bytes, const QUrl& baseUrl, int timeoutMs)
@@ -171,7 +173,7 @@ bool PageLoader::load(QWebPage& page, const QByteArray& bytes, const QUrl& baseU
 bool PageLoader::loadHtml(QWebPage& page, const QString& html, const QUrl& baseUrl, int timeoutMs)
 {
     return waitForLoad(
-        page, [&] { page.mainFrame()->setHtml(html, baseUrl); }, timeoutMs);
+        page, [&] { WQQWebPage::setHtml(page.mainFrame(), html, baseUrl); }, timeoutMs);
 }
 
 QString PageLoader::toXhtml(const QWebPage& page)

@@ -17,6 +17,10 @@ WQ_DECLARE_LOGGER("QWebUtils")
 namespace Velbin {
 
 const QString QWebUtils::protocol = QStringLiteral("qrc");
+const QString QWebUtils::PAGE_MIME_TYPE = QStringLiteral("application/xhtml+xml");
+const QString QWebUtils::SCRIPT_POLICY
+    = QStringLiteral("script-src qrc:; object-src 'none'; connect-src 'none'; form-action 'none'");
+const QString QWebUtils::SCRIPT_POLICY_ID = QStringLiteral("app-mrvk-script-policy");
 
 namespace {
 const QString HEAD = QStringLiteral("head");
@@ -160,19 +164,40 @@ void QWebUtils::removePageScripts(const QWebElement& element)
     }
 }
 
-QString QWebUtils::withoutPageScripts(const QString& markup)
+void QWebUtils::injectScriptPolicy(const QWebElement& element)
+{
+    QWebElement head = element.document().findFirst(HEAD);
+    if (head.isNull())
+        return;
+    for (QWebElement old : head.document().findAll(QStringLiteral("#") + SCRIPT_POLICY_ID))
+        old.removeFromDocument();
+    QWebElement meta = appendToHead(element, QStringLiteral("meta"));
+    if (meta.isNull())
+        return;
+    meta.setAttribute(QStringLiteral("id"), SCRIPT_POLICY_ID);
+    meta.setAttribute(QStringLiteral("http-equiv"), QStringLiteral("Content-Security-Policy"));
+    meta.setAttribute(QStringLiteral("content"), SCRIPT_POLICY);
+    head.prependInside(meta.takeFromDocument());
+}
+
+QString QWebUtils::withoutPageScripts(
+    const QString& markup, const QStringList& programScripts, const QString& scriptClass)
 {
     Utils::WQNetworkAccessManager refuseAll(Utils::WQQWebViewOptions::LOAD_NOTHING);
     QWebPage page;
     page.setNetworkAccessManager(&refuseAll);
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
-    if (!PageLoader::loadHtml(page, markup)) {
-        logger().warn(QStringLiteral("A page could not be read to remove its scripts"));
+    if (!PageLoader::load(page, markup) || !PageLoader::isXhtml(page.mainFrame()->toHtml())) {
+        logger().warn(QStringLiteral("A page could not be read as XHTML to remove its scripts; "
+                                     "it is not shown"));
         return QString();
     }
-    removePageScripts(page.mainFrame()->documentElement());
-    return page.mainFrame()->toHtml();
+    const QWebElement document = page.mainFrame()->documentElement();
+    removePageScripts(document);
+    injectScriptTags(document, programScripts, scriptClass);
+    injectScriptPolicy(document);
+    return PageLoader::toXhtml(page);
 }
 
 QString QWebUtils::getLinkHref(

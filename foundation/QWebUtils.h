@@ -17,6 +17,16 @@ class QWebUtils
 public:
     // Put before an embedded-resource path (":/...") to make its URL.
     static const QString protocol;
+    // The type a page is shown as: what the book holds, read by the parser that read it
+    // when its scripts were taken out.
+    static const QString PAGE_MIME_TYPE;
+    // The policy every shown page carries from the first element of its head on: scripts
+    // come only from the program's resources (no markup of the page, no file of the book,
+    // no handler, no script address), no plug-in content, no connection of any kind (a
+    // request by script, a socket) and no form submission.
+    static const QString SCRIPT_POLICY;
+    // The id of the element that carries the policy in a shown page; it is never saved.
+    static const QString SCRIPT_POLICY_ID;
 
     // Appends <link rel="stylesheet" href="qrc:/..." type="text/css"/> to the head.
     static void injectStyleSheet(const QWebElement& element, const QString& resourcePath);
@@ -38,9 +48,16 @@ public:
     // SVG animations of handlers or addresses. Inline frames stay, sandboxed: they show their
     // document without running anything of it. Works on a document loaded with scripts off.
     static void removePageScripts(const QWebElement& element);
-    // The page markup, read as HTML without running or loading anything, with the page's
-    // scripts removed as above; empty when it cannot be read.
-    static QString withoutPageScripts(const QString& markup);
+    // Puts the script policy above into the element's document, as the first element of its
+    // head, so that it holds before anything of the page is read.
+    static void injectScriptPolicy(const QWebElement& element);
+    // The page markup as it is shown: read as XHTML without running or loading anything,
+    // with the page's scripts removed as above, the given program scripts added (in list
+    // order, with the class) and the script policy put first; XHTML text, to be shown as
+    // PAGE_MIME_TYPE. Empty when it cannot be read as XHTML: what is shown must be read by
+    // the same parser that the scripts were taken out on.
+    static QString withoutPageScripts(const QString& markup,
+        const QStringList& programScripts = QStringList(), const QString& scriptClass = QString());
     // The markup with every data-app-mrvk-magnify attribute written in single quotes, so that
     // the JSON inside it keeps plain double quotes.
     static QString cleanMrvkAttributes(const QString& markup);

@@ -49,12 +49,55 @@ void WQQWebPage::javaScriptConsoleMessage(
                               .arg(message, QString::number(lineNumber), sourceId)));
 }
 
+namespace {
+// The address of the document the program last gave a frame.
+const char* const PROGRAM_ADDRESS = "wqProgramAddress";
+
+QUrl documentAddress(const QUrl& url)
+{
+    return url.adjusted(QUrl::RemoveFragment);
+}
+} // namespace
+
+template <class Load> void WQQWebPage::programLoad(QWebFrame* frame, const QUrl& address, Load load)
+{
+    if (!frame)
+        return;
+    frame->setProperty(PROGRAM_ADDRESS,
+        documentAddress(address.isEmpty() ? QUrl(QStringLiteral("about:blank")) : address));
+    auto* page = qobject_cast<WQQWebPage*>(frame->page());
+    QWebFrame* const previous = page ? page->m_programFrame : nullptr;
+    if (page)
+        page->m_programFrame = frame;
+    load();
+    if (page)
+        page->m_programFrame = previous;
+}
+
+void WQQWebPage::setHtml(QWebFrame* frame, const QString& html, const QUrl& baseUrl)
+{
+    programLoad(frame, baseUrl, [&] { frame->setHtml(html, baseUrl); });
+}
+
+void WQQWebPage::setContent(
+    QWebFrame* frame, const QByteArray& data, const QString& mimeType, const QUrl& baseUrl)
+{
+    programLoad(frame, baseUrl, [&] { frame->setContent(data, mimeType, baseUrl); });
+}
+
+void WQQWebPage::load(QWebFrame* frame, const QUrl& url)
+{
+    programLoad(frame, url, [&] { frame->load(url); });
+}
+
 bool WQQWebPage::acceptNavigationRequest(
     QWebFrame* frame, const QNetworkRequest& request, NavigationType type)
 {
     const QUrl target = request.url();
+    if (frame && frame == m_programFrame)
+        return QWebPage::acceptNavigationRequest(frame, request, type);
     if (m_scriptFreeFrames && type == NavigationTypeOther && frame && frame != mainFrame()
-        && frame != m_framePlaced && target.isLocalFile()
+        && target.isLocalFile()
         && QFileUtils::isHtmlSuffix(QFileInfo(target.toLocalFile()).suffix())) {
         const QPointer<QWebFrame> placed(frame);
         QTimer::singleShot(0, this, [this, placed, target] {
@@ -63,12 +106,12 @@ bool WQQWebPage::acceptNavigationRequest(
         });
         return false;
     }
-    if (type == NavigationTypeOther)
-        return QWebPage::acceptNavigationRequest(frame, request, type);
+    // A jump to a mark of the document the program gave the frame; the page's own base
+    // address has no say in what that document is.
     if (frame && target.hasFragment()) {
-        const QUrl document = target.adjusted(QUrl::RemoveFragment);
-        if (document == frame->url().adjusted(QUrl::RemoveFragment)
-            || document == frame->baseUrl().adjusted(QUrl::RemoveFragment))
+        const QUrl given = frame->property(PROGRAM_ADDRESS).toUrl();
+        if (!given.isEmpty() && documentAddress(target) == given
+            && documentAddress(frame->url()) == given)
             return QWebPage::acceptNavigationRequest(frame, request, type);
     }
     logger().info(
@@ -91,7 +134,8 @@ void WQQWebPage::showWithoutScripts(QWebFrame* frame, const QUrl& url)
         logger().warn(
             QStringLiteral("A frame was not given %1: it lies outside the open book").arg(path));
     }
-    m_framePlaced = frame;
-    frame->setContent(markup.toUtf8(), QStringLiteral("text/html"), url);
-    m_framePlaced = nullptr;
+    if (markup.isEmpty())
+        setContent(frame, QByteArray(), QStringLiteral("text/html"), url);
+    else
+        setContent(frame, markup.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, url);
 }

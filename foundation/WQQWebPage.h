@@ -1,13 +1,19 @@
 #ifndef STORIOLA_FOUNDATION_WQQWEBPAGE_H
 #define STORIOLA_FOUNDATION_WQQWEBPAGE_H
 
+#include <QByteArray>
+#include <QString>
+#include <QUrl>
 #include <QWebPage>
 
+class QWebFrame;
+
 // The page of every web view of the program: script alerts become message boxes and script
-// console lines go to the log, never to the user. A page goes only where the program sends
-// it: links, form submissions, history steps and reloads of its own are refused (a jump to a
-// mark of the same document excepted), so that no other document, with scripts of its own,
-// takes the place of the one the program loaded.
+// console lines go to the log, never to the user. A frame of the page shows only what the
+// program puts into it through the loads below: links, form submissions, refresh entries,
+// scripts, history steps and frames the markup opens by itself are refused (a jump to a mark
+// of the document the program gave the frame excepted), so that no other document, with
+// scripts of its own, takes the place of the one the program loaded.
 class WQQWebPage : public QWebPage
 {
     Q_OBJECT
@@ -15,6 +21,13 @@ class WQQWebPage : public QWebPage
 public:
     explicit WQQWebPage(QObject* parent = nullptr);
     ~WQQWebPage() override;
+
+    // The program's own loads into a frame. Any frame takes them; a frame of this kind of
+    // page takes no other. An empty base address stands for "about:blank".
+    static void setHtml(QWebFrame* frame, const QString& html, const QUrl& baseUrl = QUrl());
+    static void setContent(QWebFrame* frame, const QByteArray& data,
+        const QString& mimeType = QString(), const QUrl& baseUrl = QUrl());
+    static void load(QWebFrame* frame, const QUrl& url);
 
     // For templates that show book pages in frames by their address: a frame of the page
     // that goes to an HTML file shows, one turn of the event loop later, that file's markup
@@ -29,11 +42,12 @@ protected:
         QWebFrame* frame, const QNetworkRequest& request, NavigationType type) override;
 
 private:
+    template <class Load> static void programLoad(QWebFrame* frame, const QUrl& address, Load load);
     void showWithoutScripts(QWebFrame* frame, const QUrl& url);
 
     bool m_scriptFreeFrames = false;
-    // The frame that is given its markup now: its own load is not taken over again.
-    QWebFrame* m_framePlaced = nullptr;
+    // The frame that the program gives a document now.
+    QWebFrame* m_programFrame = nullptr;
 };
 
 #endif

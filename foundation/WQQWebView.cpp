@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QWebFrame>
 #include <QWebSettings>
 
 namespace Velbin {
@@ -52,6 +53,21 @@ void WQQWebView::setPage(QWebPage* page)
     // serves thumbnails; a cached copy would bypass it.
     QWebSettings::setObjectCacheCapacities(0, 0, 0);
     QWebView::setPage(page);
+}
+
+void WQQWebView::setHtml(const QString& html, const QUrl& baseUrl)
+{
+    WQQWebPage::setHtml(page()->mainFrame(), html, baseUrl);
+}
+
+void WQQWebView::setContent(const QByteArray& data, const QString& mimeType, const QUrl& baseUrl)
+{
+    WQQWebPage::setContent(page()->mainFrame(), data, mimeType, baseUrl);
+}
+
+void WQQWebView::load(const QUrl& url)
+{
+    WQQWebPage::load(page()->mainFrame(), url);
 }
 
 void WQQWebView::setLoadOptions(int loadOptions)

@@ -33,6 +33,13 @@ public:
     ~WQQWebView() override;
 
     void setPage(QWebPage* page);
+    // The loads of QWebView, as the program's own loads (WQQWebPage): the only way a
+    // document gets into the view's main frame.
+    void setHtml(const QString& html, const QUrl& baseUrl = QUrl());
+    void setContent(
+        const QByteArray& data, const QString& mimeType = QString(), const QUrl& baseUrl = QUrl());
+    void load(const QUrl& url);
+    void setUrl(const QUrl& url) { load(url); }
     // Only a manager of the program's own kind follows the option.
     void setLoadOptions(int loadOptions);
     QNetworkAccessManager* networkAccessManager() const { return m_networkAccessManager; }

@@ -660,6 +660,7 @@ void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)
     removeScripts(element);
     const QStringList scripts = ScriptUtils::getScriptList(EDIT_LOADER_SCRIPT, QStringList());
     QWebUtils::injectScriptTags(element, scripts, INJECTED_SCRIPT);
+    QWebUtils::injectScriptPolicy(element);
     WebStyleLinks links(element);
     stripCreatedStyleSheet(links);
     if (page)

@@ -322,6 +322,7 @@ void ComicPage::modifyForDesignMode(QWebElement& document)
     QWebUtils::injectScriptTags(document,
         ScriptUtils::getScriptList(COMIC_EDIT_SCRIPT, QStringList()),
         KidsBookPageLayout::INJECTED_SCRIPT);
+    QWebUtils::injectScriptPolicy(document);
     WebStyleLinks links(document);
     appendBookLevelLinkTag(links);
     stripCreatedStyleSheet(links);

@@ -6,6 +6,7 @@
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "mainwindow/BusyRunner.h"
@@ -208,7 +209,7 @@ bool FontManagerDockWidget::loadPage(const QString& path)
     SignalWaiter finished(m_view, &QWebView::loadFinished);
     QElapsedTimer clock;
     clock.start();
-    frame->setUrl(url);
+    WQQWebPage::load(frame, url);
     while (!loaded) {
         const qint64 remaining = m_pageLoadTimeoutMs - clock.elapsed();
         if (remaining <= 0)

@@ -472,13 +472,9 @@ function isPlainIdentifier(text) {
     return typeof text === "string" && /^[A-Za-z_][\w\-.:]*$/.test(text);
 }
 
+// Bound as a listener, never written into the page as script text: the shown page's policy
+// refuses handlers in markup, and no id of the page is ever spliced into a script.
 function setDoubleClickHandler(element, functionName, anchorId, popupId) {
-    var handler = functionName + "('" + anchorId + "','" + popupId + "');";
-    if (isPlainIdentifier(functionName) && isPlainIdentifier(anchorId) && isPlainIdentifier(popupId)) {
-        injectAttribute(element, "ondblclick", handler);
-        return;
-    }
-    // Anything else is bound as a handler, never spliced into script text.
     $(element).off("dblclick.wqmagnify").on("dblclick.wqmagnify", function () {
         var call = window[functionName];
         if (typeof call === "function")

@@ -14,7 +14,8 @@ function RichTextToolbar() {
     var m_editingStylesheet;
     var m_selectorFunc = function (element) { return element; };
     var m_callbackFunc;
-    var HANDLERS = ["onmouseup", "onselectionchange", "onkeyup", "onfocusin", "onfocusout"];
+    var FOLLOWING_EVENTS = "mouseup.wqrichtext selectionchange.wqrichtext keyup.wqrichtext focusin.wqrichtext";
+    var LEAVING_EVENTS = "focusout.wqrichtext";
 
     function log(text) {
         console.log(text);
@@ -155,32 +156,21 @@ function RichTextToolbar() {
             m_richtextView.updateView(map);
     }
 
+    // The toolbar follows the text the author works in. Bound as listeners: the shown page's
+    // policy refuses handlers written into its markup.
     function insertHandler(element) {
         var node = element && element.jquery ? element[0] : element;
         if (!node)
             return;
-        var current = function (name) { return node.getAttribute(name) || ""; };
-        node.setAttribute("onmouseup", current("onmouseup") + ";rtbar.setCurrentElement(this);");
-        node.setAttribute("onselectionchange", current("onselectionchange") + ";rtbar.setCurrentElement(this);");
-        node.setAttribute("onkeyup", ";rtbar.setCurrentElement(this);");
-        node.setAttribute("onfocusin", ";rtbar.setCurrentElement(this);");
-        node.setAttribute("onfocusout", current("onfocusout") + ";rtbar.resetCurrentElement();");
-        var attributes = {};
-        HANDLERS.forEach(function (name) { attributes[name] = node.getAttribute(name); });
-        injectAttributes(node, attributes, false);
+        removeHandler(node);
+        $(node).on(FOLLOWING_EVENTS, function () { setCurrentElement(this); })
+            .on(LEAVING_EVENTS, function () { resetCurrentElement(); });
     }
 
     function removeHandler(element) {
         var node = element && element.jquery ? element[0] : element;
-        if (!node)
-            return;
-        var attributes = {};
-        HANDLERS.forEach(function (name) {
-            node.setAttribute(name, "");
-            attributes[name] = "";
-        });
-        // Recorded, so that the page's clean-up removes them before saving.
-        injectAttributes(node, attributes, false);
+        if (node)
+            $(node).off(FOLLOWING_EVENTS).off(LEAVING_EVENTS);
     }
 
     function resetCurrentElement() {

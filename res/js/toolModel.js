@@ -738,7 +738,8 @@ toolModel.prototype.generateHTML = function () {
     for (var i = 0; i < self._arrayOfEls.length; i++)
         oldTargets.push($(document.getElementById(self._arrayOfEls[i].targetId)));
     var head = $("head").first().clone();
-    head.find("#common-css, #cx-css, #jquery-css, #contextmenu-css, #wqdraggable-css, script, style")
+    head.find("#common-css, #cx-css, #jquery-css, #contextmenu-css, #wqdraggable-css, "
+        + "#app-mrvk-script-policy, script, style")
         .remove();
     var html = "<!DOCTYPE html SYSTEM \"http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd\"> \n"
         + "<html xmlns=\"http://www.w3.org/1999/xhtml\"> \n<head>";

@@ -1,9 +1,11 @@
 #include "TestDesignView.h"
 
 #include "foundation/LocalizationUtils.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "model/Page.h"
 
+#include <QRegularExpression>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <QWebFrame>
@@ -48,7 +50,10 @@ void TestDesignView::updateViewNTS()
                                               : QString());
     const int bodyEnd = design.lastIndexOf(QLatin1String("</body>"));
     design.insert(bodyEnd < 0 ? design.size() : bodyEnd, script);
-    frame->setContent(design.toUtf8(), QString(), url);
+    // The test's own script is written into the page: the policy against a page's own
+    // scripts would stop it.
+    design.remove(QRegularExpression(QStringLiteral("<meta[^>]*app-mrvk-script-policy[^>]*>")));
+    WQQWebPage::setContent(frame, design.toUtf8(), QString(), url);
     m_loadStarted = true;
 }
 

@@ -403,8 +403,7 @@ private:
     bool loadTemplate(const QString& templatePath, const QString& basePage)
     {
         SignalWaiter loaded(m_view.get(), &QWebView::loadFinished);
-        m_view->page()->mainFrame()->setHtml(
-            MangaViewUtils::getDesignHtmlEmbeddedAsFrame(templatePath),
+        m_view->setHtml(MangaViewUtils::getDesignHtmlEmbeddedAsFrame(templatePath),
             QUrl::fromLocalFile(basePage));
         return loaded.wait(WAIT_MS);
     }

@@ -174,7 +174,7 @@ private slots:
                     .contains(QStringLiteral("getFullSpreadDiv: ")));
     }
 
-    void magnifyHandlersAreNeverSplicedFromHostileIds()
+    void magnifyHandlersAreListenersNeverSplicedFromIds()
     {
         PageScriptHarness harness;
         QVERIFY(harness.load(QStringLiteral("<a id=\"x');alert('hi\" class=\"app-mrvk-magnify\" "
@@ -189,15 +189,10 @@ private slots:
         harness.evaluate(
             QStringLiteral("$('.app-mrvk-magnify').each(function () {"
                            " injectRegionMagnifier(this, 'magnifyRegion', 'shrinkRegion'); });"));
-        QCOMPARE(harness
-                     .evaluate(QStringLiteral("document.getElementById('ok')."
-                                              "getAttribute('ondblclick')"))
-                     .toString(),
-            QStringLiteral("magnifyRegion('ok','t');"));
-        QVERIFY(harness
-                    .evaluate(QStringLiteral("document.getElementById(\"x');alert('hi\")."
-                                             "getAttribute('ondblclick')"))
-                    .isNull());
+        // Bound as listeners: no handler is written into the page's markup.
+        QVERIFY(harness.evaluate(QStringLiteral("document.querySelectorAll('[ondblclick]').length"))
+                    .toInt()
+            == 0);
         harness.evaluate(QStringLiteral("$(document.getElementById(\"x');alert('hi\"))"
                                         ".trigger('dblclick');"));
         QVERIFY(harness.alerts.isEmpty());

@@ -3,13 +3,15 @@
 
 #include "common/TestFiles.h"
 #include "foundation/SignalWaiter.h"
+#include "foundation/WQQWebPage.h"
 
 #include <QUrl>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebView>
 
-// Page loads for the web tests, each bounded: a page that does not load fails the test.
+// Page loads for the web tests, each bounded: a page that does not load fails the test. The
+// loads are the program's own, the only ones a page of the program takes.
 namespace WebTestSupport {
 
 const int LOAD_TIMEOUT_MS = 15000;
@@ -17,14 +19,14 @@ const int LOAD_TIMEOUT_MS = 15000;
 inline bool setHtmlAndWait(QWebView& view, const QString& html, const QUrl& baseUrl = QUrl())
 {
     SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-    view.setHtml(html, baseUrl);
+    WQQWebPage::setHtml(view.page()->mainFrame(), html, baseUrl);
     return loaded.wait(LOAD_TIMEOUT_MS);
 }
 
 inline bool loadAndWait(QWebView& view, const QUrl& url)
 {
     SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
-    view.load(url);
+    WQQWebPage::load(view.page()->mainFrame(), url);
     return loaded.wait(LOAD_TIMEOUT_MS);
 }
 
