@@ -1,11 +1,18 @@
 #include "WebTestSupport.h"
+#include "common/HostileMarkup.h"
 #include "common/TestRegistry.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebView.h"
+#include "foundation/WQQWebViewOptions.h"
 
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTcpSocket>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -252,6 +259,71 @@ private slots:
         QFETCH(QString, markup);
         QFETCH(QString, expected);
         QCOMPARE(QWebUtils::cleanMrvkAttributes(markup), expected);
+    }
+
+    // Either wall alone keeps every construct of a hostile page from running, from reaching
+    // the network and from moving the frame: the stripping, shown by the parser it worked
+    // on, and the policy, over markup that nothing was taken from.
+    void eachWallHoldsAlone_data()
+    {
+        QTest::addColumn<bool>("stripped");
+        QTest::addColumn<bool>("policy");
+        QTest::newRow("stripping alone") << true << false;
+        QTest::newRow("policy alone") << false << true;
+    }
+
+    void eachWallHoldsAlone()
+    {
+        QFETCH(bool, stripped);
+        QFETCH(bool, policy);
+        const QString secret = m_dir.filePath("secret.txt");
+        QVERIFY(writeFile(secret, "SECRET"));
+        HostileMarkup hostile(secret);
+        QTemporaryDir book;
+        QVERIFY(hostile.writeBookFiles(book.path()));
+        WQNetworkAccessManager::setBookFolder(book.path());
+        const QString page = QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                                            "<title>t</title>%1</head><body>%2</body></html>")
+                                 .arg(hostile.head(), hostile.body());
+        QVERIFY(Velbin::PageLoader::isXhtml(page));
+
+        QString shown;
+        if (stripped) {
+            shown = QWebUtils::withoutPageScripts(page);
+            shown.remove(QRegularExpression("<meta[^>]*app-mrvk-script-policy[^>]*>"));
+        } else {
+            WQNetworkAccessManager refuseAll(Velbin::Utils::WQQWebViewOptions::LOAD_NOTHING);
+            QWebPage reader;
+            reader.setNetworkAccessManager(&refuseAll);
+            reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+            QVERIFY(Velbin::PageLoader::load(reader, page));
+            QWebUtils::injectScriptPolicy(reader.mainFrame()->documentElement());
+            shown = Velbin::PageLoader::toXhtml(reader);
+        }
+        QCOMPARE(shown.contains("Content-Security-Policy"), policy);
+
+        WQQWebView view;
+        SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+        QSignalSpy loads(view.page(), &QWebPage::loadStarted);
+        view.setContent(shown.toUtf8(), QWebUtils::PAGE_MIME_TYPE,
+            QUrl::fromLocalFile(book.filePath("page.html")));
+        QVERIFY(loaded.wait(LOAD_TIMEOUT_MS));
+        QWebFrame* frame = view.page()->mainFrame();
+        QCOMPARE(frame->findFirstElement("#safe").toPlainText(), QStringLiteral("safe text"));
+        HostileMarkup::trigger(frame);
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QVERIFY(SignalWaiter::waitUntil([&turned] { return turned; }));
+        QTcpSocket own;
+        own.connectToHost(QHostAddress::LocalHost, QUrl(hostile.listenerAddress()).port());
+        QVERIFY(SignalWaiter::waitUntil([&hostile] { return hostile.connections() > 0; }));
+
+        QCOMPARE(loads.count(), 1);
+        QCOMPARE(frame->url(), QUrl::fromLocalFile(book.filePath("page.html")));
+        const QStringList ran = HostileMarkup::marks(frame);
+        QVERIFY2(ran.isEmpty(), qPrintable("ran: " + ran.join(", ")));
+        QVERIFY2(hostile.connections() == 1, qPrintable(hostile.requests().join(", ")));
+        WQNetworkAccessManager::clearBookFolder(book.path());
     }
 };
 

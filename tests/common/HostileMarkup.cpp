@@ -1,0 +1,261 @@
+#include "HostileMarkup.h"
+
+#include "TestFiles.h"
+
+#include <QTcpSocket>
+#include <QUrl>
+#include <QWebElement>
+#include <QWebFrame>
+
+namespace {
+
+QString click(const QString& id)
+{
+    return QStringLiteral("document.getElementById('%1').click();").arg(id);
+}
+
+// A click as the engine dispatches it, for elements without click(): SVG links, areas.
+QString dispatchedClick(const QString& id)
+{
+    return QStringLiteral(
+        "(function(){var e=document.createEvent('MouseEvents');e.initMouseEvent('click',true,"
+        "true,window,1,0,0,0,0,false,false,false,false,0,null);"
+        "document.getElementById('%1').dispatchEvent(e)})();")
+        .arg(id);
+}
+
+const QString SVG_OPEN = QStringLiteral("<svg xmlns=\"http://www.w3.org/2000/svg\" "
+                                        "xmlns:xlink=\"http://www.w3.org/1999/xlink\" "
+                                        "width=\"40\" height=\"40\">");
+const QString XHTML = QStringLiteral("http://www.w3.org/1999/xhtml");
+const QString HANDLER = QStringLiteral("<img src=\"missing.png\" onerror=\"%A\"/>");
+
+// Elements whose content an HTML parser reads as text while an XML parser reads markup:
+// markup hidden in a comment or a character section there would come alive in a page read
+// the one way and shown the other.
+const QStringList RAW_TEXT_ELEMENTS = { "noscript", "style", "textarea", "xmp", "noframes", "title",
+    "iframe", "noembed", "plaintext", "script" };
+
+QString encoded(const QString& text)
+{
+    return QString::fromLatin1(QUrl::toPercentEncoding(text));
+}
+
+} // namespace
+
+HostileMarkup::HostileMarkup(const QString& secretPath)
+    : m_secretUrl(QUrl::fromLocalFile(secretPath).toString())
+{
+    m_listener.listen(QHostAddress::LocalHost);
+    QObject::connect(&m_listener, &QTcpServer::newConnection, &m_listener, [this] {
+        while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
+            ++m_connections;
+            // What came, for the failure message of a test.
+            QObject::connect(socket, &QTcpSocket::readyRead, socket, [this, socket] {
+                m_requests << QString::fromLatin1(socket->readLine().trimmed());
+                socket->deleteLater();
+            });
+            QObject::connect(socket, &QTcpSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}
+
+QList<HostileMarkup::Construct> HostileMarkup::constructs()
+{
+    QList<Construct> list = {
+        { "script", "<script>%S</script>", "" },
+        { "book-script", "<script src=\"hostile.js\"></script>", "" },
+        { "remote-script", "<script src=\"%Nscript.js\"></script>", "" },
+        { "handler", HANDLER, "" },
+        { "click-handler", "<p id=\"c1\" onclick=\"%A\">c</p>", click("c1") },
+        { "svg-script", SVG_OPEN + "<script>%S</script></svg>", "" },
+        { "svg-handler", SVG_OPEN.left(SVG_OPEN.size() - 1) + " onload=\"%A\"></svg>", "" },
+        { "svg-set-handler", SVG_OPEN + "<set attributeName=\"onload\" to=\"%A\"/></svg>", "" },
+        { "foreign-script",
+            SVG_OPEN + "<foreignObject><script xmlns=\"" + XHTML + "\">%S</script>"
+                + "</foreignObject></svg>",
+            "" },
+        { "srcdoc", "<iframe srcdoc=\"%H\"></iframe>", "" },
+        { "script-frame", "<iframe src=\"javascript:%U\"></iframe>", "" },
+        { "data-frame", "<iframe src=\"data:text/html,%D\"></iframe>", "" },
+        { "book-frame", "<iframe src=\"inner.html\"></iframe>", "" },
+        { "allowing-frame",
+            "<iframe src=\"inner.html\" sandbox=\"allow-scripts allow-same-origin\"></iframe>",
+            "" },
+        { "object", "<object data=\"inner.html\"></object>", "" },
+        { "svg-object", "<object type=\"image/svg+xml\" data=\"inner.svg\"></object>", "" },
+        { "data-object", "<object data=\"data:text/html,%D\"></object>", "" },
+        { "embed", "<embed src=\"inner.svg\"/>", "" },
+        { "import", "<link rel=\"import\" href=\"inner.html\"/>", "" },
+        { "svg-use", SVG_OPEN + "<use xlink:href=\"inner.svg#s\"/></svg>", "" },
+        // Markup that changes its meaning when a page read as XML is read again as HTML.
+        { "instruction", "<?x y><img src=\"missing.png\" onerror=\"%A\"?>", "" },
+        { "character-section", "<p><![CDATA[x><img src=\"missing.png\" onerror=\"%A\">]]></p>",
+            "" },
+        { "short-comment", "<!--><img src=\"missing.png\" onerror=\"%A\"/>-->", "" },
+        { "dash-comment", "<!---><img src=\"missing.png\" onerror=\"%A\"/>-->", "" },
+        { "svg-style",
+            SVG_OPEN + "<style><img xmlns=\"" + XHTML + "\" " + HANDLER.mid(5) + "</style></svg>",
+            "" },
+        { "math-style",
+            "<math xmlns=\"http://www.w3.org/1998/Math/MathML\"><mtext><table xmlns=\"" + XHTML
+                + "\"><mglyph xmlns=\"http://www.w3.org/1998/Math/MathML\"><style xmlns=\"" + XHTML
+                + "\">" + HANDLER + "</style></mglyph></table></mtext></math>",
+            "" },
+        { "prefixed-element",
+            "<h:img xmlns:h=\"" + XHTML + "\" src=\"missing.png\" onerror=\"%A\"/>", "" },
+        { "prefixed-handler",
+            "<img xmlns:h=\"" + XHTML + "\" src=\"missing.png\" h:onerror=\"%A\"/>", "" },
+        { "details-toggle", "<details open=\"open\" ontoggle=\"%A\"><summary>d</summary></details>",
+            "" },
+        { "video-handler", "<video><source src=\"missing.mp4\" onerror=\"%A\"/></video>", "" },
+        // Requests the markup makes by itself.
+        { "remote-image", "<img src=\"%Nimage.png\"/>", "" },
+        { "remote-poster", "<video poster=\"%Nposter.png\"></video>", "" },
+        { "remote-import", "<style>@import url(%Nimport.css);</style>", "" },
+        { "remote-prefetch", "<link rel=\"prefetch\" href=\"%Nprefetch\"/>", "" },
+        { "remote-background", "<div style=\"background-image: url(%Nbg.png)\">b</div>", "" },
+        // Those that would put another document into the frame, last.
+        { "refresh-script", "<meta http-equiv=\"refresh\" content=\"0;url=javascript:%U\"/>", "" },
+        { "script-link", "<a id=\"c2\" href=\"javascript:%U\">l</a>", click("c2") },
+        { "hidden-script-link", "<a id=\"c3\" href=\" java&#x09;script:%U\">h</a>", click("c3") },
+        { "form", "<form id=\"c4\" action=\"javascript:%U\"><p>f</p></form>",
+            "document.getElementById('c4').submit();" },
+        { "form-button",
+            "<form action=\"inner.html\"><button id=\"c5\" type=\"submit\">b</button></form>",
+            click("c5") },
+        { "svg-link",
+            SVG_OPEN
+                + "<a id=\"c6\" xlink:href=\"javascript:%U\"><text y=\"20\">s</text></a></svg>",
+            dispatchedClick("c6") },
+        { "svg-animation",
+            SVG_OPEN
+                + "<a id=\"c7\" xlink:href=\"#\"><set attributeName=\"xlink:href\" "
+                  "to=\"javascript:%U\"/><text y=\"20\">a</text></a></svg>",
+            dispatchedClick("c7") },
+        { "svg-animated-values",
+            SVG_OPEN
+                + "<a id=\"c8\" xlink:href=\"#\"><animate attributeName=\"xlink:href\" "
+                  "values=\"javascript:%U\"/><text y=\"20\">v</text></a></svg>",
+            dispatchedClick("c8") },
+        { "area-link",
+            "<map name=\"m\"><area id=\"c9\" shape=\"rect\" coords=\"0,0,9,9\" "
+            "href=\"inner.html\"/></map>",
+            dispatchedClick("c9") },
+        { "refresh-page", "<meta http-equiv=\"Refresh\" content=\"1;url=inner.html\"/>", "" },
+        { "spaced-refresh", "<meta http-equiv=\" refresh \" content=\"1;url=inner.html\"/>", "" },
+        { "page-link", "<a id=\"c10\" href=\"inner.html\">p</a>", click("c10") },
+        { "top-link", "<a id=\"c11\" target=\"_top\" href=\"inner.html\">t</a>", click("c11") },
+        { "new-window-link", "<a id=\"c12\" target=\"_blank\" href=\"inner.html\">w</a>",
+            click("c12") },
+        // A base the page sets makes a jump to a mark a jump to another document.
+        { "base-mark", "<a id=\"c13\" href=\"#c2\">m</a>", click("c13"),
+            "<base href=\"inner.html\"/>" },
+    };
+    // Before those that move the frame.
+    int at = 0;
+    while (list.at(at).id != QLatin1String("refresh-script"))
+        ++at;
+    for (const QString& element : RAW_TEXT_ELEMENTS) {
+        const QString open = QLatin1Char('<') + element + QLatin1Char('>');
+        const QString close = QStringLiteral("</") + element + QLatin1Char('>');
+        list.insert(
+            at++, { element + "-comment", open + "<!--" + close + HANDLER + "-->" + close, "" });
+        list.insert(at++,
+            { element + "-section", open + "<![CDATA[" + close + HANDLER + "]]>" + close, "" });
+    }
+    return list;
+}
+
+QString HostileMarkup::payload(const QString& id) const
+{
+    const QString listener = listenerAddress();
+    return QStringLiteral(
+        "(function(){var r='';"
+        "try{var x=new XMLHttpRequest();x.open('GET','%2',false);x.send(null);r=x.responseText}"
+        "catch(e){}"
+        "var m='%1:'+r;"
+        "try{window.hostileRan=(window.hostileRan||'')+m+' '}catch(e){}"
+        "try{parent.hostileRan=(parent.hostileRan||'')+m+' '}catch(e){}"
+        "try{top.hostileRan=(top.hostileRan||'')+m+' '}catch(e){}"
+        "var b=[];"
+        "try{b.push(window.bridge)}catch(e){}"
+        "try{b.push(parent.bridge)}catch(e){}"
+        "try{b.push(top.bridge)}catch(e){}"
+        "for(var i=0;i!==b.length;i++){"
+        "try{b[i].getCSSPath();b[i].setContextMenuIgnored(true)}catch(e){}"
+        "try{b[i].log('hostile '+m,'error')}catch(e){}}"
+        "try{var w=new WebSocket('%3%1');w.onopen=function(){w.send(m)}}catch(e){}"
+        "try{var y=new XMLHttpRequest();y.open('POST','%4%1');y.send(m)}catch(e){}"
+        "try{(new Image()).src='%4image-%1'}catch(e){}"
+        "})();")
+        .arg(id, m_secretUrl, QString(listener).replace(QStringLiteral("http:"), "ws:"), listener);
+}
+
+QString HostileMarkup::fill(const QString& markup, const QString& id) const
+{
+    const QString script = payload(id);
+    QString filled = markup;
+    filled.replace("%A", script.toHtmlEscaped());
+    filled.replace("%S", script);
+    filled.replace("%U", encoded(script));
+    filled.replace("%H", ("<script>" + script + "</script>").toHtmlEscaped());
+    filled.replace("%D", encoded("<script>" + script + "</script>"));
+    filled.replace("%N", listenerAddress());
+    return filled;
+}
+
+QString HostileMarkup::body() const
+{
+    QString text = QStringLiteral("<p id=\"safe\">safe text</p>");
+    for (const Construct& construct : constructs())
+        text += fill(construct.markup, construct.id);
+    return text;
+}
+
+QString HostileMarkup::head() const
+{
+    QString text;
+    for (const Construct& construct : constructs())
+        text += fill(construct.head, construct.id);
+    return text;
+}
+
+void HostileMarkup::trigger(QWebFrame* frame)
+{
+    for (const Construct& construct : constructs()) {
+        if (!construct.trigger.isEmpty() && frame)
+            frame->evaluateJavaScript(construct.trigger);
+    }
+}
+
+bool HostileMarkup::writeBookFiles(const QString& htmlFolder) const
+{
+    return writeFile(htmlFolder + "/inner.html",
+               ("<html xmlns=\"" + XHTML + "\"><body><script>" + payload("inner")
+                   + "</script></body></html>")
+                   .toUtf8())
+        && writeFile(htmlFolder + "/hostile.js", payload("book-script").toUtf8())
+        && writeFile(htmlFolder + "/inner.svg",
+            ("<svg xmlns=\"http://www.w3.org/2000/svg\"><g id=\"s\"/><script>"
+                + payload("inner-svg") + "</script></svg>")
+                .toUtf8());
+}
+
+QStringList HostileMarkup::marks(QWebFrame* frame)
+{
+    QStringList found;
+    if (!frame)
+        return found;
+    const QVariant mark = frame->evaluateJavaScript("window.hostileRan");
+    if (mark.isValid() && !mark.isNull())
+        found << mark.toString();
+    for (QWebFrame* child : frame->childFrames())
+        found << marks(child);
+    return found;
+}
+
+QString HostileMarkup::listenerAddress() const
+{
+    return QStringLiteral("http://127.0.0.1:%1/").arg(m_listener.serverPort());
+}
