@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -36,6 +37,14 @@ const int NAME_ATTEMPTS = 16;
 const char* const CONTEXT = "FileTransaction";
 const char* const WRITE_FAILED
     = QT_TRANSLATE_NOOP("FileTransaction", "%1 could not be written: %2");
+const char* const READ_ONLY
+    = QT_TRANSLATE_NOOP("FileTransaction", "%1 is read-only: the save does not replace it.");
+const char* const OUTSIDE
+    = QT_TRANSLATE_NOOP("FileTransaction", "%1 lies outside the book folder: the save does not "
+                                           "write there.");
+// The longest path a file system takes, in bytes; a journal writes each byte of a path as
+// at most three.
+const qint64 LONGEST_PATH = 4096;
 
 // The hidden temporary name of a file: "." + its name + "." + eight letters or digits +
 // ".wq-new", beside it.
@@ -123,27 +132,85 @@ FileTransaction::PassObserver& passObserver()
     return observer;
 }
 
-// Does what the journal of the folder lists and removes it. A journal that did not reach its
-// end was written by a pass that never began: it is only removed.
-void finishJournal(const QString& folder)
+// The files of the folder and the length of the longest path among them, relative to it.
+struct FolderExtent
 {
+    qint64 files = 0;
+    qint64 longestPath = 0;
+};
+
+FolderExtent extentOf(const QString& folder)
+{
+    FolderExtent extent;
+    const QDir root(folder);
+    QDirIterator it(folder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        ++extent.files;
+        extent.longestPath = qMax(
+            extent.longestPath, qint64(QFile::encodeName(root.relativeFilePath(it.next())).size()));
+    }
+    return extent;
+}
+
+// The longest journal a save of a folder of that extent writes: an entry ("R", two paths,
+// spaces, a line end) for each of its files.
+qint64 journalLimitOf(const FolderExtent& extent)
+{
+    const qint64 longestEntry = 5 + 2 * 3 * qMin(extent.longestPath, LONGEST_PATH);
+    return JOURNAL_HEADER.size() + JOURNAL_END.size() + 2 + (extent.files + 1) * longestEntry;
+}
+
+// Does what the journal of the folder lists and removes it. A journal that did not reach its
+// end was written by a pass that never began: it is only removed. A journal larger than any
+// save of the folder could write is removed unread.
+FileTransaction::Recovery finishJournal(const QString& folder)
+{
+    FileTransaction::Recovery recovery;
     const QString journal = QDir(folder).filePath(JOURNAL_NAME);
     const QFileInfo info(journal);
     if (!info.exists() && !info.isSymLink())
-        return;
-    QFile file(journal);
+        return recovery;
+    recovery.journal = journal;
+    const FolderExtent extent = extentOf(folder);
+    const qint64 limit = journalLimitOf(extent);
     QList<QByteArray> lines;
-    if (info.isFile() && !info.isSymLink() && file.open(QIODevice::ReadOnly))
-        lines = file.readAll().split('\n');
-    file.close();
+    if (!info.isFile() || info.isSymLink()) {
+        logger().warn(QStringLiteral("Save journal %1 is no file; removed").arg(journal));
+        recovery.outcome = FileTransaction::Recovery::Refused;
+    } else if (info.size() > limit) {
+        logger().warn(
+            QStringLiteral("Save journal %1 holds %2 bytes, more than any save of the folder "
+                           "writes (%3); removed unread")
+                .arg(journal)
+                .arg(info.size())
+                .arg(limit));
+        recovery.outcome = FileTransaction::Recovery::Refused;
+    } else {
+        QFile file(journal);
+        if (file.open(QIODevice::ReadOnly))
+            lines = file.read(limit).split('\n');
+    }
     while (!lines.isEmpty() && lines.last().isEmpty())
         lines.removeLast();
     const bool whole
         = lines.size() >= 2 && lines.first() == JOURNAL_HEADER && lines.last() == JOURNAL_END;
-    if (!whole) {
+    if (recovery.outcome == FileTransaction::Recovery::Refused) {
+        // Said above.
+    } else if (!whole) {
         logger().warn(QStringLiteral("Save journal %1 is incomplete; ignored").arg(journal));
+        recovery.outcome = lines.isEmpty() || lines.first() == JOURNAL_HEADER
+            ? FileTransaction::Recovery::Unfinished
+            : FileTransaction::Recovery::Refused;
+    } else if (lines.size() - 2 > extent.files) {
+        logger().warn(QStringLiteral("Save journal %1 lists %2 files, more than the folder holds; "
+                                     "removed unfollowed")
+                          .arg(journal)
+                          .arg(lines.size() - 2));
+        recovery.outcome = FileTransaction::Recovery::Refused;
     } else {
         logger().info(QStringLiteral("Finishing an interrupted save in %1").arg(folder));
+        recovery.outcome = FileTransaction::Recovery::Finished;
         for (const QByteArray& line : lines.mid(1, lines.size() - 2)) {
             const QList<QByteArray> fields = line.split(' ');
             if (fields.size() == 3 && fields.at(0) == "R") {
@@ -151,25 +218,39 @@ void finishJournal(const QString& folder)
                 const QString temporary
                     = PathUtils::pathInsideFolder(folder, decoded(fields.at(1)));
                 const QString target = PathUtils::pathInsideFolder(folder, decoded(fields.at(2)));
-                if (temporary.isNull() || target.isNull() || !isTemporaryOf(temporary, target)) {
+                const QFileInfo temp(temporary);
+                if (temporary.isNull() || target.isNull() || !isTemporaryOf(temporary, target)
+                    || !temp.isFile() || temp.isSymLink()) {
                     logger().warn(QStringLiteral("Save journal entry %1 ignored")
                                       .arg(QString::fromUtf8(line)));
+                    ++recovery.ignored;
                     continue;
                 }
-                const QFileInfo temp(temporary);
                 QString error;
-                if (temp.isFile() && !temp.isSymLink() && !renameOnto(temporary, target, &error))
+                if (renameOnto(temporary, target, &error))
+                    ++recovery.placed;
+                else
                     logger().error(
                         QStringLiteral("Could not put %1 in place: %2").arg(target, error));
             } else if (fields.size() == 2 && fields.at(0) == "D") {
                 const QString target = PathUtils::pathInsideFolder(folder, decoded(fields.at(1)));
-                if (!target.isNull() && QFileInfo(target).isFile())
-                    QFile::remove(target);
+                if (!target.isNull() && QFileInfo(target).isFile() && QFile::remove(target)) {
+                    ++recovery.removed;
+                } else if (target.isNull()) {
+                    logger().warn(QStringLiteral("Save journal entry %1 ignored")
+                                      .arg(QString::fromUtf8(line)));
+                    ++recovery.ignored;
+                }
+            } else {
+                logger().warn(QStringLiteral("Save journal entry %1 ignored")
+                                  .arg(QString::fromUtf8(line)));
+                ++recovery.ignored;
             }
         }
     }
     QFile::remove(journal);
     syncFolder(folder);
+    return recovery;
 }
 
 } // namespace
@@ -213,9 +294,22 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
             file.remove();
         return false;
     };
+    // Nothing outside the folder is written, through a link or a path.
+    if (PathUtils::pathInsideFolder(m_journalFolder, target).isNull()) {
+        logger().error(QStringLiteral("Refused to write %1: it lies outside %2")
+                           .arg(target, m_journalFolder));
+        m_error = translated(OUTSIDE).arg(QDir::toNativeSeparators(target));
+        return false;
+    }
     // A folder in the file's place would stop the pass half way: it is refused here.
     if (QFileInfo(target).isDir())
         return fail(QString::fromLocal8Bit(std::strerror(EISDIR)));
+    // The author made the file read-only: a rename would replace it all the same.
+    if (QFileInfo(target).isFile() && !(QFile::permissions(target) & QFileDevice::WriteOwner)) {
+        logger().error(QStringLiteral("Refused to replace the read-only file %1").arg(target));
+        m_error = translated(READ_ONLY).arg(QDir::toNativeSeparators(target));
+        return false;
+    }
     QString temporary;
     for (int attempt = 0; attempt < NAME_ATTEMPTS; ++attempt) {
         temporary = temporaryFor(target);
@@ -243,6 +337,11 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
 void FileTransaction::stageRemoval(const QString& path)
 {
     const QString target = keyOf(path);
+    if (PathUtils::pathInsideFolder(m_journalFolder, target).isNull()) {
+        logger().warn(QStringLiteral("Refused to remove %1: it lies outside %2")
+                          .arg(target, m_journalFolder));
+        return;
+    }
     if (!m_removalSet.contains(target)) {
         m_removalSet.insert(target);
         m_removals << target;
@@ -340,7 +439,11 @@ bool FileTransaction::commit()
     if (isEmpty())
         return true;
     // A pass of an earlier save that could not be finished comes first.
-    finishJournal(m_journalFolder);
+    const Recovery earlier = finishJournal(m_journalFolder);
+    if (earlier.outcome != Recovery::NoJournal)
+        logger().warn(QStringLiteral("A save journal was left in %1; it was dealt with before "
+                                     "this save")
+                          .arg(m_journalFolder));
     const PassObserver observer = passObserver();
     if (observer)
         observer(-1, m_entries.size() + m_finalEntries.size());
@@ -412,12 +515,19 @@ QStringList FileTransaction::changedFiles() const
     return m_changed;
 }
 
-void FileTransaction::recover(const QString& journalFolder, const QStringList& otherFolders)
+FileTransaction::Recovery FileTransaction::recover(
+    const QString& journalFolder, const QStringList& otherFolders)
 {
     const QString folder = QFileInfo(journalFolder).absoluteFilePath();
-    finishJournal(folder);
+    Recovery recovery = finishJournal(folder);
     for (const QString& other : QStringList(folder) + otherFolders) {
-        const QDir dir(other);
+        // A folder that leads out of the book, by a link, is not swept.
+        const QString inside = PathUtils::pathInsideFolder(folder, other);
+        if (inside.isNull()) {
+            logger().warn(QStringLiteral("Left %1 alone: it lies outside %2").arg(other, folder));
+            continue;
+        }
+        const QDir dir(inside);
         const QStringList leftovers
             = dir.entryList(QStringList(QStringLiteral(".*") + TEMPORARY_SUFFIX),
                 QDir::Files | QDir::Hidden | QDir::System);
@@ -425,9 +535,16 @@ void FileTransaction::recover(const QString& journalFolder, const QStringList& o
             if (!temporaryName().match(name).hasMatch())
                 continue;
             logger().info(QStringLiteral("Removing %1 left by an unfinished save").arg(name));
-            QFile::remove(dir.filePath(name));
+            if (QFile::remove(dir.filePath(name)))
+                ++recovery.leftovers;
         }
     }
+    return recovery;
+}
+
+qint64 FileTransaction::journalLimit(const QString& journalFolder)
+{
+    return journalLimitOf(extentOf(QFileInfo(journalFolder).absoluteFilePath()));
 }
 
 void FileTransaction::setPassObserver(const PassObserver& observer)

@@ -20,12 +20,39 @@
 // While the pass runs, a journal in the journal folder lists it. A pass cut short (the
 // process killed, the machine stopped) is finished by recover() before the folder is read
 // again, so that the folder then holds all of the new files, or, when the pass had not begun,
-// all of the old ones: never a mix. Only files inside the journal folder are covered by the
-// journal.
+// all of the old ones: never a mix.
+//
+// A transaction touches nothing outside its folder (the journal folder, a book's folder):
+// every path is taken once its links are resolved, and a file or a journal entry that lies
+// outside is refused. A journal is a book's file like any other, so it is read as untrusted:
+// one larger than any save of the folder could write is refused unread.
 class FileTransaction
 {
 public:
     enum Order { Normal, Final };
+
+    // What recover() found and did, for the author.
+    struct Recovery
+    {
+        enum Outcome {
+            NoJournal,
+            // A pass cut short was finished.
+            Finished,
+            // A journal of a pass that never began (the old files stay) was removed.
+            Unfinished,
+            // A journal that no save of this folder could have written was removed unread or
+            // unfollowed.
+            Refused
+        };
+        Outcome outcome = NoJournal;
+        int placed = 0;
+        int removed = 0;
+        // Entries that named something outside the folder or no temporary file of a save.
+        int ignored = 0;
+        // Temporary files of a save killed before its pass, taken away.
+        int leftovers = 0;
+        QString journal;
+    };
 
     explicit FileTransaction(const QString& journalFolder);
     // Discards what was not committed.
@@ -59,8 +86,12 @@ public:
 
     // Finishes a pass that the journal of the folder shows cut short, then removes temporary
     // files left over in the folder and in the other folders given (those of a save killed
-    // before its pass). Safe to call whenever nothing of that is there.
-    static void recover(const QString& journalFolder, const QStringList& otherFolders = {});
+    // before its pass; a folder that lies outside the journal folder is left alone). Safe to
+    // call whenever nothing of that is there.
+    static Recovery recover(const QString& journalFolder, const QStringList& otherFolders = {});
+    // The longest journal a save of the folder could write: one entry for each file the
+    // folder holds, each entry two paths of the longest length a path may have.
+    static qint64 journalLimit(const QString& journalFolder);
 
     // For tests: called once every file is written and before the journal (done -1), then
     // before each rename of the pass with the renames done, and at its end.

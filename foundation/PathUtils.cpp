@@ -1,7 +1,12 @@
 #include "foundation/PathUtils.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace {
 // As many links as the system itself follows in one lookup before it gives up on a loop.
@@ -56,6 +61,18 @@ QString PathUtils::pathInsideFolder(const QString& folder, const QString& path)
     if (target.startsWith(prefix) && target.size() > prefix.size())
         return cleaned;
     return QString();
+}
+
+bool PathUtils::isLinked(const QString& path)
+{
+    if (QFileInfo(path).isSymLink())
+        return true;
+#ifdef Q_OS_UNIX
+    struct stat status;
+    if (::lstat(QFile::encodeName(path).constData(), &status) == 0 && S_ISREG(status.st_mode))
+        return status.st_nlink > 1;
+#endif
+    return false;
 }
 
 bool PathUtils::isInsideFolder(const QString& folder, const QString& path)

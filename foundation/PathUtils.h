@@ -22,6 +22,10 @@ public:
     // folder or is folder itself.
     static bool isInsideFolder(const QString& folder, const QString& path);
 
+    // Whether the file is a link: a symbolic link, or a file that another name (a hard link,
+    // possibly outside the folder) shares. What is written to such a file is written there.
+    static bool isLinked(const QString& path);
+
     // The path with every existing leading part resolved to its canonical form, dangling
     // links included; a null string when the links go round in a loop.
     static QString canonicalPath(const QString& absolutePath);

@@ -69,6 +69,43 @@ FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& f
     return book;
 }
 
+void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
+{
+    const QString journal = QDir::toNativeSeparators(recovery.journal).toHtmlEscaped();
+    switch (recovery.outcome) {
+    case FileTransaction::Recovery::NoJournal:
+        break;
+    case FileTransaction::Recovery::Finished:
+        emit emitConsoleMessage(tr("The last save of this book was cut short. It has now been "
+                                   "finished from its journal %1: %2 files were put in place "
+                                   "and %3 removed.")
+                                    .arg(journal)
+                                    .arg(recovery.placed)
+                                    .arg(recovery.removed));
+        break;
+    case FileTransaction::Recovery::Unfinished:
+        emit emitConsoleMessage(tr("The last save of this book was cut short before it changed "
+                                   "any file. The book opens as it was before that save; its "
+                                   "journal %1 was removed.")
+                                    .arg(journal));
+        break;
+    case FileTransaction::Recovery::Refused:
+        emit emitConsoleMessage(tr("The save journal %1 is not one that a save of this book "
+                                   "could have written. It was removed without changing any "
+                                   "file.")
+                                    .arg(journal));
+        break;
+    }
+    if (recovery.ignored > 0)
+        emit emitConsoleMessage(tr("%1 entries of the save journal named files outside the book "
+                                   "or no file of a save; they were ignored.")
+                                    .arg(recovery.ignored));
+    if (recovery.leftovers > 0)
+        emit emitConsoleMessage(tr("%1 temporary files left by a save that was cut short were "
+                                   "removed.")
+                                    .arg(recovery.leftovers));
+}
+
 FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
 {
     Metrics::ScopedTimer timer(&Metrics::TimerMetric::TEST_METRIC);
@@ -76,7 +113,8 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
     const QString shownPath = QDir::toNativeSeparators(opfPath).toHtmlEscaped();
     // A save cut short in its last pass is finished before the package is read.
     const QString folder = QFileInfo(opfPath).absolutePath();
-    FileTransaction::recover(folder, { folder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML });
+    tellRecovery(
+        FileTransaction::recover(folder, { folder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML }));
     if (!QFileInfo(opfPath).isFile()) {
         logger().error(QStringLiteral("Package %1 does not exist").arg(opfPath));
         emit emitConsoleMessage(

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_MODEL_BOOKFACTORY_H
 #define STORIOLA_MODEL_BOOKFACTORY_H
 
+#include "foundation/FileTransaction.h"
 #include "model/BookMetadata.h"
 
 #include <QObject>
@@ -39,6 +40,8 @@ signals:
     void notCreatedByTool(const QString& opfPath);
 
 private:
+    // Tells the author what the recovery of a save cut short did to the book.
+    void tellRecovery(const FileTransaction::Recovery& recovery);
     BookFactory();
 
     static BookFactory* m_instance;

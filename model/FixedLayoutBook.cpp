@@ -368,7 +368,22 @@ void FixedLayoutBook::setUpBookLogger()
     }
     if (bookLogAppender)
         LoggingUtils::removeAppender(bookLogAppender);
+    bookLogAppender = nullptr;
     const QString logFile = QDir::cleanPath(bookFolder + QLatin1Char('/') + bookLogPath);
+    // The log is written to whatever its path leads to: a link, or a folder on the way that
+    // leads out of the book, would carry the program's lines (and text from the book in them)
+    // into a file of the author's elsewhere.
+    if (PathUtils::pathInsideFolder(bookFolder, bookLogPath).isNull()
+        || PathUtils::isLinked(logFile)) {
+        logger().warn(QStringLiteral("Book log %1 is a link or lies outside the book folder; "
+                                     "the book writes no log of its own")
+                          .arg(logFile));
+        queueConsoleMessage(tr("The book's log %1 is a link or lies outside the book folder, so "
+                               "the book writes no log of its own; the program's log has "
+                               "everything.")
+                                .arg(QDir::toNativeSeparators(logFile).toHtmlEscaped()));
+        return;
+    }
     bookLogAppender
         = LoggingUtils::addRollingFileAppender(logFile, BOOK_LOG_SIZE, BOOK_LOG_BACKUPS);
     if (!bookLogAppender)
@@ -912,7 +927,11 @@ void FixedLayoutBook::addPageFilesToManifest(const Page* page, const QString& ma
     };
     // The files as the save leaves them: the page's own stylesheet may only be staged yet.
     const FileTransaction* transaction = m_saveTransaction;
-    const auto exists = [transaction](const QString& path) {
+    // A file outside the book (a stylesheet it links or imports, a picture, reached by a path
+    // or a link) is neither listed nor opened.
+    const auto exists = [this, transaction](const QString& path) {
+        if (insideBook(path).isNull())
+            return false;
         const QString file = transaction ? transaction->stagedFile(path) : path;
         return !file.isEmpty() && QFileInfo(file).isFile();
     };
