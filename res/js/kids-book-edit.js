@@ -792,14 +792,21 @@ function createWQKidsEdit() {
         if (isEmpty(base) || typeof richtextBridge === "undefined" || !richtextBridge
             || typeof richtextBridge.getRelativizedPath !== "function")
             return text;
-        return text.replace(/url\(\s*(["']?)(file:[^"')]*)\1\s*\)/gi, function (whole, quote, address) {
+        var urls = cssUrls(text);
+        // From the last, so that the places of the others stay where they were.
+        for (var i = urls.length - 1; i >= 0; --i) {
+            var address = urls[i].address;
+            if (!/^file:/i.test(address))
+                continue;
             var relative = richtextBridge.getRelativizedPath(base, address);
             if (isEmpty(relative)) {
                 console.log("Page stylesheet: " + address + " lies outside the book and is kept as it is");
-                return whole;
+                continue;
             }
-            return "url(" + relative + ")";
-        });
+            text = text.substring(0, urls[i].start) + cssUrlText(relative)
+                + text.substring(urls[i].start + urls[i].length);
+        }
+        return text;
     }
 
     function getStyleSheetFromDOM() {
