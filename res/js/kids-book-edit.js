@@ -429,7 +429,16 @@ function createWQKidsEdit() {
                 $box.resizable("destroy");
             $box.resizable({
                 containment: "div.fs", handles: "ne, nw, se, sw",
-                start: function () { removeRules("#" + box.id, ["min-height"]); },
+                start: function () {
+                    // The engine gives a top written in percent as a percentage, which the
+                    // library reads against the page's width: the resize starts from the
+                    // box's place in pixels instead.
+                    var resizable = $box.resizable("instance");
+                    var at = $box.position();
+                    resizable.position = { left: at.left, top: at.top };
+                    resizable.originalPosition = { left: at.left, top: at.top };
+                    removeRules("#" + box.id, ["min-height"]);
+                },
                 stop: function () { moveRegion(box, true); resizeRegion(box); }
             });
         }

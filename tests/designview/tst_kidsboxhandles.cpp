@@ -123,10 +123,12 @@ private slots:
                     == 1,
                 qPrintable(part));
             const QRectF before = box();
-            // Outward from the corner, or down and to the right for an edge.
+            // Outward from the corner, or down and to the right for an edge; in the page's
+            // pixels that is the offset over the zoom.
             const QPoint by(part.endsWith("w") ? -40 : 40, part.contains("-n") ? -30 : 30);
             drag(inWindow(part), by);
             const QRectF after = box();
+            const QPointF moved = QPointF(by) * 100.0 / zoom;
             const QString seen = QString("%1: %2,%3 %4x%5 became %6,%7 %8x%9")
                                      .arg(part)
                                      .arg(before.x())
@@ -137,14 +139,26 @@ private slots:
                                      .arg(after.y())
                                      .arg(after.width())
                                      .arg(after.height());
+            // Within two pixels of the window, what a pixel of the mouse may come to.
+            const qreal slack = 2 * 100.0 / zoom + 1;
+            const auto near = [slack](const QPointF& a, const QPointF& b) {
+                return qAbs(a.x() - b.x()) <= slack && qAbs(a.y() - b.y()) <= slack;
+            };
             if (corners.contains(part)) {
-                QVERIFY2(
-                    after.width() > before.width() + 20 && after.height() > before.height() + 20,
+                // The dragged corner follows the mouse, the opposite one stays.
+                const bool west = part.endsWith("w");
+                const bool north = part.contains("-n");
+                const auto corner = [](const QRectF& r, bool w, bool n) {
+                    return QPointF(w ? r.left() : r.right(), n ? r.top() : r.bottom());
+                };
+                QVERIFY2(near(corner(after, west, north), corner(before, west, north) + moved),
+                    qPrintable(seen));
+                QVERIFY2(near(corner(after, !west, !north), corner(before, !west, !north)),
                     qPrintable(seen));
             } else {
-                QVERIFY2(qAbs(after.width() - before.width()) < 2
-                        && qAbs(after.height() - before.height()) < 2
-                        && (after.topLeft() - before.topLeft()).manhattanLength() > 40,
+                QVERIFY2(near(after.topLeft(), before.topLeft() + moved)
+                        && near(QPointF(after.width(), after.height()),
+                            QPointF(before.width(), before.height())),
                     qPrintable(seen));
             }
         }
