@@ -439,12 +439,19 @@ function createWQKidsEdit() {
                     resizable.originalPosition = { left: at.left, top: at.top };
                     removeRules("#" + box.id, ["min-height"]);
                 },
-                stop: function () { moveRegion(box, true); resizeRegion(box); }
+                stop: function () {
+                    clearBodyCursor();
+                    moveRegion(box, true);
+                    resizeRegion(box);
+                }
             });
         }
         if ($.fn.wqdraggable) {
             try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
-            $box.wqdraggable({ containment: "div.fs", stop: function () { moveRegion(box); } });
+            $box.wqdraggable({ containment: "div.fs", stop: function () {
+                clearBodyCursor();
+                moveRegion(box);
+            } });
         }
         $box.children(".ui-resizable-handle, ." + CustomTagClasses.dragStyle).on("mousedown", function (event) {
             baseTextBorderSelected = true;
@@ -456,6 +463,14 @@ function createWQKidsEdit() {
             injectAttribute(box, CustomAttributes.selectorJson, JSON.stringify({ selector: uniqueSelector(box) }));
         if (!isBox && !linked && typeof rtbar !== "undefined")
             rtbar.insertHandler(element);
+    }
+
+    // The library leaves the cursor it showed while a box was dragged or resized in the style
+    // of the page's body, which would be saved with the page.
+    function clearBodyCursor() {
+        document.body.style.removeProperty("cursor");
+        if (isEmpty(document.body.getAttribute("style")))
+            document.body.removeAttribute("style");
     }
 
     function removeEditability(element) {

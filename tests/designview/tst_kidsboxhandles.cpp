@@ -128,6 +128,8 @@ private slots:
             const QPoint by(part.endsWith("w") ? -40 : 40, part.contains("-n") ? -30 : 30);
             drag(inWindow(part), by);
             const QRectF after = box();
+            // The cursor shown while dragging is no part of the page.
+            QVERIFY2(!run("document.body.hasAttribute('style')").toBool(), qPrintable(part));
             const QPointF moved = QPointF(by) * 100.0 / zoom;
             const QString seen = QString("%1: %2,%3 %4x%5 became %6,%7 %8x%9")
                                      .arg(part)
