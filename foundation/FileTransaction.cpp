@@ -39,9 +39,9 @@ const char* const WRITE_FAILED
     = QT_TRANSLATE_NOOP("FileTransaction", "%1 could not be written: %2");
 const char* const READ_ONLY
     = QT_TRANSLATE_NOOP("FileTransaction", "%1 is read-only: the save does not replace it.");
-const char* const OUTSIDE
-    = QT_TRANSLATE_NOOP("FileTransaction", "%1 lies outside the book folder: the save does not "
-                                           "write there.");
+const char* const OUTSIDE = QT_TRANSLATE_NOOP("FileTransaction",
+    "%1 lies outside the book folder: the save does not "
+    "write there.");
 // The longest path a file system takes, in bytes; a journal writes each byte of a path as
 // at most three.
 const qint64 LONGEST_PATH = 4096;
@@ -242,8 +242,8 @@ FileTransaction::Recovery finishJournal(const QString& folder)
                     ++recovery.ignored;
                 }
             } else {
-                logger().warn(QStringLiteral("Save journal entry %1 ignored")
-                                  .arg(QString::fromUtf8(line)));
+                logger().warn(
+                    QStringLiteral("Save journal entry %1 ignored").arg(QString::fromUtf8(line)));
                 ++recovery.ignored;
             }
         }
@@ -296,8 +296,8 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
     };
     // Nothing outside the folder is written, through a link or a path.
     if (PathUtils::pathInsideFolder(m_journalFolder, target).isNull()) {
-        logger().error(QStringLiteral("Refused to write %1: it lies outside %2")
-                           .arg(target, m_journalFolder));
+        logger().error(
+            QStringLiteral("Refused to write %1: it lies outside %2").arg(target, m_journalFolder));
         m_error = translated(OUTSIDE).arg(QDir::toNativeSeparators(target));
         return false;
     }
@@ -522,7 +522,8 @@ FileTransaction::Recovery FileTransaction::recover(
     Recovery recovery = finishJournal(folder);
     for (const QString& other : QStringList(folder) + otherFolders) {
         // A folder that leads out of the book, by a link, is not swept.
-        const QString inside = PathUtils::pathInsideFolder(folder, other);
+        const QString inside
+            = other == folder ? folder : PathUtils::pathInsideFolder(folder, other);
         if (inside.isNull()) {
             logger().warn(QStringLiteral("Left %1 alone: it lies outside %2").arg(other, folder));
             continue;

@@ -182,9 +182,14 @@ QString Layout::getImagePath(PageSide side) const
 
 void Layout::setImagePath(const QString& path, PageSide side)
 {
+    // A picture the page names that leads out of the book, by a path or a link, is not the
+    // book's: it is never opened, as if it were missing.
+    const bool outside
+        = !path.isEmpty() && book() && insideBook(path, QStringLiteral("Page picture")).isNull();
+    const QString picture = outside ? QString() : path;
     ImageElement* element = checkedElement(side);
-    element->setImagePath(path);
-    element->m_isEmpty = path.isEmpty();
+    element->setImagePath(picture);
+    element->m_isEmpty = picture.isEmpty();
 }
 
 int Layout::getScalingState(PageSide side) const

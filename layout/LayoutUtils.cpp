@@ -69,6 +69,9 @@ QString LayoutUtils::imagePathInPage(
 
 QString LayoutUtils::pageImageFolder(const FixedLayoutBook* book, const QString& imagePath)
 {
+    // A page without a picture of its own takes new images into the book's image folder.
+    if (book && imagePath.isEmpty())
+        return book->getImagesPath();
     const QString folder = QFileInfo(imagePath).absolutePath();
     if (!book || !PathUtils::pathInsideFolder(book->getBookFolder(), folder).isNull())
         return folder;

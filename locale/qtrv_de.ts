@@ -875,6 +875,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>%1 could not be written: %2</source>
         <translation>%1 konnte nicht geschrieben werden: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 ist schreibgeschützt: Das Speichern ersetzt die Datei nicht.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 liegt außerhalb des Buchordners: Das Speichern schreibt nicht dorthin.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %2 Dateien wurden an ihren Platz gebracht und %3 entfernt.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>Das letzte Speichern dieses Buchs wurde unterbrochen, bevor es eine Datei geändert hat. Das Buch wird so geöffnet, wie es vor diesem Speichern war; sein Protokoll %1 wurde entfernt.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>Das Speicherprotokoll %1 kann nicht von einem Speichern dieses Buchs stammen. Es wurde entfernt, ohne eine Datei zu ändern.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 Einträge des Speicherprotokolls nannten Dateien außerhalb des Buchs oder keine Datei eines Speicherns; sie wurden übergangen.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>%1 temporäre Dateien, die ein unterbrochenes Speichern hinterlassen hatte, wurden entfernt.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Seite %1 konnte nicht gespeichert werden: Ihr Markup war nicht zu erhalten.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Das Buchprotokoll %1 ist ein Link oder liegt außerhalb des Buchordners; daher schreibt das Buch kein eigenes Protokoll. Das Protokoll des Programms enthält alles.</translation>
     </message>
 </context>
 <context>

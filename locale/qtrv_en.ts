@@ -875,6 +875,14 @@ Your edits are kept in this dialog.</translation>
         <source>%1 could not be written: %2</source>
         <translation>%1 could not be written: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 is read-only: the save does not replace it.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 lies outside the book folder: the save does not write there.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Your edits are kept in this dialog.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>The book %1 cannot be opened: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>%1 temporary files left by a save that was cut short were removed.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Page %1 could not be saved: its markup could not be had.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</translation>
     </message>
 </context>
 <context>

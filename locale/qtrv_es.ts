@@ -875,6 +875,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>%1 could not be written: %2</source>
         <translation>No se pudo escribir %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 es de solo lectura: el guardado no lo sustituye.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 está fuera de la carpeta del libro: el guardado no escribe allí.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>No se puede abrir el libro %1: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocaron %2 archivos y se eliminaron %3.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>El último guardado de este libro se interrumpió antes de cambiar ningún archivo. El libro se abre tal como estaba antes de ese guardado; su registro %1 se ha eliminado.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>El registro de guardado %1 no puede proceder de un guardado de este libro. Se ha eliminado sin cambiar ningún archivo.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 entradas del registro de guardado nombraban archivos fuera del libro o ningún archivo de un guardado; se han ignorado.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>Se eliminaron %1 archivos temporales que dejó un guardado interrumpido.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>No se pudo guardar la página %1: no se pudo obtener su marcado.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>El registro del libro %1 es un enlace o está fuera de la carpeta del libro, así que el libro no escribe un registro propio; el registro del programa lo contiene todo.</translation>
     </message>
 </context>
 <context>

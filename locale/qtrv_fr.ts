@@ -875,6 +875,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>%1 could not be written: %2</source>
         <translation>Impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 est en lecture seule : l’enregistrement ne le remplace pas.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 se trouve hors du dossier du livre : l’enregistrement n’y écrit pas.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>Le dernier enregistrement de ce livre a été interrompu. Il vient d’être achevé à partir de son journal %1 : %2 fichiers ont été mis en place et %3 supprimés.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>Le dernier enregistrement de ce livre a été interrompu avant de modifier le moindre fichier. Le livre s’ouvre tel qu’il était avant cet enregistrement ; son journal %1 a été supprimé.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>Le journal d’enregistrement %1 ne peut pas provenir d’un enregistrement de ce livre. Il a été supprimé sans qu’aucun fichier ne soit modifié.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 entrées du journal d’enregistrement désignaient des fichiers hors du livre ou aucun fichier d’un enregistrement ; elles ont été ignorées.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>%1 fichiers temporaires laissés par un enregistrement interrompu ont été supprimés.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Impossible d&apos;enregistrer la page %1&#xa0;: son balisage n&apos;a pas pu être obtenu.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Le journal du livre %1 est un lien ou se trouve hors du dossier du livre ; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
     </message>
 </context>
 <context>

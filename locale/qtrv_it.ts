@@ -875,6 +875,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>%1 could not be written: %2</source>
         <translation>Impossibile scrivere %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 è di sola lettura: il salvataggio non lo sostituisce.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 si trova fuori dalla cartella del libro: il salvataggio non vi scrive.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Impossibile aprire il libro %1: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %2 file sono stati messi al loro posto e %3 rimossi.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>L&apos;ultimo salvataggio di questo libro è stato interrotto prima di modificare qualsiasi file. Il libro si apre com&apos;era prima di quel salvataggio; il suo registro %1 è stato rimosso.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>Il registro di salvataggio %1 non può provenire da un salvataggio di questo libro. È stato rimosso senza modificare alcun file.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 voci del registro di salvataggio indicavano file esterni al libro o nessun file di un salvataggio; sono state ignorate.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>Sono stati rimossi %1 file temporanei lasciati da un salvataggio interrotto.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Impossibile salvare la pagina %1: non è stato possibile ottenerne il markup.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Il registro del libro %1 è un collegamento o si trova fuori dalla cartella del libro, quindi il libro non scrive un registro proprio; il registro del programma contiene tutto.</translation>
     </message>
 </context>
 <context>

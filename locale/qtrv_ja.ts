@@ -875,6 +875,14 @@ Your edits are kept in this dialog.</source>
         <source>%1 could not be written: %2</source>
         <translation>%1に書き込めませんでした: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1は読み取り専用のため、保存では置き換えません。</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1は本のフォルダーの外にあるため、保存ではそこに書き込みません。</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Your edits are kept in this dialog.</source>
         <source>The book %1 cannot be opened: %2</source>
         <translation>本%1を開けません: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>この本の前回の保存は途中で中断されました。保存の記録%1に基づいて完了しました。%2個のファイルを配置し、%3個を削除しました。</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>この本の前回の保存は、ファイルを変更する前に中断されました。本はその保存の前の状態で開きます。保存の記録%1は削除しました。</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>保存の記録%1は、この本の保存で書かれたものではありません。ファイルを変更せずに削除しました。</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>保存の記録のうち%1件の項目は、本の外のファイル、または保存のファイルではないものを指していたため、無視しました。</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>中断された保存が残した一時ファイル%1個を削除しました。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>ページ%1を保存できませんでした: マークアップを取得できませんでした。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>本のログ%1はリンクであるか本のフォルダーの外にあるため、本は独自のログを書きません。プログラムのログにすべて記録されます。</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>%1 could not be written: %2</source>
         <translation>%1 kon niet worden geschreven: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 is alleen-lezen: het opslaan vervangt het bestand niet.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 ligt buiten de boekmap: het opslaan schrijft daar niet.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Het boek %1 kan niet worden geopend: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %2 bestanden zijn op hun plaats gezet en %3 verwijderd.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken voordat er een bestand was gewijzigd. Het boek wordt geopend zoals het vóór die keer was; het logboek %1 is verwijderd.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>Het opslaglogboek %1 kan niet afkomstig zijn van het opslaan van dit boek. Het is verwijderd zonder een bestand te wijzigen.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 regels van het opslaglogboek noemden bestanden buiten het boek of geen bestand van een opslag; ze zijn genegeerd.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>%1 tijdelijke bestanden van een onderbroken opslag zijn verwijderd.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Pagina %1 kon niet worden opgeslagen: de opmaakcode kon niet worden verkregen.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Het logboek van het boek %1 is een koppeling of ligt buiten de boekmap; het boek schrijft daarom geen eigen logboek. Het logboek van het programma bevat alles.</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>%1 could not be written: %2</source>
         <translation>Não foi possível gravar %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 é somente leitura: o salvamento não o substitui.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 fica fora da pasta do livro: o salvamento não grava ali.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Não é possível abrir o livro %1: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %2 arquivos foram colocados no lugar e %3 removidos.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>O último salvamento deste livro foi interrompido antes de alterar qualquer arquivo. O livro abre como estava antes desse salvamento; seu registro %1 foi removido.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>O registro de salvamento %1 não pode ter sido gravado por um salvamento deste livro. Ele foi removido sem alterar nenhum arquivo.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>%1 entradas do registro de salvamento indicavam arquivos fora do livro ou nenhum arquivo de um salvamento; elas foram ignoradas.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>%1 arquivos temporários deixados por um salvamento interrompido foram removidos.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Não foi possível salvar a página %1: não foi possível obter sua marcação.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>O registro do livro %1 é um link ou fica fora da pasta do livro, por isso o livro não grava um registro próprio; o registro do programa contém tudo.</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,14 @@ Your edits are kept in this dialog.</source>
         <source>%1 could not be written: %2</source>
         <translation>Не удалось записать %1: %2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1 доступен только для чтения: сохранение его не заменяет.</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1 находится вне папки книги: сохранение туда не записывает.</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Your edits are kept in this dialog.</source>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Не удаётся открыть книгу %1: %2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>Последнее сохранение этой книги было прервано. Сейчас оно завершено по его журналу %1: на место поставлено файлов: %2, удалено: %3.</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>Последнее сохранение этой книги было прервано до того, как оно изменило какой-либо файл. Книга открывается в том виде, в каком была до этого сохранения; его журнал %1 удалён.</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>Журнал сохранения %1 не мог быть записан при сохранении этой книги. Он удалён, ни один файл не изменён.</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>Записей журнала сохранения, указывавших на файлы вне книги или не на файлы сохранения: %1; они пропущены.</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>Удалено временных файлов, оставленных прерванным сохранением: %1.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>Не удалось сохранить страницу %1: не удалось получить её разметку.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Журнал книги %1 является ссылкой или находится вне папки книги, поэтому книга не ведёт собственного журнала; всё записывается в журнал программы.</translation>
     </message>
 </context>
 <context>

@@ -875,6 +875,14 @@ Your edits are kept in this dialog.</source>
         <source>%1 could not be written: %2</source>
         <translation>无法写入%1：%2</translation>
     </message>
+    <message>
+        <source>%1 is read-only: the save does not replace it.</source>
+        <translation>%1为只读文件：保存不会替换它。</translation>
+    </message>
+    <message>
+        <source>%1 lies outside the book folder: the save does not write there.</source>
+        <translation>%1位于图书文件夹之外：保存不会写入该位置。</translation>
+    </message>
 </context>
 <context>
     <name>FixedLayoutBookOPFValidator</name>
@@ -2591,6 +2599,26 @@ Your edits are kept in this dialog.</source>
         <source>The book %1 cannot be opened: %2</source>
         <translation>无法打开图书%1：%2</translation>
     </message>
+    <message>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
+        <translation>本图书上次保存时被中断。现已根据其保存记录%1完成保存：放置了%2个文件，删除了%3个。</translation>
+    </message>
+    <message>
+        <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
+        <translation>本图书上次保存时在更改任何文件之前被中断。图书将以该次保存之前的状态打开；其保存记录%1已删除。</translation>
+    </message>
+    <message>
+        <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
+        <translation>保存记录%1不可能由本图书的保存写入。已将其删除，未更改任何文件。</translation>
+    </message>
+    <message>
+        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>保存记录中有%1个条目指向图书之外的文件或并非保存文件，已忽略。</translation>
+    </message>
+    <message>
+        <source>%1 temporary files left by a save that was cut short were removed.</source>
+        <translation>已删除被中断的保存留下的%1个临时文件。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2650,6 +2678,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
         <translation>无法保存第%1页：无法获取其标记。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>图书日志%1是链接或位于图书文件夹之外，因此图书不写自己的日志；程序日志中记录了全部内容。</translation>
     </message>
 </context>
 <context>

@@ -12,6 +12,10 @@
 
 WQ_DECLARE_LOGGER("UpdateCheckThread")
 
+namespace {
+const qint64 READ_CHUNK = 64 * 1024;
+} // namespace
+
 namespace Velbin {
 namespace Update {
 
@@ -76,7 +80,12 @@ void UpdateCheckThread::checkUpdate()
     if (m_reply)
         return;
     logger().info(QStringLiteral("Checking for updates..."));
+    m_answer.clear();
+    m_tooLong = false;
     m_reply = m_network->get(m_request);
+    // The answer is taken as it arrives: the reply holds no more than a chunk of it.
+    m_reply->setReadBufferSize(READ_CHUNK);
+    connect(m_reply, &QNetworkReply::readyRead, this, &UpdateCheckThread::readAnswer);
     connect(m_reply, &QNetworkReply::finished, this, &UpdateCheckThread::processReply);
     m_accessTimer->start(NetworkServices::updateRequestTimeout());
 }
@@ -90,6 +99,26 @@ void UpdateCheckThread::accessTimeout()
         m_reply->abort();
 }
 
+bool UpdateCheckThread::readAnswer()
+{
+    if (!m_reply || m_tooLong)
+        return false;
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    while (m_reply->bytesAvailable() > 0 && !m_tooLong) {
+        m_answer += m_reply->read(qMin(m_reply->bytesAvailable(), READ_CHUNK));
+        m_tooLong = m_answer.size() > s_feedCeiling;
+    }
+    m_tooLong = m_tooLong || (announced.isValid() && announced.toLongLong() > s_feedCeiling);
+    if (m_tooLong) {
+        logger().warn(QStringLiteral("The update feed's answer is longer than %1 bytes; it is "
+                                     "no feed and was not read on")
+                          .arg(s_feedCeiling));
+        m_answer.clear();
+        m_reply->abort();
+    }
+    return !m_tooLong;
+}
+
 void UpdateCheckThread::processReply()
 {
     QNetworkReply* reply = m_reply;
@@ -97,10 +126,14 @@ void UpdateCheckThread::processReply()
         return;
     m_accessTimer->stop();
     logger().info(QStringLiteral("Processing response"));
-    if (reply->error() != QNetworkReply::NoError) {
+    const bool read = readAnswer();
+    if (m_tooLong) {
+        // Said when it was found.
+    } else if (reply->error() != QNetworkReply::NoError) {
         logger().warn(reply->errorString());
-    } else {
-        QByteArray body = reply->readAll();
+    } else if (read) {
+        QByteArray body = m_answer;
+        m_answer.clear();
         const int zero = body.indexOf('\0');
         if (zero >= 0)
             body.truncate(zero);

@@ -29,6 +29,8 @@ public:
     static QString s_updateURL();
     static const int s_checkInterval = 3600000;
     static const int s_accessTimeout = 30000;
+    // A feed is a few kilobytes: an answer longer than this is no feed and is not read on.
+    static const qint64 s_feedCeiling = 4 * 1024 * 1024;
 
 signals:
     // The record passes to the receiver.
@@ -45,12 +47,16 @@ protected:
 
 private:
     void setUpNetwork();
+    // Takes what has arrived of the answer, up to the ceiling; false once it is passed.
+    bool readAnswer();
 
     QTimer* m_checkTimer = nullptr;
     QTimer* m_accessTimer = nullptr;
     QNetworkAccessManager* m_network = nullptr;
     QNetworkRequest m_request;
     QNetworkReply* m_reply = nullptr;
+    QByteArray m_answer;
+    bool m_tooLong = false;
 };
 
 } // namespace Update

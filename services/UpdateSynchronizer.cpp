@@ -3,8 +3,15 @@
 #include "foundation/Logger.h"
 #include "services/NetworkServices.h"
 
+#include "services/UpdateUtils.h"
+
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLockFile>
+#include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 
 WQ_DECLARE_LOGGER("UpdateSynchronizer")
 
@@ -15,6 +22,11 @@ const QString UpdateSynchronizer::s_semaphoreKey = QStringLiteral("MARVOK_VELBIN
 const QString UpdateSynchronizer::s_inProgressKey = QStringLiteral("update/progress");
 const QString UpdateSynchronizer::s_progressStartedKey = QStringLiteral("update/started");
 
+namespace {
+// Another instance holds the guard only while it reads and changes two settings.
+const int LOCK_WAIT_MS = 10000;
+} // namespace
+
 UpdateSynchronizer* UpdateSynchronizer::getInstance()
 {
     static UpdateSynchronizer* const s_instance
@@ -22,15 +34,30 @@ UpdateSynchronizer* UpdateSynchronizer::getInstance()
     return s_instance;
 }
 
-UpdateSynchronizer::UpdateSynchronizer(const QString& semaphoreKey)
-    : m_semaphore(semaphoreKey, 1, QSystemSemaphore::Open)
+UpdateSynchronizer::UpdateSynchronizer(const QString& key)
+    : m_key(key)
 { }
+
+QString UpdateSynchronizer::lockPath() const
+{
+    // The user's runtime folder, private to the user and never full; without one, the user's
+    // private download folder.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = Utils::UpdateUtils::downloadFolder();
+    if (folder.isEmpty())
+        return QString();
+    QString name = m_key;
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_.-]")), QStringLiteral("_"));
+    return QDir(folder).filePath(QStringLiteral(".") + name + QStringLiteral(".lock"));
+}
 
 bool UpdateSynchronizer::startProgress()
 {
-    if (!m_semaphore.acquire()) {
-        logger().error(
-            QStringLiteral("Couldn't acquire the download guard: ") + m_semaphore.errorString());
+    const QString path = lockPath();
+    QLockFile guard(path);
+    if (path.isEmpty() || !guard.tryLock(LOCK_WAIT_MS)) {
+        logger().error(QStringLiteral("Couldn't acquire the download guard: ") + path);
         return false;
     }
     QSettings settings;
@@ -47,21 +74,20 @@ bool UpdateSynchronizer::startProgress()
         settings.setValue(s_progressStartedKey, now);
         settings.sync();
     }
-    m_semaphore.release();
     return mayDownload;
 }
 
 void UpdateSynchronizer::stopProgress()
 {
-    if (!m_semaphore.acquire()) {
-        logger().error(
-            QStringLiteral("Couldn't acquire the download guard: ") + m_semaphore.errorString());
+    const QString path = lockPath();
+    QLockFile guard(path);
+    if (path.isEmpty() || !guard.tryLock(LOCK_WAIT_MS)) {
+        logger().error(QStringLiteral("Couldn't acquire the download guard: ") + path);
         return;
     }
     QSettings settings;
     settings.setValue(s_inProgressKey, false);
     settings.sync();
-    m_semaphore.release();
 }
 
 } // namespace Update

@@ -1,9 +1,11 @@
+#include "common/AccessWatch.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileTransaction.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -77,10 +79,95 @@ private slots:
         QVERIFY(writeFile(folder + "/inner.txt", "inner"));
         QVERIFY(writeFile(folder + "/.x.abcdefgh.wq-new", "stray"));
         QVERIFY(writeFile(folder + "/.wq-save-journal", "wq-save-journal 1\n" + entry + "\nend\n"));
-        FileTransaction::recover(folder);
+        const FileTransaction::Recovery recovery = FileTransaction::recover(folder);
+        QCOMPARE(recovery.outcome, FileTransaction::Recovery::Finished);
+        QCOMPARE(recovery.ignored, 1);
+        QCOMPARE(recovery.placed + recovery.removed, 0);
         QCOMPARE(readFile(parent + "/victim.txt"), QByteArray("mine"));
         QCOMPARE(readFile(folder + "/inner.txt"), QByteArray("inner"));
         QCOMPARE(fileTree(folder), QStringList { "inner.txt" });
+    }
+
+    void journalsOfNoSaveAreRefused_data()
+    {
+        QTest::addColumn<QString>("journal");
+        QTest::addColumn<int>("outcome");
+        QTest::newRow("larger than any save writes")
+            << "huge" << int(FileTransaction::Recovery::Refused);
+        QTest::newRow("more entries than files")
+            << "long" << int(FileTransaction::Recovery::Refused);
+        QTest::newRow("no journal of this program")
+            << "foreign" << int(FileTransaction::Recovery::Refused);
+        QTest::newRow("a folder") << "folder" << int(FileTransaction::Recovery::Refused);
+        QTest::newRow("a pass that never began")
+            << "unfinished" << int(FileTransaction::Recovery::Unfinished);
+    }
+
+    // A journal comes with the book folder too: one that no save of the folder could have
+    // written is removed without changing a file, a large one without being read at all.
+    void journalsOfNoSaveAreRefused()
+    {
+        QFETCH(QString, journal);
+        QFETCH(int, outcome);
+        const QString folder = freshFolder(m_dir);
+        QVERIFY(writeFile(folder + "/a.txt", "a"));
+        QVERIFY(writeFile(folder + "/.a.txt.abcdefgh.wq-new", "new a"));
+        const QString path = folder + "/.wq-save-journal";
+        if (journal == "huge") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QVERIFY(file.write("wq-save-journal 1\n") > 0);
+            // Sparse: no byte of it is on the disk.
+            QVERIFY(file.resize(qint64(1) << 30));
+        } else if (journal == "long") {
+            QByteArray text = "wq-save-journal 1\n";
+            for (int i = 0; i < 50; ++i)
+                text += "R .a.txt.abcdefgh.wq-new a.txt\n";
+            QVERIFY(writeFile(path, text + "end\n"));
+        } else if (journal == "foreign") {
+            QVERIFY(writeFile(path, "#!/bin/sh\nR .a.txt.abcdefgh.wq-new a.txt\nend\n"));
+        } else if (journal == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QVERIFY(writeFile(path, "wq-save-journal 1\nR .a.txt.abcdefgh.wq-new a.txt\n"));
+        }
+        AccessWatch watch;
+        QVERIFY(watch.watch(path));
+        const FileTransaction::Recovery recovery = FileTransaction::recover(folder);
+        QCOMPARE(int(recovery.outcome), outcome);
+        QCOMPARE(recovery.placed + recovery.removed, 0);
+        QCOMPARE(readFile(folder + "/a.txt"), QByteArray("a"));
+        if (journal == "huge")
+            QVERIFY(watch.events().filter(QRegularExpression("^(opened|read) ")).isEmpty());
+        if (journal != "folder")
+            QVERIFY(!QFileInfo::exists(path));
+        QVERIFY(fileTree(folder).contains("a.txt"));
+        QVERIFY(!fileTree(folder).contains(".a.txt.abcdefgh.wq-new"));
+    }
+
+    // The saves themselves write nothing outside the folder and replace no read-only file;
+    // both fail with the reason.
+    void savesWriteOnlyWritableFilesInTheFolder()
+    {
+        const QString parent = freshFolder(m_dir);
+        const QString folder = parent + "/book";
+        QVERIFY(writeFile(parent + "/victim.txt", "mine"));
+        QVERIFY(writeFile(folder + "/locked.txt", "locked"));
+        QVERIFY(QFile::setPermissions(folder + "/locked.txt", QFileDevice::ReadOwner));
+        QVERIFY(QFile::link(parent + "/victim.txt", folder + "/link.txt"));
+        FileTransaction transaction(folder);
+        QVERIFY(!transaction.stage(folder + "/../victim.txt", "theirs"));
+        QVERIFY(transaction.errorString().contains("outside the book folder"));
+        QVERIFY(!transaction.stage(folder + "/link.txt", "theirs"));
+        QVERIFY(!transaction.stage(folder + "/locked.txt", "unlocked"));
+        QVERIFY(transaction.errorString().contains("read-only"));
+        QVERIFY(
+            transaction.errorString().contains(QDir::toNativeSeparators(folder + "/locked.txt")));
+        transaction.stageRemoval(parent + "/victim.txt");
+        QVERIFY(transaction.commit());
+        QCOMPARE(readFile(parent + "/victim.txt"), QByteArray("mine"));
+        QCOMPARE(readFile(folder + "/locked.txt"), QByteArray("locked"));
+        QCOMPARE(fileTree(folder), QStringList({ "link.txt", "locked.txt" }));
     }
 };
 

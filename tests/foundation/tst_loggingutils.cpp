@@ -69,6 +69,28 @@ private slots:
         QVERIFY(file.readAll().contains("WARN LoggingUtilsTest - written to the file"));
     }
 
+    // Text from a book (a file name, an address) may hold line breaks and other control
+    // characters: each message stays one line of the log file, with them written as escapes.
+    void eachMessageIsOneLine()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath("one.log");
+        const LoggingUtils::AppenderHandle appender
+            = LoggingUtils::addRollingFileAppender(path, 1 << 20, 1);
+        QVERIFY(appender);
+        Logger("LoggingUtilsTest")
+            .warn(QString::fromUtf8("a\nrm -rf ~;\r\x1b[2Jb\tc\u2028d\u0085e caf\u00e9"));
+        LoggingUtils::removeAppender(appender);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QList<QByteArray> lines = file.readAll().trimmed().split('\n');
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines.first().endsWith(
+                     QString::fromUtf8("a\\nrm -rf ~;\\r\\u001b[2Jb\\tc\\u2028d\\u0085e caf\u00e9")
+                         .toUtf8()),
+            lines.first().constData());
+    }
+
     // Backups roll beside the log even when its folder name holds pattern characters.
     void logRollsOverInAFolderWithPercentSigns()
     {

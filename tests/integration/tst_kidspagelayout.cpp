@@ -2,6 +2,7 @@
 #include "common/StandInScripts.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "integration/KidsFixture.h"
@@ -425,9 +426,10 @@ private slots:
                     + "); }",
                 "<div class=\"singlePage\" id=\"page-img\"></div>"));
         KidsBookPage page(path, book.get(), "Page-9");
-        // The picture may be shown from there, but images added later go into the book.
-        QCOMPARE(page.getImagePath(LEFT_PAGE), outside);
-        QCOMPARE(page.pageImageFolder(), book->getImagesPath());
+        // A picture outside the book is not the book's: it is neither shown nor opened, and
+        // images added later go into the book.
+        QCOMPARE(page.getImagePath(LEFT_PAGE), QString());
+        QVERIFY(PathUtils::isInsideFolder(folder, page.pageImageFolder()));
     }
 
     void noBackgroundNoImage()

@@ -426,7 +426,8 @@ private slots:
         page->setEditedHTML(QStringLiteral("<html><head></head><body><div class=\"fs\"><div>"
                                            "<img src=\"%1\"/></div></div></body></html>")
                                 .arg(QFileUtils::toSafePercentEncodedPath(outside)));
-        QCOMPARE(page->getImagePath(), outside);
+        // A picture outside the book is not the book's: it is neither shown nor opened.
+        QCOMPARE(page->getImagePath(), QString());
         QCOMPARE(page->pageImageFolder(), book->getImagesPath());
         QVERIFY(log.messages("WARN").filter("lies outside the book folder").size() == 1);
     }

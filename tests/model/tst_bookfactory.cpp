@@ -268,6 +268,54 @@ private slots:
         QVERIFY(console.first().first().toString().contains(opf));
         QVERIFY(!QFileInfo::exists(opf));
     }
+
+    void whatARecoveryDidIsTold_data()
+    {
+        QTest::addColumn<QByteArray>("journal");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("finished") << QByteArray(
+            "wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\nend\n")
+                                  << QStringList { "was cut short. It has now been finished",
+                                         "1 files were put in place" };
+        QTest::newRow("finished, removing the package")
+            << QByteArray("wq-save-journal 1\nD content.opf\nR .notes.txt.abcdefgh.wq-new "
+                          "notes.txt\nend\n")
+            << QStringList { "1 files were put in place and 1 removed", "no such file" };
+        QTest::newRow("with entries outside")
+            << QByteArray("wq-save-journal 1\nD ../outside.txt\nR .notes.txt.abcdefgh.wq-new "
+                          "notes.txt\nend\n")
+            << QStringList { "1 entries of the save journal named files outside the book" };
+        QTest::newRow("never began")
+            << QByteArray("wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\n")
+            << QStringList { "before it changed any file" };
+        QTest::newRow("no save's")
+            << QByteArray("rm -rf ~\n") << QStringList { "not one that a save of this book" };
+    }
+
+    // A journal found when a book opens, finished or refused, is told to the author in plain
+    // words: a file it removed or put in place is no mystery afterwards.
+    void whatARecoveryDidIsTold()
+    {
+        QFETCH(QByteArray, journal);
+        QFETCH(QStringList, told);
+        const QString folder = freshFolder(m_dir);
+        {
+            std::unique_ptr<FixedLayoutBook> made(
+                BookFactory::getInstance()->createBook(metadata(KIDS_BOOK), folder));
+            QVERIFY(made->save());
+        }
+        QVERIFY(writeFile(folder + "/.notes.txt.abcdefgh.wq-new", "notes"));
+        QVERIFY(writeFile(folder + "/.wq-save-journal", journal));
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        std::unique_ptr<FixedLayoutBook> book(
+            BookFactory::getInstance()->getBook(folder + "/content.opf"));
+        QStringList messages;
+        for (const QList<QVariant>& arguments : console)
+            messages << arguments.at(0).toString();
+        for (const QString& part : told)
+            QVERIFY2(messages.join('\n').contains(part), qPrintable(messages.join('\n')));
+        QVERIFY(!QFileInfo::exists(folder + "/.wq-save-journal"));
+    }
 };
 
 STORIOLA_TEST(BookFactoryTest)

@@ -14,11 +14,15 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
+#include <QSystemSemaphore>
 #include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 #include <memory>
 
@@ -400,6 +404,29 @@ private slots:
         second.stopProgress();
         QVERIFY(first.startProgress());
         first.stopProgress();
+    }
+
+    // The guard is the account's own: the guard of another account, taken and kept in that
+    // account's runtime folder, does not stop this one, and this one lives in a folder only
+    // its owner can enter.
+    void eachAccountHasItsOwnGuard()
+    {
+        const QString key = QStringLiteral("storiola-test-guard-accounts");
+        QTemporaryDir other;
+        QLockFile kept(other.filePath(".storiola-test-guard-accounts.lock"));
+        QVERIFY(kept.tryLock(0));
+        // Nor does a system-wide semaphore of that name, whoever holds it.
+        QSystemSemaphore systemWide(key, 1, QSystemSemaphore::Create);
+        QVERIFY(systemWide.acquire());
+
+        UpdateSynchronizer mine(key);
+        QVERIFY(mine.startProgress());
+        mine.stopProgress();
+        const QString own = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+        QVERIFY(!own.startsWith(other.path()));
+        QCOMPARE(QFileInfo(own).ownerId(), ::getuid());
+        QCOMPARE(int(QFileInfo(own).permissions() & 0x0077), 0);
+        systemWide.release();
     }
 
     void secondDownloadIsRefused()

@@ -158,15 +158,20 @@ private slots:
         QTest::addColumn<bool>("found");
         QTest::addColumn<QStringList>("infos");
         QTest::addColumn<QString>("warning");
+        QTest::addColumn<bool>("endless");
 
         const QString checking = QStringLiteral("Checking for updates...");
         const QString processing = QStringLiteral("Processing response");
-        QTest::newRow("feed") << 200 << 0 << true << QStringList { checking, processing } << "";
+        QTest::newRow("feed") << 200 << 0 << true << QStringList { checking, processing } << ""
+                              << false;
         QTest::newRow("missing") << 404 << 0 << false << QStringList { checking, processing }
-                                 << "server replied: Status 404";
+                                 << "server replied: Status 404" << false;
         QTest::newRow("slow") << 200 << 5000 << false
                               << QStringList { checking, "Update request timed out", processing }
-                              << "Operation canceled";
+                              << "Operation canceled" << false;
+        // An answer that never ends is read only up to the ceiling: no feed is that long.
+        QTest::newRow("endless") << 200 << 0 << false << QStringList { checking, processing }
+                                 << "is longer than 4194304 bytes" << true;
     }
 
     void checkThreadAnswers()
@@ -176,9 +181,12 @@ private slots:
         QFETCH(bool, found);
         QFETCH(QStringList, infos);
         QFETCH(QString, warning);
+        QFETCH(bool, endless);
         TestHttpServer server;
         QVERIFY(server.start());
-        server.setDefaultAnswer(TestHttpServer::answer(status, FEED, delay));
+        TestHttpServer::Answer answer = TestHttpServer::answer(status, FEED, delay);
+        answer.endless = endless;
+        server.setDefaultAnswer(answer);
         QSettings settings;
         settings.setValue(QLatin1String(NetworkServices::UPDATE_FEED_KEY),
             server.url(QStringLiteral("/update.xml")));

@@ -1,0 +1,278 @@
+#include "KidsFixture.h"
+#include "common/AccessWatch.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "model/BookFactory.h"
+#include "model/BookFixture.h"
+#include "model/KidsBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+#include "package/OPFDocument.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+#include <unistd.h>
+
+using namespace Velbin;
+
+namespace {
+
+const int WAIT_MS = 60000;
+
+// The messages the book factory and the book gave the author.
+QStringList said(const QSignalSpy& spy)
+{
+    QStringList messages;
+    for (const QList<QVariant>& arguments : spy)
+        messages << arguments.at(0).toString();
+    return messages;
+}
+
+} // namespace
+
+// A book folder comes from anywhere. Whatever its files lead to, by a link or by a path, the
+// program opens, reads, writes and removes nothing outside the folder through the book.
+class BookConfinementTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+    QString freshFolder() { return m_dir.filePath(QStringLiteral("case%1").arg(++m_case)); }
+
+    // A saved children's book of one page with a picture, in folder/book; folder/outside
+    // holds a file of the author's ("private.txt"), a picture and a stylesheet.
+    std::unique_ptr<KidsBook> savedBook(const QString& folder)
+    {
+        const QString outside = folder + "/outside";
+        if (!QDir().mkpath(outside) || !writeFile(outside + "/private.txt", "mine\n")
+            || !writeFile(outside + "/outside.css", "p { color: red; }\n")
+            || !BookFixture::writeImage(
+                outside + "/picture.png", BookFixture::plainImage(QSize(300, 400), Qt::blue)))
+            return nullptr;
+        auto book = KidsFixture::newBook(folder + "/book", BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
+        Page* page = book->insertImagePage(KIDS_BOOK, 0);
+        page->updateImagePath(KidsFixture::image(folder, QStringLiteral("p0")), "", QRect());
+        if (!QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS))
+            return nullptr;
+        if (!book->save())
+            return nullptr;
+        return book;
+    }
+
+    static std::unique_ptr<FixedLayoutBook> open(const QString& opf)
+    {
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        if (book) {
+            for (int i = 0; i < book->getPageCount(); ++i)
+                book->getPage(unsigned(i))->parsePage();
+        }
+        return book;
+    }
+
+private slots:
+    void cleanup()
+    {
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+    }
+
+    void theLogStaysInTheBook_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the log is a link") << "link";
+        QTest::newRow("its folder is a link") << "folder";
+        QTest::newRow("the log is a second name of a file") << "hard link";
+        QTest::newRow("the package names a log outside") << "package";
+    }
+
+    // Whatever the book's log leads to, nothing is written there: the book then writes no log
+    // of its own, and says so.
+    void theLogStaysInTheBook()
+    {
+        QFETCH(QString, how);
+        const QString folder = freshFolder();
+        QString opf;
+        {
+            auto book = savedBook(folder);
+            QVERIFY(book);
+            opf = book->getOPFFilePath();
+        }
+        const QString bookFolder = folder + "/book";
+        const QString outside = folder + "/outside";
+        const QString log = bookFolder + "/misc/wq_book.log";
+        QVERIFY(QDir().mkpath(bookFolder + "/misc"));
+        QFile::remove(log);
+        if (how == "link") {
+            QVERIFY(QFile::link(outside + "/private.txt", log));
+        } else if (how == "folder") {
+            QVERIFY(QDir(bookFolder + "/misc").removeRecursively());
+            QVERIFY(QFile::link(outside, bookFolder + "/misc"));
+            QVERIFY(QFile::copy(outside + "/private.txt", outside + "/wq_book.log"));
+        } else if (how == "hard link") {
+            QCOMPARE(::link(QFile::encodeName(outside + "/private.txt").constData(),
+                         QFile::encodeName(log).constData()),
+                0);
+        } else {
+            QByteArray package = readFile(opf);
+            package.replace("</manifest>",
+                "<item id=\"wq-book-log\" href=\"../outside/private.txt\" "
+                "media-type=\"marvok/data-log\"/></manifest>");
+            QVERIFY(writeFile(opf, package));
+            QVERIFY(QFile::link(outside + "/private.txt", log));
+        }
+        AccessWatch watch;
+        QVERIFY(watch.watch(outside));
+        QVERIFY(watch.watch(outside + "/private.txt"));
+        QSignalSpy factory(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(book);
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(book->getPage(0));
+        book->getPage(0)->parsePage();
+
+        QCOMPARE(watch.events(), QStringList());
+        QCOMPARE(readFile(outside + "/private.txt"), QByteArray("mine\n"));
+        QTRY_VERIFY(!said(console).filter("writes no log of its own").isEmpty());
+    }
+
+    void nothingOutsideIsOpenedThroughThePages_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("the page is a link") << "page";
+        QTest::newRow("the picture is a link") << "picture";
+        QTest::newRow("a stylesheet outside") << "stylesheet";
+        QTest::newRow("a stylesheet that is a link") << "linked stylesheet";
+        QTest::newRow("an import from outside") << "import";
+    }
+
+    // Opening the book, its thumbnails and its save open nothing outside the folder: a
+    // picture or stylesheet that leads there is treated as missing.
+    void nothingOutsideIsOpenedThroughThePages()
+    {
+        QFETCH(QString, how);
+        const QString folder = freshFolder();
+        QString opf;
+        QString pagePath;
+        QString picture;
+        QString pageStyleSheet;
+        {
+            auto book = savedBook(folder);
+            QVERIFY(book);
+            opf = book->getOPFFilePath();
+            pagePath = book->getPage(0)->getHTMLPath();
+            picture = book->getPage(0)->getImagePath();
+            pageStyleSheet = QFileInfo(pagePath).absolutePath() + "/"
+                + book->getPage(0)->getLayout()->pageCSSPath();
+        }
+        const QString outside = folder + "/outside";
+        const QString htmlFolder = QFileInfo(pagePath).absolutePath();
+        QByteArray page = readFile(pagePath);
+        if (how == "page") {
+            QVERIFY(writeFile(outside + "/page.html", page));
+            QVERIFY(QFile::remove(pagePath));
+            QVERIFY(QFile::link(outside + "/page.html", pagePath));
+        } else if (how == "picture") {
+            QVERIFY(QFile::remove(picture));
+            QFile::remove(QFileInfo(picture).absolutePath() + "/"
+                + QFileInfo(picture).completeBaseName() + "_thumb." + QFileInfo(picture).suffix());
+            QVERIFY(QFile::link(outside + "/picture.png", picture));
+        } else if (how == "stylesheet") {
+            page.replace("</head>",
+                "<link rel=\"stylesheet\" type=\"text/css\" href=\"../../outside/outside.css\"/>"
+                "</head>");
+        } else if (how == "linked stylesheet") {
+            QVERIFY(QFile::link(outside + "/outside.css", htmlFolder + "/linked.css"));
+            page.replace("</head>",
+                "<link rel=\"stylesheet\" type=\"text/css\" href=\"linked.css\"/></head>");
+        } else {
+            QVERIFY(writeFile(pageStyleSheet,
+                "@import url(../../outside/outside.css);\n" + readFile(pageStyleSheet)));
+        }
+        if (how != "page")
+            QVERIFY(writeFile(pagePath, page));
+        AccessWatch watch;
+        for (const QString& path : { outside, outside + "/picture.png", outside + "/outside.css" })
+            QVERIFY(watch.watch(path));
+        if (how == "page")
+            QVERIFY(watch.watch(outside + "/page.html"));
+
+        std::unique_ptr<FixedLayoutBook> book = open(opf);
+        QVERIFY(book);
+        QCOMPARE(watch.events(), QStringList());
+        if (how == "page") {
+            QCOMPARE(book->getPageCount(), 0);
+            return;
+        }
+        QVERIFY(book->getPage(0)->getLayout()->getThumbnail());
+        QCOMPARE(watch.events(), QStringList());
+        QString markup = book->getPage(0)->getEditedHTML();
+        book->getPage(0)->setEditedHTML(markup.replace("</body>", "<p>changed</p></body>"));
+        QVERIFY(book->save());
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        QCOMPARE(watch.events(), QStringList());
+        QVERIFY(!readFile(opf).contains("outside"));
+    }
+
+    // The sweep for what a save cut short left stays in the book: an html folder that is a
+    // link to a folder elsewhere keeps the files there that only look like a save's.
+    void theRecoveryLeavesALinkedFolderAlone()
+    {
+        const QString folder = freshFolder();
+        QString opf;
+        {
+            auto book = savedBook(folder);
+            QVERIFY(book);
+            opf = book->getOPFFilePath();
+        }
+        const QString html = folder + "/book/html";
+        const QString elsewhere = folder + "/outside/html";
+        QVERIFY(QDir().rename(html, elsewhere));
+        QVERIFY(QFile::link(elsewhere, html));
+        const QString lookalike = elsewhere + "/.notes.txt.abcdefgh.wq-new";
+        QVERIFY(writeFile(lookalike, "my notes"));
+        AccessWatch watch;
+        QVERIFY(watch.watch(elsewhere));
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QCOMPARE(readFile(lookalike), QByteArray("my notes"));
+        QVERIFY(watch.events().filter(QRegularExpression("^(removed|created|written) ")).isEmpty());
+    }
+
+    // A page file the author made read-only stops the save, with the reason; nothing of the
+    // save is written and the page keeps its edit for a later save.
+    void aReadOnlyPageStopsTheSave()
+    {
+        const QString folder = freshFolder();
+        auto book = savedBook(folder);
+        QVERIFY(book);
+        Page* page = book->getPage(0);
+        const QString path = page->getHTMLPath();
+        const QByteArray before = readFile(path);
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ReadGroup));
+        QString markup = page->getEditedHTML();
+        page->setEditedHTML(markup.replace("</body>", "<p>changed</p></body>"));
+
+        QVERIFY(!book->save());
+        QCOMPARE(readFile(path), before);
+        QVERIFY(book->isBookDirty());
+        QVERIFY(book->saveError().contains(QDir::toNativeSeparators(path)));
+        QVERIFY(book->saveError().contains("read-only"));
+
+        QVERIFY(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner));
+        QVERIFY(book->save());
+        QVERIFY(readFile(path).contains("changed"));
+    }
+};
+
+STORIOLA_TEST(BookConfinementTest)
+#include "tst_bookconfinement.moc"
