@@ -191,9 +191,10 @@ QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
     placeholders.insert(Velbin::ZT9_NEW_DEVICE_WIDTH, width);
     placeholders.insert(Velbin::ZT9_NEW_DEVICE_HEIGHT, height);
     placeholders.insert(Velbin::ZT9_WEBKIT_BORDER_IMAGE, BORDER_IMAGE.arg(8).arg(8).arg(8).arg(8));
-    // The whole address, encoded, so that no character of a folder name ends the attribute.
-    placeholders.insert(Velbin::ZT9_FRAME_PATH,
-        QString::fromLatin1(pageUrl.toEncoded(QUrl::FullyEncoded)).toHtmlEscaped());
+    // The frame starts empty: the program puts the page's design into it (showDesign); a
+    // frame that went to the page file by itself would be refused.
+    Q_UNUSED(pageUrl)
+    placeholders.insert(Velbin::ZT9_FRAME_PATH, QStringLiteral("about:blank"));
     placeholders.insert(Velbin::ZT9_FRAME_WIDTH, width);
     placeholders.insert(Velbin::ZT9_FRAME_HEIGHT, height);
     placeholders.insert(Velbin::ZT9_TOP_MARGIN, QStringLiteral("0"));

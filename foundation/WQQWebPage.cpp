@@ -110,8 +110,7 @@ bool WQQWebPage::acceptNavigationRequest(
     // address has no say in what that document is.
     if (frame && target.hasFragment()) {
         const QUrl given = frame->property(PROGRAM_ADDRESS).toUrl();
-        if (!given.isEmpty() && documentAddress(target) == given
-            && documentAddress(frame->url()) == given)
+        if (!given.isEmpty() && documentAddress(target) == given)
             return QWebPage::acceptNavigationRequest(frame, request, type);
     }
     logger().info(

@@ -229,10 +229,12 @@ private slots:
         view.autoReady = true;
         QVERIFY(view.setPageAndUpdateView(&page));
         QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        // The page's design is put into the frame by the program, with the page's address.
         QWebElement frame
             = view.webView()->page()->mainFrame()->findFirstElement(QStringLiteral("iframe"));
-        const QUrl source(frame.evaluateJavaScript(QStringLiteral("this.src")).toString());
-        QCOMPARE(source.toLocalFile(), page.getHTMLPath());
+        QCOMPARE(frame.attribute(QStringLiteral("src")), QStringLiteral("about:blank"));
+        QCOMPARE(DesignView::getDesignHtmlFrame(view.webView())->requestedUrl().toLocalFile(),
+            page.getHTMLPath());
     }
 
     void aPagesOwnScriptsNeverRun()

@@ -9,8 +9,11 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWebElement>
 
 using Velbin::Utils::WQQWebView;
 using namespace WebTestSupport;
@@ -251,6 +254,57 @@ private slots:
             WQQWebView view(nullptr, 0, &given);
         }
         QVERIFY(!kept.isNull());
+    }
+
+    void onlyTheProgramGivesAFrameItsDocument_data()
+    {
+        QTest::addColumn<QString>("head");
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<bool>("moves");
+        const QString click = QStringLiteral("document.getElementById('go').click();");
+        QTest::newRow("a jump to a mark of the page") << "" << click << false;
+        QTest::newRow("a jump to a mark, with a base of the page's own")
+            << "<base href=\"other.html\"/>" << click << true;
+        QTest::newRow("a link to another page")
+            << ""
+            << "document.getElementById('other').click();" << true;
+        QTest::newRow("a script") << ""
+                                  << "location.href = 'other.html';" << true;
+        QTest::newRow("a form") << ""
+                                << "document.getElementById('form').submit();" << true;
+        QTest::newRow("a refresh") << "<meta http-equiv=\"refresh\" content=\"0;url=other.html\"/>"
+                                   << "" << true;
+    }
+
+    // A frame shows the document the program gave it: a jump to one of its marks stays in
+    // it; anything else the page starts (a link, a script, a form, a refresh, a mark that
+    // the page's own base makes another document's) is refused.
+    void onlyTheProgramGivesAFrameItsDocument()
+    {
+        QFETCH(QString, head);
+        QFETCH(QString, action);
+        QFETCH(bool, moves);
+        QTemporaryDir folder;
+        QVERIFY(writeFile(folder.filePath("other.html"), "<html><body>other</body></html>"));
+        const QUrl page = QUrl::fromLocalFile(folder.filePath("page.html"));
+        WQQWebView view;
+        QVERIFY(setHtmlAndWait(view,
+            QStringLiteral("<html><head>%1</head><body><a id=\"go\" href=\"#mark\">go</a>"
+                           "<a id=\"other\" href=\"other.html\">other</a>"
+                           "<form id=\"form\" action=\"other.html\"></form>"
+                           "<p id=\"mark\">here</p></body></html>")
+                .arg(head),
+            page));
+        LogCapture log;
+        QSignalSpy started(view.page(), &QWebPage::loadStarted);
+        evaluate(view, action);
+        if (moves)
+            QTRY_VERIFY(!log.messages("INFO").filter("navigation to").isEmpty());
+        else
+            QCOMPARE(view.page()->mainFrame()->url().fragment(), QStringLiteral("mark"));
+        QCOMPARE(started.count(), 0);
+        QCOMPARE(view.page()->mainFrame()->findFirstElement("#mark").toPlainText(),
+            QStringLiteral("here"));
     }
 };
 
