@@ -1258,7 +1258,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Text</source>
-        <translation>テキストを追加</translation>
+        <translation>テキスト追加</translation>
     </message>
     <message>
         <source>Add text to page</source>
@@ -1266,7 +1266,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>ポップアップを追加</translation>
+        <translation>ポップアップ追加</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>

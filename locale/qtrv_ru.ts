@@ -1258,7 +1258,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Добавить текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Add text to page</source>
@@ -1266,7 +1266,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Добавить всплывающее окно</translation>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
