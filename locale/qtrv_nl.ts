@@ -445,6 +445,10 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %1 miljoen pixels 
 
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Weet u zeker dat u de geselecteerde pagina&apos;s wilt verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -528,10 +532,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation> Daarna kunt u pagina&apos;s gaan toevoegen.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;U kunt nu pagina&apos;s aan uw boek toevoegen. Pagina&apos;s kunnen afkomstig zijn uit afbeeldingsbestanden of uit een PDF-bestand. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: Als u meerdere afbeeldingen selecteert, worden ze in alfabetische volgorde van bestandsnaam toegevoegd. Nummer uw afbeeldingen voor het beste resultaat opeenvolgend (afbeelding 01, afbeelding 02 enz.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Omslagafbeelding kiezen...</translation>
     </message>
@@ -570,6 +570,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>De geselecteerde PDF kan niet worden geïmporteerd en is mogelijk beschadigd. Selecteer een andere PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;U kunt nu pagina&apos;s aan uw boek toevoegen. Pagina&apos;s kunnen afkomstig zijn uit afbeeldingsbestanden of uit een PDF-bestand. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: Als u meerdere afbeeldingen selecteert, worden ze in alfabetische volgorde van bestandsnaam toegevoegd. Nummer uw afbeeldingen voor het beste resultaat opeenvolgend (afbeelding 01, afbeelding 02 enz.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -735,16 +739,16 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Verwijderen bevestigen</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Weet u zeker dat u dit wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Opmerking&lt;/b&gt;: Uw bestand wordt na het verwijderen van de pagina opgeslagen en u kunt de actie niet ongedaan maken.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Bestand definitief verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Weet u zeker dat u de geselecteerde pagina wilt verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2063,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Delete All Panels</source>
         <translation>Alle panelen verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Weet u zeker dat u dit paneel wilt verwijderen?</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Uma ou mais imagens foram ignoradas porque têm mais de %1 milhões de pixels:
 
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Tem certeza de que deseja excluir as páginas selecionadas?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -528,10 +532,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation> Depois disso, será possível começar a adicionar páginas.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Agora é possível começar a adicionar páginas ao livro. As páginas podem vir de arquivos de imagem ou de um arquivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;DICA&lt;/b&gt;: se várias imagens forem selecionadas, elas serão adicionadas em ordem alfabética pelo nome do arquivo. Para obter os melhores resultados, numere as imagens em sequência (imagem 01, imagem 02 etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Escolher imagem da capa...</translation>
     </message>
@@ -570,6 +570,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>O PDF selecionado não pode ser importado e pode estar corrompido. Selecione outro PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Agora é possível começar a adicionar páginas ao livro. As páginas podem vir de arquivos de imagem ou de um arquivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;DICA&lt;/b&gt;: se várias imagens forem selecionadas, elas serão adicionadas em ordem alfabética pelo nome do arquivo. Para obter os melhores resultados, numere as imagens em sequência (imagem 01, imagem 02 etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -735,16 +739,16 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Confirmar exclusão</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Tem certeza de que deseja remover?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Nota&lt;/b&gt;: o arquivo será salvo após a exclusão da página e a ação não poderá ser desfeita.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Excluir arquivo permanentemente</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Tem certeza de que deseja excluir a página selecionada?</translation>
     </message>
 </context>
 <context>
@@ -2059,6 +2063,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Delete All Panels</source>
         <translation>Excluir todos os quadros</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Tem certeza de que deseja excluir este quadro?</translation>
     </message>
 </context>
 <context>
