@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>From revision:</source>
-        <translation>Aus Revision:</translation>
+        <translation>Revision:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>From revision: </source>
-        <translation>Aus Revision: </translation>
+        <translation>Revision: </translation>
     </message>
 </context>
 <context>
@@ -759,7 +759,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>Die ausgewählte Seite ist eine Doppelseite aus gegenüberliegenden Seiten mit zwei nebeneinander platzierten Seitenbildern. Möchten Sie beide Hälften oder nur eine Hälfte löschen?</translation>
+        <translation>Die ausgewählte Seite besteht aus gegenüberliegenden Seiten mit zwei nebeneinander platzierten Seitenbildern. Möchten Sie beide Hälften oder nur eine Hälfte löschen?</translation>
     </message>
     <message>
         <source>Both Sides</source>

@@ -313,11 +313,11 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>Páginas opuestas</translation>
+        <translation>Páginas enfrentadas</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>Establecer como páginas opuestas</translation>
+        <translation>Establecer como páginas enfrentadas</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -329,7 +329,7 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>Establecer todo como páginas opuestas</translation>
+        <translation>Establecer todo como páginas enfrentadas</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -341,7 +341,7 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
     </message>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation>Puede crear dobles páginas o páginas opuestas con el botón «Configuración de página».</translation>
+        <translation>Puede crear dobles páginas o páginas enfrentadas con el botón «Configuración de página».</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -759,7 +759,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>La página seleccionada forma parte de páginas opuestas, con dos imágenes de página colocadas una al lado de la otra. ¿Desea eliminar los dos lados o solo uno?</translation>
+        <translation>La página seleccionada forma parte de páginas enfrentadas, con dos imágenes de página colocadas una al lado de la otra. ¿Desea eliminar los dos lados o solo uno?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -783,7 +783,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;Nota&lt;/b&gt;:  Al eliminar un lado de páginas opuestas, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer. Para recuperar la página, tendrá que volver a importarla.</translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  Al eliminar un lado de páginas enfrentadas, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer. Para recuperar la página, tendrá que volver a importarla.</translation>
     </message>
 </context>
 <context>
@@ -1953,11 +1953,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation>Páginas opuestas – izquierda</translation>
+        <translation>Páginas enfrentadas – izquierda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation>Páginas opuestas – derecha</translation>
+        <translation>Páginas enfrentadas – derecha</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
@@ -2890,7 +2890,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>No se encontró la página opuesta o la doble página correspondiente. [ %1 ] vuelve a ser una página individual.</translation>
+        <translation>No se encontró la página enfrentada o la doble página correspondiente. [ %1 ] vuelve a ser una página individual.</translation>
     </message>
 </context>
 <context>

@@ -798,7 +798,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation>Puoi aprirlo tu stesso con un programma a tua scelta.</translation>
+        <translation>È possibile aprirlo con un programma a scelta.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
@@ -806,7 +806,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation>Puoi aprire l&apos;indirizzo tu stesso in un programma a tua scelta.</translation>
+        <translation>È possibile aprire l&apos;indirizzo in un programma a scelta.</translation>
     </message>
 </context>
 <context>
@@ -1047,7 +1047,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation>Impossibile leggere l&apos;immagine %1: %2. Scegli un altro file immagine.</translation>
+        <translation>Impossibile leggere l&apos;immagine %1: %2. Scegliere un altro file immagine.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
@@ -1735,7 +1735,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation>Scrivi tu stesso a quell&apos;indirizzo.</translation>
+        <translation>Scrivere direttamente a quell&apos;indirizzo.</translation>
     </message>
 </context>
 <context>
@@ -2489,7 +2489,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %2 secondi. Questo non significa che l&apos;area non contenga testo; riprova quando il computer è meno occupato o con un&apos;area sensibile più piccola.</translation>
+        <translation>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %2 secondi. Questo non significa che l&apos;area non contenga testo; riprovare quando il computer è meno occupato o con un&apos;area sensibile più piccola.</translation>
     </message>
     <message>
         <source>it crashed</source>
@@ -2883,7 +2883,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation>Puoi avviarlo tu stesso dopo la chiusura di %1.</translation>
+        <translation>È possibile avviarlo manualmente dopo la chiusura di %1.</translation>
     </message>
 </context>
 <context>

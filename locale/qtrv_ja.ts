@@ -783,7 +783,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。元に戻すには、そのページをもう一度インポートする必要があります。</translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。そのページが必要になったときは、もう一度インポートしてください。</translation>
     </message>
 </context>
 <context>

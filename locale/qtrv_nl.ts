@@ -680,7 +680,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
-        <translation>Panelen konden niet worden gedetecteerd: de paginaafbeelding kon niet worden gelezen.</translation>
+        <translation>Panelen konden niet worden gedetecteerd: de pagina-afbeelding kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>No panels were found on this page.</source>
@@ -759,7 +759,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>De geselecteerde pagina bestaat uit tegenoverliggende pagina&apos;s, met twee paginaafbeeldingen naast elkaar. Wilt u beide kanten verwijderen of maar één kant?</translation>
+        <translation>De geselecteerde pagina bestaat uit tegenoverliggende pagina&apos;s, met twee pagina-afbeeldingen naast elkaar. Wilt u beide kanten verwijderen of maar één kant?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -1247,11 +1247,11 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Velbin?</source>
-        <translation>Hoe wilt u uw paginaafbeeldingen weergeven op een Velbin?</translation>
+        <translation>Hoe wilt u uw pagina-afbeeldingen weergeven op een Velbin?</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation>Wilt u uw eerste paginaafbeelding aan de rechterkant of aan de linkerkant?</translation>
+        <translation>Wilt u uw eerste pagina-afbeelding aan de rechterkant of aan de linkerkant?</translation>
     </message>
 </context>
 <context>
@@ -2699,7 +2699,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als paginaafbeelding gebruikt</translation>
+        <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als pagina-afbeelding gebruikt</translation>
     </message>
 </context>
 <context>
@@ -2775,7 +2775,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
-        <translation>De pagina-editor heeft geen bruikbare paginainhoud teruggegeven; %1 behoudt de tekstvakken.</translation>
+        <translation>De pagina-editor heeft geen bruikbare pagina-inhoud teruggegeven; %1 behoudt de tekstvakken.</translation>
     </message>
     <message>
         <source>Content for thumbnail is missing</source>

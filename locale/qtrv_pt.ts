@@ -313,11 +313,11 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>Páginas opostas</translation>
+        <translation>Páginas lado a lado</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>Definir como páginas opostas</translation>
+        <translation>Definir como páginas lado a lado</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -329,7 +329,7 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>Definir tudo como páginas opostas</translation>
+        <translation>Definir tudo como páginas lado a lado</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -341,7 +341,7 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
     </message>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation>É possível criar páginas duplas ou páginas opostas com o botão “Configurações da página”.</translation>
+        <translation>É possível criar páginas duplas ou páginas lado a lado com o botão “Configurações da página”.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -759,7 +759,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>A página selecionada faz parte de páginas opostas, com duas imagens de página lado a lado. Deseja excluir os dois lados ou apenas um?</translation>
+        <translation>A página selecionada é formada por páginas lado a lado, com duas imagens de página. Deseja excluir os dois lados ou apenas um?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -783,7 +783,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;Nota&lt;/b&gt;:  ao excluir um lado de páginas opostas, todas as páginas seguintes serão reordenadas. Esta ação não pode ser desfeita. Para recuperar a página, será necessário importá-la novamente.</translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  ao excluir um lado de páginas lado a lado, todas as páginas seguintes serão reordenadas. Esta ação não pode ser desfeita. Para recuperar a página, será necessário importá-la novamente.</translation>
     </message>
 </context>
 <context>
@@ -1953,11 +1953,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation>Páginas opostas – esquerda</translation>
+        <translation>Páginas lado a lado – esquerda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation>Páginas opostas – direita</translation>
+        <translation>Páginas lado a lado – direita</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
@@ -2890,7 +2890,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>Página oposta ou página dupla correspondente não encontrada. [ %1 ] voltou a ser uma página simples.</translation>
+        <translation>Página lado a lado ou página dupla correspondente não encontrada. [ %1 ] voltou a ser uma página simples.</translation>
     </message>
 </context>
 <context>
