@@ -445,6 +445,10 @@ One or more images were skipped because they have more than %1 million pixels:
 
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Are you sure you want to delete the selected pages?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -528,10 +532,6 @@ Your edits are kept in this dialog.</translation>
         <translation> Once this is done, you can start adding pages.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Choose Your Cover Image...</translation>
     </message>
@@ -570,6 +570,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -735,16 +739,16 @@ Your edits are kept in this dialog.</translation>
         <translation>Delete Confirmation</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Are you sure you want to remove?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Delete File Permanently</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Are you sure you want to delete the selected page?</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2071,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Delete All Panels</source>
         <translation>Delete All Panels</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Are you sure you want to delete this panel?</translation>
     </message>
 </context>
 <context>

@@ -445,6 +445,10 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %1 millions d
 
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Voulez-vous vraiment supprimer les pages sélectionnées ?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -528,10 +532,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation> Vous pourrez ensuite commencer à ajouter des pages.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Choisir l&apos;image de couverture...</translation>
     </message>
@@ -570,6 +570,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>Le PDF sélectionné ne peut pas être importé et est peut-être endommagé. Sélectionnez un autre PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt; : si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -735,16 +739,16 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Confirmation de suppression</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Remarque&lt;/b&gt;&#xa0;: votre fichier sera enregistré après la suppression de la page et vous ne pourrez pas annuler l&apos;action.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Supprimer définitivement le fichier</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Voulez-vous vraiment supprimer la page sélectionnée ?</translation>
     </message>
 </context>
 <context>
@@ -2067,6 +2071,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Delete All Panels</source>
         <translation>Supprimer toutes les cases</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Voulez-vous vraiment supprimer cette case ?</translation>
     </message>
 </context>
 <context>

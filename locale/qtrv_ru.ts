@@ -445,6 +445,10 @@ One or more images were skipped because they have more than %1 million pixels:
 
 %2</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Вы действительно хотите удалить выбранные страницы?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -528,10 +532,6 @@ Your edits are kept in this dialog.</source>
         <translation> После этого можно начать добавлять страницы.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Выбрать изображение обложки...</translation>
     </message>
@@ -570,6 +570,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>Не удаётся импортировать выбранный PDF: возможно, он повреждён. Выберите другой PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -735,16 +739,16 @@ Your edits are kept in this dialog.</source>
         <translation>Подтверждение удаления</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Вы действительно хотите выполнить удаление?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Примечание&lt;/b&gt;: после удаления страницы файл будет сохранён, и это действие нельзя будет отменить.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Удалить файл безвозвратно</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Вы действительно хотите удалить выбранную страницу?</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1270,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Добавить текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Add text to page</source>
@@ -1274,7 +1278,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Добавить всплывающее окно</translation>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
@@ -2067,6 +2071,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Delete All Panels</source>
         <translation>Удалить все кадры</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Вы действительно хотите удалить этот кадр?</translation>
     </message>
 </context>
 <context>

@@ -949,6 +949,8 @@ void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 {
     DeleteConfirmationBox box(nullptr, true);
     box.setCheckBoxNeeded(false);
+    if (m_ui->twComicTree->getSelectedPages(false).size() > 1)
+        box.setText(tr("Are you sure you want to delete the selected pages?"));
     box.setOkButtonText(tr("Delete Page and Save"));
     if (box.exec() == QDialog::Accepted)
         deleteSelectedPage();

@@ -172,7 +172,7 @@ private slots:
         QCOMPARE(box.windowTitle(), Velbin::APP_LONG_NAME);
         QVERIFY(!(box.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteText"))->text(),
-            QStringLiteral("Are you sure you want to remove?"));
+            QStringLiteral("Are you sure you want to delete the selected page?"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteObjects"))->text(),
             QStringLiteral("<b>Note</b>: Your file will be saved after deleting the page "
                            "and you cannot undo the action."));
