@@ -648,7 +648,7 @@ void MainWindow::writeLayoutToSettings()
         return;
     const int type = book->getBookMetadata().bookType;
     const QByteArray geometry = saveGeometry();
-    const QByteArray state = saveState(0);
+    const QByteArray state = saveAuthorsState();
     const QStringList keys = layoutKeys(type);
     if (!keys.isEmpty()) {
         settings.setValue(keys.at(0), geometry);
@@ -657,6 +657,27 @@ void MainWindow::writeLayoutToSettings()
     }
     settings.endGroup();
     showMaximized();
+}
+
+QByteArray MainWindow::saveAuthorsState()
+{
+    // The docks and toolbars of the tabs that are not current are hidden only while their tab
+    // is away: stored as they are now, the next book would start with them hidden as if the
+    // author had closed them. They are stored as they were when their tab was last left.
+    QList<PluginWidget*> away;
+    if (m_tabManager) {
+        const QList<PluginWidget*> current = m_tabManager->getPlugInWidgets();
+        for (PluginWidget* plugin : m_tabManager->getAllPlugInWidgets())
+            if (plugin->m_pluginType != PluginWidget::PLUGIN_ACTION && !current.contains(plugin)
+                && plugin->isPluginVisible() != plugin->m_pluginVisible)
+                away << plugin;
+    }
+    for (PluginWidget* plugin : away)
+        plugin->setPluginVisible(plugin->m_pluginVisible);
+    const QByteArray state = saveState(0);
+    for (PluginWidget* plugin : away)
+        plugin->setPluginVisible(!plugin->m_pluginVisible);
+    return state;
 }
 
 void MainWindow::restoreLayoutFromSettings()

@@ -154,6 +154,9 @@ private:
     void setUpTabManager();
     void setUpWidgets();
     void setUpTabForBook();
+    // The window state with the plug-ins of the tabs that are not current as the author left
+    // them.
+    QByteArray saveAuthorsState();
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     TabManager* m_tabManager = nullptr;

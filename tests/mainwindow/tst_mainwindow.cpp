@@ -440,6 +440,60 @@ private slots:
         ui()->actionHtml_View->trigger();
     }
 
+    // Leaving the program while another tab is current hides the design tab's toolbars only
+    // for that tab: the next session shows them as the author left them on the Design tab,
+    // and Ctrl+T adds text. A toolbar the author hid stays hidden.
+    void designToolbarsOutliveQuittingOnAnotherTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("zoomHidden");
+        QTest::newRow("HTML") << int(TabManager::HTML_TAB) << false;
+        QTest::newRow("HTML, zoom hidden by the author") << int(TabManager::HTML_TAB) << true;
+        QTest::newRow("preview") << int(TabManager::PREVIEW_TAB) << false;
+    }
+
+    void designToolbarsOutliveQuittingOnAnotherTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, zoomHidden);
+        QSettings().remove(QStringLiteral("Layout"));
+        QSettings().setValue(QStringLiteral("dontshow.textpopup"), true);
+        auto toolbar = [this](const char* name) { return window()->findChild<QToolBar*>(name); };
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        QVERIFY(toolbar("RichTextToolbar")->isVisible());
+        QVERIFY(toolbar("zoomToolbar")->isVisible());
+        if (zoomHidden)
+            toolbar("zoomToolbar")->toggleViewAction()->trigger();
+        QAction* show = tab == TabManager::HTML_TAB ? ui()->actionHtml_View : ui()->actionPreview;
+        show->trigger();
+        ui()->pageTabWidget->setCurrentIndex(1);
+        QCOMPARE(window()->getTabManager()->getCurrentTabIndex(), tab);
+        QVERIFY(!toolbar("RichTextToolbar")->isVisible());
+        {
+            DialogAnswerer answerer(
+                { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Discard)) });
+            QVERIFY(window()->close());
+        }
+        QVERIFY(!controller()->getBook());
+        show->setChecked(false);
+
+        // The next session, from the same settings.
+        window()->show();
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        QVERIFY(toolbar("RichTextToolbar")->isVisible());
+        QCOMPARE(toolbar("zoomToolbar")->isVisible(), !zoomHidden);
+        const QString boxes
+            = QStringLiteral("document.querySelectorAll('a.app-mrvk-magnify').length");
+        const int before = runInDesignPage(boxes).toInt();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        designView()->findChild<QWebView*>()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(runInDesignPage(boxes).toInt(), before + 1);
+    }
+
     void cancelledQuitKeepsBookAndWindow()
     {
         FixedLayoutBook* book = load(KIDS_BOOK);
