@@ -40,6 +40,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QWebFrame>
 #include <QWebView>
@@ -492,6 +493,66 @@ private slots:
         designView()->findChild<QWebView*>()->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
         QTRY_COMPARE(runInDesignPage(boxes).toInt(), before + 1);
+    }
+
+    // The controls of the page manager and the font manager that are cut or folded away,
+    // with the widths they have and need; empty when every one is whole.
+    QStringList cutControls()
+    {
+        QStringList cut;
+        for (QToolButton* button : window()->getBookManager()->findChildren<QToolButton*>())
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                cut << QStringLiteral("%1 %2/%3")
+                           .arg(button->text())
+                           .arg(button->width())
+                           .arg(button->sizeHint().width());
+        auto* fontControls = window()->getFontManager()->findChild<QToolBar*>();
+        for (QAction* action : fontControls->actions())
+            if (!fontControls->widgetForAction(action)->isVisible())
+                cut << action->text();
+        return cut;
+    }
+
+    // Docks keep the width their buttons need: a window made narrow in one session leaves
+    // the page manager and the font manager with whole buttons, then and in the next, wider
+    // session, in the languages whose texts are long.
+    void docksKeepRoomForTheirButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("narrow");
+        QTest::addColumn<int>("wide");
+        QTest::newRow("English, 600 then 1920") << "en" << 600 << 1920;
+        QTest::newRow("German, 600 then 1280") << "de" << 600 << 1280;
+        QTest::newRow("French, 600 then 1024") << "fr" << 600 << 1024;
+        QTest::newRow("Japanese, 600 then 1366") << "ja" << 600 << 1366;
+        QTest::newRow("Russian, 660 then 1920") << "ru" << 660 << 1920;
+    }
+
+    void docksKeepRoomForTheirButtons()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, narrow);
+        QFETCH(int, wide);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        chooseLanguage(language);
+        QSettings().remove(QStringLiteral("Layout"));
+        load(KIDS_BOOK);
+        window()->getFontManager()->show();
+        window()->showNormal();
+        window()->resize(narrow, 700);
+        QTRY_VERIFY(window()->getFontManager()->isVisible());
+        QTRY_COMPARE(cutControls(), QStringList());
+        load(NO_BOOK); // stores the narrow layout
+
+        load(KIDS_BOOK);
+        window()->getFontManager()->show();
+        window()->showNormal();
+        window()->resize(wide, 900);
+        QTRY_VERIFY(window()->getFontManager()->isVisible());
+        QTRY_COMPARE(cutControls(), QStringList());
+        load(NO_BOOK);
+        window()->showMaximized();
     }
 
     void cancelledQuitKeepsBookAndWindow()
