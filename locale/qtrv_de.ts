@@ -240,6 +240,10 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <source>%1 should exist</source>
         <translation>%1 muss vorhanden sein</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Neues Buch</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

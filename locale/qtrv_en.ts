@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</translation>
         <source>%1 should exist</source>
         <translation>%1 should exist</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>New Book</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

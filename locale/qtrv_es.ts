@@ -240,6 +240,10 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <source>%1 should exist</source>
         <translation>%1 debe existir</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Libro nuevo</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

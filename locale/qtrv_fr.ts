@@ -240,6 +240,10 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <source>%1 should exist</source>
         <translation>%1 doit exister</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nouveau livre</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

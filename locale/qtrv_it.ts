@@ -240,6 +240,10 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <source>%1 should exist</source>
         <translation>%1 deve esistere</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nuovo libro</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>%1が存在する必要があります</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>新しい本</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -240,6 +240,10 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <source>%1 should exist</source>
         <translation>%1 moet bestaan</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nieuw boek</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -240,6 +240,10 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <source>%1 should exist</source>
         <translation>%1 deve existir</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Novo livro</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

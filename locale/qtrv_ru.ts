@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>Путь %1 должен существовать</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Новая книга</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>%1必须存在</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>新图书</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>

@@ -116,7 +116,7 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     m_title->setValidator(
         new QRegularExpressionValidator(BookFolderRules::characterRule(), m_title));
     connect(m_browse, &QPushButton::clicked, this, &KidsBookDetailsPage::showFolderSelector);
-    m_folder->setText(BookFolderRules::defaultFolder());
+    m_folder->setText(BookFolderRules::proposedFolder(QString()));
     connect(m_folder, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);
     connect(m_title, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateFolderPath);
     connect(m_title, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);

@@ -160,37 +160,86 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, after);
         KidsBookDetailsPage page;
-        QCOMPARE(page.getFolderPath(), documents());
+        QCOMPARE(page.getFolderPath(), documents() + "/New Book");
         page.setFolderPath(start);
         QTest::keyClicks(page.titleField(), "Moon");
         QCOMPARE(page.getFolderPath(), after);
     }
 
-    // Without a documents folder the home folder is proposed, so that the proposed book
-    // folder has a parent that exists.
+    // The proposed folder is always one the acceptance rule takes: a folder of the title that
+    // holds something gives way to the first free "<title>-N" beside it.
+    void proposalIsAFolderTheWizardTakes_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("free") << "Moon" << QStringList() << "Moon";
+        QTest::newRow("a book there") << "Moon" << QStringList { "Moon/content.opf" } << "Moon-1";
+        QTest::newRow("two books there")
+            << "Moon" << QStringList { "Moon/content.opf", "Moon-1/content.opf" } << "Moon-2";
+        QTest::newRow("a file of that name") << "Moon" << QStringList { "Moon" } << "Moon-1";
+        QTest::newRow("an empty folder is taken as it is")
+            << "Moon" << QStringList { "Moon/" } << "Moon";
+        QTest::newRow("only hidden entries") << "Moon" << QStringList { "Moon/.cache" } << "Moon";
+        QTest::newRow("blanks around the title") << " Moon  " << QStringList() << "Moon";
+        QTest::newRow("no title yet") << "" << QStringList() << "New Book";
+        QTest::newRow("no title, a book in the first proposal")
+            << "" << QStringList { "New Book/content.opf" } << "New Book-1";
+    }
+
+    void proposalIsAFolderTheWizardTakes()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, proposed);
+        QDir root(documents());
+        for (const QString& entry : taken) {
+            QVERIFY(root.mkpath(QFileInfo(entry).path()));
+            if (!entry.endsWith('/'))
+                QVERIFY(QFile(root.filePath(entry)).open(QIODevice::WriteOnly));
+        }
+        KidsBookDetailsPage page;
+        QTest::keyClicks(page.titleField(), title);
+        QCOMPARE(page.getFolderPath(), root.filePath(proposed));
+        QVERIFY(page.isValidFolder());
+        for (const QString& entry : taken) {
+            const QString top = root.filePath(entry.section('/', 0, 0));
+            QVERIFY(QFileInfo(top).isDir() ? QDir(top).removeRecursively() : QFile::remove(top));
+        }
+    }
+
+    // Without a documents folder the home folder is where books are proposed: the second
+    // book gets a folder of its own there too, not the home folder that holds the first.
     void folderProposalWithoutDocuments()
     {
         WizardFixture::FreshHome home;
         QVERIFY(!QFileInfo::exists(documents()));
         KidsBookDetailsPage page;
-        QCOMPARE(page.getFolderPath(), home.path());
+        QCOMPARE(page.getFolderPath(), home.path() + "/New Book");
         QVERIFY(page.isValidFolder());
         QTest::keyClicks(page.titleField(), "Moon");
         QCOMPARE(page.getFolderPath(), home.path() + "/Moon");
-        QVERIFY(page.isValidFolder());
+        QVERIFY(WizardFixture::writeImage(home.path() + "/Moon/cover-image.png", Qt::red));
+
+        KidsBookDetailsPage second;
+        QVERIFY(!second.validatePage());
+        QVERIFY(!second.errorLabel()->text().contains(NON_EMPTY));
+        QTest::keyClicks(second.titleField(), "Moon");
+        QCOMPARE(second.getFolderPath(), home.path() + "/Moon-1");
+        QVERIFY(second.isValidFolder());
         // Once the documents folder is there, it is proposed again.
         QVERIFY(QDir().mkpath(documents()));
         KidsBookDetailsPage later;
-        QCOMPARE(later.getFolderPath(), documents());
+        QCOMPARE(later.getFolderPath(), documents() + "/New Book");
     }
 
-    // The documents folder holds a file, so the first display refuses it; the first title
-    // character moves the folder and the message goes.
+    // The documents folder holds a file, but the first display proposes a folder of its own
+    // in it: no folder message, only the empty item of the missing title.
     void firstDisplay()
     {
         KidsBookDetailsPage page;
         QVERIFY(!page.validatePage());
-        QCOMPARE(page.errorLabel()->text(), "<ul><li>" + NON_EMPTY + "</li></ul>");
+        QCOMPARE(page.errorLabel()->text(), QString("<ul><li></li></ul>"));
         QTest::keyClicks(page.titleField(), "M");
         QVERIFY(!page.validatePage());
         QCOMPARE(page.errorLabel()->text(), QString("<ul><li></li></ul>"));
