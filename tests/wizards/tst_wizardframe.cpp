@@ -5,21 +5,53 @@
 #include "mainwindow/WQLineEdit.h"
 #include "wizards/BookFolderRules.h"
 #include "wizards/KidsBookDetailsPage.h"
+#include "wizards/NewComicWizard.h"
 #include "wizards/NewKidsbookWizard.h"
 #include "wizards/SideBarWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
+// The question-mark buttons that the wizard's current page offers now: its only buttons with an
+// icon and no text.
+QList<QPushButton*> helpButtons(QWizard& wizard)
+{
+    QList<QPushButton*> found;
+    for (QPushButton* button : wizard.currentPage()->findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && button->text().isEmpty()
+            && !button->icon().isNull())
+            found << button;
+    return found;
+}
+
+// The widgets that Tab pressed in the focused widget reaches, in turn, until the focus comes
+// back to where it started.
+QList<QWidget*> tabChain()
+{
+    QList<QWidget*> chain;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; start && i < 50; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        chain << QApplication::focusWidget();
+    }
+    return chain;
+}
+
 const QString NON_EMPTY = QStringLiteral("Please specify an empty folder.");
 const QString BAD_CHARACTER = QStringLiteral("A character you typed in the path is not "
                                              "supported. Please avoid punctuation and other "
@@ -294,6 +326,58 @@ private slots:
         }
         QVERIFY(!wizard.isVisible());
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+
+    // Every "?" of the wizards' steps is reached with Tab, next to the controls of its
+    // question, and opens its help with Space or Return; the details step still starts in the
+    // title field.
+    void helpButtonsAreReachedWithTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("comic");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("key");
+        QTest::newRow("details, Space") << false << 1 << int(Qt::Key_Space);
+        QTest::newRow("details, Return") << false << 1 << int(Qt::Key_Return);
+        QTest::newRow("layout") << false << 2 << int(Qt::Key_Space);
+        QTest::newRow("cover") << false << 3 << int(Qt::Key_Return);
+        QTest::newRow("comic panels") << true << 0 << int(Qt::Key_Space);
+        QTest::newRow("comic details") << true << 1 << int(Qt::Key_Return);
+    }
+
+    void helpButtonsAreReachedWithTheKeyboard()
+    {
+        QFETCH(bool, comic);
+        QFETCH(int, step);
+        QFETCH(int, key);
+        std::unique_ptr<QWizard> wizard;
+        if (comic)
+            wizard.reset(new NewComicWizard);
+        else
+            wizard.reset(new NewKidsbookWizard);
+        wizard->setStartId(step);
+        wizard->show();
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+        if (!comic && step == 1)
+            QCOMPARE(QApplication::focusWidget(),
+                static_cast<NewKidsbookWizard*>(wizard.get())->detailsPage()->titleField());
+        const QList<QPushButton*> help = helpButtons(*wizard);
+        QVERIFY(!help.isEmpty());
+        const QList<QWidget*> chain = QList<QWidget*> { QApplication::focusWidget() } + tabChain();
+        for (QPushButton* button : help) {
+            const int at = chain.indexOf(button);
+            QVERIFY2(at >= 0, qPrintable(QString::number(help.indexOf(button))));
+            QWidget* question = button->parentWidget();
+            QVERIFY((at > 0 && question->isAncestorOf(chain.at(at - 1)))
+                || (at + 1 < chain.size() && question->isAncestorOf(chain.at(at + 1))));
+        }
+        for (int i = 0; i < chain.size() && QApplication::focusWidget() != help.last(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.last());
+        DialogAnswerer answerer({ DialogAnswerer::Answer("HelpDialog", DialogAnswerer::reject()) });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(answerer.done());
+        wizard->hide();
     }
 
     void cleanupTestCase()
