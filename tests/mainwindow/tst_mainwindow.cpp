@@ -5,6 +5,7 @@
 #include "designview/DesignView.h"
 #include "designview/DesignViewTab.h"
 #include "designview/HTMLViewTab.h"
+#include "designview/KidsBookToolbar.h"
 #include "designview/PluginWidget.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
@@ -32,6 +33,7 @@
 #include <QDirIterator>
 #include <QDockWidget>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -156,8 +158,8 @@ private:
     }
 
     // Closes any open book without asking and opens a new one of the type with two pages,
-    // its first page shown.
-    FixedLayoutBook* loadWithPages(int type)
+    // its first page shown. The tip that follows the pages comes only when asked for.
+    FixedLayoutBook* loadWithPages(int type, bool tip = false)
     {
         controller()->closeBook(false);
         QCoreApplication::processEvents();
@@ -180,7 +182,7 @@ private:
             if (!art.save(images.last()))
                 return nullptr;
         }
-        QSettings().setValue(QStringLiteral("dontshow.congrat%1").arg(type), true);
+        QSettings().setValue(QStringLiteral("dontshow.congrat%1").arg(type), !tip);
         controller()->newBook(record, folder, images);
         if (!QTest::qWaitFor(
                 [this] {
@@ -553,6 +555,64 @@ private slots:
         QTRY_COMPARE(cutControls(), QStringList());
         load(NO_BOOK);
         window()->showMaximized();
+    }
+
+    // The one-time notices of a children's book, the tip after its first pages and the
+    // explanation of a new pop-up, are windows of the main window, so that a window manager
+    // keeps them above it and gives them the keys; the keys the author presses, wherever the
+    // focus is in them, close them.
+    void noticesTakeTheKeys()
+    {
+        QSettings().setValue(QStringLiteral("dontshow.textpopup"), false);
+        // Per notice: its text, whether it was a window of the main window with the focus in
+        // it, and whether the key closed it (one left open is closed, so that nothing waits).
+        struct Seen
+        {
+            QString text;
+            bool ownWindow = false;
+            bool focused = false;
+            bool closed = false;
+        };
+        QList<Seen> notices;
+        auto pressIn = [this, &notices](Qt::Key key) {
+            return DialogAnswerer::Answer(
+                "DontShowAgainDialog", [this, key, &notices](QWidget* notice) {
+                    Seen seen;
+                    seen.text = notice->findChild<QLabel*>(QStringLiteral("text"))->text();
+                    seen.ownWindow = QTest::qWaitForWindowActive(notice)
+                        && notice->windowHandle()->transientParent() == window()->windowHandle();
+                    seen.focused = notice->isAncestorOf(QApplication::focusWidget());
+                    QTest::keyClick(QApplication::focusWidget(), key);
+                    seen.closed = !notice->isVisible();
+                    if (!seen.closed)
+                        static_cast<QDialog*>(notice)->accept();
+                    notices << seen;
+                });
+        };
+        {
+            DialogAnswerer answerer({ pressIn(Qt::Key_Return) });
+            QVERIFY(loadWithPages(KIDS_BOOK, true));
+            QVERIFY(answerer.done());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        const QString boxes
+            = QStringLiteral("document.querySelectorAll('a.app-mrvk-magnify').length");
+        const int before = runInDesignPage(boxes).toInt();
+        {
+            DialogAnswerer answerer({ pressIn(Qt::Key_Escape) });
+            window()->findChild<KidsBookToolbar*>()->addPopupButton()->click();
+            QVERIFY(answerer.done());
+        }
+        QTRY_COMPARE(runInDesignPage(boxes).toInt(), before + 1);
+        QSettings().setValue(QStringLiteral("dontshow.textpopup"), true);
+        QCOMPARE(notices.size(), 2);
+        QVERIFY(notices.at(0).text.contains("You have successfully imported your pages"));
+        QVERIFY(notices.at(1).text.contains("double-tap"));
+        for (const Seen& seen : notices) {
+            QVERIFY(seen.ownWindow);
+            QVERIFY(seen.focused);
+            QVERIFY(seen.closed);
+        }
     }
 
     void cancelledQuitKeepsBookAndWindow()
