@@ -7,6 +7,7 @@
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/DesktopUtils.h"
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
@@ -978,7 +979,7 @@ void MainWindow::installTranslator()
 void MainWindow::updateTranslator(const QString& code)
 {
     logger().info(QStringLiteral("Locale changed to %1").arg(code));
-    if (!m_translator.load(QStringLiteral("qtrv_") + code, localeFolder()))
+    if (!m_translator.load(InterfaceLanguage::translationName(code), localeFolder()))
         (void)m_translator.load(QString());
     loadQtTranslations(m_qtTranslator, code);
 }
