@@ -555,6 +555,7 @@ private slots:
         QTRY_COMPARE(cutControls(), QStringList());
         load(NO_BOOK);
         window()->showMaximized();
+        chooseLanguage(QStringLiteral("en"));
     }
 
     // The one-time notices of a children's book, the tip after its first pages and the
