@@ -452,7 +452,7 @@ void MainWindow::setUpTabForBook()
         if (plugin->m_pluginType == PluginWidget::PLUGIN_DOCK) {
             auto* dock = dynamic_cast<QDockWidget*>(plugin);
             removeDockWidget(dock);
-            dock->deleteLater();
+            releaseFromWindow(dock);
         }
     }
     m_pluginWidgets.clear();
@@ -545,11 +545,11 @@ void MainWindow::clearUI()
             if (plugin->m_pluginType == PluginWidget::PLUGIN_TOOLBAR) {
                 auto* toolbar = dynamic_cast<QToolBar*>(plugin);
                 removeToolBar(toolbar);
-                toolbar->deleteLater();
+                releaseFromWindow(toolbar);
             } else if (plugin->m_pluginType == PluginWidget::PLUGIN_DOCK) {
                 auto* dock = dynamic_cast<QDockWidget*>(plugin);
                 removeDockWidget(dock);
-                dock->deleteLater();
+                releaseFromWindow(dock);
             }
             plugin->clearWidget();
         }
@@ -559,7 +559,7 @@ void MainWindow::clearUI()
     for (QWidget* dock : m_registeredDocks) {
         if (auto* fonts = qobject_cast<FontManagerDockWidget*>(dock)) {
             removeDockWidget(fonts);
-            fonts->deleteLater();
+            releaseFromWindow(fonts);
             m_registeredDocks.removeOne(dock);
             break;
         }
@@ -570,6 +570,16 @@ void MainWindow::clearUI()
     m_bookController->setTabManager(nullptr);
     m_console->clear();
     m_lastTab = nullptr;
+}
+
+void MainWindow::releaseFromWindow(QWidget* widget)
+{
+    // Out of the window at once: a book opened before the next turn of the event loop (Open,
+    // or a book made from a PDF in the wizard) restores its layout by object name, which
+    // the closed book's docks and toolbars, deleted only at that turn, must not answer to.
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)

@@ -32,6 +32,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -41,6 +42,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QUrlQuery>
@@ -614,6 +616,49 @@ private slots:
             QVERIFY(seen.focused);
             QVERIFY(seen.closed);
         }
+    }
+
+    // A book opened while another is open, in one turn of the event loop (as Open does, or
+    // the wizard making a book from a PDF), takes the layout stored for its type: the closed
+    // book's docks and toolbars, deleted only at the next turn, take nothing of it.
+    void replacingBookTakesTheStoredLayout()
+    {
+        QSettings().remove(QStringLiteral("Layout"));
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        window()->findChild<QToolBar*>("zoomToolbar")->toggleViewAction()->trigger();
+        window()->getFontManager()->show();
+        QStringList shown;
+        int textToolbars = -1;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            controller()->closeBook(false);
+            BookMetadata record;
+            record.title = QStringLiteral("Sun");
+            record.bookType = KIDS_BOOK;
+            record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+            record.orientation = ORIENTATION_PORTRAIT;
+            record.originalWidth = 1200;
+            record.originalHeight = 1920;
+            DialogAnswerer answerer({ DialogAnswerer::reject() });
+            controller()->newBook(record, m_dir.filePath(QString::number(++m_books)));
+            textToolbars = 0;
+            // The window's own docks and toolbars.
+            for (QToolBar* toolbar :
+                window()->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+                textToolbars += toolbar->objectName() == "RichTextToolbar" ? 1 : 0;
+                if (toolbar->isVisible())
+                    shown << toolbar->objectName();
+            }
+            for (QDockWidget* dock :
+                window()->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (dock->isVisible())
+                    shown << dock->objectName();
+            loop.quit();
+        });
+        loop.exec();
+        QCOMPARE(textToolbars, 1);
+        shown.sort();
+        QCOMPARE(shown, QStringList({ "BookManager", "FontManagerDockWidget", "RichTextToolbar" }));
     }
 
     void cancelledQuitKeepsBookAndWindow()
