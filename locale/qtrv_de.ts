@@ -240,6 +240,10 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <source>%1 should exist</source>
         <translation>%1 muss vorhanden sein</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Neues Buch</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Ein Buch öffnen mit: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Dieses Buch kann nicht angezeigt werden. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Dieses Buch hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Diese Seite hat kein Bild.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>Das Bild dieser Seite ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>General</source>
         <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Das Buch enthält keine Quelldateien.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Es konnte kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Die Quelldateien des Buches können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Die Quelldateien des Buches sind kein ZIP-Archiv.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Die Quelldateien des Buches enthalten einen unsicheren Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Die Quelldateien des Buches können nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Die Quelldateien des Buches sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Die Quelldateien des Buches sind größer als erlaubt.</translation>
     </message>
 </context>
 <context>

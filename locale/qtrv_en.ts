@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</translation>
         <source>%1 should exist</source>
         <translation>%1 should exist</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>New Book</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Open a book with: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Previous</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>This book cannot be shown. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>This book has no pages.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>This page has no picture.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>This page&apos;s picture is unreadable.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 of %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>General</source>
         <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>The book carries no source.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>No temporary folder could be made.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>The book&apos;s source cannot be read.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>The book&apos;s source is no zip archive.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>The book&apos;s source holds an unsafe entry: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>The book&apos;s source cannot be unpacked.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>The book&apos;s source is damaged.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>The book&apos;s source is larger than allowed.</translation>
     </message>
 </context>
 <context>

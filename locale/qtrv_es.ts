@@ -240,6 +240,10 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <source>%1 should exist</source>
         <translation>%1 debe existir</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Libro nuevo</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Abrir un libro con: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Este libro no se puede mostrar. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Este libro no tiene páginas.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Esta página no tiene imagen.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>La imagen de esta página no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>General</source>
         <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>El libro no contiene sus archivos de origen.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>No se pudo crear una carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>No se pueden leer los archivos de origen del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Los archivos de origen del libro no son un archivo ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Los archivos de origen del libro contienen una entrada no segura: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>No se pueden descomprimir los archivos de origen del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Los archivos de origen del libro están dañados.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Los archivos de origen del libro superan el tamaño permitido.</translation>
     </message>
 </context>
 <context>

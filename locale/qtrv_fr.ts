@@ -240,6 +240,10 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <source>%1 should exist</source>
         <translation>%1 doit exister</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nouveau livre</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Ouvrir un livre avec : Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Ce livre ne peut pas être affiché. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Ce livre n&apos;a aucune page.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Cette page n&apos;a pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>L&apos;image de cette page est illisible.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>General</source>
         <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Le livre ne contient pas ses fichiers source.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Impossible de créer un dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Les fichiers source du livre sont illisibles.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Les fichiers source du livre ne forment pas une archive ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Les fichiers source du livre contiennent une entrée dangereuse : %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Les fichiers source du livre ne peuvent pas être décompressés.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Les fichiers source du livre sont endommagés.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Les fichiers source du livre dépassent la taille autorisée.</translation>
     </message>
 </context>
 <context>

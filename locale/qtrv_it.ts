@@ -240,6 +240,10 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <source>%1 should exist</source>
         <translation>%1 deve esistere</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nuovo libro</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Aprire un libro con: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Impossibile visualizzare questo libro. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Questo libro non ha pagine.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Questa pagina non ha un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>L&apos;immagine di questa pagina non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>General</source>
         <translation>Generale</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Il libro non contiene i file sorgente.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Impossibile creare una cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Impossibile leggere i file sorgente del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>I file sorgente del libro non sono un archivio ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>I file sorgente del libro contengono una voce non sicura: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Impossibile estrarre i file sorgente del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>I file sorgente del libro sono danneggiati.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>I file sorgente del libro superano la dimensione consentita.</translation>
     </message>
 </context>
 <context>

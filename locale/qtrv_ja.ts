@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>%1が存在する必要があります</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>新しい本</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>本を開くには：Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>この本を表示できません。%1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>この本にはページがありません。</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>このページには画像がありません。</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>このページの画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2ページ中%1ページ目</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>General</source>
         <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>本にソースファイルが含まれていません。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>一時フォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>本のソースファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>本のソースファイルはZIPアーカイブではありません。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>本のソースファイルに安全でない項目があります：%1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>本のソースファイルを展開できません。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>本のソースファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>本のソースファイルが許容サイズを超えています。</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <source>%1 should exist</source>
         <translation>%1 moet bestaan</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nieuw boek</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Een boek openen met: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Dit boek kan niet worden weergegeven. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Dit boek heeft geen pagina&apos;s.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Deze pagina heeft geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>De afbeelding van deze pagina is onleesbaar.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>General</source>
         <translation>Algemeen</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Het boek bevat geen bronbestanden.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Er kon geen tijdelijke map worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>De bronbestanden van het boek kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>De bronbestanden van het boek vormen geen zip-archief.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>De bronbestanden van het boek bevatten een onveilig item: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>De bronbestanden van het boek kunnen niet worden uitgepakt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>De bronbestanden van het boek zijn beschadigd.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>De bronbestanden van het boek zijn groter dan toegestaan.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <source>%1 should exist</source>
         <translation>%1 deve existir</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Novo livro</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Abrir um livro com: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Este livro não pode ser exibido. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Este livro não tem páginas.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Esta página não tem imagem.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>A imagem desta página está ilegível.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>General</source>
         <translation>Geral</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>O livro não contém os arquivos de origem.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Não foi possível criar uma pasta temporária.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Não é possível ler os arquivos de origem do livro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Os arquivos de origem do livro não são um arquivo ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Os arquivos de origem do livro contêm uma entrada insegura: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Não é possível descompactar os arquivos de origem do livro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Os arquivos de origem do livro estão danificados.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Os arquivos de origem do livro excedem o tamanho permitido.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>Путь %1 должен существовать</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Новая книга</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Открыть книгу: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Эту книгу невозможно показать. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>В этой книге нет страниц.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>На этой странице нет изображения.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>Изображение этой страницы не читается.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>General</source>
         <translation>Общие</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Книга не содержит исходных файлов.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Не удалось создать временную папку.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Не удаётся прочитать исходные файлы книги.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Исходные файлы книги не являются ZIP-архивом.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Исходные файлы книги содержат небезопасную запись: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Не удаётся распаковать исходные файлы книги.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Исходные файлы книги повреждены.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Исходные файлы книги превышают допустимый размер.</translation>
     </message>
 </context>
 <context>

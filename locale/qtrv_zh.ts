@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>%1必须存在</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>新图书</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -2212,6 +2216,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>打开图书的方法：Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>无法显示此图书。%1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>此图书没有页面。</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>此页面没有图片。</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>无法读取此页面的图片。</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第%1页，共%2页</translation>
+    </message>
+</context>
+<context>
     <name>PropertiesDock</name>
     <message>
         <source>Properties</source>
@@ -2434,6 +2473,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>General</source>
         <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>图书未包含源文件。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>无法创建临时文件夹。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>无法读取图书的源文件。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>图书的源文件不是ZIP压缩包。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>图书的源文件包含不安全的条目：%1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>无法解压图书的源文件。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>图书的源文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>图书的源文件超出允许的大小。</translation>
     </message>
 </context>
 <context>

@@ -466,7 +466,8 @@ void BookManagerDock::congratulateUser()
         text = QStringLiteral("<br><p>%1</p>")
                    .arg(tr("You can now create Velbin Panel Views. To add a panel view, right "
                            "click anywhere on an image and choose \"New Velbin Panel.\""));
-    DontShowAgainDialog dialog;
+    // A window of the main window: the window manager keeps it above and gives it the keys.
+    DontShowAgainDialog dialog(window());
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setWindowTitle(APP_LONG_NAME);
     dialog.setText(text);

@@ -61,6 +61,8 @@ FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
     m_tree->setColumnCount(2);
     m_tree->header()->setDefaultSectionSize(120);
     m_tree->setRootIsDecorated(false);
+    // Above the list, as part of the layout: the dock is never narrower than the controls.
+    layout->addWidget(m_toolBar);
     layout->addWidget(m_tree);
     setWidget(contents);
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -80,7 +82,6 @@ FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
     m_view->settings()->setAttribute(QWebSettings::PluginsEnabled, false);
     connect(m_refresh, &QAction::triggered, this, &FontManagerDockWidget::refreshFonts);
     connect(m_apply, &QAction::triggered, this, &FontManagerDockWidget::applyChanges);
-    layout->setMenuBar(m_toolBar);
     retranslate();
 }
 
@@ -101,6 +102,9 @@ void FontManagerDockWidget::retranslate()
     m_tree->setHeaderLabels({ QCoreApplication::translate("FontManagerDockWidget", "Font Face"),
         QCoreApplication::translate("FontManagerDockWidget", "Fallback Font") });
     m_toolBar->setWindowTitle(tr("Font Manager Controls"));
+    // Every control whole in every language: a narrower toolbar folds its last buttons away.
+    m_toolBar->setMinimumWidth(0);
+    m_toolBar->setMinimumWidth(m_toolBar->sizeHint().width());
 }
 
 void FontManagerDockWidget::changeEvent(QEvent* event)
