@@ -8,7 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
+#include <QTextCodec>
 #include <QTextStream>
 #include <QUrl>
 
@@ -68,18 +68,8 @@ bool readStyleSheet(const QString& path, QString* text)
 // never lost or left half written.
 bool writeStyleSheet(const QString& path, const QString& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
-    QTextStream stream(&file);
-    stream << text << '\n';
-    stream.flush();
-    // The commit alone would not notice that the buffered end of the text was not written.
-    if (stream.status() != QTextStream::Ok || !file.flush()) {
-        file.cancelWriting();
-        return false;
-    }
-    return file.commit();
+    return QFileUtils::writeBytesAtomically(
+        path, QTextCodec::codecForLocale()->fromUnicode(text + QLatin1Char('\n')));
 }
 
 // The value after the block's "font-family" and its colon, up to the first ";" or "}":

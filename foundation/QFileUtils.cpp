@@ -1,6 +1,7 @@
 #include "foundation/QFileUtils.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/StringUtils.h"
@@ -9,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QTemporaryDir>
 #include <QTextCodec>
 #include <QTextStream>
@@ -453,25 +453,11 @@ QString QFileUtils::extractionFolderFor(const QString& path)
 
 bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& bytes)
 {
-    // The same bytes again would end in the same file: spare the copy and its sync.
-    if (QFileUtils::holdsBytes(path, bytes))
-        return true;
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) {
-        logger().error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    // The commit alone would replace the file even when its last buffered bytes could not
-    // be written: every step is checked before it.
-    if (file.write(bytes) != bytes.size() || !file.flush() || !QFileUtils::syncToDisk(file)) {
-        logger().error(QStringLiteral("Could not write %1: %2").arg(path, file.errorString()));
-        file.cancelWriting();
-        file.commit();
-        return false;
-    }
-    if (!file.commit()) {
-        logger().error(QStringLiteral("Could not replace %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    return true;
+    // One file of a save of its own: written whole beside the file it replaces and on the
+    // disk, then put in place in one step. A link is followed to the file it names.
+    const QFileInfo info(path);
+    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
+    // The transaction logs what went wrong.
+    FileTransaction save(QFileInfo(target).absolutePath());
+    return save.stage(target, bytes) && save.commit();
 }

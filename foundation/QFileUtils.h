@@ -122,7 +122,8 @@ public:
 
     // Replaces the file at path by the bytes, whole or not at all: on any failed write the
     // old file stays as it was; logged. A file that already holds these bytes is left
-    // untouched.
+    // untouched. It is a save of one file (FileTransaction), the one way a file of the
+    // program is replaced whole; a read-only file is not replaced.
     static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
 
     // True when the file at path holds exactly these bytes.

@@ -228,7 +228,7 @@ bool ComicPageLayout::reportNotLoaded()
     return false;
 }
 
-QString ComicPageLayout::getEditedHTML()
+QString ComicPageLayout::getEditedHTML(FileTransaction* save)
 {
     logger().info(QStringLiteral("Get edited HTML for comic page"));
     const auto view = LayoutUtils::createReadingView();
@@ -238,7 +238,7 @@ QString ComicPageLayout::getEditedHTML()
     const QString styleSheet = page ? page->getCreatedStyleSheet() : QString();
     if (!styleSheet.trimmed().isEmpty()) {
         logger().info(QStringLiteral("Added the page level created stylesheet to the HTML"));
-        page->addCreatedStyleSheet(links, styleSheet);
+        page->addCreatedStyleSheet(links, styleSheet, save);
     }
     if (page)
         page->appendBookLevelLinkTag(links);

@@ -39,7 +39,7 @@ public:
     // False when the markup did not load; the page keeps what it held.
     [[nodiscard]] bool loadHTMLToView(Utils::WQQWebView& view);
     // The page as it is written to its file, with the page stylesheet written and linked.
-    QString getEditedHTML() override;
+    QString getEditedHTML(FileTransaction* save = nullptr) override;
     QString getDesignHTML() override;
     // An empty text is refused; otherwise the copy is kept and read into the model.
     void setEditedHTML(const QString& html) override;

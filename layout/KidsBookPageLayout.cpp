@@ -660,7 +660,7 @@ void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)
         page->appendBookLevelLinkTag(links);
 }
 
-QString KidsBookPageLayout::getEditedHTML()
+QString KidsBookPageLayout::getEditedHTML(FileTransaction* save)
 {
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
     if (!loadHTMLToView(*view))
@@ -669,7 +669,7 @@ QString KidsBookPageLayout::getEditedHTML()
     if (page) {
         const QString styleSheet = page->getCreatedStyleSheet();
         if (!styleSheet.isNull())
-            page->addCreatedStyleSheet(links, styleSheet);
+            page->addCreatedStyleSheet(links, styleSheet, save);
         page->appendBookLevelLinkTag(links);
     }
     return PageLoader::toXhtml(*view->page());

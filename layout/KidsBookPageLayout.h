@@ -77,7 +77,7 @@ public:
     // the editing scripts injected, and the book stylesheets linked in place of the page's.
     void modifyForDesignMode(QWebElement& element);
     // The markup to save, linking the page's and the book's stylesheets; empty on failure.
-    QString getEditedHTML() override;
+    QString getEditedHTML(FileTransaction* save = nullptr) override;
     // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.

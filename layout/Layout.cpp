@@ -109,7 +109,7 @@ QString Layout::getDesignHTML()
     return QString();
 }
 
-QString Layout::getEditedHTML()
+QString Layout::getEditedHTML(FileTransaction* /*save*/)
 {
     return QString();
 }

@@ -14,6 +14,8 @@ class QDomDocument;
 class QDomElement;
 class QPixmap;
 
+class FileTransaction;
+
 namespace Velbin {
 
 class FixedLayoutBook;
@@ -43,7 +45,9 @@ public:
     // The page markup, each kind its own; a layout without markup of its own has none.
     virtual QString generateHTMLFromRegions();
     virtual QString getDesignHTML();
-    virtual QString getEditedHTML();
+    // Any file written to make the markup (the page stylesheet) goes into the save given,
+    // or, without one, is written at once.
+    virtual QString getEditedHTML(FileTransaction* save = nullptr);
     virtual void setEditedHTML(const QString& html);
     // The edited markup held in memory, from which the page file is written; null while
     // there is none (the file is then read again).

@@ -99,7 +99,7 @@ QString MangaPageLayout::getDesignHTML()
     return QStringLiteral("");
 }
 
-QString MangaPageLayout::getEditedHTML()
+QString MangaPageLayout::getEditedHTML(FileTransaction* save)
 {
     pageLogger().info(QStringLiteral("Get edited HTML for comic page"));
     if (m_editedHTML.isEmpty()) {
@@ -112,7 +112,7 @@ QString MangaPageLayout::getEditedHTML()
             // would lose the page.
             const QString generated = generateHTMLFromRegions();
             // A page being saved writes the file with the rest of its book.
-            if (!page || !page->isBeingSaved())
+            if (!save)
                 QFileUtils::setContentsAsUTF8(file, generated);
             setEditedHTML(generated);
         }

@@ -30,7 +30,7 @@ public:
     // The manga view shows the page through templates of its own: always empty.
     QString getDesignHTML() override;
     // The markup held, or else the file's, or else a new one written to the file first.
-    QString getEditedHTML() override;
+    QString getEditedHTML(FileTransaction* save = nullptr) override;
     void setEditedHTML(const QString& html) override;
     QString editedMarkup() const override;
     QDomElement generateHeadtag(QDomDocument& document) const;

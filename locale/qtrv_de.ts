@@ -1042,32 +1042,8 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Dieses Bild hat ein anderes Seitenverhältnis als das ursprüngliche Bild. Das kann zu Problemen führen. Möchten Sie trotzdem fortfahren?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Die aktuelle Bilddatei kann nicht gesichert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Die aktuelle Bilddatei kann nicht entfernt werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Die Miniatur des aktuellen Bildes kann nicht ersetzt werden. Das Entfernen des Bildes ist fehlgeschlagen.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Die ausgewählte Datei kann nicht an den neuen Ort kopiert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>Das Bild %1 kann nicht gelesen werden: %2. Wählen Sie eine andere Bilddatei.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>Breite und Höhe sind unbekannt</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>Das aktuelle Bild konnte nicht wiederhergestellt werden. Es wurde als %1 aufbewahrt.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 hat mehr als %2 Millionen Pixel und wird nicht als Seitenbild übernommen</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>Breite und Höhe sind unbekannt</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Die ausgewählte Datei kann nicht an den neuen Ort kopiert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Die Miniatur des aktuellen Bildes kann nicht ersetzt werden. Das Entfernen des Bildes ist fehlgeschlagen.</translation>
     </message>
 </context>
 <context>

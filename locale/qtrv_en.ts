@@ -1042,32 +1042,8 @@ Your edits are kept in this dialog.</translation>
         <translation>This image has different aspect ratio than that of the original image. It may cause problems. Do you still want to continue?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Can not backup the current image file. Image replace failed.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Can not remove the current image file. Image replace failed.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Can not replace the current image thumb file. Image remove failed.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Can not copy selected file to new location. Image replace failed.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>The image %1 cannot be read: %2. Choose another image file.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>its width and height are unknown</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>The current image could not be restored. It is kept as %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 has more than %2 million pixels and is not taken as a page image</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>its width and height are unknown</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Can not copy selected file to new location. Image replace failed.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Can not replace the current image thumb file. Image remove failed.</translation>
     </message>
 </context>
 <context>

@@ -1042,32 +1042,8 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Esta imagen tiene una relación de aspecto distinta de la de la imagen original. Puede causar problemas. ¿Desea continuar de todos modos?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>No se puede hacer una copia de seguridad del archivo de imagen actual. No se pudo reemplazar la imagen.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>No se puede quitar el archivo de imagen actual. No se pudo reemplazar la imagen.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>No se puede reemplazar la miniatura de la imagen actual. No se pudo quitar la imagen.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>No se puede copiar el archivo seleccionado en la nueva ubicación. No se pudo reemplazar la imagen.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>No se puede leer la imagen %1: %2. Elija otro archivo de imagen.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>se desconocen su ancho y su alto</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>No se pudo restaurar la imagen actual. Se conserva como %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 tiene más de %2 millones de píxeles y no se usa como imagen de página</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>se desconocen su ancho y su alto</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>No se puede copiar el archivo seleccionado en la nueva ubicación. No se pudo reemplazar la imagen.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>No se puede reemplazar la miniatura de la imagen actual. No se pudo quitar la imagen.</translation>
     </message>
 </context>
 <context>

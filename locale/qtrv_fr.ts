@@ -577,7 +577,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt; : si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -885,11 +885,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>%1 is read-only: the save does not replace it.</source>
-        <translation>%1 est en lecture seule : l’enregistrement ne le remplace pas.</translation>
+        <translation>%1 est en lecture seule&#xa0;: l’enregistrement ne le remplace pas.</translation>
     </message>
     <message>
         <source>%1 lies outside the book folder: the save does not write there.</source>
-        <translation>%1 se trouve hors du dossier du livre : l’enregistrement n’y écrit pas.</translation>
+        <translation>%1 se trouve hors du dossier du livre&#xa0;: l’enregistrement n’y écrit pas.</translation>
     </message>
 </context>
 <context>
@@ -1042,32 +1042,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Cette image a des proportions différentes de celles de l&apos;image d&apos;origine. Cela peut poser des problèmes. Voulez-vous tout de même continuer&#xa0;?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Impossible de sauvegarder le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Impossible de supprimer le fichier image actuel. Le remplacement de l&apos;image a échoué.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Impossible de remplacer la miniature de l&apos;image actuelle. La suppression de l&apos;image a échoué.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Impossible de copier le fichier sélectionné vers le nouvel emplacement. Le remplacement de l&apos;image a échoué.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>Impossible de lire l&apos;image %1&#xa0;: %2. Choisissez un autre fichier image.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>sa largeur et sa hauteur sont inconnues</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>L&apos;image actuelle n&apos;a pas pu être restaurée. Elle est conservée sous %1.</translation>
     </message>
 </context>
 <context>
@@ -2219,7 +2195,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
-        <translation>Ouvrir un livre avec : Launcher &lt;book.quib&gt;</translation>
+        <translation>Ouvrir un livre avec&#xa0;: Launcher &lt;book.quib&gt;</translation>
     </message>
     <message>
         <source>Previous</source>
@@ -2495,7 +2471,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The book&apos;s source holds an unsafe entry: %1</source>
-        <translation>Les fichiers source du livre contiennent une entrée dangereuse : %1</translation>
+        <translation>Les fichiers source du livre contiennent une entrée dangereuse&#xa0;: %1</translation>
     </message>
     <message>
         <source>The book&apos;s source cannot be unpacked.</source>
@@ -2683,11 +2659,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>Le dernier enregistrement de ce livre a été interrompu. Il vient d’être achevé à partir de son journal %1 : %2 fichiers ont été mis en place et %3 supprimés.</translation>
+        <translation>Le dernier enregistrement de ce livre a été interrompu. Il vient d’être achevé à partir de son journal %1&#xa0;: %2 fichiers ont été mis en place et %3 supprimés.</translation>
     </message>
     <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
-        <translation>Le dernier enregistrement de ce livre a été interrompu avant de modifier le moindre fichier. Le livre s’ouvre tel qu’il était avant cet enregistrement ; son journal %1 a été supprimé.</translation>
+        <translation>Le dernier enregistrement de ce livre a été interrompu avant de modifier le moindre fichier. Le livre s’ouvre tel qu’il était avant cet enregistrement&#xa0;; son journal %1 a été supprimé.</translation>
     </message>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
@@ -2695,7 +2671,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 entrées du journal d’enregistrement désignaient des fichiers hors du livre ou aucun fichier d’un enregistrement ; elles ont été ignorées.</translation>
+        <translation>%1 entrées du journal d’enregistrement désignaient des fichiers hors du livre ou aucun fichier d’un enregistrement&#xa0;; elles ont été ignorées.</translation>
     </message>
     <message>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
@@ -2763,7 +2739,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
-        <translation>Le journal du livre %1 est un lien ou se trouve hors du dossier du livre ; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
+        <translation>Le journal du livre %1 est un lien ou se trouve hors du dossier du livre&#xa0;; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 compte plus de %2 millions de pixels et ne peut pas servir d&apos;image de page</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>sa largeur et sa hauteur sont inconnues</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Impossible de copier le fichier sélectionné vers le nouvel emplacement. Le remplacement de l&apos;image a échoué.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Impossible de remplacer la miniature de l&apos;image actuelle. La suppression de l&apos;image a échoué.</translation>
     </message>
 </context>
 <context>

@@ -1042,32 +1042,8 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Questa immagine ha proporzioni diverse da quelle dell&apos;immagine originale. Potrebbero verificarsi problemi. Continuare comunque?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Impossibile eseguire il backup del file immagine corrente. Sostituzione dell&apos;immagine non riuscita.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Impossibile rimuovere il file immagine corrente. Sostituzione dell&apos;immagine non riuscita.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Impossibile sostituire la miniatura dell&apos;immagine corrente. Rimozione dell&apos;immagine non riuscita.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Impossibile copiare il file selezionato nella nuova posizione. Sostituzione dell&apos;immagine non riuscita.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>Impossibile leggere l&apos;immagine %1: %2. Scegliere un altro file immagine.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>larghezza e altezza sono sconosciute</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>Impossibile ripristinare l&apos;immagine corrente. È conservata come %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 ha più di %2 milioni di pixel: non può fare da immagine della pagina</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>larghezza e altezza sono sconosciute</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Impossibile copiare il file selezionato nella nuova posizione. Sostituzione dell&apos;immagine non riuscita.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Impossibile sostituire la miniatura dell&apos;immagine corrente. Rimozione dell&apos;immagine non riuscita.</translation>
     </message>
 </context>
 <context>

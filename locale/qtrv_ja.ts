@@ -1042,32 +1042,8 @@ Your edits are kept in this dialog.</source>
         <translation>この画像は元の画像と縦横比が異なります。問題が発生する可能性があります。続行しますか？</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>現在の画像ファイルをバックアップできません。画像を置き換えられませんでした。</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>現在の画像ファイルを削除できません。画像を置き換えられませんでした。</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>現在の画像のサムネイルファイルを置き換えられません。画像を削除できませんでした。</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>選択したファイルを新しい場所にコピーできません。画像を置き換えられませんでした。</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>画像%1を読み込めません: %2。別の画像ファイルを選んでください。</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>幅と高さが不明です</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>現在の画像を復元できませんでした。画像は%1として残っています。</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1は%2メガピクセルを超えるため、ページ画像として使用しません</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>幅と高さが不明です</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>選択したファイルを新しい場所にコピーできません。画像を置き換えられませんでした。</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>現在の画像のサムネイルファイルを置き換えられません。画像を削除できませんでした。</translation>
     </message>
 </context>
 <context>

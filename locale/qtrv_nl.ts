@@ -1042,32 +1042,8 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Deze afbeelding heeft een andere hoogte-breedteverhouding dan de oorspronkelijke afbeelding. Dit kan problemen veroorzaken. Wilt u toch doorgaan?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Kan geen back-up maken van het huidige afbeeldingsbestand. Vervangen van afbeelding mislukt.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Kan het huidige afbeeldingsbestand niet verwijderen. Vervangen van afbeelding mislukt.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Kan het huidige miniatuurbestand van de afbeelding niet vervangen. Verwijderen van afbeelding mislukt.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Kan het geselecteerde bestand niet naar de nieuwe locatie kopiëren. Vervangen van afbeelding mislukt.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>De afbeelding %1 kan niet worden gelezen: %2. Kies een ander afbeeldingsbestand.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>de breedte en hoogte zijn onbekend</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>De huidige afbeelding kon niet worden hersteld. Ze is bewaard als %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als pagina-afbeelding gebruikt</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>de breedte en hoogte zijn onbekend</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Kan het geselecteerde bestand niet naar de nieuwe locatie kopiëren. Vervangen van afbeelding mislukt.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Kan het huidige miniatuurbestand van de afbeelding niet vervangen. Verwijderen van afbeelding mislukt.</translation>
     </message>
 </context>
 <context>

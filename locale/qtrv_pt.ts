@@ -1042,32 +1042,8 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Esta imagem tem uma proporção diferente da imagem original. Isso pode causar problemas. Deseja continuar mesmo assim?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Não é possível fazer uma cópia de segurança do arquivo de imagem atual. Falha ao substituir a imagem.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Não é possível remover o arquivo de imagem atual. Falha ao substituir a imagem.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Não é possível substituir a miniatura da imagem atual. Falha ao remover a imagem.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Não é possível copiar o arquivo selecionado para o novo local. Falha ao substituir a imagem.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>Não é possível ler a imagem %1: %2. Escolha outro arquivo de imagem.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>sua largura e altura são desconhecidas</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>Não foi possível restaurar a imagem atual. Ela foi mantida como %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1 tem mais de %2 milhões de pixels e não pode servir de imagem da página</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>sua largura e altura são desconhecidas</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Não é possível copiar o arquivo selecionado para o novo local. Falha ao substituir a imagem.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Não é possível substituir a miniatura da imagem atual. Falha ao remover a imagem.</translation>
     </message>
 </context>
 <context>

@@ -1042,32 +1042,8 @@ Your edits are kept in this dialog.</source>
         <translation>Соотношение сторон этого изображения отличается от исходного. Это может вызвать проблемы. Всё равно продолжить?</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>Не удаётся создать резервную копию текущего файла изображения. Изображение не заменено.</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>Не удаётся удалить текущий файл изображения. Изображение не заменено.</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Не удаётся заменить файл миниатюры текущего изображения. Изображение не удалено.</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Не удаётся скопировать выбранный файл в новое расположение. Изображение не заменено.</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>Не удаётся прочитать изображение %1: %2. Выберите другой файл изображения.</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>его ширина и высота неизвестны</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>Не удалось восстановить текущее изображение. Оно сохранено как %1.</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>В %1 больше %2 млн пикселей, поэтому файл не используется как изображение страницы</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>его ширина и высота неизвестны</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>Не удаётся скопировать выбранный файл в новое расположение. Изображение не заменено.</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>Не удаётся заменить файл миниатюры текущего изображения. Изображение не удалено.</translation>
     </message>
 </context>
 <context>

@@ -1042,32 +1042,8 @@ Your edits are kept in this dialog.</source>
         <translation>此图片的宽高比与原始图片不同，可能会导致问题。是否仍要继续？</translation>
     </message>
     <message>
-        <source>Can not backup the current image file. Image replace failed.</source>
-        <translation>无法备份当前图片文件。替换图片失败。</translation>
-    </message>
-    <message>
-        <source>Can not remove the current image file. Image replace failed.</source>
-        <translation>无法删除当前图片文件。替换图片失败。</translation>
-    </message>
-    <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>无法替换当前图片的缩略图文件。删除图片失败。</translation>
-    </message>
-    <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>无法将所选文件复制到新位置。替换图片失败。</translation>
-    </message>
-    <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
         <translation>无法读取图片%1：%2。请选择其他图片文件。</translation>
-    </message>
-    <message>
-        <source>its width and height are unknown</source>
-        <translation>其宽度和高度未知</translation>
-    </message>
-    <message>
-        <source>The current image could not be restored. It is kept as %1.</source>
-        <translation>无法恢复当前图片。该图片已保留为%1。</translation>
     </message>
 </context>
 <context>
@@ -2806,6 +2782,21 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
         <translation>%1超过%2百万像素，不能用作页面图片</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::ImageReplacement</name>
+    <message>
+        <source>its width and height are unknown</source>
+        <translation>其宽度和高度未知</translation>
+    </message>
+    <message>
+        <source>Can not copy selected file to new location. Image replace failed.</source>
+        <translation>无法将所选文件复制到新位置。替换图片失败。</translation>
+    </message>
+    <message>
+        <source>Can not replace the current image thumb file. Image remove failed.</source>
+        <translation>无法替换当前图片的缩略图文件。删除图片失败。</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "model/ComicBook.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
@@ -56,19 +57,17 @@ bool ComicBook::save()
     saveBorderMetadata();
     // The template, which always shows the border the package holds, is put in place with
     // the pages and the package, in the same pass.
-    const bool opened = beginSave();
-    bool staged = saveBookContents();
+    FileTransaction save(bookFolder);
+    prepareSave();
+    bool staged = stageBookContents(save);
     bool reported = false;
-    if (staged && !updateStyleSheet()) {
+    if (staged && !save.stage(templateCSSPath, templateStyleSheet())) {
         staged = false;
         reported = true;
         emit emitConsoleMessage(tr("The book's stylesheet could not be saved; the book keeps "
                                    "its unsaved changes"));
     }
-    if (!finishSave(opened, staged, reported))
-        return false;
-    dirty = false;
-    return true;
+    return commitSave(save, staged, reported);
 }
 
 BookType ComicBook::getType() const
@@ -109,12 +108,17 @@ bool ComicBook::updateStyleSheet()
 {
     logger().info(QStringLiteral("Saving stylesheet"));
     logger().debug(templateCSSPath);
+    return QFileUtils::writeBytesAtomically(templateCSSPath, templateStyleSheet());
+}
+
+QByteArray ComicBook::templateStyleSheet() const
+{
     QMap<QString, QString> placeholders;
     placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
     placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
     const QString text
         = StringUtils::replaceContents(QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
-    return writeBookFile(templateCSSPath, QTextCodec::codecForLocale()->fromUnicode(text));
+    return QTextCodec::codecForLocale()->fromUnicode(text);
 }
 
 } // namespace Velbin

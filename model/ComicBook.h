@@ -35,6 +35,9 @@ public slots:
     bool updateStyleSheet() override;
 
 private:
+    // The template stylesheet with the border the book's metadata holds.
+    QByteArray templateStyleSheet() const;
+
     Comic::PaneDetectionParams m_paneDetectionParams;
 };
 

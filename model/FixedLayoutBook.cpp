@@ -806,8 +806,22 @@ void FixedLayoutBook::parseResolution()
 
 bool FixedLayoutBook::saveBookContents()
 {
-    const bool opened = beginSave();
-    FileTransaction& transaction = *m_saveTransaction;
+    FileTransaction save(bookFolder);
+    prepareSave();
+    return commitSave(save, stageBookContents(save));
+}
+
+void FixedLayoutBook::prepareSave()
+{
+    m_savedPages.clear();
+    m_saveError.clear();
+    m_styleSheetTexts.clear();
+    m_fixedLinkState = QString();
+    m_fixedLinkState = styleSheetLinkState();
+}
+
+bool FixedLayoutBook::stageBookContents(FileTransaction& save)
+{
     QList<QPair<QString, int>> listed;
     listed.reserve(pages.size());
     for (const Page* page : qAsConst(pages))
@@ -816,80 +830,53 @@ bool FixedLayoutBook::saveBookContents()
     opfDocument->setPages(listed);
     removeMissingFilesFromManifest();
     logger().info(QStringLiteral("Saving pages..."));
-    bool staged = true;
     // Only the pages that may have changed are written; the others' files stay untouched.
     for (Page* page : qAsConst(pages)) {
         if (!page->needsSaving())
             continue;
         QString markup;
-        if (!page->saveInto(transaction, &markup)) {
-            staged = false;
+        if (!page->saveInto(save, &markup)) {
             if (m_saveError.isEmpty()) {
-                m_saveError = transaction.errorString().isEmpty()
+                m_saveError = save.errorString().isEmpty()
                     ? tr("Page %1 could not be saved: its markup could not be had.")
                           .arg(QDir::toNativeSeparators(page->getHTMLPath()))
-                    : transaction.errorString();
+                    : save.errorString();
             }
-            break;
+            return false;
         }
         m_savedPages << page;
-        addPageFilesToManifest(page, markup);
+        addPageFilesToManifest(save, page, markup);
     }
-    if (staged) {
-        for (const QString& file : qAsConst(m_filesToRemove)) {
-            if (!transaction.isStaged(file))
-                transaction.stageRemoval(file);
-        }
-        if (!ncxDocument)
-            ncxDocument = new NcxDocument(
-                QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
-                opfDocument);
-        addLogManifestItem();
-        // The package names every page: it comes last in the pass, after the navigation.
-        staged = ncxDocument->saveInto(transaction) && opfDocument->saveInto(transaction);
+    for (const QString& file : qAsConst(m_filesToRemove)) {
+        if (!save.isStaged(file))
+            save.stageRemoval(file);
     }
-    if (!opened)
-        return staged;
-    if (!finishSave(opened, staged))
-        return false;
-    dirty = false;
-    return true;
+    if (!ncxDocument)
+        ncxDocument = new NcxDocument(
+            QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
+            opfDocument);
+    addLogManifestItem();
+    // The package names every page: it comes last in the pass, after the navigation.
+    return ncxDocument->saveInto(save) && opfDocument->saveInto(save);
 }
 
-bool FixedLayoutBook::beginSave()
+bool FixedLayoutBook::commitSave(FileTransaction& save, bool staged, bool failureReported)
 {
-    if (m_saveTransaction)
-        return false;
-    m_saveTransaction = new FileTransaction(bookFolder);
-    m_savedPages.clear();
-    m_saveError.clear();
-    m_styleSheetTexts.clear();
-    m_fixedLinkState = QString();
-    m_fixedLinkState = styleSheetLinkState();
-    return true;
-}
-
-bool FixedLayoutBook::finishSave(bool opened, bool staged, bool failureReported)
-{
-    if (!opened)
-        return staged;
-    std::unique_ptr<FileTransaction> transaction(m_saveTransaction);
-    m_saveTransaction = nullptr;
     m_fixedLinkState = QString();
     m_styleSheetTexts.clear();
     const QList<Page*> saved = m_savedPages;
     m_savedPages.clear();
     bool done = staged;
     if (staged) {
-        done = transaction->commit();
+        done = save.commit();
     } else {
-        transaction->discard();
+        save.discard();
         logger().error(QStringLiteral("Files of %1 could not be written; every file of the book "
                                       "is left as it was")
                            .arg(bookFolder));
     }
     if (m_saveError.isEmpty())
-        m_saveError = transaction->errorString();
+        m_saveError = save.errorString();
     if (!done) {
         // The author must not take the book for saved.
         dirty = true;
@@ -906,17 +893,12 @@ bool FixedLayoutBook::finishSave(bool opened, bool staged, bool failureReported)
         if (!QFileInfo::exists(m_filesToRemove.at(i)))
             m_filesToRemove.removeAt(i);
     }
+    dirty = false;
     return true;
 }
 
-bool FixedLayoutBook::writeBookFile(const QString& path, const QByteArray& bytes)
-{
-    if (m_saveTransaction)
-        return m_saveTransaction->stage(path, bytes);
-    return QFileUtils::writeBytesAtomically(path, bytes);
-}
-
-void FixedLayoutBook::addPageFilesToManifest(const Page* page, const QString& markup)
+void FixedLayoutBook::addPageFilesToManifest(
+    const FileTransaction& save, const Page* page, const QString& markup)
 {
     static const QMap<QString, QString> mediaTypes {
         { QStringLiteral("css"), QStringLiteral("text/css") },
@@ -928,7 +910,7 @@ void FixedLayoutBook::addPageFilesToManifest(const Page* page, const QString& ma
         { QStringLiteral("js"), QStringLiteral("text/javascript") },
     };
     // The files as the save leaves them: the page's own stylesheet may only be staged yet.
-    const FileTransaction* transaction = m_saveTransaction;
+    const FileTransaction* transaction = &save;
     // A file outside the book (a stylesheet it links or imports, a picture, reached by a path
     // or a link) is neither listed nor opened.
     const auto exists = [this, transaction](const QString& path) {

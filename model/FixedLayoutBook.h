@@ -163,14 +163,16 @@ protected:
     void queueConsoleMessage(const QString& message);
     void connectNotify(const QMetaMethod& signal) override;
 
-    // A save's files go to one transaction. beginSave() opens it unless a save is under way
-    // (true when this call opened it); finishSave() with that answer commits what was staged,
-    // or discards it when staging failed, and reports a failure on the console unless the
-    // caller has told the author already.
-    bool beginSave();
-    bool finishSave(bool opened, bool staged, bool failureReported = false);
-    // Writes a file of the book: into the save under way, else at once, whole or not at all.
-    bool writeBookFile(const QString& path, const QByteArray& bytes);
+    // A save of the book is one transaction, made on the stack of the function that saves
+    // (saveBookContents, a kind's save) and handed to everything that writes a file of it;
+    // a transaction that is not committed discards itself on every way out. prepareSave()
+    // starts the save's bookkeeping, stageBookContents() stages the pages, the navigation and
+    // the package, and commitSave() puts what was staged in place (or leaves every file as it
+    // was when staging failed) and reports a failure on the console unless the caller has told
+    // the author already.
+    void prepareSave();
+    bool stageBookContents(FileTransaction& save);
+    bool commitSave(FileTransaction& save, bool staged, bool failureReported = false);
     BookMetadata metadata;
     QString bookFolder;
     QString htmlFolder;
@@ -198,10 +200,10 @@ private:
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
 
-    void addPageFilesToManifest(const Page* page, const QString& markup);
+    void addPageFilesToManifest(
+        const FileTransaction& save, const Page* page, const QString& markup);
 
     QStringList pendingConsoleMessages;
-    FileTransaction* m_saveTransaction = nullptr;
     QList<Page*> m_savedPages;
     // Files of deleted pages, removed by the next save that is put in place.
     QStringList m_filesToRemove;

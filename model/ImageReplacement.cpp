@@ -1,12 +1,12 @@
 #include "model/ImageReplacement.h"
 
+#include "foundation/FileTransaction.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "model/ImageElement.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -14,8 +14,6 @@
 #include <QSize>
 
 WQ_DECLARE_LOGGER("ImageReplacement")
-
-// The texts are the image manager's: they keep its translations.
 
 namespace Velbin {
 
@@ -42,8 +40,7 @@ ImageReplacement::Check ImageReplacement::check(const QString& image)
         if (reader.read().isNull() && reader.error() != QImageReader::UnknownError)
             m_readError = reader.errorString();
         else
-            m_readError = QCoreApplication::translate(
-                "ImageManagerDock", "its width and height are unknown");
+            m_readError = tr("its width and height are unknown");
         return UNREADABLE;
     }
     if (!ImageUtils::isImageResolutionAllowed(newSize.width(), newSize.height()))
@@ -63,37 +60,20 @@ bool ImageReplacement::replace(const QString& image)
             "Image failed to load while creating the thumb version of replaced image"));
     else
         ImageElement::createImageThumbVersion(replaced, m_original);
-    QFile::remove(backupPath());
     return true;
-}
-
-QString ImageReplacement::backupPath() const
-{
-    return m_original + QStringLiteral(".temp");
 }
 
 bool ImageReplacement::replaceFile(const QString& image)
 {
-    const QString backup = backupPath();
-    QFile::remove(backup);
-    if (!QFile::copy(m_original, backup)) {
-        logger().warn(QStringLiteral("Cannot backup the old image file. Image replace failed"));
-        emit failed(QCoreApplication::translate(
-            "ImageManagerDock", "Can not backup the current image file. Image replace failed."));
-        return false;
-    }
-    if (!QFile::remove(m_original)) {
-        logger().warn(QStringLiteral("Cannot remove the old image file. Image replace failed."));
-        emit failed(QCoreApplication::translate(
-            "ImageManagerDock", "Can not remove the current image file. Image replace failed."));
-        return false;
-    }
-    if (!QFile::copy(image, m_original)) {
+    // The new image is written whole beside the original and put in its place in one step:
+    // the original stays as it was unless the new one is in place.
+    QFile source(image);
+    FileTransaction save(QFileInfo(m_original).absolutePath());
+    if (!source.open(QIODevice::ReadOnly) || !save.stage(m_original, source.readAll())
+        || !save.commit()) {
         logger().warn(
             QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
-        emit failed(QCoreApplication::translate("ImageManagerDock",
-            "Can not copy selected file to new location. Image replace failed."));
-        restoreBackup();
+        emit failed(tr("Can not copy selected file to new location. Image replace failed."));
         return false;
     }
     // The thumbnail goes only once the new image is in place: a failed copy keeps both.
@@ -102,23 +82,9 @@ bool ImageReplacement::replaceFile(const QString& image)
     if (QFileInfo::exists(thumb) && !QFile::remove(thumb)) {
         logger().warn(
             QStringLiteral("Cannot remove the old thumb image file. Image delete failed."));
-        emit failed(QCoreApplication::translate("ImageManagerDock",
-            "Can not replace the current image thumb file. Image remove failed."));
+        emit failed(tr("Can not replace the current image thumb file. Image remove failed."));
     }
     return true;
-}
-
-void ImageReplacement::restoreBackup()
-{
-    const QString backup = backupPath();
-    // A rename needs no room on the disk; a file left in the original's place goes first.
-    QFile::remove(m_original);
-    if (QFile::rename(backup, m_original))
-        return;
-    logger().error(QStringLiteral("The old image could not be restored from %1").arg(backup));
-    emit failed(QCoreApplication::translate(
-        "ImageManagerDock", "The current image could not be restored. It is kept as %1.")
-                    .arg(QDir::toNativeSeparators(backup).toHtmlEscaped()));
 }
 
 } // namespace Velbin

@@ -8,9 +8,8 @@ namespace Velbin {
 
 // The rules of putting another image file in the place of one of a book's images, apart from
 // the dock where the author asks for it: only an image inside the book folder is replaced,
-// by one that can be read and is not too large; the original is backed up first and comes
-// back when the new one cannot take its place, or stays as the backup, which the author is
-// told of. The image's thumbnail is made anew from the new image.
+// by one that can be read and is not too large; the new one takes the original's place whole
+// or not at all. The image's thumbnail is made anew from the new image.
 class ImageReplacement : public QObject
 {
     Q_OBJECT
@@ -33,7 +32,7 @@ public:
     Check check(const QString& image);
     QString readError() const { return m_readError; }
     // Puts the image in the original's place and makes its thumbnail; false when the original
-    // stays (a failure is told through failed()). No backup is left after a success.
+    // stays (a failure is told through failed()).
     bool replace(const QString& image);
 
 signals:
@@ -41,8 +40,6 @@ signals:
 
 private:
     bool replaceFile(const QString& image);
-    void restoreBackup();
-    QString backupPath() const;
 
     const QString m_bookFolder;
     const QString m_original;

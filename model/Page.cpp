@@ -74,13 +74,11 @@ bool Page::save()
     return true;
 }
 
-bool Page::saveInto(FileTransaction& transaction, QString* markupWritten)
+bool Page::saveInto(FileTransaction& save, QString* markupWritten)
 {
     m_styleSheetWriteFailed = false;
     const QString path = getHTMLPath();
-    m_transaction = &transaction;
-    const QString markup = getEditedHTML();
-    m_transaction = nullptr;
+    const QString markup = getEditedHTML(&save);
     if (markup.trimmed().isEmpty()) {
         // The markup could not be had (a load that did not finish): the file keeps what it
         // holds and the page stays unsaved.
@@ -90,7 +88,7 @@ bool Page::saveInto(FileTransaction& transaction, QString* markupWritten)
     }
     const QString text = markupForFile(markup);
     const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
-    if (m_styleSheetWriteFailed || !transaction.stage(path, bytes)) {
+    if (m_styleSheetWriteFailed || !save.stage(path, bytes)) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
         emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
         return false;
@@ -264,9 +262,9 @@ QString Page::getDesignHTML()
     return layout->getDesignHTML();
 }
 
-QString Page::getEditedHTML()
+QString Page::getEditedHTML(FileTransaction* save)
 {
-    return layout->getEditedHTML();
+    return layout->getEditedHTML(save);
 }
 
 void Page::setEditedHTML(const QString& html)
@@ -433,15 +431,16 @@ QString Page::generateCSSPath(const QString& hint) const
     return QDir(folder).relativeFilePath(target + QLatin1Char('/') + fileName);
 }
 
-bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
+bool Page::addCreatedStyleSheet(
+    StyleLinks& document, const QString& styleSheet, FileTransaction* save)
 {
     if (styleSheet.isEmpty()) {
         logger().warn(
             QStringLiteral("No %1 created styles available for this page").arg(APP_LONG_NAME));
         const QString existing
             = layout->pageCSSPath().isEmpty() ? QString() : insideBook(layout->pageCSSPath());
-        if (!existing.isNull() && m_transaction)
-            m_transaction->stageRemoval(existing);
+        if (!existing.isNull() && save)
+            save->stageRemoval(existing);
         else if (!existing.isNull())
             QFile::remove(existing);
         return true;
@@ -461,8 +460,7 @@ bool Page::addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet)
     const QByteArray bytes = QFileUtils::styleSheetBytes(
         target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
     const bool written = !target.isNull()
-        && (m_transaction ? m_transaction->stage(target, bytes)
-                          : QFileUtils::writeBytesAtomically(target, bytes));
+        && (save ? save->stage(target, bytes) : QFileUtils::writeBytesAtomically(target, bytes));
     if (!written) {
         logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
         emit emitConsoleMessage(

@@ -33,8 +33,9 @@ public:
     // The markup is the layout's. The page XHTML built from the model.
     virtual QString generateHTMLFromRegions();
     virtual QString getDesignHTML();
-    // The XHTML to be written to the page file.
-    virtual QString getEditedHTML();
+    // The XHTML to be written to the page file. Any file the page writes to make it (its
+    // stylesheet) goes into the save given, or, without one, is written at once.
+    virtual QString getEditedHTML(FileTransaction* save = nullptr);
     virtual void setEditedHTML(const QString& html);
     // The page stylesheet text made by the program; a null string when there is none.
     virtual QString getCreatedStyleSheet() const;
@@ -46,10 +47,8 @@ public:
     // The same as part of a save of the book: the files are written to temporary files of
     // the transaction and put in place when it is committed; noteSaved() then records that
     // the file holds the page. The markup written is handed back.
-    bool saveInto(FileTransaction& transaction, QString* markup = nullptr);
+    bool saveInto(FileTransaction& save, QString* markup = nullptr);
     void noteSaved();
-    // While saveInto runs: files the page writes go to the save's transaction.
-    bool isBeingSaved() const { return m_transaction != nullptr; }
     // Whether the page file may differ from what the page would write: false only when the
     // file is there and nothing it is made from has changed since the page last wrote it or
     // was read from it.
@@ -98,7 +97,9 @@ public:
     // The program's stylesheet links in the page document.
     void appendBookLevelLinkTag(StyleLinks& document);
     QString generateCSSPath(const QString& hint) const;
-    bool addCreatedStyleSheet(StyleLinks& document, const QString& styleSheet);
+    // Writes the page stylesheet into the save given, or at once without one, and links it.
+    bool addCreatedStyleSheet(
+        StyleLinks& document, const QString& styleSheet, FileTransaction* save = nullptr);
     void stripCreatedStyleSheet(StyleLinks& document);
 
     // Velbin::PageProperty bits, read directly by their users.
@@ -152,8 +153,6 @@ private:
     QString pageFolder() const;
     QString insideBook(const QString& path) const;
     bool m_styleSheetWriteFailed;
-    // The transaction of the save under way, which takes the page stylesheet.
-    FileTransaction* m_transaction = nullptr;
     FileSource m_savedSource;
     FileSource m_stagedSource;
 };

@@ -105,7 +105,9 @@ private slots:
         CSSUtils::deleteFontFaces(m_css, "Lucida");
         CSSUtils::repaceWithDefaultFont(m_css, "Georgia", "serif");
         QCOMPARE(contents(), FONTS_CSS);
-        QCOMPARE(log.messages("ERROR").size(), 2);
+        // Each change that could not be written is said once, after the reason.
+        QCOMPARE(log.messages("ERROR").filter("Could not create CSS file").size(), 2);
+        QCOMPARE(log.messages("ERROR").filter("No space left").size(), 2);
     }
 
     void deleteUnterminatedBlock()

@@ -73,13 +73,13 @@ QString TestPage::getDesignHTML()
     return generateHTMLFromRegions();
 }
 
-QString TestPage::getEditedHTML()
+QString TestPage::getEditedHTML(FileTransaction* save)
 {
     QDomDocument document;
     document.setContent(m_editedHTML.isNull() ? generateHTMLFromRegions() : m_editedHTML);
     DomStyleLinks links(document.documentElement());
     if (!createdStyleSheet.isNull())
-        addCreatedStyleSheet(links, createdStyleSheet);
+        addCreatedStyleSheet(links, createdStyleSheet, save);
     appendBookLevelLinkTag(links);
     return document.toString(4);
 }

@@ -39,7 +39,7 @@ public:
 
     QString generateHTMLFromRegions() override;
     QString getDesignHTML() override;
-    QString getEditedHTML() override;
+    QString getEditedHTML(FileTransaction* save = nullptr) override;
     void setEditedHTML(const QString& html) override;
     QString getCreatedStyleSheet() const override;
     void setCreatedStyleSheet(const QString& styleSheet) override;

@@ -93,7 +93,7 @@ private slots:
         QCOMPARE(replacement.readError().isEmpty(), check != ImageReplacement::UNREADABLE);
     }
 
-    void replacedImageGetsANewThumbnailAndLeavesNoBackup()
+    void replacedImageGetsANewThumbnailAndLeavesNothingElse()
     {
         const QString chosen = image(QStringLiteral("blue.png"), QSize(300, 480), Qt::blue);
         ImageReplacement replacement(m_book, m_original);
@@ -103,42 +103,44 @@ private slots:
         QCOMPARE(digest(m_original), digest(chosen));
         const QImage thumb(QFileUtils::getThumbFileName(m_original));
         QCOMPARE(thumb.pixelColor(0, 0), QColor(Qt::blue));
-        QVERIFY(!QFile::exists(m_original + QStringLiteral(".temp")));
+        QCOMPARE(QDir(QFileInfo(m_original).absolutePath())
+                     .entryList(QDir::Files | QDir::Hidden)
+                     .filter(QFileInfo(m_original).completeBaseName())
+                     .size(),
+            2);
     }
 
-    // The new image cannot be copied: the original comes back with its thumbnail, or, when
-    // something holds its place, stays as the backup and the author is told where.
+    // The new image cannot take the original's place (it cannot be read, or the original is
+    // read-only): the original stays with its thumbnail, the author is told, and nothing of
+    // the attempt is left beside it.
     void failedCopyKeepsTheOriginal_data()
     {
-        QTest::addColumn<bool>("placeTaken");
-        QTest::newRow("restored") << false;
-        QTest::newRow("place taken") << true;
+        QTest::addColumn<bool>("readOnly");
+        QTest::newRow("the new image is gone") << false;
+        QTest::newRow("the original is read-only") << true;
     }
 
     void failedCopyKeepsTheOriginal()
     {
-        QFETCH(bool, placeTaken);
+        QFETCH(bool, readOnly);
         const QByteArray original = digest(m_original);
         const QByteArray thumb = digest(QFileUtils::getThumbFileName(m_original));
-        const QString backup = m_original + QStringLiteral(".temp");
+        const QStringList before
+            = QDir(QFileInfo(m_original).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+        const QString chosen = readOnly
+            ? image(QStringLiteral("blue.png"), QSize(300, 480), Qt::blue)
+            : m_dir.filePath(QStringLiteral("gone.png"));
+        if (readOnly)
+            QVERIFY(QFile::setPermissions(m_original, QFileDevice::ReadOwner));
         ImageReplacement replacement(m_book, m_original);
-        QStringList messages;
-        connect(&replacement, &ImageReplacement::failed, this, [&](const QString& message) {
-            messages << message;
-            if (placeTaken && messages.size() == 1)
-                QDir().mkpath(m_original + QStringLiteral("/held"));
-        });
-        QVERIFY(!replacement.replace(m_dir.filePath(QStringLiteral("gone.png"))));
-        if (placeTaken) {
-            QCOMPARE(messages.size(), 2);
-            QVERIFY2(messages.at(1).contains(backup), qPrintable(messages.at(1)));
-            QCOMPARE(digest(backup), original);
-        } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(digest(m_original), original);
-            QVERIFY(!QFile::exists(backup));
-        }
+        QSignalSpy failed(&replacement, &ImageReplacement::failed);
+        QVERIFY(!replacement.replace(chosen));
+        QCOMPARE(failed.size(), 1);
+        QCOMPARE(digest(m_original), original);
         QCOMPARE(digest(QFileUtils::getThumbFileName(m_original)), thumb);
+        QCOMPARE(QDir(QFileInfo(m_original).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+            before);
+        QFile::setPermissions(m_original, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     }
 };
 

@@ -8,6 +8,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
@@ -132,31 +133,17 @@ private slots:
         QVERIFY(QFile::exists(QFileUtils::getThumbFileName(m_old)));
     }
 
-    // The chosen file goes away before it is copied: the original comes back from its backup
-    // with its thumbnail, or, when something holds its place, stays as the backup and is told.
-    void failedCopyRestoresTheOriginal_data()
+    // The chosen file goes away before it is copied: the original stays with its thumbnail,
+    // the author is told, and nothing of the attempt is left beside it.
+    void failedCopyKeepsTheOriginal()
     {
-        QTest::addColumn<bool>("placeTaken");
-        QTest::newRow("restored") << false;
-        QTest::newRow("place taken") << true;
-    }
-    void failedCopyRestoresTheOriginal()
-    {
-        QFETCH(bool, placeTaken);
         const QString chosen = m_dir->path() + QStringLiteral("/new.png");
         QVERIFY(writeImage(chosen, QSize(1000, 1920), Qt::blue));
         const QByteArray oldBytes = digest(m_old);
         const QByteArray oldThumb = digest(QFileUtils::getThumbFileName(m_old));
-        const QString backup = m_old + QStringLiteral(".temp");
-        QStringList messages;
-        connect(
-            m_dock.get(), &ImageManagerDock::imageReplaceFailed, this, [&](const QString& message) {
-                messages << message;
-                if (placeTaken && messages.size() == 1) {
-                    QDir().mkpath(m_old);
-                    writeImage(m_old + QStringLiteral("/held.png"), QSize(2, 2), Qt::green);
-                }
-            });
+        const QStringList before
+            = QDir(QFileInfo(m_old).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+        QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
         QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
         ModalAnswerer answerer({ ModalAnswerer::chooseFile(chosen), [chosen](QWidget* box) {
                                     QFile::remove(chosen);
@@ -166,16 +153,11 @@ private slots:
         m_dock->handleImageReplace();
         QCOMPARE(answerer.seen.size(), 2);
         QCOMPARE(done.count(), 0);
-        if (placeTaken) {
-            QCOMPARE(messages.size(), 2);
-            QVERIFY2(messages.at(1).contains(backup), qPrintable(messages.at(1)));
-            QCOMPARE(digest(backup), oldBytes);
-        } else {
-            QCOMPARE(messages.size(), 1);
-            QCOMPARE(digest(m_old), oldBytes);
-            QVERIFY(!QFile::exists(backup));
-        }
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(digest(m_old), oldBytes);
         QCOMPARE(digest(QFileUtils::getThumbFileName(m_old)), oldThumb);
+        QCOMPARE(
+            QDir(QFileInfo(m_old).absolutePath()).entryList(QDir::Files | QDir::Hidden), before);
     }
 
     void refusedInputTouchesNothing_data()
