@@ -202,6 +202,7 @@ void ComicDesignView::setCurrentPage(Velbin::Page* page)
         disconnect(m_imageManager, &ImageManagerDock::imageReplaceFailed, m_comicPage, nullptr);
     m_comicPage = qobject_cast<Velbin::ComicPage*>(page);
     m_page = page;
+    m_imageManager->setBook(page ? page->getBook() : nullptr);
     if (page)
         connect(m_imageManager, &ImageManagerDock::imageReplaceFailed, page,
             &Velbin::Page::emitConsoleMessage);

@@ -120,6 +120,7 @@ void MangaDesignView::updateViewNTS()
 void MangaDesignView::setCurrentPage(Velbin::Page* page)
 {
     m_page = page;
+    m_imageManager->setBook(page ? page->getBook() : nullptr);
     if (page)
         connect(m_imageManager, &ImageManagerDock::imageReplaceFailed, page,
             &Velbin::Page::emitConsoleMessage, Qt::UniqueConnection);

@@ -3,7 +3,6 @@
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQSettings.h"
 #include "model/ImageReplacement.h"
 
@@ -105,8 +104,7 @@ void ImageManagerDock::handleImageReplace()
     const QString oldPath = m_paths.at(row);
     logger().debug(QStringLiteral("Replacing file %1").arg(oldPath));
 
-    Velbin::ImageReplacement replacement(
-        Velbin::Utils::WQNetworkAccessManager::bookFolder(), oldPath);
+    Velbin::ImageReplacement replacement(m_book ? m_book->getBookFolder() : QString(), oldPath);
     connect(&replacement, &Velbin::ImageReplacement::failed, this,
         &ImageManagerDock::imageReplaceFailed);
     if (!replacement.isInsideBook()) {

@@ -2,8 +2,10 @@
 #define STORIOLA_PANELS_IMAGEMANAGERDOCK_H
 
 #include "designview/PluginWidget.h"
+#include "model/FixedLayoutBook.h"
 
 #include <QDockWidget>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -27,6 +29,8 @@ public:
     explicit ImageManagerDock(QWidget* parent = nullptr);
 
     void resetImageManager();
+    // The book whose images are shown: only images inside its folder are replaced.
+    void setBook(Velbin::FixedLayoutBook* book) { m_book = book; }
     QStringList imagePaths() const { return m_paths; }
     QListWidget* listWidget() const { return m_list; }
     QAction* replaceAction() const { return m_replaceAction; }
@@ -58,6 +62,7 @@ private:
     QToolBar* m_toolBar;
     QAction* m_replaceAction;
     QStringList m_paths;
+    QPointer<Velbin::FixedLayoutBook> m_book;
 };
 
 #endif

@@ -2,7 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/WQNetworkAccessManager.h"
+#include "model/BookFixture.h"
 #include "panels/ImageManagerDock.h"
 
 #include <QCryptographicHash>
@@ -18,7 +18,7 @@
 
 #include <memory>
 
-using Velbin::Utils::WQNetworkAccessManager;
+using namespace Velbin;
 
 namespace {
 
@@ -41,12 +41,13 @@ private slots:
     {
         m_dir.reset(new QTemporaryDir());
         m_book = m_dir->path() + QStringLiteral("/book");
+        m_testBook.reset(new BookFixture::TestBook(m_book, BookFixture::metadata(COMIC_BOOK)));
         QDir().mkpath(m_book + QStringLiteral("/images"));
-        WQNetworkAccessManager::setBookFolder(m_book);
         m_old = m_book + QStringLiteral("/images/page.png");
         QVERIFY(writeImage(m_old, QSize(1200, 1920), Qt::red));
         QVERIFY(writeImage(QFileUtils::getThumbFileName(m_old), QSize(120, 192), Qt::red));
         m_dock.reset(new ImageManagerDock());
+        m_dock->setBook(m_testBook.get());
         m_dock->addImage(m_old);
         m_dock->addImage(m_book + QStringLiteral("/images/missing.png"));
         m_dock->addImage(m_old);
@@ -54,7 +55,7 @@ private slots:
     void cleanup()
     {
         m_dock.reset();
-        WQNetworkAccessManager::clearBookFolder(m_book);
+        m_testBook.reset();
     }
 
     void aRepeatedOrMissingPathIsListedOnce()
@@ -229,6 +230,7 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     std::unique_ptr<ImageManagerDock> m_dock;
     QString m_book;
+    std::unique_ptr<BookFixture::TestBook> m_testBook;
     QString m_old;
 };
 
