@@ -69,7 +69,10 @@ public slots:
 };
 
 // Notes the objects below the top-level widgets that are destroyed while it watches, and
-// counts the language changes that are then still delivered to one of them.
+// counts the language changes that are then still delivered to one of them. A language change
+// goes down through the widgets, to each of their children; the children of other objects
+// never get one, and it does not look into them (some are the web engine's own, built without
+// the type information that a sanitized build checks every call against).
 class DeliveryWatch : public QObject
 {
 public:
@@ -88,7 +91,7 @@ protected:
     {
         if (event->type() == QEvent::LanguageChange && m_gone.contains(receiver))
             ++lateDeliveries;
-        else if (event->type() == QEvent::ChildAdded)
+        else if (event->type() == QEvent::ChildAdded && isWidget(receiver))
             follow(static_cast<QChildEvent*>(event)->child());
         return false;
     }
@@ -100,9 +103,14 @@ private:
         connect(
             object, &QObject::destroyed, this, [this](QObject* gone) { m_gone << gone; },
             Qt::UniqueConnection);
-        for (QObject* child : object->children())
-            follow(child);
+        if (isWidget(object)) {
+            for (QObject* child : object->children())
+                follow(child);
+        }
     }
+
+    // Asked of the meta-object, which calls nothing of the object in this program's code.
+    static bool isWidget(QObject* object) { return QWidget::staticMetaObject.cast(object); }
 
     QSet<QObject*> m_gone;
 };

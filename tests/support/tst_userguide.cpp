@@ -250,7 +250,10 @@ private slots:
         const QString pdf = QDir(QStringLiteral(STORIOLA_BIN_DIR))
                                 .filePath(QStringLiteral("QTRVUserGuide_%1.pdf").arg(language));
         QFile file(pdf);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(pdf + QStringLiteral(" is missing")));
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+            qPrintable(pdf
+                + QStringLiteral(" is missing: run this test through ctest, which writes the "
+                                 "guides first, or build the target storiola_userguide")));
         QVERIFY(file.read(5) == "%PDF-");
         file.close();
 
