@@ -6,6 +6,7 @@
 #include "foundation/SignalWaiter.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
+#include "model/ImagePreparation.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 
@@ -306,23 +307,35 @@ bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& o
 bool ImageElement::fitToSizeAndSave(
     const QImage& image, const QString& path, qint64 limit, QImage& out)
 {
-    if (image.isNull()) {
+    ImagePreparation preparation(limit);
+    preparation.setImage(image);
+    return writePrepared(preparation, path, out);
+}
+
+bool ImageElement::writePrepared(ImagePreparation& preparation, const QString& path, QImage& out)
+{
+    switch (preparation.write(path)) {
+    case ImagePreparation::Outcome::NoImage:
         logger().error(QStringLiteral("Image is corrupted"));
         emit emitConsoleMessage(tr("Image cannot be read %1").arg(path));
         return false;
-    }
-    if (!image.save(path)) {
+    case ImagePreparation::Outcome::ActualSaveFailed:
         logger().error(QStringLiteral("Failed to save actual image"));
         emit emitConsoleMessage(tr("Failed to save actual image %1").arg(path));
         return false;
+    case ImagePreparation::Outcome::ScaledSaveFailed:
+        logger().error(QStringLiteral("Failed to save scaled image"));
+        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(path));
+        return false;
+    case ImagePreparation::Outcome::Written:
+        break;
     }
-    const qint64 savedSize = QFileInfo(path).size();
-    switch (fitToGuideline(image, savedSize, limit, out)) {
+    switch (preparation.fitting()) {
     case Fitting::Unchanged:
         logger().info(
             QStringLiteral("Scaling not done for %1, since the image meets the guidelines.")
                 .arg(path));
-        return true;
+        break;
     case Fitting::MinimumWidth:
         logger().info(
             QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
@@ -330,12 +343,7 @@ bool ImageElement::fitToSizeAndSave(
     case Fitting::Reduced:
         break;
     }
-    // Fitted once: the reduced file is not measured again.
-    if (!out.save(path)) {
-        logger().error(QStringLiteral("Failed to save scaled image"));
-        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(path));
-        return false;
-    }
+    out = preparation.page();
     return true;
 }
 
@@ -385,8 +393,10 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         failPreparation(false);
         return;
     }
-    QImage image = unreadable ? QImage() : ImageUtils::getContentSpecificQImage(inputImage);
-    if (image.isNull()) {
+    Snapshot results = snapshot();
+    const ImageGuideline guideline = currentGuideline();
+    ImagePreparation preparation(getMaxImageAllowableSize(guideline.bookType, guideline.hdImages));
+    if (unreadable || !preparation.load(inputImage, clipRect)) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
         failPreparation(false, true);
@@ -396,15 +406,10 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         m_book->setSaveEnabled(false);
         m_book->setBuildEnabled(false);
     }
-    if (!clipRect.isNull()) {
+    if (!clipRect.isNull())
         logger().info(QStringLiteral("Clipping the image"));
-        image = image.copy(clipRect);
-    }
-    Snapshot results = snapshot();
-    const ImageGuideline guideline = currentGuideline();
     QImage out;
-    if (!fitToSizeAndSave(image, results.imagePath,
-            getMaxImageAllowableSize(guideline.bookType, guideline.hdImages), out)) {
+    if (!writePrepared(preparation, results.imagePath, out)) {
         failPreparation(true);
         return;
     }
@@ -416,7 +421,7 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
     }
     writeThumbnails(out, results);
     results.imageSize = out.size();
-    results.imageFileSize = QFileInfo(results.imagePath).size();
+    results.imageFileSize = preparation.fileSize();
     results.displayImageSize = Page::calculateDisplayImageSize(
         results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
     results.scalingState = SCALED;

@@ -16,6 +16,7 @@
 namespace Velbin {
 
 class FixedLayoutBook;
+class ImagePreparation;
 
 // The image of one page side: where its prepared file lies, its sizes, and how far its
 // preparation has come. The preparation worker publishes its results together with the final
@@ -122,6 +123,8 @@ signals:
 
 private:
     bool fitToSizeAndSave(const QImage& image, const QString& path, qint64 limit, QImage& out);
+    // Writes the prepared picture at path and tells what went wrong; out is the page picture.
+    bool writePrepared(ImagePreparation& preparation, const QString& path, QImage& out);
     void failPreparation(bool countersTaken, bool sourceUnreadable = false);
     // The thumbnail file beside the image and the page thumbnail, from one image.
     void writeThumbnails(const QImage& image, Snapshot& results);
