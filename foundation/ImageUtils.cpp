@@ -131,11 +131,14 @@ QImage decode(QImageReader& reader)
 }
 
 // A JPEG is decoded by the library itself (see JpegReader): reduced by the decoder where
-// atLeast allows; anything else by the toolkit's reader. The memory comes from buffers when
-// given. scaledSize, when valid, is the size the result must have.
+// atLeast allows; anything else by the toolkit's reader. Large pictures are decoded one after
+// another: their memory comes from buffers (the shared cache when none is given), so that it
+// serves again. scaledSize, when valid, is the size the result must have.
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize(),
     const QSize& atLeast = QSize(), ImageBuffers* buffers = nullptr)
 {
+    if (!buffers)
+        buffers = &ImageBuffers::shared();
     noteDecode(absolutePath);
     // A pipe or a device can be read only once: by the toolkit's reader.
     const bool file = QFileInfo(absolutePath).isFile();
@@ -150,14 +153,19 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
     }
     QImageReader reader(absolutePath);
     reader.setDecideFormatFromContent(true);
-    if (scaledSize.isValid())
+    const bool readerScales
+        = scaledSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (readerScales)
         reader.setScaledSize(scaledSize);
     // The readers decode into an image of their size and format when given one.
     QImage image;
-    if (buffers && file && !scaledSize.isValid())
+    if (file && !readerScales)
         image = buffers->take(reader.size(), QImage::Format_RGB32);
     if (!reader.read(&image))
         return QImage();
+    // As the toolkit's reader scales for a format whose decoder cannot.
+    if (scaledSize.isValid() && !readerScales && image.size() != scaledSize)
+        image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return image;
 }
 
