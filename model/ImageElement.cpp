@@ -8,9 +8,11 @@
 #include "model/FixedLayoutBook.h"
 #include "model/ImagePreparation.h"
 #include "model/Page.h"
+#include "model/PreparedPictures.h"
 #include "model/ScaleImageThread.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMutexLocker>
@@ -395,8 +397,19 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
     }
     Snapshot results = snapshot();
     const ImageGuideline guideline = currentGuideline();
-    ImagePreparation preparation(getMaxImageAllowableSize(guideline.bookType, guideline.hdImages));
-    if (unreadable || !preparation.load(inputImage, clipRect)) {
+    const qint64 limit = getMaxImageAllowableSize(guideline.bookType, guideline.hdImages);
+    QString source = inputImage;
+    PreparedPictures::Picture prepared;
+    if (clipRect.isNull() && PreparedPictures::take(inputImage, &prepared)) {
+        if (prepared.limit == limit && adoptPrepared(prepared, guideline, results))
+            return;
+        // Fitted to another limit: the prepared picture is the source now.
+        logger().info(QStringLiteral("Preparing %1 again for its book").arg(prepared.path));
+        source = prepared.path;
+        unreadable = false;
+    }
+    ImagePreparation preparation(limit);
+    if (unreadable || !preparation.load(source, clipRect)) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
         failPreparation(false, true);
@@ -430,6 +443,45 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         m_book->setBuildEnabled(true);
     }
     publish(results);
+}
+
+// The picture the import prepared is moved to the element's path, with its thumbnail.
+bool ImageElement::adoptPrepared(
+    const PreparedPictures::Picture& prepared, const ImageGuideline& guideline, Snapshot& results)
+{
+    logger().info(QStringLiteral("Taking the picture prepared for %1").arg(results.imagePath));
+    const auto move = [](const QString& from, const QString& to) {
+        QFile::remove(to);
+        if (QFile::rename(from, to))
+            return true;
+        // Across file systems: copied, then the prepared file goes.
+        const bool copied = QFile::copy(from, to);
+        QFile::remove(from);
+        return copied;
+    };
+    if (!move(prepared.path, results.imagePath)) {
+        logger().warn(QStringLiteral("The prepared picture %1 could not be moved to %2")
+                          .arg(prepared.path, results.imagePath));
+        return false;
+    }
+    if (!move(prepared.thumbnailPath, QFileUtils::getThumbFileName(results.imagePath))) {
+        emit emitConsoleMessage(
+            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
+    }
+    results.pageThumbnail = prepared.pageThumbnail;
+    results.imageSize = prepared.size;
+    results.imageFileSize = prepared.fileSize;
+    results.displayImageSize = Page::calculateDisplayImageSize(
+        results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
+    results.scalingState = SCALED;
+    publish(results);
+    return true;
+}
+
+QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
+{
+    return thumbnail.scaled(
+        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageElement::makeThumbnails(const QString& inputImage)
@@ -472,8 +524,7 @@ void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
     }
-    results.pageThumbnail = thumbnail.scaled(
-        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    results.pageThumbnail = pageThumbnailOf(thumbnail);
 }
 
 void ImageElement::failPreparation(bool countersTaken, bool sourceUnreadable)
