@@ -445,6 +445,14 @@ Se omitieron una o varias imágenes porque tienen más de %1 millones de píxele
 
 %2</translation>
     </message>
+    <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>Se canceló la importación. Se añadieron %1 de %2 páginas.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>Se canceló la importación. No se añadió ninguna página.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -445,6 +445,14 @@ One or more images were skipped because they have more than %1 million pixels:
 
 %2</translation>
     </message>
+    <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>インポートはキャンセルされました。%2ページのうち%1ページが追加されました。</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>インポートはキャンセルされました。ページは追加されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

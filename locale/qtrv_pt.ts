@@ -445,6 +445,14 @@ Uma ou mais imagens foram ignoradas porque têm mais de %1 milhões de pixels:
 
 %2</translation>
     </message>
+    <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>A importação foi cancelada. %1 de %2 páginas foram adicionadas.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>A importação foi cancelada. Nenhuma página foi adicionada.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
