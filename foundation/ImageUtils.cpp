@@ -4,6 +4,7 @@
 #include "foundation/JpegReader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PngWriter.h"
+#include "foundation/PpmReader.h"
 #include "foundation/QFileUtils.h"
 
 #include <QBuffer>
@@ -131,9 +132,9 @@ QImage decode(QImageReader& reader)
 }
 
 // A JPEG is decoded by the library itself (see JpegReader): reduced by the decoder where
-// atLeast allows; anything else by the toolkit's reader. Large pictures are decoded one after
-// another: their memory comes from buffers (the shared cache when none is given), so that it
-// serves again. scaledSize, when valid, is the size the result must have.
+// atLeast allows; a binary PPM by PpmReader; anything else by the toolkit's reader. Large pictures
+// are decoded one after another: their memory comes from buffers (the shared cache when none is
+// given), so that it serves again. scaledSize, when valid, is the size the result must have.
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize(),
     const QSize& atLeast = QSize(), ImageBuffers* buffers = nullptr)
 {
@@ -145,6 +146,14 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
     if (file && JpegReader::isJpeg(absolutePath)) {
         QImage image
             = JpegReader::read(absolutePath, scaledSize.isValid() ? scaledSize : atLeast, buffers);
+        if (!image.isNull()) {
+            if (scaledSize.isValid() && image.size() != scaledSize)
+                image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return image;
+        }
+    }
+    if (file && PpmReader::isPpm(absolutePath)) {
+        QImage image = PpmReader::read(absolutePath, buffers);
         if (!image.isNull()) {
             if (scaledSize.isValid() && image.size() != scaledSize)
                 image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

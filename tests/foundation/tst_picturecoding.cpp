@@ -9,6 +9,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/JpegReader.h"
 #include "foundation/PngWriter.h"
+#include "foundation/PpmReader.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -194,6 +195,57 @@ private slots:
     }
 };
 
+class PpmReaderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    // What the toolkit's reader gives, for the page files of the PDF renderer and the header
+    // forms the format allows.
+    void readsAsTheToolkitDoes_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("renderer's page") << QByteArray("P6\n37 23\n255\n");
+        QTest::newRow("comments and blanks") << QByteArray("P6 # made here\n37\t23 # size\n255 ");
+    }
+
+    void readsAsTheToolkitDoes()
+    {
+        QFETCH(QByteArray, header);
+        QByteArray bytes = header;
+        QRandomGenerator random(5);
+        for (int i = 0; i < 37 * 23 * 3; ++i)
+            bytes += char(random.bounded(256));
+        const QString path = m_dir.filePath(QStringLiteral("%1.ppm").arg(QTest::currentDataTag()));
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(Velbin::PpmReader::isPpm(path));
+        const QImage read = Velbin::PpmReader::read(path);
+        QCOMPARE(read.size(), QSize(37, 23));
+        STORIOLA_COMPARE_IMAGES(read, QImage(path).convertToFormat(QImage::Format_RGB32), 0);
+    }
+
+    // Files it does not take: the loaders fall back to the toolkit's reader.
+    void foreignFormsAreLeftToTheToolkit()
+    {
+        const QString cut = m_dir.filePath("cut.ppm");
+        QVERIFY(writeFile(cut, QByteArray("P6\n40 40\n255\n") + QByteArray(100, '\x10')));
+        QVERIFY(Velbin::PpmReader::read(cut).isNull());
+        for (const QByteArray& range : { QByteArray("65535"), QByteArray("100") }) {
+            const QString other = m_dir.filePath("range" + range + ".ppm");
+            QVERIFY(writeFile(other, "P6\n2 2\n" + range + "\n" + QByteArray(24, '\x20')));
+            QVERIFY(Velbin::PpmReader::read(other).isNull());
+            QCOMPARE(ImageUtils::getContentSpecificQImage(other).size(), QSize(2, 2));
+        }
+        const QString text = m_dir.filePath("text.ppm");
+        QVERIFY(writeFile(text, QByteArray("P3\n1 1\n255\n1 2 3\n")));
+        QVERIFY(!Velbin::PpmReader::isPpm(text));
+        QCOMPARE(ImageUtils::getContentSpecificQImage(text).pixel(0, 0), qRgb(1, 2, 3));
+    }
+};
+
 class PngWriterTest : public QObject
 {
     Q_OBJECT
@@ -293,6 +345,7 @@ private slots:
 };
 
 STORIOLA_TEST(JpegReaderTest)
+STORIOLA_TEST(PpmReaderTest)
 STORIOLA_TEST(PngWriterTest)
 STORIOLA_TEST(ImageBuffersTest)
 
