@@ -20,6 +20,9 @@
 // when the import has ended; every page made and saved in the book.
 //
 //     bench_pdfimport [--rounds 3] [--baseline path/to/earlier/bench_pdfimport]
+//                     [--pdf a.pdf]
+//
+// --pdf imports the given PDF (of any number of pages) instead of the one made at the start.
 
 #include "BenchmarkSupport.h"
 #include "app/WQApplication.h"
@@ -186,13 +189,13 @@ QString megabytes(double bytes)
     return QString::number(bytes / 1e6, 'f', 0) + " MB";
 }
 
-int driver(int rounds, const QString& baseline)
+int driver(int rounds, const QString& baseline, const QString& given)
 {
     QTemporaryDir work;
-    const QString pdf = work.filePath("The Little Fox.pdf");
-    if (!writeBook(pdf))
+    const QString pdf = given.isEmpty() ? work.filePath("The Little Fox.pdf")
+                                        : QFileInfo(given).absoluteFilePath();
+    if (given.isEmpty() && !writeBook(pdf))
         return 1;
-    std::printf("PDF: %d pages, %lld bytes\n", PDF_PAGES, qint64(QFileInfo(pdf).size()));
     const QString self = QCoreApplication::applicationFilePath();
     const QString homes = work.filePath("homes");
     const QString temporary = work.filePath("tmp");
@@ -201,6 +204,7 @@ int driver(int rounds, const QString& baseline)
     QList<double> rendererCpu;
     QList<double> rendererWall;
     double rendererBytes = 0;
+    int pages = 0;
     for (int round = 0; round < rounds; ++round) {
         for (const QString& name : WAYS) {
             Way& way = ways[name];
@@ -229,6 +233,7 @@ int driver(int rounds, const QString& baseline)
         rendererCpu << renderer.cpuMs;
         rendererWall << renderer.wallMs;
         rendererBytes = Bench::folderBytes(output);
+        pages = QDir(output).entryList({ "*.ppm" }, QDir::Files).size();
         QDir(output).removeRecursively();
         std::printf("round %d of %d done\n", round + 1, rounds);
         std::fflush(stdout);
@@ -236,7 +241,8 @@ int driver(int rounds, const QString& baseline)
 
     const double cpu = Bench::median(rendererCpu);
     const double wall = Bench::median(rendererWall);
-    std::printf("\nMedians of %d rounds:\n", rounds);
+    std::printf("\nPDF: %d pages, %lld bytes. Medians of %d rounds:\n", pages,
+        qint64(QFileInfo(pdf).size()), rounds);
     std::printf("%-22s %12s %12s %14s\n", "", "CPU (ms)", "wall (ms)", "peak temp");
     std::printf(
         "%-22s %12.0f %12.0f %14s\n", "pdftoppm", cpu, wall, qPrintable(megabytes(rendererBytes)));
@@ -258,7 +264,7 @@ int driver(int rounds, const QString& baseline)
         const double cpuRatio = Bench::median(way.cpu) / cpu;
         const double wallRatio = Bench::median(way.wall) / wall;
         const double peak = Bench::median(way.peak);
-        const int expected = name == QLatin1String("wizard") ? PDF_PAGES - 1 : PDF_PAGES;
+        const int expected = name == QLatin1String("wizard") ? pages - 1 : pages;
         all &= Bench::judge(name + ": CPU time at most 3x pdftoppm's", cpuRatio <= 3,
             QString::asprintf("%.2fx", cpuRatio));
         all &= Bench::judge(name + ": wall time at most 1.5x pdftoppm's", wallRatio <= 1.5,
@@ -298,6 +304,8 @@ int main(int argc, char** argv)
     parser.addHelpOption();
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
+    parser.addOption({ "pdf", "A PDF to import instead of the one made at the start.", "file" });
     parser.process(application);
-    return driver(qMax(1, parser.value("rounds").toInt()), parser.value("baseline"));
+    return driver(
+        qMax(1, parser.value("rounds").toInt()), parser.value("baseline"), parser.value("pdf"));
 }
