@@ -23,6 +23,7 @@
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
+#include "model/PreparedPictures.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "package/PDFImageConversionThread.h"
@@ -193,8 +194,12 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
         if (imageList.isEmpty()) {
             displayAddNewPageForBookLoad();
         } else {
-            // The pages of a PDF made into this book: the import's files.
-            m_temporaryImages = imageList;
+            // The pages of a PDF made into this book: the import's own files go as their pages
+            // are made; any other file is the author's and stays.
+            m_temporaryImages.clear();
+            for (const QString& image : imageList)
+                if (PreparedPictures::isImportFile(image))
+                    m_temporaryImages << image;
             QStringList images = imageList;
             addPages(false, &images, INSERT_AT_END);
             if (m_book && m_book->getPageCount() > 0 && !m_addCancelled)

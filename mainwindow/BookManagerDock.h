@@ -160,8 +160,8 @@ private:
     QStringList m_smallImages;
     QStringList m_largeImages;
     // The images of the add under way that are its own temporary files (pages converted from
-    // PDF and TIFF files, or handed over by the PDF import of a new book): each goes as soon
-    // as its page is made.
+    // PDF and TIFF files, or the page files of the PDF import of a new book, as
+    // PreparedPictures knows them): each goes as soon as its page is made.
     QStringList m_temporaryImages;
     // The pictures the last makePages() or cutPages() put into the book.
     int m_placedImages = 0;

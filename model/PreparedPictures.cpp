@@ -11,6 +11,7 @@ namespace {
 
 QMutex s_mutex;
 
+// Every page file known, with its picture once it is prepared (an empty path before).
 QHash<QString, PreparedPictures::Picture>& offers()
 {
     static QHash<QString, PreparedPictures::Picture> s_offers;
@@ -24,6 +25,12 @@ QString key(const QString& source)
 
 } // namespace
 
+void PreparedPictures::enter(const QString& source)
+{
+    QMutexLocker locker(&s_mutex);
+    offers().insert(key(source), Picture());
+}
+
 void PreparedPictures::offer(const QString& source, const Picture& picture)
 {
     QMutexLocker locker(&s_mutex);
@@ -36,9 +43,11 @@ bool PreparedPictures::take(const QString& source, Picture* picture)
     const auto found = offers().find(key(source));
     if (found == offers().end())
         return false;
-    *picture = found.value();
+    const bool prepared = !found.value().path.isEmpty();
+    if (prepared)
+        *picture = found.value();
     offers().erase(found);
-    return true;
+    return prepared;
 }
 
 void PreparedPictures::withdraw(const QStringList& sources)
@@ -49,6 +58,12 @@ void PreparedPictures::withdraw(const QStringList& sources)
 }
 
 bool PreparedPictures::isOffered(const QString& source)
+{
+    QMutexLocker locker(&s_mutex);
+    return !offers().value(key(source)).path.isEmpty();
+}
+
+bool PreparedPictures::isImportFile(const QString& source)
 {
     QMutexLocker locker(&s_mutex);
     return offers().contains(key(source));

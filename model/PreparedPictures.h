@@ -13,7 +13,9 @@ namespace Velbin {
 // it, on threads of its own, while the renderer goes on with the next pages; the image worker
 // then takes the picture over when the page is made from that file, instead of decoding it.
 // The page file is kept cut to its header, which still tells the page's size to the checks and
-// the book size that come before. Any thread.
+// the book size that come before. Every page file of such an import is known here, prepared
+// or not, so that whoever makes pages from files can tell the import's own temporary files
+// (which go once their pages are made) from files of the author. Any thread.
 class PreparedPictures
 {
 public:
@@ -30,14 +32,18 @@ public:
         qint64 limit = 0;
     };
 
-    // The prepared picture of the page file at source (an absolute path).
+    // A page file of an import, its picture not prepared (yet).
+    static void enter(const QString& source);
+    // The prepared picture of the page file at source.
     static void offer(const QString& source, const Picture& picture);
-    // Hands the prepared picture of source over (it is no longer offered); false when there
-    // is none.
+    // Hands the prepared picture of source over; false when it has none. Either way the file
+    // is no longer known.
     static bool take(const QString& source, Picture* picture);
-    // Withdraws the pictures of these page files (their files go with the import's folder).
+    // Forgets these page files (their files go with the import's folder).
     static void withdraw(const QStringList& sources);
     static bool isOffered(const QString& source);
+    // Whether the file is a page file of an import in progress.
+    static bool isImportFile(const QString& source);
 };
 
 } // namespace Velbin

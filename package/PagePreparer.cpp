@@ -99,6 +99,11 @@ void PagePreparer::takeFinished(bool converterEnded)
         const QString file = ConvertingImporter::safeName(fresh.at(i));
         m_taken.insert(name, file);
         m_files.insert(file);
+        {
+            QMutexLocker locker(&m_mutex);
+            PreparedPictures::enter(file);
+            m_offered << file;
+        }
         // The order of the converter's names is page order.
         if (std::distance(m_taken.begin(), m_taken.find(name)) < m_keptPages)
             continue;
@@ -151,11 +156,7 @@ void PagePreparer::prepare(const QString& file)
     prepared.pageThumbnail
         = ImageElement::pageThumbnailOf(ImageUtils::thumbnailImage(preparation.page()));
     prepared.limit = m_limit;
-    {
-        QMutexLocker locker(&m_mutex);
-        PreparedPictures::offer(file, prepared);
-        m_offered << file;
-    }
+    PreparedPictures::offer(file, prepared);
     // The pixels have served; the header still tells the page's size.
     const qint64 header = headerLength(file);
     if (header > 0 && !QFile::resize(file, header))

@@ -59,6 +59,7 @@ private:
     QMap<QString, QString> m_taken;
     QSet<QString> m_files;
     QAtomicInt m_stopped;
+    // The files made known to PreparedPictures.
     QMutex m_mutex;
     QStringList m_offered;
     ImageBuffers m_buffers;

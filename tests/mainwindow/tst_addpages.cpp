@@ -339,10 +339,14 @@ private slots:
         QFETCH(int, type);
         QFETCH(int, layout);
         Manager manager;
+        const QStringList pictures = manager.pictures(4);
         FixedLayoutBook* book = manager.open(
             PageManagerFixture::metadata(BookType(type), ORIENTATION_PORTRAIT, LayoutType(layout)),
-            manager.pictures(4));
+            pictures);
         QVERIFY(book->getPageCount() > 0);
+        // The author's pictures stay where they are.
+        for (const QString& picture : pictures)
+            QVERIFY2(QFileInfo::exists(picture), qPrintable(picture));
         QCOMPARE(PageManagerFixture::savedPages(book), book->getPageCount());
         QVERIFY(!book->isBookDirty());
     }

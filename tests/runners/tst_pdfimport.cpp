@@ -205,6 +205,7 @@ private slots:
         QVERIFY(isNear(centreColour(images.first()), colours.first()));
         QStringList offered;
         for (int i = 1; i < images.size(); ++i) {
+            QVERIFY(Velbin::PreparedPictures::isImportFile(images.at(i)));
             QCOMPARE(QImageReader(images.at(i)).size(), QSize(pixels, pixels));
             QCOMPARE(Velbin::PreparedPictures::isOffered(images.at(i)), prepared);
             if (!prepared) {
@@ -227,8 +228,8 @@ private slots:
         const QString folder = folderOf(*thread);
         thread.reset();
         QVERIFY(!QFileInfo::exists(folder));
-        for (const QString& image : offered)
-            QVERIFY(!Velbin::PreparedPictures::isOffered(image));
+        for (const QString& image : images)
+            QVERIFY(!Velbin::PreparedPictures::isImportFile(image));
     }
 
     // A cancel while pages are rendered and prepared leaves nothing behind.
