@@ -57,6 +57,36 @@ file(REMOVE ${WORK_DIR}/package/EPub.cpp)
 # A test reaching another test room's fixture beside the linked library.
 file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "#include \"../model/BookFixture.h\"\n")
 check_tree(TRUE "tests/layout/tst_layout.cpp: a test may not include \"../model/BookFixture.h\"")
+file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "#include \"common/TestRegistry.h\"\n")
+
+# Other ways for a file to reach what the table forbids, each refused in a room and in a test:
+# "<text of the file>|<what the check must say>".
+set(_hidden
+  "#include \"/work/storiola/mainwindow/MainWindow.h\"|include \"/work/storiola/mainwindow/MainWindow.h\" .an absolute path"
+  "#include </work/storiola/mainwindow/MainWindow.h>|include </work/storiola/mainwindow/MainWindow.h> .an absolute path"
+  "#include <../mainwindow/MainWindow.h>|include <../mainwindow/MainWindow.h> .\"..\" leaves"
+  "#define UP \"../mainwindow/MainWindow.h\"\n#include UP|include UP .the file is not written out"
+  "#include \\\n  \"../mainwindow/MainWindow.h\"|include \"../mainwindow/MainWindow.h\" .\"..\" leaves"
+  "%:include \"../mainwindow/MainWindow.h\"|include \"../mainwindow/MainWindow.h\" .\"..\" leaves"
+  "/* a */ # /* b */ include_next \"../mainwindow/MainWindow.h\"|include \"../mainwindow/MainWindow.h\" .\"..\" leaves"
+  "#import \"../mainwindow/MainWindow.h\"|include \"../mainwindow/MainWindow.h\" .\"..\" leaves")
+foreach(_case IN LISTS _hidden)
+  string(REPLACE "|" ";" _case "${_case}")
+  list(GET _case 0 _text)
+  list(GET _case 1 _said)
+  file(WRITE ${WORK_DIR}/model/Page.cpp "${_text}\n")
+  check_tree(TRUE "model/Page.cpp: model may not ${_said}")
+  file(WRITE ${WORK_DIR}/model/Page.cpp "")
+  file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "${_text}\n")
+  check_tree(TRUE "tests/layout/tst_layout.cpp: a test may not ${_said}")
+  file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "")
+endforeach()
+# A room named in angle brackets follows the table as in quotes, and a comment after the name
+# is no part of it.
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include <mainwindow/MainWindow.h>\n")
+check_tree(TRUE "model/Page.cpp: model may not include <mainwindow/MainWindow.h>")
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"layout/Layout.h\" // the page's markup\n")
+check_tree(FALSE "3 includes follow the rules")
 
 file(REMOVE_RECURSE ${WORK_DIR})
 message(STATUS "CheckIncludesSelfTest: the include check tells wrong includes from right ones")

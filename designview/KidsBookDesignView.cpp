@@ -494,7 +494,9 @@ bool KidsBookDesignView::confirmAdditionOfTextPopup()
 {
     QSettings settings;
     if (!settings.value(DONT_SHOW_TEXT_POPUP, false).toBool()) {
-        DontShowAgainDialog dialog;
+        // A window of the view's window: the window manager keeps it above and gives it the
+        // keys.
+        DontShowAgainDialog dialog(window());
         dialog.setText(QStringLiteral("<p><br>%1<br><br>%2</p>")
                            .arg(tr("This creates a box on the page that your readers double-tap "
                                    "to open a text pop-up. The pop-up contains larger text for "

@@ -7,9 +7,12 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QSignalMapper>
 #include <QToolButton>
+
+#include <algorithm>
 
 namespace {
 const QKeySequence ADD_TEXT_KEYS(Qt::CTRL | Qt::Key_T);
@@ -37,6 +40,16 @@ QAction* alignment(const QString& icon, const QString& text, QObject* parent)
     action->setCheckable(true);
     return action;
 }
+
+// Where a label without blanks (Japanese, Chinese) may break: where a word in kanji or
+// katakana begins after other characters, so that a particle stays with the word before it
+// ("ポップアップを" / "追加"). Chinese labels of ideographs alone do not break.
+bool startsWord(const QString& text, int at)
+{
+    const QChar::Script script = text.at(at).script();
+    return (script == QChar::Script_Han || script == QChar::Script_Katakana)
+        && text.at(at - 1).script() != script;
+}
 } // namespace
 
 KidsBookToolbar::KidsBookToolbar(QWidget* parent)
@@ -61,6 +74,38 @@ KidsBookToolbar::KidsBookToolbar(QWidget* parent)
     m_pluginVisible = true;
     show();
     setPluginVisible(true);
+}
+
+QString KidsBookToolbar::twoLineLabel(const QString& text, const QFontMetrics& metrics)
+{
+    const bool hasBlanks = text.contains(QLatin1Char(' '));
+    int best = metrics.horizontalAdvance(text);
+    QString label = text;
+    for (int at = 1; at < text.size(); ++at) {
+        if (hasBlanks ? text.at(at - 1) != QLatin1Char(' ') : !startsWord(text, at))
+            continue;
+        const QString first = text.left(at).trimmed();
+        const QString second = text.mid(at).trimmed();
+        const int wider = qMax(metrics.horizontalAdvance(first), metrics.horizontalAdvance(second));
+        if (!first.isEmpty() && !second.isEmpty() && wider < best) {
+            best = wider;
+            label = first + QLatin1Char('\n') + second;
+        }
+    }
+    return label;
+}
+
+QStringList KidsBookToolbar::buttonLabels(const QStringList& texts, const QFontMetrics& metrics)
+{
+    const int widest = metrics.horizontalAdvance(QString(WIDEST_LABEL, QLatin1Char('0')));
+    const bool fit = std::all_of(texts.cbegin(), texts.cend(),
+        [&](const QString& text) { return metrics.horizontalAdvance(text) <= widest; });
+    if (fit)
+        return texts;
+    QStringList labels;
+    for (const QString& text : texts)
+        labels << twoLineLabel(text, metrics);
+    return labels;
 }
 
 QAction* KidsBookToolbar::alignAction(const QString& name) const
@@ -135,9 +180,11 @@ void KidsBookToolbar::retranslateUi()
 {
     RichTextToolbar::retranslateUi();
     setWindowTitle(tr("Text"));
-    setText(m_addText, tr("Add Text"), ADD_TEXT_KEYS);
+    const QStringList labels
+        = buttonLabels({ tr("Add Text"), tr("Add Pop-Up") }, m_addText->fontMetrics());
+    setText(m_addText, labels.at(0), ADD_TEXT_KEYS);
     m_addText->setToolTip(tr("Add text to page"));
-    setText(m_addPopup, tr("Add Pop-Up"), ADD_POPUP_KEYS);
+    setText(m_addPopup, labels.at(1), ADD_POPUP_KEYS);
     m_addPopup->setToolTip(tr("Add pop-up to page"));
     m_alignLeft->setToolTip(tr("Align left"));
     m_alignCenter->setToolTip(tr("Align center"));

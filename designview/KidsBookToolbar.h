@@ -4,6 +4,7 @@
 #include "designview/RichTextToolbar.h"
 
 class QActionGroup;
+class QFontMetrics;
 class QToolButton;
 
 // The rich text toolbar of children's pages: adds the Add Text and Add Pop-Up buttons and the
@@ -21,6 +22,17 @@ public:
     QToolButton* addTextButton() const { return m_addText; }
     QToolButton* addPopupButton() const { return m_addPopup; }
     QAction* alignAction(const QString& name) const;
+
+    // The labels of the Add Text and Add Pop-Up buttons, given their texts: each on one line
+    // while all are at most WIDEST_LABEL digits wide, else each on two lines (twoLineLabel).
+    // Long translations thus leave the toolbar room for all its controls in a window 1024
+    // pixels wide, and the two buttons keep one look.
+    static QStringList buttonLabels(const QStringList& texts, const QFontMetrics& metrics);
+    // The text broken into two lines where the wider line is narrowest: at a blank, or in a
+    // text without blanks where a word in kanji or katakana begins. Unchanged when it cannot
+    // break.
+    static QString twoLineLabel(const QString& text, const QFontMetrics& metrics);
+    static const int WIDEST_LABEL = 10;
 
 public slots:
     void updateView(int action, const QVariant& value) override;

@@ -58,6 +58,11 @@ int ZoomLevelComboBox::getZoomLevel() const
     return text.toInt();
 }
 
+QSize ZoomLevelComboBox::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
 void ZoomLevelComboBox::validate(const QString& text)
 {
     if (accepts(m_percentValidator, text))

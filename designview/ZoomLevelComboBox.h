@@ -17,6 +17,9 @@ public:
     // Selects 100% and restricts typing to the zoom form.
     void initialize();
     int getZoomLevel() const;
+    // As wide as the widest level: a toolbar short of room moves the box into its extension
+    // menu whole rather than squeezing it until "100%" reads "00%".
+    QSize minimumSizeHint() const override;
 
 signals:
     void zoomLevelChanged(int percent);

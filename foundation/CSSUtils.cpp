@@ -103,33 +103,168 @@ QString familyOf(const QString& block)
     return family;
 }
 
-// The value of every url() of the text, between its quotes when it has them, with where it
-// stands in the text.
-struct UrlValue
+bool isBlank(QChar c)
 {
-    int start = 0;
-    int length = 0;
-    QString value;
-};
+    return c == QLatin1Char(' ') || c == QLatin1Char('\t') || c == QLatin1Char('\n')
+        || c == QLatin1Char('\r') || c == QLatin1Char('\f');
+}
 
-QList<UrlValue> urlValues(const QString& css)
+bool isNewline(QChar c)
 {
-    static const QRegularExpression pattern(
-        QStringLiteral("url\\(\\s*(?:\"([^\"]*)\"|'([^']*)'|([^\"')\\s]*))\\s*\\)"),
-        QRegularExpression::CaseInsensitiveOption);
-    QList<UrlValue> values;
-    QRegularExpressionMatchIterator matches = pattern.globalMatch(css);
-    while (matches.hasNext()) {
-        const QRegularExpressionMatch match = matches.next();
-        for (int group = 1; group <= 3; ++group) {
-            if (match.capturedStart(group) >= 0) {
-                values << UrlValue { match.capturedStart(group), match.capturedLength(group),
-                    match.captured(group) };
-                break;
-            }
+    return c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\f');
+}
+
+int skipBlanks(const QString& css, int at)
+{
+    while (at < css.size() && isBlank(css.at(at)))
+        ++at;
+    return at;
+}
+
+// The length of the newline at the index: "\r\n" counts as one.
+int newlineLength(const QString& css, int at)
+{
+    return css.midRef(at, 2) == QLatin1String("\r\n") ? 2 : 1;
+}
+
+int hexValue(QChar c)
+{
+    const ushort u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// The escape whose backslash stands at the index (followed by no newline): appends the
+// character it stands for and returns the index after it.
+int readEscape(const QString& css, int at, QString* out)
+{
+    int i = at + 1;
+    if (i >= css.size()) {
+        // A backslash that ends the text stands for a replacement character.
+        out->append(QChar(QChar::ReplacementCharacter));
+        return i;
+    }
+    uint code = 0;
+    int digits = 0;
+    for (; i < css.size() && digits < 6 && hexValue(css.at(i)) >= 0; ++i, ++digits)
+        code = code * 16 + uint(hexValue(css.at(i)));
+    if (digits == 0) {
+        // Any other character stands for itself, a surrogate pair whole.
+        const int length = css.at(i).isHighSurrogate() && i + 1 < css.size() ? 2 : 1;
+        out->append(css.midRef(i, length));
+        return i + length;
+    }
+    if (i < css.size() && isBlank(css.at(i)))
+        i += newlineLength(css, i);
+    if (code == 0 || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+        code = QChar::ReplacementCharacter;
+    const char32_t character = code;
+    out->append(QString::fromUcs4(&character, 1));
+    return i;
+}
+
+// The index after the string whose quote stands at the index: after its closing quote, or at
+// the newline that breaks it, or at the end of the text.
+int readString(const QString& css, int at, QString* value, bool* closed)
+{
+    const QChar quote = css.at(at);
+    int i = at + 1;
+    *closed = false;
+    while (i < css.size()) {
+        const QChar c = css.at(i);
+        if (c == quote) {
+            *closed = true;
+            return i + 1;
+        }
+        if (isNewline(c))
+            return i;
+        if (c != QLatin1Char('\\')) {
+            value->append(c);
+            ++i;
+        } else if (i + 1 < css.size() && isNewline(css.at(i + 1))) {
+            // An escaped newline continues the string.
+            i += 1 + newlineLength(css, i + 1);
+        } else {
+            i = readEscape(css, i, value);
         }
     }
-    return values;
+    // A string the text ends in is read as closed.
+    *closed = true;
+    return i;
+}
+
+// The index after the rest of a broken url(): its ")" or the end of the text, escapes
+// skipped.
+int skipBrokenUrl(const QString& css, int at)
+{
+    for (int i = at; i < css.size(); ++i) {
+        if (css.at(i) == QLatin1Char(')'))
+            return i + 1;
+        if (css.at(i) == QLatin1Char('\\'))
+            ++i;
+    }
+    return css.size();
+}
+
+// Reads the url() whose "url(" stands at the index; returns the index after it, and sets
+// the address when the url() names one.
+int readUrl(const QString& css, int at, QString* address, bool* valid)
+{
+    *valid = false;
+    int i = skipBlanks(css, at + 4);
+    if (i < css.size() && (css.at(i) == QLatin1Char('"') || css.at(i) == QLatin1Char('\''))) {
+        bool closed = false;
+        i = readString(css, i, address, &closed);
+        if (!closed)
+            return skipBrokenUrl(css, i);
+        i = skipBlanks(css, i);
+        if (i < css.size() && css.at(i) != QLatin1Char(')'))
+            return skipBrokenUrl(css, i);
+        *valid = true;
+        return qMin(i + 1, css.size());
+    }
+    while (i < css.size()) {
+        const QChar c = css.at(i);
+        if (c == QLatin1Char(')')) {
+            *valid = true;
+            return i + 1;
+        }
+        if (isBlank(c)) {
+            i = skipBlanks(css, i);
+            if (i < css.size() && css.at(i) != QLatin1Char(')'))
+                return skipBrokenUrl(css, i);
+            continue;
+        }
+        const bool control = c.unicode() < 0x20 || c.unicode() == 0x7f;
+        if (control || c == QLatin1Char('"') || c == QLatin1Char('\'') || c == QLatin1Char('(')
+            || (c == QLatin1Char('\\') && i + 1 < css.size() && isNewline(css.at(i + 1))))
+            return skipBrokenUrl(css, i);
+        if (c == QLatin1Char('\\')) {
+            i = readEscape(css, i, address);
+        } else {
+            address->append(c);
+            ++i;
+        }
+    }
+    // A url() the text ends in is read as closed.
+    *valid = true;
+    return i;
+}
+
+bool startsUrl(const QString& css, int at)
+{
+    if (css.midRef(at, 4).compare(QLatin1String("url("), Qt::CaseInsensitive) != 0)
+        return false;
+    if (at == 0)
+        return true;
+    const QChar before = css.at(at - 1);
+    return !(before.isLetterOrNumber() || before == QLatin1Char('-') || before == QLatin1Char('_')
+        || before.unicode() >= 0x80);
 }
 
 bool isRelative(const QString& value)
@@ -137,19 +272,56 @@ bool isRelative(const QString& value)
     return QUrl(value).scheme().isEmpty() && !value.startsWith(QLatin1Char('/'));
 }
 
-// The local file a url() value names, a relative one resolved against the folder; a null
-// string for another scheme.
-QString localFile(const QString& value, const QString& folder)
+} // namespace
+
+QList<CSSUtils::Url> CSSUtils::urls(const QString& css)
 {
-    if (value.startsWith(QLatin1String("file:"), Qt::CaseInsensitive))
-        return QUrl(value).toLocalFile();
-    if (!QUrl(value).scheme().isEmpty())
-        return QString();
-    const QString path = QUrl::fromPercentEncoding(value.toUtf8());
-    return QDir::cleanPath(isRelative(value) ? QDir(folder).absoluteFilePath(path) : path);
+    QList<Url> found;
+    int i = 0;
+    while (i < css.size()) {
+        const QChar c = css.at(i);
+        if (css.midRef(i, 2) == QLatin1String("/*")) {
+            const int end = css.indexOf(QLatin1String("*/"), i + 2);
+            i = end < 0 ? css.size() : end + 2;
+        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+            QString ignored;
+            bool closed = false;
+            i = readString(css, i, &ignored, &closed);
+        } else if (c == QLatin1Char('\\')) {
+            i += 2;
+        } else if (startsUrl(css, i)) {
+            Url url;
+            bool valid = false;
+            const int end = readUrl(css, i, &url.address, &valid);
+            if (valid) {
+                url.start = i;
+                url.length = end - i;
+                found << url;
+            }
+            i = end;
+        } else {
+            ++i;
+        }
+    }
+    return found;
 }
 
-} // namespace
+QString CSSUtils::urlText(const QString& address)
+{
+    QString text = QStringLiteral("url(");
+    for (const QChar c : address) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7f) {
+            text += QLatin1Char('\\') + QString::number(c.unicode(), 16) + QLatin1Char(' ');
+        } else if (c == QLatin1Char('\\') || c == QLatin1Char('"') || c == QLatin1Char('\'')
+            || c == QLatin1Char('(') || c == QLatin1Char(')') || c == QLatin1Char(' ')) {
+            text += QLatin1Char('\\');
+            text += c;
+        } else {
+            text += c;
+        }
+    }
+    return text + QLatin1Char(')');
+}
 
 QStringList CSSUtils::getFontFaces(const QString& cssFilePath, const QString& text)
 {
@@ -257,13 +429,13 @@ QString CSSUtils::rebaseUrls(const QString& css, const QString& fromFolder, cons
     const QString from = PathUtils::canonicalPath(QDir(fromFolder).absolutePath());
     const QString to = PathUtils::canonicalPath(QDir(toFolder).absolutePath());
     QString result = css;
-    const QList<UrlValue> values = urlValues(css);
-    // From the end, so that the places of the values not yet replaced stay where they were.
-    for (auto url = values.crbegin(); url != values.crend(); ++url) {
-        const QString value = url->value.trimmed();
+    const QList<Url> found = urls(css);
+    // From the end, so that the places of the url()s not yet replaced stay where they were.
+    for (auto url = found.crbegin(); url != found.crend(); ++url) {
+        const QString value = url->address.trimmed();
         if (value.isEmpty() || value.startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
             continue;
-        const QString file = localFile(value, fromFolder);
+        const QString file = QFileUtils::localFileOfAddress(value, fromFolder);
         const QString inside
             = file.isEmpty() ? QString() : PathUtils::pathInsideFolder(bookFolder, file);
         if (inside.isNull()) {
@@ -275,7 +447,7 @@ QString CSSUtils::rebaseUrls(const QString& css, const QString& fromFolder, cons
             continue;
         const QString rebased = QFileUtils::toSafePercentEncodedPath(
             QDir(to).relativeFilePath(PathUtils::canonicalPath(inside)));
-        result.replace(url->start, url->length, rebased);
+        result.replace(url->start, url->length, urlText(rebased));
     }
     return result;
 }

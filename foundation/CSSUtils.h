@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_CSSUTILS_H
 #define STORIOLA_FOUNDATION_CSSUTILS_H
 
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -11,6 +12,26 @@
 class CSSUtils
 {
 public:
+    // One url() of a stylesheet text or of a computed style value: where it stands, from "url("
+    // up to and including its ")", and the address it names, its quotes and CSS escapes
+    // resolved. The address is the URL as written: its percent-encoding is left to whoever
+    // turns it into a file (decoded once).
+    struct Url
+    {
+        int start = 0;
+        int length = 0;
+        QString address;
+    };
+
+    // The url()s of the text in their order, as CSS reads them: quoted with either quote or
+    // unquoted, with escapes ("\'", "\)", "\27 "); those inside comments and strings are no
+    // url()s, and a url() that CSS reads as broken (a blank or a quote inside an unquoted
+    // address, a string left open) names nothing.
+    static QList<Url> urls(const QString& css);
+    // "url(address)", every character that would end it or start an escape escaped, so that
+    // urls() and the web engine read back the same address.
+    static QString urlText(const QString& address);
+
     // The font-family values of the "@font-face" blocks that contain the text (every block
     // for an empty text), double quotes removed, surrounding white space kept.
     static QStringList getFontFaces(const QString& cssFilePath, const QString& text);

@@ -1,5 +1,6 @@
 #include "foundation/LocalizationUtils.h"
 
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/Logger.h"
 
 #include <QLocale>
@@ -7,12 +8,9 @@
 
 WQ_DECLARE_LOGGER("LocalizationUtils")
 
-const QString LocalizationUtils::KEY_UI_LOCALE = QStringLiteral("ui/locale");
-const QStringList LocalizationUtils::supportedLocales
-    = { QStringLiteral("en"), QStringLiteral("de"), QStringLiteral("es"), QStringLiteral("fr"),
-          QStringLiteral("it"), QStringLiteral("zh"), QStringLiteral("ja"), QStringLiteral("pt"),
-          QStringLiteral("ru"), QStringLiteral("nl") };
-const QString LocalizationUtils::DEFAULT_LOCALE = QStringLiteral("en");
+const QString LocalizationUtils::KEY_UI_LOCALE = InterfaceLanguage::settingsKey();
+const QStringList LocalizationUtils::supportedLocales = InterfaceLanguage::codes();
+const QString LocalizationUtils::DEFAULT_LOCALE = InterfaceLanguage::defaultCode();
 
 QString LocalizationUtils::getCurrentLocale()
 {
@@ -33,11 +31,10 @@ void LocalizationUtils::setCurrentLocale(const QString& locale)
 
 QString LocalizationUtils::getInstallerChoosenLanguage()
 {
-    const QString code = QLocale::system().name().left(2);
-    if (supportedLocales.contains(code)) {
+    const QString code = InterfaceLanguage::choose(QString(), QLocale::system().name());
+    if (code == QLocale::system().name().left(2))
         logger().info(QStringLiteral("Using %1").arg(code));
-        return code;
-    }
-    logger().warn(QStringLiteral("Falling back to default locale"));
-    return DEFAULT_LOCALE;
+    else
+        logger().warn(QStringLiteral("Falling back to default locale"));
+    return code;
 }

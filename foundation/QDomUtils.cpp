@@ -4,7 +4,9 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QHash>
 #include <QRegularExpression>
+#include <QStringList>
 
 WQ_DECLARE_LOGGER("QDomUtils")
 
@@ -27,40 +29,6 @@ QString bodyPart(const QString& markup)
     return markup.mid(start, end + BODY_CLOSE.size() - start);
 }
 
-// Index of the character that ends the tag opened at `open`: its ">" outside quoted
-// attribute values, or the end of a comment; the last index when the tag is not closed.
-int tagEnd(const QString& text, int open)
-{
-    if (text.midRef(open, COMMENT_OPEN.size()) == COMMENT_OPEN) {
-        const int close = text.indexOf(COMMENT_CLOSE, open + COMMENT_OPEN.size());
-        return close < 0 ? text.size() - 1 : close + COMMENT_CLOSE.size() - 1;
-    }
-    QChar quote;
-    for (int i = open + 1; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (!quote.isNull()) {
-            if (c == quote)
-                quote = QChar();
-        } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
-            quote = c;
-        } else if (c == QLatin1Char('>')) {
-            return i;
-        }
-    }
-    return text.size() - 1;
-}
-
-// Closing and self-closing markers and the quoting of attribute values do not count as a
-// change of the page; the same characters in the text of the page do.
-QString withoutTagMarkers(QString tag)
-{
-    tag.remove(QLatin1Char('/'));
-    tag.remove(QLatin1Char('"'));
-    tag.remove(QStringLiteral("&quot;"));
-    tag.remove(QLatin1Char('\''));
-    return tag;
-}
-
 // From "<head" up to and including "</head>", or up to the body when the head is not
 // closed; empty without a head element before the body.
 QString headPart(const QString& markup)
@@ -78,22 +46,182 @@ QString headPart(const QString& markup)
     return markup.mid(start, end - start);
 }
 
-QString normalised(const QString& part)
+// White space collapsed to one blank, as a page shows it.
+QString collapsed(const QString& text)
 {
-    const QString text = part.simplified();
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    return QString(text).replace(blanks, QStringLiteral(" "));
+}
+
+// The text with its character references resolved: the numeric ones, those of XML and the
+// non-breaking space that the web engine writes; any other is kept as written.
+QString resolvedReferences(const QString& text)
+{
+    static const QRegularExpression reference(
+        QStringLiteral("&(#[0-9]{1,7}|#[xX][0-9a-fA-F]{1,6}|amp|lt|gt|quot|apos|nbsp);"));
+    static const QHash<QString, QString> named { { QStringLiteral("amp"), QStringLiteral("&") },
+        { QStringLiteral("lt"), QStringLiteral("<") },
+        { QStringLiteral("gt"), QStringLiteral(">") },
+        { QStringLiteral("quot"), QStringLiteral("\"") },
+        { QStringLiteral("apos"), QStringLiteral("'") },
+        { QStringLiteral("nbsp"), QString(QChar(0xa0)) } };
     QString result;
-    result.reserve(text.size());
-    int pos = 0;
-    while (pos < text.size()) {
-        const int open = text.indexOf(QLatin1Char('<'), pos);
-        if (open < 0) {
-            result += text.midRef(pos);
+    int copied = 0;
+    for (auto it = reference.globalMatch(text); it.hasNext();) {
+        const QRegularExpressionMatch match = it.next();
+        const QString name = match.captured(1);
+        QString character = named.value(name);
+        if (name.startsWith(QLatin1Char('#'))) {
+            const bool hex = name.size() > 1 && name.at(1).toLower() == QLatin1Char('x');
+            const char32_t code = name.mid(hex ? 2 : 1).toUInt(nullptr, hex ? 16 : 10);
+            character = QString::fromUcs4(&code, 1);
+        }
+        result += text.midRef(copied, match.capturedStart() - copied) + character;
+        copied = match.capturedEnd();
+    }
+    return result + text.midRef(copied);
+}
+
+// A character reference for every character that markup gives a meaning, so that a text
+// written this way cannot be read as another.
+QString escaped(const QString& text)
+{
+    return QString(text)
+        .replace(QLatin1Char('&'), QLatin1String("&amp;"))
+        .replace(QLatin1Char('<'), QLatin1String("&lt;"))
+        .replace(QLatin1Char('>'), QLatin1String("&gt;"))
+        .replace(QLatin1Char('"'), QLatin1String("&quot;"));
+}
+
+bool isVoidElement(const QString& name)
+{
+    static const QStringList names { QStringLiteral("area"), QStringLiteral("base"),
+        QStringLiteral("br"), QStringLiteral("col"), QStringLiteral("embed"), QStringLiteral("hr"),
+        QStringLiteral("img"), QStringLiteral("input"), QStringLiteral("link"),
+        QStringLiteral("meta"), QStringLiteral("param"), QStringLiteral("source"),
+        QStringLiteral("track"), QStringLiteral("wbr") };
+    return names.contains(name);
+}
+
+bool endsName(QChar c)
+{
+    return c.isSpace() || c == QLatin1Char('>') || c == QLatin1Char('/') || c == QLatin1Char('=');
+}
+
+int skipSpaces(const QString& text, int at)
+{
+    while (at < text.size() && text.at(at).isSpace())
+        ++at;
+    return at;
+}
+
+// The tag whose "<" and name start at the index, written in one form: its attributes in name
+// order, each value resolved and quoted alike, an empty element closed as a page reads it (a
+// self-closed element that may hold content gets its end tag, one that may not gets none).
+// Returns the index after the tag.
+int readStartTag(const QString& text, int open, QString* out)
+{
+    int i = open + 1;
+    const int nameStart = i;
+    while (i < text.size() && !endsName(text.at(i)))
+        ++i;
+    const QString name = text.mid(nameStart, i - nameStart);
+    QStringList attributes;
+    bool selfClosed = false;
+    while (i < text.size()) {
+        i = skipSpaces(text, i);
+        if (i >= text.size())
+            break;
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('>')) {
+            ++i;
             break;
         }
-        result += text.midRef(pos, open - pos);
-        const int close = tagEnd(text, open);
-        result += withoutTagMarkers(text.mid(open, close + 1 - open));
-        pos = close + 1;
+        if (c == QLatin1Char('/')) {
+            selfClosed = true;
+            ++i;
+            continue;
+        }
+        selfClosed = false;
+        const int attributeStart = i;
+        while (i < text.size() && !endsName(text.at(i)))
+            ++i;
+        if (i == attributeStart)
+            ++i; // a stray "=": kept as a name of its own
+        const QString attribute = text.mid(attributeStart, i - attributeStart);
+        QString value;
+        const int equals = skipSpaces(text, i);
+        if (equals < text.size() && text.at(equals) == QLatin1Char('=')) {
+            i = skipSpaces(text, equals + 1);
+            if (i < text.size()
+                && (text.at(i) == QLatin1Char('"') || text.at(i) == QLatin1Char('\''))) {
+                const int close = text.indexOf(text.at(i), i + 1);
+                const int end = close < 0 ? text.size() : close;
+                value = text.mid(i + 1, end - i - 1);
+                i = end + 1;
+            } else {
+                const int valueStart = i;
+                while (i < text.size() && !text.at(i).isSpace() && text.at(i) != QLatin1Char('>'))
+                    ++i;
+                value = text.mid(valueStart, i - valueStart);
+            }
+        }
+        attributes << attribute + QStringLiteral("=\"")
+                + escaped(collapsed(resolvedReferences(value))) + QLatin1Char('"');
+    }
+    attributes.sort();
+    *out += QLatin1Char('<') + name;
+    for (const QString& attribute : qAsConst(attributes))
+        *out += QLatin1Char(' ') + attribute;
+    *out += QLatin1Char('>');
+    if (selfClosed && !isVoidElement(name))
+        *out += QStringLiteral("</") + name + QLatin1Char('>');
+    return i;
+}
+
+// The markup written in one form, so that two texts of the same document come out the same
+// and two different documents differ: the layout of white space, the quotes around attribute
+// values, their order, the way characters are written and the way empty elements are closed
+// do not count; every character of the text, of an attribute's value and of a name does.
+QString normalised(const QString& part)
+{
+    QString result;
+    result.reserve(part.size());
+    int i = 0;
+    while (i < part.size()) {
+        const int open = part.indexOf(QLatin1Char('<'), i);
+        const int textEnd = open < 0 ? part.size() : open;
+        if (textEnd > i)
+            result += escaped(collapsed(resolvedReferences(part.mid(i, textEnd - i))));
+        if (open < 0)
+            break;
+        const QChar next = open + 1 < part.size() ? part.at(open + 1) : QChar();
+        if (part.midRef(open, COMMENT_OPEN.size()) == COMMENT_OPEN) {
+            const int close = part.indexOf(COMMENT_CLOSE, open + COMMENT_OPEN.size());
+            const int end = close < 0 ? part.size() : close;
+            result += COMMENT_OPEN
+                + collapsed(part.mid(open + COMMENT_OPEN.size(), end - open - COMMENT_OPEN.size()))
+                + COMMENT_CLOSE;
+            i = close < 0 ? part.size() : close + COMMENT_CLOSE.size();
+        } else if (next == QLatin1Char('!') || next == QLatin1Char('?')) {
+            // A declaration or processing instruction is no content of the page.
+            const int close = part.indexOf(QLatin1Char('>'), open);
+            i = close < 0 ? part.size() : close + 1;
+        } else if (next == QLatin1Char('/')) {
+            int end = open + 2;
+            while (end < part.size() && !endsName(part.at(end)))
+                ++end;
+            const QString name = part.mid(open + 2, end - open - 2);
+            if (!isVoidElement(name))
+                result += QStringLiteral("</") + name + QLatin1Char('>');
+            const int close = part.indexOf(QLatin1Char('>'), end);
+            i = close < 0 ? part.size() : close + 1;
+        } else if (next.isLetter()) {
+            i = readStartTag(part, open, &result);
+        } else {
+            result += escaped(QStringLiteral("<"));
+            i = open + 1;
+        }
     }
     return result;
 }

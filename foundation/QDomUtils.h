@@ -25,8 +25,10 @@ public:
     // written as an empty element, which browsers would not close.
     static void addScriptTag(QDomDocument& document, QDomNode& parent, const QString& source);
 
-    // True when the bodies and the heads are the same apart from white-space layout and,
-    // inside tags, slashes and the kind of quotes.
+    // True when the bodies and the heads are the same documents: the layout of white space,
+    // the quotes around attribute values and their order, how a character is written (a
+    // reference or itself) and whether an empty element is self-closed do not count; every
+    // character of the text and of the names and values of the markup does.
     static bool isHTMLEqual(const QString& first, const QString& second);
 };
 

@@ -243,6 +243,22 @@ QString QFileUtils::toSafePercentEncodedPath(const QString& path)
     return QString::fromLatin1(QUrl::toPercentEncoding(path, QByteArrayLiteral(":/\\")));
 }
 
+QString QFileUtils::localFileOfAddress(const QString& address, const QString& folder)
+{
+    const QString trimmed = address.trimmed();
+    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
+        return QString();
+    const QUrl url(trimmed);
+    QString path;
+    if (url.scheme().isEmpty())
+        path = url.path(QUrl::FullyDecoded);
+    else if (url.scheme().compare(QLatin1String("file"), Qt::CaseInsensitive) == 0)
+        path = url.toLocalFile();
+    if (path.isEmpty())
+        return QString();
+    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+}
+
 QString QFileUtils::getHelpPath()
 {
     return QStringLiteral(":/help/help/") + LocalizationUtils::getCurrentLocale()

@@ -59,6 +59,10 @@ public:
     static QString getRelativizedPath(const QString& fromFile, const QString& toPath);
     // UTF-8 percent-encoding; letters, digits, "-._~" and ":/\" stay as they are.
     static QString toSafePercentEncodedPath(const QString& path);
+    // The local file an address names (a file URL, or a path relative to the folder or
+    // absolute), percent-decoded once, as the web engine reads it: a "#" or "?" that is not
+    // encoded ends the path. Empty for another scheme or a fragment alone.
+    static QString localFileOfAddress(const QString& address, const QString& folder);
     // The resource folder of the help pages in the interface language.
     static QString getHelpPath();
 

@@ -551,26 +551,19 @@ QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element)
 QString KidsBookPageLayout::imagePathFromBackground(const QString& background) const
 {
     logger().info(QStringLiteral("Parsing kids page for image path"));
-    const int open = background.indexOf(QLatin1Char('('));
-    const int close = background.lastIndexOf(QLatin1Char(')'));
-    if (open < 0 || close <= open)
+    // The engine writes the address in quotes, a quote in it escaped: 'Emma\'s Day/...'.
+    const QList<CSSUtils::Url> urls = CSSUtils::urls(background);
+    if (urls.isEmpty())
         return QString();
-    QString reference = background.mid(open + 1, close - open - 1);
-    if (reference.startsWith(QLatin1Char('\'')) || reference.startsWith(QLatin1Char('"')))
-        reference = reference.mid(1, reference.size() - 2);
-    // The address is percent-encoded: decoded first, a "#" in a file name would end its path.
-    const QUrl url(reference, QUrl::TolerantMode);
-    QString path;
-    if (url.isRelative() && !url.path().isEmpty()) {
+    const QString address = urls.first().address;
+    const QString path
+        = QFileUtils::localFileOfAddress(address, QFileInfo(htmlPath(LEFT_PAGE)).absolutePath());
+    if (path.isEmpty())
+        return QString();
+    if (QUrl(address).scheme().isEmpty())
         logger().info(QStringLiteral("Found relative image path in comic page"));
-        path = QFileInfo(htmlPath(LEFT_PAGE)).absolutePath() + QLatin1Char('/')
-            + url.path(QUrl::FullyDecoded);
-    } else {
-        path = url.toLocalFile();
-        if (path.isEmpty())
-            return QString();
+    else
         logger().info(QStringLiteral("Found absolute image path in comic page"));
-    }
     return QFileInfo(path).isFile() ? path : QString();
 }
 

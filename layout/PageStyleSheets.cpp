@@ -1,5 +1,6 @@
 #include "layout/PageStyleSheets.h"
 
+#include "foundation/CSSUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -388,21 +389,15 @@ QString PageStyleSheets::backgroundImage(const QDomElement& element, bool* settl
         *settled = true;
         return QStringLiteral("none");
     }
-    if (!value.startsWith(QLatin1String("url("), Qt::CaseInsensitive)
-        || !value.endsWith(QLatin1Char(')')))
+    const QList<CSSUtils::Url> urls = CSSUtils::urls(value);
+    if (urls.size() != 1 || urls.first().start != 0 || urls.first().length != value.size()
+        || urls.first().address.trimmed().isEmpty())
         return QString();
-    QString reference = value.mid(4, value.size() - 5).trimmed();
-    if (reference.size() >= 2 && isQuote(reference.at(0)) && reference.endsWith(reference.at(0))) {
-        reference = reference.mid(1, reference.size() - 2);
-    }
-    if (reference.isEmpty() || reference.contains(QLatin1Char('\\'))
-        || reference.contains(QLatin1Char('"')) || reference.contains(QLatin1Char('\'')))
-        return QString();
-    const QUrl resolved = matching->sheet.resolved(QUrl(reference));
+    const QUrl resolved = matching->sheet.resolved(QUrl(urls.first().address.trimmed()));
     if (!resolved.isLocalFile())
         return QString();
     *settled = true;
-    return QStringLiteral("url(%1)").arg(QString::fromLatin1(resolved.toEncoded()));
+    return CSSUtils::urlText(QString::fromLatin1(resolved.toEncoded()));
 }
 
 } // namespace Velbin

@@ -13,7 +13,7 @@
     </message>
     <message>
         <source>From revision:</source>
-        <translation>Aus Revision:</translation>
+        <translation>Revision:</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -25,7 +25,7 @@
     </message>
     <message>
         <source>From revision: </source>
-        <translation>Aus Revision: </translation>
+        <translation>Revision: </translation>
     </message>
 </context>
 <context>
@@ -240,6 +240,10 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <source>%1 should exist</source>
         <translation>%1 muss vorhanden sein</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Neues Buch</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %1 Millionen Pix
         <source>The import was cancelled. No pages were added.</source>
         <translation>Der Import wurde abgebrochen. Es wurden keine Seiten hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Möchten Sie die ausgewählten Seiten wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation> Danach können Sie Seiten hinzufügen.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Sie können jetzt Seiten zu Ihrem Buch hinzufügen. Seiten können aus Bilddateien oder aus einer PDF-Datei stammen. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIPP&lt;/b&gt;: Wenn Sie mehrere Bilder auswählen, werden sie alphabetisch nach Dateinamen hinzugefügt. Am besten nummerieren Sie Ihre Bilder fortlaufend (Bild 01, Bild 02 usw.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Umschlagbild auswählen...</translation>
     </message>
@@ -578,6 +582,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>Die ausgewählte PDF-Datei kann nicht importiert werden und ist möglicherweise beschädigt. Bitte wählen Sie eine andere PDF-Datei.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Sie können jetzt Seiten zu Ihrem Buch hinzufügen. Seiten können aus Bilddateien oder aus einer PDF-Datei stammen. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIPP&lt;/b&gt;: Wenn Sie mehrere Bilder auswählen, werden sie alphabetisch nach Dateinamen hinzugefügt. Am besten nummerieren Sie Ihre Bilder fortlaufend (Bild 01, Bild 02 usw.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Löschen bestätigen</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Möchten Sie das wirklich entfernen?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Hinweis&lt;/b&gt;: Ihre Datei wird nach dem Löschen der Seite gespeichert; Sie können die Aktion nicht rückgängig machen.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Datei endgültig löschen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Möchten Sie die ausgewählte Seite wirklich löschen?</translation>
     </message>
 </context>
 <context>
@@ -763,7 +771,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>Die ausgewählte Seite ist eine Doppelseite aus gegenüberliegenden Seiten mit zwei nebeneinander platzierten Seitenbildern. Möchten Sie beide Hälften oder nur eine Hälfte löschen?</translation>
+        <translation>Die ausgewählte Seite besteht aus gegenüberliegenden Seiten mit zwei nebeneinander platzierten Seitenbildern. Möchten Sie beide Hälften oder nur eine Hälfte löschen?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -2068,6 +2076,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Delete All Panels</source>
         <translation>Alle Panels löschen</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Möchten Sie dieses Panel wirklich löschen?</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>height (px) :</source>
         <translation>Höhe (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Ein Buch öffnen mit: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Zurück</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Weiter</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Dieses Buch kann nicht angezeigt werden. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Dieses Buch hat keine Seiten.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Diese Seite hat kein Bild.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>Das Bild dieser Seite ist nicht lesbar.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Seite %1 von %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>General</source>
         <translation>Allgemein</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Das Buch enthält keine Quelldateien.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Es konnte kein temporärer Ordner angelegt werden.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Die Quelldateien des Buches können nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Die Quelldateien des Buches sind kein ZIP-Archiv.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Die Quelldateien des Buches enthalten einen unsicheren Eintrag: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Die Quelldateien des Buches können nicht entpackt werden.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Die Quelldateien des Buches sind beschädigt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Die Quelldateien des Buches sind größer als erlaubt.</translation>
     </message>
 </context>
 <context>

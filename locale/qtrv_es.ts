@@ -240,6 +240,10 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <source>%1 should exist</source>
         <translation>%1 debe existir</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Libro nuevo</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -313,11 +317,11 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>Páginas opuestas</translation>
+        <translation>Páginas enfrentadas</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>Establecer como páginas opuestas</translation>
+        <translation>Establecer como páginas enfrentadas</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -329,7 +333,7 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>Establecer todo como páginas opuestas</translation>
+        <translation>Establecer todo como páginas enfrentadas</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -341,7 +345,7 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
     </message>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation>Puede crear dobles páginas o páginas opuestas con el botón «Configuración de página».</translation>
+        <translation>Puede crear dobles páginas o páginas enfrentadas con el botón «Configuración de página».</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -453,6 +457,10 @@ Se omitieron una o varias imágenes porque tienen más de %1 millones de píxele
         <source>The import was cancelled. No pages were added.</source>
         <translation>Se canceló la importación. No se añadió ninguna página.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>¿Seguro que desea eliminar las páginas seleccionadas?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation> Después podrá empezar a añadir páginas.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ya puede empezar a añadir páginas al libro. Las páginas pueden proceder de archivos de imagen o de un archivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;CONSEJO&lt;/b&gt;: Si selecciona varias imágenes, se añadirán en orden alfabético por nombre de archivo. Para obtener los mejores resultados, numere las imágenes de forma correlativa (imagen 01, imagen 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Elegir imagen de portada...</translation>
     </message>
@@ -578,6 +582,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>El PDF seleccionado no se puede importar y puede estar dañado. Seleccione otro PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ya puede empezar a añadir páginas al libro. Las páginas pueden proceder de archivos de imagen o de un archivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;CONSEJO&lt;/b&gt;: Si selecciona varias imágenes, se añadirán en orden alfabético por nombre de archivo. Para obtener los mejores resultados, numere las imágenes de forma correlativa (imagen 01, imagen 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Confirmar eliminación</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>¿Seguro que desea eliminarlo?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Nota&lt;/b&gt;: El archivo se guardará después de eliminar la página y no podrá deshacer la acción.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Eliminar el archivo permanentemente</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>¿Seguro que desea eliminar la página seleccionada?</translation>
     </message>
 </context>
 <context>
@@ -763,7 +771,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>La página seleccionada forma parte de páginas opuestas, con dos imágenes de página colocadas una al lado de la otra. ¿Desea eliminar los dos lados o solo uno?</translation>
+        <translation>La página seleccionada forma parte de páginas enfrentadas, con dos imágenes de página colocadas una al lado de la otra. ¿Desea eliminar los dos lados o solo uno?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -787,7 +795,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;Nota&lt;/b&gt;:  Al eliminar un lado de páginas opuestas, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer. Para recuperar la página, tendrá que volver a importarla.</translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  Al eliminar un lado de páginas enfrentadas, se reordenarán todas las páginas siguientes. Esta acción no se puede deshacer. Para recuperar la página, tendrá que volver a importarla.</translation>
     </message>
 </context>
 <context>
@@ -1957,11 +1965,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation>Páginas opuestas – izquierda</translation>
+        <translation>Páginas enfrentadas – izquierda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation>Páginas opuestas – derecha</translation>
+        <translation>Páginas enfrentadas – derecha</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
@@ -2067,6 +2075,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Delete All Panels</source>
         <translation>Eliminar todas las viñetas</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>¿Seguro que desea eliminar esta viñeta?</translation>
     </message>
 </context>
 <context>
@@ -2201,6 +2213,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>height (px) :</source>
         <translation>alto (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Abrir un libro con: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Siguiente</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Este libro no se puede mostrar. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Este libro no tiene páginas.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Esta página no tiene imagen.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>La imagen de esta página no se puede leer.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>General</source>
         <translation>General</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>El libro no contiene sus archivos de origen.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>No se pudo crear una carpeta temporal.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>No se pueden leer los archivos de origen del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Los archivos de origen del libro no son un archivo ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Los archivos de origen del libro contienen una entrada no segura: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>No se pueden descomprimir los archivos de origen del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Los archivos de origen del libro están dañados.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Los archivos de origen del libro superan el tamaño permitido.</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2972,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>No se encontró la página opuesta o la doble página correspondiente. [ %1 ] vuelve a ser una página individual.</translation>
+        <translation>No se encontró la página enfrentada o la doble página correspondiente. [ %1 ] vuelve a ser una página individual.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <source>%1 should exist</source>
         <translation>%1 doit exister</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nouveau livre</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %1 millions d
         <source>The import was cancelled. No pages were added.</source>
         <translation>L&apos;importation a été annulée. Aucune page n&apos;a été ajoutée.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Voulez-vous vraiment supprimer les pages sélectionnées ?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation> Vous pourrez ensuite commencer à ajouter des pages.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Choisir l&apos;image de couverture...</translation>
     </message>
@@ -578,6 +582,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>Le PDF sélectionné ne peut pas être importé et est peut-être endommagé. Sélectionnez un autre PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Confirmation de suppression</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Voulez-vous vraiment supprimer cet élément&#xa0;?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Remarque&lt;/b&gt;&#xa0;: votre fichier sera enregistré après la suppression de la page et vous ne pourrez pas annuler l&apos;action.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Supprimer définitivement le fichier</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Voulez-vous vraiment supprimer la page sélectionnée ?</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2076,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Delete All Panels</source>
         <translation>Supprimer toutes les cases</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Voulez-vous vraiment supprimer cette case ?</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>height (px) :</source>
         <translation>hauteur (px)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Ouvrir un livre avec&#xa0;: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Précédent</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Suivant</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Ce livre ne peut pas être affiché. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Ce livre n&apos;a aucune page.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Cette page n&apos;a pas d&apos;image.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>L&apos;image de cette page est illisible.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Page %1 sur %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>General</source>
         <translation>Général</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Le livre ne contient pas ses fichiers source.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Impossible de créer un dossier temporaire.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Les fichiers source du livre sont illisibles.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Les fichiers source du livre ne forment pas une archive ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Les fichiers source du livre contiennent une entrée dangereuse&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Les fichiers source du livre ne peuvent pas être décompressés.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Les fichiers source du livre sont endommagés.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Les fichiers source du livre dépassent la taille autorisée.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <source>%1 should exist</source>
         <translation>%1 deve esistere</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nuovo libro</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ Una o più immagini sono state ignorate perché hanno più di %1 milioni di pixe
         <source>The import was cancelled. No pages were added.</source>
         <translation>L&apos;importazione è stata annullata. Non è stata aggiunta nessuna pagina.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Eliminare le pagine selezionate?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation> Dopodiché sarà possibile iniziare ad aggiungere pagine.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ora è possibile iniziare ad aggiungere pagine al libro. Le pagine possono provenire da file immagine o da un file PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;SUGGERIMENTO&lt;/b&gt;: se si selezionano più immagini, vengono aggiunte in ordine alfabetico per nome file. Per risultati ottimali, numerare le immagini in sequenza (immagine 01, immagine 02 e così via).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Scegli immagine di copertina...</translation>
     </message>
@@ -578,6 +582,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>Il PDF selezionato non può essere importato e potrebbe essere danneggiato. Selezionare un altro PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ora è possibile iniziare ad aggiungere pagine al libro. Le pagine possono provenire da file immagine o da un file PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;SUGGERIMENTO&lt;/b&gt;: se si selezionano più immagini, vengono aggiunte in ordine alfabetico per nome file. Per risultati ottimali, numerare le immagini in sequenza (immagine 01, immagine 02 e così via).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Conferma eliminazione</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Rimuovere l&apos;elemento?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Nota&lt;/b&gt;: il file verrà salvato dopo l&apos;eliminazione della pagina e l&apos;azione non potrà essere annullata.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Elimina definitivamente il file</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Eliminare la pagina selezionata?</translation>
     </message>
 </context>
 <context>
@@ -802,7 +810,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation>Puoi aprirlo tu stesso con un programma a tua scelta.</translation>
+        <translation>È possibile aprirlo con un programma a scelta.</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
@@ -810,7 +818,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation>Puoi aprire l&apos;indirizzo tu stesso in un programma a tua scelta.</translation>
+        <translation>È possibile aprire l&apos;indirizzo in un programma a scelta.</translation>
     </message>
 </context>
 <context>
@@ -1051,7 +1059,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation>Impossibile leggere l&apos;immagine %1: %2. Scegli un altro file immagine.</translation>
+        <translation>Impossibile leggere l&apos;immagine %1: %2. Scegliere un altro file immagine.</translation>
     </message>
     <message>
         <source>its width and height are unknown</source>
@@ -1739,7 +1747,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Please write to that address yourself.</source>
-        <translation>Scrivi tu stesso a quell&apos;indirizzo.</translation>
+        <translation>Scrivere direttamente a quell&apos;indirizzo.</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2076,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Delete All Panels</source>
         <translation>Elimina tutte le vignette</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Eliminare questa vignetta?</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>height (px) :</source>
         <translation>altezza (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Aprire un libro con: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Precedente</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Successivo</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Impossibile visualizzare questo libro. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Questo libro non ha pagine.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Questa pagina non ha un&apos;immagine.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>L&apos;immagine di questa pagina non è leggibile.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 di %2</translation>
     </message>
 </context>
 <context>
@@ -2429,6 +2476,41 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Il libro non contiene i file sorgente.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Impossibile creare una cartella temporanea.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Impossibile leggere i file sorgente del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>I file sorgente del libro non sono un archivio ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>I file sorgente del libro contengono una voce non sicura: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Impossibile estrarre i file sorgente del libro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>I file sorgente del libro sono danneggiati.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>I file sorgente del libro superano la dimensione consentita.</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2489,7 +2571,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %2 secondi. Questo non significa che l&apos;area non contenga testo; riprova quando il computer è meno occupato o con un&apos;area sensibile più piccola.</translation>
+        <translation>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %2 secondi. Questo non significa che l&apos;area non contenga testo; riprovare quando il computer è meno occupato o con un&apos;area sensibile più piccola.</translation>
     </message>
     <message>
         <source>it crashed</source>
@@ -2883,7 +2965,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
-        <translation>Puoi avviarlo tu stesso dopo la chiusura di %1.</translation>
+        <translation>È possibile avviarlo manualmente dopo la chiusura di %1.</translation>
     </message>
 </context>
 <context>

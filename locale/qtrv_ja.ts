@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>%1が存在する必要があります</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>新しい本</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ One or more images were skipped because they have more than %1 million pixels:
         <source>The import was cancelled. No pages were added.</source>
         <translation>インポートはキャンセルされました。ページは追加されませんでした。</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>選択したページを削除してもよろしいですか？</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Your edits are kept in this dialog.</source>
         <translation> 完了したら、ページを追加できます。</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>表紙画像を選択...</translation>
     </message>
@@ -578,6 +582,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>選択したPDFはインポートできません。破損している可能性があります。別のPDFを選択してください。</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Your edits are kept in this dialog.</source>
         <translation>削除の確認</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>削除してもよろしいですか？</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;注意&lt;/b&gt;: ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>ファイルを完全に削除</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>選択したページを削除してもよろしいですか？</translation>
     </message>
 </context>
 <context>
@@ -787,7 +795,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。元に戻すには、そのページをもう一度インポートする必要があります。</translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。そのページが必要になったときは、もう一度インポートしてください。</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1274,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Text</source>
-        <translation>テキストを追加</translation>
+        <translation>テキスト追加</translation>
     </message>
     <message>
         <source>Add text to page</source>
@@ -1274,7 +1282,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>ポップアップを追加</translation>
+        <translation>ポップアップ追加</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
@@ -2068,6 +2076,10 @@ Your edits are kept in this dialog.</source>
         <source>Delete All Panels</source>
         <translation>すべてのコマを削除</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>このコマを削除してもよろしいですか？</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>height (px) :</source>
         <translation>高さ (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>本を開くには：Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>前へ</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>次へ</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>この本を表示できません。%1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>この本にはページがありません。</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>このページには画像がありません。</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>このページの画像を読み込めません。</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>%2ページ中%1ページ目</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>General</source>
         <translation>一般</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>本にソースファイルが含まれていません。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>一時フォルダーを作成できませんでした。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>本のソースファイルを読み込めません。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>本のソースファイルはZIPアーカイブではありません。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>本のソースファイルに安全でない項目があります：%1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>本のソースファイルを展開できません。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>本のソースファイルが破損しています。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>本のソースファイルが許容サイズを超えています。</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <source>%1 should exist</source>
         <translation>%1 moet bestaan</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Nieuw boek</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %1 miljoen pixels 
         <source>The import was cancelled. No pages were added.</source>
         <translation>Het importeren is geannuleerd. Er zijn geen pagina&apos;s toegevoegd.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Weet u zeker dat u de geselecteerde pagina&apos;s wilt verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation> Daarna kunt u pagina&apos;s gaan toevoegen.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;U kunt nu pagina&apos;s aan uw boek toevoegen. Pagina&apos;s kunnen afkomstig zijn uit afbeeldingsbestanden of uit een PDF-bestand. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: Als u meerdere afbeeldingen selecteert, worden ze in alfabetische volgorde van bestandsnaam toegevoegd. Nummer uw afbeeldingen voor het beste resultaat opeenvolgend (afbeelding 01, afbeelding 02 enz.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Omslagafbeelding kiezen...</translation>
     </message>
@@ -578,6 +582,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>De geselecteerde PDF kan niet worden geïmporteerd en is mogelijk beschadigd. Selecteer een andere PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;U kunt nu pagina&apos;s aan uw boek toevoegen. Pagina&apos;s kunnen afkomstig zijn uit afbeeldingsbestanden of uit een PDF-bestand. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: Als u meerdere afbeeldingen selecteert, worden ze in alfabetische volgorde van bestandsnaam toegevoegd. Nummer uw afbeeldingen voor het beste resultaat opeenvolgend (afbeelding 01, afbeelding 02 enz.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -684,7 +692,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
-        <translation>Panelen konden niet worden gedetecteerd: de paginaafbeelding kon niet worden gelezen.</translation>
+        <translation>Panelen konden niet worden gedetecteerd: de pagina-afbeelding kon niet worden gelezen.</translation>
     </message>
     <message>
         <source>No panels were found on this page.</source>
@@ -743,16 +751,16 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Verwijderen bevestigen</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Weet u zeker dat u dit wilt verwijderen?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Opmerking&lt;/b&gt;: Uw bestand wordt na het verwijderen van de pagina opgeslagen en u kunt de actie niet ongedaan maken.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Bestand definitief verwijderen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Weet u zeker dat u de geselecteerde pagina wilt verwijderen?</translation>
     </message>
 </context>
 <context>
@@ -763,7 +771,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>De geselecteerde pagina bestaat uit tegenoverliggende pagina&apos;s, met twee paginaafbeeldingen naast elkaar. Wilt u beide kanten verwijderen of maar één kant?</translation>
+        <translation>De geselecteerde pagina bestaat uit tegenoverliggende pagina&apos;s, met twee pagina-afbeeldingen naast elkaar. Wilt u beide kanten verwijderen of maar één kant?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -1251,11 +1259,11 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>How do you want your page images displayed on a Velbin?</source>
-        <translation>Hoe wilt u uw paginaafbeeldingen weergeven op een Velbin?</translation>
+        <translation>Hoe wilt u uw pagina-afbeeldingen weergeven op een Velbin?</translation>
     </message>
     <message>
         <source>Do you want your first page image on the right side or the left side?</source>
-        <translation>Wilt u uw eerste paginaafbeelding aan de rechterkant of aan de linkerkant?</translation>
+        <translation>Wilt u uw eerste pagina-afbeelding aan de rechterkant of aan de linkerkant?</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2076,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Delete All Panels</source>
         <translation>Alle panelen verwijderen</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Weet u zeker dat u dit paneel wilt verwijderen?</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>height (px) :</source>
         <translation>hoogte (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Een boek openen met: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Vorige</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Volgende</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Dit boek kan niet worden weergegeven. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Dit boek heeft geen pagina&apos;s.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Deze pagina heeft geen afbeelding.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>De afbeelding van deze pagina is onleesbaar.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Pagina %1 van %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>General</source>
         <translation>Algemeen</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Het boek bevat geen bronbestanden.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Er kon geen tijdelijke map worden gemaakt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>De bronbestanden van het boek kunnen niet worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>De bronbestanden van het boek vormen geen zip-archief.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>De bronbestanden van het boek bevatten een onveilig item: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>De bronbestanden van het boek kunnen niet worden uitgepakt.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>De bronbestanden van het boek zijn beschadigd.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>De bronbestanden van het boek zijn groter dan toegestaan.</translation>
     </message>
 </context>
 <context>
@@ -2699,7 +2781,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als paginaafbeelding gebruikt</translation>
+        <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als pagina-afbeelding gebruikt</translation>
     </message>
 </context>
 <context>
@@ -2775,7 +2857,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
-        <translation>De pagina-editor heeft geen bruikbare paginainhoud teruggegeven; %1 behoudt de tekstvakken.</translation>
+        <translation>De pagina-editor heeft geen bruikbare pagina-inhoud teruggegeven; %1 behoudt de tekstvakken.</translation>
     </message>
     <message>
         <source>Content for thumbnail is missing</source>

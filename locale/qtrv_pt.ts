@@ -240,6 +240,10 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <source>%1 should exist</source>
         <translation>%1 deve existir</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Novo livro</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -313,11 +317,11 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
     </message>
     <message>
         <source>Facing Pages</source>
-        <translation>Páginas opostas</translation>
+        <translation>Páginas lado a lado</translation>
     </message>
     <message>
         <source>Set Facing Pages</source>
-        <translation>Definir como páginas opostas</translation>
+        <translation>Definir como páginas lado a lado</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -329,7 +333,7 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
     </message>
     <message>
         <source>Set All Facing Pages</source>
-        <translation>Definir tudo como páginas opostas</translation>
+        <translation>Definir tudo como páginas lado a lado</translation>
     </message>
     <message>
         <source>Clear All</source>
@@ -341,7 +345,7 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
     </message>
     <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
-        <translation>É possível criar páginas duplas ou páginas opostas com o botão “Configurações da página”.</translation>
+        <translation>É possível criar páginas duplas ou páginas lado a lado com o botão “Configurações da página”.</translation>
     </message>
     <message>
         <source>&lt;br&gt;&lt;br&gt;&lt;b&gt;You have successfully imported your pages&lt;/b&gt;&lt;br&gt;&lt;br&gt;</source>
@@ -453,6 +457,10 @@ Uma ou mais imagens foram ignoradas porque têm mais de %1 milhões de pixels:
         <source>The import was cancelled. No pages were added.</source>
         <translation>A importação foi cancelada. Nenhuma página foi adicionada.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Tem certeza de que deseja excluir as páginas selecionadas?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation> Depois disso, será possível começar a adicionar páginas.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Agora é possível começar a adicionar páginas ao livro. As páginas podem vir de arquivos de imagem ou de um arquivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;DICA&lt;/b&gt;: se várias imagens forem selecionadas, elas serão adicionadas em ordem alfabética pelo nome do arquivo. Para obter os melhores resultados, numere as imagens em sequência (imagem 01, imagem 02 etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Escolher imagem da capa...</translation>
     </message>
@@ -578,6 +582,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>O PDF selecionado não pode ser importado e pode estar corrompido. Selecione outro PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Agora é possível começar a adicionar páginas ao livro. As páginas podem vir de arquivos de imagem ou de um arquivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;DICA&lt;/b&gt;: se várias imagens forem selecionadas, elas serão adicionadas em ordem alfabética pelo nome do arquivo. Para obter os melhores resultados, numere as imagens em sequência (imagem 01, imagem 02 etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Confirmar exclusão</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Tem certeza de que deseja remover?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Nota&lt;/b&gt;: o arquivo será salvo após a exclusão da página e a ação não poderá ser desfeita.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Excluir arquivo permanentemente</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Tem certeza de que deseja excluir a página selecionada?</translation>
     </message>
 </context>
 <context>
@@ -763,7 +771,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>The selected page is a facing-page spread, with two page images placed side-by-side. Do you want to delete both sides of the spread or just one side?</source>
-        <translation>A página selecionada faz parte de páginas opostas, com duas imagens de página lado a lado. Deseja excluir os dois lados ou apenas um?</translation>
+        <translation>A página selecionada é formada por páginas lado a lado, com duas imagens de página. Deseja excluir os dois lados ou apenas um?</translation>
     </message>
     <message>
         <source>Both Sides</source>
@@ -787,7 +795,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;Nota&lt;/b&gt;:  ao excluir um lado de páginas opostas, todas as páginas seguintes serão reordenadas. Esta ação não pode ser desfeita. Para recuperar a página, será necessário importá-la novamente.</translation>
+        <translation>&lt;b&gt;Nota&lt;/b&gt;:  ao excluir um lado de páginas lado a lado, todas as páginas seguintes serão reordenadas. Esta ação não pode ser desfeita. Para recuperar a página, será necessário importá-la novamente.</translation>
     </message>
 </context>
 <context>
@@ -1957,11 +1965,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>Facing Page Left</source>
-        <translation>Páginas opostas – esquerda</translation>
+        <translation>Páginas lado a lado – esquerda</translation>
     </message>
     <message>
         <source>Facing Page Right</source>
-        <translation>Páginas opostas – direita</translation>
+        <translation>Páginas lado a lado – direita</translation>
     </message>
     <message>
         <source>Double Page Spread - Left</source>
@@ -2067,6 +2075,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Delete All Panels</source>
         <translation>Excluir todos os quadros</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Tem certeza de que deseja excluir este quadro?</translation>
     </message>
 </context>
 <context>
@@ -2201,6 +2213,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>height (px) :</source>
         <translation>altura (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Abrir um livro com: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Anterior</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Próxima</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Este livro não pode ser exibido. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>Este livro não tem páginas.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>Esta página não tem imagem.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>A imagem desta página está ilegível.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Página %1 de %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>General</source>
         <translation>Geral</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>O livro não contém os arquivos de origem.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Não foi possível criar uma pasta temporária.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Não é possível ler os arquivos de origem do livro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Os arquivos de origem do livro não são um arquivo ZIP.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Os arquivos de origem do livro contêm uma entrada insegura: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Não é possível descompactar os arquivos de origem do livro.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Os arquivos de origem do livro estão danificados.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Os arquivos de origem do livro excedem o tamanho permitido.</translation>
     </message>
 </context>
 <context>
@@ -2890,7 +2972,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>Página oposta ou página dupla correspondente não encontrada. [ %1 ] voltou a ser uma página simples.</translation>
+        <translation>Página lado a lado ou página dupla correspondente não encontrada. [ %1 ] voltou a ser uma página simples.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>Путь %1 должен существовать</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>Новая книга</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ One or more images were skipped because they have more than %1 million pixels:
         <source>The import was cancelled. No pages were added.</source>
         <translation>Импорт отменён. Страницы не добавлены.</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>Вы действительно хотите удалить выбранные страницы?</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Your edits are kept in this dialog.</source>
         <translation> После этого можно начать добавлять страницы.</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>Выбрать изображение обложки...</translation>
     </message>
@@ -578,6 +582,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>Не удаётся импортировать выбранный PDF: возможно, он повреждён. Выберите другой PDF.</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Your edits are kept in this dialog.</source>
         <translation>Подтверждение удаления</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>Вы действительно хотите выполнить удаление?</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;Примечание&lt;/b&gt;: после удаления страницы файл будет сохранён, и это действие нельзя будет отменить.</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>Удалить файл безвозвратно</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>Вы действительно хотите удалить выбранную страницу?</translation>
     </message>
 </context>
 <context>
@@ -1266,7 +1274,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Text</source>
-        <translation>Добавить текст</translation>
+        <translation>Текст</translation>
     </message>
     <message>
         <source>Add text to page</source>
@@ -1274,7 +1282,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Add Pop-Up</source>
-        <translation>Добавить всплывающее окно</translation>
+        <translation>Всплывающее окно</translation>
     </message>
     <message>
         <source>Add pop-up to page</source>
@@ -2068,6 +2076,10 @@ Your edits are kept in this dialog.</source>
         <source>Delete All Panels</source>
         <translation>Удалить все кадры</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>Вы действительно хотите удалить этот кадр?</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>height (px) :</source>
         <translation>высота (px):</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>Открыть книгу: Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>Назад</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>Далее</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>Эту книгу невозможно показать. %1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>В этой книге нет страниц.</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>На этой странице нет изображения.</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>Изображение этой страницы не читается.</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>Страница %1 из %2</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>General</source>
         <translation>Общие</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>Книга не содержит исходных файлов.</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>Не удалось создать временную папку.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>Не удаётся прочитать исходные файлы книги.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>Исходные файлы книги не являются ZIP-архивом.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>Исходные файлы книги содержат небезопасную запись: %1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>Не удаётся распаковать исходные файлы книги.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>Исходные файлы книги повреждены.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>Исходные файлы книги превышают допустимый размер.</translation>
     </message>
 </context>
 <context>

@@ -240,6 +240,10 @@ Your changes are kept; save again once this is put right.</source>
         <source>%1 should exist</source>
         <translation>%1必须存在</translation>
     </message>
+    <message>
+        <source>New Book</source>
+        <translation>新图书</translation>
+    </message>
 </context>
 <context>
     <name>BookManagerDock</name>
@@ -453,6 +457,10 @@ One or more images were skipped because they have more than %1 million pixels:
         <source>The import was cancelled. No pages were added.</source>
         <translation>导入已取消。未添加任何页面。</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete the selected pages?</source>
+        <translation>确定要删除所选的多个页面吗？</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -536,10 +544,6 @@ Your edits are kept in this dialog.</source>
         <translation> 完成后即可开始添加页面。</translation>
     </message>
     <message>
-        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;现在可以开始向图书添加页面了。页面可以来自图片文件或PDF文件。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;提示&lt;/b&gt;：如果选择多张图片，将按文件名的字母顺序添加。为获得最佳效果，请按顺序为图片编号（图片01、图片02等）。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
-    </message>
-    <message>
         <source>Choose Your Cover Image...</source>
         <translation>选择封面图片...</translation>
     </message>
@@ -578,6 +582,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The PDF you selected cannot be imported and may be damaged. Please select a different PDF.</source>
         <translation>无法导入所选PDF，该文件可能已损坏。请选择其他PDF。</translation>
+    </message>
+    <message>
+        <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;现在可以开始向图书添加页面了。页面可以来自图片文件或PDF文件。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;提示&lt;/b&gt;：如果选择多张图片，将按文件名的字母顺序添加。为获得最佳效果，请按顺序为图片编号（图片01、图片02等）。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -743,16 +751,16 @@ Your edits are kept in this dialog.</source>
         <translation>确认删除</translation>
     </message>
     <message>
-        <source>Are you sure you want to remove?</source>
-        <translation>确定要删除吗？</translation>
-    </message>
-    <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
         <translation>&lt;b&gt;注意&lt;/b&gt;：删除页面后将保存文件，且此操作无法撤消。</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
         <translation>永久删除文件</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected page?</source>
+        <translation>确定要删除所选页面吗？</translation>
     </message>
 </context>
 <context>
@@ -2068,6 +2076,10 @@ Your edits are kept in this dialog.</source>
         <source>Delete All Panels</source>
         <translation>删除所有分格</translation>
     </message>
+    <message>
+        <source>Are you sure you want to delete this panel?</source>
+        <translation>确定要删除此分格吗？</translation>
+    </message>
 </context>
 <context>
     <name>PanelSelectionPage</name>
@@ -2201,6 +2213,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>height (px) :</source>
         <translation>高度 (px)：</translation>
+    </message>
+</context>
+<context>
+    <name>PreviewWindow</name>
+    <message>
+        <source>Open a book with: Launcher &lt;book.quib&gt;</source>
+        <translation>打开图书的方法：Launcher &lt;book.quib&gt;</translation>
+    </message>
+    <message>
+        <source>Previous</source>
+        <translation>上一页</translation>
+    </message>
+    <message>
+        <source>Next</source>
+        <translation>下一页</translation>
+    </message>
+    <message>
+        <source>This book cannot be shown. %1</source>
+        <translation>无法显示此图书。%1</translation>
+    </message>
+    <message>
+        <source>This book has no pages.</source>
+        <translation>此图书没有页面。</translation>
+    </message>
+    <message>
+        <source>This page has no picture.</source>
+        <translation>此页面没有图片。</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is unreadable.</source>
+        <translation>无法读取此页面的图片。</translation>
+    </message>
+    <message>
+        <source>Page %1 of %2</source>
+        <translation>第%1页，共%2页</translation>
     </message>
 </context>
 <context>
@@ -2426,6 +2473,41 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>General</source>
         <translation>常规</translation>
+    </message>
+</context>
+<context>
+    <name>SourceFolder</name>
+    <message>
+        <source>The book carries no source.</source>
+        <translation>图书未包含源文件。</translation>
+    </message>
+    <message>
+        <source>No temporary folder could be made.</source>
+        <translation>无法创建临时文件夹。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be read.</source>
+        <translation>无法读取图书的源文件。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is no zip archive.</source>
+        <translation>图书的源文件不是ZIP压缩包。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source holds an unsafe entry: %1</source>
+        <translation>图书的源文件包含不安全的条目：%1</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source cannot be unpacked.</source>
+        <translation>无法解压图书的源文件。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is damaged.</source>
+        <translation>图书的源文件已损坏。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s source is larger than allowed.</source>
+        <translation>图书的源文件超出允许的大小。</translation>
     </message>
 </context>
 <context>

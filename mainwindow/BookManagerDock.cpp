@@ -473,7 +473,8 @@ void BookManagerDock::congratulateUser()
         text = QStringLiteral("<br><p>%1</p>")
                    .arg(tr("You can now create Velbin Panel Views. To add a panel view, right "
                            "click anywhere on an image and choose \"New Velbin Panel.\""));
-    DontShowAgainDialog dialog;
+    // A window of the main window: the window manager keeps it above and gives it the keys.
+    DontShowAgainDialog dialog(window());
     dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     dialog.setWindowTitle(APP_LONG_NAME);
     dialog.setText(text);
@@ -993,6 +994,8 @@ void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 {
     DeleteConfirmationBox box(nullptr, true);
     box.setCheckBoxNeeded(false);
+    if (m_ui->twComicTree->getSelectedPages(false).size() > 1)
+        box.setText(tr("Are you sure you want to delete the selected pages?"));
     box.setOkButtonText(tr("Delete Page and Save"));
     if (box.exec() == QDialog::Accepted)
         deleteSelectedPage();

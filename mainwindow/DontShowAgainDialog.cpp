@@ -6,6 +6,7 @@
 #include "ui_DontShowAgainDialog.h"
 
 #include <QKeyEvent>
+#include <QPushButton>
 
 DontShowAgainDialog::DontShowAgainDialog(QWidget* parent)
     : QDialog(parent)
@@ -17,6 +18,10 @@ DontShowAgainDialog::DontShowAgainDialog(QWidget* parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowTitle(Velbin::APP_LONG_NAME);
     setWindowIcon(DialogUtils::windowIcon());
+    // Return and Enter confirm wherever the focus is in the notice; the focus starts on OK.
+    QPushButton* ok = m_ui->buttonBox->button(QDialogButtonBox::Ok);
+    ok->setDefault(true);
+    ok->setFocus();
 }
 
 DontShowAgainDialog::~DontShowAgainDialog() = default;
@@ -40,8 +45,11 @@ bool DontShowAgainDialog::isDontShow() const
 
 void DontShowAgainDialog::keyPressEvent(QKeyEvent* event)
 {
-    // The notice can only be confirmed: Escape would reject it.
-    if (event->key() == Qt::Key_Escape)
+    // The notice can only be confirmed: Escape, which would reject it, confirms it too, with
+    // the choice of the check box.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        accept();
         return;
+    }
     QDialog::keyPressEvent(event);
 }

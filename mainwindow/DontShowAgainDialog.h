@@ -9,8 +9,9 @@ namespace Ui {
 class DontShowAgainDialog;
 }
 
-// A notice that can only be confirmed, with a "Don't show this again" checkbox. The caller
-// keeps the user's choice under its own settings key beginning "dontshow.".
+// A notice that can only be confirmed (OK, Return, Enter or Escape), with a "Don't show this
+// again" checkbox. The caller keeps the user's choice under its own settings key beginning
+// "dontshow.".
 class DontShowAgainDialog : public QDialog
 {
     Q_OBJECT

@@ -7,6 +7,7 @@
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/DesktopUtils.h"
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
@@ -451,7 +452,7 @@ void MainWindow::setUpTabForBook()
         if (plugin->m_pluginType == PluginWidget::PLUGIN_DOCK) {
             auto* dock = dynamic_cast<QDockWidget*>(plugin);
             removeDockWidget(dock);
-            dock->deleteLater();
+            releaseFromWindow(dock);
         }
     }
     m_pluginWidgets.clear();
@@ -544,11 +545,11 @@ void MainWindow::clearUI()
             if (plugin->m_pluginType == PluginWidget::PLUGIN_TOOLBAR) {
                 auto* toolbar = dynamic_cast<QToolBar*>(plugin);
                 removeToolBar(toolbar);
-                toolbar->deleteLater();
+                releaseFromWindow(toolbar);
             } else if (plugin->m_pluginType == PluginWidget::PLUGIN_DOCK) {
                 auto* dock = dynamic_cast<QDockWidget*>(plugin);
                 removeDockWidget(dock);
-                dock->deleteLater();
+                releaseFromWindow(dock);
             }
             plugin->clearWidget();
         }
@@ -558,7 +559,7 @@ void MainWindow::clearUI()
     for (QWidget* dock : m_registeredDocks) {
         if (auto* fonts = qobject_cast<FontManagerDockWidget*>(dock)) {
             removeDockWidget(fonts);
-            fonts->deleteLater();
+            releaseFromWindow(fonts);
             m_registeredDocks.removeOne(dock);
             break;
         }
@@ -569,6 +570,16 @@ void MainWindow::clearUI()
     m_bookController->setTabManager(nullptr);
     m_console->clear();
     m_lastTab = nullptr;
+}
+
+void MainWindow::releaseFromWindow(QWidget* widget)
+{
+    // Out of the window at once: a book opened before the next turn of the event loop (Open,
+    // or a book made from a PDF in the wizard) restores its layout by object name, which
+    // the closed book's docks and toolbars, deleted only at that turn, must not answer to.
+    widget->hide();
+    widget->setParent(nullptr);
+    widget->deleteLater();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event)
@@ -648,7 +659,7 @@ void MainWindow::writeLayoutToSettings()
         return;
     const int type = book->getBookMetadata().bookType;
     const QByteArray geometry = saveGeometry();
-    const QByteArray state = saveState(0);
+    const QByteArray state = saveAuthorsState();
     const QStringList keys = layoutKeys(type);
     if (!keys.isEmpty()) {
         settings.setValue(keys.at(0), geometry);
@@ -657,6 +668,27 @@ void MainWindow::writeLayoutToSettings()
     }
     settings.endGroup();
     showMaximized();
+}
+
+QByteArray MainWindow::saveAuthorsState()
+{
+    // The docks and toolbars of the tabs that are not current are hidden only while their tab
+    // is away: stored as they are now, the next book would start with them hidden as if the
+    // author had closed them. They are stored as they were when their tab was last left.
+    QList<PluginWidget*> away;
+    if (m_tabManager) {
+        const QList<PluginWidget*> current = m_tabManager->getPlugInWidgets();
+        for (PluginWidget* plugin : m_tabManager->getAllPlugInWidgets())
+            if (plugin->m_pluginType != PluginWidget::PLUGIN_ACTION && !current.contains(plugin)
+                && plugin->isPluginVisible() != plugin->m_pluginVisible)
+                away << plugin;
+    }
+    for (PluginWidget* plugin : away)
+        plugin->setPluginVisible(plugin->m_pluginVisible);
+    const QByteArray state = saveState(0);
+    for (PluginWidget* plugin : away)
+        plugin->setPluginVisible(!plugin->m_pluginVisible);
+    return state;
 }
 
 void MainWindow::restoreLayoutFromSettings()
@@ -957,7 +989,7 @@ void MainWindow::installTranslator()
 void MainWindow::updateTranslator(const QString& code)
 {
     logger().info(QStringLiteral("Locale changed to %1").arg(code));
-    if (!m_translator.load(QStringLiteral("qtrv_") + code, localeFolder()))
+    if (!m_translator.load(InterfaceLanguage::translationName(code), localeFolder()))
         (void)m_translator.load(QString());
     loadQtTranslations(m_qtTranslator, code);
 }

@@ -154,6 +154,11 @@ private:
     void setUpTabManager();
     void setUpWidgets();
     void setUpTabForBook();
+    // The window state with the plug-ins of the tabs that are not current as the author left
+    // them.
+    QByteArray saveAuthorsState();
+    // Takes a closed book's dock or toolbar out of the window and deletes it later.
+    void releaseFromWindow(QWidget* widget);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     TabManager* m_tabManager = nullptr;

@@ -15,6 +15,7 @@
 #include "model/ScaleImageThread.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
+#include "package/PackageUtils.h"
 #include "package/TOCDocument.h"
 
 #include <QCoreApplication>
@@ -307,7 +308,8 @@ bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
     }
     const QString family = font.baseName();
     if (opfDocument) {
-        opfDocument->addManifestItem(QFileUtils::getRelativizedPath(opfPath, target), family,
+        opfDocument->addManifestItem(
+            PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(opfPath, target)), family,
             FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
     }
     appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
@@ -936,7 +938,8 @@ void FixedLayoutBook::addPageFilesToManifest(const Page* page, const QString& ma
         const QString mediaType
             = mediaTypes.value(suffix, QStringLiteral("application/x-font-") + suffix);
         opfDocument->addManifestItem(
-            QFileUtils::getRelativizedPath(opfPath, file), QString(), mediaType, false);
+            PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(opfPath, file)), QString(),
+            mediaType, false);
     }
 }
 
@@ -949,7 +952,11 @@ void FixedLayoutBook::removeMissingFilesFromManifest()
             || mediaType.startsWith(QLatin1String("image/"))
             || mediaType.startsWith(QLatin1String("application/x-font-"));
         const QString href = item.attribute(QStringLiteral("href"));
-        if (pageFile && !QFileInfo(folder.absoluteFilePath(href)).isFile()) {
+        // An href is an address, decoded once; the program once wrote the path as it was.
+        const bool present
+            = QFileInfo(folder.absoluteFilePath(PackageUtils::pathOfHref(href))).isFile()
+            || QFileInfo(folder.absoluteFilePath(href)).isFile();
+        if (pageFile && !present) {
             logger().info(QStringLiteral("%1 is gone; it leaves the package").arg(href));
             opfDocument->deleteManifestItem(href);
         }

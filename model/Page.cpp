@@ -1,6 +1,7 @@
 #include "model/Page.h"
 
 #include "foundation/BookEnums.h"
+#include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
@@ -18,7 +19,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTextCodec>
-#include <QUrl>
 #include <QXmlStreamReader>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.Page")
@@ -28,31 +28,13 @@ namespace Velbin {
 namespace {
 const QByteArray UTF8_BYTE_ORDER_MARK("\xef\xbb\xbf");
 
-// The local file a reference names, resolved against the folder; empty for a reference
-// that names no local file (another scheme, a fragment only).
-QString localFile(const QString& reference, const QString& folder)
-{
-    const QString trimmed = reference.trimmed();
-    if (trimmed.isEmpty() || trimmed.startsWith(QLatin1Char('#')))
-        return QString();
-    const QUrl url(trimmed);
-    if (!url.scheme().isEmpty() && url.scheme() != QLatin1String("file"))
-        return QString();
-    const QString path = url.scheme().isEmpty() ? QUrl::fromPercentEncoding(url.path().toUtf8())
-                                                : url.toLocalFile();
-    if (path.isEmpty())
-        return QString();
-    return QDir::cleanPath(QDir(folder).absoluteFilePath(path));
-}
-
 // The url(...) references of a stylesheet text.
 QStringList cssReferences(const QString& css)
 {
-    static const QRegularExpression url(QStringLiteral("url\\(\\s*(['\"]?)([^'\")]*)\\1\\s*\\)"));
     static const QRegularExpression import(QStringLiteral("@import\\s+(['\"])([^'\"]+)\\1"));
     QStringList references;
-    for (auto it = url.globalMatch(css); it.hasNext();)
-        references << it.next().captured(2);
+    for (const CSSUtils::Url& url : CSSUtils::urls(css))
+        references << url.address;
     for (auto it = import.globalMatch(css); it.hasNext();)
         references << it.next().captured(2);
     return references;
@@ -191,7 +173,7 @@ QStringList Page::usedFiles(const QString& markup,
             files << file;
     };
     const auto local = [&exists](const QString& reference, const QString& base) {
-        const QString file = localFile(reference, base);
+        const QString file = QFileUtils::localFileOfAddress(reference, base);
         return file.isEmpty() || !exists(file) ? QString() : file;
     };
     QXmlStreamReader reader(markup);

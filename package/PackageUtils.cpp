@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 #include <QStringList>
 #include <QTextCodec>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -243,6 +244,28 @@ QDomElement PackageUtils::childByAttribute(
             return child;
     }
     return QDomElement();
+}
+
+QString PackageUtils::hrefOfPath(const QString& relativePath)
+{
+    QString href;
+    href.reserve(relativePath.size());
+    for (const QChar c : relativePath) {
+        if (c == QLatin1Char('%'))
+            href += QLatin1String("%25");
+        else if (c == QLatin1Char('#'))
+            href += QLatin1String("%23");
+        else if (c == QLatin1Char('?'))
+            href += QLatin1String("%3F");
+        else
+            href += c;
+    }
+    return href;
+}
+
+QString PackageUtils::pathOfHref(const QString& href)
+{
+    return QUrl::fromPercentEncoding(href.toUtf8());
 }
 
 QByteArray PackageUtils::documentBytes(const QDomDocument& document)

@@ -19,6 +19,13 @@ public:
     static QDomElement childByAttribute(const QDomElement& parent, const QString& tag,
         const QString& attribute, const QString& value);
 
+    // The href of a file at the path relative to the package's folder: the path as it is,
+    // but for the characters that an address reads otherwise ("%", "#", "?"), which are
+    // percent-encoded, so that the href read as an address (decoded once) names the file.
+    static QString hrefOfPath(const QString& relativePath);
+    // The relative path an href names, decoded once; a "%" that starts no escape stays.
+    static QString pathOfHref(const QString& href);
+
     // Writes the whole document to the file with an indentation of 4, in the encoding named
     // by the document's XML declaration (UTF-8 without one). The file on disk is replaced
     // only when everything was written (QFileUtils::writeBytesAtomically).

@@ -1,5 +1,6 @@
 #include "panels/FontManagerDockWidget.h"
 
+#include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
@@ -12,6 +13,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/OPFDocument.h"
+#include "package/PackageUtils.h"
 #include "panels/FontResourceTracker.h"
 #include "panels/StyleSheetFontEdits.h"
 
@@ -24,7 +26,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
-#include <QRegularExpression>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -59,6 +60,8 @@ FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
     m_tree->setColumnCount(2);
     m_tree->header()->setDefaultSectionSize(120);
     m_tree->setRootIsDecorated(false);
+    // Above the list, as part of the layout: the dock is never narrower than the controls.
+    layout->addWidget(m_toolBar);
     layout->addWidget(m_tree);
     setWidget(contents);
     setAllowedAreas(Qt::AllDockWidgetAreas);
@@ -78,7 +81,6 @@ FontManagerDockWidget::FontManagerDockWidget(QWidget* parent)
     m_view->settings()->setAttribute(QWebSettings::PluginsEnabled, false);
     connect(m_refresh, &QAction::triggered, this, &FontManagerDockWidget::refreshFonts);
     connect(m_apply, &QAction::triggered, this, &FontManagerDockWidget::applyChanges);
-    layout->setMenuBar(m_toolBar);
     retranslate();
 }
 
@@ -99,6 +101,9 @@ void FontManagerDockWidget::retranslate()
     m_tree->setHeaderLabels({ QCoreApplication::translate("FontManagerDockWidget", "Font Face"),
         QCoreApplication::translate("FontManagerDockWidget", "Fallback Font") });
     m_toolBar->setWindowTitle(tr("Font Manager Controls"));
+    // Every control whole in every language: a narrower toolbar folds its last buttons away.
+    m_toolBar->setMinimumWidth(0);
+    m_toolBar->setMinimumWidth(m_toolBar->sizeHint().width());
 }
 
 void FontManagerDockWidget::changeEvent(QEvent* event)
@@ -149,14 +154,12 @@ void FontManagerDockWidget::trackCssFile(const QString& localFile)
     QList<QTreeWidgetItem*> rows;
     const QString css = QFileUtils::getStyleSheetContents(localFile);
     // The font files of the rules count even when no page text uses them yet.
-    static const QRegularExpression url(QStringLiteral("url\\(\\s*['\"]?([^'\")]+)['\"]?\\s*\\)"));
     for (const StyleSheetFontEdits::FontFace& face : StyleSheetFontEdits::fontFaces(css)) {
-        QRegularExpressionMatchIterator it = url.globalMatch(face.text);
-        while (it.hasNext()) {
-            const QUrl address
-                = QUrl::fromLocalFile(localFile).resolved(QUrl(it.next().captured(1)));
-            const QFileInfo font(address.toLocalFile());
-            if (address.isLocalFile() && font.isFile() && QFileUtils::isFontSuffix(font.suffix()))
+        for (const CSSUtils::Url& url : CSSUtils::urls(face.text)) {
+            const QString file
+                = QFileUtils::localFileOfAddress(url.address, QFileInfo(localFile).absolutePath());
+            const QFileInfo font(file);
+            if (!file.isEmpty() && font.isFile() && QFileUtils::isFontSuffix(font.suffix()))
                 trackEmbeddedFont(font.absoluteFilePath());
         }
     }
@@ -272,10 +275,13 @@ void FontManagerDockWidget::removeManifestItems(const QString& css, const QStrin
         for (const QString& font : m_fontFiles) {
             if (!face.text.contains(QFileInfo(font).fileName()))
                 continue;
-            QDomElement item = QDomUtils::elementByAttr(
-                manifest, QStringLiteral("href"), opfFolder.relativeFilePath(font));
-            if (!item.isNull())
-                item.parentNode().removeChild(item);
+            // Listed as an address, or as the path an older package gave.
+            const QString relative = opfFolder.relativeFilePath(font);
+            for (const QString& href : { PackageUtils::hrefOfPath(relative), relative }) {
+                QDomElement item = QDomUtils::elementByAttr(manifest, QStringLiteral("href"), href);
+                if (!item.isNull())
+                    item.parentNode().removeChild(item);
+            }
         }
     }
 }

@@ -206,6 +206,7 @@ void PanelManagerTree::removePanelHandler(QString sourceId)
         return;
     const PanelData data = item->panelData();
     DeleteConfirmationBox box(this, data.isWithContent());
+    box.setText(tr("Are you sure you want to delete this panel?"));
     if (data.isWithContent())
         box.setCheckBoxText(tr("Delete Panel View and Text"));
     box.setInformativeText(tr("Panel Number: ") + item->text(0));

@@ -4,7 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-./scripts/build.sh
+# With the user guide, which Help > User Guide opens.
+./scripts/build.sh storiola_userguide
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo "run: no display found, starting Storiola under xvfb-run (a virtual display)"
   exec xvfb-run -a build/bin/storiola "$@"

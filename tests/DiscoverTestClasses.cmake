@@ -1,7 +1,9 @@
 # Run after a test executable is linked: asks it for its test classes ("-list-classes") and
-# writes one ctest entry per class, "<ROOM>.<Class>", into TESTS_FILE, which the room's test
-# file includes. Variables: EXECUTABLE, ROOM, TIMEOUT, WORKING_DIRECTORY, OUTPUT_DIR,
-# TESTS_FILE.
+# writes one ctest entry per class, "<ROOM>.<Class>", labelled with its room and its layer
+# ("layer:<LAYER>"), into TESTS_FILE, which the room's test file includes. Variables:
+# EXECUTABLE, ROOM, LAYER, TIMEOUT, WORKING_DIRECTORY, OUTPUT_DIR,
+# TESTS_FILE, and FIXTURES: the fixtures every class requires, separated by commas (the
+# programs that ctest builds first, see storiola_add_test's NEEDS).
 
 execute_process(
   COMMAND "${EXECUTABLE}" -list-classes
@@ -14,6 +16,11 @@ if(NOT _result EQUAL 0)
 endif()
 
 string(REPLACE "\n" ";" _classes "${_output}")
+set(_fixtures "")
+if(FIXTURES)
+  string(REPLACE "," ";" _fixtures "${FIXTURES}")
+  set(_fixtures "  FIXTURES_REQUIRED [==[${_fixtures}]==]\n")
+endif()
 set(_content "# Made by DiscoverTestClasses.cmake from ${EXECUTABLE} -list-classes.\n")
 set(_count 0)
 foreach(_class IN LISTS _classes)
@@ -26,8 +33,9 @@ foreach(_class IN LISTS _classes)
     "add_test([==[${_name}]==] [==[${EXECUTABLE}]==] -class [==[${_class}]==])\n"
     "set_tests_properties([==[${_name}]==] PROPERTIES\n"
     "  TIMEOUT ${TIMEOUT}\n"
-    "  LABELS [==[${ROOM}]==]\n"
+    "  LABELS [==[${ROOM};layer:${LAYER}]==]\n"
     "  WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]\n"
+    "${_fixtures}"
     "  ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;STORIOLA_TEST_OUTPUT=${OUTPUT_DIR}]==])\n")
   math(EXPR _count "${_count} + 1")
 endforeach()

@@ -41,10 +41,7 @@ QString BookFolderRules::checkFolder(const QString& folder, const QString& nonEm
             .arg(StringUtils::shorten(target.absoluteFilePath(), 45, true));
     if (parent.exists() && parent.isAbsolute() && parent.isReadable()
         && QFileUtils::isFolderWritable(parent.absoluteFilePath())) {
-        if (target.isDir()
-            && !QDir(folder)
-                    .entryList(QDir::AllEntries | QDir::Drives | QDir::NoDotAndDotDot)
-                    .isEmpty())
+        if (target.isDir() && isTaken(folder))
             return nonEmptyMessage;
         if (!passesCharacterRule(target.fileName().section(QLatin1Char('.'), 0, 0)))
             return tr("A character you typed in the path is not supported. Please avoid "
@@ -66,12 +63,35 @@ QString BookFolderRules::defaultFolder()
     return QDir::homePath();
 }
 
+QString BookFolderRules::proposedFolder(const QString& title)
+{
+    const QDir root(QFileInfo(defaultFolder()).absoluteFilePath());
+    // The folder text is read trimmed: the name is taken as it will be read.
+    const QString trimmed = title.trimmed();
+    const QString name = trimmed.isEmpty() ? tr("New Book") : trimmed;
+    // From the second book on, the default folder and a folder of the same title hold a
+    // book already: the proposal moves on to a free name instead of a refused folder.
+    QString folder = root.absoluteFilePath(name);
+    for (int n = 1; isTaken(folder); ++n)
+        folder = root.absoluteFilePath(QStringLiteral("%1-%2").arg(name).arg(n));
+    return folder;
+}
+
 QString BookFolderRules::proposedFolder(const QString& currentFolder, const QString& title)
 {
     const QString root = QFileInfo(defaultFolder()).absoluteFilePath();
     if (!QFileInfo(currentFolder).absoluteFilePath().startsWith(root, Qt::CaseSensitive))
         return QString();
-    return QDir(root).absoluteFilePath(title);
+    return proposedFolder(title);
+}
+
+bool BookFolderRules::isTaken(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return false;
+    return !info.isDir()
+        || !QDir(path).entryList(QDir::AllEntries | QDir::Drives | QDir::NoDotAndDotDot).isEmpty();
 }
 
 void BookFolderRules::rememberFolders(const QString& folder)

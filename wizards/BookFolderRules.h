@@ -29,6 +29,11 @@ public:
     // The folder new books are proposed in: the user's documents folder, or the home folder
     // when there is no documents folder.
     static QString defaultFolder();
+    // The folder proposed for a new book with the title, one the acceptance rule takes: the
+    // folder named after the title (after "New Book" while there is none) in the default
+    // folder, or, when that one holds something, the first "<name>-N" (N from 1) beside it
+    // that does not.
+    static QString proposedFolder(const QString& title);
     // The folder to propose for the title while the current folder lies under the default
     // folder; a null string when the current folder stays as it is.
     static QString proposedFolder(const QString& currentFolder, const QString& title);
@@ -38,6 +43,10 @@ public:
 
     // The red list of a page's messages; empty for no messages.
     static QString errorListHtml(const QStringList& errors);
+
+private:
+    // Whether the path is taken for a new book: a file, or a folder that lists an entry.
+    static bool isTaken(const QString& path);
 };
 
 #endif

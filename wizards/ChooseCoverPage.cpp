@@ -91,7 +91,7 @@ ChooseCoverPage::ChooseCoverPage(QWidget* parent)
     m_success->setWordWrap(true);
     m_success->setText(
         tr("<table cellspacing=2><tr><td><img src = ':/icon/icons/checkmark icon v3.png' "
-           "width=12 height=12></td><td><div>You can now now start adding pages to your book. "
+           "width=12 height=12></td><td><div>You can now start adding pages to your book. "
            "Pages can come from image files or from a PDF file. <br/><br/><b>TIP</b>: If you "
            "select multiple images, they will be added in alphabetical order by filename. For "
            "best results, number your images sequentially (image 01, image 02, "

@@ -131,9 +131,17 @@ QPushButton* HelpDialog::createHelpButton(QWidget* parent)
     const QPixmap pixmap(iconPath);
     button->setIcon(QIcon(iconPath));
     button->setIconSize(pixmap.size());
-    button->setFixedSize(pixmap.size());
-    button->setFocusPolicy(Qt::NoFocus);
+    // Reached with Tab (and pressed with Space or Return) but not taken by a click, which leaves
+    // the focus in the field the author is filling in. The ring around the icon shows the focus.
+    const int ring = 2;
+    button->setFixedSize(pixmap.size() + QSize(2 * ring, 2 * ring));
+    button->setFocusPolicy(Qt::TabFocus);
     button->setCursor(Qt::PointingHandCursor);
-    button->setStyleSheet(QStringLiteral("background: transparent;"));
+    button->setStyleSheet(
+        QStringLiteral("QPushButton { background: transparent; border: %1px solid "
+                       "transparent; border-radius: %2px; padding: 0; }"
+                       "QPushButton:focus { border-color: palette(highlight); }")
+            .arg(ring)
+            .arg(pixmap.width() / 2 + ring));
     return button;
 }

@@ -113,10 +113,18 @@ KidsBookDetailsPage::KidsBookDetailsPage(QWidget* parent)
     layout->addWidget(m_errorLabel);
     layout->addStretch();
 
+    // Each question's "?" after its fields, so that the page starts in the title.
+    QWidget::setTabOrder(m_publisher, detailsHelp);
+    QWidget::setTabOrder(detailsHelp, m_language);
+    QWidget::setTabOrder(m_language, languageHelp);
+    QWidget::setTabOrder(languageHelp, m_folder);
+    QWidget::setTabOrder(m_folder, m_browse);
+    QWidget::setTabOrder(m_browse, folderHelp);
+
     m_title->setValidator(
         new QRegularExpressionValidator(BookFolderRules::characterRule(), m_title));
     connect(m_browse, &QPushButton::clicked, this, &KidsBookDetailsPage::showFolderSelector);
-    m_folder->setText(BookFolderRules::defaultFolder());
+    m_folder->setText(BookFolderRules::proposedFolder(QString()));
     connect(m_folder, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);
     connect(m_title, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateFolderPath);
     connect(m_title, &QLineEdit::textChanged, this, &KidsBookDetailsPage::updateStatus);

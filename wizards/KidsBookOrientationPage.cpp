@@ -87,6 +87,8 @@ QGroupBox* KidsBookOrientationPage::addGroup(const QString& question, const QStr
         choices->addStretch();
     }
     groupLayout->addLayout(choices);
+    // The "?" after the question's choices, before the next question's.
+    QWidget::setTabOrder(second, help);
     return group;
 }
 

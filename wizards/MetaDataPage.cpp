@@ -162,7 +162,7 @@ MetaDataPage::MetaDataPage(QWidget* parent)
     connect(tocBrowse, &QPushButton::clicked, this, &MetaDataPage::showTocFolderSelector);
     connect(advanced, &QPushButton::clicked, this, &MetaDataPage::toggleAdvancedSettings);
 
-    m_folder->setText(BookFolderRules::defaultFolder());
+    m_folder->setText(BookFolderRules::proposedFolder(QString()));
     connect(m_folder, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
     connect(m_title, &QLineEdit::textChanged, this, &MetaDataPage::updateFolderPath);
     connect(m_title, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);

@@ -167,6 +167,185 @@ function getStyleSheetPaths() {
     return paths;
 }
 
+/* The url()s of stylesheet text, read as CSS reads them (the program's reader of stylesheets
+   reads them the same way, case by case) */
+
+function isCssBlank(c) {
+    return c === " " || c === "\t" || c === "\n" || c === "\r" || c === "\f";
+}
+
+function isCssNewline(c) {
+    return c === "\n" || c === "\r" || c === "\f";
+}
+
+function skipCssBlanks(css, at) {
+    while (at < css.length && isCssBlank(css.charAt(at)))
+        at++;
+    return at;
+}
+
+// "\r\n" counts as one newline.
+function cssNewlineLength(css, at) {
+    return css.substr(at, 2) === "\r\n" ? 2 : 1;
+}
+
+function codePointText(code) {
+    if (code === 0 || (code >= 0xd800 && code <= 0xdfff) || code > 0x10ffff)
+        code = 0xfffd;
+    if (code <= 0xffff)
+        return String.fromCharCode(code);
+    code -= 0x10000;
+    return String.fromCharCode(0xd800 + (code >> 10), 0xdc00 + (code & 0x3ff));
+}
+
+// The escape whose backslash stands at the index (followed by no newline): the character it
+// stands for and the index after it.
+function readCssEscape(css, at) {
+    var i = at + 1;
+    if (i >= css.length)
+        return { text: "\ufffd", next: i };
+    var digits = /^[0-9a-fA-F]{1,6}/.exec(css.substr(i, 6));
+    if (!digits) {
+        var code = css.charCodeAt(i);
+        var length = code >= 0xd800 && code <= 0xdbff && i + 1 < css.length ? 2 : 1;
+        return { text: css.substr(i, length), next: i + length };
+    }
+    i += digits[0].length;
+    if (i < css.length && isCssBlank(css.charAt(i)))
+        i += cssNewlineLength(css, i);
+    return { text: codePointText(parseInt(digits[0], 16)), next: i };
+}
+
+// The string whose quote stands at the index: its value, whether it was closed, and the index
+// after it (after its closing quote, at the newline that breaks it, or at the end).
+function readCssString(css, at) {
+    var quote = css.charAt(at);
+    var value = "";
+    var i = at + 1;
+    while (i < css.length) {
+        var c = css.charAt(i);
+        if (c === quote)
+            return { value: value, closed: true, next: i + 1 };
+        if (isCssNewline(c))
+            return { value: value, closed: false, next: i };
+        if (c !== "\\") {
+            value += c;
+            i++;
+        } else if (i + 1 < css.length && isCssNewline(css.charAt(i + 1))) {
+            i += 1 + cssNewlineLength(css, i + 1);
+        } else {
+            var escape = readCssEscape(css, i);
+            value += escape.text;
+            i = escape.next;
+        }
+    }
+    return { value: value, closed: true, next: i };
+}
+
+// The index after the rest of a broken url(): its ")" or the end, escapes skipped.
+function skipBrokenCssUrl(css, at) {
+    for (var i = at; i < css.length; i++) {
+        if (css.charAt(i) === ")")
+            return i + 1;
+        if (css.charAt(i) === "\\")
+            i++;
+    }
+    return css.length;
+}
+
+// The url() whose "url(" stands at the index: its address (undefined when CSS reads it as
+// broken) and the index after it.
+function readCssUrl(css, at) {
+    var i = skipCssBlanks(css, at + 4);
+    var c = css.charAt(i);
+    if (c === "\"" || c === "'") {
+        var string = readCssString(css, i);
+        if (!string.closed)
+            return { next: skipBrokenCssUrl(css, string.next) };
+        i = skipCssBlanks(css, string.next);
+        if (i < css.length && css.charAt(i) !== ")")
+            return { next: skipBrokenCssUrl(css, i) };
+        return { address: string.value, next: Math.min(i + 1, css.length) };
+    }
+    var address = "";
+    while (i < css.length) {
+        c = css.charAt(i);
+        if (c === ")")
+            return { address: address, next: i + 1 };
+        if (isCssBlank(c)) {
+            i = skipCssBlanks(css, i);
+            if (i < css.length && css.charAt(i) !== ")")
+                return { next: skipBrokenCssUrl(css, i) };
+            continue;
+        }
+        var code = css.charCodeAt(i);
+        if (code < 0x20 || code === 0x7f || c === "\"" || c === "'" || c === "("
+            || (c === "\\" && i + 1 < css.length && isCssNewline(css.charAt(i + 1))))
+            return { next: skipBrokenCssUrl(css, i) };
+        if (c === "\\") {
+            var escape = readCssEscape(css, i);
+            address += escape.text;
+            i = escape.next;
+        } else {
+            address += c;
+            i++;
+        }
+    }
+    return { address: address, next: i };
+}
+
+function startsCssUrl(css, at) {
+    if (css.substr(at, 4).toLowerCase() !== "url(")
+        return false;
+    return at === 0 || !/[A-Za-z0-9_\-\u0080-\uffff]/.test(css.charAt(at - 1));
+}
+
+// The url()s of the text in their order, each with where it stands (from "url(" up to and
+// including its ")") and the address it names, quotes and escapes resolved and its
+// percent-encoding left as it is. Those inside comments and strings are no url()s; a broken
+// one (a blank or a quote inside an unquoted address, a string left open) names nothing.
+function cssUrls(css) {
+    var found = [];
+    var text = String(css);
+    var i = 0;
+    while (i < text.length) {
+        var c = text.charAt(i);
+        if (text.substr(i, 2) === "/*") {
+            var end = text.indexOf("*/", i + 2);
+            i = end < 0 ? text.length : end + 2;
+        } else if (c === "\"" || c === "'") {
+            i = readCssString(text, i).next;
+        } else if (c === "\\") {
+            i += 2;
+        } else if (startsCssUrl(text, i)) {
+            var url = readCssUrl(text, i);
+            if (!isUndefined(url.address))
+                found.push({ start: i, length: url.next - i, address: url.address });
+            i = url.next;
+        } else {
+            i++;
+        }
+    }
+    return found;
+}
+
+// "url(address)", every character that would end it or start an escape escaped.
+function cssUrlText(address) {
+    var value = isUndefined(address) ? "" : String(address);
+    var text = "url(";
+    for (var i = 0; i < value.length; i++) {
+        var c = value.charAt(i);
+        var code = value.charCodeAt(i);
+        if (code < 0x20 || code === 0x7f)
+            text += "\\" + code.toString(16) + " ";
+        else if ("\\\"'() ".indexOf(c) >= 0)
+            text += "\\" + c;
+        else
+            text += c;
+    }
+    return text + ")";
+}
+
 /* Styles and geometry */
 
 function getPropertyStyle(element, property) {

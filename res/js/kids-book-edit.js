@@ -429,13 +429,29 @@ function createWQKidsEdit() {
                 $box.resizable("destroy");
             $box.resizable({
                 containment: "div.fs", handles: "ne, nw, se, sw",
-                start: function () { removeRules("#" + box.id, ["min-height"]); },
-                stop: function () { moveRegion(box, true); resizeRegion(box); }
+                start: function () {
+                    // The engine gives a top written in percent as a percentage, which the
+                    // library reads against the page's width: the resize starts from the
+                    // box's place in pixels instead.
+                    var resizable = $box.resizable("instance");
+                    var at = $box.position();
+                    resizable.position = { left: at.left, top: at.top };
+                    resizable.originalPosition = { left: at.left, top: at.top };
+                    removeRules("#" + box.id, ["min-height"]);
+                },
+                stop: function () {
+                    clearBodyCursor();
+                    moveRegion(box, true);
+                    resizeRegion(box);
+                }
             });
         }
         if ($.fn.wqdraggable) {
             try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
-            $box.wqdraggable({ containment: "div.fs", stop: function () { moveRegion(box); } });
+            $box.wqdraggable({ containment: "div.fs", stop: function () {
+                clearBodyCursor();
+                moveRegion(box);
+            } });
         }
         $box.children(".ui-resizable-handle, ." + CustomTagClasses.dragStyle).on("mousedown", function (event) {
             baseTextBorderSelected = true;
@@ -447,6 +463,14 @@ function createWQKidsEdit() {
             injectAttribute(box, CustomAttributes.selectorJson, JSON.stringify({ selector: uniqueSelector(box) }));
         if (!isBox && !linked && typeof rtbar !== "undefined")
             rtbar.insertHandler(element);
+    }
+
+    // The library leaves the cursor it showed while a box was dragged or resized in the style
+    // of the page's body, which would be saved with the page.
+    function clearBodyCursor() {
+        document.body.style.removeProperty("cursor");
+        if (isEmpty(document.body.getAttribute("style")))
+            document.body.removeAttribute("style");
     }
 
     function removeEditability(element) {
@@ -792,14 +816,21 @@ function createWQKidsEdit() {
         if (isEmpty(base) || typeof richtextBridge === "undefined" || !richtextBridge
             || typeof richtextBridge.getRelativizedPath !== "function")
             return text;
-        return text.replace(/url\(\s*(["']?)(file:[^"')]*)\1\s*\)/gi, function (whole, quote, address) {
+        var urls = cssUrls(text);
+        // From the last, so that the places of the others stay where they were.
+        for (var i = urls.length - 1; i >= 0; --i) {
+            var address = urls[i].address;
+            if (!/^file:/i.test(address))
+                continue;
             var relative = richtextBridge.getRelativizedPath(base, address);
             if (isEmpty(relative)) {
                 console.log("Page stylesheet: " + address + " lies outside the book and is kept as it is");
-                return whole;
+                continue;
             }
-            return "url(" + relative + ")";
-        });
+            text = text.substring(0, urls[i].start) + cssUrlText(relative)
+                + text.substring(urls[i].start + urls[i].length);
+        }
+        return text;
     }
 
     function getStyleSheetFromDOM() {

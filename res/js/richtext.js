@@ -301,7 +301,7 @@ function RichTextToolbar() {
             return;
         var span = document.createElement("span");
         span.setAttribute("style", "display: inline-block; width: " + value.width + "; height: " + value.height
-            + "; background-size: 100% 100%; background-image: url(" + value.imagesrc + "); background-repeat: no-repeat;");
+            + "; background-size: 100% 100%; background-image: " + cssUrlText(value.imagesrc) + "; background-repeat: no-repeat;");
         span.setAttribute("contentEditable", "false");
         span.className = RTBarImage;
         selection.getRangeAt(0).insertNode(span);
@@ -371,10 +371,10 @@ function RichTextToolbar() {
     function getRelativeBgPath(value) {
         var owner = m_editingStylesheet ? m_editingStylesheet.ownerNode : null;
         var base = owner ? owner.getAttribute("href") || "" : "";
-        var text = String(value);
-        var path = text.substring(text.indexOf("(") + 1, text.lastIndexOf(")")).replace(/^["']|["']$/g, "");
+        var urls = cssUrls(value);
+        var path = urls.length > 0 ? urls[0].address : "";
         var relative = m_richtextView && m_richtextView.getRelativizedPath ? m_richtextView.getRelativizedPath(base, path) : path;
-        return "url(" + relative + ")";
+        return cssUrlText(relative);
     }
 
     function getStyleContent(selector, recurse) {

@@ -24,6 +24,7 @@
 #include <QTest>
 #include <QTreeWidgetItem>
 #include <QWebFrame>
+#include <QWheelEvent>
 
 #include <memory>
 
@@ -121,6 +122,73 @@ class CSSEditingDialogTest : public QObject
     }
 
 private slots:
+    // At its default size the dialog takes the author to the last rules of a long stylesheet
+    // by Ctrl+End, Page Down and the wheel, and a click under the last line of a short one
+    // places the caret there.
+    void theEditorScrollsToItsEnd()
+    {
+        const Book book = makeBook();
+        QString css;
+        for (int i = 0; i < 120; ++i)
+            css += QStringLiteral("#rule-%1 { color: red; }\n").arg(i);
+        CSSEditingDialog dialog({}, css, book.pageFolder, nullptr, book.root);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(waitForEditor(dialog));
+        QWidget* view = dialog.editorView();
+        view->setFocus();
+        const auto scrolled = [&] { return evaluate(dialog, "window.pageYOffset").toInt(); };
+        const auto line
+            = [&] { return evaluate(dialog, "WQCSSEdit.editor.getCursor().line").toInt(); };
+        // The line the author sees where the editor puts the caret's line: it is shown when
+        // that is the caret's line itself, drawn in the view.
+        const auto caretShown = [&] {
+            return evaluate(dialog,
+                "(function () { var editor = WQCSSEdit.editor; var at = editor.getCursor();"
+                " var c = editor.charCoords({line: at.line, ch: 0}, 'window');"
+                " if (c.top < 0 || c.bottom > window.innerHeight) return false;"
+                " var hit = document.elementFromPoint(c.left + 1, (c.top + c.bottom) / 2);"
+                " var shown = hit;"
+                " while (shown && !/CodeMirror-line/.test(shown.className || ''))"
+                "  shown = shown.parentNode;"
+                " return !!shown && shown.textContent.replace(/\\u200b/g, '')"
+                " === editor.getLine(at.line); })()")
+                .toBool();
+        };
+
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_Up);
+        QCOMPARE(line(), 119);
+        QTRY_VERIFY(caretShown());
+
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(line(), 0);
+        QTRY_VERIFY(scrolled() < 100);
+        for (int i = 0; i < 3; ++i)
+            QTest::keyClick(view, Qt::Key_PageDown);
+        QVERIFY(line() > 30);
+        QTRY_VERIFY(caretShown());
+
+        QTest::keyClick(view, Qt::Key_Home, Qt::ControlModifier);
+        QCOMPARE(line(), 0);
+        QTRY_VERIFY(scrolled() < 100);
+        const QPoint middle = view->rect().center();
+        for (int i = 0; i < 40; ++i) {
+            QWheelEvent wheel(middle, view->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        }
+        QTRY_VERIFY(evaluate(dialog,
+            "window.pageYOffset + window.innerHeight"
+            " >= document.body.scrollHeight")
+                        .toBool());
+
+        setEditorText(dialog, QStringLiteral("a { }\nb { }"));
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, view->height() - 10));
+        QTRY_COMPARE(line(), 1);
+        QVERIFY(evaluate(dialog, "WQCSSEdit.editor.hasFocus()").toBool());
+    }
+
     void listShowsPageCSSFirstThenTheLinks()
     {
         const Book book = makeBook();

@@ -1,4 +1,5 @@
 #include "common/LogCapture.h"
+#include "common/PageScriptHarness.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/DesignViewTab.h"
@@ -235,22 +236,39 @@ private slots:
         QCOMPARE(console.count(), 1);
     }
 
+    // The menus and the page script match two lists by number (HACKING.md, "The children's
+    // editor's menu codes"): the script's element types choose the menu, and each entry
+    // sends the script its action's code. Both are read from the script's own tables, so
+    // that a change to one side alone fails here.
     void contextMenus_data()
     {
         QTest::addColumn<int>("type");
         QTest::addColumn<QStringList>("entries");
         QTest::addColumn<QList<int>>("codes");
-        QTest::newRow("page") << 1 << QStringList { "Add Pop-Up", "Add Text" }
-                              << QList<int> { 1, 0 };
+        PageScriptHarness script;
+        QVERIFY(script.load(
+            QStringLiteral("<div></div>"), QStringLiteral(":/js/js/kids-book-edit.js")));
+        const auto number = [&script](const QString& table, const char* name) {
+            const QVariant value = script.evaluate(table + QLatin1Char('.') + name);
+            return value.isValid() ? value.toInt() : -100;
+        };
+        const auto type = [&number](const char* name) { return number("ElementTypes", name); };
+        const auto code = [&number](const char* name) { return number("TextPopupActions", name); };
+        QTest::newRow("page") << type("FS") << QStringList { "Add Pop-Up", "Add Text" }
+                              << QList<int> { code("ADD_POPUP_WITH_TAPTARGET"),
+                                     code("ADD_POPUP_WITH_TEXT") };
         QTest::newRow("text only")
-            << 2 << QStringList { "Delete Text", "Create Pop-up" } << QList<int> { 5, 6 };
+            << type("BASETEXTONLY") << QStringList { "Delete Text", "Create Pop-up" }
+            << QList<int> { code("DELETE_TEXT_ONLY"), code("ATTACH_POPUP") };
         QTest::newRow("text with pop-up")
-            << 3 << QStringList { "Delete Pop-Up and Text", "Delete Pop-Up" }
-            << QList<int> { 3, 2 };
+            << type("BASETEXTWITHTEXTPOPUP")
+            << QStringList { "Delete Pop-Up and Text", "Delete Pop-Up" }
+            << QList<int> { code("DELETE_POPUP_WITH_TEXT"), code("DELETE_POPUP_ONLY") };
         QTest::newRow("tap target")
-            << 4 << QStringList { "Delete Pop-Up", "Auto Detect Text" } << QList<int> { 4, -1 };
-        QTest::newRow("pop-up") << 5 << QStringList() << QList<int>();
-        QTest::newRow("outside") << 0 << QStringList() << QList<int>();
+            << type("TAPTARGET") << QStringList { "Delete Pop-Up", "Auto Detect Text" }
+            << QList<int> { code("DELETE_POPUP_WITH_TAPTARGET"), -1 };
+        QTest::newRow("pop-up") << type("TEXTPOPUP") << QStringList() << QList<int>();
+        QTest::newRow("outside") << type("OUTSIDE") << QStringList() << QList<int>();
     }
 
     void contextMenus()

@@ -1,6 +1,9 @@
+#include "common/CssUrlCases.h"
 #include "common/PageScriptHarness.h"
 #include "common/TestRegistry.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
 #include <QTest>
 #include <QWebFrame>
 
@@ -9,6 +12,13 @@
 namespace {
 
 const QString COMMON = QStringLiteral(":/js/js/common.js");
+
+// The text as a script expression.
+QString literal(const QString& text)
+{
+    return QString::fromUtf8(QJsonDocument(QJsonArray { text }).toJson(QJsonDocument::Compact))
+        + QStringLiteral("[0]");
+}
 
 } // namespace
 
@@ -101,6 +111,54 @@ private slots:
         QFETCH(QString, script);
         QFETCH(QString, expected);
         QCOMPARE(m_harness->evaluate(script).toString(), expected);
+    }
+
+    // The page scripts read url()s as the stylesheet utilities do, case by case.
+    void cssUrls_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QStringList>("tokens");
+        QTest::addColumn<QStringList>("addresses");
+        for (const CssUrlCase& c : cssUrlCases())
+            QTest::newRow(qPrintable(c.name)) << c.css << c.tokens << c.addresses;
+    }
+    void cssUrls()
+    {
+        QFETCH(QString, css);
+        QFETCH(QStringList, tokens);
+        QFETCH(QStringList, addresses);
+        const QVariantList found = m_harness
+                                       ->evaluate(QStringLiteral("cssUrls(%1).map(function (u) {"
+                                                                 " return [%1.substr(u.start, "
+                                                                 "u.length), u.address]; })")
+                                                      .arg(literal(css)))
+                                       .toList();
+        QStringList readTokens;
+        QStringList readAddresses;
+        for (const QVariant& url : found) {
+            readTokens << url.toList().value(0).toString();
+            readAddresses << url.toList().value(1).toString();
+        }
+        QCOMPARE(readTokens, tokens);
+        QCOMPARE(readAddresses, addresses);
+    }
+
+    void cssUrlTextReadsBack()
+    {
+        for (const QString& name : cssUrlNames()) {
+            const QString text
+                = m_harness->evaluate(QStringLiteral("cssUrlText(%1)").arg(literal(name)))
+                      .toString();
+            const QVariantList read
+                = m_harness
+                      ->evaluate(QStringLiteral("cssUrls(%1).map(function (u) {"
+                                                " return [u.length, u.address]; })")
+                                     .arg(literal(text)))
+                      .toList();
+            QCOMPARE(read.size(), 1);
+            QCOMPARE(read.first().toList().value(0).toInt(), text.size());
+            QCOMPARE(read.first().toList().value(1).toString(), name);
+        }
     }
 
     void getAnchorElement_data()

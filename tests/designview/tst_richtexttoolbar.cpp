@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QDoubleSpinBox>
+#include <QFont>
+#include <QFontMetrics>
 #include <QLocale>
 #include <QSignalSpy>
 #include <QTest>
@@ -159,6 +161,34 @@ private slots:
         emit bridge.updateView(report);
         QVERIFY(toolbar.alignAction("right")->isChecked());
         QCOMPARE(model.count(), 0);
+    }
+
+    void buttonLabels_data()
+    {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("short: one line")
+            << QStringList { "Add Text", "Add Pop-Up" } << QStringList { "Add Text", "Add Pop-Up" };
+        QTest::newRow("one long: both on two lines, where the wider line is narrowest")
+            << QStringList { "Añadir texto", "Añadir ventana emergente" }
+            << QStringList { "Añadir\ntexto", "Añadir ventana\nemergente" };
+        QTest::newRow("a word that cannot break stays whole") << QStringList { "Текст",
+            "Всплывающее окно" } << QStringList { "Текст", "Всплывающее\nокно" };
+        QTest::newRow("Japanese: before a word in kanji, the particle kept with its word")
+            << QStringList { "テキストを追加する", "ポップアップを追加" }
+            << QStringList { "テキストを\n追加する", "ポップアップを\n追加" };
+        QTest::newRow("Chinese ideographs: no break") << QStringList { "添加文本",
+            "添加新的弹出框和文本" } << QStringList { "添加文本", "添加新的弹出框和文本" };
+    }
+
+    // The two big buttons' labels leave the toolbar room in long translations.
+    void buttonLabels()
+    {
+        QFETCH(QStringList, texts);
+        QFETCH(QStringList, labels);
+        QFont font(QStringLiteral("DejaVu Sans"));
+        font.setPixelSize(12);
+        QCOMPARE(KidsBookToolbar::buttonLabels(texts, QFontMetrics(font)), labels);
     }
 
     // Ctrl+T and Ctrl+U press the two buttons, also after the texts were translated again.

@@ -355,6 +355,13 @@ private slots:
                                << "<title>Moon</title>";
         QTest::newRow("stylesheet address") << "../css/page.css"
                                             << "../css/moon.css";
+        // Quotes and slashes inside a tag are part of what the author wrote.
+        QTest::newRow("apostrophe removed inside a tag") << "alt=\"Tom's dog\""
+                                                         << "alt=\"Toms dog\"";
+        QTest::newRow("quotes added inside a tag") << "alt=\"Tom's dog\""
+                                                   << "alt=\"Tom's &quot;dog&quot;\"";
+        QTest::newRow("slash removed inside a tag") << "src=\"art/dog.png\""
+                                                    << "src=\"artdog.png\"";
     }
 
     void anEditIsStoredAndMarksTheBookDirty()
@@ -362,7 +369,8 @@ private slots:
         QFETCH(QString, before);
         QFETCH(QString, after);
         m_page->setEditedHTML(
-            DesignFixture::pageMarkup(MAGNIFY_BODY)
+            DesignFixture::pageMarkup(
+                MAGNIFY_BODY + QStringLiteral("<img alt=\"Tom's dog\" src=\"art/dog.png\"/>"))
                 .replace(QStringLiteral("</title>"),
                     QStringLiteral("</title><link rel=\"stylesheet\" "
                                    "type=\"text/css\" href=\"../css/page.css\"/>")));

@@ -1,3 +1,4 @@
+#include "common/CssUrlCases.h"
 #include "common/LogCapture.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
@@ -186,6 +187,42 @@ private slots:
         QCOMPARE(css, QString("#a { content: '\\1 $1 &'; }"));
     }
 
+    // Every form of url() reads as CSS reads it, case by case as the page scripts read it.
+    void urls_data()
+    {
+        QTest::addColumn<QString>("css");
+        QTest::addColumn<QStringList>("tokens");
+        QTest::addColumn<QStringList>("addresses");
+        for (const CssUrlCase& c : cssUrlCases())
+            QTest::newRow(qPrintable(c.name)) << c.css << c.tokens << c.addresses;
+    }
+
+    void urls()
+    {
+        QFETCH(QString, css);
+        QFETCH(QStringList, tokens);
+        QFETCH(QStringList, addresses);
+        QStringList readTokens;
+        QStringList readAddresses;
+        for (const CSSUtils::Url& url : CSSUtils::urls(css)) {
+            readTokens << css.mid(url.start, url.length);
+            readAddresses << url.address;
+        }
+        QCOMPARE(readTokens, tokens);
+        QCOMPARE(readAddresses, addresses);
+    }
+
+    void urlTextReadsBack()
+    {
+        for (const QString& name : cssUrlNames()) {
+            const QString text = CSSUtils::urlText(name);
+            const QList<CSSUtils::Url> read = CSSUtils::urls(text);
+            QCOMPARE(read.size(), 1);
+            QCOMPARE(read.first().length, text.size());
+            QCOMPARE(read.first().address, name);
+        }
+    }
+
     // "%B" stands for the book folder, which holds the folders html and css.
     void rebaseUrls_data()
     {
@@ -200,9 +237,13 @@ private slots:
         row("file URL", "#p { background-image: url(file://%B/html/art/a.png); }", "html",
             "#p { background-image: url(art/a.png); }");
         row("quoted, encoded", "a { b: url(\"file://%B/html/art/a%20b%23c.png\") }", "html",
-            "a { b: url(\"art/a%20b%23c.png\") }");
+            "a { b: url(art/a%20b%23c.png) }");
         row("absolute path", "a { b: url( '%B/images/c.png' ) }", "html",
-            "a { b: url( '../images/c.png' ) }");
+            "a { b: url(../images/c.png) }");
+        // As the web engine writes a rule: in quotes, a quote escaped.
+        row("escaped quote",
+            "#p { background-image: url('file://%B/html/art/Tom\\'s%2520x.png'); }", "html",
+            "#p { background-image: url(art/Tom%27s%2520x.png); }");
         row("relative kept", "a { b: url(art/a%20b.png) }", "html", "a { b: url(art/a%20b.png) }");
         row("relative to another folder", "a { b: url(art/a%20b.png) }", "css",
             "a { b: url(../html/art/a%20b.png) }");

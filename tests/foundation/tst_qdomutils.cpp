@@ -117,6 +117,36 @@ private slots:
             << page(LINK_CSS, body("<!-- it's --><p>a \"b\"</p>"))
             << page(LINK_CSS, body("<!-- it's --><p>a b</p>")) << false;
 
+        // Inside a tag too, a quote or a slash the author adds or removes is an edit.
+        QTest::newRow("apostrophe inside an attribute")
+            << page(LINK_CSS, body("<img alt=\"Tom's dog\" src=\"dog.png\"/>"))
+            << page(LINK_CSS, body("<img alt=\"Toms dog\" src=\"dog.png\"/>")) << false;
+        QTest::newRow("double quotes inside an attribute")
+            << page(LINK_CSS, body("<p title='say \"hi\"'>x</p>"))
+            << page(LINK_CSS, body("<p title='say hi'>x</p>")) << false;
+        QTest::newRow("quote entities inside an attribute")
+            << page(LINK_CSS, body("<p title=\"&quot;hi&quot;\">x</p>"))
+            << page(LINK_CSS, body("<p title=\"hi\">x</p>")) << false;
+        QTest::newRow("slash inside an attribute")
+            << page(LINK_CSS, body("<img src=\"art/dog.png\"/>"))
+            << page(LINK_CSS, body("<img src=\"artdog.png\"/>")) << false;
+        QTest::newRow("end tag for a start tag")
+            << page(LINK_CSS, body("<p>a</p>")) << page(LINK_CSS, body("<p>a<p>")) << false;
+        QTest::newRow("attribute moved into the value of another")
+            << page(LINK_CSS, body("<p title=\"a\" class=\"b\">x</p>"))
+            << page(LINK_CSS, body("<p title=\"a class=b\">x</p>")) << false;
+        // The same document written otherwise.
+        QTest::newRow("attributes in another order")
+            << page(LINK_CSS, body("<p class=\"t\" id=\"a\">x</p>"))
+            << page(LINK_CSS, body("<p id='a' class=t>x</p>")) << true;
+        QTest::newRow("empty element self-closed")
+            << page(LINK_CSS, body("<div class=\"fs\"></div><img src=\"a.png\"></img>"))
+            << page(LINK_CSS, body("<div class=\"fs\"/><img src=\"a.png\">")) << true;
+        QTest::newRow("characters written as references")
+            << page(LINK_CSS, body("<p title=\"Tom&#39;s\">a&#xa0;b &amp; c</p>"))
+            << page(LINK_CSS, body(QString::fromUtf8("<p title=\"Tom's\">a\u00a0b & c</p>")))
+            << true;
+
         // A re-quoted magnify attribute, as the HTML tab shows it, is the same page.
         QTest::newRow("re-quoted magnify attribute")
             << page(LINK_CSS,

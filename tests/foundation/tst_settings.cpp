@@ -1,6 +1,7 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/WQSettings.h"
 
@@ -203,6 +204,39 @@ private slots:
         QSettings().remove("ui/locale");
         QCOMPARE(LocalizationUtils::getCurrentLocale(), system);
         QCOMPARE(QSettings().value("ui/locale").toString(), system);
+    }
+
+    // The rule the program and the previewer share: the stored choice, else the system's
+    // language, else English.
+    void choiceRule_data()
+    {
+        QTest::addColumn<QString>("stored");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("stored") << "ja"
+                                << "de_DE"
+                                << "ja";
+        QTest::newRow("nothing stored") << ""
+                                        << "pt_BR"
+                                        << "pt";
+        QTest::newRow("stored language not offered") << "sv"
+                                                     << "nl_BE"
+                                                     << "nl";
+        QTest::newRow("neither offered") << "sv"
+                                         << "fi_FI"
+                                         << "en";
+        QTest::newRow("system C") << ""
+                                  << "C"
+                                  << "en";
+    }
+
+    void choiceRule()
+    {
+        QFETCH(QString, stored);
+        QFETCH(QString, system);
+        QFETCH(QString, chosen);
+        QCOMPARE(InterfaceLanguage::choose(stored, system), chosen);
+        QCOMPARE(InterfaceLanguage::codes(), LocalizationUtils::supportedLocales);
     }
 
     // Run by CTest under a chosen LC_ALL with the language it must give.

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -128,6 +129,14 @@ private:
     }
 
 private slots:
+    // The default build leaves the helper program out; ctest builds it before these tests.
+    void initTestCase()
+    {
+        QVERIFY2(QFileInfo::exists(QStringLiteral(STORIOLA_BOOK_HELPER)),
+            "the helper program " STORIOLA_BOOK_HELPER " is not built: run these tests through "
+            "ctest, or build the target book_helper");
+    }
+
     void cleanup()
     {
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));

@@ -5,6 +5,7 @@
 #include "designview/DesignView.h"
 #include "designview/DesignViewTab.h"
 #include "designview/HTMLViewTab.h"
+#include "designview/KidsBookToolbar.h"
 #include "designview/PluginWidget.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
@@ -31,7 +32,9 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDockWidget>
+#include <QEventLoop>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSet>
@@ -39,7 +42,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUrlQuery>
 #include <QWebFrame>
 #include <QWebView>
@@ -64,7 +69,10 @@ public slots:
 };
 
 // Notes the objects below the top-level widgets that are destroyed while it watches, and
-// counts the language changes that are then still delivered to one of them.
+// counts the language changes that are then still delivered to one of them. A language change
+// goes down through the widgets, to each of their children; the children of other objects
+// never get one, and it does not look into them (some are the web engine's own, built without
+// the type information that a sanitized build checks every call against).
 class DeliveryWatch : public QObject
 {
 public:
@@ -83,7 +91,7 @@ protected:
     {
         if (event->type() == QEvent::LanguageChange && m_gone.contains(receiver))
             ++lateDeliveries;
-        else if (event->type() == QEvent::ChildAdded)
+        else if (event->type() == QEvent::ChildAdded && isWidget(receiver))
             follow(static_cast<QChildEvent*>(event)->child());
         return false;
     }
@@ -95,9 +103,14 @@ private:
         connect(
             object, &QObject::destroyed, this, [this](QObject* gone) { m_gone << gone; },
             Qt::UniqueConnection);
-        for (QObject* child : object->children())
-            follow(child);
+        if (isWidget(object)) {
+            for (QObject* child : object->children())
+                follow(child);
+        }
     }
+
+    // Asked of the meta-object, which calls nothing of the object in this program's code.
+    static bool isWidget(QObject* object) { return QWidget::staticMetaObject.cast(object); }
 
     QSet<QObject*> m_gone;
 };
@@ -155,8 +168,8 @@ private:
     }
 
     // Closes any open book without asking and opens a new one of the type with two pages,
-    // its first page shown.
-    FixedLayoutBook* loadWithPages(int type)
+    // its first page shown. The tip that follows the pages comes only when asked for.
+    FixedLayoutBook* loadWithPages(int type, bool tip = false)
     {
         controller()->closeBook(false);
         QCoreApplication::processEvents();
@@ -179,7 +192,7 @@ private:
             if (!art.save(images.last()))
                 return nullptr;
         }
-        QSettings().setValue(QStringLiteral("dontshow.congrat%1").arg(type), true);
+        QSettings().setValue(QStringLiteral("dontshow.congrat%1").arg(type), !tip);
         controller()->newBook(record, folder, images);
         if (!QTest::qWaitFor(
                 [this] {
@@ -438,6 +451,222 @@ private slots:
         for (PluginWidget* plugin : hidden)
             QVERIFY(!plugin->isPluginVisible());
         ui()->actionHtml_View->trigger();
+    }
+
+    // Leaving the program while another tab is current hides the design tab's toolbars only
+    // for that tab: the next session shows them as the author left them on the Design tab,
+    // and Ctrl+T adds text. A toolbar the author hid stays hidden.
+    void designToolbarsOutliveQuittingOnAnotherTab_data()
+    {
+        QTest::addColumn<int>("tab");
+        QTest::addColumn<bool>("zoomHidden");
+        QTest::newRow("HTML") << int(TabManager::HTML_TAB) << false;
+        QTest::newRow("HTML, zoom hidden by the author") << int(TabManager::HTML_TAB) << true;
+        QTest::newRow("preview") << int(TabManager::PREVIEW_TAB) << false;
+    }
+
+    void designToolbarsOutliveQuittingOnAnotherTab()
+    {
+        QFETCH(int, tab);
+        QFETCH(bool, zoomHidden);
+        QSettings().remove(QStringLiteral("Layout"));
+        QSettings().setValue(QStringLiteral("dontshow.textpopup"), true);
+        auto toolbar = [this](const char* name) { return window()->findChild<QToolBar*>(name); };
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        QVERIFY(toolbar("RichTextToolbar")->isVisible());
+        QVERIFY(toolbar("zoomToolbar")->isVisible());
+        if (zoomHidden)
+            toolbar("zoomToolbar")->toggleViewAction()->trigger();
+        QAction* show = tab == TabManager::HTML_TAB ? ui()->actionHtml_View : ui()->actionPreview;
+        show->trigger();
+        ui()->pageTabWidget->setCurrentIndex(1);
+        QCOMPARE(window()->getTabManager()->getCurrentTabIndex(), tab);
+        QVERIFY(!toolbar("RichTextToolbar")->isVisible());
+        {
+            DialogAnswerer answerer(
+                { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Discard)) });
+            QVERIFY(window()->close());
+        }
+        QVERIFY(!controller()->getBook());
+        show->setChecked(false);
+
+        // The next session, from the same settings.
+        window()->show();
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        QVERIFY(toolbar("RichTextToolbar")->isVisible());
+        QCOMPARE(toolbar("zoomToolbar")->isVisible(), !zoomHidden);
+        const QString boxes
+            = QStringLiteral("document.querySelectorAll('a.app-mrvk-magnify').length");
+        const int before = runInDesignPage(boxes).toInt();
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        designView()->findChild<QWebView*>()->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_T, Qt::ControlModifier);
+        QTRY_COMPARE(runInDesignPage(boxes).toInt(), before + 1);
+    }
+
+    // The controls of the page manager and the font manager that are cut or folded away,
+    // with the widths they have and need; empty when every one is whole.
+    QStringList cutControls()
+    {
+        QStringList cut;
+        for (QToolButton* button : window()->getBookManager()->findChildren<QToolButton*>())
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                cut << QStringLiteral("%1 %2/%3")
+                           .arg(button->text())
+                           .arg(button->width())
+                           .arg(button->sizeHint().width());
+        auto* fontControls = window()->getFontManager()->findChild<QToolBar*>();
+        for (QAction* action : fontControls->actions())
+            if (!fontControls->widgetForAction(action)->isVisible())
+                cut << action->text();
+        return cut;
+    }
+
+    // Docks keep the width their buttons need: a window made narrow in one session leaves
+    // the page manager and the font manager with whole buttons, then and in the next, wider
+    // session, in the languages whose texts are long.
+    void docksKeepRoomForTheirButtons_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<int>("narrow");
+        QTest::addColumn<int>("wide");
+        QTest::newRow("English, 600 then 1920") << "en" << 600 << 1920;
+        QTest::newRow("German, 600 then 1280") << "de" << 600 << 1280;
+        QTest::newRow("French, 600 then 1024") << "fr" << 600 << 1024;
+        QTest::newRow("Japanese, 600 then 1366") << "ja" << 600 << 1366;
+        QTest::newRow("Russian, 660 then 1920") << "ru" << 660 << 1920;
+    }
+
+    void docksKeepRoomForTheirButtons()
+    {
+        QFETCH(QString, language);
+        QFETCH(int, narrow);
+        QFETCH(int, wide);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        chooseLanguage(language);
+        QSettings().remove(QStringLiteral("Layout"));
+        load(KIDS_BOOK);
+        window()->getFontManager()->show();
+        window()->showNormal();
+        window()->resize(narrow, 700);
+        QTRY_VERIFY(window()->getFontManager()->isVisible());
+        QTRY_COMPARE(cutControls(), QStringList());
+        load(NO_BOOK); // stores the narrow layout
+
+        load(KIDS_BOOK);
+        window()->getFontManager()->show();
+        window()->showNormal();
+        window()->resize(wide, 900);
+        QTRY_VERIFY(window()->getFontManager()->isVisible());
+        QTRY_COMPARE(cutControls(), QStringList());
+        load(NO_BOOK);
+        window()->showMaximized();
+        chooseLanguage(QStringLiteral("en"));
+    }
+
+    // The one-time notices of a children's book, the tip after its first pages and the
+    // explanation of a new pop-up, are windows of the main window, so that a window manager
+    // keeps them above it and gives them the keys; the keys the author presses, wherever the
+    // focus is in them, close them.
+    void noticesTakeTheKeys()
+    {
+        QSettings().setValue(QStringLiteral("dontshow.textpopup"), false);
+        // Per notice: its text, whether it was a window of the main window with the focus in
+        // it, and whether the key closed it (one left open is closed, so that nothing waits).
+        struct Seen
+        {
+            QString text;
+            bool ownWindow = false;
+            bool focused = false;
+            bool closed = false;
+        };
+        QList<Seen> notices;
+        auto pressIn = [this, &notices](Qt::Key key) {
+            return DialogAnswerer::Answer(
+                "DontShowAgainDialog", [this, key, &notices](QWidget* notice) {
+                    Seen seen;
+                    seen.text = notice->findChild<QLabel*>(QStringLiteral("text"))->text();
+                    seen.ownWindow = QTest::qWaitForWindowActive(notice)
+                        && notice->windowHandle()->transientParent() == window()->windowHandle();
+                    seen.focused = notice->isAncestorOf(QApplication::focusWidget());
+                    QTest::keyClick(QApplication::focusWidget(), key);
+                    seen.closed = !notice->isVisible();
+                    if (!seen.closed)
+                        static_cast<QDialog*>(notice)->accept();
+                    notices << seen;
+                });
+        };
+        {
+            DialogAnswerer answerer({ pressIn(Qt::Key_Return) });
+            QVERIFY(loadWithPages(KIDS_BOOK, true));
+            QVERIFY(answerer.done());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        const QString boxes
+            = QStringLiteral("document.querySelectorAll('a.app-mrvk-magnify').length");
+        const int before = runInDesignPage(boxes).toInt();
+        {
+            DialogAnswerer answerer({ pressIn(Qt::Key_Escape) });
+            window()->findChild<KidsBookToolbar*>()->addPopupButton()->click();
+            QVERIFY(answerer.done());
+        }
+        QTRY_COMPARE(runInDesignPage(boxes).toInt(), before + 1);
+        QSettings().setValue(QStringLiteral("dontshow.textpopup"), true);
+        QCOMPARE(notices.size(), 2);
+        QVERIFY(notices.at(0).text.contains("You have successfully imported your pages"));
+        QVERIFY(notices.at(1).text.contains("double-tap"));
+        for (const Seen& seen : notices) {
+            QVERIFY(seen.ownWindow);
+            QVERIFY(seen.focused);
+            QVERIFY(seen.closed);
+        }
+    }
+
+    // A book opened while another is open, in one turn of the event loop (as Open does, or
+    // the wizard making a book from a PDF), takes the layout stored for its type: the closed
+    // book's docks and toolbars, deleted only at the next turn, take nothing of it.
+    void replacingBookTakesTheStoredLayout()
+    {
+        QSettings().remove(QStringLiteral("Layout"));
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        window()->findChild<QToolBar*>("zoomToolbar")->toggleViewAction()->trigger();
+        window()->getFontManager()->show();
+        QStringList shown;
+        int textToolbars = -1;
+        QEventLoop loop;
+        QTimer::singleShot(0, &loop, [&] {
+            controller()->closeBook(false);
+            BookMetadata record;
+            record.title = QStringLiteral("Sun");
+            record.bookType = KIDS_BOOK;
+            record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+            record.orientation = ORIENTATION_PORTRAIT;
+            record.originalWidth = 1200;
+            record.originalHeight = 1920;
+            DialogAnswerer answerer({ DialogAnswerer::reject() });
+            controller()->newBook(record, m_dir.filePath(QString::number(++m_books)));
+            textToolbars = 0;
+            // The window's own docks and toolbars.
+            for (QToolBar* toolbar :
+                window()->findChildren<QToolBar*>(QString(), Qt::FindDirectChildrenOnly)) {
+                textToolbars += toolbar->objectName() == "RichTextToolbar" ? 1 : 0;
+                if (toolbar->isVisible())
+                    shown << toolbar->objectName();
+            }
+            for (QDockWidget* dock :
+                window()->findChildren<QDockWidget*>(QString(), Qt::FindDirectChildrenOnly))
+                if (dock->isVisible())
+                    shown << dock->objectName();
+            loop.quit();
+        });
+        loop.exec();
+        QCOMPARE(textToolbars, 1);
+        shown.sort();
+        QCOMPARE(shown, QStringList({ "BookManager", "FontManagerDockWidget", "RichTextToolbar" }));
     }
 
     void cancelledQuitKeepsBookAndWindow()

@@ -146,18 +146,43 @@ private slots:
         QVERIFY(child.isWindow());
     }
 
-    void escapeIgnoredEnterConfirms()
+    // The notice is only confirmed, whichever key closes it, and keeps the box's choice; the
+    // keys go where a real key goes, to the focused widget, which starts as OK. Tab first
+    // puts the focus in the check box.
+    void keysConfirm_data()
     {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("tabFirst");
+        QTest::newRow("Return") << int(Qt::Key_Return) << false;
+        QTest::newRow("Enter") << int(Qt::Key_Enter) << false;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << false;
+        QTest::newRow("Return in the check box") << int(Qt::Key_Return) << true;
+        QTest::newRow("Escape in the check box") << int(Qt::Key_Escape) << true;
+    }
+
+    void keysConfirm()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, tabFirst);
         DontShowAgainDialog dialog;
         dialog.setText(QStringLiteral("Your book is ready."));
-        bool openAfterEscape = false;
+        auto* box = dialog.findChild<QCheckBox*>(QStringLiteral("isDontShow"));
+        box->setChecked(true);
+        QWidget* focused = nullptr;
         const int result = execWith(dialog, [&] {
-            QTest::keyClick(&dialog, Qt::Key_Escape);
-            openAfterEscape = dialog.isVisible();
-            QTest::keyClick(&dialog, Qt::Key_Return);
+            dialog.activateWindow();
+            if (!QTest::qWaitForWindowActive(&dialog))
+                return;
+            focused = QApplication::focusWidget();
+            if (tabFirst)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         });
-        QVERIFY(openAfterEscape);
+        QCOMPARE(focused,
+            static_cast<QWidget*>(
+                dialog.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)));
         QCOMPARE(result, int(QDialog::Accepted));
+        QVERIFY(dialog.isDontShow());
     }
 };
 
@@ -172,7 +197,7 @@ private slots:
         QCOMPARE(box.windowTitle(), Velbin::APP_LONG_NAME);
         QVERIFY(!(box.windowFlags() & Qt::WindowContextHelpButtonHint));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteText"))->text(),
-            QStringLiteral("Are you sure you want to remove?"));
+            QStringLiteral("Are you sure you want to delete the selected page?"));
         QCOMPARE(box.findChild<QLabel*>(QStringLiteral("deleteObjects"))->text(),
             QStringLiteral("<b>Note</b>: Your file will be saved after deleting the page "
                            "and you cannot undo the action."));

@@ -65,10 +65,14 @@ private slots:
         manager.call("showTitleView");
         Page* second = manager.page(1);
         manager.select(manager.page(2));
-        Answers answers({ { "DeleteConfirmationBox", [](QWidget* dialog) {
-                               static_cast<QDialog*>(dialog)->accept();
-                               return true;
-                           } } });
+        QStringList questions;
+        const Answers::Step confirm = { "DeleteConfirmationBox", [&questions](QWidget* dialog) {
+                                           questions
+                                               << dialog->findChild<QLabel*>("deleteText")->text();
+                                           static_cast<QDialog*>(dialog)->accept();
+                                           return true;
+                                       } };
+        Answers answers({ confirm });
         QSignalSpy changed(manager.dock.get(), &BookManagerDock::pageChanged);
         manager.call("deleteBookPage");
         QVERIFY(answers.done());
@@ -77,8 +81,14 @@ private slots:
         QVERIFY(changed.count() >= 1);
         QCOMPARE(changed.first().at(0).value<Page*>(), static_cast<Page*>(nullptr));
 
+        // The question names what goes: one page, or the selected pages.
         manager.tree()->selectAll();
-        manager.call("deleteSelectedPage");
+        Answers all({ confirm });
+        manager.call("deleteBookPage");
+        QVERIFY(all.done());
+        QCOMPARE(questions,
+            QStringList({ "Are you sure you want to delete the selected page?",
+                "Are you sure you want to delete the selected pages?" }));
         QCOMPARE(book->getPageCount(), 0);
         QVERIFY(!manager.dock->getCurrentPage());
         QVERIFY(manager.tree()->selectedItems().isEmpty());

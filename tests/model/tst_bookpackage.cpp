@@ -395,11 +395,18 @@ private slots:
             QStringLiteral("image/png"));
         QCOMPARE(items.value("html/scaled-images/back ground.png"), QStringLiteral("image/png"));
 
+        // An item that an older package lists by the file's plain path stays while the file
+        // is there, even when the path read as an address names another.
+        QVERIFY(writeImage(folder + "/html/scaled-images/old%41.png", plainImage(QSize(8, 8))));
+        book.getOpfDocument()->addManifestItem(
+            "html/scaled-images/old%41.png", "old", "image/png", false);
+
         QVERIFY(QFile::remove(folder + "/html/mrvk-wq-style-Page-0.css"));
         QVERIFY(QFile::remove(folder + "/html/scaled-images/back ground.png"));
         page->markAsDirty();
         QVERIFY(book.save());
         items = manifest();
+        QVERIFY(items.contains("html/scaled-images/old%41.png"));
         QVERIFY(!items.contains("html/scaled-images/back ground.png"));
         QVERIFY(items.contains("html/mrvk-wq-style-template.css"));
         // The page stylesheet is written again with the page, and listed again.

@@ -8,6 +8,7 @@
 #include "panels/PanelToolBar.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -250,11 +251,18 @@ private slots:
         PanelManagerTree tree;
         addPanels(tree, { 1, 2, 3 });
         QSignalSpy removed(&tree, &PanelManagerTree::removePanel);
+        QString question;
         {
-            DialogAnswerer answerer({ DialogAnswerer::accept() });
+            DialogAnswerer answerer({ DialogAnswerer::then(
+                [&question](QWidget* dialog) {
+                    question = dialog->findChild<QLabel*>("deleteText")->text();
+                },
+                DialogAnswerer::accept()) });
             tree.removePanelHandler("reg-2");
             QVERIFY(answerer.done());
         }
+        // The question names what goes.
+        QCOMPARE(question, QStringLiteral("Are you sure you want to delete this panel?"));
         QCOMPARE(removed.size(), 1);
         QCOMPARE(removed[0], QVariantList({ "reg-2", false }));
         QCOMPARE(ordinals(tree), QStringList({ "1", "3" }));

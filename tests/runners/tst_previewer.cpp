@@ -8,12 +8,15 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QJsonDocument>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -60,6 +63,29 @@ const char KIDS_PAGE[]
       "<script type=\"text/javascript\">document.getElementById(\"t1\").textContent = \"script "
       "ran\";</script>\n"
       "</div></body></html>\n";
+// A children's page of the given size, its frame as the program writes it, with a tap target
+// near the far corner whose pop-up, where the author left it, reaches past both far edges.
+QByteArray shapedPage(const QSize& page)
+{
+    return QString::fromLatin1(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>p</title></head>\n"
+        "<body style=\"margin: 0;\"><div class=\"fs\" style=\"position: relative; "
+        "width: %1px; height: %2px; background-color: rgb(200, 220, 240);\">\n"
+        "<a class=\"app-mrvk-magnify\" id=\"tap\" style=\"position: absolute; display: "
+        "block; left: %3px; top: %4px; width: 150px; height: 150px;\"\n"
+        " data-app-mrvk-magnify='{\"targetId\":\"pop\",\"ordinal\":1}'>Tap</a>\n"
+        "<div id=\"pop\" style=\"position: absolute; display: none; left: %5px; top: %6px; "
+        "width: 400px; height: 300px;\">Far away</div>\n"
+        "</div></body></html>\n")
+        .arg(page.width())
+        .arg(page.height())
+        .arg(page.width() - 200)
+        .arg(page.height() - 200)
+        .arg(page.width() - 100)
+        .arg(page.height() - 80)
+        .toUtf8();
+}
 } // namespace
 
 class VelbinPreviewerHelperTest : public QObject
@@ -222,11 +248,9 @@ private:
     QString m_book;
     QString m_kidsBook;
 
-    // The point of the view where the element's centre is shown.
-    static QPoint centreInView(const PreviewWindow& window, const QWebElement& element)
-    {
-        return element.geometry().center() * window.documentView()->zoomFactor();
-    }
+    // The point of the view where the element's centre is shown: an element's box is in the
+    // view's coordinates, zoom included (no page here is scrolled).
+    static QPoint centreInView(const QWebElement& element) { return element.geometry().center(); }
 
 private slots:
     void initTestCase()
@@ -308,8 +332,7 @@ private slots:
         QWebElement popup = frame->findFirstElement("#pop1");
         QCOMPARE(
             popup.styleProperty("display", QWebElement::ComputedStyle), QStringLiteral("none"));
-        const QPoint tap = frame->findFirstElement("#tap1").geometry().center()
-            * window.documentView()->zoomFactor();
+        const QPoint tap = centreInView(frame->findFirstElement("#tap1"));
         QTest::mouseDClick(window.documentView(), Qt::LeftButton, Qt::NoModifier, tap);
         QCOMPARE(
             popup.styleProperty("display", QWebElement::ComputedStyle), QStringLiteral("block"));
@@ -341,14 +364,14 @@ private slots:
         const QString display = "display";
 
         QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
-            centreInView(window, frame->findFirstElement("#mrvk-wq-txt-2")));
+            centreInView(frame->findFirstElement("#mrvk-wq-txt-2")));
         QVERIFY(window.isPopupOpen());
         QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
         QCOMPARE(linked.toPlainText(), QString("The moon rose"));
         QCOMPARE(linked.findFirst("b").toPlainText(), QString("moon"));
 
         // A click on the pop-up keeps it; one beside it closes it.
-        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centreInView(window, linked));
+        QTest::mouseClick(view, Qt::LeftButton, Qt::NoModifier, centreInView(linked));
         QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
         QTest::mouseClick(
             view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 4, view->height() - 4));
@@ -358,12 +381,12 @@ private slots:
         // The tap target's pop-up shows its own text, and a double click elsewhere that opens
         // another pop-up closes it first.
         QWebElement own = frame->findFirstElement("#pop1");
-        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
-            centreInView(window, frame->findFirstElement("#tap1")));
+        QTest::mouseDClick(
+            view, Qt::LeftButton, Qt::NoModifier, centreInView(frame->findFirstElement("#tap1")));
         QCOMPARE(own.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
         QCOMPARE(own.toPlainText(), QString("A secret"));
         QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier,
-            centreInView(window, frame->findFirstElement("#mrvk-wq-txt-2")));
+            centreInView(frame->findFirstElement("#mrvk-wq-txt-2")));
         QCOMPARE(own.styleProperty(display, QWebElement::ComputedStyle), QString("none"));
         QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
     }
@@ -436,6 +459,96 @@ private slots:
         QVERIFY(window.message().startsWith("This book cannot be shown."));
         QVERIFY(window.message().contains("is not a Quib book"));
         QVERIFY(window.pageNumberText().isEmpty());
+    }
+
+    // The window takes the shape of the book's pages, as large as most of the screen allows
+    // and in its middle, and a pop-up that would reach past the page is shown on it.
+    void windowTakesThePageShape_data()
+    {
+        QTest::addColumn<QSize>("page");
+        QTest::newRow("portrait") << QSize(1200, 1920);
+        QTest::newRow("landscape") << QSize(1920, 1200);
+        QTest::newRow("spread") << QSize(1920, 598);
+    }
+
+    void windowTakesThePageShape()
+    {
+        QFETCH(QSize, page);
+        const QString folder
+            = m_dir.filePath(QStringLiteral("shaped-%1").arg(QTest::currentDataTag()));
+        const QString opf = makeBook(folder, Qt::red, Qt::blue);
+        writeFile(folder + "/html/page-1.xhtml", shapedPage(page));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "shaped.quib", opf });
+        QVERIFY(grevlin.waitForFinished(30000));
+        QCOMPARE(grevlin.exitCode(), 0);
+
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY(window.openBook(folder + "/shaped.quib"));
+        QTRY_VERIFY(!ready.isEmpty());
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.pageSize(), page);
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        QVERIFY(screen.contains(window.frameGeometry()));
+        QVERIFY((window.frameGeometry().center() - screen.center()).manhattanLength() <= 4);
+        // The page fills the view, whole: the view has the page's shape.
+        QWebView* view = window.documentView();
+        const QSizeF shown = QSizeF(page) * view->zoomFactor();
+        QVERIFY2(shown.width() <= view->width() + 1 && shown.height() <= view->height() + 1
+                && (view->width() - shown.width() <= 2 || view->height() - shown.height() <= 2),
+            qPrintable(QStringLiteral("%1x%2 in %3x%4")
+                           .arg(shown.width())
+                           .arg(shown.height())
+                           .arg(view->width())
+                           .arg(view->height())));
+        QVERIFY(qAbs(view->width() * page.height() - view->height() * page.width())
+            <= page.width() + page.height());
+
+        QWebFrame* frame = view->page()->mainFrame();
+        QTest::mouseDClick(
+            view, Qt::LeftButton, Qt::NoModifier, centreInView(frame->findFirstElement("#tap")));
+        QVERIFY(window.isPopupOpen());
+        // Moved in from both far edges just far enough, in the page's pixels.
+        QWebElement popup = frame->findFirstElement("#pop");
+        const auto at = [&popup](const char* side) {
+            return qRound(
+                popup.styleProperty(side, QWebElement::ComputedStyle).chopped(2).toDouble());
+        };
+        QCOMPARE(at("left"), page.width() - 400);
+        QCOMPARE(at("top"), page.height() - 300);
+    }
+
+    // The previewer shows its texts in the interface language the author chose in the
+    // program, from the program's translations, in each of the ten languages.
+    void programSpeaksTheInterfaceLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* code : { "en", "de", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh" })
+            QTest::newRow(code) << QString::fromLatin1(code);
+    }
+
+    void programSpeaksTheInterfaceLanguage()
+    {
+        QFETCH(QString, language);
+        QTranslator translation;
+        QVERIFY(translation.load("qtrv_" + language, BIN_DIR + "/locale"));
+        const QString pageNumber
+            = translation.translate("PreviewWindow", "Page %1 of %2").arg(1).arg(3);
+        QVERIFY(pageNumber != QStringLiteral("Page 1 of 3") || language == "en");
+        QSettings().setValue(QStringLiteral("ui/locale"), language);
+        const QString report = m_dir.filePath("language-" + language + ".json");
+        QProcess previewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VELBIN_PREVIEWER_TEST_REPORT", report);
+        previewer.setProcessEnvironment(environment);
+        previewer.start(REAL_PREVIEWER + "/" + LAUNCHER, { m_book });
+        QVERIFY(previewer.waitForFinished(30000));
+        QSettings().remove(QStringLiteral("ui/locale"));
+        QCOMPARE(previewer.exitCode(), 0);
+        const QJsonObject shown = QJsonDocument::fromJson(readFile(report)).object();
+        QCOMPARE(shown.value("pageNumber").toString(), pageNumber);
     }
 
     void programReportsAFileThatIsNoQuib()

@@ -76,7 +76,8 @@ private slots:
                                  << TextRecognizer::TIMED_OUT << "ran out of time";
     }
 
-    // Every ending is told apart, and the run's folder is gone afterwards.
+    // Every ending is told apart, and the run leaves nothing in the temporary folder, where
+    // it keeps its own folder while it runs.
     void outcomes()
     {
         QFETCH(QStringList, settings);
@@ -85,17 +86,26 @@ private slots:
         FakePrograms fakes({ TextRecognizer::PROGRAM });
         const QString record = freshRecord();
         fakes.setSettings(settingsOf(settings + QStringList { "FAKEPROCESS_RECORD=" + record }));
-        // A short limit where the program hangs; the others end long before the usual one.
-        if (outcome == TextRecognizer::TIMED_OUT)
-            TextRecognizer::setTimeLimitMs(500);
+        QTemporaryDir temporary;
+        Environment temporaryFolder({ { "TMPDIR", QFile::encodeName(temporary.path()) } });
+        // The hanging program gets the shortest limit there is: it is stopped wherever its
+        // start has got to, so the outcome does not hang on how fast a loaded computer starts
+        // it (which may be before it has recorded its run). The others end long before the
+        // usual limit.
+        const bool hangs = outcome == TextRecognizer::TIMED_OUT;
+        if (hangs)
+            TextRecognizer::setTimeLimitMs(1);
         TextRecognizer recognizer;
         const TextRecognizer::Result result = recognize(recognizer);
         QCOMPARE(result.outcome, outcome);
         QVERIFY2(result.text.contains(text), qPrintable(result.text));
+        QCOMPARE(QDir(temporary.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
+        if (hangs)
+            return;
         QCOMPARE(records(record).size(), 1);
         const QString folder = records(record).first().value("workingFolder").toString();
-        QVERIFY(!folder.isEmpty());
-        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(QFileInfo(folder).absolutePath(), QDir(temporary.path()).absolutePath());
     }
 
     void missingProgramIsTold()

@@ -201,7 +201,7 @@ private slots:
         lupdate.start(QStringLiteral(STORIOLA_LUPDATE),
             { "-silent", "-no-obsolete", "-locations", "none", "-I", ".", "app", "designview",
                 "foundation", "layout", "mainwindow", "model", "package", "panels", "services",
-                "wizards", "forms", "-ts", copy });
+                "wizards", "forms", "tools/previewer", "-ts", copy });
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAll().constData());
 

@@ -7,6 +7,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTest>
+#include <QXmlStreamReader>
 
 namespace {
 const QString GUIDE_SOURCE = QStringLiteral(STORIOLA_SOURCE_DIR "/res/guide");
@@ -33,16 +34,172 @@ QSet<QString> pictures(const QString& html)
 }
 
 // The output of a poppler tool on the file; a null string when the tool did not run.
-QString poppler(const QString& tool, const QString& pdf)
+QString poppler(const QString& tool, const QString& pdf, const QStringList& options = {})
 {
     const QString program = QStandardPaths::findExecutable(tool);
     if (program.isEmpty())
         return QString();
     QProcess process;
-    process.start(program, { pdf });
+    process.start(program, options + QStringList { pdf });
     if (!process.waitForFinished(30000) || process.exitCode() != 0)
         return QStringLiteral("failed: ") + QString::fromLocal8Bit(process.readAllStandardError());
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+// The text of HTML markup, as a reader sees it.
+QString plain(const QString& markup)
+{
+    QString text = markup;
+    text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    text.replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+        .replace(QStringLiteral("&gt;"), QStringLiteral(">"))
+        .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+        .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+        .replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+    return text.simplified();
+}
+
+// The texts of a tag in the guide's text, in order.
+QStringList tagged(const QString& html, const QString& tag)
+{
+    QStringList texts;
+    auto it = QRegularExpression(QStringLiteral("<%1(?:\\s[^>]*)?>(.*?)</%1>").arg(tag),
+        QRegularExpression::DotMatchesEverythingOption)
+                  .globalMatch(html);
+    while (it.hasNext())
+        texts << plain(it.next().captured(1));
+    return texts;
+}
+
+// A guide as poppler reads it back: each page's text, the links on the pages (the text each
+// shows and the page it leads to) and the outline (bookmarks).
+struct ReadGuide
+{
+    struct Link
+    {
+        int page; // where it is, 1-based
+        QString text;
+        int target;
+    };
+    struct Bookmark
+    {
+        QString title;
+        int level; // 1 for the top level
+        int page;
+    };
+    QStringList pages;
+    QList<Link> links;
+    QList<Bookmark> bookmarks;
+};
+
+// Reads pdftohtml's XML form of the guide; false when pdftohtml is not installed.
+bool readGuide(const QString& pdf, ReadGuide* guide, QString* problem)
+{
+    const QString xml = poppler(QStringLiteral("pdftohtml"), pdf,
+        { QStringLiteral("-xml"), QStringLiteral("-i"), QStringLiteral("-stdout") });
+    if (xml.isNull())
+        return false;
+    QXmlStreamReader reader(xml);
+    int level = 0;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("outline"))
+            --level;
+        if (!reader.isStartElement())
+            continue;
+        if (reader.name() == QLatin1String("page")) {
+            guide->pages << QString();
+        } else if (reader.name() == QLatin1String("outline")) {
+            ++level;
+        } else if (reader.name() == QLatin1String("item")) {
+            const int page = reader.attributes().value(QStringLiteral("page")).toInt();
+            guide->bookmarks.append({ reader.readElementText().simplified(), level, page });
+        } else if (reader.name() == QLatin1String("text") && !guide->pages.isEmpty()) {
+            QString text;
+            int target = 0;
+            while (!(reader.isEndElement() && reader.name() == QLatin1String("text"))) {
+                reader.readNext();
+                if (reader.isStartElement() && reader.name() == QLatin1String("a"))
+                    target = reader.attributes()
+                                 .value(QStringLiteral("href"))
+                                 .toString()
+                                 .section(QLatin1Char('#'), -1)
+                                 .toInt();
+                if (reader.isCharacters())
+                    text += reader.text();
+            }
+            guide->pages.last() += text + QLatin1Char(' ');
+            if (target > 0)
+                guide->links.append({ int(guide->pages.size()), text.simplified(), target });
+        }
+    }
+    if (reader.hasError())
+        *problem = reader.errorString();
+    return true;
+}
+
+// Whether the page's text holds the words, however its lines broke them (and, in Japanese and
+// Chinese, wherever a line broke between two characters) and whatever ligatures the font
+// set ("ﬁ").
+QString squeezed(const QString& text)
+{
+    QString kept;
+    for (const QChar character : text.normalized(QString::NormalizationForm_KC))
+        if (!character.isSpace())
+            kept += character;
+    return kept;
+}
+
+bool shows(const QString& page, const QString& words)
+{
+    return squeezed(page).contains(squeezed(words));
+}
+
+// A name as the guide writes it and the interface shows it: without its accelerator mark
+// ("&File", "ファイル(&F)"), its "..." and a label's colon.
+QString asCited(const QString& name)
+{
+    QString text = name;
+    text.remove(QRegularExpression(QStringLiteral("\\(&\\w\\)")));
+    text.replace(QStringLiteral("&&"), QStringLiteral("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    text.remove(
+        QRegularExpression(QStringLiteral("(\\.\\.\\.|\\x{2026}|[\\s\\x{a0}]*[:\\x{ff1a}])$")));
+    return text.simplified();
+}
+
+// Every text the interface shows in the language: the translations of the program's messages
+// (each line of them too) and the page scripts' texts.
+QSet<QString> interfaceTexts(const QString& language)
+{
+    QSet<QString> texts;
+    QFile file(QStringLiteral(STORIOLA_SOURCE_DIR "/locale/qtrv_%1.ts").arg(language));
+    if (file.open(QIODevice::ReadOnly)) {
+        QXmlStreamReader reader(&file);
+        while (reader.readNextStartElement() || !reader.atEnd()) {
+            if (reader.isStartElement() && reader.name() == QLatin1String("translation")) {
+                const QString translation = reader.readElementText();
+                texts << asCited(translation);
+                for (const QString& line : translation.split(QLatin1Char('\n')))
+                    texts << asCited(line);
+            } else {
+                reader.readNext();
+            }
+        }
+    }
+    const QString scripts = readText(QStringLiteral(STORIOLA_SOURCE_DIR "/res/js/messages.js"));
+    const QString tables
+        = QStringLiteral("(?:Messages_L|MenuLabels_L)\\.%1 = \\{(.*?)\\};").arg(language);
+    auto table = QRegularExpression(tables, QRegularExpression::DotMatchesEverythingOption)
+                     .globalMatch(scripts);
+    while (table.hasNext()) {
+        auto entry = QRegularExpression(QStringLiteral("\\w+: \"([^\"]*)\""))
+                         .globalMatch(table.next().captured(1));
+        while (entry.hasNext())
+            texts << asCited(entry.next().captured(1));
+    }
+    return texts;
 }
 } // namespace
 
@@ -93,7 +250,10 @@ private slots:
         const QString pdf = QDir(QStringLiteral(STORIOLA_BIN_DIR))
                                 .filePath(QStringLiteral("QTRVUserGuide_%1.pdf").arg(language));
         QFile file(pdf);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(pdf + QStringLiteral(" is missing")));
+        QVERIFY2(file.open(QIODevice::ReadOnly),
+            qPrintable(pdf
+                + QStringLiteral(" is missing: run this test through ctest, which writes the "
+                                 "guides first, or build the target storiola_userguide")));
         QVERIFY(file.read(5) == "%PDF-");
         file.close();
 
@@ -116,6 +276,94 @@ private slots:
             QVERIFY2(columns.size() >= 5 && columns.at(columns.size() - 5) == QLatin1String("yes"),
                 qPrintable(font));
         }
+    }
+
+    void everyGuideHasItsContentsAndBookmarks_data() { everyGuideIsBuilt_data(); }
+
+    // A reader finds a chapter from the contents (its page number, and a link to it) and
+    // from the bookmarks (each chapter, its sections inside), and lands on the page where
+    // it begins.
+    void everyGuideHasItsContentsAndBookmarks()
+    {
+        QFETCH(QString, language);
+        const QString html = readText(guideText(language));
+        const QString pdf = QDir(QStringLiteral(STORIOLA_BIN_DIR))
+                                .filePath(QStringLiteral("QTRVUserGuide_%1.pdf").arg(language));
+        ReadGuide guide;
+        QString problem;
+        if (!readGuide(pdf, &guide, &problem))
+            QSKIP("pdftohtml is not installed (Debian package poppler-utils)");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+
+        // The bookmarks: the chapters (<h2>), each with its sections (<h3>).
+        QStringList expected;
+        QStringList read;
+        auto heading = QRegularExpression(QStringLiteral("<h([23])[^>]*>(.*?)</h\\1>"),
+            QRegularExpression::DotMatchesEverythingOption)
+                           .globalMatch(html);
+        while (heading.hasNext()) {
+            const QRegularExpressionMatch found = heading.next();
+            expected << found.captured(1) + QLatin1Char(' ') + plain(found.captured(2));
+        }
+        for (const ReadGuide::Bookmark& bookmark : guide.bookmarks) {
+            read << QString::number(bookmark.level + 1) + QLatin1Char(' ') + bookmark.title;
+            QVERIFY2(bookmark.page >= 1 && bookmark.page <= guide.pages.size()
+                    && shows(guide.pages.at(bookmark.page - 1), bookmark.title),
+                qPrintable(QStringLiteral("the bookmark \"%1\" leads to page %2, which does "
+                                          "not show it")
+                               .arg(bookmark.title)
+                               .arg(bookmark.page)));
+        }
+        QCOMPARE(read, expected);
+
+        // The contents: one row for each chapter after it, with the page of its bookmark,
+        // and a link to that page.
+        const QString contentsMark = QStringLiteral("<!-- contents -->");
+        QVERIFY2(html.contains(contentsMark), "the text has no contents");
+        const QStringList chapters = tagged(html.mid(html.indexOf(contentsMark)), "h2");
+        QVERIFY(chapters.size() >= 10);
+        for (const QString& chapter : chapters) {
+            int page = 0;
+            for (const ReadGuide::Bookmark& bookmark : guide.bookmarks)
+                if (bookmark.title == chapter)
+                    page = bookmark.page;
+            bool listed = false;
+            bool numbered = false;
+            for (const ReadGuide::Link& link : guide.links) {
+                if (link.page > 2 || link.target != page)
+                    continue;
+                listed = listed || squeezed(link.text) == squeezed(chapter);
+                numbered = numbered || link.text == QString::number(page);
+            }
+            QVERIFY2(listed && numbered,
+                qPrintable(QStringLiteral("the contents do not lead to \"%1\" on page %2")
+                               .arg(chapter)
+                               .arg(page)));
+        }
+    }
+
+    void everyNameIsTheInterfaces_data() { everyLanguageHasItsText_data(); }
+
+    // Every name the guide gives in bold (a menu, a button, a field, a choice; a menu path
+    // as "View > Edit CSS") is a text the interface shows in the guide's language.
+    void everyNameIsTheInterfaces()
+    {
+        QFETCH(QString, language);
+        const QSet<QString> shown = interfaceTexts(language);
+        QVERIFY(shown.size() > 500);
+        // Shown in English alone (the guides say so): text detection in English books.
+        const QSet<QString> englishOnly { QStringLiteral("Auto Detect Text") };
+        QStringList unknown;
+        for (const QString& bold : tagged(readText(guideText(language)), "b")) {
+            for (const QString& part : bold.split(QStringLiteral(" > "))) {
+                const QString name = asCited(part);
+                if (!shown.contains(name) && !englishOnly.contains(name))
+                    unknown << name;
+            }
+        }
+        QVERIFY2(unknown.isEmpty(),
+            qPrintable(QStringLiteral("not in the %1 interface: ").arg(language)
+                + unknown.join(QStringLiteral(" | "))));
     }
 };
 

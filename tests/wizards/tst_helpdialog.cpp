@@ -7,8 +7,10 @@
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTranslator>
 
 #include <QUrl>
 #include <QWebElement>
@@ -183,6 +185,56 @@ private slots:
         QCOMPARE(links.urls.size(), 1);
         click(dialog, "#link");
         QCOMPARE(links.urls.size(), 2);
+    }
+
+    // A page names a choice of its wizard step (or a field, a button) in bold, as the step
+    // shows it in the page's language: the author finds the words on the screen.
+    void pagesNameChoicesAsTheWizardShowsThem_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : LANGUAGES)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    void pagesNameChoicesAsTheWizardShowsThem()
+    {
+        QFETCH(QString, language);
+        QTranslator translator;
+        QVERIFY(translator.load(QString(STORIOLA_BIN_DIR "/locale/qtrv_%1.qm").arg(language)));
+        struct Name
+        {
+            const char* page;
+            const char* context;
+            const char* source;
+        };
+        const Name names[] = {
+            { "kids_book_orientation.html", "KidsBookOrientationPage", "Portrait" },
+            { "kids_book_orientation.html", "KidsBookOrientationPage", "Landscape" },
+            { "kids_book_landscape1.html", "KidsBookOrientationPage", "One image at a time" },
+            { "kids_book_landscape1.html", "KidsBookOrientationPage", "Two images side-by-side" },
+            { "kids_book_landscape2.html", "KidsBookOrientationPage", "Right side" },
+            { "kids_book_landscape2.html", "KidsBookOrientationPage", "Left side" },
+            { "kids_book_metadata.html", "KidsBookDetailsPage", "Title:" },
+            { "kids_book_metadata.html", "KidsBookDetailsPage", "Author:" },
+            { "kids_book_metadata.html", "KidsBookDetailsPage", "Publisher:" },
+            { "kids_book_location.html", "KidsBookDetailsPage", "Browse..." },
+            { "new-kids-book.html", "QWizard", "Continue" },
+            { "orientation_userpanels.html", "PanelSelectionPage", "Portrait" },
+            { "orientation_userpanels.html", "PanelSelectionPage", "Landscape" },
+            { "orientation_virtualpanels.html", "PanelSelectionPage", "Portrait" },
+            { "orientation_virtualpanels.html", "PanelSelectionPage", "Landscape" },
+            { "orientation_virtualpanels.html", "PanelSelectionPage", "Unlocked" },
+        };
+        for (const Name& name : names) {
+            QString shown = translator.translate(name.context, name.source);
+            QVERIFY2(!shown.isEmpty(), name.source);
+            // A field's label without its colon.
+            shown.remove(QRegularExpression(QStringLiteral("[\\s\\x{a0}]*[:\\x{ff1a}]$")));
+            const QString page
+                = QFileUtils::getContents(":/help/help/" + language + "/" + name.page);
+            QVERIFY2(page.contains("<b>" + shown + "</b>"),
+                qPrintable(language + "/" + name.page + " does not name " + shown));
+        }
     }
 
     void everyLanguageHasEveryPage()

@@ -5,21 +5,53 @@
 #include "mainwindow/WQLineEdit.h"
 #include "wizards/BookFolderRules.h"
 #include "wizards/KidsBookDetailsPage.h"
+#include "wizards/NewComicWizard.h"
 #include "wizards/NewKidsbookWizard.h"
 #include "wizards/SideBarWidget.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <memory>
+
 #include <unistd.h>
 
 namespace {
+// The question-mark buttons that the wizard's current page offers now: its only buttons with an
+// icon and no text.
+QList<QPushButton*> helpButtons(QWizard& wizard)
+{
+    QList<QPushButton*> found;
+    for (QPushButton* button : wizard.currentPage()->findChildren<QPushButton*>())
+        if (button->isVisible() && button->isEnabled() && button->text().isEmpty()
+            && !button->icon().isNull())
+            found << button;
+    return found;
+}
+
+// The widgets that Tab pressed in the focused widget reaches, in turn, until the focus comes
+// back to where it started.
+QList<QWidget*> tabChain()
+{
+    QList<QWidget*> chain;
+    QWidget* start = QApplication::focusWidget();
+    for (int i = 0; start && i < 50; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        if (QApplication::focusWidget() == start)
+            break;
+        chain << QApplication::focusWidget();
+    }
+    return chain;
+}
+
 const QString NON_EMPTY = QStringLiteral("Please specify an empty folder.");
 const QString BAD_CHARACTER = QStringLiteral("A character you typed in the path is not "
                                              "supported. Please avoid punctuation and other "
@@ -160,37 +192,86 @@ private slots:
         QFETCH(QString, start);
         QFETCH(QString, after);
         KidsBookDetailsPage page;
-        QCOMPARE(page.getFolderPath(), documents());
+        QCOMPARE(page.getFolderPath(), documents() + "/New Book");
         page.setFolderPath(start);
         QTest::keyClicks(page.titleField(), "Moon");
         QCOMPARE(page.getFolderPath(), after);
     }
 
-    // Without a documents folder the home folder is proposed, so that the proposed book
-    // folder has a parent that exists.
+    // The proposed folder is always one the acceptance rule takes: a folder of the title that
+    // holds something gives way to the first free "<title>-N" beside it.
+    void proposalIsAFolderTheWizardTakes_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("taken");
+        QTest::addColumn<QString>("proposed");
+        QTest::newRow("free") << "Moon" << QStringList() << "Moon";
+        QTest::newRow("a book there") << "Moon" << QStringList { "Moon/content.opf" } << "Moon-1";
+        QTest::newRow("two books there")
+            << "Moon" << QStringList { "Moon/content.opf", "Moon-1/content.opf" } << "Moon-2";
+        QTest::newRow("a file of that name") << "Moon" << QStringList { "Moon" } << "Moon-1";
+        QTest::newRow("an empty folder is taken as it is")
+            << "Moon" << QStringList { "Moon/" } << "Moon";
+        QTest::newRow("only hidden entries") << "Moon" << QStringList { "Moon/.cache" } << "Moon";
+        QTest::newRow("blanks around the title") << " Moon  " << QStringList() << "Moon";
+        QTest::newRow("no title yet") << "" << QStringList() << "New Book";
+        QTest::newRow("no title, a book in the first proposal")
+            << "" << QStringList { "New Book/content.opf" } << "New Book-1";
+    }
+
+    void proposalIsAFolderTheWizardTakes()
+    {
+        QFETCH(QString, title);
+        QFETCH(QStringList, taken);
+        QFETCH(QString, proposed);
+        QDir root(documents());
+        for (const QString& entry : taken) {
+            QVERIFY(root.mkpath(QFileInfo(entry).path()));
+            if (!entry.endsWith('/'))
+                QVERIFY(QFile(root.filePath(entry)).open(QIODevice::WriteOnly));
+        }
+        KidsBookDetailsPage page;
+        QTest::keyClicks(page.titleField(), title);
+        QCOMPARE(page.getFolderPath(), root.filePath(proposed));
+        QVERIFY(page.isValidFolder());
+        for (const QString& entry : taken) {
+            const QString top = root.filePath(entry.section('/', 0, 0));
+            QVERIFY(QFileInfo(top).isDir() ? QDir(top).removeRecursively() : QFile::remove(top));
+        }
+    }
+
+    // Without a documents folder the home folder is where books are proposed: the second
+    // book gets a folder of its own there too, not the home folder that holds the first.
     void folderProposalWithoutDocuments()
     {
         WizardFixture::FreshHome home;
         QVERIFY(!QFileInfo::exists(documents()));
         KidsBookDetailsPage page;
-        QCOMPARE(page.getFolderPath(), home.path());
+        QCOMPARE(page.getFolderPath(), home.path() + "/New Book");
         QVERIFY(page.isValidFolder());
         QTest::keyClicks(page.titleField(), "Moon");
         QCOMPARE(page.getFolderPath(), home.path() + "/Moon");
-        QVERIFY(page.isValidFolder());
+        QVERIFY(WizardFixture::writeImage(home.path() + "/Moon/cover-image.png", Qt::red));
+
+        KidsBookDetailsPage second;
+        QVERIFY(!second.validatePage());
+        QVERIFY(!second.errorLabel()->text().contains(NON_EMPTY));
+        QTest::keyClicks(second.titleField(), "Moon");
+        QCOMPARE(second.getFolderPath(), home.path() + "/Moon-1");
+        QVERIFY(second.isValidFolder());
         // Once the documents folder is there, it is proposed again.
         QVERIFY(QDir().mkpath(documents()));
         KidsBookDetailsPage later;
-        QCOMPARE(later.getFolderPath(), documents());
+        QCOMPARE(later.getFolderPath(), documents() + "/New Book");
     }
 
-    // The documents folder holds a file, so the first display refuses it; the first title
-    // character moves the folder and the message goes.
+    // The documents folder holds a file, but the first display proposes a folder of its own
+    // in it: no folder message, only the empty item of the missing title.
     void firstDisplay()
     {
         KidsBookDetailsPage page;
         QVERIFY(!page.validatePage());
-        QCOMPARE(page.errorLabel()->text(), "<ul><li>" + NON_EMPTY + "</li></ul>");
+        QCOMPARE(page.errorLabel()->text(), QString("<ul><li></li></ul>"));
         QTest::keyClicks(page.titleField(), "M");
         QVERIFY(!page.validatePage());
         QCOMPARE(page.errorLabel()->text(), QString("<ul><li></li></ul>"));
@@ -245,6 +326,58 @@ private slots:
         }
         QVERIFY(!wizard.isVisible());
         QCOMPARE(wizard.result(), int(QDialog::Rejected));
+    }
+
+    // Every "?" of the wizards' steps is reached with Tab, next to the controls of its
+    // question, and opens its help with Space or Return; the details step still starts in the
+    // title field.
+    void helpButtonsAreReachedWithTheKeyboard_data()
+    {
+        QTest::addColumn<bool>("comic");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<int>("key");
+        QTest::newRow("details, Space") << false << 1 << int(Qt::Key_Space);
+        QTest::newRow("details, Return") << false << 1 << int(Qt::Key_Return);
+        QTest::newRow("layout") << false << 2 << int(Qt::Key_Space);
+        QTest::newRow("cover") << false << 3 << int(Qt::Key_Return);
+        QTest::newRow("comic panels") << true << 0 << int(Qt::Key_Space);
+        QTest::newRow("comic details") << true << 1 << int(Qt::Key_Return);
+    }
+
+    void helpButtonsAreReachedWithTheKeyboard()
+    {
+        QFETCH(bool, comic);
+        QFETCH(int, step);
+        QFETCH(int, key);
+        std::unique_ptr<QWizard> wizard;
+        if (comic)
+            wizard.reset(new NewComicWizard);
+        else
+            wizard.reset(new NewKidsbookWizard);
+        wizard->setStartId(step);
+        wizard->show();
+        wizard->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(wizard.get()));
+        if (!comic && step == 1)
+            QCOMPARE(QApplication::focusWidget(),
+                static_cast<NewKidsbookWizard*>(wizard.get())->detailsPage()->titleField());
+        const QList<QPushButton*> help = helpButtons(*wizard);
+        QVERIFY(!help.isEmpty());
+        const QList<QWidget*> chain = QList<QWidget*> { QApplication::focusWidget() } + tabChain();
+        for (QPushButton* button : help) {
+            const int at = chain.indexOf(button);
+            QVERIFY2(at >= 0, qPrintable(QString::number(help.indexOf(button))));
+            QWidget* question = button->parentWidget();
+            QVERIFY((at > 0 && question->isAncestorOf(chain.at(at - 1)))
+                || (at + 1 < chain.size() && question->isAncestorOf(chain.at(at + 1))));
+        }
+        for (int i = 0; i < chain.size() && QApplication::focusWidget() != help.last(); ++i)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), help.last());
+        DialogAnswerer answerer({ DialogAnswerer::Answer("HelpDialog", DialogAnswerer::reject()) });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+        QVERIFY(answerer.done());
+        wizard->hide();
     }
 
     void cleanupTestCase()

@@ -5,6 +5,7 @@
 #include "tools/previewer/SourceFolder.h"
 
 #include <QBuffer>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImageReader>
 #include <QJsonArray>
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -30,6 +32,28 @@ const QString WINDOW_TITLE = QStringLiteral("Velbin Previewer");
 // A tap target of a children's page, and the JSON that names its pop-up.
 const QString TAP_TARGET_CLASS = QStringLiteral("app-mrvk-magnify");
 const QString TAP_TARGET_DATA = QStringLiteral("data-app-mrvk-magnify");
+// The frame of a page, as the book's pages lay it out.
+const QString PAGE_FRAME = QStringLiteral("div.fs");
+// The share of the screen's free area that the window may take.
+const int SCREEN_SHARE_PERCENT = 90;
+
+// The pixels of a CSS length given in pixels ("320px"); 0 for any other.
+int pixels(const QString& length)
+{
+    return length.endsWith(QLatin1String("px")) ? qRound(length.chopped(2).toDouble()) : 0;
+}
+
+// How far a span of the given start and length must move to lie within [0, limit): never
+// before 0, so that a span longer than the limit starts at 0.
+int shiftInto(int start, int length, int limit)
+{
+    int shift = 0;
+    if (start + length > limit)
+        shift = limit - (start + length);
+    if (start + shift < 0)
+        shift = -start;
+    return shift;
+}
 
 // Whether the element is the given one or lies inside it.
 bool isWithin(QWebElement element, const QWebElement& outer)
@@ -45,6 +69,7 @@ bool isWithin(QWebElement element, const QWebElement& outer)
 PreviewWindow::PreviewWindow(QWidget* parent)
     : QWidget(parent)
     , m_current(-1)
+    , m_fitted(false)
     , m_picture(new QLabel(this))
     , m_pageNumber(new QLabel(this))
     , m_previous(new QPushButton(tr("Previous"), this))
@@ -104,6 +129,7 @@ bool PreviewWindow::openBook(const QString& path)
     m_source.reset();
     m_access->setFolder(QString());
     m_current = -1;
+    m_fitted = false;
     m_reader = std::make_unique<QuibReader>(path);
     if (!m_reader->open()) {
         showMessage(tr("This book cannot be shown. %1").arg(m_reader->errorString()));
@@ -144,6 +170,7 @@ void PreviewWindow::showMessage(const QString& text)
     m_picture->setPixmap(QPixmap());
     m_picture->setText(text);
     updateControls();
+    fitWindowTo(QSize());
     announceReady();
 }
 
@@ -163,16 +190,66 @@ void PreviewWindow::documentLoaded(bool ok)
         return;
     // A load that a newer page replaced ends without success: it changes nothing.
     if (ok) {
-        // The whole page in view: fixed-layout pages are larger than the window.
-        QWebFrame* frame = m_web->page()->mainFrame();
-        const QSize content = frame->contentsSize();
-        if (content.width() > 0 && content.height() > 0) {
-            const qreal factor = qMin(qreal(m_web->width()) / content.width() * m_web->zoomFactor(),
-                qreal(m_web->height()) / content.height() * m_web->zoomFactor());
-            m_web->setZoomFactor(qBound(qreal(0.05), factor, qreal(1.0)));
-        }
+        fitWindowTo(pageSize());
+        fitDocument();
     }
     emit pageReady();
+}
+
+QSize PreviewWindow::pageSize() const
+{
+    if (m_document.isEmpty())
+        return m_image.size();
+    QWebFrame* frame = m_web->page()->mainFrame();
+    // The size the book gives its page frame, whatever the zoom.
+    const QWebElement page = frame->findFirstElement(PAGE_FRAME);
+    const QSize frameSize(
+        pixels(page.styleProperty(QStringLiteral("width"), QWebElement::CascadedStyle)),
+        pixels(page.styleProperty(QStringLiteral("height"), QWebElement::CascadedStyle)));
+    if (!frameSize.isEmpty())
+        return frameSize;
+    // Else the document's own size, without the zoom it is shown at.
+    return frame->contentsSize() / m_web->zoomFactor();
+}
+
+void PreviewWindow::fitWindowTo(const QSize& page)
+{
+    if (m_fitted)
+        return;
+    m_fitted = !page.isEmpty();
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect available = screen->availableGeometry();
+    QSize size = this->size();
+    if (!page.isEmpty()) {
+        // The page's shape at the largest size that leaves the window within its share of
+        // the screen, never larger than the page itself.
+        const QMargins margins = layout()->contentsMargins();
+        const QSize around(margins.left() + margins.right(),
+            margins.top() + margins.bottom() + layout()->spacing()
+                + qMax(m_previous->sizeHint().height(), m_pageNumber->sizeHint().height()));
+        const QSize room = available.size() * SCREEN_SHARE_PERCENT / 100 - around;
+        QSize view = page.scaled(room, Qt::KeepAspectRatio);
+        if (view.width() > page.width())
+            view = page;
+        size = (view + around).expandedTo(minimumSizeHint());
+        resize(size);
+        // The children take their places now, so that the page is zoomed for the new size.
+        layout()->activate();
+    }
+    move(available.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+void PreviewWindow::fitDocument()
+{
+    const QSize page = pageSize();
+    if (m_document.isEmpty() || page.isEmpty())
+        return;
+    // The whole page in view: fixed-layout pages are larger than the window.
+    const qreal factor
+        = qMin(qreal(m_web->width()) / page.width(), qreal(m_web->height()) / page.height());
+    m_web->setZoomFactor(qBound(qreal(0.05), factor, qreal(1.0)));
 }
 
 QWebElement PreviewWindow::elementAt(const QPoint& position) const
@@ -222,9 +299,44 @@ bool PreviewWindow::togglePopupAt(const QPoint& position)
             popup.setInnerXml(source.toInnerXml());
     }
     popup.setStyleProperty(QStringLiteral("display"), QStringLiteral("block"));
+    keepOnPage(popup);
     m_openPopup = popup;
     m_openTapTarget = target;
     return true;
+}
+
+void PreviewWindow::keepOnPage(QWebElement popup)
+{
+    // As a reading device shows it: wholly on the page, moved in from an edge it would pass.
+    // Pop-ups lie on the page's frame, so their place and size, in the page's pixels whatever
+    // the zoom, come from their computed style (which also lays the page out anew).
+    const QSize page = pageSize();
+    const auto style = [&popup](const char* name) {
+        return pixels(popup.styleProperty(QString::fromLatin1(name), QWebElement::ComputedStyle));
+    };
+    if (page.isEmpty()
+        || popup.styleProperty(QStringLiteral("position"), QWebElement::ComputedStyle)
+            != QLatin1String("absolute"))
+        return;
+    const bool borderBox
+        = popup.styleProperty(QStringLiteral("box-sizing"), QWebElement::ComputedStyle)
+        == QLatin1String("border-box");
+    const int width = style("width")
+        + (borderBox ? 0
+                     : style("padding-left") + style("padding-right") + style("border-left-width")
+                    + style("border-right-width"));
+    const int height = style("height")
+        + (borderBox ? 0
+                     : style("padding-top") + style("padding-bottom") + style("border-top-width")
+                    + style("border-bottom-width"));
+    const int left = style("left");
+    const int top = style("top");
+    const int dx = shiftInto(left, width, page.width());
+    const int dy = shiftInto(top, height, page.height());
+    if (dx != 0)
+        popup.setStyleProperty(QStringLiteral("left"), QString::number(left + dx) + "px");
+    if (dy != 0)
+        popup.setStyleProperty(QStringLiteral("top"), QString::number(top + dy) + "px");
 }
 
 void PreviewWindow::closePopup()
@@ -242,6 +354,8 @@ bool PreviewWindow::isPopupOpen() const
 
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == m_web && event->type() == QEvent::Resize)
+        fitDocument();
     if (watched == m_web && event->type() == QEvent::MouseButtonDblClick) {
         if (togglePopupAt(static_cast<QMouseEvent*>(event)->pos()))
             return true;
@@ -323,6 +437,7 @@ void PreviewWindow::showPage(int index)
     if (m_image.isNull())
         m_picture->setText(m_pages.at(index).isEmpty() ? tr("This page has no picture.")
                                                        : tr("This page's picture is unreadable."));
+    fitWindowTo(m_image.size());
     updatePicture();
     updateControls();
     announceReady();

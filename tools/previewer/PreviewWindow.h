@@ -22,9 +22,11 @@ class SourceFolder;
 // carries (unpacked into a private temporary folder, shown with JavaScript off and with
 // nothing loaded from outside that folder); a double click on a tap target shows or hides its
 // pop-up (one saved empty shows the text of its text box), and a press beside a shown pop-up
-// closes it. A page without a document shows its
-// pictures side by side. A file that is no Quib book, a source that cannot be unpacked
-// safely, or a page without anything to show gets a plain message in place of the page.
+// closes it; a pop-up that would reach past the page is moved onto it. A page without a
+// document shows its pictures side by side. A file that is no Quib book, a source that cannot
+// be unpacked safely, or a page without anything to show gets a plain message in place of the
+// page. The window takes the shape of the book's pages (portrait, landscape, a spread) when
+// its first page is shown, as large as most of the screen allows, in the screen's middle.
 class PreviewWindow : public QWidget
 {
     Q_OBJECT
@@ -57,6 +59,9 @@ public:
     bool togglePopupAt(const QPoint& position);
     // Whether a pop-up is shown; a press in the view outside it closes it.
     bool isPopupOpen() const;
+    // The current page's size as the book lays it out (its page frame, else the whole
+    // document or picture); empty when there is none.
+    QSize pageSize() const;
 
     // Pictures larger than this are not decoded.
     static const int MAX_PICTURE_PIXELS = 100 * 1000 * 1000;
@@ -85,6 +90,11 @@ private:
     void updateControls();
     void documentLoaded(bool ok);
     void announceReady();
+    // Gives the window the page's shape, once per book; without a page only centres it.
+    void fitWindowTo(const QSize& page);
+    // Zooms the document so that its page fills the view.
+    void fitDocument();
+    void keepOnPage(QWebElement popup);
 
     std::unique_ptr<QuibReader> m_reader;
     std::unique_ptr<SourceFolder> m_source;
@@ -97,6 +107,8 @@ private:
     QWebElement m_openPopup;
     QWebElement m_openTapTarget;
     int m_current;
+    // The window has taken the shape of the open book's pages.
+    bool m_fitted;
     QImage m_image;
     QLabel* m_picture;
     QLabel* m_pageNumber;

@@ -13,11 +13,6 @@
 namespace {
 const int COPY_BUFFER_SIZE = 65536;
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("SourceFolder", text);
-}
-
 // The name of the current entry, NUL bytes included.
 QString currentName(unzFile handle, unz_file_info64* info)
 {

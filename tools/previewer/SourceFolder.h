@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TOOLS_PREVIEWER_SOURCEFOLDER_H
 #define STORIOLA_TOOLS_PREVIEWER_SOURCEFOLDER_H
 
+#include <QCoreApplication>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -14,6 +15,8 @@ class QuibReader;
 // extraction limit refuse the whole source.
 class SourceFolder
 {
+    Q_DECLARE_TR_FUNCTIONS(SourceFolder)
+
 public:
     SourceFolder();
     ~SourceFolder();

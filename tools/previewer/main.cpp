@@ -1,6 +1,8 @@
 // The stand-in previewer: "Launcher <book.quib>" shows the pages of a compiled Quib book.
 // The program that builds books finds it as the application folder "Velbin Previewer.app"
-// with this program as "Contents/MacOS/Launcher" inside it, and starts it detached.
+// with this program as "Contents/MacOS/Launcher" inside it, and starts it detached. Its texts
+// are in the program's interface language, from the program's translations, which the build
+// puts into the application folder's "Contents/Resources/locale".
 //
 // Test hook: with VELBIN_PREVIEWER_TEST_REPORT=<file> in the environment, the previewer
 // writes what it shows once its first page is ready (JSON: "page" 1-based or 0, "pages",
@@ -8,6 +10,7 @@
 // document, "arguments") to the file
 // and quits, so that a test can start it as a user would and still see it end.
 
+#include "foundation/InterfaceLanguage.h"
 #include "tools/previewer/PreviewWindow.h"
 
 #include <QApplication>
@@ -15,9 +18,29 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QTimer>
+#include <QLocale>
+#include <QSettings>
+#include <QTranslator>
 
 namespace {
+// The language the author chose in the program (read from the program's settings file, which
+// this program never writes), else the system's, as the program itself picks it.
+QString interfaceLanguage()
+{
+    const QSettings program(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Marvok"),
+        QStringLiteral("QTRV"));
+    return InterfaceLanguage::choose(
+        program.value(InterfaceLanguage::settingsKey()).toString(), QLocale::system().name());
+}
+
+void installTranslation(QTranslator& translator)
+{
+    const QString folder
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/locale");
+    if (translator.load(InterfaceLanguage::translationName(interfaceLanguage()), folder))
+        QCoreApplication::installTranslator(&translator);
+}
+
 void writeReport(const PreviewWindow& window, const QString& path)
 {
     const QJsonObject report { { "page", window.currentPage() + 1 },
@@ -35,13 +58,19 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velbin Previewer"));
+    QTranslator translator;
+    installTranslation(translator);
     PreviewWindow window;
+    // Shown once its first page is ready, in the shape of the book's pages.
+    QObject::connect(&window, &PreviewWindow::pageReady, &window, [&window] {
+        if (!window.isVisible())
+            window.show();
+    });
     const QStringList arguments = QApplication::arguments();
     if (arguments.size() == 2)
         window.openBook(arguments.at(1));
     else
         window.showMessage(PreviewWindow::tr("Open a book with: Launcher <book.quib>"));
-    window.show();
 
     const QString report = qEnvironmentVariable("VELBIN_PREVIEWER_TEST_REPORT");
     if (!report.isEmpty()) {

@@ -1,9 +1,11 @@
 // Pictures the program's own windows for the user guide:
-//   guideshots <language> <locale folder> <output folder>
+//   guideshots <language> <program folder> <output folder>
 // Runs offscreen at build time. It makes a sample children's book and a sample comic book
 // in a private home folder, shows the real windows of the program in the interface language
-// given, and saves each as "<name>.png" in the output folder. Any picture that cannot be
-// made stops the tool with a message naming it and a non-zero exit, so that the build fails
+// given (the translations of the program folder's "locale"), builds the children's book with
+// the program folder's book compiler as Save for Publishing does and shows the result in the
+// previewer, and saves each picture as "<name>.png" in the output folder. Any picture that cannot
+// be made stops the tool with a message naming it and a non-zero exit, so that the build fails
 // instead of writing a guide with a picture missing.
 
 #include "app/Startup.h"
@@ -11,6 +13,9 @@
 #include "designview/CSSEditingDialog.h"
 #include "designview/DesignView.h"
 #include "designview/DesignViewTab.h"
+#include "designview/FontSizeController.h"
+#include "designview/KidsBookDesignView.h"
+#include "designview/KidsBookToolbar.h"
 #include "designview/TabManager.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
@@ -25,6 +30,7 @@
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "panels/RegionDetectionThread.h"
+#include "tools/previewer/PreviewWindow.h"
 #include "wizards/ChooseCoverPage.h"
 #include "wizards/KidsBookDetailsPage.h"
 #include "wizards/KidsBookMetadataDialog.h"
@@ -46,6 +52,7 @@
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
 #include <QWizard>
@@ -282,6 +289,8 @@ QString makeKidsBook(const QString& folder, const QString& art)
     const QString coverPath = QDir(art).filePath(QStringLiteral("cover.png"));
     writeImage(coverPath, artwork(QSize(600, 960), 0));
     record.cover = CoverImage(QStringLiteral("cover-image"), coverPath);
+    // Copied into the book, as the wizard has it: the book compiler takes nothing from outside.
+    record.coverCopied = false;
     std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
     if (!book)
         fail(QStringLiteral("the sample children's book was not made"));
@@ -328,7 +337,7 @@ void shootKidsBook()
     }
     settle(200);
     run(QStringLiteral(
-        "WQKidsEdit.addBaseTextWithTextPopup({left: 140, top: 1060}, 760, 240, true);"
+        "WQKidsEdit.addBaseTextWithTextPopup({left: 140, top: 560}, 760, 240, true);"
         "document.getElementById('mrvk-wq-txt-1').innerHTML ="
         "  'The hare looked up. The moon looked down.';"
         "WQKidsEdit.addTapTargetWithTextPopup({left: 1280, top: 120}, 460, 420, true);"));
@@ -345,6 +354,97 @@ void shootKidsBook()
     save(ui->pageTabWidget, QStringLiteral("popup-open"));
     run(QStringLiteral("WQKidsEdit.closeTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"));
     settle(200);
+}
+
+KidsBookToolbar* textToolbar()
+{
+    auto* tab = dynamic_cast<DesignViewTab*>(window()->getTabManager()->getTab(0));
+    auto* view = tab ? dynamic_cast<KidsBookDesignView*>(tab->getDesignView()) : nullptr;
+    if (!view || !view->getKidsBookToolbar())
+        fail(QStringLiteral("no Text toolbar"));
+    return view->getKidsBookToolbar();
+}
+
+// The text box's first words styled with the Text toolbar, as an author selects and styles
+// them: larger, bold and in colour; the picture shows the toolbar and the page below it.
+void shootTextStyling()
+{
+    run(QStringLiteral("var box = document.getElementById('mrvk-wq-txt-1'); box.focus();"
+                       "var range = document.createRange();"
+                       "range.setStart(box.firstChild, 0); range.setEnd(box.firstChild, 18);"
+                       "var selection = window.getSelection(); selection.removeAllRanges();"
+                       "selection.addRange(range); $(box).trigger('mouseup');"));
+    settle(200);
+    KidsBookToolbar* toolbar = textToolbar();
+    waitFor([toolbar] { return toolbar->boldAction()->isEnabled(); },
+        QStringLiteral("the Text toolbar to take the selection"));
+    toolbar->fontSizeController()->setFontSize(QStringLiteral("60"));
+    settle(100);
+    toolbar->boldAction()->trigger();
+    settle(100);
+    emit toolbar->updateModel(RichTextToolbar::FORMAT_FONT_COLOR,
+        { { QStringLiteral("fontcolor"), QStringLiteral("#b03a2e") } });
+    // The caret in the styled words, so that their colour shows and the toolbar their style.
+    run(QStringLiteral("window.getSelection().collapseToEnd();"
+                       "$(document.getElementById('mrvk-wq-txt-1')).trigger('mouseup');"));
+    settle(300);
+    save(window(), QStringLiteral("text-styling"));
+}
+
+// Save for Publishing: its file dialog, pictured, then the book built into the file chosen,
+// with the book compiler of the program folder. Returns the built book.
+QString shootPublishing(const QString& folder)
+{
+    const QString target = QDir(folder).filePath(QStringLiteral("The Moon Hare.quib"));
+    answerNextModal([target](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        if (!dialog)
+            fail(QStringLiteral("Save for Publishing showed no file dialog"));
+        dialog->resize(760, 460);
+        settle(300);
+        save(dialog, QStringLiteral("publish"));
+        dialog->selectFile(target);
+        // The file dialog's own acceptance, as its Save button gives it.
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    window()->getMainWindowUi()->actionAsVJ5->trigger();
+    waitFor([target] { return QFileInfo(target).size() > 0; },
+        QStringLiteral("the book to be built for publishing"));
+    waitForPage();
+    return target;
+}
+
+// The built book in the previewer, at its first spread with the text box's pop-up open, as
+// a reader double-taps it.
+void shootPreviewer(const QString& book)
+{
+    PreviewWindow preview;
+    preview.resize(900, 640);
+    bool ready = false;
+    QObject::connect(&preview, &PreviewWindow::pageReady, [&ready] { ready = true; });
+    preview.show();
+    if (!preview.openBook(book))
+        fail(QStringLiteral("the previewer did not open the built book: ") + preview.message());
+    QWebElement target;
+    for (int page = 0; target.isNull() && page < preview.pageCount(); ++page) {
+        if (page > 0) {
+            ready = false;
+            preview.showNextPage();
+        }
+        waitFor([&ready] { return ready; }, QStringLiteral("the previewer's page"));
+        settle(200);
+        target = preview.documentView()->page()->mainFrame()->findFirstElement(
+            QStringLiteral(".app-mrvk-magnify"));
+    }
+    if (target.isNull())
+        fail(QStringLiteral("no text box in the previewer"));
+    const qreal zoom = preview.documentView()->zoomFactor();
+    const QRect box = target.geometry();
+    if (!preview.togglePopupAt(box.center())
+        && !preview.togglePopupAt((QPointF(box.center()) * zoom).toPoint()))
+        fail(QStringLiteral("the previewer opened no pop-up"));
+    settle(300);
+    save(&preview, QStringLiteral("previewer"));
 }
 
 void shootPageDialogs(FixedLayoutBook* book)
@@ -473,11 +573,11 @@ void shootComicBook(const QString& folder, const QString& art)
 int main(int argc, char** argv)
 {
     if (argc != 4) {
-        std::fprintf(stderr, "usage: guideshots <language> <locale folder> <output folder>\n");
+        std::fprintf(stderr, "usage: guideshots <language> <program folder> <output folder>\n");
         return 2;
     }
     const QString language = QString::fromLocal8Bit(argv[1]);
-    const QString localeFolder = QString::fromLocal8Bit(argv[2]);
+    const QString programFolder = QString::fromLocal8Bit(argv[2]);
     g_outputFolder = QString::fromLocal8Bit(argv[3]);
 
     // A home and settings folder of its own: the pictures show a first start, and nothing of
@@ -506,7 +606,9 @@ int main(int argc, char** argv)
                  "dontshow.textpopup", "dontshow.scaletask", "dontshow.jxnmessage" })
             settings.setValue(QLatin1String(key), true);
     }
-    MainWindow::setLocaleFolder(localeFolder);
+    MainWindow::setLocaleFolder(QDir(programFolder).filePath(QStringLiteral("locale")));
+    // The book compiler is looked for on the search path, after the program's own folder.
+    qputenv("PATH", QFile::encodeName(programFolder) + ':' + qgetenv("PATH"));
 
     // The whole run is bounded: a window that never comes must not hold up the build.
     QTimer::singleShot(5 * WAIT_MS, [] { fail(QStringLiteral("took too long")); });
@@ -525,9 +627,11 @@ int main(int argc, char** argv)
     openBook(opf);
     main->resize(WINDOW_SIZE);
     shootKidsBook();
+    shootTextStyling();
     shootPageDialogs(main->getBook());
     shootEditCss();
     shootHtmlView();
+    shootPreviewer(shootPublishing(documents.path()));
 
     // Closed without saving: the book was only pictured.
     main->getBookController()->closeBook(false);

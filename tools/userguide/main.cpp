@@ -2,10 +2,17 @@
 //   userguide <language> <guide.html> <pictures folder> <output.pdf>
 // Run at build time (with the offscreen platform), so that the guide is never kept as a binary.
 // The text is the language's HTML file (res/guide/<language>/guide.html); every picture it
-// names (<img src="name.png">) is read from the pictures folder. The text is set in a font
-// that has every character of it, which the PDF embeds: WenQuanYi Micro Hei for Japanese and
-// Chinese, DejaVu Sans otherwise. A missing picture or a character that the font lacks stops
-// the writer with a message and a non-zero exit, so that the build fails.
+// names (<img src="name.png">) is read from the pictures folder. Where the text has the mark
+// "<!-- contents -->" the guide gets its contents: a row for each chapter (each <h2> after
+// the mark) with the page it begins on. The PDF has bookmarks for the chapters and their
+// sections (<h2>, <h3>), and the rows of the contents lead to their chapters. The text is set
+// in a font that has every character of it, which the PDF embeds: WenQuanYi Micro Hei for
+// Japanese and Chinese, DejaVu Sans otherwise. A missing picture or contents mark, or a
+// character that the font lacks, stops the writer with a message and a non-zero exit, so that
+// the build fails.
+
+#include "tools/userguide/GuidePages.h"
+#include "tools/userguide/PdfOutline.h"
 
 #include <QDir>
 #include <QFile>
@@ -47,7 +54,34 @@ p, li { font-size: 10pt; line-height: 135%; }
 p.figure { margin-top: 8px; margin-bottom: 2px; line-height: 100%; }
 p.caption { font-size: 8.5pt; color: #555555; margin-bottom: 10px; }
 p.note { font-size: 9.5pt; color: #7a4a00; }
+table.contents td { font-size: 10.5pt; padding-top: 3px; padding-bottom: 3px; }
+table.keys td { font-size: 9.5pt; padding: 3px; border-bottom: 1px solid #cccccc; }
 )";
+
+const char* const CONTENTS_MARK = "<!-- contents -->";
+// Pixels an inch: the pictures' widths in the text are pixels at this resolution.
+const int RESOLUTION = 96;
+
+// The contents list in place of its mark: a row for each chapter after it, with room for
+// its page number, which GuidePages fills in.
+bool addContents(QString* html)
+{
+    const int mark = html->indexOf(QLatin1String(CONTENTS_MARK));
+    if (mark < 0)
+        return false;
+    QString rows;
+    const QRegularExpression chapter(
+        QStringLiteral("<h2[^>]*>(.*?)</h2>"), QRegularExpression::DotMatchesEverythingOption);
+    auto found = chapter.globalMatch(*html, mark);
+    while (found.hasNext())
+        rows += QStringLiteral("<tr><td>%1</td><td align=\"right\" width=\"48\">00</td></tr>")
+                    .arg(found.next().captured(1).simplified());
+    html->replace(mark, int(qstrlen(CONTENTS_MARK)),
+        QStringLiteral("<table class=\"contents\" width=\"100%\" cellspacing=\"0\" "
+                       "cellpadding=\"0\">%1</table>")
+            .arg(rows));
+    return true;
+}
 
 } // namespace
 
@@ -67,7 +101,10 @@ int main(int argc, char** argv)
     QFile file(textPath);
     if (!file.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read ") + textPath);
-    const QString html = QString::fromUtf8(file.readAll());
+    QString html = QString::fromUtf8(file.readAll());
+    if (!addContents(&html))
+        return fail(textPath + QStringLiteral(" has no mark of its contents, ")
+            + QLatin1String(CONTENTS_MARK));
 
     const QString family = fontFamily(language);
     if (!QFontDatabase().families().contains(family))
@@ -133,13 +170,35 @@ int main(int argc, char** argv)
     QString title = document.metaInformation(QTextDocument::DocumentTitle);
     if (title.isEmpty())
         title = QStringLiteral("Storiola");
-    QPdfWriter writer(output);
-    writer.setPageSize(QPageSize(QPageSize::A4));
-    writer.setTitle(title);
-    writer.setCreator(QStringLiteral("Storiola"));
-    writer.setResolution(96);
-    document.print(&writer);
+    const QPageSize page(QPageSize::A4);
+    PdfOutline outline(RESOLUTION, page.sizePoints().height());
+    {
+        QPdfWriter writer(output);
+        writer.setPageSize(page);
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+        writer.setTitle(title);
+        writer.setCreator(QStringLiteral("Storiola"));
+        writer.setResolution(RESOLUTION);
+        GuidePages pages(&document, &writer);
+        QString problem;
+        if (!pages.layOut(&problem))
+            return fail(textPath + QStringLiteral(": ") + problem);
+        if (!pages.print())
+            return fail(QStringLiteral("cannot write ") + output);
+
+        // The bookmarks: each chapter, with its sections inside.
+        const QList<GuidePages::Heading> headings = pages.headings();
+        for (const GuidePages::Heading& heading : headings)
+            if (heading.level >= 2)
+                outline.addEntry(heading.title, heading.level - 1, heading.page, heading.top);
+        for (const GuidePages::Link& link : pages.links())
+            outline.addLink(link.page, link.area, headings.at(link.heading).page,
+                headings.at(link.heading).top);
+    }
     if (!QFileInfo(output).exists() || QFileInfo(output).size() == 0)
         return fail(QStringLiteral("nothing was written to ") + output);
+    QString problem;
+    if (!outline.writeInto(output, &problem))
+        return fail(problem);
     return 0;
 }

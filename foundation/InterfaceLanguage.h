@@ -1,0 +1,26 @@
+#ifndef STORIOLA_FOUNDATION_INTERFACELANGUAGE_H
+#define STORIOLA_FOUNDATION_INTERFACELANGUAGE_H
+
+#include <QString>
+#include <QStringList>
+
+// The interface languages and the rule that picks one. Needs only QtCore, so that the
+// previewer, which shows its texts in the program's language, follows the same rule.
+class InterfaceLanguage
+{
+public:
+    // The settings key under which the program keeps the author's choice.
+    static QString settingsKey();
+    // English, the language of the texts in the code.
+    static QString defaultCode();
+
+    // The codes of the languages the interface is translated into.
+    static QStringList codes();
+    // The stored choice when it is one of them, else the system's language (its name as
+    // QLocale gives it, "de_AT") when it is, else English.
+    static QString choose(const QString& stored, const QString& systemName);
+    // The base name of the language's translation file: "qtrv_" and the code.
+    static QString translationName(const QString& code);
+};
+
+#endif
