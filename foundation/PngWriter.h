@@ -12,9 +12,11 @@ namespace Velbin {
 // writer cannot choose: the row filter. Every row is filtered by its left neighbour (the "Sub"
 // filter, the one the library's adaptive choice takes for most rows of painted and
 // photographed pictures, at a fifth of the cost of trying all five) and compressed at zlib's
-// fast level 2: page files within a few per cent of ImageMagick's defaults (level 7, adaptive
-// filters) in a fraction of the time. Pictures of other formats (palettes, grey levels) are
-// left to the toolkit's writer.
+// level 4, the first of its lazy matching: files within a tenth of what ImageMagick's defaults
+// (level 7, adaptive filters) make of the same pixels, painted or photographed, in about a
+// sixth of its time for photographs (level 3 costs half as much again, levels 2 and below
+// make up to a fifth more). Pictures of other formats (palettes, grey levels) are left to the
+// toolkit's writer.
 class PngWriter
 {
 public:
@@ -23,7 +25,7 @@ public:
     // Writes the picture to the device; false when it cannot.
     static bool write(const QImage& image, QIODevice* device);
 
-    static const int COMPRESSION_LEVEL = 2;
+    static const int COMPRESSION_LEVEL = 4;
 };
 
 } // namespace Velbin

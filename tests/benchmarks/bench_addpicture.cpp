@@ -20,7 +20,9 @@
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
 // - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
-//   photo-like page file within 10 % of convert's;
+//   page file within 10 % of convert's. Beside it, the page file against convert's writer on
+//   the program's own page (the same pixels, its default compression and filters): the files
+//   of the two programs also differ by their pixels (their scaling filters differ);
 // - with --baseline: every page of the same size as the earlier build makes.
 //
 //     bench_addpicture [--rounds 5] [--baseline path/to/earlier/bench_addpicture]
@@ -134,7 +136,7 @@ double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer)
 
 // ---- A child: three pages of one picture in a new children's book ----
 
-int child(const QString& kind, const QString& pictures)
+int child(const QString& kind, const QString& pictures, const QString& keepPage)
 {
     s_guiThread = pthread_self();
     const auto home = Bench::prepareChild();
@@ -183,6 +185,8 @@ int child(const QString& kind, const QString& pictures)
     Bench::report("jpegDecodes", double(s_jpegDecodes.loadRelaxed()) / PAGES);
     Bench::report("guiJpegDecodes", double(s_guiJpegDecodes.loadRelaxed()) / PAGES);
     Bench::report("pageBytes", QFileInfo(image).size());
+    if (!keepPage.isEmpty() && !QFile::copy(image, keepPage))
+        return 1;
     Bench::report("pageWidth", size.width());
     Bench::report("pageHeight", size.height());
     if (kind == QLatin1String("jpeg")) {
@@ -211,6 +215,7 @@ struct Figures
     Bench::Run lastOurs;
     Bench::Run lastBaseline;
     double convertBytes = 0;
+    double convertSamePixelsBytes = 0;
 };
 
 bool runConvert(const QStringList& arguments, double* cpuMs)
@@ -242,7 +247,10 @@ int driver(int rounds, const QString& baseline)
         for (const QString& kind : KINDS) {
             Figures& f = figures[kind];
             const QStringList arguments { "--child", kind, "--pictures", work.path() };
-            f.lastOurs = Bench::run(self, arguments);
+            const QString page
+                = work.filePath("page-" + kind + "." + QFileInfo(pictureName(kind)).suffix());
+            QFile::remove(page);
+            f.lastOurs = Bench::run(self, arguments + QStringList { "--keep-page", page });
             if (!f.lastOurs.ok)
                 return 1;
             f.ours << f.lastOurs.figures.value("cpu");
@@ -263,6 +271,12 @@ int driver(int rounds, const QString& baseline)
                 return 1;
             f.convert << cpu / 1.0;
             f.convertBytes = QFileInfo(out).size();
+            // convert's writer on the program's own page: the same pixels, its defaults.
+            const QString again = work.filePath("again." + QFileInfo(source).suffix());
+            double unused = 0;
+            if (!runConvert({ page, again }, &unused))
+                return 1;
+            f.convertSamePixelsBytes = QFileInfo(again).size();
         }
         std::printf("round %d of %d done\n", round + 1, rounds);
         std::fflush(stdout);
@@ -294,7 +308,8 @@ int driver(int rounds, const QString& baseline)
         if (!baseline.isEmpty())
             std::printf(
                 "%-6s earlier: %s\n", qPrintable(kind), qPrintable(describe(f.lastBaseline)));
-        std::printf("%-6s convert: %.0f bytes\n", qPrintable(kind), f.convertBytes);
+        std::printf("%-6s convert: %.0f bytes; the page written again by convert: %.0f bytes\n",
+            qPrintable(kind), f.convertBytes, f.convertSamePixelsBytes);
     }
     std::printf("\n");
 
@@ -323,11 +338,10 @@ int driver(int rounds, const QString& baseline)
             once(f, "decodes"),
             QString::asprintf("%.2f decodes", f.lastOurs.figures.value("decodes")));
         const double bytes = f.lastOurs.figures.value("pageBytes") / f.convertBytes;
-        if (kind == QLatin1String("photo"))
-            all &= Bench::judge("photo PNG page file within 10 % of convert's",
-                bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
-        else
-            std::printf("(%s PNG page file: %.2fx convert's)\n", qPrintable(kind), bytes);
+        all &= Bench::judge(QStringLiteral("%1 PNG page file within 10 % of convert's").arg(kind),
+            bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
+        std::printf("(%s PNG page file: %.2fx what convert writes of the same page)\n",
+            qPrintable(kind), f.lastOurs.figures.value("pageBytes") / f.convertSamePixelsBytes);
     }
     if (!baseline.isEmpty()) {
         for (const QString& kind : KINDS) {
@@ -368,7 +382,9 @@ int main(int argc, char** argv)
     const int childAt = arguments.indexOf("--child");
     if (childAt > 0 && childAt + 1 < arguments.size()) {
         const int picturesAt = arguments.indexOf("--pictures");
-        return child(arguments.at(childAt + 1), arguments.value(picturesAt + 1));
+        const int keepAt = arguments.indexOf("--keep-page");
+        return child(arguments.at(childAt + 1), arguments.value(picturesAt + 1),
+            keepAt > 0 ? arguments.value(keepAt + 1) : QString());
     }
     s_guiThread = pthread_self();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
