@@ -1,14 +1,20 @@
 #include "foundation/ImageUtils.h"
 
+#include "foundation/ImageBuffers.h"
+#include "foundation/JpegReader.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PngWriter.h"
+#include "foundation/PpmReader.h"
 #include "foundation/QFileUtils.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
@@ -48,6 +54,11 @@ const QByteArray BMP_SIGNATURE("BM");
 // the marker's bytes, and an embedded thumbnail ends before the main image's scans.
 bool isJpegComplete(const QByteArray& bytes)
 {
+    // Most files end with the end-of-image marker: every scan before it is closed then, and
+    // only an image without any scan is incomplete. Found at once, where the search for the
+    // last scan would read the whole file.
+    if (bytes.endsWith(QByteArrayLiteral("\xFF\xD9")))
+        return bytes.indexOf(QByteArrayLiteral("\xFF\xDA")) >= 0;
     const int lastScan = bytes.lastIndexOf(QByteArrayLiteral("\xFF\xDA"));
     return lastScan >= 0 && bytes.indexOf(QByteArrayLiteral("\xFF\xD9"), lastScan + 2) >= 0;
 }
@@ -102,8 +113,8 @@ bool isBmpComplete(const QByteArray& bytes)
 QMutex s_observerMutex;
 ImageUtils::DecodeObserver s_decodeObserver;
 
-// Every decoding of pixels passes here.
-QImage decode(QImageReader& reader)
+// Every decoding of pixels is told here first.
+void noteDecode(const QString& path)
 {
     ImageUtils::DecodeObserver observer;
     {
@@ -111,18 +122,65 @@ QImage decode(QImageReader& reader)
         observer = s_decodeObserver;
     }
     if (observer)
-        observer(reader.fileName());
+        observer(path);
+}
+
+QImage decode(QImageReader& reader)
+{
+    noteDecode(reader.fileName());
     return reader.read();
 }
 
-QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize())
+// A JPEG is decoded by the library itself (see JpegReader): reduced by the decoder where
+// atLeast allows; a binary PPM by PpmReader; anything else by the toolkit's reader. Large pictures
+// are decoded one after another: their memory comes from buffers (the shared cache when none is
+// given), so that it serves again. scaledSize, when valid, is the size the result must have.
+QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize(),
+    const QSize& atLeast = QSize(), ImageBuffers* buffers = nullptr)
 {
+    if (!buffers)
+        buffers = &ImageBuffers::shared();
+    noteDecode(absolutePath);
+    // A pipe or a device can be read only once: by the toolkit's reader.
+    const bool file = QFileInfo(absolutePath).isFile();
+    if (file && JpegReader::isJpeg(absolutePath)) {
+        QImage image
+            = JpegReader::read(absolutePath, scaledSize.isValid() ? scaledSize : atLeast, buffers);
+        if (!image.isNull()) {
+            if (scaledSize.isValid() && image.size() != scaledSize)
+                image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return image;
+        }
+    }
+    if (file && PpmReader::isPpm(absolutePath)) {
+        QImage image = PpmReader::read(absolutePath, buffers);
+        if (!image.isNull()) {
+            if (scaledSize.isValid() && image.size() != scaledSize)
+                image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            return image;
+        }
+    }
     QImageReader reader(absolutePath);
     reader.setDecideFormatFromContent(true);
-    if (scaledSize.isValid())
+    const bool readerScales
+        = scaledSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize);
+    if (readerScales)
         reader.setScaledSize(scaledSize);
-    return decode(reader);
+    // The readers decode into an image of their size and format when given one.
+    QImage image;
+    if (file && !readerScales)
+        image = buffers->take(reader.size(), QImage::Format_RGB32);
+    if (!reader.read(&image))
+        return QImage();
+    // As the toolkit's reader scales for a format whose decoder cannot.
+    if (scaledSize.isValid() && !readerScales && image.size() != scaledSize)
+        image = image.scaled(scaledSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return image;
 }
+
+// The toolkit's writer takes the PNG pictures that PngWriter does not (palettes, grey levels)
+// at the same zlib level: it takes level (100 - quality) * 9 / 91.
+const int PNG_QUALITY = 100 - (PngWriter::COMPRESSION_LEVEL * 91 + 8) / 9;
 
 // Rounds halves up; a very thin image keeps at least one pixel across.
 int reducedSide(int side, double ratio)
@@ -227,6 +285,53 @@ QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, qint64 si
     return getContentSpecificScaledQImage(path, QSize(square, square));
 }
 
+QImage ImageUtils::getReducibleQImage(
+    const QString& path, const QSize& atLeast, ImageBuffers* buffers)
+{
+    return readByContent(absolute(path), QSize(), atLeast, buffers);
+}
+
+QByteArray ImageUtils::encodeImage(const QImage& image, const QByteArray& format)
+{
+    QByteArray bytes;
+    // Room for the picture uncompressed, so that the file is never copied as it grows: pages
+    // of it never written are never touched.
+    bytes.reserve(
+        int(qMin<qint64>(qint64(image.width()) * image.height() * 4 + 4096, INT_MAX / 2)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!saveImage(image, &buffer, format))
+        return QByteArray();
+    return bytes;
+}
+
+bool ImageUtils::saveImage(const QImage& image, QIODevice* device, const QByteArray& format)
+{
+    if (image.isNull())
+        return false;
+    if (format == "png" && PngWriter::takes(image.format()))
+        return PngWriter::write(image, device);
+    QImageWriter writer(device, format);
+    if (format == "png")
+        writer.setQuality(PNG_QUALITY);
+    return writer.write(image);
+}
+
+bool ImageUtils::saveImage(const QImage& image, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    const bool written = saveImage(image, &file, formatOfPath(path));
+    file.close();
+    return written && file.error() == QFileDevice::NoError;
+}
+
+QByteArray ImageUtils::formatOfPath(const QString& path)
+{
+    return QFileInfo(path).suffix().toLower().toLatin1();
+}
+
 QSize ImageUtils::getImageDimension(const QString& path)
 {
     return QImageReader(absolute(path)).size();
@@ -316,10 +421,8 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
         return false;
     // Replaced whole: a view may be reading the thumbnail meanwhile.
     QSaveFile file(thumbPath);
-    const QByteArray format = QFileInfo(thumbPath).suffix().toLower().toLatin1();
     return file.open(QIODevice::WriteOnly)
-        && thumbnailImage(image).save(&file, format.isEmpty() ? nullptr : format.constData())
-        && file.commit();
+        && saveImage(thumbnailImage(image), &file, formatOfPath(thumbPath)) && file.commit();
 }
 
 QString ImageUtils::upToDateThumbnail(const QString& imagePath)

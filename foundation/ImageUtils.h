@@ -1,15 +1,19 @@
 #ifndef STORIOLA_FOUNDATION_IMAGEUTILS_H
 #define STORIOLA_FOUNDATION_IMAGEUTILS_H
 
+#include <QByteArray>
+#include <QImage>
 #include <QString>
 #include <QtGlobal>
 
 #include <functional>
 
-class QImage;
+class QIODevice;
 class QSize;
 
 namespace Velbin {
+
+class ImageBuffers;
 
 // Looking at image files: loading by content rather than by name, loading already reduced,
 // reading the pixel size from the header, joining the two sides of a spread, checking that
@@ -53,8 +57,24 @@ public:
     // enlarged. A null image on failure.
     static QImage getContentSpecificScaledQImage(const QString& path, const QSize& target);
     static QImage getContentSpecificScaledQImage(const QString& path, qint64 side);
+    // The image as a page picture that is to be reduced needs it: whole, or, for a JPEG
+    // file, reduced while it is decoded to the smallest of the decoder's own sizes that is at
+    // least atLeast in both directions (whole when atLeast is not valid); in memory from
+    // buffers when given. A null image on failure.
+    static QImage getReducibleQImage(
+        const QString& path, const QSize& atLeast, ImageBuffers* buffers = nullptr);
     // The size from the file's header, or -1 x -1 when it cannot be told.
     static QSize getImageDimension(const QString& path);
+
+    // The program's writer of page pictures, thumbnails and covers, in the format named (a
+    // suffix): JPEG at the writer's default quality, PNG as PngWriter writes it. Empty when
+    // the image cannot be written in that format.
+    static QByteArray encodeImage(const QImage& image, const QByteArray& format);
+    static bool saveImage(const QImage& image, QIODevice* device, const QByteArray& format);
+    // Writes the file whole; false when it cannot be written.
+    static bool saveImage(const QImage& image, const QString& path);
+    // The format the writer takes from a path: its suffix in lower case.
+    static QByteArray formatOfPath(const QString& path);
     // The two sides of a spread, each fitted into width x height, side by side on white;
     // a missing side is white. A null image when neither side can be read.
     static QImage getContentSpecificScaledQImageDPS(

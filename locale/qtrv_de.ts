@@ -450,6 +450,14 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %1 Millionen Pix
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>Der Import wurde abgebrochen. %1 von %2 Seiten wurden hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>Der Import wurde abgebrochen. Es wurden keine Seiten hinzugefügt.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Möchten Sie die ausgewählten Seiten wirklich löschen?</translation>
     </message>

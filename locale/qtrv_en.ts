@@ -450,6 +450,14 @@ One or more images were skipped because they have more than %1 million pixels:
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>The import was cancelled. %1 of %2 pages were added.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>The import was cancelled. No pages were added.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Are you sure you want to delete the selected pages?</translation>
     </message>

@@ -450,6 +450,14 @@ Se omitieron una o varias imágenes porque tienen más de %1 millones de píxele
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>Se canceló la importación. Se añadieron %1 de %2 páginas.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>Se canceló la importación. No se añadió ninguna página.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>¿Seguro que desea eliminar las páginas seleccionadas?</translation>
     </message>

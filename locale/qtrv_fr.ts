@@ -450,6 +450,14 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %1 millions d
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>L&apos;importation a été annulée. %1 pages sur %2 ont été ajoutées.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>L&apos;importation a été annulée. Aucune page n&apos;a été ajoutée.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Voulez-vous vraiment supprimer les pages sélectionnées ?</translation>
     </message>

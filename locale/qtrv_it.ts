@@ -450,6 +450,14 @@ Una o più immagini sono state ignorate perché hanno più di %1 milioni di pixe
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>L&apos;importazione è stata annullata. Sono state aggiunte %1 pagine su %2.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>L&apos;importazione è stata annullata. Non è stata aggiunta nessuna pagina.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Eliminare le pagine selezionate?</translation>
     </message>

@@ -450,6 +450,14 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %1 miljoen pixels 
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>Het importeren is geannuleerd. %1 van %2 pagina&apos;s zijn toegevoegd.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>Het importeren is geannuleerd. Er zijn geen pagina&apos;s toegevoegd.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Weet u zeker dat u de geselecteerde pagina&apos;s wilt verwijderen?</translation>
     </message>

@@ -450,6 +450,14 @@ Uma ou mais imagens foram ignoradas porque têm mais de %1 milhões de pixels:
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>A importação foi cancelada. %1 de %2 páginas foram adicionadas.</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>A importação foi cancelada. Nenhuma página foi adicionada.</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Tem certeza de que deseja excluir as páginas selecionadas?</translation>
     </message>

@@ -450,6 +450,14 @@ One or more images were skipped because they have more than %1 million pixels:
 %2</translation>
     </message>
     <message>
+        <source>The import was cancelled. %1 of %2 pages were added.</source>
+        <translation>导入已取消。已添加%2个页面中的%1个。</translation>
+    </message>
+    <message>
+        <source>The import was cancelled. No pages were added.</source>
+        <translation>导入已取消。未添加任何页面。</translation>
+    </message>
+    <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>确定要删除所选的多个页面吗？</translation>
     </message>

@@ -23,6 +23,7 @@
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
+#include "model/PreparedPictures.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "package/PDFImageConversionThread.h"
@@ -193,9 +194,15 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
         if (imageList.isEmpty()) {
             displayAddNewPageForBookLoad();
         } else {
+            // The pages of a PDF made into this book: the import's own files go as their pages
+            // are made; any other file is the author's and stays.
+            m_temporaryImages.clear();
+            for (const QString& image : imageList)
+                if (PreparedPictures::isImportFile(image))
+                    m_temporaryImages << image;
             QStringList images = imageList;
             addPages(false, &images, INSERT_AT_END);
-            if (m_book && m_book->getPageCount() > 0)
+            if (m_book && m_book->getPageCount() > 0 && !m_addCancelled)
                 congratulateUser();
         }
     }
@@ -221,7 +228,7 @@ void BookManagerDock::displayAddNewPageForBookLoad()
         return;
     }
     displayAddNewPageDialog();
-    if (m_book && m_book->getPageCount() > 0)
+    if (m_book && m_book->getPageCount() > 0 && !m_addCancelled)
         congratulateUser();
 }
 
@@ -626,9 +633,14 @@ bool BookManagerDock::askInsertPosition(bool blank, PAGE_INSERT_POSITION* positi
 void BookManagerDock::addPages(
     bool isAdvanced, QStringList* selectedFiles, PAGE_INSERT_POSITION pageInsertPosition)
 {
+    // Whatever way it ends, the add leaves no temporary image behind.
+    const QStringList handedOver = m_temporaryImages;
+    m_temporaryImages.clear();
+    m_addCancelled = false;
     if (!BookUtils::isAddPageAllowed(m_book))
         return;
     logger().info(QStringLiteral("Adding page(s) to book..."));
+    m_temporaryImages = handedOver;
     Settings::WQSettings* settings = Settings::WQSettings::getInstance();
     QStringList files;
     if (selectedFiles)
@@ -683,7 +695,8 @@ void BookManagerDock::addPages(
             // A file that gives no pages, or is cancelled, is not timed.
             ScopedTimer kindTimer(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
             const int before = images.size();
-            cancelled = !convertFileOn(thread, pdf, &handler, &images, &names);
+            cancelled = !convertFileOn(thread, pdf, !isAdvanced, &handler, &images, &names);
+            m_temporaryImages << images.mid(before);
             if (images.size() > before)
                 kindTimer.commit();
             if (cancelled)
@@ -700,32 +713,59 @@ void BookManagerDock::addPages(
     }
 
     int sides = 0;
+    m_placedImages = 0;
     if (!cancelled) {
         progress->setLabelText(tr("Processing pages..."));
         sides = addPagesToFixedLayoutBook(images, isAdvanced, insertIndex, names, &handler);
+        cancelled = handler.wasCanceled();
     }
-    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
+    const bool spread = m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
+    if (spread) {
         progress->setAllowCancel(false);
         fixPagesAfterInsertion(
             qobject_cast<KidsBook*>(m_book), position, insertIndex, sides, &handler);
+    }
+    // The new pages are saved at once, as every other change of the page list is.
+    if (spread || m_placedImages > 0) {
+        progress->setAllowCancel(false);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
     progress->setLabelText(tr("Cleaning up..."));
     // Also a cancelled conversion: its thread stops and leaves nothing behind.
     qDeleteAll(threads);
+    for (const QString& image : qAsConst(m_temporaryImages))
+        QFile::remove(image);
+    m_temporaryImages.clear();
     progress->close();
     updateBookManager();
     importTimer.commit();
+    m_addCancelled = cancelled;
+    if (cancelled)
+        tellAddCancelled(m_placedImages, images.size());
     m_controller->isBuildFeasible();
 }
 
-bool BookManagerDock::convertFileOn(ImageConversionThread* thread, bool pdf,
+void BookManagerDock::tellAddCancelled(int added, int wanted)
+{
+    ConfirmationDialog dialog;
+    dialog.setWindowTitle(APP_LONG_NAME);
+    dialog.showCancelButton(false);
+    dialog.setLearnMore(false);
+    dialog.setText(added > 0
+            ? tr("The import was cancelled. %1 of %2 pages were added.").arg(added).arg(wanted)
+            : tr("The import was cancelled. No pages were added."));
+    dialog.exec();
+}
+
+bool BookManagerDock::convertFileOn(ImageConversionThread* thread, bool pdf, bool prepare,
     ProgressHandler* handler, QStringList* images, QStringList* names)
 {
     handler->updateMessage(
         tr("Importing Images from %1 <br/> Please wait, this may take a while...")
             .arg(QFileInfo(thread->getFilePath()).fileName()));
     const auto insertion = pageInsertion();
+    if (prepare)
+        insertion->preparePages(thread);
     return insertion->convert(
         thread,
         [handler, pdf](ImageConversionThread* converter) {
@@ -762,7 +802,9 @@ int BookManagerDock::makePages(
     m_smallImages.clear();
     m_largeImages.clear();
     const auto insertion = pageInsertion();
+    insertion->setTemporaryImages(m_temporaryImages);
     const int sides = insertion->makePages(images, insertIndex, names, handler);
+    m_placedImages = insertion->placedImages();
     keepRefused(*insertion);
     if (!m_corruptImages.isEmpty())
         showValidationWarning(VALIDATION_CORRUPT);
@@ -790,7 +832,9 @@ int BookManagerDock::cutPages(
         dialog.close();
     }
     const auto insertion = pageInsertion();
+    insertion->setTemporaryImages(m_temporaryImages);
     const int made = insertion->cutPages(images, insertIndex, names, rects, handler);
+    m_placedImages = insertion->placedImages();
     keepRefused(*insertion);
     return made;
 }

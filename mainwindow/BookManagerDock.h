@@ -135,9 +135,12 @@ private:
     // Asks a children's book with pages where new pages go; false when the author cancels.
     bool askInsertPosition(bool blank, Velbin::PAGE_INSERT_POSITION* position, int* chosen);
     // Converts a PDF or TIFF file on its own thread; the images and the file's base name go
-    // to the lists. False when the author cancelled.
-    bool convertFileOn(Velbin::ImageConversionThread* thread, bool pdf, ProgressHandler* handler,
-        QStringList* images, QStringList* names);
+    // to the lists. With prepare, the pages of a PDF are made into page pictures as they are
+    // rendered. False when the author cancelled.
+    bool convertFileOn(Velbin::ImageConversionThread* thread, bool pdf, bool prepare,
+        ProgressHandler* handler, QStringList* images, QStringList* names);
+    // Tells the author that an add was cancelled and how many of its pages it added.
+    void tellAddCancelled(int added, int wanted);
     int makePages(const QStringList& images, int insertIndex, const QStringList& names,
         ProgressHandler* handler);
     int cutPages(const QStringList& images, int insertIndex, const QStringList& names,
@@ -156,6 +159,14 @@ private:
     QStringList m_corruptImages;
     QStringList m_smallImages;
     QStringList m_largeImages;
+    // The images of the add under way that are its own temporary files (pages converted from
+    // PDF and TIFF files, or the page files of the PDF import of a new book, as
+    // PreparedPictures knows them): each goes as soon as its page is made.
+    QStringList m_temporaryImages;
+    // The pictures the last makePages() or cutPages() put into the book.
+    int m_placedImages = 0;
+    // The last add was cancelled: the author is told so, and not congratulated.
+    bool m_addCancelled = false;
     // A rebuild of the list after a language change is waiting for the event loop.
     bool m_relistQueued = false;
 };

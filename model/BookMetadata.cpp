@@ -316,7 +316,7 @@ bool BookMetadata::fitToSizeAndSave(
         logger().error(QStringLiteral("Image is corrupted"));
         return false;
     }
-    if (!image.save(targetPath)) {
+    if (!ImageUtils::saveImage(image, targetPath)) {
         logger().error(QStringLiteral("Failed to save scaled image"));
         return false;
     }
@@ -340,7 +340,7 @@ bool BookMetadata::fitToSizeAndSave(
         out = image.scaled(reducedBox(image.size(), savedSize, limit), Qt::KeepAspectRatio,
             Qt::SmoothTransformation);
     }
-    if (!out.save(targetPath)) {
+    if (!ImageUtils::saveImage(out, targetPath)) {
         logger().error(QStringLiteral("Failed to save scaled image"));
         return false;
     }

@@ -6,10 +6,13 @@
 #include "foundation/SignalWaiter.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
+#include "model/ImagePreparation.h"
 #include "model/Page.h"
+#include "model/PreparedPictures.h"
 #include "model/ScaleImageThread.h"
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMutexLocker>
@@ -306,23 +309,35 @@ bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& o
 bool ImageElement::fitToSizeAndSave(
     const QImage& image, const QString& path, qint64 limit, QImage& out)
 {
-    if (image.isNull()) {
+    ImagePreparation preparation(limit);
+    preparation.setImage(image);
+    return writePrepared(preparation, path, out);
+}
+
+bool ImageElement::writePrepared(ImagePreparation& preparation, const QString& path, QImage& out)
+{
+    switch (preparation.write(path)) {
+    case ImagePreparation::Outcome::NoImage:
         logger().error(QStringLiteral("Image is corrupted"));
         emit emitConsoleMessage(tr("Image cannot be read %1").arg(path));
         return false;
-    }
-    if (!image.save(path)) {
+    case ImagePreparation::Outcome::ActualSaveFailed:
         logger().error(QStringLiteral("Failed to save actual image"));
         emit emitConsoleMessage(tr("Failed to save actual image %1").arg(path));
         return false;
+    case ImagePreparation::Outcome::ScaledSaveFailed:
+        logger().error(QStringLiteral("Failed to save scaled image"));
+        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(path));
+        return false;
+    case ImagePreparation::Outcome::Written:
+        break;
     }
-    const qint64 savedSize = QFileInfo(path).size();
-    switch (fitToGuideline(image, savedSize, limit, out)) {
+    switch (preparation.fitting()) {
     case Fitting::Unchanged:
         logger().info(
             QStringLiteral("Scaling not done for %1, since the image meets the guidelines.")
                 .arg(path));
-        return true;
+        break;
     case Fitting::MinimumWidth:
         logger().info(
             QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
@@ -330,12 +345,7 @@ bool ImageElement::fitToSizeAndSave(
     case Fitting::Reduced:
         break;
     }
-    // Fitted once: the reduced file is not measured again.
-    if (!out.save(path)) {
-        logger().error(QStringLiteral("Failed to save scaled image"));
-        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(path));
-        return false;
-    }
+    out = preparation.page();
     return true;
 }
 
@@ -385,8 +395,21 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         failPreparation(false);
         return;
     }
-    QImage image = unreadable ? QImage() : ImageUtils::getContentSpecificQImage(inputImage);
-    if (image.isNull()) {
+    Snapshot results = snapshot();
+    const ImageGuideline guideline = currentGuideline();
+    const qint64 limit = getMaxImageAllowableSize(guideline.bookType, guideline.hdImages);
+    QString source = inputImage;
+    PreparedPictures::Picture prepared;
+    if (clipRect.isNull() && PreparedPictures::take(inputImage, &prepared)) {
+        if (prepared.limit == limit && adoptPrepared(prepared, guideline, results))
+            return;
+        // Fitted to another limit: the prepared picture is the source now.
+        logger().info(QStringLiteral("Preparing %1 again for its book").arg(prepared.path));
+        source = prepared.path;
+        unreadable = false;
+    }
+    ImagePreparation preparation(limit);
+    if (unreadable || !preparation.load(source, clipRect)) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
         failPreparation(false, true);
@@ -396,15 +419,10 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         m_book->setSaveEnabled(false);
         m_book->setBuildEnabled(false);
     }
-    if (!clipRect.isNull()) {
+    if (!clipRect.isNull())
         logger().info(QStringLiteral("Clipping the image"));
-        image = image.copy(clipRect);
-    }
-    Snapshot results = snapshot();
-    const ImageGuideline guideline = currentGuideline();
     QImage out;
-    if (!fitToSizeAndSave(image, results.imagePath,
-            getMaxImageAllowableSize(guideline.bookType, guideline.hdImages), out)) {
+    if (!writePrepared(preparation, results.imagePath, out)) {
         failPreparation(true);
         return;
     }
@@ -416,7 +434,7 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
     }
     writeThumbnails(out, results);
     results.imageSize = out.size();
-    results.imageFileSize = QFileInfo(results.imagePath).size();
+    results.imageFileSize = preparation.fileSize();
     results.displayImageSize = Page::calculateDisplayImageSize(
         results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
     results.scalingState = SCALED;
@@ -425,6 +443,45 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
         m_book->setBuildEnabled(true);
     }
     publish(results);
+}
+
+// The picture the import prepared is moved to the element's path, with its thumbnail.
+bool ImageElement::adoptPrepared(
+    const PreparedPictures::Picture& prepared, const ImageGuideline& guideline, Snapshot& results)
+{
+    logger().info(QStringLiteral("Taking the picture prepared for %1").arg(results.imagePath));
+    const auto move = [](const QString& from, const QString& to) {
+        QFile::remove(to);
+        if (QFile::rename(from, to))
+            return true;
+        // Across file systems: copied, then the prepared file goes.
+        const bool copied = QFile::copy(from, to);
+        QFile::remove(from);
+        return copied;
+    };
+    if (!move(prepared.path, results.imagePath)) {
+        logger().warn(QStringLiteral("The prepared picture %1 could not be moved to %2")
+                          .arg(prepared.path, results.imagePath));
+        return false;
+    }
+    if (!move(prepared.thumbnailPath, QFileUtils::getThumbFileName(results.imagePath))) {
+        emit emitConsoleMessage(
+            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
+    }
+    results.pageThumbnail = prepared.pageThumbnail;
+    results.imageSize = prepared.size;
+    results.imageFileSize = prepared.fileSize;
+    results.displayImageSize = Page::calculateDisplayImageSize(
+        results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
+    results.scalingState = SCALED;
+    publish(results);
+    return true;
+}
+
+QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
+{
+    return thumbnail.scaled(
+        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageElement::makeThumbnails(const QString& inputImage)
@@ -467,8 +524,7 @@ void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
     }
-    results.pageThumbnail = thumbnail.scaled(
-        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    results.pageThumbnail = pageThumbnailOf(thumbnail);
 }
 
 void ImageElement::failPreparation(bool countersTaken, bool sourceUnreadable)

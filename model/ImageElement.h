@@ -4,6 +4,7 @@
 #include "foundation/BookEnums.h"
 #include "model/Element.h"
 #include "model/ImageGuideline.h"
+#include "model/PreparedPictures.h"
 #include "model/ScalingTask.h"
 
 #include <QImage>
@@ -16,6 +17,7 @@
 namespace Velbin {
 
 class FixedLayoutBook;
+class ImagePreparation;
 
 // The image of one page side: where its prepared file lies, its sizes, and how far its
 // preparation has come. The preparation worker publishes its results together with the final
@@ -105,6 +107,8 @@ public:
     static Fitting fitToGuideline(const QImage& image, qint64 fileSize, qint64 limit, QImage& out);
     // Writes the thumbnail beside the image saved at path.
     static bool createImageThumbVersion(const QImage& image, const QString& path);
+    // The page thumbnail made from the thumbnail file's image.
+    static QImage pageThumbnailOf(const QImage& thumbnail);
 
     // Saves at the element's image path.
     bool fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out);
@@ -122,6 +126,12 @@ signals:
 
 private:
     bool fitToSizeAndSave(const QImage& image, const QString& path, qint64 limit, QImage& out);
+    // Writes the prepared picture at path and tells what went wrong; out is the page picture.
+    bool writePrepared(ImagePreparation& preparation, const QString& path, QImage& out);
+    // Takes over a picture the import prepared ahead and publishes it; false when its file
+    // could not be moved.
+    bool adoptPrepared(const PreparedPictures::Picture& prepared, const ImageGuideline& guideline,
+        Snapshot& results);
     void failPreparation(bool countersTaken, bool sourceUnreadable = false);
     // The thumbnail file beside the image and the page thumbnail, from one image.
     void writeThumbnails(const QImage& image, Snapshot& results);

@@ -29,6 +29,11 @@ int ConversionHelper::convertFile(const QString& inputFile, const QString& outpu
     return result.exitCode;
 }
 
+void ConversionHelper::setWatch(int intervalMs, const std::function<void()>& watch)
+{
+    m_converter->setWatch(intervalMs, watch);
+}
+
 bool ConversionHelper::isCancelled() const
 {
     return m_converter->isCancelled();

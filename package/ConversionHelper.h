@@ -4,6 +4,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <functional>
+
 namespace Velbin {
 class ConverterProcess;
 
@@ -28,6 +30,8 @@ public:
     // console), or -1 after a cancel. A converter that crashed gives a non-zero code.
     int convertFile(const QString& inputFile, const QString& outputFolder);
     bool isCancelled() const;
+    // See ConverterProcess::setWatch; set before convertFile().
+    void setWatch(int intervalMs, const std::function<void()>& watch);
 
 public slots:
     void cancelConversion();

@@ -62,6 +62,14 @@ ConverterProcess::Result ConverterProcess::run(const QString& program, const QSt
     result.started = true;
     if (m_timeLimitMs > 0)
         limit.start(m_timeLimitMs);
+    QTimer watch;
+    if (m_watch && m_watchIntervalMs > 0) {
+        connect(&watch, &QTimer::timeout, &process, [this] {
+            if (!isCancelled())
+                m_watch();
+        });
+        watch.start(m_watchIntervalMs);
+    }
     // The converters take their input from files; an ended input keeps one that reads its
     // standard input anyway from waiting for ever.
     process.closeWriteChannel();
@@ -87,6 +95,12 @@ void ConverterProcess::setEnvironment(const QProcessEnvironment& environment)
 void ConverterProcess::setTimeLimit(int ms)
 {
     m_timeLimitMs = qMax(0, ms);
+}
+
+void ConverterProcess::setWatch(int intervalMs, const std::function<void()>& watch)
+{
+    m_watchIntervalMs = intervalMs;
+    m_watch = watch;
 }
 
 void ConverterProcess::cancel()

@@ -54,6 +54,9 @@ public:
     // The longest a program may run from its start, in milliseconds; 0 (the default) for no
     // limit. Set before run(), on the thread that owns the object.
     void setTimeLimit(int ms);
+    // Called on the running thread every intervalMs while the program runs, until it ends or
+    // is cancelled (a converter's files can be taken as it writes them). Set before run().
+    void setWatch(int intervalMs, const std::function<void()>& watch);
 
     // Any thread.
     void cancel();
@@ -80,6 +83,8 @@ private:
     QAtomicInt m_cancelled;
     QProcessEnvironment m_environment;
     int m_timeLimitMs = 0;
+    int m_watchIntervalMs = 0;
+    std::function<void()> m_watch;
 };
 
 } // namespace Velbin

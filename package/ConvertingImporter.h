@@ -1,11 +1,16 @@
 #ifndef STORIOLA_PACKAGE_CONVERTINGIMPORTER_H
 #define STORIOLA_PACKAGE_CONVERTINGIMPORTER_H
 
+#include "foundation/BookEnums.h"
+
 #include <QObject>
 #include <QStringList>
 
+#include <memory>
+
 namespace Velbin {
 class ConversionHelper;
+class PagePreparer;
 
 // Turns the pages of one file into page images through an outside converter, in a private
 // temporary folder made with the importer and removed with it, and lists the page images.
@@ -22,14 +27,23 @@ public:
     // Appends the page images in page order; false (nothing appended) when the converter
     // failed or was cancelled, or the temporary folder could not be made.
     bool importImages(const QString& filePath, QStringList& images);
+    // Makes each page into the page picture of a book with that byte limit and type as soon
+    // as the converter has written it (see PagePreparer); the first keptPages pages are left
+    // as the converter wrote them. Set before importImages().
+    void preparePages(qint64 limit, BookType bookType, int keptPages);
 
     // Null when it could not be made; removed after a cancel.
     QString getTemporaryFolder() const { return m_temporaryFolder; }
+    // Removes it, with every page image in it, and withdraws the pictures prepared from them.
     void removeTemporaryFolder();
 
     // The prefix a page file gets when the converter named it with anything but a letter or
     // a digit first.
     static const QString PAGE_NAME_PREFIX;
+    // The page file under a name that starts with a letter or a digit ("-01.ppm" becomes
+    // "page-01.ppm"; a name the converter also wrote gets a number); the file as it was when
+    // it cannot be renamed.
+    static QString safeName(const QString& file);
 
 signals:
     void emitImportMessage(const QString& message);
@@ -51,6 +65,14 @@ private:
 
     const QString m_temporaryFolder;
     ConversionHelper* m_helper;
+    struct Preparation
+    {
+        qint64 limit;
+        BookType bookType;
+        int keptPages;
+    };
+    std::unique_ptr<Preparation> m_preparation;
+    std::unique_ptr<PagePreparer> m_preparer;
 };
 
 } // namespace Velbin

@@ -3,7 +3,6 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/ProgressHandler.h"
-#include "foundation/SignalWaiter.h"
 #include "layout/Layout.h"
 #include "model/BookUtils.h"
 #include "model/FixedLayoutBook.h"
@@ -11,10 +10,14 @@
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
+#include "model/PreparedPictures.h"
 #include "package/PDFImageConversionThread.h"
+#include "package/PDFImporter.h"
 #include "package/TIFFImageConversionThread.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QRect>
 
@@ -85,6 +88,35 @@ bool PageInsertion::convert(ImageConversionThread* converter, const ConverterRun
     return true;
 }
 
+void PageInsertion::preparePages(ImageConversionThread* converter) const
+{
+    auto* pdf = qobject_cast<PDF::PDFImageConversionThread*>(converter);
+    if (!pdf || !m_book)
+        return;
+    const ImageGuideline guideline = m_book->getImageGuideline();
+    pdf->getImporter()->preparePages(
+        ImageElement::getMaxImageAllowableSize(guideline.bookType, guideline.hdImages),
+        guideline.bookType, 0);
+}
+
+void PageInsertion::setTemporaryImages(const QStringList& images)
+{
+    m_temporaryImages = QSet<QString>(images.cbegin(), images.cend());
+}
+
+void PageInsertion::release(const QString& image)
+{
+    if (!m_temporaryImages.remove(image))
+        return;
+    // A page picture prepared from it and not taken (the image was refused) goes as well.
+    PreparedPictures::Picture prepared;
+    if (PreparedPictures::take(image, &prepared)) {
+        QFile::remove(prepared.path);
+        QFile::remove(prepared.thumbnailPath);
+    }
+    QFile::remove(image);
+}
+
 int PageInsertion::makePages(
     const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
 {
@@ -118,6 +150,7 @@ int PageInsertion::makePages(
                 .arg(count)
                 .arg(QFileInfo(images.at(i)).fileName()));
         if (!validateImage(images.at(i))) {
+            release(images.at(i));
             --sides;
             ++i;
             continue;
@@ -125,14 +158,16 @@ int PageInsertion::makePages(
         Page* page = m_book->insertImagePage(type, index);
         if (!page)
             break;
-        // The sides this page fills, as counted in sides.
+        // The sides this page fills, as counted in sides, and the pictures on them.
         int held = 1;
+        int pictures = 0;
         int rightFrom = i + 1;
         if (startSide == STARTSIDE_RIGHT) {
             ++sides;
             rightFrom = i;
         } else {
             page->updateImagePath(images.at(i), names.value(i), QRect());
+            ++pictures;
         }
         int next = i + 1;
         int examined = i;
@@ -147,6 +182,7 @@ int PageInsertion::makePages(
                 static_cast<KidsBookPage*>(page)->updateImagePath(
                     RIGHT_PAGE, images.at(j), names.value(j), QRect());
                 ++held;
+                ++pictures;
                 examined = j;
                 next = j + 1;
             } else {
@@ -155,10 +191,14 @@ int PageInsertion::makePages(
             }
             startSide = 0;
         }
-        if (finishPage(page))
+        if (finishPage(page)) {
             ++index;
-        else
+            m_placedImages += pictures;
+        } else {
             sides -= held;
+        }
+        for (int k = i; k < next; ++k)
+            release(images.at(k));
         handler->updateProgress(examined, QString());
         QCoreApplication::processEvents();
         i = next;
@@ -185,6 +225,7 @@ int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QS
             clips << QRect(int(piece.x()), int(piece.y()), int(piece.width()), int(piece.height()));
         if (clips.isEmpty())
             clips << QRect();
+        bool placed = false;
         for (const QRect& clip : qAsConst(clips)) {
             Page* page = m_book->insertImagePage(type, index);
             if (!page)
@@ -194,9 +235,13 @@ int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QS
             if (finishPage(page)) {
                 ++index;
                 ++made;
+                placed = true;
             }
             QCoreApplication::processEvents();
         }
+        if (placed)
+            ++m_placedImages;
+        release(images.at(m));
         handler->updateProgress(m, QString());
     }
     return made;
@@ -232,9 +277,18 @@ bool PageInsertion::validateImage(const QString& imagePath)
 
 bool PageInsertion::finishPage(Page* page)
 {
-    if (!SignalWaiter::waitUntil([page] { return page->isScaled(); }, PAGE_IMAGE_TIMEOUT_MS))
-        logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
+    // Woken by each side's end of preparation, not by a poll: a page whose picture was
+    // prepared ahead is finished at once.
     Layout* layout = page->getLayout();
+    QElapsedTimer clock;
+    clock.start();
+    for (int side = 0; layout && side < sidesOf(page) && !page->isScaled(); ++side) {
+        const int left = PAGE_IMAGE_TIMEOUT_MS - int(clock.elapsed());
+        if (left > 0)
+            layout->waitUntilScaled(PageSide(side), left);
+    }
+    if (!page->isScaled())
+        logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
     bool failed = false;
     for (int side = 0; layout && side < sidesOf(page); ++side) {
         // In a spread both sides count: a page whose right image failed goes as well.

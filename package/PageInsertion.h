@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QObject>
 #include <QRectF>
+#include <QSet>
 #include <QStringList>
 
 #include <functional>
@@ -44,6 +45,16 @@ public:
     // False when it was cancelled.
     bool convert(ImageConversionThread* converter, const ConverterRun& run, QStringList* images,
         QStringList* names);
+    // Has the converter of a PDF make each page into this book's page picture as soon as it
+    // has rendered it (see PagePreparer); set before its run. Pages to be cut into pieces are
+    // not prepared: the pieces come from the whole page.
+    void preparePages(ImageConversionThread* converter) const;
+
+    // The images that are the import's own temporary files: each goes (with what was prepared
+    // from it) as soon as its page is made or it is refused.
+    void setTemporaryImages(const QStringList& images);
+    // The images that makePages() or cutPages() put into the book.
+    int placedImages() const { return m_placedImages; }
 
     // One page per image, or per two images in a children's spread (left side, then right;
     // a new spread book that starts on the right leaves the first left side empty), put in
@@ -79,7 +90,12 @@ signals:
     void forceShowConsole();
 
 private:
+    // Removes the image when it is one of the import's temporary files.
+    void release(const QString& image);
+
     FixedLayoutBook* m_book;
+    QSet<QString> m_temporaryImages;
+    int m_placedImages = 0;
     QStringList m_corruptImages;
     QStringList m_smallImages;
     QStringList m_largeImages;

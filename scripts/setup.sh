@@ -23,6 +23,10 @@ packages=(
   libopencv-imgcodecs-dev     # panel detection: reading page images
   libminizip-dev              # reading EPUB archives and the Quib tools (package/, tools/)
   liblog4cxx-dev              # the named loggers and rolling log files (foundation/Logger)
+  libjpeg-dev                 # JPEG pictures decoded reduced, by the library itself
+                              # (foundation/JpegReader)
+  libpng-dev                  # PNG pictures written with the row filter the program chooses
+                              # (foundation/PngWriter)
   tesseract-ocr               # OCR text detection for text pop-ups
   tesseract-ocr-eng           # the OCR program's English language data
   poppler-utils               # pdftoppm: PDF pages to images (PDF import)

@@ -7,7 +7,9 @@
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
+#include "model/ImageElement.h"
 #include "package/PDFImageConversionThread.h"
+#include "package/PDFImporter.h"
 #include "services/ScopedTimer.h"
 #include "services/TimerMetric.h"
 #include "wizards/HelpDialog.h"
@@ -244,8 +246,15 @@ void ChooseCoverPage::handlePDF()
         this);
     std::unique_ptr<Velbin::PDF::PDFImageConversionThread> thread(
         new Velbin::PDF::PDFImageConversionThread(pdfPath));
-    if (m_bookCreated)
+    if (m_bookCreated) {
         thread->setPagesToConvert(1);
+    } else {
+        // The pages after the cover become the new children's book's pages: each is made into
+        // its page picture as soon as it is rendered.
+        thread->getImporter()->preparePages(
+            Velbin::ImageElement::getMaxImageAllowableSize(Velbin::KIDS_BOOK, false),
+            Velbin::KIDS_BOOK, 1);
+    }
     Velbin::PDF::PDFImageConversionThread* converter = thread.get();
     const bool cancelled = BusyRunner::run(converter, progress.get(), [converter] {
         logger().info(QStringLiteral("PDF import was cancelled!"));

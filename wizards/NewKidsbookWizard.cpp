@@ -11,6 +11,7 @@
 #include "wizards/WizardFrame.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 
@@ -127,18 +128,22 @@ void NewKidsbookWizard::processImportedPdfPages(const QStringList& fileList)
 {
     if (fileList.isEmpty())
         return;
+    // The cover outlives the conversion: it is moved into a folder of the wizard's own. The
+    // pages are made into the book while the conversion's folder still holds them (the
+    // controller builds the book inside the signal below), so they are not copied: each goes
+    // as soon as its page is made, and the folder with the conversion.
     const QFileInfo first(fileList.first());
-    const QString folder = QFileUtils::copyToTempDirectory(first.absolutePath(), -1);
+    const QString folder = QFileUtils::createTempDir(QStringLiteral("pdfcover"));
     if (folder.isEmpty())
         return;
     m_tempFolders << folder;
-    const QDir copies(folder);
-    m_coverPage->setCoverImagePath(copies.absoluteFilePath(first.fileName()));
+    const QString cover = QDir(folder).absoluteFilePath(first.fileName());
+    if (!QFile::rename(first.absoluteFilePath(), cover)
+        && !QFile::copy(first.absoluteFilePath(), cover))
+        return;
+    m_coverPage->setCoverImagePath(cover);
     if (fileList.size() < 2)
         return;
-    QStringList pages;
-    for (int i = 1; i < fileList.size(); ++i)
-        pages << copies.absoluteFilePath(QFileInfo(fileList.at(i)).fileName());
     updateMetadataAndSettings();
-    emit multiPagePdfImported(pages, getBookMetadata(), getFolderPath(), this);
+    emit multiPagePdfImported(fileList.mid(1), getBookMetadata(), getFolderPath(), this);
 }

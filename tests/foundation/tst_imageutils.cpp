@@ -309,6 +309,8 @@ private slots:
         QTest::newRow("JPEG with bytes after its end") << QByteArray(jpeg + "trailer") << true;
         QTest::newRow("JPEG cut after 2000 bytes") << jpeg.left(2000) << false;
         QTest::newRow("JPEG without its end marker") << jpeg.left(jpeg.size() - 2) << false;
+        QTest::newRow("JPEG header closed without a scan")
+            << QByteArray(jpeg.left(jpeg.indexOf("\xFF\xDA")) + "\xFF\xD9") << false;
         QTest::newRow("whole PNG") << png << true;
         QTest::newRow("PNG cut short") << png.left(png.size() / 2) << false;
         QTest::newRow("whole BMP") << bmp << true;

@@ -10,7 +10,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QImage>
+#include <QProgressBar>
+#include <QProgressDialog>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
 
@@ -58,6 +62,48 @@ void Answers::timerEvent(QTimerEvent* /*event*/)
         return;
     m_last = modal;
     ++m_next;
+}
+
+ProgressSteps::ProgressSteps(const Step& step)
+    : m_step(step)
+{
+    startTimer(5);
+}
+
+void ProgressSteps::timerEvent(QTimerEvent* /*event*/)
+{
+    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+    if (!dialog || dialog == m_dialog)
+        return;
+    auto* bar = dialog->findChild<QProgressBar*>();
+    if (!bar)
+        return;
+    m_dialog = dialog;
+    QObject::connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+        if (value < 0 || !m_dialog || m_dialog->maximum() <= 0)
+            return;
+        ++m_count;
+        m_step(m_dialog, value);
+    });
+}
+
+QStringList pageFiles(const QString& folder, int number)
+{
+    const QRegularExpression name(QStringLiteral("^page-0*%1\\.").arg(number));
+    QStringList found;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        if (name.match(files.fileName()).hasMatch())
+            found << files.filePath();
+    }
+    return found;
+}
+
+int savedPages(FixedLayoutBook* book)
+{
+    QFile opf(book->getOPFFilePath());
+    return opf.open(QIODevice::ReadOnly) ? opf.readAll().count("<itemref") : 0;
 }
 
 Manager::Manager()

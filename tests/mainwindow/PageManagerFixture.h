@@ -19,6 +19,7 @@
 class BookController;
 class BookManagerDock;
 class FileBrowserTree;
+class QProgressDialog;
 class QTreeWidgetItem;
 
 namespace Velbin {
@@ -54,6 +55,31 @@ private:
     int m_next = 0;
     QPointer<QWidget> m_last;
 };
+
+// Calls back each time the page making sets the value of the page manager's progress dialog
+// (after each page), on the GUI thread, while the page making waits: what the test sees is
+// the state after that page. The dialog is found as it comes up.
+class ProgressSteps : public QObject
+{
+public:
+    using Step = std::function<void(QProgressDialog* dialog, int value)>;
+    explicit ProgressSteps(const Step& step);
+    int count() const { return m_count; }
+
+protected:
+    void timerEvent(QTimerEvent* event) override;
+
+private:
+    Step m_step;
+    QPointer<QProgressDialog> m_dialog;
+    int m_count = 0;
+};
+
+// The paths of the files below the folder whose names start with the page file's name for
+// page number (1-based) "page-<number>." (as the PDF import names them), zeros allowed.
+QStringList pageFiles(const QString& folder, int number);
+// The pages the book's saved package lists.
+int savedPages(Velbin::FixedLayoutBook* book);
 
 class Manager
 {

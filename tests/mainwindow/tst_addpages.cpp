@@ -3,6 +3,8 @@
 
 #include "PageManagerFixture.h"
 #include "common/FakePrograms.h"
+#include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
 #include "integration/KidsFixture.h"
@@ -26,6 +28,7 @@
 #include <QFileInfo>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -279,6 +282,106 @@ private slots:
             QCOMPARE(manager.page(i)->getLayout()->getImageSize(), QSize(600, 900));
     }
 
+    // The pages of a PDF are prepared while it is rendered: the files of each page leave the
+    // temporary folder as soon as its page is made, and nothing is left at the end; the pages
+    // keep the PDF's order, and the book is saved with them.
+    void pdfPagesLeaveTheTemporaryFolderAsTheirPagesAreMade()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK));
+        QVERIFY(book);
+        const QList<QColor> colours { Qt::red, Qt::green, Qt::blue, Qt::yellow, Qt::magenta };
+        const QString pdf = manager.path("in/story.pdf");
+        QDir().mkpath(manager.path("in"));
+        // 600 pixels a side: pages a children's book takes.
+        RunnerFixture::writePdf(pdf, colours, 144);
+        const QString temporary = manager.path("tmp");
+        QDir().mkpath(temporary);
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", temporary.toUtf8() } });
+        QStringList lingering;
+        PageManagerFixture::ProgressSteps steps([&](QProgressDialog*, int examined) {
+            for (int page = 1; page <= examined + 1; ++page)
+                lingering << PageManagerFixture::pageFiles(temporary, page);
+        });
+        LogCapture log;
+        manager.addPages(false, { pdf }, INSERT_AT_END);
+        QCOMPARE(steps.count(), colours.size());
+        QCOMPARE(lingering, QStringList());
+        // Every page took the picture prepared while the PDF was rendered.
+        int prepared = 0;
+        for (const QString& line : log.messages("INFO"))
+            prepared += line.startsWith("Taking the picture prepared for ") ? 1 : 0;
+        QCOMPARE(prepared, colours.size());
+        QCOMPARE(fileTree(temporary), QStringList());
+        QCOMPARE(book->getPageCount(), colours.size());
+        for (int i = 0; i < colours.size(); ++i)
+            QVERIFY2(
+                RunnerFixture::isNear(
+                    RunnerFixture::centreColour(manager.page(i)->getImagePath()), colours.at(i)),
+                qPrintable(QString::number(i)));
+        QCOMPARE(PageManagerFixture::savedPages(book), colours.size());
+    }
+
+    // Pages added are saved at once, in every layout: a book made from images or a PDF is on
+    // disk with its pages.
+    void addedPagesAreSavedAtOnce_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("layout");
+        QTest::newRow("portrait children's book") << int(KIDS_BOOK) << int(BOOKLAYOUT_SINGLEPAGE);
+        QTest::newRow("children's spread book")
+            << int(KIDS_BOOK) << int(BOOKLAYOUT_DOUBLEPAGESPREAD);
+        QTest::newRow("comic book") << int(COMIC_BOOK) << int(BOOKLAYOUT_SINGLEPAGE);
+    }
+
+    void addedPagesAreSavedAtOnce()
+    {
+        QFETCH(int, type);
+        QFETCH(int, layout);
+        Manager manager;
+        const QStringList pictures = manager.pictures(4);
+        FixedLayoutBook* book = manager.open(
+            PageManagerFixture::metadata(BookType(type), ORIENTATION_PORTRAIT, LayoutType(layout)),
+            pictures);
+        QVERIFY(book->getPageCount() > 0);
+        // The author's pictures stay where they are.
+        for (const QString& picture : pictures)
+            QVERIFY2(QFileInfo::exists(picture), qPrintable(picture));
+        QCOMPARE(PageManagerFixture::savedPages(book), book->getPageCount());
+        QVERIFY(!book->isBookDirty());
+    }
+
+    // Cancel while the pages are made: the pages made so far stay, the author is told how many
+    // of how many were added and is not congratulated on an import.
+    void aCancelledImportTellsHowManyPagesWereAdded()
+    {
+        Manager manager;
+        QSettings().setValue(QStringLiteral("dontshow.congrat1"), false);
+        PageManagerFixture::ProgressSteps steps([](QProgressDialog* dialog, int examined) {
+            // As the author does, once the first page is made.
+            if (examined == 0)
+                dialog->findChild<QPushButton*>()->click();
+        });
+        QString told;
+        bool congratulated = false;
+        Answers answers({ { "ConfirmationDialog", [&told](QWidget* dialog) {
+                               told = static_cast<ConfirmationDialog*>(dialog)->text();
+                               static_cast<QDialog*>(dialog)->accept();
+                               return true;
+                           } } });
+        Answers congratulation({ { "DontShowAgainDialog", [&congratulated](QWidget* dialog) {
+                                      congratulated = true;
+                                      static_cast<QDialog*>(dialog)->accept();
+                                      return true;
+                                  } } });
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(4));
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(told, QString("The import was cancelled. 1 of 4 pages were added."));
+        QVERIFY(!congratulated);
+        QCOMPARE(PageManagerFixture::savedPages(book), 1);
+    }
+
     void aCancelledConversionAddsNothingAndLeavesNothing()
     {
         Manager manager;
@@ -295,20 +398,28 @@ private slots:
         // A temporary folder of the test's own: other programs use the shared one meanwhile.
         QDir().mkpath(manager.path("tmp"));
         FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
-        Answers answers({ { "QProgressDialog", [record](QWidget* dialog) {
-                               // Only once the converter runs.
-                               if (!QFileInfo::exists(record))
-                                   return false;
-                               // As the author does: the button, which sends canceled().
-                               dialog->findChild<QPushButton*>()->click();
-                               return true;
-                           } } });
+        QString told;
+        Answers answers({ { "QProgressDialog",
+                              [record](QWidget* dialog) {
+                                  // Only once the converter runs.
+                                  if (!QFileInfo::exists(record))
+                                      return false;
+                                  // As the author does: the button, which sends canceled().
+                                  dialog->findChild<QPushButton*>()->click();
+                                  return true;
+                              } },
+            { "ConfirmationDialog", [&told](QWidget* dialog) {
+                 told = static_cast<ConfirmationDialog*>(dialog)->text();
+                 static_cast<QDialog*>(dialog)->accept();
+                 return true;
+             } } });
         QElapsedTimer clock;
         clock.start();
         manager.addPages(
             false, { pdf, manager.pictures(1, QSize(500, 800), "x").first() }, INSERT_AT_END);
         QVERIFY(answers.done());
         QVERIFY(clock.elapsed() < 20000);
+        QCOMPARE(told, QString("The import was cancelled. No pages were added."));
         QCOMPARE(book->getPageCount(), 1);
         QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList());

@@ -4,12 +4,15 @@
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
+#include "model/ImageElement.h"
+#include "model/PreparedPictures.h"
 #include "package/PDFImageConversionThread.h"
 #include "package/PDFImporter.h"
 #include "package/PDFToPPMHelper.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPushButton>
 #include <QTest>
 
@@ -163,6 +166,94 @@ private slots:
         QCOMPARE(namesOf(images), listed);
         for (const QString& image : images)
             QVERIFY2(QFileInfo(image).isFile(), qPrintable(image));
+    }
+
+    // Pages prepared as they are rendered: each page the book takes is made into its page
+    // picture (offered to the image worker with its thumbnail) and its file cut to its header,
+    // which still tells the page's size; the cover, and the pages the book would refuse, are
+    // left as rendered. The list keeps page order; what was offered goes with the import.
+    void pagesArePreparedAsTheyAreRendered_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<int>("side");
+        QTest::addColumn<bool>("prepared");
+        // 144 points at 300 dots per inch: 600 pixels; 72 points: 300 pixels.
+        QTest::newRow("children's book") << int(Velbin::KIDS_BOOK) << 144 << true;
+        QTest::newRow("children's book, small pages") << int(Velbin::KIDS_BOOK) << 72 << false;
+        QTest::newRow("comic book, small pages") << int(Velbin::COMIC_BOOK) << 72 << true;
+    }
+
+    void pagesArePreparedAsTheyAreRendered()
+    {
+        QFETCH(int, type);
+        QFETCH(int, side);
+        QFETCH(bool, prepared);
+        const QString pdf = freshPath("four pages.pdf");
+        const QList<QColor> colours { Qt::red, Qt::green, Qt::blue, Qt::yellow };
+        writePdf(pdf, colours, side);
+        const int pixels = side * 300 / 72;
+        auto thread = std::make_unique<PDFImageConversionThread>(pdf);
+        const qint64 limit
+            = Velbin::ImageElement::getMaxImageAllowableSize(Velbin::BookType(type), false);
+        thread->getImporter()->preparePages(limit, Velbin::BookType(type), 1);
+        ConversionRun run(thread.get());
+        QVERIFY(run.start());
+        const QStringList images = thread->getImageList();
+        QCOMPARE(namesOf(images),
+            QStringList({ "page-1.ppm", "page-2.ppm", "page-3.ppm", "page-4.ppm" }));
+        QVERIFY(!Velbin::PreparedPictures::isOffered(images.first()));
+        QVERIFY(isNear(centreColour(images.first()), colours.first()));
+        QStringList offered;
+        for (int i = 1; i < images.size(); ++i) {
+            QVERIFY(Velbin::PreparedPictures::isImportFile(images.at(i)));
+            QCOMPARE(QImageReader(images.at(i)).size(), QSize(pixels, pixels));
+            QCOMPARE(Velbin::PreparedPictures::isOffered(images.at(i)), prepared);
+            if (!prepared) {
+                QVERIFY(isNear(centreColour(images.at(i)), colours.at(i)));
+                continue;
+            }
+            QVERIFY(QFileInfo(images.at(i)).size() < 100);
+            offered << images.at(i);
+        }
+        if (!offered.isEmpty()) {
+            Velbin::PreparedPictures::Picture picture;
+            QVERIFY(Velbin::PreparedPictures::take(offered.first(), &picture));
+            QVERIFY(isNear(centreColour(picture.path), colours.at(1)));
+            QCOMPARE(QImageReader(picture.path).size(), picture.size);
+            QCOMPARE(picture.size.width(), qMax(pixels, 400));
+            QCOMPARE(picture.limit, limit);
+            QVERIFY(QFileInfo::exists(picture.thumbnailPath));
+            QVERIFY(!picture.pageThumbnail.isNull());
+        }
+        const QString folder = folderOf(*thread);
+        thread.reset();
+        QVERIFY(!QFileInfo::exists(folder));
+        for (const QString& image : images)
+            QVERIFY(!Velbin::PreparedPictures::isImportFile(image));
+    }
+
+    // A cancel while pages are rendered and prepared leaves nothing behind.
+    void cancelWhilePreparingLeavesNothing()
+    {
+        const QString pdf = freshPath("long.pdf");
+        QList<QColor> colours;
+        for (int i = 0; i < 40; ++i)
+            colours << QColor::fromHsv(i * 9, 200, 200);
+        writePdf(pdf, colours, 300);
+        auto thread = std::make_unique<PDFImageConversionThread>(pdf);
+        thread->getImporter()->preparePages(
+            Velbin::ImageElement::getMaxImageAllowableSize(Velbin::KIDS_BOOK, false),
+            Velbin::KIDS_BOOK, 0);
+        const QString folder = folderOf(*thread);
+        ConversionRun run(thread.get());
+        thread->start();
+        QTRY_VERIFY_WITH_TIMEOUT(
+            !QDir(folder).entryList({ "*.page.jpg" }, QDir::Files).isEmpty(), 20000);
+        thread->stopConversion();
+        QVERIFY(run.waitForEnd(20000));
+        QVERIFY(thread->getImageList().isEmpty());
+        QVERIFY(!QFileInfo::exists(folder));
+        QCOMPARE(run.messages.last(), FAILED);
     }
 
     void relaysTheRenderersOutput()

@@ -279,8 +279,9 @@ private slots:
         QVERIFY(!QFileInfo::exists(wizard->getFolderPath()));
     }
 
-    // A PDF of three pages hands the second and third on, in order, with the first copied
-    // aside as the cover; the copies go with the wizard.
+    // A PDF of three pages hands the second and third on, in order, from the conversion's
+    // own folder (not copied: the book takes them while the signal runs), with the first moved
+    // aside as the cover; the cover goes with the wizard, the pages with the conversion.
     void multiPagePdf()
     {
         const QString pdf = freshPath("story.pdf");
@@ -310,8 +311,11 @@ private slots:
         QVERIFY(near(handover.colours.value(0), Qt::green));
         QVERIFY(near(handover.colours.value(1), Qt::blue));
         QVERIFY(near(handover.coverColour, Qt::red));
-        QCOMPARE(QFileInfo(handover.cover).absolutePath(),
-            QFileInfo(handover.pages.first()).absolutePath());
+        const QString pages = QFileInfo(handover.pages.first()).absolutePath();
+        QVERIFY(QFileInfo(pages).fileName().startsWith("pdfimport-"));
+        QCOMPARE(QFileInfo(handover.pages.last()).absolutePath(), pages);
+        QVERIFY(QFileInfo(handover.cover).absolutePath() != pages);
+        QVERIFY(!QFileInfo::exists(pages));
         QCOMPARE(handover.metadata.title, QString("Moon Book"));
         QCOMPARE(handover.metadata.cover.getCoverPath(), handover.cover);
         QCOMPARE(handover.folder, wizard->getFolderPath());

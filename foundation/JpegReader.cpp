@@ -1,0 +1,160 @@
+#include "foundation/JpegReader.h"
+
+#include "foundation/ImageBuffers.h"
+#include "foundation/Logger.h"
+
+#include <QFile>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+// jpeglib.h needs the standard types declared first.
+#include <jpeglib.h>
+
+WQ_DECLARE_LOGGER("JpegReader")
+
+namespace Velbin {
+
+namespace {
+
+const int EIGHTHS = 8;
+
+// The library reports a fatal error by calling error_exit, which must not return: it jumps
+// back to where the decoding was started.
+struct ErrorManager
+{
+    jpeg_error_mgr base;
+    std::jmp_buf jump;
+};
+
+struct Decoding
+{
+    jpeg_decompress_struct info {};
+    ErrorManager errors {};
+    QImage image;
+};
+
+const int ROWS_AT_ONCE = 16;
+
+void leave(j_common_ptr info)
+{
+    char message[JMSG_LENGTH_MAX];
+    (*info->err->format_message)(info, message);
+    logger().warn(QStringLiteral("The JPEG decoder stopped: %1").arg(QString::fromLatin1(message)));
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+// Warnings (a file cut short, corrupt data) are the toolkit reader's too: the picture is
+// still given, as far as it goes.
+void quiet(j_common_ptr /*info*/, int /*level*/) { }
+
+} // namespace
+
+bool JpegReader::isJpeg(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return false;
+    return file.read(3) == QByteArrayLiteral("\xFF\xD8\xFF");
+}
+
+int JpegReader::scaleFor(const QSize& size, const QSize& atLeast)
+{
+    if (!atLeast.isValid())
+        return EIGHTHS;
+    // Halving steps only: a reduction by 1/2, 1/4 or 1/8 averages whole blocks and gives,
+    // after the smooth scale to the page, what the whole picture gives to a level or two
+    // (the other eighths resample across block edges and differ by tens of levels there).
+    for (int eighths = 1; eighths < EIGHTHS; eighths *= 2) {
+        const QSize scaled = scaledSize(size, eighths);
+        if (scaled.width() >= atLeast.width() && scaled.height() >= atLeast.height())
+            return eighths;
+    }
+    return EIGHTHS;
+}
+
+QSize JpegReader::scaledSize(const QSize& size, int eighths)
+{
+    // The decoder rounds up.
+    return QSize((size.width() * eighths + EIGHTHS - 1) / EIGHTHS,
+        (size.height() * eighths + EIGHTHS - 1) / EIGHTHS);
+}
+
+QImage JpegReader::read(const QString& path, const QSize& atLeast, ImageBuffers* buffers)
+{
+#if defined(JCS_EXTENSIONS) && defined(JCS_ALPHA_EXTENSIONS)
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QImage();
+    const qint64 length = file.size();
+    const uchar* bytes = length > 0 ? file.map(0, length) : nullptr;
+    QByteArray read;
+    if (!bytes) {
+        read = file.readAll();
+        bytes = reinterpret_cast<const uchar*>(read.constData());
+    }
+    if (!bytes || length <= 0)
+        return QImage();
+
+    // Everything that a jump back from the library finds again lives behind this one pointer,
+    // which does not change after the jump is set.
+    const auto decoding = std::make_unique<Decoding>();
+    jpeg_decompress_struct& info = decoding->info;
+    info.err = jpeg_std_error(&decoding->errors.base);
+    decoding->errors.base.error_exit = leave;
+    decoding->errors.base.emit_message = quiet;
+    jpeg_create_decompress(&info);
+    if (setjmp(decoding->errors.jump)) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
+    jpeg_read_header(&info, TRUE);
+    if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    info.scale_num
+        = unsigned(scaleFor(QSize(int(info.image_width), int(info.image_height)), atLeast));
+    info.scale_denom = EIGHTHS;
+    // The memory order of a 32-bit RGB pixel, its unused byte opaque.
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+    info.out_color_space = JCS_EXT_BGRA;
+#else
+    info.out_color_space = JCS_EXT_ARGB;
+#endif
+    jpeg_start_decompress(&info);
+    const QSize out(int(info.output_width), int(info.output_height));
+    decoding->image
+        = buffers ? buffers->take(out, QImage::Format_RGB32) : QImage(out, QImage::Format_RGB32);
+    if (decoding->image.isNull()) {
+        jpeg_destroy_decompress(&info);
+        return QImage();
+    }
+    uchar* const bits = decoding->image.bits();
+    const qsizetype stride = decoding->image.bytesPerLine();
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW rows[ROWS_AT_ONCE];
+        const int count = qMin(ROWS_AT_ONCE, int(info.output_height - info.output_scanline));
+        for (int i = 0; i < count; ++i)
+            rows[i] = bits + stride * qsizetype(info.output_scanline + unsigned(i));
+        if (jpeg_read_scanlines(&info, rows, JDIMENSION(count)) == 0)
+            break;
+    }
+    // A file cut short leaves the rows not reached grey, as the toolkit's reader does.
+    for (unsigned row = info.output_scanline; row < info.output_height; ++row)
+        memset(bits + stride * qsizetype(row), 0x80, size_t(stride));
+    if (info.output_scanline == info.output_height)
+        jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return decoding->image;
+#else
+    Q_UNUSED(path)
+    Q_UNUSED(atLeast)
+    Q_UNUSED(buffers)
+    return QImage();
+#endif
+}
+
+} // namespace Velbin

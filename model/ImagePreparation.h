@@ -1,0 +1,81 @@
+#ifndef STORIOLA_MODEL_IMAGEPREPARATION_H
+#define STORIOLA_MODEL_IMAGEPREPARATION_H
+
+#include "model/ImageElement.h"
+
+#include <QImage>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+namespace Velbin {
+
+class ImageBuffers;
+
+// One page picture brought under the size guideline of its book (see
+// ImageElement::fitToGuideline) and written, as the image worker and the PDF import prepare
+// pictures. Any thread; one object per picture.
+//
+// The guideline decides from the size of the picture's file written whole. Where the page
+// cannot keep the full size anyway (a side beyond 1920 pixels, no clip), that file is not
+// made: the picture is decoded no larger than the page needs (a JPEG reduced by its decoder),
+// made at the page's size and written; when that file, grown in proportion to the pixels of
+// the whole picture, stays under half the byte limit, the whole file would have stayed under
+// the limit as well and the page is done. Otherwise, and for every other picture, the whole
+// picture is encoded (in memory) and measured, as the guideline asks. Either way the file is
+// written once.
+class ImagePreparation
+{
+public:
+    enum class Outcome {
+        Written,
+        // No image was given or loaded.
+        NoImage,
+        // The picture could not be written (the first write the guideline asks for).
+        ActualSaveFailed,
+        // The picture was measured but its fitted form could not be written.
+        ScaledSaveFailed
+    };
+
+    // The decoded pictures' memory comes from buffers (the image worker's when none is given).
+    explicit ImagePreparation(qint64 limit, ImageBuffers* buffers = nullptr);
+
+    // Decodes the source by its content and cuts it to the clip (a null rectangle keeps the
+    // whole picture); false when it cannot be read.
+    bool load(const QString& source, const QRect& clip);
+    // Takes a picture already decoded, whole.
+    void setImage(const QImage& image);
+    bool isLoaded() const { return !m_image.isNull(); }
+
+    // Fits the picture to the guideline and writes it at path, in the format of its suffix.
+    Outcome write(const QString& path);
+    // After write(): how it was fitted, the page picture, and the size of the file written.
+    ImageElement::Fitting fitting() const { return m_fitting; }
+    QImage page() const { return m_page; }
+    qint64 fileSize() const { return m_fileSize; }
+
+    // The size a picture of that size gets when only its long side is brought to 1920
+    // pixels; the size itself when it fits.
+    static QSize longSideFitted(const QSize& size);
+
+private:
+    bool writeDirectly(const QString& path, const QByteArray& format, Outcome* outcome);
+    Outcome writeMeasured(const QString& path, const QByteArray& format);
+    Outcome finish(const QString& path, const QByteArray& bytes, Outcome failure);
+
+    const qint64 m_limit;
+    ImageBuffers* const m_buffers;
+    QString m_source;
+    QRect m_clip;
+    // The decoded picture, and the size of the whole picture it stands for: larger when the
+    // decoder reduced it.
+    QImage m_image;
+    QSize m_wholeSize;
+    ImageElement::Fitting m_fitting = ImageElement::Fitting::Unchanged;
+    QImage m_page;
+    qint64 m_fileSize = 0;
+};
+
+} // namespace Velbin
+
+#endif

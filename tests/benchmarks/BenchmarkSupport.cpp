@@ -1,0 +1,301 @@
+#include "BenchmarkSupport.h"
+
+#include "app/Startup.h"
+#include "common/DialogAnswerer.h"
+#include "foundation/LoggingUtils.h"
+#include "foundation/ProgressHandler.h"
+#include "mainwindow/BookManagerDock.h"
+#include "model/BookMetadata.h"
+#include "model/FixedLayoutBook.h"
+#include "package/BookController.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QPainter>
+#include <QPainterPath>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QSettings>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
+#include <sys/resource.h>
+
+using namespace Velbin;
+
+namespace Bench {
+
+double processCpuMs()
+{
+    timespec now {};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1000.0 + double(now.tv_nsec) / 1e6;
+}
+
+double childrenCpuMs()
+{
+    rusage usage {};
+    getrusage(RUSAGE_CHILDREN, &usage);
+    return (double(usage.ru_utime.tv_sec) + double(usage.ru_stime.tv_sec)) * 1000.0
+        + (double(usage.ru_utime.tv_usec) + double(usage.ru_stime.tv_usec)) / 1000.0;
+}
+
+double median(QList<double> values)
+{
+    if (values.isEmpty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values.at(values.size() / 2);
+}
+
+std::unique_ptr<QTemporaryDir> prepareChild(const QString& root)
+{
+    auto home = std::make_unique<QTemporaryDir>(
+        (root.isEmpty() ? QDir::tempPath() : root) + QStringLiteral("/storiola-bench-XXXXXX"));
+    const QByteArray path = QFile::encodeName(home->path());
+    qputenv("HOME", path);
+    qputenv("XDG_CONFIG_HOME", path + "/.config");
+    qputenv("XDG_DATA_HOME", path + "/.local/share");
+    qputenv("XDG_CACHE_HOME", path + "/.cache");
+    const QByteArray runtime = path + "/runtime";
+    QDir().mkpath(QFile::decodeName(runtime));
+    QFile::setPermissions(
+        QFile::decodeName(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_RUNTIME_DIR", runtime);
+    QDir().mkpath(QFile::decodeName(path + "/Documents"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    initSettings();
+    LoggingUtils::configureDefaults();
+    installHooks();
+    return home;
+}
+
+void report(const QString& name, double value)
+{
+    std::printf("figure %s %.3f\n", qPrintable(name), value);
+    std::fflush(stdout);
+}
+
+qint64 folderBytes(const QString& folder)
+{
+    qint64 total = 0;
+    QDirIterator files(
+        folder, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        files.next();
+        total += files.fileInfo().size();
+    }
+    return total;
+}
+
+Run run(const QString& program, const QStringList& arguments,
+    const QProcessEnvironment& environment, const QString& workingFolder, const QString& watch)
+{
+    Run result;
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (!workingFolder.isEmpty())
+        process.setWorkingDirectory(workingFolder);
+    QEventLoop loop;
+    QTimer sampler;
+    sampler.setInterval(10);
+    QObject::connect(&sampler, &QTimer::timeout,
+        [&] { result.peakBytes = qMax(result.peakBytes, double(folderBytes(watch))); });
+    QObject::connect(&process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), &loop,
+        &QEventLoop::quit);
+    QObject::connect(&process, &QProcess::errorOccurred, &loop, [&loop](QProcess::ProcessError e) {
+        if (e == QProcess::FailedToStart)
+            loop.quit();
+    });
+    QTimer::singleShot(20 * 60 * 1000, &loop, &QEventLoop::quit);
+    const double cpuBefore = childrenCpuMs();
+    QElapsedTimer wall;
+    wall.start();
+    process.start(program, arguments);
+    if (!watch.isEmpty())
+        sampler.start();
+    if (process.waitForStarted(30000))
+        loop.exec();
+    sampler.stop();
+    if (process.state() != QProcess::NotRunning) {
+        process.kill();
+        process.waitForFinished(30000);
+    }
+    result.wallMs = double(wall.nsecsElapsed()) / 1e6;
+    result.cpuMs = childrenCpuMs() - cpuBefore;
+    if (!watch.isEmpty())
+        result.peakBytes = qMax(result.peakBytes, double(folderBytes(watch)));
+    result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+    const QString errors = QString::fromLocal8Bit(process.readAllStandardError());
+    for (const QString& line : result.output.split(QLatin1Char('\n'))) {
+        const QStringList parts = line.split(QLatin1Char(' '));
+        if (parts.size() == 3 && parts.first() == QLatin1String("figure"))
+            result.figures.insert(parts.at(1), parts.at(2).toDouble());
+    }
+    result.ok = process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+    if (!result.ok)
+        std::printf("%s %s failed:\n%s%s\n", qPrintable(program), qPrintable(arguments.join(' ')),
+            qPrintable(result.output.right(2000)), qPrintable(errors.right(2000)));
+    return result;
+}
+
+bool judge(const QString& goal, bool holds, const QString& figure)
+{
+    std::printf(
+        "goal: %s: %s %s\n", qPrintable(goal), qPrintable(figure), holds ? "holds" : "falls short");
+    return holds;
+}
+
+QImage photoArtwork(const QSize& size, int seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(250, 220, 160));
+    sky.setColorAt(1, QColor(60, 110, 170));
+    painter.fillRect(picture.rect(), sky);
+    QRandomGenerator random { quint32(seed) };
+    for (int i = 0; i < 600; ++i) {
+        painter.setBrush(QColor::fromHsv(random.bounded(360), 160, 60 + random.bounded(190)));
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QPoint(random.bounded(size.width()), random.bounded(size.height())),
+            10 + random.bounded(160), 10 + random.bounded(120));
+    }
+    painter.end();
+    for (int y = 0; y < picture.height(); ++y) {
+        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        for (int x = 0; x < picture.width(); ++x) {
+            const int grain = int(random.bounded(17)) - 8;
+            const QRgb pixel = line[x];
+            line[x] = qRgb(qBound(0, qRed(pixel) + grain, 255),
+                qBound(0, qGreen(pixel) + grain, 255), qBound(0, qBlue(pixel) + grain, 255));
+        }
+    }
+    return picture;
+}
+
+void paintFlatDrawing(QPainter& painter, const QSize& size, int seed)
+{
+    painter.fillRect(QRect(QPoint(0, 0), size), QColor(255, 250, 235));
+    painter.setRenderHint(QPainter::Antialiasing);
+    QRandomGenerator random { quint32(seed) };
+    const QColor palette[] = { QColor(230, 80, 60), QColor(60, 140, 220), QColor(250, 200, 40),
+        QColor(90, 180, 90), QColor(140, 90, 170), QColor(40, 40, 40) };
+    const int scale = qMax(1, size.width() / 600);
+    for (int i = 0; i < 120; ++i) {
+        painter.setBrush(palette[random.bounded(6)]);
+        painter.setPen(QPen(QColor(30, 30, 30), 1.5 * scale));
+        const QRect shape(random.bounded(size.width()), random.bounded(size.height()),
+            (20 + random.bounded(125)) * scale, (20 + random.bounded(125)) * scale);
+        if (i % 3 == 0) {
+            painter.drawEllipse(shape);
+        } else if (i % 3 == 1) {
+            painter.drawRoundedRect(shape, 10 * scale, 10 * scale);
+        } else {
+            QPainterPath triangle;
+            triangle.moveTo(shape.topLeft());
+            triangle.lineTo(shape.bottomRight());
+            triangle.lineTo(shape.bottomLeft());
+            triangle.closeSubpath();
+            painter.drawPath(triangle);
+        }
+    }
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(30 * scale);
+    painter.setFont(font);
+    painter.setPen(QColor(20, 20, 20));
+    painter.drawText(QRect(25 * scale, 50 * scale, size.width() - 50 * scale, 150 * scale),
+        Qt::AlignCenter | Qt::TextWordWrap,
+        QStringLiteral("Once upon a time there was a little fox"));
+}
+
+QImage flatArtwork(const QSize& size, int seed)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    QPainter painter(&picture);
+    paintFlatDrawing(painter, size, seed);
+    return picture;
+}
+
+Desk::Desk()
+    : controller(new BookController)
+    , dock(new BookManagerDock(controller.get()))
+{
+    using Load = void (BookController::*)(FixedLayoutBook*);
+    using LoadImages = void (BookController::*)(FixedLayoutBook*, const QStringList&);
+    using DockLoad = void (BookManagerDock::*)(FixedLayoutBook*);
+    using DockLoadImages = void (BookManagerDock::*)(FixedLayoutBook*, const QStringList&);
+    QObject::connect(controller.get(), static_cast<Load>(&BookController::bookLoaded), dock.get(),
+        static_cast<DockLoad>(&BookManagerDock::loadBook));
+    QObject::connect(controller.get(), static_cast<LoadImages>(&BookController::bookLoaded),
+        dock.get(), static_cast<DockLoadImages>(&BookManagerDock::loadBook));
+    QObject::connect(
+        controller.get(), &BookController::bookClosed, dock.get(), &BookManagerDock::closeBook);
+    // The tips after the first import wait for an answer.
+    QSettings settings;
+    for (int type = 0; type < 3; ++type)
+        settings.setValue(QStringLiteral("dontshow.congrat%1").arg(type), true);
+}
+
+Desk::~Desk()
+{
+    controller->closeBook(false, false);
+    dock.reset();
+}
+
+FixedLayoutBook* Desk::open(
+    const BookMetadata& record, const QString& folder, const QStringList& images)
+{
+    if (images.isEmpty()) {
+        DialogAnswerer answerer({ DialogAnswerer::reject() });
+        controller->newBook(record, folder);
+    } else {
+        controller->newBook(record, folder, images);
+    }
+    return controller->getBook();
+}
+
+void Desk::addPages(const QStringList& files)
+{
+    QStringList list = files;
+    QMetaObject::invokeMethod(dock.get(), "addPages", Qt::DirectConnection, Q_ARG(bool, false),
+        Q_ARG(QStringList*, &list), Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END));
+}
+
+int Desk::addPagesToBook(const QStringList& images, int index)
+{
+    ProgressHandler handler;
+    QStringList names;
+    for (int i = 0; i < images.size(); ++i)
+        names << QString();
+    int result = -1;
+    const bool called
+        = QMetaObject::invokeMethod(dock.get(), "addPagesToFixedLayoutBook", Qt::DirectConnection,
+            Q_RETURN_ARG(int, result), Q_ARG(QStringList, images), Q_ARG(bool, false),
+            Q_ARG(int, index), Q_ARG(QStringList, names), Q_ARG(ProgressHandler*, &handler));
+    return called ? result : -2;
+}
+
+BookMetadata kidsBook(bool portrait)
+{
+    BookMetadata record;
+    record.title = QStringLiteral("Moon");
+    record.bookType = KIDS_BOOK;
+    record.orientation = portrait ? ORIENTATION_PORTRAIT : ORIENTATION_LANDSCAPE;
+    record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+    record.writingMode = WRITINGMODE_HORIZONTAL_LR;
+    record.startSide = STARTSIDE_LEFT;
+    record.originalWidth = portrait ? 1200 : 1920;
+    record.originalHeight = portrait ? 1920 : 1200;
+    return record;
+}
+
+} // namespace Bench

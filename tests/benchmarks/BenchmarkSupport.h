@@ -1,0 +1,96 @@
+#ifndef STORIOLA_TESTS_BENCHMARKS_BENCHMARKSUPPORT_H
+#define STORIOLA_TESTS_BENCHMARKS_BENCHMARKSUPPORT_H
+
+#include <QImage>
+#include <QList>
+#include <QMap>
+#include <QProcessEnvironment>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <memory>
+
+class BookController;
+class QPainter;
+class BookManagerDock;
+
+namespace Velbin {
+class BookMetadata;
+class FixedLayoutBook;
+} // namespace Velbin
+
+// What the benchmarks beside it share. Each benchmark is a driver that runs rounds: in each
+// round the program measures its own work in a fresh process of itself (a "child", which
+// prints its figures), the same child of an earlier build when one is given (--baseline),
+// and the outside tool it is compared with, one after another, so that a busy machine
+// weighs on all of them alike. The medians of the rounds are judged against the goals.
+namespace Bench {
+
+// CPU time of all threads of this process, and of its ended and waited-for children (and
+// theirs), in milliseconds.
+double processCpuMs();
+double childrenCpuMs();
+double median(QList<double> values);
+
+// A child's start: a private home and settings folder, the program's hooks, no display.
+// Call before the application object is made. The home is made in root (the temporary folder
+// when empty) and lives as long as the result.
+std::unique_ptr<QTemporaryDir> prepareChild(const QString& root = QString());
+// One figure of a child, read by the driver.
+void report(const QString& name, double value);
+
+// What one run of a program gave: its figures (children), its CPU time and wall time (the
+// driver's measure of the whole process), and the most bytes that the watched folder held
+// while it ran.
+struct Run
+{
+    bool ok = false;
+    QMap<QString, double> figures;
+    double cpuMs = 0;
+    double wallMs = 0;
+    double peakBytes = 0;
+    QString output;
+};
+// Runs the program to its end (at most 20 minutes); when watch is given, the size of the
+// files under that folder is sampled every 10 ms meanwhile.
+Run run(const QString& program, const QStringList& arguments,
+    const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment(),
+    const QString& workingFolder = QString(), const QString& watch = QString());
+qint64 folderBytes(const QString& folder);
+
+// Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
+bool judge(const QString& goal, bool holds, const QString& figure);
+
+// A painted picture with grain, as scanned artwork has.
+QImage photoArtwork(const QSize& size, int seed = 7);
+// A flat drawing: filled shapes with outlines and a line of text on paper colour, painted
+// with the painter over a picture of the size, or as a picture of its own.
+void paintFlatDrawing(QPainter& painter, const QSize& size, int seed);
+QImage flatArtwork(const QSize& size, int seed = 11);
+
+// The page manager of the program on a real book controller, as the main window wires them.
+class Desk
+{
+public:
+    Desk();
+    ~Desk();
+    // A new book in the folder; without images its empty book's file dialog is cancelled.
+    Velbin::FixedLayoutBook* open(const Velbin::BookMetadata& record, const QString& folder,
+        const QStringList& images = QStringList());
+    // The page manager's addPages with the files, at the end of the book.
+    void addPages(const QStringList& files);
+    // Its addPagesToFixedLayoutBook: the images made into pages from index on; the sides made.
+    int addPagesToBook(const QStringList& images, int index);
+
+    std::unique_ptr<BookController> controller;
+    std::unique_ptr<BookManagerDock> dock;
+};
+
+// A children's book of one picture a page.
+Velbin::BookMetadata kidsBook(bool portrait = true);
+
+} // namespace Bench
+
+#endif

@@ -1,0 +1,399 @@
+// Benchmark, not part of the test run: adding a 2400 x 3600 picture as a page of a children's
+// book through the page manager (validation, the new page, the prepared copy and the
+// thumbnails), for a JPEG photo, a flat drawing in PNG and a photo-like PNG, against
+// ImageMagick's convert doing the same kind of work on the same file in the same rounds:
+// "/usr/bin/convert in -resize 1920x1920 out" and a 200 x 200 thumbnail ("-thumbnail
+// 200x200"), single-threaded (MAGICK_THREAD_LIMIT=1) so that its CPU time is its work. The JPEG
+// page is also measured against its floor, taken in the same process: one decode by the JPEG
+// library (reduced by the decoder's halving scales where the page's size allows: not for this
+// picture, whose page is more than half its size), one smooth scale to the page's size and the
+// two encodes (page and thumbnail file).
+//
+// Each round adds five pages of each picture in a fresh process of this program and runs
+// convert, one after another; with --baseline, the same program built from an earlier state
+// of the code takes its turn in each round, and its figures are printed beside. The CPU time
+// per page is the median of the rounds. The decodes per page are counted at the JPEG
+// library's jpeg_start_decompress (which this program exports in front of the library) and
+// at the program's image loaders.
+//
+// Goals, each printed with "holds" or "falls short" (exit 1 when one falls short):
+// - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
+//   page, none on the GUI thread;
+// - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
+//   page file within 10 % of convert's. Beside it, the page file against convert's writer on
+//   the program's own page (the same pixels, its default compression and filters): the files
+//   of the two programs also differ by their pixels (their scaling filters differ);
+// - with --baseline: every page of the same size as the earlier build makes.
+//
+//     bench_addpicture [--rounds 5] [--baseline path/to/earlier/bench_addpicture]
+
+#include "BenchmarkSupport.h"
+#include "app/WQApplication.h"
+#include "foundation/ImageUtils.h"
+#include "layout/Layout.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+
+#include <QAtomicInt>
+#include <QBuffer>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QTest>
+#include <QThread>
+
+#include <cstdio>
+#include <dlfcn.h>
+#include <jpeglib.h>
+#include <pthread.h>
+
+using namespace Velbin;
+
+namespace {
+
+const int PAGES = 5;
+const QSize PICTURE(2400, 3600);
+const char* const CONVERT = "/usr/bin/convert";
+const QStringList KINDS { QStringLiteral("jpeg"), QStringLiteral("flat"), QStringLiteral("photo") };
+
+QAtomicInt s_jpegDecodes;
+QAtomicInt s_guiJpegDecodes;
+pthread_t s_guiThread;
+
+QString pictureName(const QString& kind)
+{
+    return kind == QLatin1String("jpeg") ? QStringLiteral("photo.jpg") : kind + ".png";
+}
+
+// The pictures every process of the run reads.
+bool writePictures(const QString& folder)
+{
+    const QImage photo = Bench::photoArtwork(PICTURE);
+    return photo.save(QDir(folder).filePath("photo.jpg"), "JPG", 90)
+        && photo.save(QDir(folder).filePath("photo.png"), "PNG")
+        && Bench::flatArtwork(PICTURE).save(QDir(folder).filePath("flat.png"), "PNG");
+}
+
+// ---- The floor of a JPEG page, with the library itself ----
+
+// Decodes into buffer (reused across calls when the size fits, so that no fresh memory is
+// touched), reduced by the decoder's halving scales where the page's size allows.
+void decodeJpeg(const QByteArray& bytes, const QSize& atLeast, QImage& buffer)
+{
+    jpeg_decompress_struct info {};
+    jpeg_error_mgr errors {};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, reinterpret_cast<const unsigned char*>(bytes.constData()),
+        static_cast<unsigned long>(bytes.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_EXT_BGRA;
+    info.scale_num = 8;
+    info.scale_denom = 8;
+    for (unsigned int num = 1; num < 8; num *= 2) {
+        if (info.image_width * num / 8 >= unsigned(atLeast.width())
+            && info.image_height * num / 8 >= unsigned(atLeast.height())) {
+            info.scale_num = num;
+            break;
+        }
+    }
+    jpeg_start_decompress(&info);
+    const QSize size(int(info.output_width), int(info.output_height));
+    if (buffer.size() != size)
+        buffer = QImage(size, QImage::Format_RGB32);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = buffer.scanLine(int(info.output_scanline));
+        jpeg_read_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+}
+
+qint64 encodedSize(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "JPG");
+    return bytes.size();
+}
+
+// One decode (reduced by the decoder where the page's size allows), one smooth scale to the
+// page, the page's encode, the thumbnail's reduction and encode.
+double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer)
+{
+    const double start = Bench::processCpuMs();
+    decodeJpeg(jpeg, page, buffer);
+    const QImage scaled = buffer.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    encodedSize(scaled);
+    encodedSize(ImageUtils::thumbnailImage(scaled));
+    return Bench::processCpuMs() - start;
+}
+
+// ---- A child: three pages of one picture in a new children's book ----
+
+int child(const QString& kind, const QString& pictures, const QString& keepPage)
+{
+    s_guiThread = pthread_self();
+    const auto home = Bench::prepareChild();
+    int argc = 1;
+    char name[] = "bench_addpicture";
+    char* argv[] = { name, nullptr };
+    WQApplication application(argc, argv);
+    QThread* gui = QThread::currentThread();
+    QAtomicInt decodes;
+    QAtomicInt guiDecodes;
+    ImageUtils::setDecodeObserver([&](const QString&) {
+        decodes.fetchAndAddRelaxed(1);
+        if (QThread::currentThread() == gui)
+            guiDecodes.fetchAndAddRelaxed(1);
+    });
+
+    Bench::Desk desk;
+    FixedLayoutBook* book = desk.open(Bench::kidsBook(), home->filePath("book"));
+    if (!book)
+        return 1;
+    const QString source = QDir(pictures).filePath(pictureName(kind));
+    QList<double> cpu;
+    QList<double> wall;
+    for (int i = 0; i < PAGES; ++i) {
+        const QString copy
+            = home->filePath(QStringLiteral("in%1.%2").arg(i).arg(QFileInfo(source).suffix()));
+        QFile::copy(source, copy);
+        const double start = Bench::processCpuMs();
+        QElapsedTimer clock;
+        clock.start();
+        if (desk.addPagesToBook({ copy }, book->getPageCount()) != 1)
+            return 1;
+        if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 120000))
+            return 1;
+        cpu << Bench::processCpuMs() - start;
+        wall << double(clock.nsecsElapsed()) / 1e6;
+    }
+    if (book->getPageCount() != PAGES)
+        return 1;
+    const QString image = book->getPage(unsigned(PAGES - 1))->getLayout()->getImagePath(LEFT_PAGE);
+    const QSize size = ImageUtils::getImageDimension(image);
+    Bench::report("cpu", Bench::median(cpu));
+    Bench::report("wall", Bench::median(wall));
+    Bench::report("decodes", double(decodes.loadRelaxed()) / PAGES);
+    Bench::report("guiDecodes", double(guiDecodes.loadRelaxed()) / PAGES);
+    Bench::report("jpegDecodes", double(s_jpegDecodes.loadRelaxed()) / PAGES);
+    Bench::report("guiJpegDecodes", double(s_guiJpegDecodes.loadRelaxed()) / PAGES);
+    Bench::report("pageBytes", QFileInfo(image).size());
+    if (!keepPage.isEmpty() && !QFile::copy(image, keepPage))
+        return 1;
+    Bench::report("pageWidth", size.width());
+    Bench::report("pageHeight", size.height());
+    if (kind == QLatin1String("jpeg")) {
+        QFile file(source);
+        file.open(QIODevice::ReadOnly);
+        const QByteArray bytes = file.readAll();
+        QList<double> floor;
+        QImage buffer;
+        for (int i = 0; i < PAGES + 1; ++i)
+            floor << floorMs(bytes, size, buffer);
+        // The first run touches the decoder's buffer for the first time.
+        floor.removeFirst();
+        Bench::report("floor", Bench::median(floor));
+    }
+    return 0;
+}
+
+// ---- The driver ----
+
+struct Figures
+{
+    QList<double> ours;
+    QList<double> baseline;
+    QList<double> convert;
+    QList<double> floor;
+    Bench::Run lastOurs;
+    Bench::Run lastBaseline;
+    double convertBytes = 0;
+    double convertSamePixelsBytes = 0;
+};
+
+bool runConvert(const QStringList& arguments, double* cpuMs)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1"));
+    const Bench::Run run = Bench::run(QString::fromLatin1(CONVERT), arguments, environment);
+    *cpuMs += run.cpuMs;
+    return run.ok;
+}
+
+QString figure(double value)
+{
+    return QString::number(value, 'f', 0);
+}
+
+int driver(int rounds, const QString& baseline)
+{
+    if (!QFileInfo::exists(QString::fromLatin1(CONVERT))) {
+        std::printf("%s is missing (Debian package imagemagick)\n", CONVERT);
+        return 1;
+    }
+    QTemporaryDir work;
+    if (!writePictures(work.path()))
+        return 1;
+    const QString self = QCoreApplication::applicationFilePath();
+    QMap<QString, Figures> figures;
+    for (int round = 0; round < rounds; ++round) {
+        for (const QString& kind : KINDS) {
+            Figures& f = figures[kind];
+            const QStringList arguments { "--child", kind, "--pictures", work.path() };
+            const QString page
+                = work.filePath("page-" + kind + "." + QFileInfo(pictureName(kind)).suffix());
+            QFile::remove(page);
+            f.lastOurs = Bench::run(self, arguments + QStringList { "--keep-page", page });
+            if (!f.lastOurs.ok)
+                return 1;
+            f.ours << f.lastOurs.figures.value("cpu");
+            if (kind == QLatin1String("jpeg"))
+                f.floor << f.lastOurs.figures.value("floor");
+            if (!baseline.isEmpty()) {
+                f.lastBaseline = Bench::run(baseline, arguments);
+                if (!f.lastBaseline.ok)
+                    return 1;
+                f.baseline << f.lastBaseline.figures.value("cpu");
+            }
+            const QString source = QDir(work.path()).filePath(pictureName(kind));
+            const QString out = work.filePath("out." + QFileInfo(source).suffix());
+            const QString thumb = work.filePath("thumb." + QFileInfo(source).suffix());
+            double cpu = 0;
+            if (!runConvert({ source, "-resize", "1920x1920", out }, &cpu)
+                || !runConvert({ source, "-thumbnail", "200x200", thumb }, &cpu))
+                return 1;
+            f.convert << cpu / 1.0;
+            f.convertBytes = QFileInfo(out).size();
+            // convert's writer on the program's own page: the same pixels, its defaults.
+            const QString again = work.filePath("again." + QFileInfo(source).suffix());
+            double unused = 0;
+            if (!runConvert({ page, again }, &unused))
+                return 1;
+            f.convertSamePixelsBytes = QFileInfo(again).size();
+        }
+        std::printf("round %d of %d done\n", round + 1, rounds);
+        std::fflush(stdout);
+    }
+
+    std::printf("\nCPU per page, medians of %d rounds (ms):\n", rounds);
+    std::printf("%-6s %10s %10s %10s %10s\n", "", "earlier", "now", "convert", "floor");
+    for (const QString& kind : KINDS) {
+        const Figures& f = figures[kind];
+        std::printf("%-6s %10s %10.0f %10.0f %10s\n", qPrintable(kind),
+            f.baseline.isEmpty() ? "-" : qPrintable(figure(Bench::median(f.baseline))),
+            Bench::median(f.ours), Bench::median(f.convert),
+            f.floor.isEmpty() ? "-" : qPrintable(figure(Bench::median(f.floor))));
+    }
+    std::printf("\nPages (last round):\n");
+    for (const QString& kind : KINDS) {
+        const Figures& f = figures[kind];
+        const auto describe = [](const Bench::Run& run) {
+            return QStringLiteral("%1 x %2, %3 bytes, %4 decodes (%5 JPEG) per page, %6 on the "
+                                  "GUI thread")
+                .arg(run.figures.value("pageWidth"))
+                .arg(run.figures.value("pageHeight"))
+                .arg(run.figures.value("pageBytes"))
+                .arg(run.figures.value("decodes"))
+                .arg(run.figures.value("jpegDecodes"))
+                .arg(run.figures.value("guiDecodes") + run.figures.value("guiJpegDecodes"));
+        };
+        std::printf("%-6s now:     %s\n", qPrintable(kind), qPrintable(describe(f.lastOurs)));
+        if (!baseline.isEmpty())
+            std::printf(
+                "%-6s earlier: %s\n", qPrintable(kind), qPrintable(describe(f.lastBaseline)));
+        std::printf("%-6s convert: %.0f bytes; the page written again by convert: %.0f bytes\n",
+            qPrintable(kind), f.convertBytes, f.convertSamePixelsBytes);
+    }
+    std::printf("\n");
+
+    bool all = true;
+    const Figures& jpeg = figures["jpeg"];
+    const double jpegFloor = Bench::median(jpeg.ours) / Bench::median(jpeg.floor);
+    all &= Bench::judge("JPEG page at most 1.3x its floor", jpegFloor <= 1.3,
+        QString::asprintf("%.2fx", jpegFloor));
+    const double jpegConvert = Bench::median(jpeg.ours) / Bench::median(jpeg.convert);
+    all &= Bench::judge("JPEG page at most 0.35x convert's CPU time", jpegConvert <= 0.35,
+        QString::asprintf("%.2fx", jpegConvert));
+    const auto once = [](const Figures& f, const char* counter) {
+        return f.lastOurs.figures.value(counter) == 1.0
+            && f.lastOurs.figures.value("guiDecodes") == 0.0
+            && f.lastOurs.figures.value("guiJpegDecodes") == 0.0;
+    };
+    all &= Bench::judge("JPEG page decoded once, not on the GUI thread", once(jpeg, "jpegDecodes"),
+        QString::asprintf("%.2f decodes", jpeg.lastOurs.figures.value("jpegDecodes")));
+    for (const QString& kind : { QStringLiteral("flat"), QStringLiteral("photo") }) {
+        const Figures& f = figures[kind];
+        const double ratio = Bench::median(f.ours) / Bench::median(f.convert);
+        all &= Bench::judge(QStringLiteral("%1 PNG page at most 0.5x convert's CPU time").arg(kind),
+            ratio <= 0.5, QString::asprintf("%.2fx", ratio));
+        all &= Bench::judge(
+            QStringLiteral("%1 PNG page decoded once, not on the GUI thread").arg(kind),
+            once(f, "decodes"),
+            QString::asprintf("%.2f decodes", f.lastOurs.figures.value("decodes")));
+        const double bytes = f.lastOurs.figures.value("pageBytes") / f.convertBytes;
+        all &= Bench::judge(QStringLiteral("%1 PNG page file within 10 % of convert's").arg(kind),
+            bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
+        std::printf("(%s PNG page file: %.2fx what convert writes of the same page)\n",
+            qPrintable(kind), f.lastOurs.figures.value("pageBytes") / f.convertSamePixelsBytes);
+    }
+    if (!baseline.isEmpty()) {
+        for (const QString& kind : KINDS) {
+            const Figures& f = figures[kind];
+            const bool same
+                = f.lastOurs.figures.value("pageWidth") == f.lastBaseline.figures.value("pageWidth")
+                && f.lastOurs.figures.value("pageHeight")
+                    == f.lastBaseline.figures.value("pageHeight");
+            all &= Bench::judge(QStringLiteral("%1 page of the earlier build's size").arg(kind),
+                same,
+                QStringLiteral("%1 x %2")
+                    .arg(f.lastOurs.figures.value("pageWidth"))
+                    .arg(f.lastOurs.figures.value("pageHeight")));
+        }
+    }
+    return all ? 0 : 1;
+}
+
+} // namespace
+
+// Every JPEG decode of the process passes here first (the JPEG readers call it once per image
+// they decode; reading the header alone does not).
+extern "C" int jpeg_start_decompress(j_decompress_ptr info)
+{
+    using Start = int (*)(j_decompress_ptr);
+    static Start real = reinterpret_cast<Start>(dlsym(RTLD_NEXT, "jpeg_start_decompress"));
+    s_jpegDecodes.fetchAndAddRelaxed(1);
+    if (pthread_equal(pthread_self(), s_guiThread))
+        s_guiJpegDecodes.fetchAndAddRelaxed(1);
+    return real(info);
+}
+
+int main(int argc, char** argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    const int childAt = arguments.indexOf("--child");
+    if (childAt > 0 && childAt + 1 < arguments.size()) {
+        const int picturesAt = arguments.indexOf("--pictures");
+        const int keepAt = arguments.indexOf("--keep-page");
+        return child(arguments.at(childAt + 1), arguments.value(picturesAt + 1),
+            keepAt > 0 ? arguments.value(keepAt + 1) : QString());
+    }
+    s_guiThread = pthread_self();
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "5" });
+    parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
+    parser.process(application);
+    return driver(qMax(1, parser.value("rounds").toInt()), parser.value("baseline"));
+}

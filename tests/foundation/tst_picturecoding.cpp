@@ -1,0 +1,352 @@
+// The program's own picture coding: JPEG decoding by the library (reduced by the decoder's
+// halving scales, straight into 32-bit RGB), PNG writing with the chosen row filter and
+// compression, and the memory that large pictures reuse.
+
+#include "common/ImageComparison.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "foundation/ImageBuffers.h"
+#include "foundation/ImageUtils.h"
+#include "foundation/JpegReader.h"
+#include "foundation/PngWriter.h"
+#include "foundation/PpmReader.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <zlib.h>
+
+using Velbin::ImageBuffers;
+using Velbin::ImageUtils;
+using Velbin::JpegReader;
+using Velbin::PngWriter;
+
+namespace {
+
+// A painted picture without hard edges: gradients and soft blobs, and seeded grain.
+QImage painted(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    QLinearGradient sky(0, 0, size.width(), size.height());
+    sky.setColorAt(0, QColor(250, 210, 150));
+    sky.setColorAt(1, QColor(40, 90, 170));
+    painter.fillRect(image.rect(), sky);
+    QRadialGradient sun(size.width() / 3, size.height() / 3, size.width() / 4);
+    sun.setColorAt(0, QColor(255, 240, 120));
+    sun.setColorAt(1, Qt::transparent);
+    painter.fillRect(image.rect(), sun);
+    painter.end();
+    QRandomGenerator random(3);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int grain = int(random.bounded(5)) - 2;
+            line[x] = qRgb(qBound(0, qRed(line[x]) + grain, 255),
+                qBound(0, qGreen(line[x]) + grain, 255), qBound(0, qBlue(line[x]) + grain, 255));
+        }
+    }
+    return image;
+}
+
+QByteArray encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// The filter byte of every row of an 8-bit PNG written without interlacing, and the zlib
+// stream's level class (its FLEVEL bits: 0 fastest, 1 fast, 2 default, 3 best).
+bool pngRows(const QByteArray& png, int rowBytes, QList<int>* filters, int* levelClass)
+{
+    QByteArray stream;
+    for (int at = 8; at + 8 <= png.size();) {
+        const quint32 length = qFromBigEndian<quint32>(png.constData() + at);
+        const QByteArray type = png.mid(at + 4, 4);
+        if (type == "IDAT")
+            stream += png.mid(at + 8, int(length));
+        at += 12 + int(length);
+    }
+    if (stream.size() < 2)
+        return false;
+    *levelClass = (quint8(stream.at(1)) >> 6) & 3;
+    QByteArray raw(16 * 1024 * 1024, '\0');
+    uLongf size = uLongf(raw.size());
+    if (uncompress(reinterpret_cast<Bytef*>(raw.data()), &size,
+            reinterpret_cast<const Bytef*>(stream.constData()), uLong(stream.size()))
+        != Z_OK)
+        return false;
+    for (uLongf row = 0; row < size; row += uLongf(rowBytes + 1))
+        *filters << int(quint8(raw.at(int(row))));
+    return true;
+}
+
+} // namespace
+
+class JpegReaderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        const QString path = m_dir.filePath(name);
+        return writeFile(path, bytes) ? path : QString();
+    }
+
+private slots:
+    // Only halving steps, the smallest one that still gives the size asked for; the decoder
+    // rounds up.
+    void halvingScales_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("atLeast");
+        QTest::addColumn<QSize>("decoded");
+        QTest::newRow("page more than half the picture")
+            << QSize(2400, 3600) << QSize(1280, 1920) << QSize(2400, 3600);
+        QTest::newRow("half") << QSize(4000, 6000) << QSize(1280, 1920) << QSize(2000, 3000);
+        QTest::newRow("exactly half")
+            << QSize(2560, 3840) << QSize(1280, 1920) << QSize(1280, 1920);
+        QTest::newRow("quarter") << QSize(6000, 9000) << QSize(1280, 1920) << QSize(1500, 2250);
+        QTest::newRow("eighth") << QSize(8000, 8000) << QSize(1000, 1000) << QSize(1000, 1000);
+        QTest::newRow("odd sides round up")
+            << QSize(1001, 999) << QSize(500, 499) << QSize(501, 500);
+        QTest::newRow("whole without a size") << QSize(4000, 6000) << QSize() << QSize(4000, 6000);
+    }
+
+    void halvingScales()
+    {
+        QFETCH(QSize, size);
+        QFETCH(QSize, atLeast);
+        QFETCH(QSize, decoded);
+        QCOMPARE(JpegReader::scaledSize(size, JpegReader::scaleFor(size, atLeast)), decoded);
+    }
+
+    // Whole, the picture is the toolkit reader's to the bit; reduced, it is what the whole
+    // picture scaled smoothly gives, to a few levels.
+    void decodesAsTheToolkitDoes()
+    {
+        const QByteArray jpeg = encoded(painted(QSize(1600, 1200)), "JPG", 90);
+        const QString path = write("painted.jpg", jpeg);
+        const QImage whole = QImage::fromData(jpeg, "JPG").convertToFormat(QImage::Format_RGB32);
+        QVERIFY(JpegReader::isJpeg(path));
+        const QImage read = JpegReader::read(path);
+        QCOMPARE(read.format(), QImage::Format_RGB32);
+        STORIOLA_COMPARE_IMAGES(read, whole, 0);
+
+        const QImage quarter = JpegReader::read(path, QSize(400, 300));
+        QCOMPARE(quarter.size(), QSize(400, 300));
+        STORIOLA_COMPARE_IMAGES(
+            quarter, whole.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 4);
+    }
+
+    void greyPicturesComeAsRgb()
+    {
+        QImage grey(64, 48, QImage::Format_Grayscale8);
+        for (int y = 0; y < grey.height(); ++y)
+            for (int x = 0; x < grey.width(); ++x)
+                grey.scanLine(y)[x] = uchar(x * 4);
+        const QByteArray jpeg = encoded(grey, "JPG", 95);
+        const QImage read = JpegReader::read(write("grey.jpg", jpeg));
+        QCOMPARE(read.format(), QImage::Format_RGB32);
+        STORIOLA_COMPARE_IMAGES(
+            read, QImage::fromData(jpeg, "JPG").convertToFormat(QImage::Format_RGB32), 0);
+    }
+
+    // A file cut short still gives its picture, the rows it lacks grey; what is no JPEG
+    // gives nothing, and the image loaders fall back to the toolkit's reader.
+    void damagedAndForeignFiles()
+    {
+        const QByteArray jpeg = encoded(painted(QSize(320, 240)), "JPG");
+        const QImage cut = JpegReader::read(write("cut.jpg", jpeg.left(jpeg.size() / 2)));
+        QCOMPARE(cut.size(), QSize(320, 240));
+        QCOMPARE(qGray(cut.pixel(160, 239)), 128);
+        QVERIFY(JpegReader::read(write("header.jpg", jpeg.left(200))).isNull());
+        const QString png = write("named.jpg", encoded(painted(QSize(32, 24)), "PNG"));
+        QVERIFY(!JpegReader::isJpeg(png));
+        QVERIFY(JpegReader::read(png).isNull());
+        QCOMPARE(ImageUtils::getContentSpecificQImage(png).size(), QSize(32, 24));
+    }
+
+    // The loaders decode once, reduced where the size asked for allows.
+    void loadersDecodeReducedOnce()
+    {
+        const QString path = write("large.jpg", encoded(painted(QSize(2000, 1500)), "JPG"));
+        int decodes = 0;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decodes](const QString&) { ++decodes; });
+        const QImage reducible = ImageUtils::getReducibleQImage(path, QSize(900, 700));
+        const QImage scaled = ImageUtils::getContentSpecificScaledQImage(path, QSize(500, 500));
+        ImageUtils::setDecodeObserver(previous);
+        QCOMPARE(decodes, 2);
+        QCOMPARE(reducible.size(), QSize(1000, 750));
+        QCOMPARE(scaled.size(), QSize(500, 375));
+    }
+};
+
+class PpmReaderTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+private slots:
+    // What the toolkit's reader gives, for the page files of the PDF renderer and the header
+    // forms the format allows.
+    void readsAsTheToolkitDoes_data()
+    {
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("renderer's page") << QByteArray("P6\n37 23\n255\n");
+        QTest::newRow("comments and blanks") << QByteArray("P6 # made here\n37\t23 # size\n255 ");
+    }
+
+    void readsAsTheToolkitDoes()
+    {
+        QFETCH(QByteArray, header);
+        QByteArray bytes = header;
+        QRandomGenerator random(5);
+        for (int i = 0; i < 37 * 23 * 3; ++i)
+            bytes += char(random.bounded(256));
+        const QString path = m_dir.filePath(QStringLiteral("%1.ppm").arg(QTest::currentDataTag()));
+        QVERIFY(writeFile(path, bytes));
+        QVERIFY(Velbin::PpmReader::isPpm(path));
+        const QImage read = Velbin::PpmReader::read(path);
+        QCOMPARE(read.size(), QSize(37, 23));
+        STORIOLA_COMPARE_IMAGES(read, QImage(path).convertToFormat(QImage::Format_RGB32), 0);
+    }
+
+    // Files it does not take: the loaders fall back to the toolkit's reader.
+    void foreignFormsAreLeftToTheToolkit()
+    {
+        const QString cut = m_dir.filePath("cut.ppm");
+        QVERIFY(writeFile(cut, QByteArray("P6\n40 40\n255\n") + QByteArray(100, '\x10')));
+        QVERIFY(Velbin::PpmReader::read(cut).isNull());
+        for (const QByteArray& range : { QByteArray("65535"), QByteArray("100") }) {
+            const QString other = m_dir.filePath("range" + range + ".ppm");
+            QVERIFY(writeFile(other, "P6\n2 2\n" + range + "\n" + QByteArray(24, '\x20')));
+            QVERIFY(Velbin::PpmReader::read(other).isNull());
+            QCOMPARE(ImageUtils::getContentSpecificQImage(other).size(), QSize(2, 2));
+        }
+        const QString text = m_dir.filePath("text.ppm");
+        QVERIFY(writeFile(text, QByteArray("P3\n1 1\n255\n1 2 3\n")));
+        QVERIFY(!Velbin::PpmReader::isPpm(text));
+        QCOMPARE(ImageUtils::getContentSpecificQImage(text).pixel(0, 0), qRgb(1, 2, 3));
+    }
+};
+
+class PngWriterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // Every row filtered by its left neighbour, at zlib's fast level, and read back whole.
+    void writesTheChosenFilterAndLevel()
+    {
+        const QImage picture = painted(QSize(300, 200));
+        QVERIFY(PngWriter::takes(picture.format()));
+        const QByteArray png = ImageUtils::encodeImage(picture, "png");
+        QList<int> filters;
+        int levelClass = -1;
+        QVERIFY(pngRows(png, picture.width() * 3, &filters, &levelClass));
+        QCOMPARE(filters.size(), picture.height());
+        QCOMPARE(filters.count(1), picture.height());
+        QCOMPARE(levelClass, 1);
+        STORIOLA_COMPARE_IMAGES(QImage::fromData(png, "PNG"), picture, 0);
+    }
+
+    // Transparency is written unpremultiplied; palettes and grey levels go to the toolkit's
+    // writer and keep their pixels.
+    void alphaAndOtherFormats()
+    {
+        QImage alpha(40, 30, QImage::Format_ARGB32);
+        for (int y = 0; y < alpha.height(); ++y)
+            for (int x = 0; x < alpha.width(); ++x)
+                alpha.setPixel(x, y, qRgba(200, x * 6, y * 8, x * 6 + 10));
+        const QImage premultiplied = alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage read = QImage::fromData(ImageUtils::encodeImage(premultiplied, "png"), "PNG");
+        QVERIFY(read.hasAlphaChannel());
+        STORIOLA_COMPARE_IMAGES(read, premultiplied, 1);
+
+        QImage grey(16, 16, QImage::Format_Grayscale8);
+        grey.fill(77);
+        QVERIFY(!PngWriter::takes(grey.format()));
+        STORIOLA_COMPARE_IMAGES(
+            QImage::fromData(ImageUtils::encodeImage(grey, "png"), "PNG"), grey, 0);
+    }
+
+    void failedWritesAreTold()
+    {
+        QBuffer closed;
+        QVERIFY(!PngWriter::write(painted(QSize(20, 20)), &closed));
+        QTemporaryDir dir;
+        QVERIFY(!ImageUtils::saveImage(painted(QSize(20, 20)), dir.filePath("none/x.png")));
+        QVERIFY(ImageUtils::encodeImage(painted(QSize(20, 20)), "no-such-format").isEmpty());
+    }
+};
+
+class ImageBuffersTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The memory of an image that went serves the next one that fits in it.
+    void memoryServesAgain()
+    {
+        ImageBuffers buffers(64 * 1024 * 1024);
+        const uchar* first = nullptr;
+        {
+            QImage image = buffers.take(QSize(800, 600), QImage::Format_RGB32);
+            QCOMPARE(image.size(), QSize(800, 600));
+            image.fill(Qt::red);
+            first = image.constBits();
+        }
+        QCOMPARE(buffers.freeBytes(), qint64(800 * 600 * 4));
+        const QImage smaller = buffers.take(QSize(600, 600), QImage::Format_RGB32);
+        QCOMPARE(smaller.constBits(), first);
+        QCOMPARE(buffers.freeBytes(), qint64(0));
+        const QImage other = buffers.take(QSize(600, 600), QImage::Format_RGB32);
+        QVERIFY(other.constBits() != first);
+    }
+
+    // What goes beyond the kept bytes goes back to the system; an image may outlive its
+    // cache.
+    void keptBytesAndLateImages()
+    {
+        const qint64 block = 100 * 100 * 4;
+        QImage late;
+        {
+            ImageBuffers buffers(block);
+            {
+                const QImage a = buffers.take(QSize(100, 100), QImage::Format_RGB32);
+                const QImage b = buffers.take(QSize(100, 100), QImage::Format_RGB32);
+            }
+            QCOMPARE(buffers.freeBytes(), block);
+            late = buffers.take(QSize(100, 100), QImage::Format_RGB32);
+        }
+        late.fill(Qt::blue);
+        QCOMPARE(late.pixel(99, 99), QColor(Qt::blue).rgb());
+        // Copies share the memory until one of them is written.
+        QImage copy = late;
+        copy.fill(Qt::green);
+        QCOMPARE(late.pixel(0, 0), QColor(Qt::blue).rgb());
+    }
+};
+
+STORIOLA_TEST(JpegReaderTest)
+STORIOLA_TEST(PpmReaderTest)
+STORIOLA_TEST(PngWriterTest)
+STORIOLA_TEST(ImageBuffersTest)
+
+#include "tst_picturecoding.moc"
