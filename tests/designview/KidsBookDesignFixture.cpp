@@ -13,6 +13,23 @@
 using namespace Velbin;
 using namespace KidsFixture;
 
+QString KidsBookDesignFixture::popupBox(
+    int n, int left, const QString& text, const QString& popup, int ordinal)
+{
+    return QStringLiteral(
+        "<div id=\"mrvk-wq-txt-cont-%1\" data-app-mrvk-wq-text-idx=\"%1\" style=\"position: "
+        "absolute; left: %2px; top: 300px; width: 120px; height: 60px;\"><a "
+        "id=\"mrvk-wq-anchor-%1\" class=\"app-mrvk-magnify\" data-app-mrvk-magnify='{\"sourceId\":"
+        "\"mrvk-wq-txt-%1\",\"targetId\":\"mrvk-wq-txt-mag-%1\",\"ordinal\":%5}'><div "
+        "id=\"mrvk-wq-txt-%1\" class=\"txt\">%3</div></a></div><div id=\"mrvk-wq-txt-mag-%1\" "
+        "class=\"target-mag\" data-app-mrvk-wq-text-idx=\"%1\" style=\"position: absolute; left: "
+        "%2px; top: 300px; width: 180px; height: 90px;\">%4</div>")
+        .arg(n)
+        .arg(left)
+        .arg(text, popup)
+        .arg(ordinal);
+}
+
 KidsBookPage* KidsBookDesignFixture::newPage(
     LayoutType layout, const QString& body, int width, int height)
 {

@@ -24,6 +24,10 @@ class KidsBookDesignFixture : public QObject
     Q_OBJECT
 
 protected:
+    // A box with a pop-up as the page script writes it, at a place of the page.
+    static QString popupBox(
+        int n, int left, const QString& text, const QString& popup, int ordinal);
+
     Velbin::KidsBookPage* newPage(
         Velbin::LayoutType layout, const QString& body, int width = 1200, int height = 800);
 

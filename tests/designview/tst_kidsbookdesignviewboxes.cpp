@@ -22,27 +22,6 @@
 using namespace Velbin;
 using namespace KidsFixture;
 
-namespace {
-
-// A box with a pop-up as the page script writes it, at a place of the page.
-QString popupBox(int n, int left, const QString& text, const QString& popup, int ordinal)
-{
-    return QStringLiteral(
-        "<div id=\"mrvk-wq-txt-cont-%1\" data-app-mrvk-wq-text-idx=\"%1\" style=\"position: "
-        "absolute; left: %2px; top: 300px; width: 120px; height: 60px;\"><a "
-        "id=\"mrvk-wq-anchor-%1\" class=\"app-mrvk-magnify\" data-app-mrvk-magnify='{\"sourceId\":"
-        "\"mrvk-wq-txt-%1\",\"targetId\":\"mrvk-wq-txt-mag-%1\",\"ordinal\":%5}'><div "
-        "id=\"mrvk-wq-txt-%1\" class=\"txt\">%3</div></a></div><div id=\"mrvk-wq-txt-mag-%1\" "
-        "class=\"target-mag\" data-app-mrvk-wq-text-idx=\"%1\" style=\"position: absolute; left: "
-        "%2px; top: 300px; width: 180px; height: 90px;\">%4</div>")
-        .arg(n)
-        .arg(left)
-        .arg(text, popup)
-        .arg(ordinal);
-}
-
-} // namespace
-
 // The children's page scripts at work on the text boxes and pop-ups of real pages in the
 // design view: ids and ordinals, sizes and places on single and facing pages, rich text,
 // images, and what saving them writes.
@@ -51,20 +30,6 @@ class KidsBookDesignViewBoxesTest : public KidsBookDesignFixture
     Q_OBJECT
 
 private slots:
-    void pageWithoutBoxesSavesItsBody()
-    {
-        const QString original = spreadBody({ "<p class=\"story\">Once</p>" });
-        KidsBookPage* page = newPage(BOOKLAYOUT_DOUBLEPAGESPREAD, original, 1920, 1200);
-        QVERIFY(show(page));
-        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 1);
-        const QString saved = body();
-        QVERIFY2(saved.contains("<p class=\"story\">Once</p>"), qPrintable(saved));
-        QVERIFY(!saved.contains("data-app-mrvk-wq-"));
-        QVERIFY(!saved.contains("<script"));
-        QCOMPARE(body(), saved);
-        QCOMPARE(styleSheet(), styleSheet());
-    }
-
     // A box resized to 300 by 120 on a page 1200 wide.
     void resizeWritesPercentRules()
     {
@@ -286,36 +251,6 @@ private slots:
                  "data-app-mrvk-wq-toolbar", "ordinal-editable", "selector-json",
                  "added-attributes-json", "isOpened", "onmouseup", "ondblclick", "qrc:" })
             QVERIFY2(!saved.contains(added), added);
-    }
-
-    void unchangedPageSavesTheSameFile_data()
-    {
-        QTest::addColumn<QString>("body");
-        QTest::newRow("no boxes") << QString();
-        QTest::newRow("a text box and a pop-up")
-            << spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1) });
-    }
-
-    // Saving a page from the view again and again, without an edit between, writes the same
-    // file each time.
-    void unchangedPageSavesTheSameFile()
-    {
-        QFETCH(QString, body);
-        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, body);
-        QVERIFY(show(page));
-        QString saved;
-        for (int round = 0; round < 4; ++round) {
-            QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
-            QVERIFY(m_view->saveToModelAndUpdateView());
-            QVERIFY(ready.count() > 0 || ready.wait(15000));
-            QVERIFY(m_book->save());
-            const QDir folder = QFileInfo(page->getHTMLPath()).dir();
-            const QString files = QString::fromUtf8(readFile(page->getHTMLPath()))
-                + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
-            if (round > 0)
-                QCOMPARE(files, saved);
-            saved = files;
-        }
     }
 
     // Facing pages: positions relative to each side.

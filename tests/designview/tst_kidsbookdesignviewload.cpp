@@ -12,6 +12,7 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
+#include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "panels/PropertiesBridge.h"
@@ -21,6 +22,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QMenu>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -39,7 +42,8 @@ using namespace KidsFixture;
 
 // The children's page editor in its design view: loading a page (again on a language change,
 // or while another still loads), the objects it publishes to the page, its menus, zoom and
-// settings, the edits it holds until saved, and a foreign page that runs nothing.
+// settings, the edits it holds until saved, a page saved unchanged over and over, and a
+// foreign page that runs nothing.
 class KidsBookDesignViewLoadTest : public KidsBookDesignFixture
 {
     Q_OBJECT
@@ -382,6 +386,50 @@ private slots:
         tab.saveContentToPage(pages.last());
         QVERIFY(pages.last()->getEditedHTML().contains("Text of page 4"));
         QCOMPARE(pages.at(3)->getEditedHTML(), fourth);
+    }
+
+    void pageWithoutBoxesSavesItsBody()
+    {
+        const QString original = spreadBody({ "<p class=\"story\">Once</p>" });
+        KidsBookPage* page = newPage(BOOKLAYOUT_DOUBLEPAGESPREAD, original, 1920, 1200);
+        QVERIFY(show(page));
+        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementType").toInt(), 1);
+        const QString saved = body();
+        QVERIFY2(saved.contains("<p class=\"story\">Once</p>"), qPrintable(saved));
+        QVERIFY(!saved.contains("data-app-mrvk-wq-"));
+        QVERIFY(!saved.contains("<script"));
+        QCOMPARE(body(), saved);
+        QCOMPARE(styleSheet(), styleSheet());
+    }
+
+    void unchangedPageSavesTheSameFile_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::newRow("no boxes") << QString();
+        QTest::newRow("a text box and a pop-up")
+            << spreadBody({ popupBox(1, 100, "Kept", "Shown large", 1) });
+    }
+
+    // Saving a page from the view again and again, without an edit between, writes the same
+    // file each time.
+    void unchangedPageSavesTheSameFile()
+    {
+        QFETCH(QString, body);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, body);
+        QVERIFY(show(page));
+        QString saved;
+        for (int round = 0; round < 4; ++round) {
+            QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+            QVERIFY(m_view->saveToModelAndUpdateView());
+            QVERIFY(ready.count() > 0 || ready.wait(15000));
+            QVERIFY(m_book->save());
+            const QDir folder = QFileInfo(page->getHTMLPath()).dir();
+            const QString files = QString::fromUtf8(readFile(page->getHTMLPath()))
+                + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
+            if (round > 0)
+                QCOMPARE(files, saved);
+            saved = files;
+        }
     }
 
     // A page brought in from elsewhere runs none of its own scripts, handlers or ids.
