@@ -1,13 +1,10 @@
+#include "MainWindowFixture.h"
 #include "common/DialogAnswerer.h"
-#include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/DesignView.h"
-#include "designview/DesignViewTab.h"
-#include "designview/HTMLViewTab.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/PluginWidget.h"
-#include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/WQSettings.h"
@@ -17,7 +14,6 @@
 #include "mainwindow/ConsoleDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
-#include "mainwindow/WelcomeScreen.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -26,36 +22,29 @@
 
 #include "ui_MainWindow.h"
 
-#include <QChildEvent>
 #include <QDesktopServices>
-#include <QDialogButtonBox>
-#include <QDir>
-#include <QDirIterator>
 #include <QDockWidget>
 #include <QEventLoop>
 #include <QImage>
 #include <QLabel>
-#include <QProcess>
 #include <QPushButton>
-#include <QSet>
 #include <QSettings>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeWidgetItem>
 #include <QUrlQuery>
-#include <QWebFrame>
 #include <QWebView>
 #include <QWizard>
+
+#include <algorithm>
 
 using namespace Velbin;
 using Velbin::Settings::WQSettings;
 
 namespace {
-const int NO_BOOK = -1;
-
 // Receives the links the window hands to the desktop.
 class UrlCatcher : public QObject
 {
@@ -68,233 +57,40 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
-// Notes the objects below the top-level widgets that are destroyed while it watches, and
-// counts the language changes that are then still delivered to one of them. A language change
-// goes down through the widgets, to each of their children; the children of other objects
-// never get one, and it does not look into them (some are the web engine's own, built without
-// the type information that a sanitized build checks every call against).
-class DeliveryWatch : public QObject
-{
-public:
-    DeliveryWatch()
-    {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            follow(top);
-        qApp->installEventFilter(this);
-    }
-    ~DeliveryWatch() override { qApp->removeEventFilter(this); }
-
-    int lateDeliveries = 0;
-
-protected:
-    bool eventFilter(QObject* receiver, QEvent* event) override
-    {
-        if (event->type() == QEvent::LanguageChange && m_gone.contains(receiver))
-            ++lateDeliveries;
-        else if (event->type() == QEvent::ChildAdded && isWidget(receiver))
-            follow(static_cast<QChildEvent*>(event)->child());
-        return false;
-    }
-
-private:
-    void follow(QObject* object)
-    {
-        m_gone.remove(object);
-        connect(
-            object, &QObject::destroyed, this, [this](QObject* gone) { m_gone << gone; },
-            Qt::UniqueConnection);
-        if (isWidget(object)) {
-            for (QObject* child : object->children())
-                follow(child);
-        }
-    }
-
-    // Asked of the meta-object, which calls nothing of the object in this program's code.
-    static bool isWidget(QObject* object) { return QWidget::staticMetaObject.cast(object); }
-
-    QSet<QObject*> m_gone;
-};
-
-// Every file of the book in the folder, by path, with its bytes; the book's log, which every
-// action writes to, is left out.
-QMap<QString, QByteArray> bookFiles(const QString& folder)
-{
-    QMap<QString, QByteArray> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        if (path != QDir(folder).filePath(FixedLayoutBook::s_bookLogFile))
-            files.insert(path, readFile(path));
-    }
-    return files;
-}
-
 int count(const QList<QAction*>& actions, QAction* action)
 {
     return int(std::count(actions.cbegin(), actions.cend(), action));
 }
 } // namespace
 
-// The main window as the author meets it: one window for the whole run, with books made by
-// the factory through its own controller.
-class MainWindowTest : public QObject
+// The window's menus, toolbars and docks for each type of book, the layouts it keeps for
+// each type between books and sessions, the one-time notices, and the Help menu's links.
+class MainWindowLayoutTest : public MainWindowFixture
 {
     Q_OBJECT
 
 private:
-    MainWindow* window() { return MainWindow::self(); }
-    Ui::MainWindow* ui() { return window()->getMainWindowUi(); }
-    BookController* controller() { return window()->getBookController(); }
-
-    // Closes any open book without asking and opens a new empty one of the type.
-    FixedLayoutBook* load(int type, BookOrientation orientation = ORIENTATION_PORTRAIT)
-    {
-        controller()->closeBook(false);
-        QCoreApplication::processEvents();
-        if (type == NO_BOOK)
-            return nullptr;
-        BookMetadata record;
-        record.title = QStringLiteral("Moon");
-        record.bookType = BookType(type);
-        record.layoutType = BOOKLAYOUT_SINGLEPAGE;
-        record.orientation = orientation;
-        record.originalWidth = 1200;
-        record.originalHeight = 1920;
-        // The page manager offers to add pages to an empty book at once: no pages here.
-        DialogAnswerer answerer({ DialogAnswerer::reject() });
-        controller()->newBook(record, m_dir.filePath(QString::number(++m_books)));
-        QCoreApplication::processEvents();
-        return controller()->getBook();
-    }
-
-    // Closes any open book without asking and opens a new one of the type with two pages,
-    // its first page shown. The tip that follows the pages comes only when asked for.
-    FixedLayoutBook* loadWithPages(int type, bool tip = false)
-    {
-        controller()->closeBook(false);
-        QCoreApplication::processEvents();
-        BookMetadata record;
-        record.title = QStringLiteral("Moon");
-        record.bookType = BookType(type);
-        record.layoutType = BOOKLAYOUT_SINGLEPAGE;
-        record.orientation = ORIENTATION_PORTRAIT;
-        record.writingMode = WRITINGMODE_HORIZONTAL_LR;
-        record.startSide = STARTSIDE_LEFT;
-        record.originalWidth = 1200;
-        record.originalHeight = 1920;
-        const QString folder = m_dir.filePath(QString::number(++m_books));
-        QStringList images;
-        for (int i = 0; i < 2; ++i) {
-            images << folder + QStringLiteral("-art/p%1.png").arg(i);
-            QDir().mkpath(QFileInfo(images.last()).absolutePath());
-            QImage art(600, 960, QImage::Format_RGB32);
-            art.fill(QColor::fromHsv(i * 120, 160, 220));
-            if (!art.save(images.last()))
-                return nullptr;
-        }
-        QSettings().setValue(QStringLiteral("dontshow.congrat%1").arg(type), !tip);
-        controller()->newBook(record, folder, images);
-        if (!QTest::qWaitFor(
-                [this] {
-                    return window()->getTabManager() && window()->getTabManager()->getActivePage();
-                },
-                30000))
-            return nullptr;
-        return controller()->getBook();
-    }
-
-    DesignView* designView()
-    {
-        TabManager* tabs = window()->getTabManager();
-        auto* tab
-            = tabs ? static_cast<DesignViewTab*>(tabs->getTab(TabManager::DESIGN_TAB)) : nullptr;
-        return tab ? tab->getDesignView() : nullptr;
-    }
-
-    // The design view's page script has started and can give its page back.
-    bool designPageStarted()
-    {
-        DesignView* view = designView();
-        return view && view->isViewReady()
-            && DesignView::getDesignHtmlFrame(view->findChild<QWebView*>())
-                   ->evaluateJavaScript(QStringLiteral("pageLoaded"))
-                   .toBool();
-    }
-
-    QVariant runInDesignPage(const QString& script)
-    {
-        return DesignView::getDesignHtmlFrame(designView()->findChild<QWebView*>())
-            ->evaluateJavaScript(script);
-    }
-
-    // Whether closing the book would ask about unsaved changes now. The question, if it
-    // comes, is cancelled: nothing is saved or closed.
-    bool savePromptComes()
-    {
-        DialogAnswerer answerer(
-            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
-        return !controller()->saveBook(false, BookController::ASK_USER);
-    }
-
-    // Closes the book as the File menu does; whether the save question came (it is answered
-    // with Discard).
-    bool closingAsks()
-    {
-        DialogAnswerer answerer(
-            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Discard)) });
-        ui()->actionCloseBook->trigger();
-        return controller()->getBook() || !answerer.seen().isEmpty();
-    }
-
-    // Chooses the interface language as the Language menu does.
-    void chooseLanguage(const QString& code)
-    {
-        for (QAction* action : window()->getLanguageMenu()->actions())
-            if (action->data().toString() == code)
-                action->trigger();
-    }
-
-    // Chooses the page in the page list as the author does and waits until its design page
-    // has started.
-    void showPage(int index)
-    {
-        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
-        Page* page = controller()->getBook()->getPage(unsigned(index));
-        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-        // Choosing the page may run the event loop, which can rebuild the list: the row is
-        // found first and nothing of the list is used afterwards.
-        QTreeWidgetItem* pageRow = nullptr;
-        for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
-            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
-                pageRow = bookRow->child(r);
-        QVERIFY(pageRow);
-        tree->setCurrentItem(pageRow, 0, QItemSelectionModel::ClearAndSelect);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
-    }
-
     bool inWindow(QToolBar* toolbar) { return toolbar->parentWidget() == window(); }
 
-    QTemporaryDir m_dir;
-    int m_books = 0;
+    // The controls of the page manager and the font manager that are cut or folded away,
+    // with the widths they have and need; empty when every one is whole.
+    QStringList cutControls()
+    {
+        QStringList cut;
+        for (QToolButton* button : window()->getBookManager()->findChildren<QToolButton*>())
+            if (button->isVisible() && button->width() < button->sizeHint().width())
+                cut << QStringLiteral("%1 %2/%3")
+                           .arg(button->text())
+                           .arg(button->width())
+                           .arg(button->sizeHint().width());
+        auto* fontControls = window()->getFontManager()->findChild<QToolBar*>();
+        for (QAction* action : fontControls->actions())
+            if (!fontControls->widgetForAction(action)->isVisible())
+                cut << action->text();
+        return cut;
+    }
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_dir.isValid());
-        window()->show();
-        QCOMPARE(MainWindow::self(), window());
-    }
-
-    void cleanup()
-    {
-        load(NO_BOOK);
-        ui()->actionHtml_View->setChecked(false);
-        ui()->actionPreview->setChecked(false);
-        MainWindow::setLocaleFolder(QString());
-        QSettings().setValue("ui/locale", "en");
-    }
-
     void enablingFollowsTheBookType_data()
     {
         QTest::addColumn<int>("type");
@@ -507,24 +303,6 @@ private slots:
         QTRY_COMPARE(runInDesignPage(boxes).toInt(), before + 1);
     }
 
-    // The controls of the page manager and the font manager that are cut or folded away,
-    // with the widths they have and need; empty when every one is whole.
-    QStringList cutControls()
-    {
-        QStringList cut;
-        for (QToolButton* button : window()->getBookManager()->findChildren<QToolButton*>())
-            if (button->isVisible() && button->width() < button->sizeHint().width())
-                cut << QStringLiteral("%1 %2/%3")
-                           .arg(button->text())
-                           .arg(button->width())
-                           .arg(button->sizeHint().width());
-        auto* fontControls = window()->getFontManager()->findChild<QToolBar*>();
-        for (QAction* action : fontControls->actions())
-            if (!fontControls->widgetForAction(action)->isVisible())
-                cut << action->text();
-        return cut;
-    }
-
     // Docks keep the width their buttons need: a window made narrow in one session leaves
     // the page manager and the font manager with whole buttons, then and in the next, wider
     // session, in the languages whose texts are long.
@@ -669,21 +447,6 @@ private slots:
         QCOMPARE(shown, QStringList({ "BookManager", "FontManagerDockWidget", "RichTextToolbar" }));
     }
 
-    void cancelledQuitKeepsBookAndWindow()
-    {
-        FixedLayoutBook* book = load(KIDS_BOOK);
-        QSettings().remove(QStringLiteral("Layout"));
-        book->setBookDirty();
-        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Cancel) });
-        QVERIFY(!window()->close());
-        QVERIFY(answerer.done());
-        QCOMPARE(controller()->getBook(), book);
-        QVERIFY(window()->isVisible());
-        QVERIFY(window()->getTabManager());
-        // The layout was stored before the question was asked.
-        QVERIFY(QSettings().contains(QStringLiteral("Layout/kids_state")));
-    }
-
     void layoutsAreKeptPerBookType()
     {
         QSettings().remove(QStringLiteral("Layout"));
@@ -720,237 +483,47 @@ private slots:
         QVERIFY(window()->getBookManager()->isVisible());
     }
 
-    void languageChoiceIsStoredAndRetranslates()
+    void oneDeviceModeStaysChecked()
     {
-        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
-        window()->addLanguageMenu();
-        auto choose = [this](const QString& code) {
-            for (QAction* action : window()->getLanguageMenu()->actions())
-                if (action->data().toString() == code)
-                    action->trigger();
-        };
-        choose(QStringLiteral("de"));
-        QCOMPARE(QSettings().value("ui/locale").toString(), QStringLiteral("de"));
-        auto* open = ui()->welcomeTab->findChild<QPushButton*>(QStringLiteral("btnOpen"));
-        QTRY_COMPARE(open->text(), QStringLiteral("Vorhandenes Buch öffnen..."));
-        QCOMPARE(ui()->menuFile->title(), QStringLiteral("&Datei"));
-        QCOMPARE(window()->getLanguageMenu()->title(), QStringLiteral("Sprache"));
-        QCOMPARE(window()->getLanguageMenu()->actions().size(), 10);
-        choose(QStringLiteral("en"));
-        QTRY_COMPARE(open->text(), QStringLiteral("Open an Existing Book..."));
+        WQSettings::getInstance()->setDeviceMode(QStringLiteral("Velbin Corvex"));
+        load(MANGA_BOOK);
+        QVERIFY(ui()->actionVelbin_Drennic->isChecked());
+        load(NO_BOOK);
+        load(COMIC_BOOK);
+        QVERIFY(ui()->actionVelbin_Corvex->isChecked());
+        QVERIFY(!ui()->actionVelbin_Drennic->isChecked());
+        QCOMPARE(WQSettings::getInstance()->getDeviceMode(), QStringLiteral("Velbin Corvex"));
     }
 
-    void languageSwitchKeepsTheEdits_data()
+    void quittingWithoutBookLeavesTheLayouts()
     {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<int>("tab");
-        const char* const kinds[] = { "comic", "children's", "manga" };
-        const char* const tabs[] = { "Design", "HTML", "HTML Preview" };
-        for (int type : { KIDS_BOOK, COMIC_BOOK, MANGA_BOOK })
-            for (int tab = 0; tab < 3; ++tab)
-                QTest::addRow("%s, %s", kinds[type], tabs[tab]) << type << tab;
-    }
-
-    // Switching the language with a book open, back and forth, keeps the window and every
-    // edit not yet saved: a saved book then holds them.
-    void languageSwitchKeepsTheEdits()
-    {
-        QFETCH(int, type);
-        QFETCH(int, tab);
-        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
-        window()->addLanguageMenu();
-        FixedLayoutBook* book = loadWithPages(type);
-        QVERIFY(book);
-        TabManager* tabs = window()->getTabManager();
-        Page* page = tabs->getActivePage();
-        ui()->actionHtml_View->trigger();
-        ui()->actionPreview->trigger();
-
-        // An edit in the HTML tab, carried into the page when the tab is left.
-        ui()->pageTabWidget->setCurrentIndex(TabManager::HTML_TAB);
-        auto* editor = static_cast<HTMLViewTab*>(tabs->getTab(TabManager::HTML_TAB))->getEditor();
-        QVERIFY(editor->toPlainText().contains("</body>"));
-        editor->setPlainText(
-            editor->toPlainText().replace("</body>", "<p id=\"typed-in-html\">Kept</p></body>"));
-        ui()->pageTabWidget->setCurrentIndex(tab);
-        QCOMPARE(tabs->getCurrentTabIndex(), tab);
-        DesignView* view
-            = static_cast<DesignViewTab*>(tabs->getTab(TabManager::DESIGN_TAB))->getDesignView();
-        const bool styled = tab == TabManager::DESIGN_TAB && type == KIDS_BOOK;
-        if (styled) {
-            // A stylesheet change as the Edit CSS dialog sends it.
-            QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
-            emit view->pageSpecificCSSModified(
-                view->getPageSpecificCSS() + "\n#typed-in-css { color: red; }");
-        }
-
-        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en"),
-                 QStringLiteral("de"), QStringLiteral("en") }) {
-            DeliveryWatch watch;
-            chooseLanguage(code);
-            QTRY_COMPARE(ui()->menuFile->title(),
-                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
-            if (styled)
-                QTRY_VERIFY_WITH_TIMEOUT(view->isViewReady(), 20000);
-            QCoreApplication::processEvents();
-            QCOMPARE(watch.lateDeliveries, 0);
-        }
-        QCOMPARE(controller()->getBook(), book);
-        QCOMPARE(tabs->getCurrentTabIndex(), tab);
-        QCOMPARE(tabs->getActivePage(), page);
-
-        ui()->actionSave->trigger();
-        QVERIFY(readFile(page->getHTMLPath()).contains("typed-in-html"));
-        if (styled)
-            QVERIFY(page->getCreatedStyleSheet().contains("typed-in-css"));
-    }
-
-    void savePromptOnlyForUnsavedEdits_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<QString>("edit");
-        QTest::newRow("children's") << int(KIDS_BOOK)
-                                    << "WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, "
-                                       "true);";
-        QTest::newRow("comic") << int(COMIC_BOOK)
-                               << "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: "
-                                  "200});";
-    }
-
-    // Closing asks about unsaved changes only while the book holds an edit that is not saved:
-    // not after the book was opened or saved, nor after looking at its pages in another
-    // language; such looking writes nothing.
-    void savePromptOnlyForUnsavedEdits()
-    {
-        QFETCH(int, type);
-        QFETCH(QString, edit);
-        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
-        window()->addLanguageMenu();
-        FixedLayoutBook* book = loadWithPages(type);
-        QVERIFY(book);
-        ui()->actionSave->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
-        const QString folder = book->getBookFolder();
-        if (type == KIDS_BOOK) {
-            // Only children's books are opened again.
-            const QString opf = book->getOPFFilePath();
-            QVERIFY(!closingAsks());
-            controller()->openBookAction(opf);
-            QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
-            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
-        }
-        QVERIFY(!savePromptComes());
-        const QMap<QString, QByteArray> saved = bookFiles(folder);
-
-        showPage(1);
-        showPage(0);
-        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en") }) {
-            chooseLanguage(code);
-            QTRY_COMPARE(ui()->menuFile->title(),
-                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
-            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
-        }
-        QVERIFY(!savePromptComes());
-        ui()->actionSave->trigger();
-        QCOMPARE(bookFiles(folder), saved);
-
-        runInDesignPage(edit);
-        QVERIFY(savePromptComes());
-        // An edit carried into the page by leaving it is still unsaved.
-        showPage(1);
-        QVERIFY(savePromptComes());
-        ui()->actionSave->trigger();
-        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
-        showPage(0);
-        QVERIFY(!closingAsks());
-    }
-
-    void cancelledBookSettingsWriteNothing_data()
-    {
-        QTest::addColumn<int>("type");
-        QTest::addColumn<bool>("pageMoved");
-        QTest::newRow("children's, saved") << int(KIDS_BOOK) << false;
-        QTest::newRow("children's, a page moved") << int(KIDS_BOOK) << true;
-        QTest::newRow("comic, a page moved") << int(COMIC_BOOK) << true;
-    }
-
-    // Cancel in a book's settings leaves every file of the book as it was, and any change not
-    // yet saved still waiting for a save.
-    void cancelledBookSettingsWriteNothing()
-    {
-        QFETCH(int, type);
-        QFETCH(bool, pageMoved);
-        FixedLayoutBook* book = loadWithPages(type);
-        QVERIFY(book);
-        ui()->actionSave->trigger();
-        QVERIFY(!book->isBookDirty());
-        if (pageMoved)
-            book->movePages({ book->getPage(0) }, 2);
-        const QMap<QString, QByteArray> before = bookFiles(book->getBookFolder());
+        load(KIDS_BOOK);
+        load(NO_BOOK);
+        QSettings settings;
+        settings.beginGroup(QStringLiteral("Layout"));
+        QMap<QString, QVariant> before;
+        for (const QString& key : settings.allKeys())
+            before.insert(key, settings.value(key));
         QVERIFY(!before.isEmpty());
-
-        const DialogAnswerer::Answer cancel(
-            type == KIDS_BOOK ? "KidsBookMetadataDialog" : "BookMetadataDialog",
-            [](QWidget* dialog) {
-                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
-            });
-        DialogAnswerer answerer({ cancel });
-        window()->getBookManager()->findChild<QAction*>("actionMetaDataSetting")->trigger();
-        QVERIFY(answerer.done());
-        QCOMPARE(bookFiles(book->getBookFolder()), before);
-        QCOMPARE(book->isBookDirty(), pageMoved);
+        window()->getConsoleDock()->show();
+        QVERIFY(window()->close());
+        QMap<QString, QVariant> after;
+        for (const QString& key : settings.allKeys())
+            after.insert(key, settings.value(key));
+        QCOMPARE(after, before);
+        window()->show();
     }
 
-    void languageMenuFromTheFiles_data()
+    void refusedFontReachesNoFontList()
     {
-        QTest::addColumn<QStringList>("files");
-        QTest::addColumn<QStringList>("entries");
-        QTest::addColumn<bool>("enabled");
-        QTest::addColumn<int>("warnings");
-        QTest::newRow("none") << QStringList() << QStringList() << false << 0;
-        QTest::newRow("named and unnamed") << QStringList { "qtrv_de.qm", "qtrv_xx.qm" }
-                                           << QStringList { "", "Deutsch" } << true << 0;
-        QTest::newRow("broken file")
-            << QStringList { "qtrv_de.qm", "qtrv_zz.qm" } << QStringList { "Deutsch" } << true << 1;
-    }
-
-    void languageMenuFromTheFiles()
-    {
-        QFETCH(QStringList, entries);
-        QFETCH(bool, enabled);
-        QFETCH(int, warnings);
-        QFETCH(QStringList, files);
-        QTemporaryDir folder;
-        for (const QString& file : files) {
-            const QString target = folder.filePath(file);
-            if (file == "qtrv_de.qm") {
-                QVERIFY(QFile::copy(STORIOLA_BIN_DIR "/locale/qtrv_de.qm", target));
-            } else if (file == "qtrv_xx.qm") {
-                // A translation that leaves "English" untranslated.
-                const QString ts = folder.filePath("xx.ts");
-                writeFile(ts,
-                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><!DOCTYPE TS><TS "
-                    "version=\"2.1\" language=\"xx\"><context><name>MainWindow</name>"
-                    "<message><source>Save</source><translation>Sav</translation>"
-                    "</message></context></TS>");
-                QCOMPARE(QProcess::execute(STORIOLA_LRELEASE, { "-silent", ts, "-qm", target }), 0);
-            } else {
-                writeFile(target, "not a translation");
-            }
-        }
-        MainWindow::setLocaleFolder(folder.path());
-        LogCapture log;
-        window()->addLanguageMenu();
-        MainWindow::setLocaleFolder(QString());
-        QStringList shown;
-        for (QAction* action : window()->getLanguageMenu()->actions())
-            shown << action->text();
-        shown.sort();
-        QCOMPARE(shown, entries);
-        QCOMPARE(window()->getLanguageMenu()->isEnabled(), enabled);
-        QCOMPARE(log.messages("WARN").filter("Translator failed to load ").size(), warnings);
-        QVERIFY(ui()->menuUtilities->actions().contains(window()->getLanguageMenu()->menuAction()));
-        QCOMPARE(ui()->menuUtilities->actions().size(), 2);
+        load(KIDS_BOOK);
+        const QString font = m_dir.filePath(QStringLiteral("Round.ttf"));
+        writeFile(font, "font bytes");
+        FontManagerDockWidget* fonts = window()->getFontManager();
+        QVERIFY(fonts);
+        // The second copy finds the first in its place and is refused.
+        window()->addEmbeddedFonts({ font, font });
+        QCOMPARE(fonts->fonts(), QStringList { font });
     }
 
     void feedbackLinkKeepsItsText()
@@ -1051,51 +624,8 @@ private slots:
         QCOMPARE(about.windowTitle(), QStringLiteral("About Storiola"));
         QVERIFY(!(about.windowFlags() & Qt::WindowContextHelpButtonHint));
     }
-
-    void refusedFontReachesNoFontList()
-    {
-        load(KIDS_BOOK);
-        const QString font = m_dir.filePath(QStringLiteral("Round.ttf"));
-        writeFile(font, "font bytes");
-        FontManagerDockWidget* fonts = window()->getFontManager();
-        QVERIFY(fonts);
-        // The second copy finds the first in its place and is refused.
-        window()->addEmbeddedFonts({ font, font });
-        QCOMPARE(fonts->fonts(), QStringList { font });
-    }
-
-    void oneDeviceModeStaysChecked()
-    {
-        WQSettings::getInstance()->setDeviceMode(QStringLiteral("Velbin Corvex"));
-        load(MANGA_BOOK);
-        QVERIFY(ui()->actionVelbin_Drennic->isChecked());
-        load(NO_BOOK);
-        load(COMIC_BOOK);
-        QVERIFY(ui()->actionVelbin_Corvex->isChecked());
-        QVERIFY(!ui()->actionVelbin_Drennic->isChecked());
-        QCOMPARE(WQSettings::getInstance()->getDeviceMode(), QStringLiteral("Velbin Corvex"));
-    }
-
-    void quittingWithoutBookLeavesTheLayouts()
-    {
-        load(KIDS_BOOK);
-        load(NO_BOOK);
-        QSettings settings;
-        settings.beginGroup(QStringLiteral("Layout"));
-        QMap<QString, QVariant> before;
-        for (const QString& key : settings.allKeys())
-            before.insert(key, settings.value(key));
-        QVERIFY(!before.isEmpty());
-        window()->getConsoleDock()->show();
-        QVERIFY(window()->close());
-        QMap<QString, QVariant> after;
-        for (const QString& key : settings.allKeys())
-            after.insert(key, settings.value(key));
-        QCOMPARE(after, before);
-        window()->show();
-    }
 };
 
-STORIOLA_TEST(MainWindowTest)
+STORIOLA_TEST(MainWindowLayoutTest)
 
-#include "tst_mainwindow.moc"
+#include "tst_mainwindowlayout.moc"

@@ -1,29 +1,22 @@
+#include "ComicDesignFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
-#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/ComicDesignView.h"
 #include "designview/ComicPageJSB.h"
 #include "designview/RichTextToolbar.h"
 #include "foundation/LocalizationUtils.h"
-#include "model/BookFactory.h"
-#include "model/BookFixture.h"
-#include "model/ComicBook.h"
 #include "model/ComicPage.h"
-#include "model/ScaleImageThread.h"
 #include "panels/PanelManagerDock.h"
 #include "panels/PanelManagerTree.h"
 #include "panels/PanelManagerTreeItem.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QPainter>
 #include <QRegularExpression>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
@@ -31,129 +24,22 @@
 #include <QWebFrame>
 #include <QWebView>
 
-#include <memory>
-
 using namespace Velbin;
 
-namespace {
-
-const int WAIT_MS = 60000;
-
-bool waitForScaling()
-{
-    return QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS);
-}
-
-QWebFrame* designFrame(ComicDesignView& view)
-{
-    return DesignView::getDesignHtmlFrame(view.webView());
-}
-
-} // namespace
-
-class ComicDesignViewTest : public QObject
+// The comic design view at work on a page: a page chosen during a load, the page script's
+// messages and its panels found, added, moved and undone, pictures inserted, zoom and a
+// language change.
+class ComicDesignViewEditTest : public ComicDesignFixture
 {
     Q_OBJECT
 
 private:
-    QTemporaryDir m_dir;
-    std::unique_ptr<ComicBook> m_book;
-    int m_count = 0;
-
-    ComicPage* newPage(const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
-    {
-        const QList<ComicPage*> pages = newPages(1, image);
-        return pages.isEmpty() ? nullptr : pages.first();
-    }
-
-    // The pages of a new book, each with an image of its own.
-    QList<ComicPage*> newPages(
-        int count, const QImage& image = BookFixture::threePanelPage(QSize(600, 960)))
-    {
-        const QString folder = m_dir.filePath(QString("book%1").arg(++m_count));
-        m_book.reset(qobject_cast<ComicBook*>(
-            BookFactory::getInstance()->createBook(BookFixture::metadata(COMIC_BOOK), folder)));
-        QList<ComicPage*> pages;
-        for (int i = 0; i < count; ++i) {
-            const QString source = folder + QString("-page%1.png").arg(i);
-            BookFixture::writeImage(source, image);
-            Page* page = m_book->insertImagePage(COMIC_BOOK, i);
-            page->updateImagePath(source, "p-", QRect());
-            pages << qobject_cast<ComicPage*>(page);
-        }
-        if (!waitForScaling())
-            return {};
-        return pages;
-    }
-
-    // Loads the page and waits for the page script's first snapshot.
-    static bool show(ComicDesignView& view, Page* page, bool pastFirstSnapshot = true)
-    {
-        QSignalSpy loaded(&view, &DesignView::pageLoaded);
-        if (!view.setPageAndUpdateView(page))
-            return false;
-        if (!QTest::qWaitFor([&] { return !loaded.isEmpty(); }, WAIT_MS))
-            return false;
-        return !pastFirstSnapshot || QTest::qWaitFor([&] {
-            return designFrame(view)->evaluateJavaScript("pageLoaded").toBool();
-        });
-    }
-
     static int rows(ComicDesignView& view)
     {
         return view.panelManagerDock()->tree()->topLevelItemCount();
     }
 
 private slots:
-    void cleanup()
-    {
-        m_book.reset();
-        QVERIFY(waitForScaling());
-    }
-
-    // A save while the page is loading leaves it as it was, wherever in the load it comes:
-    // the load is held at a chosen point and saved there.
-    void earlySaveLeavesThePage_data()
-    {
-        QTest::addColumn<QString>("point");
-        QTest::newRow("while the markup is prepared") << "preparing";
-        QTest::newRow("as the page script reports ready") << "ready";
-    }
-
-    void earlySaveLeavesThePage()
-    {
-        QFETCH(QString, point);
-        ComicPage* page = newPage();
-        QVERIFY(page);
-        page->setRegions({ ComicRegion(10, 10, 30, 20) });
-        page->setEditedHTML(page->generateHTMLFromRegions());
-        const QString before = page->getEditedHTML();
-        const QString styleBefore = page->getCreatedStyleSheet();
-        ComicDesignView view;
-        view.saveToModel();
-        bool saved = false;
-        if (point == "preparing") {
-            // The first turn of the event loop comes inside the load, which waits in a nested
-            // event loop while the page's design markup is made.
-            QTimer::singleShot(0, &view, [&] {
-                QVERIFY(!view.isLoadStarted());
-                view.saveToModel();
-                saved = true;
-            });
-        } else {
-            // Inside the page script's report: its first undo snapshot cannot have been taken.
-            connect(&view, &DesignView::pageLoaded, &view, [&] {
-                QVERIFY(view.isViewReady());
-                view.saveToModel();
-                saved = true;
-            });
-        }
-        QVERIFY(show(view, page, false));
-        QVERIFY(saved);
-        QCOMPARE(page->getEditedHTML(), before);
-        QCOMPARE(page->getCreatedStyleSheet(), styleBefore);
-    }
-
     // A page chosen while another one loads is shown once that load has ended.
     void thePageChosenDuringALoadIsShown()
     {
@@ -393,139 +279,6 @@ private slots:
             qPrintable(answerer.seen().join('|')));
     }
 
-    // A page with two detected panels, saved, shown in the view past its first snapshot.
-    ComicPage* shownDetectedPage(ComicDesignView& view)
-    {
-        ComicPage* page = newPage();
-        if (!page)
-            return nullptr;
-        page->setRegions({ ComicRegion(10, 10, 30, 20), ComicRegion(50, 40, 40, 30) });
-        page->markAsDirty();
-        if (!m_book->save() || !show(view, page))
-            return nullptr;
-        return page;
-    }
-
-    // Every panel as the page shows it: the boxes of its container, its panel view and the
-    // view's image, in page coordinates.
-    static QJsonArray panelBoxes(ComicDesignView& view)
-    {
-        const QString script = QStringLiteral(
-            "(function () { var out = [];"
-            "function box(e) { if (!e) return null; var r = e.getBoundingClientRect();"
-            "  return [r.left, r.top, r.width, r.height]; }"
-            "$('div.fs a.app-mrvk-magnify').each(function () {"
-            "  var data = JSON.parse($(this).attr('data-app-mrvk-magnify'));"
-            "  var target = document.getElementById(data.targetId);"
-            "  var shown = target.style.display; target.style.display = 'block';"
-            "  var v = $(target).find('div.target-mag')[0];"
-            "  out.push([box($(this).parent()[0]), box(v), box(v ? $(v).children('img')[0] : "
-            "null)]);"
-            "  target.style.display = shown; });"
-            "return JSON.stringify(out); })()");
-        return QJsonDocument::fromJson(
-            designFrame(view)->evaluateJavaScript(script).toString().toUtf8())
-            .array();
-    }
-
-    // What the page shows and holds of its editing: the page area with every panel and its
-    // handles and toolbars, and the page stylesheet being edited.
-    static QString pageState(ComicDesignView& view)
-    {
-        return designFrame(view)
-            ->evaluateJavaScript(QStringLiteral(
-                "$('div.fs')[0].outerHTML + $('style.data-app-mrvk-wq-editing-style').text()"
-                " + $('div.fs').css('margin-top') + $('div.fs').width()"))
-            .toString();
-    }
-
-    static QString savedFiles(Page* page)
-    {
-        const QDir folder = QFileInfo(page->getHTMLPath()).dir();
-        return QString::fromUtf8(readFile(page->getHTMLPath()))
-            + QString::fromUtf8(readFile(folder.filePath(page->getLayout()->pageCSSPath())));
-    }
-
-    // Saving an edit and loading the page again, over and over, leaves every panel exactly
-    // where it was; the files change only where the edit is.
-    void panelsStayInPlaceOverSaves()
-    {
-        ComicDesignView view;
-        ComicPage* page = shownDetectedPage(view);
-        QVERIFY(page);
-        const QJsonArray detected = panelBoxes(view);
-        QCOMPARE(detected.size(), 2);
-        designFrame(view)->evaluateJavaScript(
-            "GView.handleAdd(GView, ops.ADD_TEXT_PANE, {left: 300, top: 800});");
-        QJsonArray boxes;
-        QString files;
-        for (int round = 0; round < 5; ++round) {
-            designFrame(view)->evaluateJavaScript(
-                QString("$('div.target-mag-text').first().text('Round %1');").arg(round));
-            QVERIFY(view.isViewDirty());
-            view.saveToModel();
-            QVERIFY(m_book->save());
-            QVERIFY(show(view, page));
-            const QJsonArray now = panelBoxes(view);
-            QCOMPARE(now.size(), 3);
-            QCOMPARE(now.at(0), detected.at(0));
-            QCOMPARE(now.at(1), detected.at(1));
-            if (round > 0) {
-                QCOMPARE(now, boxes);
-                QCOMPARE(savedFiles(page).replace(QString("Round %1").arg(round), "Round"),
-                    files.replace(QString("Round %1").arg(round - 1), "Round"));
-            }
-            boxes = now;
-            files = savedFiles(page);
-        }
-    }
-
-    // Asking the view whether it holds an edit leaves the page as it is, handles, toolbars
-    // and page stylesheet included; only an edit makes it say so, until the edit is saved.
-    void askingForEditsLeavesThePage()
-    {
-        ComicDesignView view;
-        ComicPage* page = shownDetectedPage(view);
-        QVERIFY(page);
-        QVERIFY(!m_book->isBookDirty());
-        const QString shown = pageState(view);
-        QVERIFY(!view.isViewDirty());
-        QCOMPARE(pageState(view), shown);
-        view.saveToModel();
-        QCOMPARE(pageState(view), shown);
-        QVERIFY(!m_book->isBookDirty());
-
-        designFrame(view)->evaluateJavaScript(
-            "var c = $('#reg-1'); c.css('left', (c.position().left + 30) + 'px');"
-            "GView.onDragStop.call(c.get(0), GView);");
-        const QString moved = pageState(view);
-        QVERIFY(moved != shown);
-        QVERIFY(view.isViewDirty());
-        QCOMPARE(pageState(view), moved);
-        view.saveToModel();
-        QVERIFY(page->isDirty());
-        QVERIFY(m_book->isBookDirty());
-        QVERIFY(!view.isViewDirty());
-        QVERIFY(show(view, page));
-        QVERIFY(!view.isViewDirty());
-    }
-
-    // Undo puts a moved panel back exactly where it was.
-    void undoPutsAPanelBack()
-    {
-        ComicDesignView view;
-        QVERIFY(shownDetectedPage(view));
-        const QJsonArray before = panelBoxes(view);
-        designFrame(view)->evaluateJavaScript(
-            "var c = $('#reg-1'); c.css('left', (c.position().left + 30) + 'px');"
-            "GView.onDragStop.call(c.get(0), GView);");
-        QVERIFY(panelBoxes(view) != before);
-        QTRY_VERIFY(view.action("actionUndo")->isEnabled());
-        view.action("actionUndo")->trigger();
-        QCOMPARE(panelBoxes(view), before);
-        QVERIFY(!view.isViewDirty());
-    }
-
     void zoom()
     {
         ComicDesignView view;
@@ -555,5 +308,5 @@ private slots:
     }
 };
 
-STORIOLA_TEST(ComicDesignViewTest)
-#include "tst_comicdesignview.moc"
+STORIOLA_TEST(ComicDesignViewEditTest)
+#include "tst_comicdesignviewedit.moc"

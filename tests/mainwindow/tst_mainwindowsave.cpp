@@ -1,0 +1,202 @@
+#include "MainWindowFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/TabManager.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "mainwindow/MainWindow.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include "ui_MainWindow.h"
+
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QDirIterator>
+#include <QPushButton>
+#include <QSettings>
+#include <QTest>
+#include <QTreeWidgetItem>
+
+using namespace Velbin;
+
+namespace {
+// Every file of the book in the folder, by path, with its bytes; the book's log, which every
+// action writes to, is left out.
+QMap<QString, QByteArray> bookFiles(const QString& folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        if (path != QDir(folder).filePath(FixedLayoutBook::s_bookLogFile))
+            files.insert(path, readFile(path));
+    }
+    return files;
+}
+} // namespace
+
+// When the window asks about unsaved changes and what it writes: only edits not yet saved
+// bring the question, and cancelling a question or the book's settings writes nothing.
+class MainWindowSaveTest : public MainWindowFixture
+{
+    Q_OBJECT
+
+private:
+    // Whether closing the book would ask about unsaved changes now. The question, if it
+    // comes, is cancelled: nothing is saved or closed.
+    bool savePromptComes()
+    {
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Cancel)) });
+        return !controller()->saveBook(false, BookController::ASK_USER);
+    }
+
+    // Closes the book as the File menu does; whether the save question came (it is answered
+    // with Discard).
+    bool closingAsks()
+    {
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Discard)) });
+        ui()->actionCloseBook->trigger();
+        return controller()->getBook() || !answerer.seen().isEmpty();
+    }
+
+    // Chooses the page in the page list as the author does and waits until its design page
+    // has started.
+    void showPage(int index)
+    {
+        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+        Page* page = controller()->getBook()->getPage(unsigned(index));
+        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        // Choosing the page may run the event loop, which can rebuild the list: the row is
+        // found first and nothing of the list is used afterwards.
+        QTreeWidgetItem* pageRow = nullptr;
+        for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
+            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+                pageRow = bookRow->child(r);
+        QVERIFY(pageRow);
+        tree->setCurrentItem(pageRow, 0, QItemSelectionModel::ClearAndSelect);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
+    }
+
+private slots:
+    void savePromptOnlyForUnsavedEdits_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<QString>("edit");
+        QTest::newRow("children's") << int(KIDS_BOOK)
+                                    << "WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, "
+                                       "true);";
+        QTest::newRow("comic") << int(COMIC_BOOK)
+                               << "GView.handleAdd(GView, ops.ADD_ZOOM_PANE, {left: 200, top: "
+                                  "200});";
+    }
+
+    // Closing asks about unsaved changes only while the book holds an edit that is not saved:
+    // not after the book was opened or saved, nor after looking at its pages in another
+    // language; such looking writes nothing.
+    void savePromptOnlyForUnsavedEdits()
+    {
+        QFETCH(int, type);
+        QFETCH(QString, edit);
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        FixedLayoutBook* book = loadWithPages(type);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        const QString folder = book->getBookFolder();
+        if (type == KIDS_BOOK) {
+            // Only children's books are opened again.
+            const QString opf = book->getOPFFilePath();
+            QVERIFY(!closingAsks());
+            controller()->openBookAction(opf);
+            QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        }
+        QVERIFY(!savePromptComes());
+        const QMap<QString, QByteArray> saved = bookFiles(folder);
+
+        showPage(1);
+        showPage(0);
+        for (const QString& code : { QStringLiteral("de"), QStringLiteral("en") }) {
+            chooseLanguage(code);
+            QTRY_COMPARE(ui()->menuFile->title(),
+                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
+            QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        }
+        QVERIFY(!savePromptComes());
+        ui()->actionSave->trigger();
+        QCOMPARE(bookFiles(folder), saved);
+
+        runInDesignPage(edit);
+        QVERIFY(savePromptComes());
+        // An edit carried into the page by leaving it is still unsaved.
+        showPage(1);
+        QVERIFY(savePromptComes());
+        ui()->actionSave->trigger();
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        showPage(0);
+        QVERIFY(!closingAsks());
+    }
+
+    void cancelledBookSettingsWriteNothing_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("pageMoved");
+        QTest::newRow("children's, saved") << int(KIDS_BOOK) << false;
+        QTest::newRow("children's, a page moved") << int(KIDS_BOOK) << true;
+        QTest::newRow("comic, a page moved") << int(COMIC_BOOK) << true;
+    }
+
+    // Cancel in a book's settings leaves every file of the book as it was, and any change not
+    // yet saved still waiting for a save.
+    void cancelledBookSettingsWriteNothing()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, pageMoved);
+        FixedLayoutBook* book = loadWithPages(type);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        QVERIFY(!book->isBookDirty());
+        if (pageMoved)
+            book->movePages({ book->getPage(0) }, 2);
+        const QMap<QString, QByteArray> before = bookFiles(book->getBookFolder());
+        QVERIFY(!before.isEmpty());
+
+        const DialogAnswerer::Answer cancel(
+            type == KIDS_BOOK ? "KidsBookMetadataDialog" : "BookMetadataDialog",
+            [](QWidget* dialog) {
+                dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Cancel)->click();
+            });
+        DialogAnswerer answerer({ cancel });
+        window()->getBookManager()->findChild<QAction*>("actionMetaDataSetting")->trigger();
+        QVERIFY(answerer.done());
+        QCOMPARE(bookFiles(book->getBookFolder()), before);
+        QCOMPARE(book->isBookDirty(), pageMoved);
+    }
+
+    void cancelledQuitKeepsBookAndWindow()
+    {
+        FixedLayoutBook* book = load(KIDS_BOOK);
+        QSettings().remove(QStringLiteral("Layout"));
+        book->setBookDirty();
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Cancel) });
+        QVERIFY(!window()->close());
+        QVERIFY(answerer.done());
+        QCOMPARE(controller()->getBook(), book);
+        QVERIFY(window()->isVisible());
+        QVERIFY(window()->getTabManager());
+        // The layout was stored before the question was asked.
+        QVERIFY(QSettings().contains(QStringLiteral("Layout/kids_state")));
+    }
+};
+
+STORIOLA_TEST(MainWindowSaveTest)
+
+#include "tst_mainwindowsave.moc"
