@@ -230,6 +230,12 @@ bool Layout::waitUntilScaled(PageSide side, int timeoutMs) const
     return element->isEmptyElement() || element->waitUntilScaled(timeoutMs);
 }
 
+bool Layout::blockUntilScaled(PageSide side, int timeoutMs) const
+{
+    const ImageElement* element = checkedElement(side);
+    return element->isEmptyElement() || element->blockUntilScaled(timeoutMs);
+}
+
 QSize Layout::getImageSize(PageSide side) const
 {
     return checkedElement(side)->imageSize();

@@ -81,6 +81,8 @@ public:
     bool isPreparationPending(PageSide side = LEFT_PAGE) const;
     // Waits, bounded, until isScaled holds; see ImageElement::waitUntilScaled.
     bool waitUntilScaled(PageSide side, int timeoutMs) const;
+    // The same without turning the event loop; see ImageElement::blockUntilScaled.
+    bool blockUntilScaled(PageSide side, int timeoutMs) const;
     QSize getImageSize(PageSide side = LEFT_PAGE) const;
     void setImageSize(const QSize& size, PageSide side = LEFT_PAGE);
     qint64 getImageFileSize(PageSide side = LEFT_PAGE) const;

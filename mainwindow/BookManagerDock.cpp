@@ -9,6 +9,7 @@
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
 #include "mainwindow/AddPageDialog.h"
+#include "mainwindow/AddPagesProgress.h"
 #include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/DeleteConfirmationBox.h"
@@ -26,7 +27,6 @@
 #include "model/PreparedPictures.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
-#include "package/PDFImageConversionThread.h"
 #include "package/PageInsertion.h"
 #include "panels/PaneDetectionSettingsDialog.h"
 #include "services/CounterMetric.h"
@@ -668,80 +668,36 @@ void BookManagerDock::addPages(
 
     emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
+    // The whole add, up to the rebuilt page list.
     ScopedTimer importTimer(&TimerMetric::IMPORT_IMAGES);
     const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
     ProgressHandler handler;
     handler.setProgressDialog(progress.get());
     progress->show();
+    AddPagesProgress relay(&handler, progress.get());
 
-    QStringList images;
-    QStringList names;
-    QList<QThread*> threads;
-    bool cancelled = false;
-    for (const QString& file : qAsConst(files)) {
-        ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
-        if (handler.wasCanceled()) {
-            fileTimer.commit();
-            cancelled = true;
-            break;
-        }
-        if (file.isEmpty()) {
-            fileTimer.commit();
-            continue;
-        }
-        if (ImageConversionThread* thread = PageInsertion::converterFor(file)) {
-            const bool pdf = qobject_cast<PDF::PDFImageConversionThread*>(thread) != nullptr;
-            threads << thread;
-            // A file that gives no pages, or is cancelled, is not timed.
-            ScopedTimer kindTimer(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
-            const int before = images.size();
-            cancelled = !convertFileOn(thread, pdf, !isAdvanced, &handler, &images, &names);
-            m_temporaryImages << images.mid(before);
-            if (images.size() > before)
-                kindTimer.commit();
-            if (cancelled)
-                break;
-            if (images.size() > before)
-                fileTimer.commit();
-        } else {
-            progress->setLabelText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
-            images << file;
-            names << QString();
-            fileTimer.commit();
-        }
-        QApplication::processEvents();
-    }
-
-    int sides = 0;
-    m_placedImages = 0;
-    if (!cancelled) {
-        progress->setLabelText(tr("Processing pages..."));
-        sides = addPagesToFixedLayoutBook(images, isAdvanced, insertIndex, names, &handler);
-        cancelled = handler.wasCanceled();
-    }
-    const bool spread = m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
-    if (spread) {
-        progress->setAllowCancel(false);
-        fixPagesAfterInsertion(
-            qobject_cast<KidsBook*>(m_book), position, insertIndex, sides, &handler);
-    }
+    m_corruptImages.clear();
+    m_smallImages.clear();
+    m_largeImages.clear();
+    const auto insertion = pageInsertion();
+    insertion->setTemporaryImages(m_temporaryImages);
+    m_temporaryImages.clear();
+    const PageInsertion::Outcome outcome
+        = insertion->insertFiles(files, insertIndex, position, &relay, piecesOf(isAdvanced));
+    keepRefused(*insertion);
+    showRefusedImages();
     // The new pages are saved at once, as every other change of the page list is.
-    if (spread || m_placedImages > 0) {
+    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
+        || outcome.placedImages > 0) {
         progress->setAllowCancel(false);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    progress->setLabelText(tr("Cleaning up..."));
-    // Also a cancelled conversion: its thread stops and leaves nothing behind.
-    qDeleteAll(threads);
-    for (const QString& image : qAsConst(m_temporaryImages))
-        QFile::remove(image);
-    m_temporaryImages.clear();
     progress->close();
     updateBookManager();
     importTimer.commit();
-    m_addCancelled = cancelled;
-    if (cancelled)
-        tellAddCancelled(m_placedImages, images.size());
+    m_addCancelled = outcome.cancelled;
+    if (outcome.cancelled)
+        tellAddCancelled(outcome.placedImages, outcome.wantedImages);
     m_controller->isBuildFeasible();
 }
 
@@ -757,86 +713,48 @@ void BookManagerDock::tellAddCancelled(int added, int wanted)
     dialog.exec();
 }
 
-bool BookManagerDock::convertFileOn(ImageConversionThread* thread, bool pdf, bool prepare,
-    ProgressHandler* handler, QStringList* images, QStringList* names)
-{
-    handler->updateMessage(
-        tr("Importing Images from %1 <br/> Please wait, this may take a while...")
-            .arg(QFileInfo(thread->getFilePath()).fileName()));
-    const auto insertion = pageInsertion();
-    if (prepare)
-        insertion->preparePages(thread);
-    return insertion->convert(
-        thread,
-        [handler, pdf](ImageConversionThread* converter) {
-            BusyRunner runner(converter);
-            runner.cancelOn(handler, &ProgressHandler::canceled, [converter, pdf] {
-                logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
-                                  : QStringLiteral("TIFF import was cancelled!"));
-                converter->stopConversion();
-            });
-            // Also a cancel from before the conversion began.
-            return runner.run() || handler->wasCanceled();
-        },
-        images, names);
-}
-
 int BookManagerDock::addPagesToFixedLayoutBook(const QStringList& images, bool isAdvanced,
     int insertIndex, const QStringList& names, ProgressHandler* handler)
-{
-    if (images.isEmpty()) {
-        logger().warn(QStringLiteral("Image list is empty"));
-        return 0;
-    }
-    handler->updateMinimum(0);
-    handler->updateMaximum(images.size());
-    if (isAdvanced)
-        return cutPages(images, insertIndex, names, handler);
-    return makePages(images, insertIndex, names, handler);
-}
-
-int BookManagerDock::makePages(
-    const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
 {
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
+    AddPagesProgress progress(handler);
     const auto insertion = pageInsertion();
-    insertion->setTemporaryImages(m_temporaryImages);
-    const int sides = insertion->makePages(images, insertIndex, names, handler);
-    m_placedImages = insertion->placedImages();
+    const int sides
+        = insertion->placeImages(images, insertIndex, names, &progress, piecesOf(isAdvanced));
     keepRefused(*insertion);
-    if (!m_corruptImages.isEmpty())
-        showValidationWarning(VALIDATION_CORRUPT);
-    if (!m_smallImages.isEmpty())
-        showValidationWarning(VALIDATION_SMALL);
-    if (!m_largeImages.isEmpty())
-        showValidationWarning(VALIDATION_LARGE);
+    showRefusedImages();
     return sides;
 }
 
-int BookManagerDock::cutPages(
-    const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
+PageInsertion::PieceChooser BookManagerDock::piecesOf(bool isAdvanced)
 {
-    logger().info(QStringLiteral("Opening Comic Import Dialog ..."));
-    QMap<QString, QList<QRectF>> rects;
-    {
+    if (!isAdvanced)
+        return PageInsertion::PieceChooser();
+    return [this](const QStringList& images, QMap<QString, QList<QRectF>>* pieces) {
+        logger().info(QStringLiteral("Opening Comic Import Dialog ..."));
         ComicImporterDialog dialog(images, this,
             Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                 | Qt::WindowMaximizeButtonHint);
         dialog.setWindowTitle(APP_LONG_NAME);
         dialog.exec();
         if (dialog.wasCancelled())
-            return 0;
-        rects = dialog.imageRectsMap();
+            return false;
+        *pieces = dialog.imageRectsMap();
         dialog.close();
-    }
-    const auto insertion = pageInsertion();
-    insertion->setTemporaryImages(m_temporaryImages);
-    const int made = insertion->cutPages(images, insertIndex, names, rects, handler);
-    m_placedImages = insertion->placedImages();
-    keepRefused(*insertion);
-    return made;
+        return true;
+    };
+}
+
+void BookManagerDock::showRefusedImages()
+{
+    if (!m_corruptImages.isEmpty())
+        showValidationWarning(VALIDATION_CORRUPT);
+    if (!m_smallImages.isEmpty())
+        showValidationWarning(VALIDATION_SMALL);
+    if (!m_largeImages.isEmpty())
+        showValidationWarning(VALIDATION_LARGE);
 }
 
 bool BookManagerDock::validateImageAndUpdateLists(const QString& imagePath)

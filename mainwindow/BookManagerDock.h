@@ -2,6 +2,7 @@
 #define STORIOLA_MAINWINDOW_BOOKMANAGERDOCK_H
 
 #include "foundation/BookEnums.h"
+#include "package/PageInsertion.h"
 
 #include <QDockWidget>
 #include <QList>
@@ -12,7 +13,6 @@
 class BookController;
 class PageToolbar;
 class ProgressHandler;
-class QThread;
 class QTreeWidgetItem;
 
 namespace Ui {
@@ -21,10 +21,8 @@ class BookManagerDock;
 
 namespace Velbin {
 class FixedLayoutBook;
-class ImageConversionThread;
 class KidsBook;
 class Page;
-class PageInsertion;
 } // namespace Velbin
 
 // The page manager: the dock that lists the open book's pages in the page tree and through
@@ -134,17 +132,13 @@ private:
     int currentPageIndex() const;
     // Asks a children's book with pages where new pages go; false when the author cancels.
     bool askInsertPosition(bool blank, Velbin::PAGE_INSERT_POSITION* position, int* chosen);
-    // Converts a PDF or TIFF file on its own thread; the images and the file's base name go
-    // to the lists. With prepare, the pages of a PDF are made into page pictures as they are
-    // rendered. False when the author cancelled.
-    bool convertFileOn(Velbin::ImageConversionThread* thread, bool pdf, bool prepare,
-        ProgressHandler* handler, QStringList* images, QStringList* names);
     // Tells the author that an add was cancelled and how many of its pages it added.
     void tellAddCancelled(int added, int wanted);
-    int makePages(const QStringList& images, int insertIndex, const QStringList& names,
-        ProgressHandler* handler);
-    int cutPages(const QStringList& images, int insertIndex, const QStringList& names,
-        ProgressHandler* handler);
+    // How the images of an add are cut into pages: by the author in the comic importer
+    // dialog, or not at all (none).
+    Velbin::PageInsertion::PieceChooser piecesOf(bool isAdvanced);
+    // One warning per reason for the images an add refused.
+    void showRefusedImages();
     // The insertion rules on the open book, their console texts the dock's.
     std::unique_ptr<Velbin::PageInsertion> pageInsertion();
     // Lists the images the insertion refused, for the warnings.
@@ -163,8 +157,6 @@ private:
     // PDF and TIFF files, or the page files of the PDF import of a new book, as
     // PreparedPictures knows them): each goes as soon as its page is made.
     QStringList m_temporaryImages;
-    // The pictures the last makePages() or cutPages() put into the book.
-    int m_placedImages = 0;
     // The last add was cancelled: the author is told so, and not congratulated.
     bool m_addCancelled = false;
     // A rebuild of the list after a language change is waiting for the event loop.

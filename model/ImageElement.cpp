@@ -224,17 +224,10 @@ bool ImageElement::isSourceUnreadable() const
 
 bool ImageElement::waitUntilScaled(int timeoutMs) const
 {
+    if (QThread::currentThread() != thread())
+        return blockUntilScaled(timeoutMs);
     QElapsedTimer clock;
     clock.start();
-    if (QThread::currentThread() != thread()) {
-        QMutexLocker locker(&m_mutex);
-        while (m_results.scalingState != SCALED && m_results.scalingState != SCALE_FAILED) {
-            const qint64 left = timeoutMs - clock.elapsed();
-            if (left <= 0 || !m_finished.wait(&m_mutex, static_cast<unsigned long>(left)))
-                break;
-        }
-        return m_results.scalingState == SCALED || m_results.scalingState == SCALE_FAILED;
-    }
     // Armed before the state is read, so that a publication in between is not missed.
     SignalWaiter finished(this, &ImageElement::preparationFinished);
     while (!isScaled()) {
@@ -245,6 +238,19 @@ bool ImageElement::waitUntilScaled(int timeoutMs) const
         finished.wait(int(left));
     }
     return isScaled();
+}
+
+bool ImageElement::blockUntilScaled(int timeoutMs) const
+{
+    QElapsedTimer clock;
+    clock.start();
+    QMutexLocker locker(&m_mutex);
+    while (m_results.scalingState != SCALED && m_results.scalingState != SCALE_FAILED) {
+        const qint64 left = timeoutMs - clock.elapsed();
+        if (left <= 0 || !m_finished.wait(&m_mutex, static_cast<unsigned long>(left)))
+            break;
+    }
+    return m_results.scalingState == SCALED || m_results.scalingState == SCALE_FAILED;
 }
 
 qint64 ImageElement::getMaxImageAllowableSize(BookType type, bool hdImages)

@@ -98,6 +98,9 @@ public:
     // true when the state then tells that the work is over. The element's own thread
     // processes its events meanwhile; any other thread sleeps until the worker wakes it.
     bool waitUntilScaled(int timeoutMs) const;
+    // The same wait without turning any event loop, on whatever thread: the caller sleeps
+    // until the worker publishes a final state (which needs nothing of the caller's thread).
+    bool blockUntilScaled(int timeoutMs) const;
 
     static qint64 getMaxImageAllowableSize(BookType type, bool hdImages);
     // The reduction of an image whose saved file has the given size.

@@ -11,21 +11,29 @@
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
 #include "model/PreparedPictures.h"
+#include "package/ConvertingImporter.h"
 #include "package/PDFImageConversionThread.h"
 #include "package/PDFImporter.h"
 #include "package/TIFFImageConversionThread.h"
+#include "services/ScopedTimer.h"
+#include "services/TimerMetric.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QRect>
 
+#include <memory>
+#include <vector>
+
 WQ_DECLARE_LOGGER("PageInsertion")
 
-// The texts are the page manager's: they keep its translations.
-
 namespace Velbin {
+
+using Metrics::ScopedTimer;
+using Metrics::TimerMetric;
 
 namespace {
 // How long one page's image may take to be prepared before its page is kept unprepared.
@@ -45,6 +53,76 @@ PageInsertion::PageInsertion(FixedLayoutBook* book, QObject* parent)
 
 PageInsertion::~PageInsertion() = default;
 
+PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int insertIndex,
+    PAGE_INSERT_POSITION position, Progress* progress, const PieceChooser& choosePieces)
+{
+    Outcome outcome;
+    QStringList images;
+    QStringList names;
+    // Deleted at the end, a cancelled one too: a stopped conversion leaves nothing behind.
+    std::vector<std::unique_ptr<QThread>> converters;
+    for (const QString& file : files) {
+        ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
+        if (progress->isCancelled()) {
+            fileTimer.commit();
+            outcome.cancelled = true;
+            break;
+        }
+        if (file.isEmpty()) {
+            fileTimer.commit();
+            continue;
+        }
+        ImageConversionThread* converter = converterFor(file);
+        if (!converter) {
+            progress->setText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            images << file;
+            names << QString();
+            fileTimer.commit();
+            continue;
+        }
+        converters.emplace_back(converter);
+        const bool pdf = qobject_cast<PDF::PDFImageConversionThread*>(converter) != nullptr;
+        // A file that gives no pages, or is cancelled, is not timed.
+        ScopedTimer kindTimer(pdf ? &TimerMetric::IMPORT_PDF : &TimerMetric::IMPORT_TIFF);
+        if (!choosePieces)
+            preparePages(converter);
+        const int before = images.size();
+        outcome.cancelled = !convert(converter, progress, &images, &names);
+        for (int i = before; i < images.size(); ++i)
+            m_temporaryImages.insert(images.at(i));
+        if (images.size() > before)
+            kindTimer.commit();
+        if (outcome.cancelled)
+            break;
+        if (images.size() > before)
+            fileTimer.commit();
+    }
+
+    outcome.wantedImages = images.size();
+    m_placedImages = 0;
+    if (!outcome.cancelled) {
+        progress->setText(tr("Processing pages..."));
+        outcome.sides = placeImages(images, insertIndex, names, progress, choosePieces);
+        outcome.cancelled = progress->isCancelled();
+    }
+    outcome.placedImages = m_placedImages;
+    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
+        // Also after a cancel: the pages made stay, and the book closes up behind them.
+        progress->setCancellable(false);
+        ProgressHandler steps;
+        connect(&steps, &ProgressHandler::updateMaximumSignal, &steps,
+            [progress](int maximum) { progress->setRange(0, maximum); });
+        connect(&steps, &ProgressHandler::updateProgressSignal, &steps,
+            [progress](int value) { progress->setValue(value); });
+        fixAfterInsertion(
+            qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides, &steps);
+    }
+    progress->setText(tr("Cleaning up..."));
+    converters.clear();
+    releaseAll();
+    return outcome;
+}
+
 ImageConversionThread* PageInsertion::converterFor(const QString& file, QObject* parent)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
@@ -55,25 +133,49 @@ ImageConversionThread* PageInsertion::converterFor(const QString& file, QObject*
     return nullptr;
 }
 
-bool PageInsertion::convert(ImageConversionThread* converter, const ConverterRun& run,
-    QStringList* images, QStringList* names)
+bool PageInsertion::convert(
+    ImageConversionThread* converter, Progress* progress, QStringList* images, QStringList* names)
 {
     const QString file = converter->getFilePath();
     const bool pdf = qobject_cast<PDF::PDFImageConversionThread*>(converter) != nullptr;
+    progress->setText(tr("Importing Images from %1 <br/> Please wait, this may take a while...")
+                          .arg(QFileInfo(file).fileName()));
     logger().info(QStringLiteral("Extracting images"));
     logger().debug(file);
     connect(converter, &ImageConversionThread::emitImageConversionMessage, this,
         &PageInsertion::consoleMessage);
     connect(converter, &ImageConversionThread::emitImageConversionMessage, this,
         &PageInsertion::forceShowConsole);
-    const bool cancelled = run(converter);
+    bool cancelled = false;
+    const auto cancel = [converter, pdf, &cancelled] {
+        logger().info(pdf ? QStringLiteral("PDF import was cancelled!")
+                          : QStringLiteral("TIFF import was cancelled!"));
+        converter->stopConversion();
+        cancelled = true;
+    };
+    // A cancel from before the start: the converter never runs.
+    if (progress->isCancelled()) {
+        cancel();
+    } else {
+        converter->start();
+        // Sleeps on the worker, waking now and then to hear a cancel; a cancel that comes
+        // after the run drops its images all the same.
+        while (!converter->wait(WAIT_SLICE_MS))
+            if (!cancelled && progress->isCancelled())
+                cancel();
+        if (!cancelled && progress->isCancelled())
+            cancel();
+    }
+    // The converter's texts come from its thread queued to its objects here: they are
+    // delivered now, in the order they were written and before the outcome is told. Only
+    // theirs: nothing else waiting in the event queue runs.
+    QCoreApplication::sendPostedEvents(converter->getImporter(), QEvent::MetaCall);
+    QCoreApplication::sendPostedEvents(converter, QEvent::MetaCall);
     const QStringList converted = converter->getImageList();
     if (converted.isEmpty()) {
         if (!cancelled) {
-            emit consoleMessage(
-                (pdf ? QCoreApplication::translate("BookManagerDock", "Error importing PDF %1")
-                     : QCoreApplication::translate("BookManagerDock", "Error importing TIFF %1"))
-                    .arg(file.toHtmlEscaped()));
+            emit consoleMessage((pdf ? tr("Error importing PDF %1") : tr("Error importing TIFF %1"))
+                                    .arg(file.toHtmlEscaped()));
             emit forceShowConsole();
         }
         return !cancelled;
@@ -104,6 +206,12 @@ void PageInsertion::setTemporaryImages(const QStringList& images)
     m_temporaryImages = QSet<QString>(images.cbegin(), images.cend());
 }
 
+void PageInsertion::releaseAll()
+{
+    for (const QString& image : QStringList(m_temporaryImages.values()))
+        release(image);
+}
+
 void PageInsertion::release(const QString& image)
 {
     if (!m_temporaryImages.remove(image))
@@ -117,8 +225,24 @@ void PageInsertion::release(const QString& image)
     QFile::remove(image);
 }
 
+int PageInsertion::placeImages(const QStringList& images, int insertIndex, const QStringList& names,
+    Progress* progress, const PieceChooser& choosePieces)
+{
+    if (images.isEmpty()) {
+        logger().warn(QStringLiteral("Image list is empty"));
+        return 0;
+    }
+    progress->setRange(0, images.size());
+    if (!choosePieces)
+        return makePages(images, insertIndex, names, progress);
+    QMap<QString, QList<QRectF>> pieces;
+    if (!choosePieces(images, &pieces))
+        return 0;
+    return cutPages(images, insertIndex, names, pieces, progress);
+}
+
 int PageInsertion::makePages(
-    const QStringList& images, int insertIndex, const QStringList& names, ProgressHandler* handler)
+    const QStringList& images, int insertIndex, const QStringList& names, Progress* progress)
 {
     const int count = images.size();
     int sides = count;
@@ -140,15 +264,14 @@ int PageInsertion::makePages(
     int index = insertIndex;
     int i = 0;
     while (i < count) {
-        if (handler->wasCanceled()) {
+        if (progress->isCancelled()) {
             sides -= count - i;
             break;
         }
-        handler->updateMessage(
-            QCoreApplication::translate("BookManagerDock", "Processing page %1 of %2: %3")
-                .arg(i + 1)
-                .arg(count)
-                .arg(QFileInfo(images.at(i)).fileName()));
+        progress->setText(tr("Processing page %1 of %2: %3")
+                              .arg(i + 1)
+                              .arg(count)
+                              .arg(QFileInfo(images.at(i)).fileName()));
         if (!validateImage(images.at(i))) {
             release(images.at(i));
             --sides;
@@ -191,7 +314,7 @@ int PageInsertion::makePages(
             }
             startSide = 0;
         }
-        if (finishPage(page)) {
+        if (finishPage(page, progress)) {
             ++index;
             m_placedImages += pictures;
         } else {
@@ -199,24 +322,20 @@ int PageInsertion::makePages(
         }
         for (int k = i; k < next; ++k)
             release(images.at(k));
-        handler->updateProgress(examined, QString());
-        QCoreApplication::processEvents();
+        progress->setValue(examined);
         i = next;
     }
     return sides;
 }
 
 int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QStringList& names,
-    const QMap<QString, QList<QRectF>>& pieces, ProgressHandler* handler)
+    const QMap<QString, QList<QRectF>>& pieces, Progress* progress)
 {
     const BookType type = m_book->getType();
     int index = insertIndex;
     int made = 0;
-    for (int m = 0; m < images.size() && !handler->wasCanceled(); ++m) {
-        handler->updateMessage(
-            QCoreApplication::translate("BookManagerDock", "Processing image %1 of %2")
-                .arg(m + 1)
-                .arg(images.size()));
+    for (int m = 0; m < images.size() && !progress->isCancelled(); ++m) {
+        progress->setText(tr("Processing image %1 of %2").arg(m + 1).arg(images.size()));
         const QList<QRectF> cut = pieces.value(images.at(m));
         logger().info(
             QStringLiteral("For image %1, count of pages created: #%2").arg(m).arg(cut.size()));
@@ -232,17 +351,16 @@ int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QS
                 break;
             page->updateImagePath(
                 images.at(m), names.value(m) + QStringLiteral("%1").arg(made), clip);
-            if (finishPage(page)) {
+            if (finishPage(page, progress)) {
                 ++index;
                 ++made;
                 placed = true;
             }
-            QCoreApplication::processEvents();
         }
         if (placed)
             ++m_placedImages;
         release(images.at(m));
-        handler->updateProgress(m, QString());
+        progress->setValue(m);
     }
     return made;
 }
@@ -252,9 +370,7 @@ bool PageInsertion::validateImage(const QString& imagePath)
     switch (ImageUtils::getImageValidationStatus(imagePath)) {
     case ImageUtils::ImageMissing:
         logger().error(QStringLiteral("Image file at given path does not exist"));
-        emit consoleMessage(
-            QCoreApplication::translate("BookManagerDock", "Image file does not exist %1")
-                .arg(imagePath.toHtmlEscaped()));
+        emit consoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
         return false;
     case ImageUtils::ImageUnreadable:
         m_corruptImages << imagePath;
@@ -275,17 +391,23 @@ bool PageInsertion::validateImage(const QString& imagePath)
     }
 }
 
-bool PageInsertion::finishPage(Page* page)
+bool PageInsertion::finishPage(Page* page, Progress* progress)
 {
-    // Woken by each side's end of preparation, not by a poll: a page whose picture was
-    // prepared ahead is finished at once.
+    // Woken by each side's end of preparation, not by a poll, and without turning the event
+    // loop: a page whose picture was prepared ahead is finished at once.
     Layout* layout = page->getLayout();
     QElapsedTimer clock;
     clock.start();
-    for (int side = 0; layout && side < sidesOf(page) && !page->isScaled(); ++side) {
-        const int left = PAGE_IMAGE_TIMEOUT_MS - int(clock.elapsed());
-        if (left > 0)
-            layout->waitUntilScaled(PageSide(side), left);
+    for (int side = 0; layout && side < sidesOf(page); ++side) {
+        for (;;) {
+            const int left = PAGE_IMAGE_TIMEOUT_MS - int(clock.elapsed());
+            if (layout->blockUntilScaled(PageSide(side), qBound(0, left, WAIT_SLICE_MS))
+                || left <= 0)
+                break;
+            // The page is made whatever the answer: a cancel is heard before the next one.
+            if (progress)
+                progress->isCancelled();
+        }
     }
     if (!page->isScaled())
         logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));

@@ -25,25 +25,75 @@ class Page;
 // children's spread, the size of a new children's book), which images are refused, and how a
 // spread book closes up behind pages put into it. The images it refuses are listed for the
 // caller, who tells the author.
+//
+// The rules turn no event loop and show nothing: they wait for a converter or a page's
+// picture by sleeping until the worker has done, and report through Progress, which is also
+// where they hear a cancel. So they run the same under a dialog, in a test with no event loop
+// and on a thread of their own (the book's pages then belong to that thread).
 class PageInsertion : public QObject
 {
     Q_OBJECT
 
 public:
-    // Starts the converter, returns once it has ended and tells whether it was cancelled.
-    using ConverterRun = std::function<bool(ImageConversionThread* converter)>;
+    // The caller's side of a long insertion: what it shows of the progress and whether the
+    // author cancelled. Called on the insertion's thread only.
+    class Progress
+    {
+    public:
+        virtual ~Progress() = default;
+        // The step under way, for the author.
+        virtual void setText(const QString& text) = 0;
+        // The number of steps (0 and 0 while it is not known) and the last one done.
+        virtual void setRange(int minimum, int maximum) = 0;
+        virtual void setValue(int value) = 0;
+        // From now on a cancel can no longer be honoured (a spread book is closing up).
+        virtual void setCancellable(bool cancellable) = 0;
+        // Asked between steps, and every WAIT_SLICE_MS while a converter or a page's picture
+        // is awaited: the place where a caller keeps its window alive. Once true, it stays
+        // true.
+        virtual bool isCancelled() = 0;
+    };
+
+    // What one insertion did.
+    struct Outcome
+    {
+        // The images the files gave, and those of them put into the book.
+        int wantedImages = 0;
+        int placedImages = 0;
+        // The sides filled (see makePages()) or the pages cut.
+        int sides = 0;
+        bool cancelled = false;
+    };
+
+    // Asked once the files are converted, when the images are to be cut into pages: fills in
+    // the pieces of each image; false when the author cancelled (nothing is added then).
+    using PieceChooser
+        = std::function<bool(const QStringList& images, QMap<QString, QList<QRectF>>* pieces)>;
+
+    // How often a wait for a worker asks Progress::isCancelled().
+    static constexpr int WAIT_SLICE_MS = 50;
 
     explicit PageInsertion(FixedLayoutBook* book, QObject* parent = nullptr);
     ~PageInsertion() override;
+
+    // The whole insertion of the files (images, PDF and TIFF files) as pages from insertIndex
+    // on, in the files' order: each PDF or TIFF file converted on its own thread (the pages of
+    // a PDF made into page pictures as it is rendered, unless they are to be cut), then the
+    // pages made, or cut when choosePieces is given, and a children's spread book closed up
+    // behind them. A cancel while converting adds nothing; a cancel while making pages keeps
+    // those made. Every temporary image is gone at the end, and every conversion's folder.
+    // Each file is timed, and each conversion that gave pages.
+    Outcome insertFiles(const QStringList& files, int insertIndex, PAGE_INSERT_POSITION position,
+        Progress* progress, const PieceChooser& choosePieces = PieceChooser());
 
     // The converter of a PDF or TIFF file (by its suffix), not started, owned by the parent
     // (without one, deleted as a QThread); none for an image.
     static ImageConversionThread* converterFor(const QString& file, QObject* parent = nullptr);
 
-    // Runs the converter and adds its images, each named after the file's base name, to the
-    // lists. A run that gives no images is an error on the console unless it was cancelled.
-    // False when it was cancelled.
-    bool convert(ImageConversionThread* converter, const ConverterRun& run, QStringList* images,
+    // Runs the converter to its end and adds its images, each named after the file's base
+    // name, to the lists. A run that gives no images is an error on the console unless it was
+    // cancelled. False when it was cancelled (before it started, or while it ran).
+    bool convert(ImageConversionThread* converter, Progress* progress, QStringList* images,
         QStringList* names);
     // Has the converter of a PDF make each page into this book's page picture as soon as it
     // has rendered it (see PagePreparer); set before its run. Pages to be cut into pieces are
@@ -56,23 +106,28 @@ public:
     // The images that makePages() or cutPages() put into the book.
     int placedImages() const { return m_placedImages; }
 
+    // The images made into pages from insertIndex on: cut into the pieces that choosePieces
+    // gives, or made by makePages() without it. Returns the sides filled or the pages cut.
+    int placeImages(const QStringList& images, int insertIndex, const QStringList& names,
+        Progress* progress, const PieceChooser& choosePieces = PieceChooser());
     // One page per image, or per two images in a children's spread (left side, then right;
     // a new spread book that starts on the right leaves the first left side empty), put in
     // from insertIndex on. The first images of a children's book set its size. Returns the
     // sides filled, counting an empty first left side.
-    int makePages(const QStringList& images, int insertIndex, const QStringList& names,
-        ProgressHandler* handler);
+    int makePages(
+        const QStringList& images, int insertIndex, const QStringList& names, Progress* progress);
     // One page per piece of each image (the whole image when it has none), put in from
     // insertIndex on; returns the pages made.
     int cutPages(const QStringList& images, int insertIndex, const QStringList& names,
-        const QMap<QString, QList<QRectF>>& pieces, ProgressHandler* handler);
+        const QMap<QString, QList<QRectF>>& pieces, Progress* progress);
 
     // Whether the image may become a page; a refused one is listed (a missing one goes to
     // the console).
     bool validateImage(const QString& imagePath);
     // Waits for the page's image to be prepared and makes its thumbnail; a page whose image
     // (either side of a spread) could not be prepared is taken out of the book. False then.
-    bool finishPage(Page* page);
+    // With a progress, it is asked while the wait lasts.
+    bool finishPage(Page* page, Progress* progress = nullptr);
 
     // After sides were put into a children's spread book: a page chosen between its sides
     // gets its right side back behind the new ones, and an odd number of new sides closes up
@@ -92,6 +147,8 @@ signals:
 private:
     // Removes the image when it is one of the import's temporary files.
     void release(const QString& image);
+    // Removes every temporary image not released yet.
+    void releaseAll();
 
     FixedLayoutBook* m_book;
     QSet<QString> m_temporaryImages;

@@ -67,24 +67,31 @@ void Answers::timerEvent(QTimerEvent* /*event*/)
 ProgressSteps::ProgressSteps(const Step& step)
     : m_step(step)
 {
-    startTimer(5);
+    qApp->installEventFilter(this);
 }
 
-void ProgressSteps::timerEvent(QTimerEvent* /*event*/)
+ProgressSteps::~ProgressSteps()
 {
-    auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-    if (!dialog || dialog == m_dialog)
-        return;
+    qApp->removeEventFilter(this);
+}
+
+bool ProgressSteps::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* dialog = qobject_cast<QProgressDialog*>(watched);
+    if (event->type() != QEvent::Show || !dialog || dialog == m_dialog)
+        return false;
     auto* bar = dialog->findChild<QProgressBar*>();
     if (!bar)
-        return;
+        return false;
     m_dialog = dialog;
-    QObject::connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
+    QObject::disconnect(m_values);
+    m_values = QObject::connect(bar, &QProgressBar::valueChanged, this, [this](int value) {
         if (value < 0 || !m_dialog || m_dialog->maximum() <= 0)
             return;
         ++m_count;
         m_step(m_dialog, value);
     });
+    return false;
 }
 
 QStringList pageFiles(const QString& folder, int number)

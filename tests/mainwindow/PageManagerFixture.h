@@ -58,20 +58,23 @@ private:
 
 // Calls back each time the page making sets the value of the page manager's progress dialog
 // (after each page), on the GUI thread, while the page making waits: what the test sees is
-// the state after that page. The dialog is found as it comes up.
+// the state after that page. The dialog is found as it is shown, whether or not the event
+// loop turns before its first value.
 class ProgressSteps : public QObject
 {
 public:
     using Step = std::function<void(QProgressDialog* dialog, int value)>;
     explicit ProgressSteps(const Step& step);
+    ~ProgressSteps() override;
     int count() const { return m_count; }
 
 protected:
-    void timerEvent(QTimerEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     Step m_step;
     QPointer<QProgressDialog> m_dialog;
+    QMetaObject::Connection m_values;
     int m_count = 0;
 };
 

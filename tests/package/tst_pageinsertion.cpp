@@ -1,7 +1,8 @@
 // The rules of adding pages to a book, without the page manager: the sides of a children's
-// spread, cut pages, refused images, closing up a spread behind new pages, and what a
-// converter's run gives.
+// spread, cut pages, refused images, closing up a spread behind new pages, what a
+// converter's run gives, and the whole insertion of files, which turns no event loop.
 
+#include "common/FakePrograms.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
@@ -18,12 +19,15 @@
 #include "runners/RunnerFixture.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
+#include <functional>
 #include <memory>
 
 using namespace Velbin;
@@ -40,6 +44,47 @@ QStringList spreadSides(KidsBook& book)
         sides << KidsFixture::imageNames(qobject_cast<KidsBookPage*>(book.getPage(unsigned(i))));
     return sides;
 }
+
+// The caller's side of an insertion as a test plays it: it records what it is told, cancels
+// when the test's condition first holds, and turns no event loop.
+class RecordingProgress : public PageInsertion::Progress
+{
+public:
+    std::function<bool(const RecordingProgress&)> cancelWhen;
+    QStringList texts;
+    QList<int> values;
+    bool cancellable = true;
+    // Called with each report: what the test checks while the insertion runs.
+    std::function<void()> onReport;
+
+    void setText(const QString& text) override
+    {
+        texts << text;
+        report();
+    }
+    void setRange(int /*minimum*/, int /*maximum*/) override { }
+    void setValue(int value) override
+    {
+        values << value;
+        report();
+    }
+    void setCancellable(bool allowed) override { cancellable = allowed; }
+    bool isCancelled() override
+    {
+        report();
+        if (!m_cancelled && cancelWhen && cancelWhen(*this))
+            m_cancelled = true;
+        return m_cancelled;
+    }
+
+private:
+    void report()
+    {
+        if (onReport)
+            onReport();
+    }
+    bool m_cancelled = false;
+};
 
 BookMetadata comicRecord()
 {
@@ -120,9 +165,9 @@ private slots:
         std::unique_ptr<KidsBook> book = spreadBook(startSide);
         const BookMetadata before = book->getBookMetadata();
         PageInsertion insertion(book.get());
-        ProgressHandler handler;
+        RecordingProgress progress;
         const QStringList paths = pictures(images);
-        QCOMPARE(insertion.makePages(paths, 0, QStringList(), &handler), sides);
+        QCOMPARE(insertion.makePages(paths, 0, QStringList(), &progress), sides);
         QCOMPARE(spreadSides(*book), pages);
         QStringList refused;
         for (const QString& path : insertion.smallImages())
@@ -148,8 +193,8 @@ private slots:
         QMap<QString, QList<QRectF>> pieces;
         pieces[cut] = { QRectF(300, 0, 300, 800), QRectF(0, 0, 300, 800) };
         PageInsertion insertion(&book);
-        ProgressHandler handler;
-        QCOMPARE(insertion.cutPages({ cut, whole }, 0, { "c", "w" }, pieces, &handler), 3);
+        RecordingProgress progress;
+        QCOMPARE(insertion.cutPages({ cut, whole }, 0, { "c", "w" }, pieces, &progress), 3);
         QCOMPARE(book.getPageCount(), 3);
         QVERIFY(RunnerFixture::isNear(
             RunnerFixture::centreColour(book.getPage(0)->getImagePath()), Qt::blue));
@@ -207,14 +252,15 @@ private slots:
     {
         std::unique_ptr<KidsBook> book = spreadBook(STARTSIDE_LEFT);
         PageInsertion insertion(book.get());
+        RecordingProgress progress;
         ProgressHandler handler;
-        QCOMPARE(insertion.makePages(pictures({ "p1", "p2", "p3", "p4" }), 0, {}, &handler), 4);
-        QCOMPARE(insertion.makePages(pictures({ "n1" }), 1, {}, &handler), 1);
+        QCOMPARE(insertion.makePages(pictures({ "p1", "p2", "p3", "p4" }), 0, {}, &progress), 4);
+        QCOMPARE(insertion.makePages(pictures({ "n1" }), 1, {}, &progress), 1);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|-", "p3|p4" }));
         PageInsertion::fixAfterInsertion(book.get(), INSERT_AFTER_PAGE, 1, 1, &handler);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-" }));
         // At the end nothing follows that could close up.
-        QCOMPARE(insertion.makePages(pictures({ "e1" }), 3, {}, &handler), 1);
+        QCOMPARE(insertion.makePages(pictures({ "e1" }), 3, {}, &progress), 1);
         PageInsertion::fixAfterInsertion(book.get(), INSERT_AT_END, 3, 1, &handler);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-", "e1|-" }));
     }
@@ -283,22 +329,123 @@ private slots:
         ImageConversionThread* converter = PageInsertion::converterFor(pdf, &owner);
         QStringList paths;
         QStringList given;
-        const bool converted = insertion.convert(
-            converter,
-            [cancel](ImageConversionThread* thread) {
-                if (cancel)
-                    thread->stopConversion();
-                thread->start();
-                thread->wait();
-                return cancel;
-            },
-            &paths, &given);
+        RecordingProgress progress;
+        progress.cancelWhen = [cancel](const RecordingProgress&) { return cancel; };
+        const bool converted = insertion.convert(converter, &progress, &paths, &given);
         QCOMPARE(converted, result);
         QCOMPARE(given, names);
         QCOMPARE(paths.size(), names.size());
         QCOMPARE(!console.isEmpty(), error);
         if (error)
             QVERIFY(console.last().first().toString().contains(QStringLiteral("story.pdf")));
+    }
+
+    // The whole insertion with no event loop turning: a PDF converted on its thread (its pages
+    // prepared as it is rendered), then a picture, made into pages in the files' order, the
+    // progress told in order, the temporary files gone; what waits in the event queue stays
+    // there until the insertion is over.
+    void aWholeInsertionRunsWithoutTheEventLoop()
+    {
+        const QString folder = freshFolder(m_dir);
+        const QString temporary = folder + QStringLiteral("/tmp");
+        QVERIFY(QDir().mkpath(temporary));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", temporary.toUtf8() } });
+        const QString pdf = folder + QStringLiteral("/story.pdf");
+        RunnerFixture::writePdf(pdf, { Qt::red, Qt::blue });
+        const QString last = picture(QStringLiteral("p3"), QSize(600, 800));
+        ComicBook book(comicRecord(), freshFolder(m_dir));
+        PageInsertion insertion(&book);
+        bool delivered = false;
+        QTimer::singleShot(0, &insertion, [&delivered] { delivered = true; });
+        bool deliveredMeanwhile = false;
+        RecordingProgress progress;
+        progress.onReport = [&] { deliveredMeanwhile = deliveredMeanwhile || delivered; };
+
+        const PageInsertion::Outcome outcome
+            = insertion.insertFiles({ pdf, last }, 0, INSERT_AT_END, &progress);
+        QVERIFY(!deliveredMeanwhile);
+        QVERIFY(!delivered);
+        QVERIFY(!outcome.cancelled);
+        QCOMPARE(outcome.wantedImages, 3);
+        QCOMPARE(outcome.placedImages, 3);
+        QCOMPARE(book.getPageCount(), 3);
+        const QList<QColor> colours { Qt::red, Qt::blue, QColor(2 * 30, 90, 140) };
+        for (int i = 0; i < colours.size(); ++i)
+            QVERIFY2(RunnerFixture::isNear(
+                         RunnerFixture::centreColour(book.getPage(unsigned(i))->getImagePath()),
+                         colours.at(i)),
+                qPrintable(QString::number(i)));
+        QStringList steps;
+        for (const QString& text : qAsConst(progress.texts))
+            if (steps.isEmpty() || steps.last() != text.section(QStringLiteral(": "), 0, 0))
+                steps << text.section(QStringLiteral(": "), 0, 0);
+        QCOMPARE(steps,
+            QStringList({ "Importing Images from story.pdf <br/> Please wait, this may take a "
+                          "while...",
+                "Importing image p3.png ...", "Processing pages...", "Processing page 1 of 3",
+                "Processing page 2 of 3", "Processing page 3 of 3", "Cleaning up..." }));
+        QCOMPARE(progress.values, QList<int>({ 0, 1, 2 }));
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+        // The event was there all along.
+        QTRY_VERIFY(delivered);
+    }
+
+    // The author's cancel reaches the rules through the progress alone: after the first page
+    // the pages made stay; while a converter runs it is stopped at once and nothing is added.
+    void aCancelIsHeardWithoutTheEventLoop_data()
+    {
+        QTest::addColumn<bool>("converting");
+        QTest::addColumn<int>("wanted");
+        QTest::addColumn<int>("placed");
+        QTest::newRow("after the first page") << false << 3 << 1;
+        QTest::newRow("while converting") << true << 0 << 0;
+    }
+
+    void aCancelIsHeardWithoutTheEventLoop()
+    {
+        QFETCH(bool, converting);
+        QFETCH(int, wanted);
+        QFETCH(int, placed);
+        FakeProgramFixture::FakePrograms fakes({ "pdftoppm" });
+        const QString folder = freshFolder(m_dir);
+        const QString temporary = folder + QStringLiteral("/tmp");
+        QVERIFY(QDir().mkpath(temporary));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", temporary.toUtf8() } });
+        const QString record = folder + QStringLiteral("/record.json");
+        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_PDFTOPPM_DELAY_MS", "30000" },
+            { "FAKEPROCESS_PDFTOPPM_CREATE_FILES", "-1.ppm" },
+            { "FAKEPROCESS_RECORD", record.toUtf8() } });
+        QStringList files = pictures({ "p1", "p2", "p3" });
+        RecordingProgress progress;
+        if (converting) {
+            const QString pdf = folder + QStringLiteral("/slow.pdf");
+            RunnerFixture::writePdf(pdf, { Qt::red });
+            files = QStringList { pdf, files.first() };
+            // Once the converter runs.
+            progress.cancelWhen
+                = [record](const RecordingProgress&) { return QFileInfo::exists(record); };
+        } else {
+            progress.cancelWhen
+                = [](const RecordingProgress& told) { return !told.values.isEmpty(); };
+        }
+        ComicBook book(comicRecord(), freshFolder(m_dir));
+        PageInsertion insertion(&book);
+        QSignalSpy console(&insertion, &PageInsertion::consoleMessage);
+        QElapsedTimer clock;
+        clock.start();
+        const PageInsertion::Outcome outcome
+            = insertion.insertFiles(files, 0, INSERT_AT_END, &progress);
+        QVERIFY(clock.elapsed() < 20000);
+        QVERIFY(outcome.cancelled);
+        QCOMPARE(outcome.wantedImages, wanted);
+        QCOMPARE(outcome.placedImages, placed);
+        QCOMPARE(book.getPageCount(), placed);
+        QCOMPARE(progress.values, converting ? QList<int>() : QList<int>({ 0 }));
+        // A cancel is no error.
+        for (const QList<QVariant>& line : qAsConst(console))
+            QVERIFY2(!line.first().toString().startsWith(QStringLiteral("Error importing")),
+                qPrintable(line.first().toString()));
+        QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 };
 
