@@ -384,42 +384,6 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind:
         <translation>Seiten werden hinzugefügt ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Bild %1 wird importiert ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Seiten werden verarbeitet...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Aufräumen...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Bilder aus %1 werden importiert &lt;br/&gt; Bitte warten, dies kann eine Weile dauern...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Fehler beim Importieren der PDF-Datei %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Fehler beim Importieren der TIFF-Datei %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Seite %1 von %2 wird verarbeitet: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Bild %1 von %2 wird verarbeitet</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>Bilddatei existiert nicht: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>Das Umschlagbild konnte nicht kopiert werden!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Seiten-Stylesheet %1 konnte nicht gespeichert werden</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Bild %1 wird importiert ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Seiten werden verarbeitet...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Aufräumen...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Bilder aus %1 werden importiert &lt;br/&gt; Bitte warten, dies kann eine Weile dauern...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Fehler beim Importieren der PDF-Datei %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Fehler beim Importieren der TIFF-Datei %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Seite %1 von %2 wird verarbeitet: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Bild %1 von %2 wird verarbeitet</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Bilddatei existiert nicht: %1</translation>
     </message>
 </context>
 <context>

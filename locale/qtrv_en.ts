@@ -384,42 +384,6 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>Adding Pages ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Importing image %1 ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Processing pages...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Cleaning up...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Error importing PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Error importing TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Processing page %1 of %2: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Processing image %1 of %2</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>Image file does not exist %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>Cover image could not be copied!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Page stylesheet %1 could not be saved</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importing image %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Processing pages...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Cleaning up...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Error importing PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Error importing TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Processing page %1 of %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Processing image %1 of %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Image file does not exist %1</translation>
     </message>
 </context>
 <context>

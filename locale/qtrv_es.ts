@@ -384,42 +384,6 @@ Se omitieron una o varias imágenes porque son menores de %1x%2:
         <translation>Añadiendo páginas ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Importando la imagen %1 ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Procesando páginas...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Limpiando...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importando imágenes de %1 &lt;br/&gt; Espere, esto puede tardar un poco...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Error al importar el PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Error al importar el TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Procesando la página %1 de %2: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Procesando la imagen %1 de %2</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>El archivo de imagen no existe: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>¡No se pudo copiar la imagen de portada!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>No se pudo guardar la hoja de estilo de página %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importando la imagen %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Procesando páginas...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Limpiando...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importando imágenes de %1 &lt;br/&gt; Espere, esto puede tardar un poco...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Error al importar el PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Error al importar el TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Procesando la página %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Procesando la imagen %1 de %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>El archivo de imagen no existe: %1</translation>
     </message>
 </context>
 <context>

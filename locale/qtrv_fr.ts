@@ -384,42 +384,6 @@ Une ou plusieurs images ont été ignorées, car elles sont plus petites que %1x
         <translation>Ajout des pages ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Importation de l&apos;image %1 ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Traitement des pages...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Nettoyage...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importation des images depuis %1 &lt;br/&gt; Veuillez patienter, cela peut prendre un certain temps...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Erreur lors de l&apos;importation du PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Erreur lors de l&apos;importation du TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Traitement de la page %1 sur %2&#xa0;: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Traitement de l&apos;image %1 sur %2</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>Impossible de copier l&apos;image de couverture&#xa0;!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Impossible d&apos;enregistrer la feuille de style de page %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importation de l&apos;image %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Traitement des pages...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Nettoyage...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importation des images depuis %1 &lt;br/&gt; Veuillez patienter, cela peut prendre un certain temps...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Erreur lors de l&apos;importation du PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Erreur lors de l&apos;importation du TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Traitement de la page %1 sur %2&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Traitement de l&apos;image %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
     </message>
 </context>
 <context>

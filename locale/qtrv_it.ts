@@ -384,42 +384,6 @@ Una o più immagini sono state ignorate perché sono più piccole di %1x%2:
         <translation>Aggiunta delle pagine ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Importazione dell&apos;immagine %1 ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Elaborazione delle pagine...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Pulizia...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importazione delle immagini da %1 &lt;br/&gt; Attendere, l&apos;operazione potrebbe richiedere del tempo...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Errore durante l&apos;importazione del PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Errore durante l&apos;importazione del TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Elaborazione della pagina %1 di %2: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Elaborazione dell&apos;immagine %1 di %2</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>Il file immagine non esiste: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>Impossibile copiare l&apos;immagine di copertina!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Impossibile salvare il foglio di stile della pagina %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importazione dell&apos;immagine %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Elaborazione delle pagine...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Pulizia...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importazione delle immagini da %1 &lt;br/&gt; Attendere, l&apos;operazione potrebbe richiedere del tempo...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Errore durante l&apos;importazione del PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Errore durante l&apos;importazione del TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Elaborazione della pagina %1 di %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Elaborazione dell&apos;immagine %1 di %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Il file immagine non esiste: %1</translation>
     </message>
 </context>
 <context>

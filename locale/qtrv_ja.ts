@@ -384,42 +384,6 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>ページを追加しています...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>画像%1をインポートしています...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>ページを処理しています...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>後処理をしています...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>%1から画像をインポートしています&lt;br/&gt;しばらくお待ちください。時間がかかる場合があります...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>PDF %1のインポート中にエラーが発生しました</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>TIFF %1のインポート中にエラーが発生しました</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>ページ%1/%2を処理しています: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>画像%1/%2を処理しています</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>画像ファイルが存在しません: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>表紙画像をコピーできませんでした。</translation>
     </message>
@@ -2963,6 +2927,45 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>ページのスタイルシート%1を保存できませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>画像%1をインポートしています...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>ページを処理しています...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>後処理をしています...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>%1から画像をインポートしています&lt;br/&gt;しばらくお待ちください。時間がかかる場合があります...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>PDF %1のインポート中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>TIFF %1のインポート中にエラーが発生しました</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>ページ%1/%2を処理しています: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>画像%1/%2を処理しています</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>画像ファイルが存在しません: %1</translation>
     </message>
 </context>
 <context>

@@ -384,42 +384,6 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze kleiner zijn dan %1x%2:
         <translation>Pagina&apos;s worden toegevoegd ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Afbeelding %1 wordt geïmporteerd ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Pagina&apos;s worden verwerkt...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Opruimen...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Afbeeldingen worden geïmporteerd uit %1 &lt;br/&gt; Even geduld, dit kan enige tijd duren...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Fout bij het importeren van PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Fout bij het importeren van TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Pagina %1 van %2 wordt verwerkt: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Afbeelding %1 van %2 wordt verwerkt</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>Afbeeldingsbestand bestaat niet: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>De omslagafbeelding kon niet worden gekopieerd!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Paginastylesheet %1 kon niet worden opgeslagen</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Afbeelding %1 wordt geïmporteerd ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Pagina&apos;s worden verwerkt...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Opruimen...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Afbeeldingen worden geïmporteerd uit %1 &lt;br/&gt; Even geduld, dit kan enige tijd duren...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Fout bij het importeren van PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Fout bij het importeren van TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Pagina %1 van %2 wordt verwerkt: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Afbeelding %1 van %2 wordt verwerkt</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Afbeeldingsbestand bestaat niet: %1</translation>
     </message>
 </context>
 <context>

@@ -384,42 +384,6 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
         <translation>Adicionando páginas ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Importando a imagem %1 ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Processando as páginas...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Limpando...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Importando imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Erro ao importar o PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Erro ao importar o TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Processando a página %1 de %2: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Processando a imagem %1 de %2</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>O arquivo de imagem não existe: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>Não foi possível copiar a imagem da capa!</translation>
     </message>
@@ -2963,6 +2927,45 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Não foi possível salvar a folha de estilo da página %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Importando a imagem %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Processando as páginas...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Limpando...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Importando imagens de %1 &lt;br/&gt; Aguarde, isto pode demorar um pouco...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Erro ao importar o PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Erro ao importar o TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Processando a página %1 de %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Processando a imagem %1 de %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>O arquivo de imagem não existe: %1</translation>
     </message>
 </context>
 <context>

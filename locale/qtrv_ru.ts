@@ -384,42 +384,6 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>Добавление страниц ...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>Импорт изображения %1 ...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>Обработка страниц...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>Очистка...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>Импорт изображений из %1 &lt;br/&gt; Подождите, это может занять некоторое время...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>Ошибка импорта PDF %1</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>Ошибка импорта TIFF %1</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>Обработка страницы %1 из %2: %3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>Обработка изображения %1 из %2</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>Файл изображения не существует: %1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>Не удалось скопировать изображение обложки!</translation>
     </message>
@@ -2963,6 +2927,45 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Не удалось сохранить таблицу стилей страницы %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>Импорт изображения %1 ...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>Обработка страниц...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>Очистка...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>Импорт изображений из %1 &lt;br/&gt; Подождите, это может занять некоторое время...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>Ошибка импорта PDF %1</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>Ошибка импорта TIFF %1</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>Обработка страницы %1 из %2: %3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>Обработка изображения %1 из %2</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>Файл изображения не существует: %1</translation>
     </message>
 </context>
 <context>

@@ -384,42 +384,6 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>正在添加页面...</translation>
     </message>
     <message>
-        <source>Importing image %1 ...</source>
-        <translation>正在导入图片%1...</translation>
-    </message>
-    <message>
-        <source>Processing pages...</source>
-        <translation>正在处理页面...</translation>
-    </message>
-    <message>
-        <source>Cleaning up...</source>
-        <translation>正在清理...</translation>
-    </message>
-    <message>
-        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
-        <translation>正在从%1导入图片&lt;br/&gt;请稍候，这可能需要一段时间...</translation>
-    </message>
-    <message>
-        <source>Error importing PDF %1</source>
-        <translation>导入PDF %1时出错</translation>
-    </message>
-    <message>
-        <source>Error importing TIFF %1</source>
-        <translation>导入TIFF %1时出错</translation>
-    </message>
-    <message>
-        <source>Processing page %1 of %2: %3</source>
-        <translation>正在处理第%1页（共%2页）：%3</translation>
-    </message>
-    <message>
-        <source>Processing image %1 of %2</source>
-        <translation>正在处理第%1张图片（共%2张）</translation>
-    </message>
-    <message>
-        <source>Image file does not exist %1</source>
-        <translation>图片文件不存在：%1</translation>
-    </message>
-    <message>
         <source>Cover image could not be copied!</source>
         <translation>无法复制封面图片！</translation>
     </message>
@@ -2963,6 +2927,45 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>无法保存页面样式表%1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageInsertion</name>
+    <message>
+        <source>Importing image %1 ...</source>
+        <translation>正在导入图片%1...</translation>
+    </message>
+    <message>
+        <source>Processing pages...</source>
+        <translation>正在处理页面...</translation>
+    </message>
+    <message>
+        <source>Cleaning up...</source>
+        <translation>正在清理...</translation>
+    </message>
+    <message>
+        <source>Importing Images from %1 &lt;br/&gt; Please wait, this may take a while...</source>
+        <translation>正在从%1导入图片&lt;br/&gt;请稍候，这可能需要一段时间...</translation>
+    </message>
+    <message>
+        <source>Error importing PDF %1</source>
+        <translation>导入PDF %1时出错</translation>
+    </message>
+    <message>
+        <source>Error importing TIFF %1</source>
+        <translation>导入TIFF %1时出错</translation>
+    </message>
+    <message>
+        <source>Processing page %1 of %2: %3</source>
+        <translation>正在处理第%1页（共%2页）：%3</translation>
+    </message>
+    <message>
+        <source>Processing image %1 of %2</source>
+        <translation>正在处理第%1张图片（共%2张）</translation>
+    </message>
+    <message>
+        <source>Image file does not exist %1</source>
+        <translation>图片文件不存在：%1</translation>
     </message>
 </context>
 <context>
