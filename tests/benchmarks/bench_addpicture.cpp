@@ -20,9 +20,11 @@
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
 // - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
-//   page file within 10 % of convert's. Beside it, the page file against convert's writer on
-//   the program's own page (the same pixels, its default compression and filters): the files
-//   of the two programs also differ by their pixels (their scaling filters differ);
+//   photo-like page file within 10 % of convert's, the flat one at most 10 % larger (a flat
+//   drawing compresses better with the program's filter than with convert's). Beside it, the page
+//   file against convert's writer on the program's own page (the same pixels, its default
+//   compression and filters): the files of the two programs also differ by their pixels (their
+//   scaling filters differ);
 // - with --baseline: every page of the same size as the earlier build makes.
 //
 //     bench_addpicture [--rounds 5] [--baseline path/to/earlier/bench_addpicture]
@@ -338,8 +340,13 @@ int driver(int rounds, const QString& baseline)
             once(f, "decodes"),
             QString::asprintf("%.2f decodes", f.lastOurs.figures.value("decodes")));
         const double bytes = f.lastOurs.figures.value("pageBytes") / f.convertBytes;
-        all &= Bench::judge(QStringLiteral("%1 PNG page file within 10 % of convert's").arg(kind),
-            bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
+        if (kind == QLatin1String("photo"))
+            all &= Bench::judge(QStringLiteral("photo PNG page file within 10 % of convert's"),
+                bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
+        else
+            all &= Bench::judge(
+                QStringLiteral("%1 PNG page file at most 10 % larger than convert's").arg(kind),
+                bytes <= 1.1, QString::asprintf("%.2fx", bytes));
         std::printf("(%s PNG page file: %.2fx what convert writes of the same page)\n",
             qPrintable(kind), f.lastOurs.figures.value("pageBytes") / f.convertSamePixelsBytes);
     }
