@@ -18,7 +18,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSize>
 
 #include <climits>
@@ -419,10 +418,19 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
     // Written beside its image and nowhere else, whatever a link of that name points to.
     if (image.isNull() || !PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath))
         return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)
+        || !saveImage(thumbnailImage(image), &buffer, formatOfPath(thumbPath)))
+        return false;
     // Replaced whole: a view may be reading the thumbnail meanwhile.
-    QSaveFile file(thumbPath);
-    return file.open(QIODevice::WriteOnly)
-        && saveImage(thumbnailImage(image), &file, formatOfPath(thumbPath)) && file.commit();
+    if (!QFileUtils::writeBytesAtomically(thumbPath, bytes))
+        return false;
+    // A thumbnail that already held these bytes was left alone; its time must still say that
+    // it is as new as its picture.
+    QFile written(thumbPath);
+    return written.open(QIODevice::Append)
+        && written.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
 QString ImageUtils::upToDateThumbnail(const QString& imagePath)

@@ -2,7 +2,7 @@
 
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/Logger.h"
-#include "package/ConverterProcess.h"
+#include "package/ExternalProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -41,7 +41,7 @@ QString lastWords(const QByteArray& output)
 } // namespace
 
 TextRecognizer::TextRecognizer()
-    : m_process(new ConverterProcess)
+    : m_process(new ExternalProcess)
 {
     QProcessEnvironment environment;
     for (const QString& variable : TextRecognizer::environment())
@@ -99,7 +99,7 @@ TextRecognizer::Result TextRecognizer::recognize(
         return failure(FAILED, tr("Text could not be detected: the image could not be written."));
 
     QByteArray said;
-    const ConverterProcess::Result run = m_process->run(program,
+    const ExternalProcess::Result run = m_process->run(program,
         QStringList { input, outputBase } + options(), folder.path(), QProcess::MergedChannels,
         [&said](const QByteArray& output) { said = (said + output).right(OUTPUT_KEPT); });
     if (m_process->isCancelled()) {

@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Velbin {
-class ConverterProcess;
+class ExternalProcess;
 
 // Runs the outside text recogniser ("tesseract", English) on a grey image, in a private
 // temporary folder of its own that goes with the run, with a fixed command line, an
@@ -53,7 +53,7 @@ public:
     static int timeLimitMs();
 
 private:
-    std::unique_ptr<ConverterProcess> m_process;
+    std::unique_ptr<ExternalProcess> m_process;
 };
 
 } // namespace Velbin
