@@ -109,12 +109,16 @@ bool isBmpComplete(const QByteArray& bytes)
     return height <= (size - offset) / rowBytes;
 }
 
+#ifdef STORIOLA_WITH_TESTS
 QMutex s_observerMutex;
 ImageUtils::DecodeObserver s_decodeObserver;
+#endif
 
-// Every decoding of pixels is told here first.
-void noteDecode(const QString& path)
+// Every decoding of pixels is told here first (to a test's observer; nothing in a build
+// without the tests).
+void noteDecode([[maybe_unused]] const QString& path)
 {
+#ifdef STORIOLA_WITH_TESTS
     ImageUtils::DecodeObserver observer;
     {
         QMutexLocker locker(&s_observerMutex);
@@ -122,6 +126,7 @@ void noteDecode(const QString& path)
     }
     if (observer)
         observer(path);
+#endif
 }
 
 QImage decode(QImageReader& reader)
@@ -455,6 +460,7 @@ QImage ImageUtils::getPreviewQImage(const QString& imagePath, const QSize& box)
     return getContentSpecificScaledQImage(imagePath, box);
 }
 
+#ifdef STORIOLA_WITH_TESTS
 ImageUtils::DecodeObserver ImageUtils::setDecodeObserver(DecodeObserver observer)
 {
     QMutexLocker locker(&s_observerMutex);
@@ -462,6 +468,7 @@ ImageUtils::DecodeObserver ImageUtils::setDecodeObserver(DecodeObserver observer
     s_decodeObserver = std::move(observer);
     return previous;
 }
+#endif
 
 bool ImageUtils::isImageDataComplete(const QString& path)
 {

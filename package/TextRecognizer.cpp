@@ -17,7 +17,9 @@ const QString TextRecognizer::PROGRAM = QStringLiteral("tesseract");
 const int TextRecognizer::DEFAULT_TIME_LIMIT_MS = 30000;
 
 namespace {
+#ifdef STORIOLA_WITH_TESTS
 int s_timeLimitMs = 0;
+#endif
 // What the recogniser says is kept for the message of a failure: its last words.
 const int OUTPUT_KEPT = 4096;
 const int REASON_SHOWN = 400;
@@ -64,14 +66,20 @@ QStringList TextRecognizer::environment()
     return { QStringLiteral("OMP_THREAD_LIMIT=1") };
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void TextRecognizer::setTimeLimitMs(int ms)
 {
     s_timeLimitMs = ms;
 }
+#endif
 
 int TextRecognizer::timeLimitMs()
 {
-    return s_timeLimitMs > 0 ? s_timeLimitMs : DEFAULT_TIME_LIMIT_MS;
+#ifdef STORIOLA_WITH_TESTS
+    if (s_timeLimitMs > 0)
+        return s_timeLimitMs;
+#endif
+    return DEFAULT_TIME_LIMIT_MS;
 }
 
 void TextRecognizer::cancel()

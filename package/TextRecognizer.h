@@ -48,8 +48,10 @@ public:
     static const QString PROGRAM;
     static const int DEFAULT_TIME_LIMIT_MS;
 
+#ifdef STORIOLA_WITH_TESTS
     // Tests only: another time limit; 0 restores the default.
     static void setTimeLimitMs(int ms);
+#endif
     static int timeLimitMs();
 
 private:
