@@ -8,9 +8,11 @@
 #include <QStandardPaths>
 
 namespace {
+#ifdef STORIOLA_WITH_TESTS
 // The conversion threads look programs up while a test may change the folder.
 QMutex s_overrideMutex;
 QString s_overrideFolder;
+#endif
 
 bool isExecutableFile(const QString& path)
 {
@@ -49,13 +51,16 @@ QString ExternalProgramUtils::programPath(const QString& name)
 QStringList ExternalProgramUtils::programFolders()
 {
     QStringList folders;
+#ifdef STORIOLA_WITH_TESTS
     const QString override = overrideFolder();
     if (!override.isEmpty())
         folders << override;
+#endif
     folders << QCoreApplication::applicationDirPath();
     return folders;
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void ExternalProgramUtils::setOverrideFolder(const QString& folder)
 {
     const QMutexLocker locker(&s_overrideMutex);
@@ -67,3 +72,4 @@ QString ExternalProgramUtils::overrideFolder()
     const QMutexLocker locker(&s_overrideMutex);
     return s_overrideFolder;
 }
+#endif

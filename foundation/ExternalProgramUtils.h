@@ -11,8 +11,8 @@
 //
 // Tests run from their own folder, not from the program's: they point the lookup at the
 // folder where the tool programs are built, or at a folder of fake programs, with
-// setOverrideFolder(). That folder is searched before every other; the application itself
-// never sets it.
+// setOverrideFolder(). That folder is searched before every other; a build without the
+// tests has no such folder.
 class ExternalProgramUtils
 {
 public:
@@ -28,9 +28,11 @@ public:
     // folder of the application's executable.
     static QStringList programFolders();
 
+#ifdef STORIOLA_WITH_TESTS
     // Tests only: a folder searched before all others; an empty text removes it.
     static void setOverrideFolder(const QString& folder);
     static QString overrideFolder();
+#endif
 };
 
 #endif

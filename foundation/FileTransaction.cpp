@@ -126,10 +126,22 @@ QString decoded(const QByteArray& text)
     return QUrl::fromPercentEncoding(text);
 }
 
+#ifdef STORIOLA_WITH_TESTS
 FileTransaction::PassObserver& passObserver()
 {
     static FileTransaction::PassObserver observer;
     return observer;
+}
+#endif
+
+// Tells a test's observer how far a pass is; nothing in a build without the tests.
+void notePass([[maybe_unused]] int done, [[maybe_unused]] int total)
+{
+#ifdef STORIOLA_WITH_TESTS
+    const FileTransaction::PassObserver observer = passObserver();
+    if (observer)
+        observer(done, total);
+#endif
 }
 
 // The files of the folder and the length of the longest path among them, relative to it.
@@ -444,9 +456,7 @@ bool FileTransaction::commit()
         logger().warn(QStringLiteral("A save journal was left in %1; it was dealt with before "
                                      "this save")
                           .arg(m_journalFolder));
-    const PassObserver observer = passObserver();
-    if (observer)
-        observer(-1, m_entries.size() + m_finalEntries.size());
+    notePass(-1, m_entries.size() + m_finalEntries.size());
     if (!writeJournal()) {
         discard();
         return false;
@@ -462,8 +472,7 @@ bool FileTransaction::commit()
     bool complete = true;
     QSet<QString> folders;
     for (int i = 0; i < entries.size(); ++i) {
-        if (observer)
-            observer(i, entries.size());
+        notePass(i, entries.size());
         const Entry& entry = entries.at(i);
         QString error;
         if (renameOnto(entry.temporary, entry.target, &error)) {
@@ -475,8 +484,7 @@ bool FileTransaction::commit()
         logger().error(QStringLiteral("Could not put %1 in place: %2").arg(entry.target, error));
         m_error = translated(WRITE_FAILED).arg(QDir::toNativeSeparators(entry.target), error);
     }
-    if (observer)
-        observer(entries.size(), entries.size());
+    notePass(entries.size(), entries.size());
     for (const QString& removal : removals) {
         if (QFile::remove(removal)) {
             m_changed << removal;
@@ -548,7 +556,9 @@ qint64 FileTransaction::journalLimit(const QString& journalFolder)
     return journalLimitOf(extentOf(QFileInfo(journalFolder).absoluteFilePath()));
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void FileTransaction::setPassObserver(const PassObserver& observer)
 {
     passObserver() = observer;
 }
+#endif

@@ -93,10 +93,12 @@ public:
     // folder holds, each entry two paths of the longest length a path may have.
     static qint64 journalLimit(const QString& journalFolder);
 
+#ifdef STORIOLA_WITH_TESTS
     // For tests: called once every file is written and before the journal (done -1), then
     // before each rename of the pass with the renames done, and at its end.
     using PassObserver = std::function<void(int done, int total)>;
     static void setPassObserver(const PassObserver& observer);
+#endif
 
 private:
     struct Entry

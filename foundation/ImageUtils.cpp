@@ -18,7 +18,6 @@
 #include <QMutex>
 #include <QMutexLocker>
 #include <QPainter>
-#include <QSaveFile>
 #include <QSize>
 
 #include <climits>
@@ -110,12 +109,16 @@ bool isBmpComplete(const QByteArray& bytes)
     return height <= (size - offset) / rowBytes;
 }
 
+#ifdef STORIOLA_WITH_TESTS
 QMutex s_observerMutex;
 ImageUtils::DecodeObserver s_decodeObserver;
+#endif
 
-// Every decoding of pixels is told here first.
-void noteDecode(const QString& path)
+// Every decoding of pixels is told here first (to a test's observer; nothing in a build
+// without the tests).
+void noteDecode([[maybe_unused]] const QString& path)
 {
+#ifdef STORIOLA_WITH_TESTS
     ImageUtils::DecodeObserver observer;
     {
         QMutexLocker locker(&s_observerMutex);
@@ -123,6 +126,7 @@ void noteDecode(const QString& path)
     }
     if (observer)
         observer(path);
+#endif
 }
 
 QImage decode(QImageReader& reader)
@@ -419,10 +423,19 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
     // Written beside its image and nowhere else, whatever a link of that name points to.
     if (image.isNull() || !PathUtils::isInsideFolder(QFileInfo(path).absolutePath(), thumbPath))
         return false;
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    if (!buffer.open(QIODevice::WriteOnly)
+        || !saveImage(thumbnailImage(image), &buffer, formatOfPath(thumbPath)))
+        return false;
     // Replaced whole: a view may be reading the thumbnail meanwhile.
-    QSaveFile file(thumbPath);
-    return file.open(QIODevice::WriteOnly)
-        && saveImage(thumbnailImage(image), &file, formatOfPath(thumbPath)) && file.commit();
+    if (!QFileUtils::writeBytesAtomically(thumbPath, bytes))
+        return false;
+    // A thumbnail that already held these bytes was left alone; its time must still say that
+    // it is as new as its picture.
+    QFile written(thumbPath);
+    return written.open(QIODevice::Append)
+        && written.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime);
 }
 
 QString ImageUtils::upToDateThumbnail(const QString& imagePath)
@@ -447,6 +460,7 @@ QImage ImageUtils::getPreviewQImage(const QString& imagePath, const QSize& box)
     return getContentSpecificScaledQImage(imagePath, box);
 }
 
+#ifdef STORIOLA_WITH_TESTS
 ImageUtils::DecodeObserver ImageUtils::setDecodeObserver(DecodeObserver observer)
 {
     QMutexLocker locker(&s_observerMutex);
@@ -454,6 +468,7 @@ ImageUtils::DecodeObserver ImageUtils::setDecodeObserver(DecodeObserver observer
     s_decodeObserver = std::move(observer);
     return previous;
 }
+#endif
 
 bool ImageUtils::isImageDataComplete(const QString& path)
 {

@@ -103,11 +103,13 @@ public:
     // is one (the image itself is then not decoded), else from the image.
     static QImage getPreviewQImage(const QString& imagePath, const QSize& box);
 
+#ifdef STORIOLA_WITH_TESTS
     // Every decoding of pixels by these loaders (not the reading of a header) is reported to
     // the observer, on the decoding thread, with the file's absolute path. For tests and
     // measurements; returns the observer it replaces.
     using DecodeObserver = std::function<void(const QString& path)>;
     static DecodeObserver setDecodeObserver(DecodeObserver observer);
+#endif
     // Whether the file holds the whole image its format promises: the last scan of a JPEG is
     // closed by its end-of-image marker, a PNG ends with its IEND chunk, the pixel data of a
     // BMP lies inside the file. Other formats, and pipes, are left to their decoders; a file

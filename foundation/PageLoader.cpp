@@ -40,7 +40,9 @@ const QString SERIALISE_AS_XML
                      "  return new XMLSerializer().serializeToString(copy);"
                      "})()");
 
+#ifdef STORIOLA_WITH_TESTS
 bool s_suspended = false;
+#endif
 
 // Where the root element starts: after the declaration, DOCTYPE, comments and processing
 // instructions before it.
@@ -107,10 +109,12 @@ QString withProlog(const QString& markup, int root)
 
 bool waitForLoad(QWebPage& page, const std::function<void()>& start, int timeoutMs)
 {
+#ifdef STORIOLA_WITH_TESTS
     if (s_suspended) {
         logger().error(QStringLiteral("Page loading is suspended; nothing was loaded"));
         return false;
     }
+#endif
     bool succeeded = false;
     const QMetaObject::Connection result
         = QObject::connect(&page, &QWebPage::loadFinished, [&](bool ok) { succeeded = ok; });
@@ -150,9 +154,11 @@ QString htmlAsXml(const QString& html)
 
 bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl, int timeoutMs)
 {
+#ifdef STORIOLA_WITH_TESTS
     if (s_suspended)
         return waitForLoad(
             page, [] {}, timeoutMs);
+#endif
     const QString xhtml = toXhtml(markup);
     if (xhtml.isEmpty() || !isXhtml(xhtml)) {
         // Nothing better can be had: the page still opens, as HTML.
@@ -221,9 +227,11 @@ QString PageLoader::decode(const QByteArray& bytes)
     return text;
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void PageLoader::setLoadingSuspended(bool suspended)
 {
     s_suspended = suspended;
 }
+#endif
 
 } // namespace Velbin

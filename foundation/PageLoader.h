@@ -50,9 +50,11 @@ public:
     // The text of a page file's bytes.
     static QString decode(const QByteArray& bytes);
 
-    // While suspended, no page loads: every load reports false at once. Lets a check see
+#ifdef STORIOLA_WITH_TESTS
+    // While suspended, no page loads: every load reports false at once. Lets a test see
     // what a load that never finishes leaves behind.
     static void setLoadingSuspended(bool suspended);
+#endif
 };
 
 } // namespace Velbin

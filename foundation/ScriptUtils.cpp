@@ -14,8 +14,10 @@ namespace {
 const QString REQUIRES_SUFFIX = QStringLiteral(".requires");
 const QString RESOURCE_PREFIX = QStringLiteral(":/");
 
+#ifdef STORIOLA_WITH_TESTS
 QMutex s_rootMutex;
 QString s_root = RESOURCE_PREFIX;
+#endif
 
 // One resolution of an entry script: the scripts whose dependencies are being placed, and
 // the cycles already reported, so that each cycle is logged once.
@@ -56,6 +58,7 @@ void place(const QString& script, Resolution& resolution)
 
 namespace Velbin {
 
+#ifdef STORIOLA_WITH_TESTS
 void ScriptUtils::setScriptResourceRoot(const QString& root)
 {
     QMutexLocker lock(&s_rootMutex);
@@ -63,11 +66,16 @@ void ScriptUtils::setScriptResourceRoot(const QString& root)
     if (!s_root.endsWith(QLatin1Char('/')))
         s_root += QLatin1Char('/');
 }
+#endif
 
 QString ScriptUtils::scriptResourceRoot()
 {
+#ifdef STORIOLA_WITH_TESTS
     QMutexLocker lock(&s_rootMutex);
     return s_root;
+#else
+    return RESOURCE_PREFIX;
+#endif
 }
 
 QString ScriptUtils::resolveScriptPath(const QString& script)

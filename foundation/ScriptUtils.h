@@ -11,14 +11,16 @@ namespace Velbin {
 // with ".requires" appended.
 //
 // Scripts and lists are read below a resource root: the resource tree itself (":/") unless
-// another root is set, e.g. a tree of stand-in scripts registered under a prefix of its own.
+// a test sets another, e.g. a tree of stand-in scripts registered under a prefix of its own.
 // A script path ":/js/js/common.js" then stands for the resource root + "js/js/common.js",
 // and the lists returned name the scripts where they were found.
 class ScriptUtils
 {
 public:
+#ifdef STORIOLA_WITH_TESTS
     // Sets the root (a resource folder ending in "/"); an empty text restores the default.
     static void setScriptResourceRoot(const QString& root);
+#endif
     static QString scriptResourceRoot();
     // Where a script path is read under the current root. A path below the root already, or
     // one that is not a resource path, stays as it is.

@@ -16,11 +16,18 @@ const QByteArray TOTAL_KEY = QByteArrayLiteral("MemTotal:");
 const QByteArray AVAILABLE_KEY = QByteArrayLiteral("MemAvailable:");
 const QString KERNEL_MEMINFO = QStringLiteral("/proc/meminfo");
 
+#ifdef STORIOLA_WITH_TESTS
 QString& meminfoPath()
 {
     static QString path = KERNEL_MEMINFO;
     return path;
 }
+#else
+QString meminfoPath()
+{
+    return KERNEL_MEMINFO;
+}
+#endif
 
 // The kernel gives sizes as "<key>:   <number> kB".
 qint64 kibiBytesValue(const QByteArray& line, const QByteArray& key)
@@ -40,10 +47,12 @@ qint64 SystemUtils::getSystemAvailableMemory()
     return getAvailableMemoryFrom(meminfoPath());
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void SystemUtils::setMeminfoPath(const QString& path)
 {
     meminfoPath() = path.isEmpty() ? KERNEL_MEMINFO : path;
 }
+#endif
 
 qint64 SystemUtils::getAvailableMemoryFrom(const QString& meminfoPath)
 {

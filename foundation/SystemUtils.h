@@ -15,9 +15,11 @@ public:
     // The same, read from a file in the kernel's meminfo format.
     static qint64 getAvailableMemoryFrom(const QString& meminfoPath);
 
+#ifdef STORIOLA_WITH_TESTS
     // Tests only: getSystemAvailableMemory() reads this file instead of the kernel's; an
     // empty path restores the kernel's.
     static void setMeminfoPath(const QString& meminfoPath);
+#endif
 };
 
 #endif

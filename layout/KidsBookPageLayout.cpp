@@ -52,8 +52,12 @@ const QString XHTML_TRANSITIONAL_DTD
 const int THUMBNAIL_SIDE = 200;
 const int SPREAD_THUMBNAIL_WIDTH = 100;
 
+#ifdef STORIOLA_WITH_TESTS
 int s_loadTimeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS;
 bool s_readingWithoutView = true;
+#else
+const bool s_readingWithoutView = true;
+#endif
 
 // Halves round upward: floor(x + 0.5).
 int rounded(double value)
@@ -121,9 +125,14 @@ KidsBookPageLayout::~KidsBookPageLayout() = default;
 
 int KidsBookPageLayout::loadTimeoutMs()
 {
+#ifdef STORIOLA_WITH_TESTS
     return s_loadTimeoutMs;
+#else
+    return SignalWaiter::DEFAULT_TIMEOUT_MS;
+#endif
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void KidsBookPageLayout::setLoadTimeoutMs(int milliseconds)
 {
     s_loadTimeoutMs = milliseconds;
@@ -135,6 +144,7 @@ bool KidsBookPageLayout::setReadingWithoutView(bool allowed)
     s_readingWithoutView = allowed;
     return previous;
 }
+#endif
 
 QString KidsBookPageLayout::getImageElementId(PageSide side, LayoutType layoutType)
 {
@@ -477,7 +487,7 @@ bool KidsBookPageLayout::readInView(const QString& markup)
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
     // The page's stylesheet links resolve against its own folder.
     if (!PageLoader::load(
-            *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), s_loadTimeoutMs)) {
+            *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), loadTimeoutMs())) {
         // Nothing is read and the page stays unread, so that it is read on next demand.
         logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
                            .arg(page->getHTMLPath()));
@@ -604,16 +614,16 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
         keepEdited = true;
         if (QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText()))
             return true;
-        loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), s_loadTimeoutMs);
+        loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), loadTimeoutMs());
     } else {
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
             logger().info(QStringLiteral("Generating HTML for kids page for loading HTML"));
             loaded = PageLoader::load(
-                *view.page(), generateHTMLFromRegions(), QUrl(), s_loadTimeoutMs);
+                *view.page(), generateHTMLFromRegions(), QUrl(), loadTimeoutMs());
         } else {
             loaded = PageLoader::load(
-                *view.page(), QFileUtils::getContentsAsBytes(file), QUrl(), s_loadTimeoutMs);
+                *view.page(), QFileUtils::getContentsAsBytes(file), QUrl(), loadTimeoutMs());
         }
     }
     if (!loaded) {

@@ -90,10 +90,12 @@ public:
     static void removeScripts(QWebElement& element);
     // How long an off-screen view may take to load a page.
     static int loadTimeoutMs();
+#ifdef STORIOLA_WITH_TESTS
     static void setLoadTimeoutMs(int milliseconds);
     // Whether saved pages may be read without a web page (the default); off, every page is
     // read in a view, as for a comparison of the two. Returns the previous value.
     static bool setReadingWithoutView(bool allowed);
+#endif
 
 private:
     QDomElement generateHeadtag(QDomDocument& document);

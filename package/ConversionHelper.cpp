@@ -1,12 +1,12 @@
 #include "package/ConversionHelper.h"
 
-#include "package/ConverterProcess.h"
+#include "package/ExternalProcess.h"
 
 namespace Velbin {
 
 ConversionHelper::ConversionHelper(QObject* parent)
     : QObject(parent)
-    , m_converter(new ConverterProcess(this))
+    , m_converter(new ExternalProcess(this))
 { }
 
 ConversionHelper::~ConversionHelper() = default;
@@ -15,7 +15,7 @@ int ConversionHelper::convertFile(const QString& inputFile, const QString& outpu
 {
     const QString program = getProgram();
     const QString input = prepareInput(inputFile, outputFolder);
-    const ConverterProcess::Result result
+    const ExternalProcess::Result result
         = m_converter->run(program, getArguments(input), outputFolder, QProcess::SeparateChannels,
             [this](const QByteArray& output) { conversionMessageHandler(output); });
     if (isCancelled())
@@ -52,7 +52,7 @@ QString ConversionHelper::prepareInput(const QString& inputFile, const QString& 
 
 void ConversionHelper::conversionMessageHandler(const QByteArray& output)
 {
-    emit conversionMessageReady(ConverterProcess::consoleText(output));
+    emit conversionMessageReady(ExternalProcess::consoleText(output));
 }
 
 } // namespace Velbin

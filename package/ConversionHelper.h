@@ -7,7 +7,7 @@
 #include <functional>
 
 namespace Velbin {
-class ConverterProcess;
+class ExternalProcess;
 
 // Runs one outside converter program synchronously in an output folder and relays what it
 // writes on its standard output as console text; the concrete runner names the program and
@@ -30,7 +30,7 @@ public:
     // console), or -1 after a cancel. A converter that crashed gives a non-zero code.
     int convertFile(const QString& inputFile, const QString& outputFolder);
     bool isCancelled() const;
-    // See ConverterProcess::setWatch; set before convertFile().
+    // See ExternalProcess::setWatch; set before convertFile().
     void setWatch(int intervalMs, const std::function<void()>& watch);
 
 public slots:
@@ -45,12 +45,12 @@ protected:
     // The file the converter gets, taken after the program and before the arguments; the
     // input itself unless the runner has to rewrite it first.
     virtual QString prepareInput(const QString& inputFile, const QString& outputFolder);
-    ConverterProcess* converter() const { return m_converter; }
+    ExternalProcess* converter() const { return m_converter; }
 
 private:
     void conversionMessageHandler(const QByteArray& output);
 
-    ConverterProcess* m_converter;
+    ExternalProcess* m_converter;
 };
 
 } // namespace Velbin

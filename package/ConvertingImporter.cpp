@@ -3,7 +3,7 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "package/ConversionHelper.h"
-#include "package/ConverterProcess.h"
+#include "package/ExternalProcess.h"
 #include "package/PagePreparer.h"
 
 #include <QDir>
@@ -71,7 +71,7 @@ bool ConvertingImporter::importImages(const QString& filePath, QStringList& imag
         images << m_preparer->finish();
         return true;
     }
-    images << withSafeNames(ConverterProcess::outputFiles(m_temporaryFolder, pagePatterns()));
+    images << withSafeNames(ExternalProcess::outputFiles(m_temporaryFolder, pagePatterns()));
     return true;
 }
 

@@ -4,11 +4,11 @@
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/XmlUtils.h"
+#include "package/ExternalProcess.h"
 #include "package/GrevlinMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <QSaveFile>
 #include <QTextCodec>
 #include <QTextDecoder>
@@ -41,32 +41,24 @@ bool GrevlinBuilder::buildFile(const QString& filePath, const QString& outputFil
     const QString& tPath, const QString& compressionType, bool verbose)
 {
     forgetProcess();
-    // A child of the runner: a compile still running when the runner goes is killed with it.
-    m_process = new QProcess(this);
+    // A child of the builder: a compile still running when the builder goes is killed with it.
+    m_process = new ExternalProcess(this);
     m_exitCode = -1;
     m_decoder.reset(QTextCodec::codecForName("UTF-8")->makeDecoder());
     m_targetPath = tPath;
     m_outputPath
         = QDir::toNativeSeparators(QFileInfo(filePath).absoluteDir().filePath(outputFileName));
-    // Only the standard output is relayed; what the compiler says on its error channel is
-    // dropped rather than piled up in memory.
-    m_process->setStandardErrorFile(QProcess::nullDevice());
+    connect(m_process, &ExternalProcess::finished, this, &GrevlinBuilder::buildFinishedHandler);
 
+    // Only the standard output is relayed; of what the compiler says on its error channel
+    // the runner keeps no more than a short tail.
     const QString program = ExternalProgramUtils::programPath(PROGRAM);
-    m_process->start(program, arguments(filePath, outputFileName, compressionType, verbose),
-        QIODevice::ReadWrite);
-    if (!m_process->waitForStarted(START_TIMEOUT_MS)) {
-        logger().warn(
-            QStringLiteral("%1 did not start: %2").arg(program, m_process->errorString()));
-        emit buildOutputReady(m_process->errorString());
-        m_process->kill();
+    if (!m_process->start(program, arguments(filePath, outputFileName, compressionType, verbose),
+            QString(), QProcess::SeparateChannels,
+            [this](const QByteArray& output) { relayOutput(output); })) {
+        emit buildOutputReady(m_process->result().errorString);
         return false;
     }
-    // The compiler never reads its input.
-    m_process->closeWriteChannel();
-    connect(m_process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), this,
-        &GrevlinBuilder::buildFinishedHandler);
-    connect(m_process, &QProcess::readyRead, this, &GrevlinBuilder::buildOutputHandler);
     return true;
 }
 
@@ -87,25 +79,18 @@ QStringList GrevlinBuilder::arguments(const QString& filePath, const QString& ou
 
 void GrevlinBuilder::cancelBuild()
 {
-    if (!m_process || m_process->state() == QProcess::NotRunning) {
+    if (!m_process || !m_process->isRunning()) {
         forgetProcess();
         return;
     }
-    // Neither its remaining output nor its end may reach the console or the caller.
-    m_process->blockSignals(true);
-    m_process->kill();
-    if (!m_process->waitForFinished(CANCEL_TIMEOUT_MS))
-        return;
-    logger().info(GREVLIN_CANCELED_MSG);
-    logger().debug(m_outputPath);
-    forgetProcess();
+    // Kills the compiler and awaits its end; neither its remaining output nor its end reaches
+    // the console or the caller (buildFinishedHandler).
+    m_process->cancel();
 }
 
-void GrevlinBuilder::buildOutputHandler()
+void GrevlinBuilder::relayOutput(const QByteArray& output)
 {
-    if (!m_process)
-        return;
-    QString text = m_decoder->toUnicode(m_process->readAll());
+    QString text = m_decoder->toUnicode(output);
     text.remove(QLatin1Char('\r'));
     XmlUtils::xmlEncode(text);
     if (text.endsWith(QLatin1Char('\n')))
@@ -117,13 +102,16 @@ void GrevlinBuilder::buildFinishedHandler()
 {
     if (!m_process)
         return;
-    if (m_process->bytesAvailable() > 0)
-        buildOutputHandler();
-    const bool crashed = m_process->exitStatus() == QProcess::CrashExit;
-    m_exitCode = crashed ? FAILURE_EXIT_CODE : m_process->exitCode();
-    if (crashed) {
-        logger().warn(
-            QStringLiteral("The book compiler ended abnormally (%1)").arg(m_process->exitCode()));
+    if (m_process->isCancelled()) {
+        logger().info(GREVLIN_CANCELED_MSG);
+        logger().debug(m_outputPath);
+        forgetProcess();
+        return;
+    }
+    const ExternalProcess::Result& run = m_process->result();
+    m_exitCode = run.crashed ? FAILURE_EXIT_CODE : run.exitCode;
+    if (run.crashed) {
+        logger().warn(QStringLiteral("The book compiler ended abnormally (%1)").arg(run.exitCode));
         emit buildOutputReady(tr("The book compiler stopped unexpectedly."));
     }
     QString message = GREVLIN_FAILED_MSG;

@@ -6,10 +6,11 @@
 
 #include <memory>
 
-class QProcess;
 class QTextDecoder;
 
 namespace Velbin {
+class ExternalProcess;
+
 namespace Grevlin {
 
 // Runs the book compiler on a book's OPF package, asynchronously on the GUI thread: its
@@ -38,9 +39,6 @@ public:
 
     static const QString PROGRAM;
     static const int FAILURE_EXIT_CODE = 2;
-    // How long a start, and the end of a killed compiler, are awaited.
-    static const int START_TIMEOUT_MS = 30000;
-    static const int CANCEL_TIMEOUT_MS = 30000;
 
 public slots:
     // filePath: the OPF file; outputFileName: the compiled book's file name, written into the
@@ -48,8 +46,6 @@ public slots:
     bool buildFile(const QString& filePath, const QString& outputFileName, const QString& tPath,
         const QString& compressionType = QStringLiteral("c1"), bool verbose = true);
     void cancelBuild();
-    void buildFinishedHandler();
-    void buildOutputHandler();
 
 signals:
     void buildOutputReady(const QString& output);
@@ -59,10 +55,12 @@ signals:
 private:
     QStringList arguments(const QString& filePath, const QString& outputFileName,
         const QString& compressionType, bool verbose) const;
+    void relayOutput(const QByteArray& output);
+    void buildFinishedHandler();
     void forgetProcess();
     bool copyToTarget() const;
 
-    QProcess* m_process;
+    ExternalProcess* m_process;
     // The compiler writes UTF-8; a character may be split between two reads.
     std::unique_ptr<QTextDecoder> m_decoder;
     int m_exitCode;

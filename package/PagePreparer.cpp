@@ -6,8 +6,8 @@
 #include "model/ImageElement.h"
 #include "model/ImagePreparation.h"
 #include "model/PreparedPictures.h"
-#include "package/ConverterProcess.h"
 #include "package/ConvertingImporter.h"
+#include "package/ExternalProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -89,7 +89,7 @@ void PagePreparer::takeFinished(bool converterEnded)
         return;
     // The files not taken yet, in name order: the converter is writing the last of them.
     QStringList fresh;
-    for (const QString& file : ConverterProcess::outputFiles(m_folder, m_patterns)) {
+    for (const QString& file : ExternalProcess::outputFiles(m_folder, m_patterns)) {
         if (!m_files.contains(file))
             fresh << file;
     }

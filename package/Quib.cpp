@@ -4,12 +4,11 @@
 #include "foundation/Logger.h"
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
+#include "package/ExternalProcess.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
 #include <QTemporaryDir>
 
 WQ_DECLARE_LOGGER("Quib")
@@ -18,22 +17,6 @@ namespace {
 const QString EXTRACTOR_NAME = QStringLiteral("striptool");
 // How often a running extractor is checked for a cancel.
 const int CANCEL_POLL_MS = 50;
-
-// Waits for the process to end; a set cancel flag kills it, on the waiting thread.
-bool waitUnlessCancelled(QProcess& process, const QAtomicInt* cancel, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!process.waitForFinished(CANCEL_POLL_MS)) {
-        if (process.state() == QProcess::NotRunning)
-            return false;
-        if ((cancel && cancel->loadAcquire()) || deadline.hasExpired()) {
-            process.kill();
-            process.waitForFinished(Quib::START_TIMEOUT_MS);
-            return false;
-        }
-    }
-    return true;
-}
 } // namespace
 
 Quib::Quib(const QString& quibPath, const QString& outputFolder)
@@ -53,34 +36,43 @@ QString Quib::extractorProgram()
 
 int Quib::open()
 {
-    QProcess process;
-    // Its output is not used; dropping it keeps a talkative extractor from filling memory.
-    process.setStandardOutputFile(QProcess::nullDevice());
     const QString program = extractorProgram();
-    if (!program.isEmpty()) {
-        process.start(program, { m_quibPath, QStringLiteral("-outdir=") + m_outputFolder },
-            QIODevice::ReadWrite);
-        if (process.waitForStarted(START_TIMEOUT_MS))
-            process.closeWriteChannel();
-    }
-    const bool finished
-        = !program.isEmpty() && waitUnlessCancelled(process, m_cancel, m_extractTimeoutMs);
-    if (process.state() != QProcess::NotRunning) {
-        // A hung extractor must not hold the book opening for ever.
+    if (program.isEmpty()) {
         logger().warn(
-            QStringLiteral("Extractor did not finish within %1 ms").arg(m_extractTimeoutMs));
-        process.kill();
-        process.waitForFinished(START_TIMEOUT_MS);
-    }
-    if (!finished || process.exitStatus() != QProcess::NormalExit) {
-        logger().warn(QStringLiteral("Extractor did not run: %1").arg(process.errorString()));
+            QStringLiteral("Extractor did not run: %1 was not found").arg(EXTRACTOR_NAME));
         emit emitConsoleMessage(tr("Internal Error: %1").arg(m_quibPath));
         return 2;
     }
-    if (process.exitCode() != 0) {
+    Velbin::ExternalProcess extractor;
+    extractor.setTimeLimit(m_extractTimeoutMs);
+    const auto cancelled = [this] { return m_cancel && m_cancel->loadAcquire(); };
+    // The flag is the opening's, set from another thread: the extractor is killed on this one.
+    extractor.setWatch(CANCEL_POLL_MS, [&extractor, &cancelled] {
+        if (cancelled())
+            extractor.cancel();
+    });
+    if (cancelled())
+        extractor.cancel();
+    // Its output is not used: the runner reads it and lets it go.
+    const Velbin::ExternalProcess::Result run
+        = extractor.run(program, { m_quibPath, QStringLiteral("-outdir=") + m_outputFolder },
+            QString(), QProcess::SeparateChannels, nullptr);
+    if (run.timedOut) {
+        // A hung extractor must not hold the book opening for ever.
+        logger().warn(
+            QStringLiteral("Extractor did not finish within %1 ms").arg(m_extractTimeoutMs));
+    }
+    if (!run.started || run.crashed) {
+        logger().warn(
+            QStringLiteral("Extractor did not run: %1")
+                .arg(run.started ? QStringLiteral("it ended abnormally") : run.errorString));
+        emit emitConsoleMessage(tr("Internal Error: %1").arg(m_quibPath));
+        return 2;
+    }
+    if (run.exitCode != 0) {
         logger().warn(QStringLiteral("Extractor ended with %1: %2")
-                          .arg(process.exitCode())
-                          .arg(QString::fromUtf8(process.readAllStandardError()).trimmed()));
+                          .arg(run.exitCode)
+                          .arg(QString::fromUtf8(run.errorOutput).trimmed()));
         emit emitConsoleMessage(tr("Error: Source Not Found in %1").arg(m_quibPath));
         return 1;
     }

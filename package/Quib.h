@@ -32,7 +32,6 @@ public:
     // The extractor program as the external program lookup finds it; null when missing.
     static QString extractorProgram();
 
-    static const int START_TIMEOUT_MS = 30000;
     // The extractor only copies one archive out of the book: minutes mean it hangs.
     static const int EXTRACT_TIMEOUT_MS = 5 * 60 * 1000;
 

@@ -2,7 +2,7 @@
 
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/Logger.h"
-#include "package/ConverterProcess.h"
+#include "package/ExternalProcess.h"
 
 #include <QDir>
 
@@ -50,7 +50,7 @@ QString TIFFConversionHelper::cleanTIFFFile(const QString& tiffPath, const QStri
         return absolute;
 
     const QString rgba = QDir(outputFolder).absoluteFilePath(RGBA_FILE_NAME);
-    const ConverterProcess::Result converted = converter()->run(getConvertProgram(),
+    const ExternalProcess::Result converted = converter()->run(getConvertProgram(),
         { QStringLiteral("-c"), QStringLiteral("none"), absolute, rgba }, QString(),
         QProcess::MergedChannels, nullptr);
     if (!converted.started || converted.crashed || isCancelled()) {
@@ -65,7 +65,7 @@ bool TIFFConversionHelper::probeYCbCr(const QString& tiffPath, bool* yCbCr)
     // The probe describes every page: look for the mark as its text passes instead of
     // keeping all of it.
     QByteArray tail;
-    const ConverterProcess::Result probe = converter()->run(getInfoProgram(), { tiffPath },
+    const ExternalProcess::Result probe = converter()->run(getInfoProgram(), { tiffPath },
         QString(), QProcess::MergedChannels, [&tail, yCbCr](const QByteArray& output) {
             tail += output;
             *yCbCr = *yCbCr || tail.contains(YCBCR_MARK);

@@ -2,7 +2,7 @@
 
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/Logger.h"
-#include "package/ConverterProcess.h"
+#include "package/ExternalProcess.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,9 @@ const QString TextRecognizer::PROGRAM = QStringLiteral("tesseract");
 const int TextRecognizer::DEFAULT_TIME_LIMIT_MS = 30000;
 
 namespace {
+#ifdef STORIOLA_WITH_TESTS
 int s_timeLimitMs = 0;
+#endif
 // What the recogniser says is kept for the message of a failure: its last words.
 const int OUTPUT_KEPT = 4096;
 const int REASON_SHOWN = 400;
@@ -41,7 +43,7 @@ QString lastWords(const QByteArray& output)
 } // namespace
 
 TextRecognizer::TextRecognizer()
-    : m_process(new ConverterProcess)
+    : m_process(new ExternalProcess)
 {
     QProcessEnvironment environment;
     for (const QString& variable : TextRecognizer::environment())
@@ -64,14 +66,20 @@ QStringList TextRecognizer::environment()
     return { QStringLiteral("OMP_THREAD_LIMIT=1") };
 }
 
+#ifdef STORIOLA_WITH_TESTS
 void TextRecognizer::setTimeLimitMs(int ms)
 {
     s_timeLimitMs = ms;
 }
+#endif
 
 int TextRecognizer::timeLimitMs()
 {
-    return s_timeLimitMs > 0 ? s_timeLimitMs : DEFAULT_TIME_LIMIT_MS;
+#ifdef STORIOLA_WITH_TESTS
+    if (s_timeLimitMs > 0)
+        return s_timeLimitMs;
+#endif
+    return DEFAULT_TIME_LIMIT_MS;
 }
 
 void TextRecognizer::cancel()
@@ -99,7 +107,7 @@ TextRecognizer::Result TextRecognizer::recognize(
         return failure(FAILED, tr("Text could not be detected: the image could not be written."));
 
     QByteArray said;
-    const ConverterProcess::Result run = m_process->run(program,
+    const ExternalProcess::Result run = m_process->run(program,
         QStringList { input, outputBase } + options(), folder.path(), QProcess::MergedChannels,
         [&said](const QByteArray& output) { said = (said + output).right(OUTPUT_KEPT); });
     if (m_process->isCancelled()) {

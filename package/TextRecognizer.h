@@ -8,7 +8,7 @@
 #include <memory>
 
 namespace Velbin {
-class ConverterProcess;
+class ExternalProcess;
 
 // Runs the outside text recogniser ("tesseract", English) on a grey image, in a private
 // temporary folder of its own that goes with the run, with a fixed command line, an
@@ -48,12 +48,14 @@ public:
     static const QString PROGRAM;
     static const int DEFAULT_TIME_LIMIT_MS;
 
+#ifdef STORIOLA_WITH_TESTS
     // Tests only: another time limit; 0 restores the default.
     static void setTimeLimitMs(int ms);
+#endif
     static int timeLimitMs();
 
 private:
-    std::unique_ptr<ConverterProcess> m_process;
+    std::unique_ptr<ExternalProcess> m_process;
 };
 
 } // namespace Velbin

@@ -2,11 +2,20 @@
 # Configures and builds Storiola and its tests into build/ (CMake + Ninja). Targets given as
 # arguments are built too: those the default build leaves out, such as storiola_userguide (the
 # user guide's PDFs) or storiola_benchmarks (the timing programs); see HACKING.md.
+# With --program first: the program alone, without the tests and the hooks only they use
+# (STORIOLA_WITH_TESTS off), into build-program/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc 2>/dev/null || echo 2)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build build --parallel "$jobs"
+folder=build
+options=()
+if [[ ${1:-} == --program ]]; then
+  shift
+  folder=build-program
+  options=(-DSTORIOLA_WITH_TESTS=OFF)
+fi
+cmake -S . -B "$folder" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "${options[@]}" >/dev/null
+cmake --build "$folder" --parallel "$jobs"
 if (($#)); then
-  cmake --build build --parallel "$jobs" --target "$@"
+  cmake --build "$folder" --parallel "$jobs" --target "$@"
 fi

@@ -4,10 +4,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
-# With the user guide, which Help > User Guide opens.
-./scripts/build.sh storiola_userguide
+# The program without the tests (build-program/), with the user guide, which Help > User
+# Guide opens.
+./scripts/build.sh --program storiola_userguide
 if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
   echo "run: no display found, starting Storiola under xvfb-run (a virtual display)"
-  exec xvfb-run -a build/bin/storiola "$@"
+  exec xvfb-run -a build-program/bin/storiola "$@"
 fi
-exec build/bin/storiola "$@"
+exec build-program/bin/storiola "$@"

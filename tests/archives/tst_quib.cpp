@@ -334,6 +334,9 @@ private slots:
         QCOMPARE(console,
             QStringList({ "Opening Quib: " + quibPath, "Error: Source Not Found in " + quibPath }));
         QVERIFY(log.contains("ERROR", "Unable to open quib file."));
+        // What the extractor said on its error channel goes to the log.
+        QVERIFY(log.messages("WARN").join('\n').contains(
+            "Extractor ended with 1: Error: Source Not Found in " + quibPath));
     }
 
     void importWithoutExtractor()

@@ -1,4 +1,4 @@
-#include "BenchmarkSupport.h"
+#include "benchmarks/BenchmarkSupport.h"
 
 #include "app/Startup.h"
 #include "common/DialogAnswerer.h"
@@ -17,6 +17,7 @@
 #include <QFileInfo>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
 #include <QSettings>
@@ -54,7 +55,7 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-std::unique_ptr<QTemporaryDir> prepareChild(const QString& root)
+std::unique_ptr<QTemporaryDir> prepareProcess(const QString& root)
 {
     auto home = std::make_unique<QTemporaryDir>(
         (root.isEmpty() ? QDir::tempPath() : root) + QStringLiteral("/storiola-bench-XXXXXX"));
@@ -223,6 +224,39 @@ QImage flatArtwork(const QSize& size, int seed)
     QPainter painter(&picture);
     paintFlatDrawing(painter, size, seed);
     return picture;
+}
+
+bool writePictureBookPdf(const QString& path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("The Little Fox"));
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    const QRect page(0, 0, writer.width(), writer.height());
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        if (i % 3 == 2) {
+            painter.save();
+            painter.scale(page.width() / 1275.0, page.height() / 1650.0);
+            paintFlatDrawing(painter, QSize(1275, 1650), 100 + i);
+            painter.restore();
+        } else {
+            painter.drawImage(page, photoArtwork(QSize(1275, 1650), 200 + i));
+        }
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(70);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(page.adjusted(150, page.height() - 500, -150, -150),
+            Qt::AlignCenter | Qt::TextWordWrap,
+            QStringLiteral("Page %1. The little fox walked on through the tall grass.").arg(i + 1));
+    }
+    return painter.end();
 }
 
 Desk::Desk()

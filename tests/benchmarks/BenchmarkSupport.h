@@ -21,11 +21,19 @@ class BookMetadata;
 class FixedLayoutBook;
 } // namespace Velbin
 
-// What the benchmarks beside it share. Each benchmark is a driver that runs rounds: in each
-// round the program measures its own work in a fresh process of itself (a "child", which
-// prints its figures), the same child of an earlier build when one is given (--baseline),
-// and the outside tool it is compared with, one after another, so that a busy machine
-// weighs on all of them alike. The medians of the rounds are judged against the goals.
+// What every benchmark shares: its main (BenchmarkMain.cpp), which prepares the process and
+// then calls the benchmark's own benchmarkMain, the artwork of the pictures and PDF files it
+// works on, and the runs of children. A benchmark that compares with an outside tool is a
+// driver that runs rounds: in each round the program measures its own work in a fresh process
+// of itself (a "child", which prints its figures), the same child of an earlier build when
+// one is given (--baseline), and the outside tool it is compared with, one after another, so
+// that a busy machine weighs on all of them alike. The medians of the rounds are judged
+// against the goals.
+
+// Each benchmark defines it: its work, with the program's arguments (the first its path),
+// once the application object is made. Returns the exit code.
+int benchmarkMain(const QStringList& arguments);
+
 namespace Bench {
 
 // CPU time of all threads of this process, and of its ended and waited-for children (and
@@ -34,10 +42,11 @@ double processCpuMs();
 double childrenCpuMs();
 double median(QList<double> values);
 
-// A child's start: a private home and settings folder, the program's hooks, no display.
-// Call before the application object is made. The home is made in root (the temporary folder
-// when empty) and lives as long as the result.
-std::unique_ptr<QTemporaryDir> prepareChild(const QString& root = QString());
+// A benchmark process's start (the main calls it): a private home and settings folder (the
+// process's HOME, so QDir::home() is it), the program's hooks and log defaults, no display.
+// Called before the application object is made. The home is made in root (the temporary
+// folder when empty) and lives as long as the result.
+std::unique_ptr<QTemporaryDir> prepareProcess(const QString& root = QString());
 // One figure of a child, read by the driver.
 void report(const QString& name, double value);
 
@@ -63,12 +72,17 @@ qint64 folderBytes(const QString& folder);
 // Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
 bool judge(const QString& goal, bool holds, const QString& figure);
 
+// The artwork of every benchmark's pictures and PDF files; the seed makes each its own.
 // A painted picture with grain, as scanned artwork has.
 QImage photoArtwork(const QSize& size, int seed = 7);
 // A flat drawing: filled shapes with outlines and a line of text on paper colour, painted
 // with the painter over a picture of the size, or as a picture of its own.
 void paintFlatDrawing(QPainter& painter, const QSize& size, int seed);
 QImage flatArtwork(const QSize& size, int seed = 11);
+// A picture book's printer file: letter-size pages, most a painted picture (at 150 dots per
+// inch) over the whole page, every third a flat drawing in vector shapes; each with a line
+// of text.
+bool writePictureBookPdf(const QString& path, int pages);
 
 // The page manager of the program on a real book controller, as the main window wires them.
 class Desk

@@ -20,15 +20,16 @@
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
 // - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
-//   page file within 10 % of convert's. Beside it, the page file against convert's writer on
-//   the program's own page (the same pixels, its default compression and filters): the files
-//   of the two programs also differ by their pixels (their scaling filters differ);
+//   photo-like page file within 10 % of convert's, the flat one at most 10 % larger (a flat
+//   drawing compresses better with the program's filter than with convert's). Beside it, the page
+//   file against convert's writer on the program's own page (the same pixels, its default
+//   compression and filters): the files of the two programs also differ by their pixels (their
+//   scaling filters differ);
 // - with --baseline: every page of the same size as the earlier build makes.
 //
 //     bench_addpicture [--rounds 5] [--baseline path/to/earlier/bench_addpicture]
 
-#include "BenchmarkSupport.h"
-#include "app/WQApplication.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "foundation/ImageUtils.h"
 #include "layout/Layout.h"
 #include "model/FixedLayoutBook.h"
@@ -139,11 +140,6 @@ double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer)
 int child(const QString& kind, const QString& pictures, const QString& keepPage)
 {
     s_guiThread = pthread_self();
-    const auto home = Bench::prepareChild();
-    int argc = 1;
-    char name[] = "bench_addpicture";
-    char* argv[] = { name, nullptr };
-    WQApplication application(argc, argv);
     QThread* gui = QThread::currentThread();
     QAtomicInt decodes;
     QAtomicInt guiDecodes;
@@ -154,15 +150,15 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
     });
 
     Bench::Desk desk;
-    FixedLayoutBook* book = desk.open(Bench::kidsBook(), home->filePath("book"));
+    FixedLayoutBook* book = desk.open(Bench::kidsBook(), QDir::home().filePath("book"));
     if (!book)
         return 1;
     const QString source = QDir(pictures).filePath(pictureName(kind));
     QList<double> cpu;
     QList<double> wall;
     for (int i = 0; i < PAGES; ++i) {
-        const QString copy
-            = home->filePath(QStringLiteral("in%1.%2").arg(i).arg(QFileInfo(source).suffix()));
+        const QString copy = QDir::home().filePath(
+            QStringLiteral("in%1.%2").arg(i).arg(QFileInfo(source).suffix()));
         QFile::copy(source, copy);
         const double start = Bench::processCpuMs();
         QElapsedTimer clock;
@@ -338,8 +334,13 @@ int driver(int rounds, const QString& baseline)
             once(f, "decodes"),
             QString::asprintf("%.2f decodes", f.lastOurs.figures.value("decodes")));
         const double bytes = f.lastOurs.figures.value("pageBytes") / f.convertBytes;
-        all &= Bench::judge(QStringLiteral("%1 PNG page file within 10 % of convert's").arg(kind),
-            bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
+        if (kind == QLatin1String("photo"))
+            all &= Bench::judge(QStringLiteral("photo PNG page file within 10 % of convert's"),
+                bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
+        else
+            all &= Bench::judge(
+                QStringLiteral("%1 PNG page file at most 10 % larger than convert's").arg(kind),
+                bytes <= 1.1, QString::asprintf("%.2fx", bytes));
         std::printf("(%s PNG page file: %.2fx what convert writes of the same page)\n",
             qPrintable(kind), f.lastOurs.figures.value("pageBytes") / f.convertSamePixelsBytes);
     }
@@ -374,11 +375,8 @@ extern "C" int jpeg_start_decompress(j_decompress_ptr info)
     return real(info);
 }
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     const int childAt = arguments.indexOf("--child");
     if (childAt > 0 && childAt + 1 < arguments.size()) {
         const int picturesAt = arguments.indexOf("--pictures");
@@ -387,13 +385,10 @@ int main(int argc, char** argv)
             keepAt > 0 ? arguments.value(keepAt + 1) : QString());
     }
     s_guiThread = pthread_self();
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "5" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
-    parser.process(application);
+    parser.process(arguments);
     return driver(qMax(1, parser.value("rounds").toInt()), parser.value("baseline"));
 }

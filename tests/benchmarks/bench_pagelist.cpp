@@ -13,9 +13,7 @@
 // the old and the new build can take turns on a busy machine). The program calls itself with
 // --resave to save a book in a second process.
 
-#include "app/Startup.h"
-#include "app/WQApplication.h"
-#include "foundation/LoggingUtils.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "foundation/SignalWaiter.h"
 #include "model/BookFactory.h"
 #include "model/BookMetadata.h"
@@ -31,7 +29,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMap>
-#include <QPainter>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
@@ -127,18 +124,6 @@ BookMetadata metadataOf(BookType type, const QString& cover)
     metadata.originalHeight = 1920;
     metadata.cover = CoverImage(QStringLiteral("cover-image"), cover);
     return metadata;
-}
-
-// A picture with a little drawing on it, so that every page has something to show.
-bool writePicture(const QString& path, const QColor& colour)
-{
-    QImage image(600, 960, QImage::Format_RGB32);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.fillRect(QRect(60, 80, 480, 300), colour);
-    painter.fillRect(QRect(60, 480, 220, 400), colour.darker());
-    painter.end();
-    return image.save(path);
 }
 
 // As the page manager adds pictures: a page at the end, its picture, the wait until the
@@ -339,29 +324,10 @@ double worstGrowth(const QList<Figures>& all, const QString& kind,
 
 } // namespace
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& programArguments)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-bench-XXXXXX"));
-    if (!home.isValid())
-        return 2;
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    qputenv("XDG_DATA_HOME", root + "/.local/share");
-    qputenv("XDG_CACHE_HOME", root + "/.cache");
-    const QByteArray runtime = root + "/runtime";
-    QDir().mkpath(QFile::decodeName(runtime));
-    QFile::setPermissions(
-        QFile::decodeName(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    qputenv("XDG_RUNTIME_DIR", runtime);
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    initSettings();
-    LoggingUtils::configureDefaults();
-    WQApplication application(argc, argv);
-    installHooks();
-
-    const QStringList arguments = application.arguments().mid(1);
+    const QDir home = QDir::home();
+    const QStringList arguments = programArguments.mid(1);
     if (arguments.value(0) == QLatin1String("--resave"))
         return resave(arguments.value(1), arguments.value(2));
 
@@ -392,15 +358,14 @@ int main(int argc, char** argv)
     }
 
     QStringList pictures;
-    const QList<QColor> colours { Qt::red, Qt::darkGreen, Qt::blue, Qt::darkYellow };
-    for (int i = 0; i < colours.size(); ++i) {
+    for (int i = 0; i < 4; ++i) {
         const QString picture = home.filePath(QStringLiteral("picture-%1.png").arg(i));
-        if (!writePicture(picture, colours.at(i)))
+        if (!Bench::flatArtwork(QSize(600, 960), i + 1).save(picture))
             return 2;
         pictures << picture;
     }
     const QString cover = home.filePath(QStringLiteral("cover.png"));
-    writePicture(cover, Qt::magenta);
+    Bench::flatArtwork(QSize(600, 960), 99).save(cover);
 
     QList<Figures> all = figuresPath.isEmpty() ? QList<Figures>() : readFigures(figuresPath);
     if (!figuresPath.isEmpty()) {

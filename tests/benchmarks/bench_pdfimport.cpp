@@ -24,8 +24,7 @@
 //
 // --pdf imports the given PDF (of any number of pages) instead of the one made at the start.
 
-#include "BenchmarkSupport.h"
-#include "app/WQApplication.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
@@ -42,8 +41,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
-#include <QPainter>
-#include <QPdfWriter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -60,42 +57,6 @@ const int PDF_PAGES = 36;
 const QString PDFTOPPM = QStringLiteral("/usr/bin/pdftoppm");
 const QStringList WAYS { QStringLiteral("wizard"), QStringLiteral("add") };
 
-// Letter-size pages as a picture book's printer file has them: most carry a painted picture
-// (at 150 dots per inch) over the whole page, every third a drawing in vector shapes; each has
-// a line of text.
-bool writeBook(const QString& path)
-{
-    QPdfWriter writer(path);
-    writer.setPageSize(QPageSize(QPageSize::Letter));
-    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-    writer.setResolution(300);
-    writer.setTitle(QStringLiteral("The Little Fox"));
-    QPainter painter(&writer);
-    if (!painter.isActive())
-        return false;
-    const QRect page(0, 0, writer.width(), writer.height());
-    for (int i = 0; i < PDF_PAGES; ++i) {
-        if (i > 0)
-            writer.newPage();
-        if (i % 3 == 2) {
-            painter.save();
-            painter.scale(page.width() / 1275.0, page.height() / 1650.0);
-            Bench::paintFlatDrawing(painter, QSize(1275, 1650), 100 + i);
-            painter.restore();
-        } else {
-            painter.drawImage(page, Bench::photoArtwork(QSize(1275, 1650), 200 + i));
-        }
-        QFont font(QStringLiteral("DejaVu Serif"));
-        font.setPixelSize(70);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(page.adjusted(150, page.height() - 500, -150, -150),
-            Qt::AlignCenter | Qt::TextWordWrap,
-            QStringLiteral("Page %1. The little fox walked on through the tall grass.").arg(i + 1));
-    }
-    return painter.end();
-}
-
 int savedPages(const QString& folder)
 {
     QFile opf(QDir(folder).filePath("content.opf"));
@@ -106,16 +67,12 @@ int savedPages(const QString& folder)
 
 // ---- A child: one import ----
 
-int child(const QString& way, const QString& pdf, const QString& homeRoot)
+// Its home is made in the folder given with --homes (BenchmarkMain.cpp).
+int child(const QString& way, const QString& pdf)
 {
-    const auto home = Bench::prepareChild(homeRoot);
-    int argc = 1;
-    char name[] = "bench_pdfimport";
-    char* argv[] = { name, nullptr };
-    WQApplication application(argc, argv);
     qRegisterMetaType<BookMetadata>();
     Bench::Desk desk;
-    const QString folder = home->filePath("The Little Fox");
+    const QString folder = QDir::home().filePath("The Little Fox");
     std::unique_ptr<NewKidsbookWizard> wizard;
     if (way == QLatin1String("wizard")) {
         wizard.reset(new NewKidsbookWizard);
@@ -194,7 +151,7 @@ int driver(int rounds, const QString& baseline, const QString& given)
     QTemporaryDir work;
     const QString pdf = given.isEmpty() ? work.filePath("The Little Fox.pdf")
                                         : QFileInfo(given).absoluteFilePath();
-    if (given.isEmpty() && !writeBook(pdf))
+    if (given.isEmpty() && !Bench::writePictureBookPdf(pdf, PDF_PAGES))
         return 1;
     const QString self = QCoreApplication::applicationFilePath();
     const QString homes = work.filePath("homes");
@@ -287,25 +244,17 @@ int driver(int rounds, const QString& baseline, const QString& given)
 
 } // namespace
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& arguments)
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
     const int childAt = arguments.indexOf("--child");
-    if (childAt > 0 && childAt + 1 < arguments.size()) {
-        return child(arguments.at(childAt + 1), arguments.value(arguments.indexOf("--pdf") + 1),
-            arguments.value(arguments.indexOf("--homes") + 1));
-    }
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+    if (childAt > 0 && childAt + 1 < arguments.size())
+        return child(arguments.at(childAt + 1), arguments.value(arguments.indexOf("--pdf") + 1));
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
     parser.addOption({ "pdf", "A PDF to import instead of the one made at the start.", "file" });
-    parser.process(application);
+    parser.process(arguments);
     return driver(
         qMax(1, parser.value("rounds").toInt()), parser.value("baseline"), parser.value("pdf"));
 }

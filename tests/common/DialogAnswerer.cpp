@@ -10,6 +10,27 @@
 #include <QTest>
 #include <QWizard>
 
+namespace {
+DialogAnswerer::FailureHandler& failureHandler()
+{
+    static DialogAnswerer::FailureHandler handler;
+    return handler;
+}
+} // namespace
+
+void DialogAnswerer::setFailureHandler(const FailureHandler& handler)
+{
+    failureHandler() = handler;
+}
+
+void DialogAnswerer::fail(const QString& why)
+{
+    if (failureHandler())
+        failureHandler()(why);
+    else
+        QTest::qFail(qPrintable(why), __FILE__, __LINE__);
+}
+
 DialogAnswerer::DialogAnswerer(const QList<Answer>& actions, int timeoutMs)
     : m_actions(actions)
     , m_timeoutMs(timeoutMs)
@@ -32,10 +53,13 @@ bool DialogAnswerer::done() const
 DialogAnswerer::~DialogAnswerer()
 {
     if (!done() && !m_failed)
-        QTest::qFail(
-            qPrintable(
-                QStringLiteral("%1 awaited dialog(s) never came").arg(m_actions.size() - m_next)),
-            __FILE__, __LINE__);
+        fail(QStringLiteral("%1 awaited dialog(s) never came").arg(m_actions.size() - m_next));
+}
+
+void DialogAnswerer::rejectRest()
+{
+    m_rejectRest = true;
+    m_timer.start();
 }
 
 QWidget* DialogAnswerer::currentDialog()
@@ -50,21 +74,29 @@ QWidget* DialogAnswerer::currentDialog()
 
 void DialogAnswerer::poll()
 {
+    QWidget* dialog = currentDialog();
     if (m_next >= m_actions.size()) {
-        m_timer.stop();
+        if (!m_rejectRest) {
+            m_timer.stop();
+        } else if (dialog && !(m_last && dialog == m_last && dialog->isVisible())
+            && qobject_cast<QDialog*>(dialog)) {
+            // The last dialog answered is forgotten when it goes: the next may be given the
+            // same address (dialogs of the same call on the stack).
+            m_last = dialog;
+            m_seen << describe(dialog);
+            reject()(dialog);
+        }
         return;
     }
-    QWidget* dialog = currentDialog();
     if (!dialog || (m_last && dialog == m_last && dialog->isVisible()) || !fits(dialog)) {
         if (QDateTime::currentMSecsSinceEpoch() > m_deadline) {
             m_timer.stop();
             if (done())
                 return;
             m_failed = true;
-            QTest::qFail(qPrintable(QStringLiteral("No dialog came within %1 ms for answer %2")
-                                        .arg(m_timeoutMs)
-                                        .arg(m_next + 1)),
-                __FILE__, __LINE__);
+            fail(QStringLiteral("No dialog came within %1 ms for answer %2")
+                     .arg(m_timeoutMs)
+                     .arg(m_next + 1));
         }
         return;
     }
@@ -72,7 +104,7 @@ void DialogAnswerer::poll()
     m_seen << describe(dialog);
     const Action action = m_actions.at(m_next++).action;
     m_deadline = QDateTime::currentMSecsSinceEpoch() + m_timeoutMs;
-    if (m_next >= m_actions.size())
+    if (m_next >= m_actions.size() && !m_rejectRest)
         m_timer.stop();
     action(dialog);
 }
@@ -99,9 +131,11 @@ DialogAnswerer::Answer DialogAnswerer::press(QMessageBox::StandardButton button)
 {
     return Answer("QMessageBox", [button](QWidget* dialog) {
         auto* box = qobject_cast<QMessageBox*>(dialog);
-        QVERIFY2(box, qPrintable(describe(dialog)));
-        QAbstractButton* clicked = box->button(button);
-        QVERIFY2(clicked, qPrintable(describe(dialog)));
+        QAbstractButton* clicked = box ? box->button(button) : nullptr;
+        if (!clicked) {
+            fail(QStringLiteral("No button %1 in: ").arg(int(button)) + describe(dialog));
+            return;
+        }
         clicked->click();
     });
 }
@@ -127,8 +161,14 @@ DialogAnswerer::Answer DialogAnswerer::choose(const QString& path)
 {
     return Answer("QFileDialog", [path](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
-        QVERIFY2(files, qPrintable(describe(dialog)));
-        chooseIn(files, path, 100);
+        if (!files) {
+            fail(QStringLiteral("No file dialog: ") + describe(dialog));
+            return;
+        }
+        if (path.isEmpty())
+            files->reject();
+        else
+            chooseIn(files, path, 100);
     });
 }
 

@@ -14,7 +14,10 @@
 // dialogs, wizards), from the event loop that the dialog's own modal run turns: each answer
 // in turn takes the next dialog of its kind that comes up. It waits at most timeoutMs for
 // each; a dialog that does not come fails the running test, and so do answers left when it
-// goes.
+// goes. With rejectRest(), a dialog that comes after the last answer (or when none was given)
+// is rejected and noted, so that an unexpected question shows in seen() instead of holding
+// the test in its modal run. The benchmarks and the user guide's picture taker drive the
+// program's dialogs with it too (see setFailureHandler).
 class DialogAnswerer : public QObject
 {
     Q_OBJECT
@@ -42,6 +45,14 @@ public:
     explicit DialogAnswerer(const QList<Answer>& answers, int timeoutMs = 20000);
     ~DialogAnswerer() override;
 
+    // What a failure does: by default it fails the running test (QTest::qFail); a program
+    // that runs no test (the user guide's picture taker) gives its own, for the whole process.
+    using FailureHandler = std::function<void(const QString& why)>;
+    static void setFailureHandler(const FailureHandler& handler);
+
+    // Rejects and notes every dialog beyond the answers, for as long as the answerer lives.
+    void rejectRest();
+
     // Every answer has had its dialog, or is optional.
     bool done() const;
     // For each answered dialog: its title, a line feed, and its text (a message box's text,
@@ -50,7 +61,7 @@ public:
 
     // Clicks the message box's standard button.
     static Answer press(QMessageBox::StandardButton button);
-    // Chooses the path in a file dialog and accepts it.
+    // Chooses the path in a file dialog and accepts it; an empty path cancels the dialog.
     static Answer choose(const QString& path);
     // Cancels a progress dialog.
     static Answer cancelProgress();
@@ -71,6 +82,7 @@ public:
 private:
     void poll();
     static QString describe(QWidget* dialog);
+    static void fail(const QString& why);
 
     bool fits(QWidget* dialog) const;
 
@@ -82,6 +94,7 @@ private:
     QPointer<QWidget> m_last;
     QStringList m_seen;
     bool m_failed = false;
+    bool m_rejectRest = false;
 };
 
 #endif

@@ -2,13 +2,11 @@
 
 #include "common/TestFiles.h"
 #include "foundation/ExternalProgramUtils.h"
+#include "foundation/SignalWaiter.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QThread>
 
 namespace FakeProgramFixture {
 
@@ -92,28 +90,12 @@ QStringList recordedArguments(const QString& file, int index)
 
 bool waitForFile(const QString& path, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!QFileInfo::exists(path)) {
-        if (timer.hasExpired(timeoutMs))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
+    return SignalWaiter::waitUntil([&path] { return QFileInfo::exists(path); }, timeoutMs);
 }
 
 bool waitForRecord(const QString& path, int count, int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (readFile(path).count('\n') < count) {
-        if (timer.hasExpired(timeoutMs))
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(10);
-    }
-    return true;
+    return SignalWaiter::waitUntil([&] { return readFile(path).count('\n') >= count; }, timeoutMs);
 }
 
 } // namespace FakeProgramFixture

@@ -12,10 +12,8 @@
 //
 //     build/tests/controller/bench_controller [--pages N] [--write F] [--against F]
 
-#include "app/Startup.h"
-#include "app/WQApplication.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "designview/DesignView.h"
-#include "foundation/LoggingUtils.h"
 #include "layout/Layout.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
@@ -28,8 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
-#include <QRandomGenerator>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -65,36 +61,6 @@ QString argument(const QStringList& arguments, const QString& name)
 {
     const int at = arguments.indexOf(name);
     return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
-
-// A painted picture with detail enough to give a JPEG file of a real page's size.
-QImage artwork(int seed)
-{
-    QImage picture(1920, 1200, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient sky(0, 0, 0, 1200);
-    sky.setColorAt(0, QColor::fromHsv((seed * 45) % 360, 120, 250));
-    sky.setColorAt(1, QColor::fromHsv((seed * 45 + 120) % 360, 200, 120));
-    painter.fillRect(picture.rect(), sky);
-    QRandomGenerator random(quint32(seed + 1));
-    for (int i = 0; i < 300; ++i) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 160, 60 + random.bounded(190)));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPoint(random.bounded(1920), random.bounded(1200)),
-            10 + random.bounded(120), 10 + random.bounded(80));
-    }
-    painter.end();
-    // Grain, as scanned or painted artwork has.
-    for (int y = 0; y < picture.height(); ++y) {
-        QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
-        for (int x = 0; x < picture.width(); ++x) {
-            const int grain = int(random.bounded(17)) - 8;
-            const QRgb pixel = line[x];
-            line[x] = qRgb(qBound(0, qRed(pixel) + grain, 255),
-                qBound(0, qGreen(pixel) + grain, 255), qBound(0, qBlue(pixel) + grain, 255));
-        }
-    }
-    return picture;
 }
 
 // A children's book of landscape pages, each with a picture of its own; the package path.
@@ -197,27 +163,17 @@ bool compare(const QMap<QString, double>& now, const QString& earlierFile)
 
 } // namespace
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& arguments)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-bench-XXXXXX"));
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    QDir().mkpath(home.filePath(QStringLiteral("Documents")));
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    initSettings();
-    LoggingUtils::configureDefaults();
-    installHooks();
-    WQApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QDir home = QDir::home();
     const int given = argument(arguments, QStringLiteral("--pages")).toInt();
     const int all = given >= 10 ? given : 500;
 
     QStringList pictures;
     for (int i = 0; i < DISTINCT_PICTURES; ++i) {
         const QString path = home.filePath(QStringLiteral("picture%1.jpg").arg(i));
-        artwork(i).save(path, "JPG", 90);
+        // Painted with detail enough to give a JPEG file of a real page's size.
+        Bench::photoArtwork(QSize(1920, 1200), i + 1).save(path, "JPG", 90);
         pictures << path;
     }
     std::printf("pictures: 1920 x 1200 JPEG, %lld bytes each on average\n",

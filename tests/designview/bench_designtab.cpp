@@ -24,12 +24,10 @@
 // the peak is the kernel's high-water mark (VmHWM), reset once the book is open. Each run ends
 // with the goals "RSS after 200 changes <= 1.1x RSS after 10" and "peak <= 1.25x RSS after
 // opening", each followed by "holds" or "falls short"; the exit code is 1 when one falls short.
-#include "app/Startup.h"
-#include "app/WQApplication.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "designview/DesignViewTab.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/TabManager.h"
-#include "foundation/LoggingUtils.h"
 #include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
@@ -43,9 +41,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLinearGradient>
-#include <QPainter>
 #include <QProcess>
-#include <QRandomGenerator>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -109,33 +105,6 @@ QString pageMark(int index)
     return QStringLiteral("bench-page-%1").arg(index + 1);
 }
 
-// A page picture of the canvas size with content that compresses like artwork.
-void writePicture(const QString& path, int index)
-{
-    QImage image(1200, 1920, QImage::Format_RGB32);
-    QRandomGenerator random(quint32(index + 1));
-    QPainter painter(&image);
-    QLinearGradient sky(0, 0, 0, image.height());
-    sky.setColorAt(0, QColor::fromHsv((index * 37) % 360, 90, 250));
-    sky.setColorAt(1, QColor::fromHsv((index * 37 + 120) % 360, 160, 120));
-    painter.fillRect(image.rect(), sky);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (int shape = 0; shape < 60; ++shape) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 40 + random.bounded(200),
-            80 + random.bounded(170), 60 + random.bounded(180)));
-        painter.setPen(QPen(QColor(20, 20, 20, 120), 1 + random.bounded(6)));
-        painter.drawEllipse(random.bounded(1200) - 100, random.bounded(1920) - 100,
-            40 + random.bounded(400), 40 + random.bounded(400));
-    }
-    QFont font = painter.font();
-    font.setPixelSize(220);
-    painter.setFont(font);
-    painter.setPen(Qt::white);
-    painter.drawText(image.rect(), Qt::AlignCenter, QString::number(index + 1));
-    painter.end();
-    image.save(path, "JPG", 88);
-}
-
 QString pageBody(int index)
 {
     return QStringLiteral("<body><div class=\"fs\"><div class=\"singlePage\" id=\"page-img\">"
@@ -162,7 +131,8 @@ QString prepareBook(const QString& folder, int pages)
             folder + QStringLiteral("/book"), BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         for (int i = 0; i < pages; ++i) {
             const QString picture = folder + QStringLiteral("/pictures/picture-%1.jpg").arg(i + 1);
-            writePicture(picture, i);
+            // A page picture of the canvas size with content that compresses like artwork.
+            Bench::flatArtwork(QSize(1200, 1920), i + 1).save(picture, "JPG", 88);
             auto* page = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, i));
             page->updateImagePath(picture, QStringLiteral("picture-%1").arg(i + 1), QRect());
             page->setHTMLBody(pageBody(i));
@@ -370,18 +340,9 @@ private:
 
 } // namespace
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& arguments)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-bench-XXXXXX"));
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    initSettings();
-    LoggingUtils::configureDefaults();
-    installHooks();
-    WQApplication application(argc, argv);
+    const QDir home = QDir::home();
 
     QCommandLineParser parser;
     const QCommandLineOption pagesOption(
@@ -396,7 +357,7 @@ int main(int argc, char** argv)
         QStringLiteral("dwell"), QString(), QStringLiteral("ms"), QStringLiteral("0"));
     parser.addOptions(
         { pagesOption, changesOption, runOption, bookOption, intervalOption, dwellOption });
-    parser.process(application);
+    parser.process(arguments);
     const int pages = parser.value(pagesOption).toInt();
     const int changes = parser.value(changesOption).toInt();
     const int interval = parser.value(intervalOption).toInt();

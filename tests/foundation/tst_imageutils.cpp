@@ -293,6 +293,12 @@ private slots:
         QCOMPARE(preview.pixelColor(100, 50), QColor(Qt::blue));
         QCOMPARE(decoded, QStringList { picture });
         ImageUtils::setDecodeObserver(previous);
+
+        // Made again with the same pixels: the same bytes, up to date once more.
+        const QByteArray before = readFile(thumb);
+        QVERIFY(ImageUtils::writeThumbnail(filled(1600, 800, Qt::green), picture));
+        QCOMPARE(readFile(thumb), before);
+        QCOMPARE(ImageUtils::upToDateThumbnail(picture), thumb);
     }
 
     void damagedFiles_data()

@@ -3,10 +3,10 @@
 // 100-page PDF each take at most 1.1 times ten times as long as a tenth of the work, plus
 // 5 ms for the resolution of the clock; the peak memory of the process while pictures are
 // added is printed beside it.
-// Run: build/tests/mainwindow/bench_pagemanager
+// Run: build/tests/mainwindow/bench_pagemanager [QTest's arguments]
 
 #include "PageManagerFixture.h"
-#include "common/TestRegistry.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "mainwindow/BookManagerDock.h"
 #include "model/FixedLayoutBook.h"
 #include "package/BookController.h"
@@ -134,5 +134,10 @@ private slots:
     }
 };
 
-STORIOLA_TEST(PageManagerBenchmark)
+int benchmarkMain(const QStringList& arguments)
+{
+    PageManagerBenchmark benchmark;
+    return QTest::qExec(&benchmark, arguments);
+}
+
 #include "bench_pagemanager.moc"

@@ -8,9 +8,8 @@
 // Exits 1 when a goal falls short or the thread adds more than 50 ms per page.
 //
 //     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_detection [--write F] [--against F]
-#include "app/Startup.h"
-#include "app/WQApplication.h"
-#include "foundation/LoggingUtils.h"
+#include "benchmarks/BenchmarkSupport.h"
+#include "foundation/SignalWaiter.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/ComicBook.h"
@@ -93,19 +92,9 @@ bool compareSizes(const QMap<QString, double>& now, const QString& earlierFile)
 
 } // namespace
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& arguments)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-bench-XXXXXX"));
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    initSettings();
-    LoggingUtils::configureDefaults();
-    installHooks();
-    WQApplication application(argc, argv);
-    const QStringList arguments = QCoreApplication::arguments();
+    const QDir home = QDir::home();
 
     QMap<QString, double> sizes;
     for (const QSize& size : { QSize(1200, 1920), QSize(2400, 3600) }) {
@@ -147,8 +136,7 @@ int main(int argc, char** argv)
     for (int i = 0; i < PAGES; ++i) {
         RegionDetectionThread thread(qobject_cast<Velbin::ComicPage*>(book->getPage(unsigned(i))));
         thread.start();
-        while (!thread.wait(20))
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+        SignalWaiter::waitUntil([&thread] { return thread.isFinished(); }, 600000);
     }
     const double threaded = double(timer.elapsed()) / PAGES;
     std::printf("panel detection: %.1f ms per page directly, %.1f ms per page on the detection "

@@ -4,9 +4,7 @@
 // the small one.
 //
 //     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_fontmanager
-#include "app/Startup.h"
-#include "app/WQApplication.h"
-#include "foundation/LoggingUtils.h"
+#include "benchmarks/BenchmarkSupport.h"
 #include "model/BookFixture.h"
 #include "panels/FontManagerDockWidget.h"
 
@@ -49,18 +47,9 @@ double msPerPage(const QString& folder, int pageCount)
 
 } // namespace
 
-int main(int argc, char** argv)
+int benchmarkMain(const QStringList& arguments)
 {
-    QTemporaryDir home(QDir::tempPath() + QStringLiteral("/storiola-bench-XXXXXX"));
-    const QByteArray root = QFile::encodeName(home.path());
-    qputenv("HOME", root);
-    qputenv("XDG_CONFIG_HOME", root + "/.config");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    initSettings();
-    LoggingUtils::configureDefaults();
-    installHooks();
-    WQApplication application(argc, argv);
+    const QDir home = QDir::home();
 
     const double small = msPerPage(home.path() + QStringLiteral("/small"), 50);
     const double large = msPerPage(home.path() + QStringLiteral("/large"), 500);

@@ -1,4 +1,4 @@
-#include "ModalAnswerer.h"
+#include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
@@ -94,16 +94,17 @@ private slots:
 
         QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
         QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
-        QList<ModalAnswerer::Answer> answers { ModalAnswerer::chooseFile(chosen) };
+        QList<DialogAnswerer::Answer> answers { DialogAnswerer::choose(chosen) };
         for (int button : buttons)
-            answers << ModalAnswerer::clickButton(button);
-        ModalAnswerer answerer(answers);
+            answers << DialogAnswerer::press(QMessageBox::StandardButton(button));
+        DialogAnswerer answerer(answers);
+        answerer.rejectRest();
         m_dock->listWidget()->setCurrentRow(0);
         m_dock->handleImageReplace();
 
-        QCOMPARE(answerer.seen.size(), 1 + buttons.size());
+        QCOMPARE(answerer.seen().size(), 1 + buttons.size());
         if (!asked.isEmpty())
-            QVERIFY2(answerer.seen.last().contains(asked), qPrintable(answerer.seen.last()));
+            QVERIFY2(answerer.seen().last().contains(asked), qPrintable(answerer.seen().last()));
         QCOMPARE(done.count(), replaced ? 1 : 0);
         QCOMPARE(failed.count(), 0);
         QVERIFY(!QFile::exists(m_old + QStringLiteral(".temp")));
@@ -126,7 +127,8 @@ private slots:
         QVERIFY(writeImage(chosen, QSize(600, 960), Qt::blue));
         QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
         QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
-        ModalAnswerer answerer({ ModalAnswerer::chooseFile(chosen) });
+        DialogAnswerer answerer({ DialogAnswerer::choose(chosen) });
+        answerer.rejectRest();
         m_dock->listWidget()->setCurrentRow(0);
         m_dock->handleImageReplace();
         QCOMPARE(done.count(), 1);
@@ -146,13 +148,14 @@ private slots:
             = QDir(QFileInfo(m_old).absolutePath()).entryList(QDir::Files | QDir::Hidden);
         QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
         QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
-        ModalAnswerer answerer({ ModalAnswerer::chooseFile(chosen), [chosen](QWidget* box) {
-                                    QFile::remove(chosen);
-                                    ModalAnswerer::clickButton(QMessageBox::Ok)(box);
-                                } });
+        DialogAnswerer answerer({ DialogAnswerer::choose(chosen),
+            DialogAnswerer::Answer("QMessageBox",
+                DialogAnswerer::then([chosen](QWidget*) { QFile::remove(chosen); },
+                    DialogAnswerer::press(QMessageBox::Ok).action)) });
+        answerer.rejectRest();
         m_dock->listWidget()->setCurrentRow(0);
         m_dock->handleImageReplace();
-        QCOMPARE(answerer.seen.size(), 2);
+        QCOMPARE(answerer.seen().size(), 2);
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), 1);
         QCOMPARE(digest(m_old), oldBytes);
@@ -192,16 +195,20 @@ private slots:
         const QByteArray before = digest(target);
         QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
         QSignalSpy failed(m_dock.get(), &ImageManagerDock::imageReplaceFailed);
-        ModalAnswerer answerer(
-            { ModalAnswerer::chooseFile(chosen), ModalAnswerer::clickButton(QMessageBox::Ok) });
+        // Outside the book no dialog may come at all: one would be rejected and seen.
+        DialogAnswerer answerer(dialogs > 0
+                ? QList<DialogAnswerer::Answer> { DialogAnswerer::choose(chosen),
+                    DialogAnswerer::press(QMessageBox::Ok) }
+                : QList<DialogAnswerer::Answer> {});
+        answerer.rejectRest();
         m_dock->listWidget()->setCurrentRow(0);
         m_dock->handleImageReplace();
-        QCOMPARE(answerer.seen.size(), dialogs);
+        QCOMPARE(answerer.seen().size(), dialogs);
         // The author learns which file it was and why it cannot be used.
         if (!readable)
-            QVERIFY2(answerer.seen.last().contains(QStringLiteral("new.png"))
-                    && answerer.seen.last().contains(QStringLiteral("Unsupported image format")),
-                qPrintable(answerer.seen.last()));
+            QVERIFY2(answerer.seen().last().contains(QStringLiteral("new.png"))
+                    && answerer.seen().last().contains(QStringLiteral("Unsupported image format")),
+                qPrintable(answerer.seen().last()));
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), insideBook ? 0 : 1);
         QCOMPARE(digest(target), before);
@@ -210,13 +217,14 @@ private slots:
 
     void noSelectionOpensNoDialog()
     {
-        ModalAnswerer answerer({});
+        DialogAnswerer answerer({});
+        answerer.rejectRest();
         LogCapture log;
         m_dock->listWidget()->clearSelection();
         // A dialog would be up inside the call; the dock refuses at once.
         m_dock->handleImageReplace();
         QVERIFY(log.contains("WARN", "Incorrect selection"));
-        QVERIFY(answerer.seen.isEmpty());
+        QVERIFY(answerer.seen().isEmpty());
     }
 
 private:

@@ -10,6 +10,7 @@
 
 #include "app/Startup.h"
 #include "app/WQApplication.h"
+#include "common/DialogAnswerer.h"
 #include "designview/CSSEditingDialog.h"
 #include "designview/DesignView.h"
 #include "designview/DesignViewTab.h"
@@ -17,6 +18,7 @@
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/TabManager.h"
+#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "mainwindow/AddPageDialog.h"
@@ -44,7 +46,6 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
@@ -81,13 +82,8 @@ QString g_outputFolder;
 // Turns the event loop until the condition holds; gives up, naming the step, after a while.
 void waitFor(const std::function<bool()>& condition, const QString& step)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (!condition()) {
-        if (clock.elapsed() > WAIT_MS)
-            fail(QStringLiteral("gave up waiting: ") + step);
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
+    if (!SignalWaiter::waitUntil(condition, WAIT_MS))
+        fail(QStringLiteral("gave up waiting: ") + step);
 }
 
 // Lets pending paints and layouts happen.
@@ -114,29 +110,6 @@ void save(QWidget* widget, const QString& name)
     const QString path = QDir(g_outputFolder).filePath(name + QStringLiteral(".png"));
     if (!picture.save(path))
         fail(QStringLiteral("cannot write ") + path);
-}
-
-// Answers the next modal dialog that comes up (from within its own event loop) by the
-// action; used where the program asks something on its way.
-void answerNextModal(const std::function<void(QWidget*)>& action)
-{
-    auto* timer = new QTimer;
-    timer->setInterval(30);
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        timer->stop();
-        timer->deleteLater();
-        action(modal);
-    });
-    timer->start();
-}
-
-void rejectDialog(QWidget* widget)
-{
-    if (auto* dialog = qobject_cast<QDialog*>(widget))
-        dialog->reject();
 }
 
 // Page artwork: a night sky, hills and a moon, in the colours of the page's number. No
@@ -396,17 +369,15 @@ void shootTextStyling()
 QString shootPublishing(const QString& folder)
 {
     const QString target = QDir(folder).filePath(QStringLiteral("The Moon Hare.quib"));
-    answerNextModal([target](QWidget* modal) {
-        auto* dialog = qobject_cast<QFileDialog*>(modal);
-        if (!dialog)
-            fail(QStringLiteral("Save for Publishing showed no file dialog"));
-        dialog->resize(760, 460);
-        settle(300);
-        save(dialog, QStringLiteral("publish"));
-        dialog->selectFile(target);
-        // The file dialog's own acceptance, as its Save button gives it.
-        static_cast<QDialog*>(dialog)->accept();
-    });
+    DialogAnswerer answerer({ DialogAnswerer::Answer("QFileDialog",
+                                DialogAnswerer::then(
+                                    [](QWidget* dialog) {
+                                        dialog->resize(760, 460);
+                                        settle(300);
+                                        save(dialog, QStringLiteral("publish"));
+                                    },
+                                    DialogAnswerer::choose(target).action)) },
+        WAIT_MS);
     window()->getMainWindowUi()->actionAsVJ5->trigger();
     waitFor([target] { return QFileInfo(target).size() > 0; },
         QStringLiteral("the book to be built for publishing"));
@@ -525,11 +496,13 @@ void shootComicBook(const QString& folder, const QString& art)
     record.layoutType = BOOKLAYOUT_SINGLEPAGE;
     record.originalWidth = 1200;
     record.originalHeight = 1920;
-    // The page manager offers to add pages to an empty book at once: they come below.
-    answerNextModal(rejectDialog);
-    controller->newBook(record, folder);
-    waitFor([controller] { return controller->getBook() != nullptr; },
-        QStringLiteral("the sample comic book"));
+    {
+        // The page manager offers to add pages to an empty book at once: they come below.
+        DialogAnswerer answerer({ DialogAnswerer::reject() }, WAIT_MS);
+        controller->newBook(record, folder);
+        waitFor([controller] { return controller->getBook() != nullptr; },
+            QStringLiteral("the sample comic book"));
+    }
     FixedLayoutBook* book = controller->getBook();
     for (int i = 0; i < 2; ++i) {
         const QString source = QDir(art).filePath(QStringLiteral("comic%1.png").arg(i));
@@ -597,6 +570,7 @@ int main(int argc, char** argv)
     initSettings();
     installHooks();
     WQApplication application(argc, argv);
+    DialogAnswerer::setFailureHandler(fail);
     applyApplicationStyleSheet(application);
     {
         QSettings settings;

@@ -1,5 +1,5 @@
-#ifndef STORIOLA_PACKAGE_CONVERTERPROCESS_H
-#define STORIOLA_PACKAGE_CONVERTERPROCESS_H
+#ifndef STORIOLA_PACKAGE_EXTERNALPROCESS_H
+#define STORIOLA_PACKAGE_EXTERNALPROCESS_H
 
 #include <QAtomicInt>
 #include <QObject>
@@ -7,16 +7,22 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
+
+class QTimer;
 
 namespace Velbin {
 
-// Runs the outside programs of the PDF and TIFF page imports and the text recogniser, one
-// after another, to their end on the thread that calls run() (the worker), while the GUI
-// thread may cancel at any moment. Each process object is created, used and destroyed on the
-// running thread only: a cancel sets a flag and queues a kill request that the running thread
-// carries out, so that nothing touches a process across threads. A cancel is final: a run that
-// starts after it does not start its program.
-class ConverterProcess : public QObject
+// Runs an outside program (a converter of the page imports, the text recogniser, the book
+// compiler, the extractor of a compiled book) with its arguments, environment and working
+// folder, relays its output, keeps a time limit and kills it on a cancel. run() waits for the
+// end on the thread that calls it (a worker), while another thread may cancel at any moment;
+// start() returns at once and reports the end by finished() through the event loop of the
+// thread that owns the runner. Each process object is created, used and destroyed on the
+// running thread only: a cancel sets a flag and sends a kill request that the running thread
+// carries out, so that nothing touches a process across threads. A cancel is final: a run
+// that starts after it does not start its program.
+class ExternalProcess : public QObject
 {
     Q_OBJECT
 
@@ -32,11 +38,17 @@ public:
         int exitCode = 0;
         // Why the program did not start, as the system gives it.
         QString errorString;
+        // With the channels kept apart: the last ERROR_KEPT bytes of the standard error.
+        QByteArray errorOutput;
     };
-    // Receives each batch of output on the running thread; never called after a cancel.
+    // Receives each batch of standard output (with the channels merged, of both) on the
+    // running thread; never called after a cancel.
     using OutputHandler = std::function<void(const QByteArray&)>;
 
-    explicit ConverterProcess(QObject* parent = nullptr);
+    explicit ExternalProcess(QObject* parent = nullptr);
+    // Kills a program still running, on the thread that destroys the runner: an asynchronous
+    // start's program, since run() is over before the runner can go.
+    ~ExternalProcess() override;
 
     // Starts the program with its arguments in the working folder (standard output and error
     // kept apart or merged, as mode says) and waits until it ends. The start is awaited at
@@ -45,6 +57,14 @@ public:
     // most KILL_TIMEOUT_MS more.
     Result run(const QString& program, const QStringList& arguments, const QString& workingFolder,
         QProcess::ProcessChannelMode mode, const OutputHandler& output);
+    // The same start, on the thread that owns the runner, without waiting for the end: true
+    // when the program runs, and then finished() follows once it ended (result() says how).
+    // False when it did not start, with result() saying why.
+    bool start(const QString& program, const QStringList& arguments, const QString& workingFolder,
+        QProcess::ProcessChannelMode mode, const OutputHandler& output);
+    // The last run's result: complete once it ended.
+    const Result& result() const;
+    bool isRunning() const;
 
     // The environment of the programs started from now on. By default they inherit the
     // program's own; so does an environment without a single variable, which Qt 5 does not
@@ -58,11 +78,12 @@ public:
     // is cancelled (a converter's files can be taken as it writes them). Set before run().
     void setWatch(int intervalMs, const std::function<void()>& watch);
 
-    // Any thread.
+    // Any thread. On the running thread the program is killed, and its end awaited, before
+    // cancel() returns.
     void cancel();
     bool isCancelled() const;
 
-    // A batch of converter output as console text: the bytes up to the first NUL as Latin-1,
+    // A batch of program output as console text: the bytes up to the first NUL as Latin-1,
     // carriage returns removed, escaped for HTML; a text that ends with a line feed loses
     // that line feed and is wrapped in "<pre>" and "</pre>".
     static QString consoleText(const QByteArray& output);
@@ -74,17 +95,35 @@ public:
 
     static const int START_TIMEOUT_MS = 30000;
     static const int KILL_TIMEOUT_MS = 30000;
+    static const int ERROR_KEPT = 4096;
 
 signals:
+    // The program of start() (or run()) ended, was killed or was given up after the kill.
+    void finished();
     // Reaches the running thread's process through a queued connection.
     void killRequested(QPrivateSignal);
 
 private:
+    bool startProcess(const QString& program, const QStringList& arguments,
+        const QString& workingFolder, QProcess::ProcessChannelMode mode,
+        const OutputHandler& output);
+    void kill();
+    void end();
+    void relayOutput();
+    void dropProcess();
+
     QAtomicInt m_cancelled;
     QProcessEnvironment m_environment;
     int m_timeLimitMs = 0;
     int m_watchIntervalMs = 0;
     std::function<void()> m_watch;
+    // Of the current run, on the running thread.
+    std::unique_ptr<QProcess> m_process;
+    std::unique_ptr<QTimer> m_limit;
+    std::unique_ptr<QTimer> m_watchTimer;
+    OutputHandler m_output;
+    Result m_result;
+    bool m_running = false;
 };
 
 } // namespace Velbin

@@ -1,0 +1,228 @@
+#include "package/ExternalProcess.h"
+
+#include "foundation/Logger.h"
+#include "foundation/XmlUtils.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+
+WQ_DECLARE_LOGGER("ExternalProcess")
+
+namespace Velbin {
+
+ExternalProcess::ExternalProcess(QObject* parent)
+    : QObject(parent)
+    , m_cancelled(0)
+{ }
+
+ExternalProcess::~ExternalProcess()
+{
+    dropProcess();
+}
+
+ExternalProcess::Result ExternalProcess::run(const QString& program, const QStringList& arguments,
+    const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output)
+{
+    // The worker has no loop of its own: this one delivers the program's output and end, the
+    // time limit, the watch and a cancel's kill request.
+    QEventLoop loop;
+    connect(this, &ExternalProcess::finished, &loop, &QEventLoop::quit);
+    if (startProcess(program, arguments, workingFolder, mode, output) && m_running)
+        loop.exec();
+    const Result result = m_result;
+    dropProcess();
+    return result;
+}
+
+bool ExternalProcess::start(const QString& program, const QStringList& arguments,
+    const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output)
+{
+    return startProcess(program, arguments, workingFolder, mode, output);
+}
+
+const ExternalProcess::Result& ExternalProcess::result() const
+{
+    return m_result;
+}
+
+bool ExternalProcess::isRunning() const
+{
+    return m_running;
+}
+
+bool ExternalProcess::startProcess(const QString& program, const QStringList& arguments,
+    const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output)
+{
+    dropProcess();
+    m_result = Result();
+    m_output = output;
+    // A child of the runner where it runs on the runner's own thread (an asynchronous start
+    // always does), so that it goes with the runner.
+    m_process.reset(new QProcess(QThread::currentThread() == thread() ? this : nullptr));
+    QProcess* process = m_process.get();
+    process->setWorkingDirectory(workingFolder);
+    process->setProcessChannelMode(mode);
+    process->setProcessEnvironment(m_environment);
+    // The process lives on this thread, so a cancel from another thread arrives queued and
+    // the kill runs here.
+    connect(this, &ExternalProcess::killRequested, process, [this] { kill(); });
+    connect(process, &QProcess::readyReadStandardOutput, process, [this] { relayOutput(); });
+    if (mode == QProcess::SeparateChannels) {
+        // Kept short: a program that talks on its error channel must not fill the memory.
+        connect(process, &QProcess::readyReadStandardError, process, [this] {
+            m_result.errorOutput
+                = (m_result.errorOutput + m_process->readAllStandardError()).right(ERROR_KEPT);
+        });
+    }
+    connect(process, QOverload<int, QProcess::ExitStatus>::of(&QProcess::finished), process,
+        [this] { end(); });
+    // Checked after the connection: a cancel from now on reaches the process as a kill
+    // request.
+    if (isCancelled()) {
+        dropProcess();
+        return false;
+    }
+
+    process->start(program, arguments, QIODevice::ReadWrite);
+    if (!process->waitForStarted(START_TIMEOUT_MS)) {
+        m_result.errorString = process->errorString();
+        logger().warn(QStringLiteral("%1 did not start: %2").arg(program, m_result.errorString));
+        dropProcess();
+        return false;
+    }
+    m_result.started = true;
+    m_running = true;
+    if (m_timeLimitMs > 0) {
+        m_limit.reset(new QTimer);
+        m_limit->setSingleShot(true);
+        connect(m_limit.get(), &QTimer::timeout, process, [this] {
+            m_result.timedOut = m_running;
+            kill();
+        });
+        m_limit->start(m_timeLimitMs);
+    }
+    if (m_watch && m_watchIntervalMs > 0) {
+        m_watchTimer.reset(new QTimer);
+        connect(m_watchTimer.get(), &QTimer::timeout, process, [this] {
+            if (!isCancelled())
+                m_watch();
+        });
+        m_watchTimer->start(m_watchIntervalMs);
+    }
+    // The programs take their input from files; an ended input keeps one that reads its
+    // standard input anyway from waiting for ever.
+    process->closeWriteChannel();
+    if (isCancelled())
+        kill();
+    return true;
+}
+
+void ExternalProcess::kill()
+{
+    if (!m_running)
+        return;
+    m_process->kill();
+    // A killed program has nothing left to do; one that does not end even so is given up.
+    if (!m_process->waitForFinished(KILL_TIMEOUT_MS))
+        end();
+}
+
+void ExternalProcess::end()
+{
+    if (!m_running)
+        return;
+    m_running = false;
+    if (m_limit)
+        m_limit->stop();
+    if (m_watchTimer)
+        m_watchTimer->stop();
+    relayOutput();
+    if (m_process->processChannelMode() == QProcess::SeparateChannels)
+        m_result.errorOutput
+            = (m_result.errorOutput + m_process->readAllStandardError()).right(ERROR_KEPT);
+    m_result.crashed = m_process->state() != QProcess::NotRunning
+        || m_process->exitStatus() == QProcess::CrashExit;
+    m_result.exitCode = m_process->exitCode();
+    emit finished();
+}
+
+void ExternalProcess::relayOutput()
+{
+    const QByteArray bytes = m_process->readAllStandardOutput();
+    if (!bytes.isEmpty() && !isCancelled() && m_output)
+        m_output(bytes);
+}
+
+void ExternalProcess::dropProcess()
+{
+    m_limit.reset();
+    m_watchTimer.reset();
+    m_running = false;
+    if (!m_process)
+        return;
+    // Whatever it still says or does is nobody's business any more.
+    m_process->disconnect();
+    if (m_process->state() != QProcess::NotRunning) {
+        m_process->kill();
+        m_process->waitForFinished(KILL_TIMEOUT_MS);
+    }
+    m_process.reset();
+}
+
+void ExternalProcess::setEnvironment(const QProcessEnvironment& environment)
+{
+    m_environment = environment;
+}
+
+void ExternalProcess::setTimeLimit(int ms)
+{
+    m_timeLimitMs = qMax(0, ms);
+}
+
+void ExternalProcess::setWatch(int intervalMs, const std::function<void()>& watch)
+{
+    m_watchIntervalMs = intervalMs;
+    m_watch = watch;
+}
+
+void ExternalProcess::cancel()
+{
+    m_cancelled.storeRelease(1);
+    emit killRequested(QPrivateSignal());
+}
+
+bool ExternalProcess::isCancelled() const
+{
+    return m_cancelled.loadAcquire() != 0;
+}
+
+QString ExternalProcess::consoleText(const QByteArray& output)
+{
+    const int end = output.indexOf('\0');
+    QString text = QString::fromLatin1(end < 0 ? output : output.left(end));
+    text.remove(QLatin1Char('\r'));
+    // Plain text shown in a rich text console: a "<" must stay a "<".
+    XmlUtils::xmlEncode(text);
+    if (text.endsWith(QLatin1Char('\n'))) {
+        text.chop(1);
+        text = QStringLiteral("<pre>") + text + QStringLiteral("</pre>");
+    }
+    return text;
+}
+
+QStringList ExternalProcess::outputFiles(const QString& folder, const QStringList& patterns)
+{
+    const QDir dir(folder);
+    QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden, QDir::NoSort);
+    std::sort(names.begin(), names.end());
+    QStringList files;
+    for (const QString& name : names)
+        files << dir.absoluteFilePath(name);
+    return files;
+}
+
+} // namespace Velbin
