@@ -25,8 +25,8 @@ bool AccessWatch::watch(const QString& path)
 {
     if (m_handle < 0)
         return false;
-    const int watch
-        = inotify_add_watch(m_handle, QFile::encodeName(path).constData(), WATCHED | IN_DONT_FOLLOW);
+    const int watch = inotify_add_watch(
+        m_handle, QFile::encodeName(path).constData(), WATCHED | IN_DONT_FOLLOW);
     if (watch < 0)
         return false;
     m_watches << watch;

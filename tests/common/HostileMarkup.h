@@ -26,7 +26,7 @@ public:
         // What the author would do to set it off, run in the page's frame.
         QString trigger;
         // Into the head.
-        QString head;
+        QString head = QString();
     };
 
     // secretPath: a file outside every book that no page may read.
