@@ -22,6 +22,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QElapsedTimer>
