@@ -1,13 +1,8 @@
 #include "benchmarks/BenchmarkSupport.h"
 
 #include "app/Startup.h"
-#include "common/DialogAnswerer.h"
 #include "foundation/LoggingUtils.h"
-#include "foundation/ProgressHandler.h"
-#include "mainwindow/BookManagerDock.h"
 #include "model/BookMetadata.h"
-#include "model/FixedLayoutBook.h"
-#include "package/BookController.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -20,7 +15,6 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
-#include <QSettings>
 #include <QTimer>
 
 #include <algorithm>
@@ -257,65 +251,6 @@ bool writePictureBookPdf(const QString& path, int pages)
             QStringLiteral("Page %1. The little fox walked on through the tall grass.").arg(i + 1));
     }
     return painter.end();
-}
-
-Desk::Desk()
-    : controller(new BookController)
-    , dock(new BookManagerDock(controller.get()))
-{
-    using Load = void (BookController::*)(FixedLayoutBook*);
-    using LoadImages = void (BookController::*)(FixedLayoutBook*, const QStringList&);
-    using DockLoad = void (BookManagerDock::*)(FixedLayoutBook*);
-    using DockLoadImages = void (BookManagerDock::*)(FixedLayoutBook*, const QStringList&);
-    QObject::connect(controller.get(), static_cast<Load>(&BookController::bookLoaded), dock.get(),
-        static_cast<DockLoad>(&BookManagerDock::loadBook));
-    QObject::connect(controller.get(), static_cast<LoadImages>(&BookController::bookLoaded),
-        dock.get(), static_cast<DockLoadImages>(&BookManagerDock::loadBook));
-    QObject::connect(
-        controller.get(), &BookController::bookClosed, dock.get(), &BookManagerDock::closeBook);
-    // The tips after the first import wait for an answer.
-    QSettings settings;
-    for (int type = 0; type < 3; ++type)
-        settings.setValue(QStringLiteral("dontshow.congrat%1").arg(type), true);
-}
-
-Desk::~Desk()
-{
-    controller->closeBook(false, false);
-    dock.reset();
-}
-
-FixedLayoutBook* Desk::open(
-    const BookMetadata& record, const QString& folder, const QStringList& images)
-{
-    if (images.isEmpty()) {
-        DialogAnswerer answerer({ DialogAnswerer::reject() });
-        controller->newBook(record, folder);
-    } else {
-        controller->newBook(record, folder, images);
-    }
-    return controller->getBook();
-}
-
-void Desk::addPages(const QStringList& files)
-{
-    QStringList list = files;
-    QMetaObject::invokeMethod(dock.get(), "addPages", Qt::DirectConnection, Q_ARG(bool, false),
-        Q_ARG(QStringList*, &list), Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END));
-}
-
-int Desk::addPagesToBook(const QStringList& images, int index)
-{
-    ProgressHandler handler;
-    QStringList names;
-    for (int i = 0; i < images.size(); ++i)
-        names << QString();
-    int result = -1;
-    const bool called
-        = QMetaObject::invokeMethod(dock.get(), "addPagesToFixedLayoutBook", Qt::DirectConnection,
-            Q_RETURN_ARG(int, result), Q_ARG(QStringList, images), Q_ARG(bool, false),
-            Q_ARG(int, index), Q_ARG(QStringList, names), Q_ARG(ProgressHandler*, &handler));
-    return called ? result : -2;
 }
 
 BookMetadata kidsBook(bool portrait)

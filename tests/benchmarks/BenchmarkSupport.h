@@ -12,13 +12,10 @@
 
 #include <memory>
 
-class BookController;
 class QPainter;
-class BookManagerDock;
 
 namespace Velbin {
 class BookMetadata;
-class FixedLayoutBook;
 } // namespace Velbin
 
 // What every benchmark shares: its main (BenchmarkMain.cpp), which prepares the process and
@@ -83,24 +80,6 @@ QImage flatArtwork(const QSize& size, int seed = 11);
 // inch) over the whole page, every third a flat drawing in vector shapes; each with a line
 // of text.
 bool writePictureBookPdf(const QString& path, int pages);
-
-// The page manager of the program on a real book controller, as the main window wires them.
-class Desk
-{
-public:
-    Desk();
-    ~Desk();
-    // A new book in the folder; without images its empty book's file dialog is cancelled.
-    Velbin::FixedLayoutBook* open(const Velbin::BookMetadata& record, const QString& folder,
-        const QStringList& images = QStringList());
-    // The page manager's addPages with the files, at the end of the book.
-    void addPages(const QStringList& files);
-    // Its addPagesToFixedLayoutBook: the images made into pages from index on; the sides made.
-    int addPagesToBook(const QStringList& images, int index);
-
-    std::unique_ptr<BookController> controller;
-    std::unique_ptr<BookManagerDock> dock;
-};
 
 // A children's book of one picture a page.
 Velbin::BookMetadata kidsBook(bool portrait = true);

@@ -32,6 +32,7 @@
 #include "benchmarks/BenchmarkSupport.h"
 #include "foundation/ImageUtils.h"
 #include "layout/Layout.h"
+#include "mainwindow/PageManagerFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
@@ -149,8 +150,9 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
             guiDecodes.fetchAndAddRelaxed(1);
     });
 
-    Bench::Desk desk;
-    FixedLayoutBook* book = desk.open(Bench::kidsBook(), QDir::home().filePath("book"));
+    PageManagerFixture::Manager desk;
+    FixedLayoutBook* book
+        = desk.open(Bench::kidsBook(), QDir::home().filePath("book"), QStringList());
     if (!book)
         return 1;
     const QString source = QDir(pictures).filePath(pictureName(kind));
@@ -163,7 +165,7 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
         const double start = Bench::processCpuMs();
         QElapsedTimer clock;
         clock.start();
-        if (desk.addPagesToBook({ copy }, book->getPageCount()) != 1)
+        if (desk.addPagesToBook({ copy }, false, book->getPageCount()) != 1)
             return 1;
         if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 120000))
             return 1;

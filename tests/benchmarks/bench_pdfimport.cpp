@@ -26,6 +26,7 @@
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
+#include "mainwindow/PageManagerFixture.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -71,7 +72,7 @@ int savedPages(const QString& folder)
 int child(const QString& way, const QString& pdf)
 {
     qRegisterMetaType<BookMetadata>();
-    Bench::Desk desk;
+    PageManagerFixture::Manager desk;
     const QString folder = QDir::home().filePath("The Little Fox");
     std::unique_ptr<NewKidsbookWizard> wizard;
     if (way == QLatin1String("wizard")) {
@@ -87,7 +88,7 @@ int child(const QString& way, const QString& pdf)
         wizard->next();
         wizard->orientationPage()->portraitButton()->click();
         wizard->next();
-    } else if (!desk.open(Bench::kidsBook(), folder)) {
+    } else if (!desk.open(Bench::kidsBook(), folder, QStringList())) {
         return 1;
     }
 
@@ -98,7 +99,7 @@ int child(const QString& way, const QString& pdf)
         DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
         wizard->coverPage()->chooseButton()->click();
     } else {
-        desk.addPages({ pdf });
+        desk.addPages(false, { pdf }, INSERT_AT_END);
     }
     if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 600000))
         return 1;

@@ -141,7 +141,12 @@ Manager::~Manager()
 
 FixedLayoutBook* Manager::open(const BookMetadata& record, const QStringList& images)
 {
-    const QString folder = path(QStringLiteral("book"));
+    return open(record, path(QStringLiteral("book")), images);
+}
+
+FixedLayoutBook* Manager::open(
+    const BookMetadata& record, const QString& folder, const QStringList& images)
+{
     if (images.isEmpty()) {
         DialogAnswerer answerer({ DialogAnswerer::reject() });
         controller->newBook(record, folder);

@@ -27,8 +27,8 @@ class FixedLayoutBook;
 class Page;
 } // namespace Velbin
 
-// A page manager on a real book controller, for the page manager's tests: books are made by
-// the controller in a private folder and listed by the dock as in the program.
+// A page manager on a real book controller, for the page manager's tests and the benchmarks: books
+// are made by the controller in a private folder and listed by the dock as in the program.
 namespace PageManagerFixture {
 
 Velbin::BookMetadata metadata(Velbin::BookType type,
@@ -94,6 +94,9 @@ public:
     // book's file dialog is cancelled.
     Velbin::FixedLayoutBook* open(
         const Velbin::BookMetadata& record, const QStringList& images = QStringList());
+    // The same in the given folder.
+    Velbin::FixedLayoutBook* open(
+        const Velbin::BookMetadata& record, const QString& folder, const QStringList& images);
     // count pictures in a folder of their own, distinct colours.
     QStringList pictures(int count, const QSize& size = QSize(500, 800),
         const QString& prefix = QStringLiteral("p"));
