@@ -88,25 +88,42 @@ void DialogAnswerer::poll()
         }
         return;
     }
-    if (!dialog || (m_last && dialog == m_last && dialog->isVisible()) || !fits(dialog)) {
-        if (QDateTime::currentMSecsSinceEpoch() > m_deadline) {
-            m_timer.stop();
-            if (done())
-                return;
-            m_failed = true;
-            fail(QStringLiteral("No dialog came within %1 ms for answer %2")
-                     .arg(m_timeoutMs)
-                     .arg(m_next + 1));
+    if (dialog && !(m_last && dialog == m_last && dialog->isVisible()) && fits(dialog)) {
+        const Attempt attempt = m_actions.at(m_next).attempt;
+        if (!attempt) {
+            // Taken before the action runs: the dialogs that it opens are the next answers'.
+            const Action action = m_actions.at(m_next).action;
+            take(dialog, describe(dialog));
+            action(dialog);
+            return;
         }
-        return;
+        // Noted only once taken; the attempt may close the dialog and let it go.
+        const QString description = describe(dialog);
+        const QPointer<QWidget> offered = dialog;
+        if (attempt(dialog)) {
+            take(offered, description);
+            return;
+        }
     }
+    if (QDateTime::currentMSecsSinceEpoch() > m_deadline) {
+        m_timer.stop();
+        if (done())
+            return;
+        m_failed = true;
+        fail(QStringLiteral("No dialog came within %1 ms for answer %2")
+                 .arg(m_timeoutMs)
+                 .arg(m_next + 1));
+    }
+}
+
+void DialogAnswerer::take(QWidget* dialog, const QString& description)
+{
     m_last = dialog;
-    m_seen << describe(dialog);
-    const Action action = m_actions.at(m_next++).action;
+    m_seen << description;
+    ++m_next;
     m_deadline = QDateTime::currentMSecsSinceEpoch() + m_timeoutMs;
     if (m_next >= m_actions.size() && !m_rejectRest)
         m_timer.stop();
-    action(dialog);
 }
 
 bool DialogAnswerer::fits(QWidget* dialog) const
@@ -175,6 +192,13 @@ DialogAnswerer::Answer DialogAnswerer::choose(const QString& path)
 DialogAnswerer::Answer DialogAnswerer::optional(Answer answer)
 {
     answer.optional = true;
+    return answer;
+}
+
+DialogAnswerer::Answer DialogAnswerer::until(const char* className, const Attempt& attempt)
+{
+    Answer answer(className, Action());
+    answer.attempt = attempt;
     return answer;
 }
 

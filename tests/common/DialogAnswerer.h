@@ -24,8 +24,11 @@ class DialogAnswerer : public QObject
 
 public:
     using Action = std::function<void(QWidget* dialog)>;
-    // An action for dialogs of a class (by name, subclasses too). Without a class it takes
-    // any dialog but a progress dialog, which busy work shows while other dialogs come.
+    // An action that may decline the dialog for now by returning false (see until()).
+    using Attempt = std::function<bool(QWidget* dialog)>;
+    // An action for dialogs of a class (by name, subclasses too); dialogs of other classes
+    // are passed over while it waits. Without a class it takes any dialog but a progress
+    // dialog, which busy work shows while other dialogs come.
     struct Answer
     {
         template <typename Callable>
@@ -38,6 +41,8 @@ public:
         { }
         QByteArray className;
         Action action;
+        // Set by until(): the answer takes the dialog only once this returns true.
+        Attempt attempt;
         // A dialog that may not come: its absence fails nothing.
         bool optional = false;
     };
@@ -67,6 +72,11 @@ public:
     static Answer cancelProgress();
     // The answer, for a dialog that may not come (the answers after it wait no more).
     static Answer optional(Answer answer);
+    // Offers each dialog of the class to the attempt until it returns true: a dialog that
+    // needs more than one step (clicked until it closes), or that is answered only once
+    // something else has happened. Declined, the dialog stays this answer's, offered again
+    // at each turn, within the answer's time.
+    static Answer until(const char* className, const Attempt& attempt);
     // Accepts a dialog or wizard; presses a message box's default button.
     static Action accept();
     // Rejects a dialog or wizard; cancels a progress dialog.
@@ -81,6 +91,7 @@ public:
 
 private:
     void poll();
+    void take(QWidget* dialog, const QString& description);
     static QString describe(QWidget* dialog);
     static void fail(const QString& why);
 
