@@ -45,25 +45,6 @@ QString png(const QString& path, const QSize& size, const QColor& colour)
     return path;
 }
 
-Answers::Answers(const QList<Step>& steps)
-    : m_steps(steps)
-{
-    startTimer(20);
-}
-
-void Answers::timerEvent(QTimerEvent* /*event*/)
-{
-    if (done())
-        return;
-    QWidget* modal = QApplication::activeModalWidget();
-    if (!modal || modal == m_last || !modal->inherits(m_steps.at(m_next).first.constData()))
-        return;
-    if (!m_steps.at(m_next).second(modal))
-        return;
-    m_last = modal;
-    ++m_next;
-}
-
 ProgressSteps::ProgressSteps(const Step& step)
     : m_step(step)
 {

@@ -5,9 +5,7 @@
 #include "model/BookMetadata.h"
 
 #include <QColor>
-#include <QList>
 #include <QObject>
-#include <QPair>
 #include <QPointer>
 #include <QSize>
 #include <QStringList>
@@ -28,7 +26,8 @@ class Page;
 } // namespace Velbin
 
 // A page manager on a real book controller, for the page manager's tests and the benchmarks: books
-// are made by the controller in a private folder and listed by the dock as in the program.
+// are made by the controller in a private folder and listed by the dock as in the program. Its
+// dialogs are answered with DialogAnswerer (common/DialogAnswerer.h).
 namespace PageManagerFixture {
 
 Velbin::BookMetadata metadata(Velbin::BookType type,
@@ -37,24 +36,6 @@ Velbin::BookMetadata metadata(Velbin::BookType type,
 
 // A plain picture of the size and colour, written as PNG; returns its path.
 QString png(const QString& path, const QSize& size, const QColor& colour = Qt::darkCyan);
-
-// Answers the modal dialogs of the given classes in turn, passing over any other (the page
-// manager's progress dialogs stay up meanwhile). A step that returns false is tried again.
-class Answers : public QObject
-{
-public:
-    using Step = QPair<QByteArray, std::function<bool(QWidget*)>>;
-    explicit Answers(const QList<Step>& steps);
-    bool done() const { return m_next >= m_steps.size(); }
-
-protected:
-    void timerEvent(QTimerEvent* event) override;
-
-private:
-    QList<Step> m_steps;
-    int m_next = 0;
-    QPointer<QWidget> m_last;
-};
 
 // Calls back each time the page making sets the value of the page manager's progress dialog
 // (after each page), on the GUI thread, while the page making waits: what the test sees is

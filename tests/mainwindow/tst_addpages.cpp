@@ -2,6 +2,7 @@
 // rules, the insert position and the cutting path.
 
 #include "PageManagerFixture.h"
+#include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
@@ -33,7 +34,6 @@
 #include <QTest>
 
 using namespace Velbin;
-using PageManagerFixture::Answers;
 using PageManagerFixture::Manager;
 
 namespace {
@@ -54,17 +54,16 @@ QStringList spreadSides(Manager& manager)
 }
 
 // Accepts a warning after checking that it names the path.
-Answers::Step warningNaming(const QString& path)
+DialogAnswerer::Answer warningNaming(const QString& path)
 {
-    return { "ConfirmationDialog", [path](QWidget* dialog) {
-                auto* warning = static_cast<ConfirmationDialog*>(dialog);
-                if (!warning->text().contains(path.toHtmlEscaped()))
-                    qWarning("warning without the path: %s", qPrintable(warning->text()));
-                else
-                    dialog->setProperty("named", true);
-                warning->accept();
-                return true;
-            } };
+    return DialogAnswerer::Answer("ConfirmationDialog", [path](QWidget* dialog) {
+        auto* warning = static_cast<ConfirmationDialog*>(dialog);
+        if (!warning->text().contains(path.toHtmlEscaped()))
+            qWarning("warning without the path: %s", qPrintable(warning->text()));
+        else
+            dialog->setProperty("named", true);
+        warning->accept();
+    });
 }
 
 QList<Page*> pagesOf(FixedLayoutBook* book)
@@ -103,14 +102,12 @@ private slots:
             manager.pictures(6));
         QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4", "p5,p6" }));
         const QList<Page*> before = pagesOf(manager.controller->getBook());
-        Answers answers({ { "AddPageDialog",
-            [](QWidget* dialog) {
-                dialog->findChild<QComboBox*>("cmbPosition")
-                    ->setCurrentText(QStringLiteral("After Page"));
-                dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QStringLiteral("2"));
-                static_cast<QDialog*>(dialog)->accept();
-                return true;
-            } } });
+        DialogAnswerer answers({ DialogAnswerer::Answer("AddPageDialog", [](QWidget* dialog) {
+            dialog->findChild<QComboBox*>("cmbPosition")
+                ->setCurrentText(QStringLiteral("After Page"));
+            dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QStringLiteral("2"));
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
         manager.addPages(false, manager.pictures(3, QSize(500, 800), "n"), INSERT_AT_END);
         QVERIFY(answers.done());
         QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4", "n1,n2", "n3,p5", "p6,-" }));
@@ -163,10 +160,10 @@ private slots:
         Manager manager;
         const QString small
             = PageManagerFixture::png(manager.path("art/small.png"), QSize(300, 300));
-        QList<Answers::Step> steps;
+        QList<DialogAnswerer::Answer> steps;
         if (pages == 0)
             steps << warningNaming(small);
-        Answers answers(steps);
+        DialogAnswerer answers(steps);
         FixedLayoutBook* book
             = manager.open(PageManagerFixture::metadata(BookType(type)), { small });
         QVERIFY(answers.done());
@@ -214,7 +211,7 @@ private slots:
 
         QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
         QSignalSpy shown(manager.dock.get(), &BookManagerDock::forceShowConsole);
-        Answers answers({ warningNaming(broken) });
+        DialogAnswerer answers({ warningNaming(broken) });
         manager.addPages(false, { pdf, missing, broken, good }, INSERT_AT_END);
         QVERIFY(answers.done());
 
@@ -271,10 +268,10 @@ private slots:
             = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
         const QStringList sheets = manager.pictures(2, QSize(600, 900), "sheet");
         // Next on the first sheet, then OK on the second.
-        Answers answers({ { "ComicImporterDialog", [](QWidget* dialog) {
-                               dialog->findChild<QPushButton*>("pbNextOK")->click();
-                               return !dialog->isVisible();
-                           } } });
+        DialogAnswerer answers({ DialogAnswerer::until("ComicImporterDialog", [](QWidget* dialog) {
+            dialog->findChild<QPushButton*>("pbNextOK")->click();
+            return !dialog->isVisible();
+        }) });
         manager.addPages(true, sheets, INSERT_AT_END);
         QVERIFY(answers.done());
         QCOMPARE(book->getPageCount(), 3);
@@ -364,16 +361,17 @@ private slots:
         });
         QString told;
         bool congratulated = false;
-        Answers answers({ { "ConfirmationDialog", [&told](QWidget* dialog) {
-                               told = static_cast<ConfirmationDialog*>(dialog)->text();
-                               static_cast<QDialog*>(dialog)->accept();
-                               return true;
-                           } } });
-        Answers congratulation({ { "DontShowAgainDialog", [&congratulated](QWidget* dialog) {
-                                      congratulated = true;
-                                      static_cast<QDialog*>(dialog)->accept();
-                                      return true;
-                                  } } });
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("ConfirmationDialog", [&told](QWidget* dialog) {
+                told = static_cast<ConfirmationDialog*>(dialog)->text();
+                static_cast<QDialog*>(dialog)->accept();
+            }) });
+        // Answered should it come, so that the test fails on it instead of waiting.
+        DialogAnswerer congratulation({ DialogAnswerer::optional(
+            DialogAnswerer::Answer("DontShowAgainDialog", [&congratulated](QWidget* dialog) {
+                congratulated = true;
+                static_cast<QDialog*>(dialog)->accept();
+            })) });
         FixedLayoutBook* book
             = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(4));
         QCOMPARE(book->getPageCount(), 1);
@@ -399,20 +397,20 @@ private slots:
         QDir().mkpath(manager.path("tmp"));
         FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
         QString told;
-        Answers answers({ { "QProgressDialog",
-                              [record](QWidget* dialog) {
-                                  // Only once the converter runs.
-                                  if (!QFileInfo::exists(record))
-                                      return false;
-                                  // As the author does: the button, which sends canceled().
-                                  dialog->findChild<QPushButton*>()->click();
-                                  return true;
-                              } },
-            { "ConfirmationDialog", [&told](QWidget* dialog) {
+        const DialogAnswerer::Answer cancel
+            = DialogAnswerer::until("QProgressDialog", [record](QWidget* dialog) {
+                  // Only once the converter runs.
+                  if (!QFileInfo::exists(record))
+                      return false;
+                  // As the author does: the button, which sends canceled().
+                  dialog->findChild<QPushButton*>()->click();
+                  return true;
+              });
+        DialogAnswerer answers(
+            { cancel, DialogAnswerer::Answer("ConfirmationDialog", [&told](QWidget* dialog) {
                  told = static_cast<ConfirmationDialog*>(dialog)->text();
                  static_cast<QDialog*>(dialog)->accept();
-                 return true;
-             } } });
+             }) });
         QElapsedTimer clock;
         clock.start();
         manager.addPages(

@@ -2,6 +2,7 @@
 // and the book settings.
 
 #include "PageManagerFixture.h"
+#include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
 #include "common/TestRegistry.h"
 #include "foundation/PathUtils.h"
@@ -34,7 +35,6 @@
 #include <QTimer>
 
 using namespace Velbin;
-using PageManagerFixture::Answers;
 using PageManagerFixture::Manager;
 
 namespace {
@@ -66,13 +66,12 @@ private slots:
         Page* second = manager.page(1);
         manager.select(manager.page(2));
         QStringList questions;
-        const Answers::Step confirm = { "DeleteConfirmationBox", [&questions](QWidget* dialog) {
-                                           questions
-                                               << dialog->findChild<QLabel*>("deleteText")->text();
-                                           static_cast<QDialog*>(dialog)->accept();
-                                           return true;
-                                       } };
-        Answers answers({ confirm });
+        const DialogAnswerer::Answer confirm(
+            "DeleteConfirmationBox", [&questions](QWidget* dialog) {
+                questions << dialog->findChild<QLabel*>("deleteText")->text();
+                static_cast<QDialog*>(dialog)->accept();
+            });
+        DialogAnswerer answers({ confirm });
         QSignalSpy changed(manager.dock.get(), &BookManagerDock::pageChanged);
         manager.call("deleteBookPage");
         QVERIFY(answers.done());
@@ -83,7 +82,7 @@ private slots:
 
         // The question names what goes: one page, or the selected pages.
         manager.tree()->selectAll();
-        Answers all({ confirm });
+        DialogAnswerer all({ confirm });
         manager.call("deleteBookPage");
         QVERIFY(all.done());
         QCOMPARE(questions,
@@ -184,10 +183,8 @@ private slots:
             = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
         const bool dirty = book->isBookDirty();
         QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
-        Answers answers({ { "BookMetadataDialog", [](QWidget* dialog) {
-                               static_cast<QDialog*>(dialog)->reject();
-                               return true;
-                           } } });
+        DialogAnswerer answers({ DialogAnswerer::Answer("BookMetadataDialog",
+            [](QWidget* dialog) { static_cast<QDialog*>(dialog)->reject(); }) });
         manager.call("editMetadata");
         QVERIFY(answers.done());
         QCOMPARE(saved.count(), 0);
@@ -235,13 +232,13 @@ private slots:
         QVERIFY(before.contains("href=\"contents.html\""));
 
         const QString missing = manager.path(QStringLiteral("gone/other.html"));
-        Answers answers({ { "BookMetadataDialog", [changed, missing](QWidget* widget) {
-                               auto* dialog = static_cast<BookMetadataDialog*>(widget);
-                               if (changed)
-                                   dialog->metaDataPage()->setHtmlToc(missing);
-                               dialog->accept();
-                               return true;
-                           } } });
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("BookMetadataDialog", [changed, missing](QWidget* widget) {
+                auto* dialog = static_cast<BookMetadataDialog*>(widget);
+                if (changed)
+                    dialog->metaDataPage()->setHtmlToc(missing);
+                dialog->accept();
+            }) });
         QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
         QSignalSpy shown(manager.dock.get(), &BookManagerDock::forceShowConsole);
         manager.call("editMetadata");
@@ -292,15 +289,15 @@ private slots:
         opf.close();
 
         bool okEnabled = false;
-        Answers answers({ { "KidsBookMetadataDialog", [&okEnabled](QWidget* widget) {
-                               auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
-                               okEnabled = dialog->isOkEnabled();
-                               dialog->accept();
-                               // Should OK not close it, Cancel ends it.
-                               if (dialog->isVisible())
-                                   dialog->reject();
-                               return true;
-                           } } });
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("KidsBookMetadataDialog", [&okEnabled](QWidget* widget) {
+                auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
+                okEnabled = dialog->isOkEnabled();
+                dialog->accept();
+                // Should OK not close it, Cancel ends it.
+                if (dialog->isVisible())
+                    dialog->reject();
+            }) });
         QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
         manager.call("editMetadata");
         QVERIFY(answers.done());
@@ -316,12 +313,12 @@ private slots:
         Manager manager;
         QSettings().setValue(QStringLiteral("dontshow.congrat1"), false);
         QString text;
-        Answers tip({ { "DontShowAgainDialog", [&text](QWidget* dialog) {
-                           text = dialog->findChild<QLabel*>("text")->text();
-                           dialog->findChild<QCheckBox*>()->setChecked(true);
-                           static_cast<QDialog*>(dialog)->accept();
-                           return true;
-                       } } });
+        DialogAnswerer tip(
+            { DialogAnswerer::Answer("DontShowAgainDialog", [&text](QWidget* dialog) {
+                text = dialog->findChild<QLabel*>("text")->text();
+                dialog->findChild<QCheckBox*>()->setChecked(true);
+                static_cast<QDialog*>(dialog)->accept();
+            }) });
         manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(1));
         QVERIFY(tip.done());
         QVERIFY(text.contains(QStringLiteral("You have successfully imported your pages")));
@@ -341,12 +338,11 @@ private slots:
             file.write("no image");
         }
         QStringList warnings;
-        auto note = [&warnings](QWidget* dialog) {
+        const DialogAnswerer::Answer note("ConfirmationDialog", [&warnings](QWidget* dialog) {
             warnings << static_cast<ConfirmationDialog*>(dialog)->text();
             static_cast<QDialog*>(dialog)->accept();
-            return true;
-        };
-        Answers answers({ { "ConfirmationDialog", note }, { "ConfirmationDialog", note } });
+        });
+        DialogAnswerer answers({ note, note });
         manager.addPages(false, broken.mid(0, 4), INSERT_AT_END);
         manager.addPages(false, broken.mid(4), INSERT_AT_END);
         QVERIFY(answers.done());
@@ -368,15 +364,15 @@ private slots:
         FixedLayoutBook* book = manager.open(record, manager.pictures(1));
         const QString photo = PageManagerFixture::png(
             manager.path("photos/bookcover.png"), QSize(60, 90), Qt::blue);
-        Answers answers({ { "KidsBookMetadataDialog", [photo](QWidget* widget) {
-                               auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
-                               dialog->detailsPage()->setBookTitle("Sun and Moon");
-                               dialog->detailsPage()->setAuthor("Ada");
-                               dialog->detailsPage()->setLanguage("en");
-                               dialog->coverPage()->setCoverImagePath(photo);
-                               dialog->accept();
-                               return true;
-                           } } });
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("KidsBookMetadataDialog", [photo](QWidget* widget) {
+                auto* dialog = static_cast<KidsBookMetadataDialog*>(widget);
+                dialog->detailsPage()->setBookTitle("Sun and Moon");
+                dialog->detailsPage()->setAuthor("Ada");
+                dialog->detailsPage()->setLanguage("en");
+                dialog->coverPage()->setCoverImagePath(photo);
+                dialog->accept();
+            }) });
         // OK stays open on invalid details; Cancel then ends the dialog.
         QTimer::singleShot(10000, [] {
             if (auto* open = QApplication::activeModalWidget())

@@ -26,7 +26,6 @@
 #include <memory>
 
 using namespace Velbin;
-using PageManagerFixture::Answers;
 
 class PageManagerWalkTest : public QObject
 {
@@ -54,12 +53,11 @@ private slots:
         const QString pdf = dir.filePath(QStringLiteral("in/doc.pdf"));
         RunnerFixture::writePdf(pdf, { Qt::red, Qt::green, Qt::blue }, 120);
         files << pdf;
-        Answers atTheEnd({ { "AddPageDialog", [](QWidget* dialog) {
-                                dialog->findChild<QComboBox*>("cmbPosition")
-                                    ->setCurrentText(QStringLiteral("At End of Book"));
-                                static_cast<QDialog*>(dialog)->accept();
-                                return true;
-                            } } });
+        DialogAnswerer atTheEnd({ DialogAnswerer::Answer("AddPageDialog", [](QWidget* dialog) {
+            dialog->findChild<QComboBox*>("cmbPosition")
+                ->setCurrentText(QStringLiteral("At End of Book"));
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
         QVERIFY(QMetaObject::invokeMethod(dock, "addPages", Qt::DirectConnection,
             Q_ARG(bool, false), Q_ARG(QStringList*, &files),
             Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_CURRENT)));
@@ -70,10 +68,8 @@ private slots:
 
         FileBrowserTree* tree = dock->findChild<FileBrowserTree*>();
         select(tree, book->getPage(2));
-        Answers confirm({ { "DeleteConfirmationBox", [](QWidget* dialog) {
-                               static_cast<QDialog*>(dialog)->accept();
-                               return true;
-                           } } });
+        DialogAnswerer confirm({ DialogAnswerer::Answer("DeleteConfirmationBox",
+            [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); }) });
         QVERIFY(QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::DirectConnection));
         QVERIFY(confirm.done());
         QCOMPARE(book->getPageCount(), 6);

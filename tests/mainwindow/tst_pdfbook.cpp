@@ -33,7 +33,6 @@
 #include <memory>
 
 using namespace Velbin;
-using PageManagerFixture::Answers;
 using PageManagerFixture::Manager;
 
 Q_DECLARE_METATYPE(Velbin::BookMetadata)
@@ -135,16 +134,17 @@ private slots:
         });
         QString told;
         bool congratulated = false;
-        Answers answers({ { "ConfirmationDialog", [&told](QWidget* dialog) {
-                               told = static_cast<ConfirmationDialog*>(dialog)->text();
-                               static_cast<QDialog*>(dialog)->accept();
-                               return true;
-                           } } });
-        Answers congratulation({ { "DontShowAgainDialog", [&congratulated](QWidget* dialog) {
-                                      congratulated = true;
-                                      static_cast<QDialog*>(dialog)->accept();
-                                      return true;
-                                  } } });
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("ConfirmationDialog", [&told](QWidget* dialog) {
+                told = static_cast<ConfirmationDialog*>(dialog)->text();
+                static_cast<QDialog*>(dialog)->accept();
+            }) });
+        // Answered should it come, so that the test fails on it instead of waiting.
+        DialogAnswerer congratulation({ DialogAnswerer::optional(
+            DialogAnswerer::Answer("DontShowAgainDialog", [&congratulated](QWidget* dialog) {
+                congratulated = true;
+                static_cast<QDialog*>(dialog)->accept();
+            })) });
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover(manager);
         choosePdf(wizard.get(), pdf);
 

@@ -3,6 +3,7 @@
 // worker, and nothing of a picture beyond the pixel limit.
 
 #include "PageManagerFixture.h"
+#include "common/DialogAnswerer.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ImageUtils.h"
@@ -34,7 +35,6 @@
 #include <memory>
 
 using namespace Velbin;
-using PageManagerFixture::Answers;
 using PageManagerFixture::Manager;
 
 namespace {
@@ -232,11 +232,11 @@ private slots:
         const QString huge = manager.path("in/huge.jpg");
         QVERIFY(writeFile(huge, jpegClaiming(QSize(30000, 30000))));
         QString warning;
-        Answers answers({ { "ConfirmationDialog", [&warning](QWidget* dialog) {
-                               warning = static_cast<ConfirmationDialog*>(dialog)->text();
-                               static_cast<ConfirmationDialog*>(dialog)->accept();
-                               return true;
-                           } } });
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("ConfirmationDialog", [&warning](QWidget* dialog) {
+                warning = static_cast<ConfirmationDialog*>(dialog)->text();
+                static_cast<ConfirmationDialog*>(dialog)->accept();
+            }) });
         Decodes decodes;
         manager.addPages(false, { huge }, INSERT_AT_END);
         QVERIFY(answers.done());
