@@ -3,6 +3,7 @@
 #include "common/DialogAnswerer.h"
 #include "foundation/ProgressHandler.h"
 #include "mainwindow/BookManagerDock.h"
+#include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -14,6 +15,7 @@
 #include <QImage>
 #include <QProgressBar>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QTest>
@@ -74,6 +76,23 @@ bool ProgressSteps::eventFilter(QObject* watched, QEvent* event)
     });
     return false;
 }
+
+CancelAfterFirstPage::CancelAfterFirstPage()
+    : m_steps([](QProgressDialog* dialog, int examined) {
+        if (examined == 0)
+            dialog->findChild<QPushButton*>()->click();
+    })
+    , m_notice({ DialogAnswerer::Answer("ConfirmationDialog",
+          [this](QWidget* dialog) {
+              m_told = static_cast<ConfirmationDialog*>(dialog)->text();
+              static_cast<QDialog*>(dialog)->accept();
+          }) })
+    , m_congratulation({ DialogAnswerer::optional(
+          DialogAnswerer::Answer("DontShowAgainDialog", [this](QWidget* dialog) {
+              m_congratulated = true;
+              static_cast<QDialog*>(dialog)->accept();
+          })) })
+{ }
 
 QStringList pageFiles(const QString& folder, int number)
 {

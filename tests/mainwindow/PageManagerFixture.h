@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TESTS_MAINWINDOW_PAGEMANAGERFIXTURE_H
 #define STORIOLA_TESTS_MAINWINDOW_PAGEMANAGERFIXTURE_H
 
+#include "common/DialogAnswerer.h"
 #include "foundation/BookEnums.h"
 #include "model/BookMetadata.h"
 
@@ -57,6 +58,25 @@ private:
     QPointer<QProgressDialog> m_dialog;
     QMetaObject::Connection m_values;
     int m_count = 0;
+};
+
+// Cancels the page manager's import as the author does once its first page is made, and
+// notes what the author is then told and whether the import's congratulation came (it is
+// answered should it come, so that the test fails on it instead of waiting).
+class CancelAfterFirstPage
+{
+public:
+    CancelAfterFirstPage();
+    // The text of the notice the import ends with.
+    QString told() const { return m_told; }
+    bool congratulated() const { return m_congratulated; }
+
+private:
+    QString m_told;
+    bool m_congratulated = false;
+    ProgressSteps m_steps;
+    DialogAnswerer m_notice;
+    DialogAnswerer m_congratulation;
 };
 
 // The paths of the files below the folder whose names start with the page file's name for

@@ -354,29 +354,12 @@ private slots:
     {
         Manager manager;
         QSettings().setValue(QStringLiteral("dontshow.congrat1"), false);
-        PageManagerFixture::ProgressSteps steps([](QProgressDialog* dialog, int examined) {
-            // As the author does, once the first page is made.
-            if (examined == 0)
-                dialog->findChild<QPushButton*>()->click();
-        });
-        QString told;
-        bool congratulated = false;
-        DialogAnswerer answers(
-            { DialogAnswerer::Answer("ConfirmationDialog", [&told](QWidget* dialog) {
-                told = static_cast<ConfirmationDialog*>(dialog)->text();
-                static_cast<QDialog*>(dialog)->accept();
-            }) });
-        // Answered should it come, so that the test fails on it instead of waiting.
-        DialogAnswerer congratulation({ DialogAnswerer::optional(
-            DialogAnswerer::Answer("DontShowAgainDialog", [&congratulated](QWidget* dialog) {
-                congratulated = true;
-                static_cast<QDialog*>(dialog)->accept();
-            })) });
+        PageManagerFixture::CancelAfterFirstPage author;
         FixedLayoutBook* book
             = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(4));
         QCOMPARE(book->getPageCount(), 1);
-        QCOMPARE(told, QString("The import was cancelled. 1 of 4 pages were added."));
-        QVERIFY(!congratulated);
+        QCOMPARE(author.told(), QString("The import was cancelled. 1 of 4 pages were added."));
+        QVERIFY(!author.congratulated());
         QCOMPARE(PageManagerFixture::savedPages(book), 1);
     }
 

@@ -8,7 +8,6 @@
 #include "common/FakePrograms.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
-#include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -128,31 +127,15 @@ private slots:
         const QString temporary = manager.path("tmp");
         QDir().mkpath(temporary);
         FakeProgramFixture::Environment privateTemp({ { "TMPDIR", temporary.toUtf8() } });
-        PageManagerFixture::ProgressSteps steps([](QProgressDialog* dialog, int examined) {
-            if (examined == 0)
-                dialog->findChild<QPushButton*>()->click();
-        });
-        QString told;
-        bool congratulated = false;
-        DialogAnswerer answers(
-            { DialogAnswerer::Answer("ConfirmationDialog", [&told](QWidget* dialog) {
-                told = static_cast<ConfirmationDialog*>(dialog)->text();
-                static_cast<QDialog*>(dialog)->accept();
-            }) });
-        // Answered should it come, so that the test fails on it instead of waiting.
-        DialogAnswerer congratulation({ DialogAnswerer::optional(
-            DialogAnswerer::Answer("DontShowAgainDialog", [&congratulated](QWidget* dialog) {
-                congratulated = true;
-                static_cast<QDialog*>(dialog)->accept();
-            })) });
+        PageManagerFixture::CancelAfterFirstPage author;
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover(manager);
         choosePdf(wizard.get(), pdf);
 
         FixedLayoutBook* book = manager.controller->getBook();
         QVERIFY(book);
         QCOMPARE(book->getPageCount(), 1);
-        QCOMPARE(told, QString("The import was cancelled. 1 of 4 pages were added."));
-        QVERIFY(!congratulated);
+        QCOMPARE(author.told(), QString("The import was cancelled. 1 of 4 pages were added."));
+        QVERIFY(!author.congratulated());
         QCOMPARE(PageManagerFixture::savedPages(book), 1);
         wizard.reset();
         QCOMPARE(fileTree(temporary), QStringList());
