@@ -206,12 +206,7 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
                 congratulateUser();
         }
     }
-    if (!m_corruptImages.isEmpty())
-        showValidationWarning(VALIDATION_CORRUPT);
-    if (!m_smallImages.isEmpty())
-        showValidationWarning(VALIDATION_SMALL);
-    if (!m_largeImages.isEmpty())
-        showValidationWarning(VALIDATION_LARGE);
+    showRefusedImages();
 }
 
 void BookManagerDock::displayAddNewPageForBookLoad()
