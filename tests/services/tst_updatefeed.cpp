@@ -159,19 +159,23 @@ private slots:
         QTest::addColumn<QStringList>("infos");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("endless");
+        QTest::addColumn<int>("timeout");
 
+        // Only the slow answer is meant to outlast the check's time limit; the others get one
+        // that a loaded machine cannot reach, the endless one above all, which streams 4 MiB.
+        const int ample = 20000;
         const QString checking = QStringLiteral("Checking for updates...");
         const QString processing = QStringLiteral("Processing response");
         QTest::newRow("feed") << 200 << 0 << true << QStringList { checking, processing } << ""
-                              << false;
+                              << false << ample;
         QTest::newRow("missing") << 404 << 0 << false << QStringList { checking, processing }
-                                 << "server replied: Status 404" << false;
+                                 << "server replied: Status 404" << false << ample;
         QTest::newRow("slow") << 200 << 5000 << false
                               << QStringList { checking, "Update request timed out", processing }
-                              << "Operation canceled" << false;
+                              << "Operation canceled" << false << 300;
         // An answer that never ends is read only up to the ceiling: no feed is that long.
         QTest::newRow("endless") << 200 << 0 << false << QStringList { checking, processing }
-                                 << "is longer than 4194304 bytes" << true;
+                                 << "is longer than 4194304 bytes" << true << ample;
     }
 
     void checkThreadAnswers()
@@ -182,6 +186,7 @@ private slots:
         QFETCH(QStringList, infos);
         QFETCH(QString, warning);
         QFETCH(bool, endless);
+        QFETCH(int, timeout);
         TestHttpServer server;
         QVERIFY(server.start());
         TestHttpServer::Answer answer = TestHttpServer::answer(status, FEED, delay);
@@ -190,14 +195,14 @@ private slots:
         QSettings settings;
         settings.setValue(QLatin1String(NetworkServices::UPDATE_FEED_KEY),
             server.url(QStringLiteral("/update.xml")));
-        settings.setValue(QLatin1String(NetworkServices::CHECK_TIMEOUT_KEY), 300);
+        settings.setValue(QLatin1String(NetworkServices::CHECK_TIMEOUT_KEY), timeout);
 
         LogCapture log;
         UpdateCheckThread thread;
         QSignalSpy offers(&thread, &UpdateCheckThread::updateFound);
         thread.start();
         QTRY_VERIFY_WITH_TIMEOUT(
-            log.contains(QStringLiteral("INFO"), QStringLiteral("Processing response")), 5000);
+            log.contains(QStringLiteral("INFO"), QStringLiteral("Processing response")), 20000);
         // The thread ends after the answer it is handling.
         thread.quit();
         QVERIFY(thread.wait(5000));
