@@ -14,7 +14,6 @@
 #include "package/PackageImportHooks.h"
 
 #include <QApplication>
-#include <QWebSettings>
 
 namespace {
 const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
@@ -27,10 +26,6 @@ void initSettings()
 
 void installHooks()
 {
-    // Every web page of the program, its own views' and the plain ones that only read markup:
-    // the engine's media player would open what a page names by itself, past the network
-    // access manager (streams, sockets, files, descriptors). No page plays media.
-    QWebSettings::globalSettings()->setAttribute(QWebSettings::MediaEnabled, false);
     PackageImportHooks::install();
     Velbin::KidsPageEditor::setFactory(&Velbin::KidsBookProcessorEditor::create);
     // The notice comes with a title bar alone and the product name as its title.

@@ -7,9 +7,8 @@ class QApplication;
 void initSettings();
 
 // Registers what the lower rooms reach upward through: the importers behind the file
-// utilities, the image worker's notice and the children's page editor; and turns the web
-// engine's media player off for every page. Runs before any of them is used, in the program
-// and in the test executables that link the user interface.
+// utilities, the image worker's notice and the children's page editor. Runs before any of
+// them is used, in the program and in the test executables that link the user interface.
 void installHooks();
 
 // Applies the embedded application style sheet; an unreadable resource gives none.
