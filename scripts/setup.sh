@@ -25,6 +25,7 @@ packages=(
   liblog4cxx-dev              # the named loggers and rolling log files (foundation/Logger)
   libjpeg-dev                 # JPEG pictures decoded reduced, by the library itself
                               # (foundation/JpegReader)
+  zlib1g-dev                  # the tests' local HTTP server compresses answers as servers may
   libpng-dev                  # PNG pictures written with the row filter the program chooses
                               # (foundation/PngWriter)
   tesseract-ocr               # OCR text detection for text pop-ups
