@@ -51,7 +51,8 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
             // Neither copied nor shown: the page reads nothing of the author's other files.
             logger().warn(QStringLiteral("Refused copying %1: it lies outside %2")
                               .arg(localPath, pageFolder));
-            return QNetworkAccessManager::createRequest(operation, QNetworkRequest(QUrl()), nullptr);
+            return QNetworkAccessManager::createRequest(
+                operation, QNetworkRequest(QUrl()), nullptr);
         }
         copyDependency(localPath, relative);
     }

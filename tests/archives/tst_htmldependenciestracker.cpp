@@ -90,7 +90,8 @@ private slots:
         QTest::addColumn<QString>("markup");
         QTest::newRow("picture by address") << "<img src=\"%1/secret.png\"/>";
         QTest::newRow("frame by path") << "<iframe src=\"%2/secret.html\"></iframe>";
-        QTest::newRow("stylesheet above") << "<link rel=\"stylesheet\" href=\"../outside/secret.css\"/>";
+        QTest::newRow("stylesheet above")
+            << "<link rel=\"stylesheet\" href=\"../outside/secret.css\"/>";
         QTest::newRow("stylesheet through a link")
             << "<link rel=\"stylesheet\" href=\"linked.css\"/>";
         QTest::newRow("video") << "<video src=\"../outside/secret.webm\" autoplay=\"autoplay\" "
@@ -113,8 +114,7 @@ private slots:
         const QString page = source + "/toc.html";
         QVERIFY(writeFile(page,
             ("<html><head></head><body><p>Contents</p>"
-                + markup.arg(QUrl::fromLocalFile(outside).toString(), outside)
-                + "</body></html>")
+                + markup.arg(QUrl::fromLocalFile(outside).toString(), outside) + "</body></html>")
                 .toUtf8()));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
@@ -128,7 +128,8 @@ private slots:
         QSignalSpy loaded(&view, &QWebView::loadFinished);
         view.load(QUrl::fromLocalFile(page));
         QVERIFY(loaded.count() > 0 || loaded.wait(20000));
-        QCOMPARE(view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
+        QCOMPARE(
+            view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
         // A media element starts its load from a timer of its own, once the page is in.
         bool turned = false;
         QTimer::singleShot(0, [&turned] { turned = true; });

@@ -72,25 +72,24 @@ QList<HostileMarkup::Construct> mediaConstructs()
         add("video-" + scheme,
             "<video src=\"" + scheme + "://127.0.0.1:%P/" + scheme + "\"" + PLAYING + "/>");
     add("audio-rtsp", "<audio src=\"rtsp://127.0.0.1:%P/audio\"" + PLAYING + "/>");
-    add("source-icy",
-        "<video" + PLAYING + "><source src=\"icy://127.0.0.1:%P/source\"/></video>");
+    add("source-icy", "<video" + PLAYING + "><source src=\"icy://127.0.0.1:%P/source\"/></video>");
     add("audio-source-rtsp",
         "<audio" + PLAYING + "><source src=\"rtsp://127.0.0.1:%P/audio-source\"/></audio>");
     add("track", "<video" + PLAYING + "><track default=\"default\" src=\"%Ntrack.vtt\"/></video>");
     add("prefixed-video",
-        "<h:video xmlns:h=\"" + XHTML + "\" src=\"rtsp://127.0.0.1:%P/prefixed\"" + PLAYING
-            + "/>");
+        "<h:video xmlns:h=\"" + XHTML + "\" src=\"rtsp://127.0.0.1:%P/prefixed\"" + PLAYING + "/>");
     add("svg-video",
         SVG_OPEN + "<foreignObject width=\"9\" height=\"9\"><video xmlns=\"" + XHTML
             + "\" src=\"icyx://127.0.0.1:%P/svg\"" + PLAYING + "/></foreignObject></svg>");
     add("poster", "<video poster=\"rtsp://127.0.0.1:%P/poster.png\"/>");
-    add("media-object",
-        "<object type=\"video/mp4\" data=\"rtsp://127.0.0.1:%P/object\"></object>");
+    add("media-object", "<object type=\"video/mp4\" data=\"rtsp://127.0.0.1:%P/object\"></object>");
     add("media-embed", "<embed type=\"audio/mpeg\" src=\"icy://127.0.0.1:%P/embed\"/>");
     add("media-frame", "<iframe src=\"rtsp://127.0.0.1:%P/frame\"></iframe>");
     add("image-input", "<input type=\"image\" src=\"%Ninput.png\"/>");
     add("svg-image",
-        SVG_OPEN + "<image width=\"9\" height=\"9\" xlink:href=\"rtsp://127.0.0.1:%P/svg-image\"/></svg>");
+        SVG_OPEN
+            + "<image width=\"9\" height=\"9\" "
+              "xlink:href=\"rtsp://127.0.0.1:%P/svg-image\"/></svg>");
     // Files: outside the book by address and by path, split files, a named pipe of the
     // book, a descriptor of the process; and a UDP port, alone and in a multicast group.
     add("video-outside-file", "<video src=\"%F\"" + PLAYING + "/>");

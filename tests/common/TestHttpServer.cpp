@@ -146,8 +146,8 @@ QByteArray TestHttpServer::gzipped(const QByteArray& bytes)
 {
     z_stream stream {};
     // 16 above the largest window: the gzip wrapper.
-    if (deflateInit2(&stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9,
-            Z_DEFAULT_STRATEGY)
+    if (deflateInit2(
+            &stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY)
         != Z_OK)
         return QByteArray();
     QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);

@@ -184,8 +184,8 @@ private slots:
                                       .isEmpty(),
             5000);
         QCOMPARE(thread.queuedCount(), 1);
-        QCOMPARE(m_server->requests().first().headers.value("accept-encoding"),
-            QByteArray("identity"));
+        QCOMPARE(
+            m_server->requests().first().headers.value("accept-encoding"), QByteArray("identity"));
     }
 
     void batchAndQueueAreBounded()

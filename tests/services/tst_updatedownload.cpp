@@ -276,8 +276,8 @@ private slots:
         QSettings().remove(QLatin1String(NetworkServices::DOWNLOAD_CEILING_KEY));
         QVERIFY(!completed);
         QTEST(m_server->requestCount(), "requests");
-        QCOMPARE(m_server->requests().first().headers.value("accept-encoding"),
-            QByteArray("identity"));
+        QCOMPARE(
+            m_server->requests().first().headers.value("accept-encoding"), QByteArray("identity"));
         const QStringList errors = log.messages(QStringLiteral("ERROR"));
         QCOMPARE(errors.size(), 1);
         QVERIFY2(errors.first().contains(error), qPrintable(errors.first()));

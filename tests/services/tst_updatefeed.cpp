@@ -177,8 +177,9 @@ private slots:
         // few kilobytes on the wire would become any size. Its inflated text is a feed, or
         // runs far past the ceiling.
         const QString encoded = "came encoded (gzip) though it was asked for none";
-        QTest::newRow("compressed feed") << 200 << 0 << false << QStringList { checking, processing }
-                                         << encoded << false << QByteArray(FEED);
+        QTest::newRow("compressed feed")
+            << 200 << 0 << false << QStringList { checking, processing } << encoded << false
+            << QByteArray(FEED);
         QTest::newRow("compressed past the ceiling")
             << 200 << 0 << false << QStringList { checking, processing } << encoded << false
             << QByteArray(FEED) + QByteArray(8 * 1024 * 1024, ' ');
