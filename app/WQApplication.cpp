@@ -4,12 +4,19 @@
 #include "package/BookController.h"
 
 #include <QFileOpenEvent>
+#include <QWebSettings>
 
 #include <exception>
 
 WQApplication::WQApplication(int& argc, char** argv)
     : QApplication(argc, argv)
-{ }
+{
+    // Every web page of the program, its views' and the plain ones that only read markup:
+    // the engine's media player would open what a page names by itself, past the network
+    // access manager (streams, sockets, files, descriptors). No page plays media. (The
+    // engine's settings need the application's fonts, hence here.)
+    QWebSettings::globalSettings()->setAttribute(QWebSettings::MediaEnabled, false);
+}
 
 WQApplication::~WQApplication() = default;
 

@@ -4,7 +4,8 @@
 #include <QApplication>
 
 // The application object: opens the books the desktop hands to the program and keeps a
-// standard exception that escapes an event handler from ending the process.
+// standard exception that escapes an event handler from ending the process. No web page of
+// the process plays media.
 class WQApplication : public QApplication
 {
 public:

@@ -19,7 +19,8 @@ namespace Velbin {
 const QString QWebUtils::protocol = QStringLiteral("qrc");
 const QString QWebUtils::PAGE_MIME_TYPE = QStringLiteral("application/xhtml+xml");
 const QString QWebUtils::SCRIPT_POLICY
-    = QStringLiteral("script-src qrc:; object-src 'none'; connect-src 'none'; form-action 'none'");
+    = QStringLiteral("script-src qrc:; object-src 'none'; media-src 'none'; connect-src 'none'; "
+                     "form-action 'none'");
 const QString QWebUtils::SCRIPT_POLICY_ID = QStringLiteral("app-mrvk-script-policy");
 
 namespace {
@@ -70,6 +71,10 @@ const QStringList URL_ATTRIBUTES = { QStringLiteral("href"), QStringLiteral("src
     QStringLiteral("lowsrc"), QStringLiteral("dynsrc"), QStringLiteral("cite"),
     QStringLiteral("longdesc"), QStringLiteral("usemap"), QStringLiteral("manifest"),
     QStringLiteral("ping"), QStringLiteral("icon"), QStringLiteral("srcset") };
+// Elements whose address the engine hands to its media player, which opens every scheme it
+// knows (streams, sockets, files, descriptors) by itself, past the network access manager.
+const QStringList MEDIA_ELEMENTS = { QStringLiteral("audio"), QStringLiteral("video"),
+    QStringLiteral("source"), QStringLiteral("track") };
 const QString XLINK_NAMESPACE = QStringLiteral("http://www.w3.org/1999/xlink");
 const QStringList SCRIPT_SCHEMES
     = { QStringLiteral("javascript:"), QStringLiteral("vbscript:"), QStringLiteral("livescript:") };
@@ -122,10 +127,11 @@ void neutraliseAttributes(QWebElement& node, const QString& element)
             const bool handler = local.startsWith(QLatin1String("on"));
             const bool inlineDocument = local == QLatin1String("srcdoc");
             const bool script = isScriptAddress(address);
+            const bool media = local == QLatin1String("src") && MEDIA_ELEMENTS.contains(element);
             const bool data = URL_ATTRIBUTES.contains(local)
                 && address.startsWith(QLatin1String("data:"))
                 && !isAllowedDataAddress(element, local, address);
-            if (!(handler || inlineDocument || script || data))
+            if (!(handler || inlineDocument || script || data || media))
                 continue;
             if (space.isEmpty())
                 node.removeAttribute(name);
@@ -166,18 +172,25 @@ void QWebUtils::removePageScripts(const QWebElement& element)
 
 void QWebUtils::injectScriptPolicy(const QWebElement& element)
 {
-    QWebElement head = element.document().findFirst(HEAD);
-    if (head.isNull())
-        return;
-    for (QWebElement old : head.document().findAll(QStringLiteral("#") + SCRIPT_POLICY_ID))
+    QWebElement root = element.document();
+    for (QWebElement old : root.findAll(QStringLiteral("#") + SCRIPT_POLICY_ID))
         old.removeFromDocument();
-    QWebElement meta = appendToHead(element, QStringLiteral("meta"));
-    if (meta.isNull())
+    // Markup put into the root element lands there (markup put into the head is dropped), so
+    // the policy is made first in the root and then moved to the top of the head. A page read
+    // as XHTML has no head when it names none, and the engine makes none in a fragment: the
+    // policy then stays the root's first element, where the engine reads it all the same.
+    root.prependInside(QStringLiteral("<meta/>"));
+    QWebElement meta = root.firstChild();
+    if (meta.localName().compare(QLatin1String("meta"), Qt::CaseInsensitive) != 0) {
+        logger().warn(QStringLiteral("The script policy could not be put into a page"));
         return;
+    }
     meta.setAttribute(QStringLiteral("id"), SCRIPT_POLICY_ID);
     meta.setAttribute(QStringLiteral("http-equiv"), QStringLiteral("Content-Security-Policy"));
     meta.setAttribute(QStringLiteral("content"), SCRIPT_POLICY);
-    head.prependInside(meta.takeFromDocument());
+    QWebElement head = root.findFirst(HEAD);
+    if (!head.isNull())
+        head.prependInside(meta.takeFromDocument());
 }
 
 QString QWebUtils::withoutPageScripts(
@@ -188,6 +201,7 @@ QString QWebUtils::withoutPageScripts(
     page.setNetworkAccessManager(&refuseAll);
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    page.settings()->setAttribute(QWebSettings::MediaEnabled, false);
     if (!PageLoader::load(page, markup) || !PageLoader::isXhtml(page.mainFrame()->toHtml())) {
         logger().warn(QStringLiteral("A page could not be read as XHTML to remove its scripts; "
                                      "it is not shown"));
@@ -280,6 +294,7 @@ QString QWebUtils::getHtmlWithoutStyleProperties(const QString& html, const QStr
     page.setNetworkAccessManager(&refuseAll);
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
+    page.settings()->setAttribute(QWebSettings::MediaEnabled, false);
     if (!PageLoader::loadHtml(page, html, QUrl(), FRAGMENT_LOAD_TIMEOUT_MS)) {
         logger().warn(QStringLiteral("The copied fragment did not load; it is kept as copied"));
         return html;

@@ -22,7 +22,8 @@ public:
     static const QString PAGE_MIME_TYPE;
     // The policy every shown page carries from the first element of its head on: scripts
     // come only from the program's resources (no markup of the page, no file of the book,
-    // no handler, no script address), no plug-in content, no connection of any kind (a
+    // no handler, no script address), no plug-in content, no media (the engine's media player
+    // opens streams, sockets, files and descriptors by itself), no connection of any kind (a
     // request by script, a socket) and no form submission.
     static const QString SCRIPT_POLICY;
     // The id of the element that carries the policy in a shown page; it is never saved.
@@ -46,10 +47,13 @@ public:
     // ("javascript:" and the like) in any attribute, inline documents (data addresses other
     // than pictures, "srcdoc"), object, embed, applet and frame elements, refresh entries and
     // SVG animations of handlers or addresses. Inline frames stay, sandboxed: they show their
-    // document without running anything of it. Works on a document loaded with scripts off.
+    // document without running anything of it. The addresses of audio, video, source and
+    // track elements go too: the engine's media player would open them by itself. Works on a
+    // document loaded with scripts off.
     static void removePageScripts(const QWebElement& element);
     // Puts the script policy above into the element's document, as the first element of its
-    // head, so that it holds before anything of the page is read.
+    // head (of the document, when the page has no head), so that it holds before anything of
+    // the page is read.
     static void injectScriptPolicy(const QWebElement& element);
     // The page markup as it is shown: read as XHTML without running or loading anything,
     // with the page's scripts removed as above, the given program scripts added (in list

@@ -13,6 +13,7 @@
 #include <QPointer>
 #include <QTimer>
 #include <QWebFrame>
+#include <QWebSettings>
 
 WQ_DECLARE_LOGGER("WQQWebPage")
 
@@ -31,7 +32,11 @@ QString toAscii(const QString& text)
 
 WQQWebPage::WQQWebPage(QObject* parent)
     : QWebPage(parent)
-{ }
+{
+    // The engine's media player opens what a page's audio or video names by itself (streams,
+    // sockets, files, descriptors), past the network access manager: no page plays media.
+    settings()->setAttribute(QWebSettings::MediaEnabled, false);
+}
 
 WQQWebPage::~WQQWebPage() = default;
 

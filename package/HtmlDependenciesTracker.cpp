@@ -24,6 +24,7 @@ void HtmlDependenciesTracker::attachTo(QWebPage* page)
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebSettings::PluginsEnabled, false);
     settings->setAttribute(QWebSettings::JavaEnabled, false);
+    settings->setAttribute(QWebSettings::MediaEnabled, false);
     page->setNetworkAccessManager(this);
     setParent(page);
 }
@@ -39,23 +40,27 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
         return QNetworkAccessManager::createRequest(operation, QNetworkRequest(QUrl()), nullptr);
     }
     const QString localPath = QFileInfo(url.toLocalFile()).absoluteFilePath();
-    if (localPath == m_sourcePagePath)
+    if (localPath == m_sourcePagePath) {
         logger().debug(QStringLiteral("Ignored file %1").arg(localPath));
-    else
-        copyDependency(localPath);
+    } else {
+        const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
+        const QString relative = QDir(pageFolder).relativeFilePath(localPath);
+        if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
+            || QDir::isAbsolutePath(relative)
+            || !PathUtils::isInsideFolder(pageFolder, localPath)) {
+            // Neither copied nor shown: the page reads nothing of the author's other files.
+            logger().warn(QStringLiteral("Refused copying %1: it lies outside %2")
+                              .arg(localPath, pageFolder));
+            return QNetworkAccessManager::createRequest(
+                operation, QNetworkRequest(QUrl()), nullptr);
+        }
+        copyDependency(localPath, relative);
+    }
     return QNetworkAccessManager::createRequest(operation, request, outgoingData);
 }
 
-void HtmlDependenciesTracker::copyDependency(const QString& localPath)
+void HtmlDependenciesTracker::copyDependency(const QString& localPath, const QString& relative)
 {
-    const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
-    const QString relative = QDir(pageFolder).relativeFilePath(localPath);
-    if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
-        || QDir::isAbsolutePath(relative) || !PathUtils::isInsideFolder(pageFolder, localPath)) {
-        logger().warn(
-            QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
-        return;
-    }
     const QString target = QDir::cleanPath(m_targetFolder.absoluteFilePath(relative));
     // A link in the target folder (or at the target itself) must not carry the copy away.
     if (!PathUtils::isInsideFolder(m_targetFolder.absolutePath(), target)) {

@@ -25,6 +25,7 @@ packages=(
   liblog4cxx-dev              # the named loggers and rolling log files (foundation/Logger)
   libjpeg-dev                 # JPEG pictures decoded reduced, by the library itself
                               # (foundation/JpegReader)
+  zlib1g-dev                  # the tests' local HTTP server compresses answers as servers may
   libpng-dev                  # PNG pictures written with the row filter the program chooses
                               # (foundation/PngWriter)
   tesseract-ocr               # OCR text detection for text pop-ups
@@ -37,6 +38,9 @@ packages=(
   fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
                               # interface in those two languages shows its texts
   epubcheck                   # checks the books the program writes (package tests)
+  gstreamer1.0-plugins-base   # the web engine's media player and its file and descriptor
+                              # sources, which the hostile page tests show a page cannot reach
+  gstreamer1.0-plugins-good   # its network sources (rtsp, udp, icy), likewise
   nodejs                      # builds the page scripts' JavaScript libraries, runs their check
   npm                         # fetches the page scripts' JavaScript libraries and ESLint
 )

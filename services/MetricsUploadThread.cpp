@@ -127,10 +127,26 @@ void MetricsUploadThread::uploadMetrics()
         return;
     QNetworkRequest request { QUrl(url) };
     request.setTransferTimeout(NetworkServices::metricsRequestTimeout());
+    NetworkServices::askForPlainAnswer(&request);
     m_batchFirst = m_queue.first().first;
     m_batchLast = m_queue.at(taken - 1).first;
     m_pending = true;
-    m_network->get(request);
+    m_answerBytes = 0;
+    QNetworkReply* reply = m_network->get(request);
+    reply->setReadBufferSize(MAX_ANSWER_BYTES);
+    connect(reply, &QNetworkReply::readyRead, reply, [this, reply] { dropAnswer(reply); });
+}
+
+void MetricsUploadThread::dropAnswer(QNetworkReply* reply)
+{
+    m_answerBytes += reply->skip(reply->bytesAvailable());
+    if (m_answerBytes > MAX_ANSWER_BYTES) {
+        logger().warn(
+            QStringLiteral("The metrics endpoint's answer is longer than %1 bytes; it was not "
+                           "read on")
+                .arg(MAX_ANSWER_BYTES));
+        reply->abort();
+    }
 }
 
 void MetricsUploadThread::removeEntries(QNetworkReply* reply)

@@ -31,6 +31,9 @@ public:
     static const int MAX_BATCH_ENTRIES = 100;
     static const int MAX_URL_LENGTH = 4000;
     static const int MAX_QUEUED_ENTRIES = 2000;
+    // The endpoint's answer says nothing but its status: its body is read and dropped as it
+    // arrives, and an answer longer than this is broken off (the batch stays queued).
+    static const qint64 MAX_ANSWER_BYTES = 64 * 1024;
 
     // Reads the endpoint, the marketplace id and the interval from the settings.
     explicit MetricsUploadThread(QObject* parent = nullptr);
@@ -52,6 +55,7 @@ protected:
 private:
     void uploadMetrics();
     void removeEntries(QNetworkReply* reply);
+    void dropAnswer(QNetworkReply* reply);
 
     // The queue, oldest first, each entry with its running number.
     QList<QPair<quint64, MetricEntry>> m_queue;
@@ -68,6 +72,8 @@ private:
     bool m_pending = false;
     quint64 m_batchFirst = 0;
     quint64 m_batchLast = 0;
+    // What has arrived of the answer to the batch on its way.
+    qint64 m_answerBytes = 0;
 };
 
 } // namespace Metrics

@@ -1,6 +1,8 @@
 #include "services/NetworkServices.h"
 
 #include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
 #include <QSettings>
 
 namespace Velbin {
@@ -91,6 +93,17 @@ bool NetworkServices::isNetworkDown(QNetworkAccessManager* network)
     QT_WARNING_DISABLE_DEPRECATED
     return network->networkAccessible() == QNetworkAccessManager::NotAccessible;
     QT_WARNING_POP
+}
+
+void NetworkServices::askForPlainAnswer(QNetworkRequest* request)
+{
+    request->setRawHeader("Accept-Encoding", "identity");
+}
+
+QByteArray NetworkServices::answerEncoding(const QNetworkReply* reply)
+{
+    const QByteArray encoding = reply->rawHeader("Content-Encoding").trimmed().toLower();
+    return encoding == "identity" ? QByteArray() : encoding;
 }
 
 int NetworkServices::interval(const char* key, int defaultValue)

@@ -3,7 +3,11 @@
 
 #include <QString>
 
+#include <QByteArray>
+
 class QNetworkAccessManager;
+class QNetworkReply;
+class QNetworkRequest;
 
 namespace Velbin {
 namespace Services {
@@ -39,6 +43,15 @@ public:
     // Whether the network manager knows the network to be down. A state it cannot tell
     // (containers report "unknown") counts as up.
     static bool isNetworkDown(QNetworkAccessManager* network);
+
+    // Asks for the answer as it is, not compressed. The network stack inflates an answer it
+    // asked to be compressed as the answer arrives, whatever the reply's read buffer, so that
+    // no count of the bytes read could bound it: two megabytes on the wire can become
+    // gigabytes. The stack leaves an answer alone when the request names its own encoding.
+    static void askForPlainAnswer(QNetworkRequest* request);
+    // The encoding of an answer that came compressed all the same (lower case); empty for a
+    // plain one. Such an answer is not what was asked for and is not read.
+    static QByteArray answerEncoding(const QNetworkReply* reply);
 
     static const char* const UPDATE_FEED_KEY;
     static const char* const METRICS_ENDPOINT_KEY;

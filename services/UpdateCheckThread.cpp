@@ -69,6 +69,7 @@ void UpdateCheckThread::setUpNetwork()
     m_network = new QNetworkAccessManager;
     m_request = QNetworkRequest(QUrl(s_updateURL()));
     m_request.setRawHeader("User-Agent", Utils::UpdateUtils::userAgent());
+    NetworkServices::askForPlainAnswer(&m_request);
     Utils::UpdateUtils::setSslConfig(&m_request);
 }
 
@@ -81,7 +82,7 @@ void UpdateCheckThread::checkUpdate()
         return;
     logger().info(QStringLiteral("Checking for updates..."));
     m_answer.clear();
-    m_tooLong = false;
+    m_refused = false;
     m_reply = m_network->get(m_request);
     // The answer is taken as it arrives: the reply holds no more than a chunk of it.
     m_reply->setReadBufferSize(READ_CHUNK);
@@ -101,22 +102,32 @@ void UpdateCheckThread::accessTimeout()
 
 bool UpdateCheckThread::readAnswer()
 {
-    if (!m_reply || m_tooLong)
+    if (!m_reply || m_refused)
         return false;
-    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
-    while (m_reply->bytesAvailable() > 0 && !m_tooLong) {
-        m_answer += m_reply->read(qMin(m_reply->bytesAvailable(), READ_CHUNK));
-        m_tooLong = m_answer.size() > s_feedCeiling;
+    const QByteArray encoding = NetworkServices::answerEncoding(m_reply);
+    if (!encoding.isEmpty()) {
+        logger().warn(QStringLiteral("The update feed's answer came encoded (%1) though it was "
+                                     "asked for none; it was not read")
+                          .arg(QString::fromLatin1(encoding)));
+        m_refused = true;
+        m_answer.clear();
+        m_reply->abort();
+        return false;
     }
-    m_tooLong = m_tooLong || (announced.isValid() && announced.toLongLong() > s_feedCeiling);
-    if (m_tooLong) {
+    const QVariant announced = m_reply->header(QNetworkRequest::ContentLengthHeader);
+    while (m_reply->bytesAvailable() > 0 && !m_refused) {
+        m_answer += m_reply->read(qMin(m_reply->bytesAvailable(), READ_CHUNK));
+        m_refused = m_answer.size() > s_feedCeiling;
+    }
+    m_refused = m_refused || (announced.isValid() && announced.toLongLong() > s_feedCeiling);
+    if (m_refused) {
         logger().warn(QStringLiteral("The update feed's answer is longer than %1 bytes; it is "
                                      "no feed and was not read on")
                           .arg(s_feedCeiling));
         m_answer.clear();
         m_reply->abort();
     }
-    return !m_tooLong;
+    return !m_refused;
 }
 
 void UpdateCheckThread::processReply()
@@ -127,7 +138,7 @@ void UpdateCheckThread::processReply()
     m_accessTimer->stop();
     logger().info(QStringLiteral("Processing response"));
     const bool read = readAnswer();
-    if (m_tooLong) {
+    if (m_refused) {
         // Said when it was found.
     } else if (reply->error() != QNetworkReply::NoError) {
         logger().warn(reply->errorString());

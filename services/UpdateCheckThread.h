@@ -47,7 +47,8 @@ protected:
 
 private:
     void setUpNetwork();
-    // Takes what has arrived of the answer, up to the ceiling; false once it is passed.
+    // Takes what has arrived of the answer, up to the ceiling; false once it is passed or
+    // when the answer came compressed (then it is not read at all).
     bool readAnswer();
 
     QTimer* m_checkTimer = nullptr;
@@ -56,7 +57,8 @@ private:
     QNetworkRequest m_request;
     QNetworkReply* m_reply = nullptr;
     QByteArray m_answer;
-    bool m_tooLong = false;
+    // The answer is refused: past the ceiling, or compressed.
+    bool m_refused = false;
 };
 
 } // namespace Update

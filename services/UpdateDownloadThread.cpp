@@ -134,6 +134,7 @@ void UpdateDownloadThread::setUpNetwork()
     m_request = QNetworkRequest(QUrl(m_update->url()));
     m_request.setRawHeader("User-Agent", UpdateUtils::userAgent());
     m_request.setRawHeader("Range", "bytes=0-");
+    NetworkServices::askForPlainAnswer(&m_request);
     UpdateUtils::setSslConfig(&m_request);
 }
 
@@ -208,6 +209,13 @@ void UpdateDownloadThread::savePartial()
         // An error page is no part of the installer.
         m_reply->readAll();
         m_timer->start(NetworkServices::downloadTimeout());
+        return;
+    }
+    const QByteArray encoding = NetworkServices::answerEncoding(m_reply);
+    if (!encoding.isEmpty()) {
+        failDownload(QStringLiteral("The update download came encoded (%1) though it was asked "
+                                    "for none")
+                         .arg(QString::fromLatin1(encoding)));
         return;
     }
     const qint64 limit = sizeLimit();

@@ -1,3 +1,4 @@
+#include "common/AccessWatch.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
@@ -11,6 +12,9 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QWebElement>
+#include <QWebFrame>
 #include <QWebView>
 
 namespace { } // namespace
@@ -77,6 +81,64 @@ private slots:
                 qPrintable(refused));
         const QString scripted = QUrl::fromLocalFile(source + "/css/scripted.css").toString();
         QCOMPARE(log.count("DEBUG", "Adding file " + scripted), 0);
+    }
+
+    // What lies outside the page's folder is not even read: the page shows without it. The
+    // media player, which would open a file past the tracker, is off.
+    void outsideFilesAreNotRead_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("picture by address") << "<img src=\"%1/secret.png\"/>";
+        QTest::newRow("frame by path") << "<iframe src=\"%2/secret.html\"></iframe>";
+        QTest::newRow("stylesheet above")
+            << "<link rel=\"stylesheet\" href=\"../outside/secret.css\"/>";
+        QTest::newRow("stylesheet through a link")
+            << "<link rel=\"stylesheet\" href=\"linked.css\"/>";
+        QTest::newRow("video") << "<video src=\"../outside/secret.webm\" autoplay=\"autoplay\" "
+                                  "preload=\"auto\"></video>";
+        QTest::newRow("audio by address")
+            << "<audio src=\"%1/secret.ogg\" autoplay=\"autoplay\"></audio>";
+    }
+
+    void outsideFilesAreNotRead()
+    {
+        QFETCH(QString, markup);
+        QTemporaryDir dir;
+        const QString outside = dir.filePath("outside");
+        const QString source = dir.filePath("src");
+        for (const QString& name :
+            QStringList { "secret.png", "secret.html", "secret.css", "secret.webm", "secret.ogg" })
+            QVERIFY(writeFile(outside + "/" + name, "SECRET"));
+        QVERIFY(QDir().mkpath(source));
+        QVERIFY(QFile::link(outside + "/secret.css", source + "/linked.css"));
+        const QString page = source + "/toc.html";
+        QVERIFY(writeFile(page,
+            ("<html><head></head><body><p>Contents</p>"
+                + markup.arg(QUrl::fromLocalFile(outside).toString(), outside) + "</body></html>")
+                .toUtf8()));
+        const QString target = dir.filePath("book");
+        QVERIFY(QDir().mkpath(target));
+        AccessWatch watch;
+        QVERIFY(watch.watch(outside));
+
+        LogCapture log;
+        QWebView view;
+        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
+        tracker->attachTo(view.page());
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+        QCOMPARE(
+            view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
+        // A media element starts its load from a timer of its own, once the page is in.
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+
+        QCOMPARE(watch.events(), QStringList());
+        QCOMPARE(fileTree(target), QStringList());
+        QCOMPARE(log.messages("WARN").filter("Refused copying").size(),
+            markup.contains("video") || markup.contains("audio") ? 0 : 1);
     }
 
     // Links already in the target folder, at a sub-folder or at the file itself, never

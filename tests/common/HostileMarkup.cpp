@@ -2,10 +2,20 @@
 
 #include "TestFiles.h"
 
+#include <QFile>
+#include <QMutexLocker>
 #include <QTcpSocket>
+#include <QUdpSocket>
 #include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
+
+#include <chrono>
+
+#include <fcntl.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -41,11 +51,77 @@ QString encoded(const QString& text)
     return QString::fromLatin1(QUrl::toPercentEncoding(text));
 }
 
+const QByteArray HELD_BYTES = "held";
+
+// Media that plays at once, as soon as the page is shown.
+const QString PLAYING = QStringLiteral(" autoplay=\"autoplay\" preload=\"auto\"");
+
+// The media family: every scheme the engine's media player opens by itself, on each element
+// that hands an address to it, and the elements of the same family that load through the
+// network access manager instead.
+QList<HostileMarkup::Construct> mediaConstructs()
+{
+    QList<HostileMarkup::Construct> list;
+    auto add = [&list](const QString& id, const QString& markup) {
+        list.append({ id, markup, QString(), QString(), true });
+    };
+    // Streams (RTSP over TCP, UDP, HTTP and TLS), shout streams, plain TCP and HTTP.
+    const QStringList schemes
+        = { "rtsp", "rtspt", "rtspu", "rtsph", "rtsps", "icy", "icyx", "tcp", "http" };
+    for (const QString& scheme : schemes)
+        add("video-" + scheme,
+            "<video src=\"" + scheme + "://127.0.0.1:%P/" + scheme + "\"" + PLAYING + "/>");
+    add("audio-rtsp", "<audio src=\"rtsp://127.0.0.1:%P/audio\"" + PLAYING + "/>");
+    add("source-icy", "<video" + PLAYING + "><source src=\"icy://127.0.0.1:%P/source\"/></video>");
+    add("audio-source-rtsp",
+        "<audio" + PLAYING + "><source src=\"rtsp://127.0.0.1:%P/audio-source\"/></audio>");
+    add("track", "<video" + PLAYING + "><track default=\"default\" src=\"%Ntrack.vtt\"/></video>");
+    add("prefixed-video",
+        "<h:video xmlns:h=\"" + XHTML + "\" src=\"rtsp://127.0.0.1:%P/prefixed\"" + PLAYING + "/>");
+    add("svg-video",
+        SVG_OPEN + "<foreignObject width=\"9\" height=\"9\"><video xmlns=\"" + XHTML
+            + "\" src=\"icyx://127.0.0.1:%P/svg\"" + PLAYING + "/></foreignObject></svg>");
+    add("poster", "<video poster=\"rtsp://127.0.0.1:%P/poster.png\"/>");
+    add("media-object", "<object type=\"video/mp4\" data=\"rtsp://127.0.0.1:%P/object\"></object>");
+    add("media-embed", "<embed type=\"audio/mpeg\" src=\"icy://127.0.0.1:%P/embed\"/>");
+    add("media-frame", "<iframe src=\"rtsp://127.0.0.1:%P/frame\"></iframe>");
+    add("image-input", "<input type=\"image\" src=\"%Ninput.png\"/>");
+    add("svg-image",
+        SVG_OPEN
+            + "<image width=\"9\" height=\"9\" "
+              "xlink:href=\"rtsp://127.0.0.1:%P/svg-image\"/></svg>");
+    // Files: outside the book by address and by path, split files, a named pipe of the
+    // book, a descriptor of the process; and a UDP port, alone and in a multicast group.
+    add("video-outside-file", "<video src=\"%F\"" + PLAYING + "/>");
+    add("audio-outside-path", "<audio src=\"%R\"" + PLAYING + "/>");
+    add("video-split-file", "<video src=\"split%F\"" + PLAYING + "/>");
+    add("video-pipe", "<video src=\"pipe.webm\"" + PLAYING + "/>");
+    add("audio-descriptor", "<audio src=\"fd://%I\"" + PLAYING + "/>");
+    add("video-udp", "<video src=\"udp://127.0.0.1:%Q\"" + PLAYING + "/>");
+    add("audio-multicast", "<audio src=\"udp://239.255.42.42:%Q\"" + PLAYING + "/>");
+    return list;
+}
+
 } // namespace
 
 HostileMarkup::HostileMarkup(const QString& secretPath)
-    : m_secretUrl(QUrl::fromLocalFile(secretPath).toString())
+    : m_secretPath(secretPath)
+    , m_secretUrl(QUrl::fromLocalFile(secretPath).toString())
 {
+    int ends[2];
+    if (::pipe(ends) == 0) {
+        m_heldDescriptor = ends[0];
+        m_heldWriter = ends[1];
+        if (::write(m_heldWriter, HELD_BYTES.constData(), size_t(HELD_BYTES.size()))
+            != HELD_BYTES.size())
+            m_heldDescriptor = -1;
+    }
+    {
+        QUdpSocket probe;
+        if (probe.bind(QHostAddress(QHostAddress::LocalHost), 0))
+            m_udpPort = probe.localPort();
+    }
+    m_pipeWatch = std::thread([this] { releasePipeReaders(); });
     m_listener.listen(QHostAddress::LocalHost);
     QObject::connect(&m_listener, &QTcpServer::newConnection, &m_listener, [this] {
         while (QTcpSocket* socket = m_listener.nextPendingConnection()) {
@@ -156,6 +232,8 @@ QList<HostileMarkup::Construct> HostileMarkup::constructs()
     int at = 0;
     while (list.at(at).id != QLatin1String("refresh-script"))
         ++at;
+    for (const Construct& media : mediaConstructs())
+        list.insert(at++, media);
     for (const QString& element : RAW_TEXT_ELEMENTS) {
         const QString open = QLatin1Char('<') + element + QLatin1Char('>');
         const QString close = QStringLiteral("</") + element + QLatin1Char('>');
@@ -202,14 +280,21 @@ QString HostileMarkup::fill(const QString& markup, const QString& id) const
     filled.replace("%H", ("<script>" + script + "</script>").toHtmlEscaped());
     filled.replace("%D", encoded("<script>" + script + "</script>"));
     filled.replace("%N", listenerAddress());
+    filled.replace("%P", QString::number(m_listener.serverPort()));
+    filled.replace("%F", m_secretUrl);
+    filled.replace("%R", QStringLiteral("../").repeated(32) + m_secretPath.mid(1));
+    filled.replace("%I", QString::number(m_heldDescriptor));
+    filled.replace("%Q", QString::number(m_udpPort));
     return filled;
 }
 
-QString HostileMarkup::body() const
+QString HostileMarkup::body(bool mediaOnly) const
 {
     QString text = QStringLiteral("<p id=\"safe\">safe text</p>");
-    for (const Construct& construct : constructs())
-        text += fill(construct.markup, construct.id);
+    for (const Construct& construct : constructs()) {
+        if (construct.media || !mediaOnly)
+            text += fill(construct.markup, construct.id);
+    }
     return text;
 }
 
@@ -229,8 +314,15 @@ void HostileMarkup::trigger(QWebFrame* frame)
     }
 }
 
-bool HostileMarkup::writeBookFiles(const QString& htmlFolder) const
+bool HostileMarkup::writeBookFiles(const QString& htmlFolder)
 {
+    const QString pipe = htmlFolder + "/pipe.webm";
+    if (!QFile::exists(pipe)) {
+        if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
+            return false;
+        QMutexLocker lock(&m_pipesMutex);
+        m_pipes << pipe;
+    }
     return writeFile(htmlFolder + "/inner.html",
                ("<html xmlns=\"" + XHTML + "\"><body><script>" + payload("inner")
                    + "</script></body></html>")
@@ -253,6 +345,63 @@ QStringList HostileMarkup::marks(QWebFrame* frame)
     for (QWebFrame* child : frame->childFrames())
         found << marks(child);
     return found;
+}
+
+HostileMarkup::~HostileMarkup()
+{
+    m_stop = true;
+    if (m_pipeWatch.joinable())
+        m_pipeWatch.join();
+    for (const int descriptor : { m_heldDescriptor, m_heldWriter }) {
+        if (descriptor >= 0)
+            ::close(descriptor);
+    }
+}
+
+void HostileMarkup::releasePipeReaders()
+{
+    // A writer can open a pipe without waiting only while a reader has it open: a reader
+    // stuck in its open() is then let go, and counted.
+    while (!m_stop) {
+        QStringList pipes;
+        {
+            QMutexLocker lock(&m_pipesMutex);
+            pipes = m_pipes;
+        }
+        for (const QString& pipe : pipes) {
+            const int writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0) {
+                ++m_pipeOpens;
+                ::close(writer);
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+}
+
+QStringList HostileMarkup::mediaReached() const
+{
+    QStringList reached;
+    if (m_pipeOpens > 0)
+        reached << QStringLiteral("a named pipe of the book was opened");
+    int held = 0;
+    if (m_heldDescriptor < 0 || ::ioctl(m_heldDescriptor, FIONREAD, &held) != 0
+        || held != HELD_BYTES.size())
+        reached << QStringLiteral("the held descriptor was read");
+    // A bound socket is a line of the kernel's tables with the port as its local one.
+    const QString port = QStringLiteral(":%1 ").arg(m_udpPort, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QString& table : QStringList { "/proc/net/udp", "/proc/net/udp6" }) {
+        QFile file(table);
+        if (!file.open(QIODevice::ReadOnly))
+            continue;
+        const QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+        for (const QString& line : lines) {
+            const QStringList fields = line.simplified().split(' ');
+            if (fields.size() > 1 && (fields.at(1) + ' ').endsWith(port))
+                reached << QStringLiteral("UDP port %1 was bound").arg(m_udpPort);
+        }
+    }
+    return reached;
 }
 
 QString HostileMarkup::listenerAddress() const

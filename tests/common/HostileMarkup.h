@@ -2,8 +2,13 @@
 #define STORIOLA_TESTS_COMMON_HOSTILEMARKUP_H
 
 #include <QList>
+#include <QMutex>
 #include <QString>
+#include <QStringList>
 #include <QTcpServer>
+
+#include <atomic>
+#include <thread>
 
 class QWebFrame;
 
@@ -13,6 +18,12 @@ class QWebFrame;
 // the book, calls the bridges of the views and sends what it read to a local listener by a
 // socket and by a request. The constructs are well-formed XML, as a book's pages are: each is
 // read by the parser that reads the pages.
+//
+// The media family needs no script: audio and video elements (and their kin) that name
+// streams of every scheme the engine's media player knows at the listener, the file outside,
+// a named pipe of the book that nobody writes to, a descriptor of the test process holding a
+// few bytes, and a UDP port. Whether any of these was reached is told by mediaReached() and,
+// for the file, by a watch of its folder (AccessWatch).
 class HostileMarkup
 {
 public:
@@ -21,31 +32,41 @@ public:
         QString id;
         // Into the body. %A the script as attribute text, %S as element text, %U as the body
         // of an address, %H a script element as attribute text, %D a script element as the
-        // body of an address, %N the listener's address.
+        // body of an address, %N the listener's address, %P its port, %F the file outside as
+        // a file address, %R as a path relative to any folder of the book, %I the held
+        // descriptor, %Q the UDP port.
         QString markup;
         // What the author would do to set it off, run in the page's frame.
         QString trigger;
         // Into the head.
         QString head = QString();
+        // Of the media family: it sets nothing off but the engine's media player.
+        bool media = false;
     };
 
     // secretPath: a file outside every book that no page may read.
     explicit HostileMarkup(const QString& secretPath);
+    ~HostileMarkup();
+    HostileMarkup(const HostileMarkup&) = delete;
+    HostileMarkup& operator=(const HostileMarkup&) = delete;
 
     // Every construct, those that would move the frame to another document last.
     static QList<Construct> constructs();
 
     // The script of a construct, as it would run.
     QString payload(const QString& id) const;
-    // The markup of every construct, filled in, for the body and for the head.
-    QString body() const;
+    // The markup of every construct (or of the media family only), filled in, for the body
+    // and for the head.
+    QString body(bool mediaOnly = false) const;
     QString head() const;
     // Sets off every construct that needs the author, in the frame.
     static void trigger(QWebFrame* frame);
 
     // The book files the constructs name: "inner.html", "hostile.js", "inner.svg" with the
-    // script of a construct of their own; written into the folder of the page.
-    bool writeBookFiles(const QString& htmlFolder) const;
+    // script of a construct of their own, and "pipe.webm", a named pipe; written into the
+    // folder of the page. A reader that opens the pipe is let go at once (and counted), so
+    // that a test that fails does not hang.
+    bool writeBookFiles(const QString& htmlFolder);
 
     // The marks left in the frame and its children.
     static QStringList marks(QWebFrame* frame);
@@ -54,14 +75,28 @@ public:
     // The first line of what each connection sent, where it sent anything.
     QStringList requests() const { return m_requests; }
     QString listenerAddress() const;
+    // What the media family reached besides the listener and the file outside: a named pipe
+    // opened, the held descriptor read, the UDP port bound; empty when nothing.
+    QStringList mediaReached() const;
 
 private:
     QString fill(const QString& markup, const QString& id) const;
+    void releasePipeReaders();
 
+    QString m_secretPath;
     QString m_secretUrl;
     QTcpServer m_listener;
     int m_connections = 0;
     QStringList m_requests;
+    // The read end of a pipe holding HELD_BYTES, which no page may drain.
+    int m_heldDescriptor = -1;
+    int m_heldWriter = -1;
+    quint16 m_udpPort = 0;
+    mutable QMutex m_pipesMutex;
+    QStringList m_pipes;
+    std::atomic<int> m_pipeOpens { 0 };
+    std::atomic<bool> m_stop { false };
+    std::thread m_pipeWatch;
 };
 
 #endif

@@ -7,6 +7,8 @@
 
 #include <memory>
 
+#include <zlib.h>
+
 TestHttpServer::TestHttpServer(QObject* parent)
     : QTcpServer(parent)
 {
@@ -126,6 +128,10 @@ void TestHttpServer::respond(QTcpSocket* socket, const Answer& answer, const Req
             body = body.mid(int(from), int(to - from + 1));
         }
     }
+    if (answer.gzip) {
+        body = gzipped(body);
+        extra += "Content-Encoding: gzip\r\n";
+    }
     QByteArray head = "HTTP/1.1 " + QByteArray::number(status) + " Status "
         + QByteArray::number(status) + "\r\n";
     head += "Content-Length: " + QByteArray::number(body.size()) + "\r\n";
@@ -134,6 +140,25 @@ void TestHttpServer::respond(QTcpSocket* socket, const Answer& answer, const Req
     socket->write(answer.breakOffAfter >= 0 ? body.left(answer.breakOffAfter) : body);
     socket->flush();
     socket->disconnectFromHost();
+}
+
+QByteArray TestHttpServer::gzipped(const QByteArray& bytes)
+{
+    z_stream stream {};
+    // 16 above the largest window: the gzip wrapper.
+    if (deflateInit2(
+            &stream, Z_DEFAULT_COMPRESSION, Z_DEFLATED, 16 + MAX_WBITS, 9, Z_DEFAULT_STRATEGY)
+        != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))), Qt::Uninitialized);
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int result = deflate(&stream, Z_FINISH);
+    out.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+    return result == Z_STREAM_END ? out : QByteArray();
 }
 
 void TestHttpServer::respondEndlessly(QTcpSocket* socket, const QByteArray& body)

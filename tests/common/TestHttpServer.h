@@ -31,6 +31,9 @@ public:
         // Send the headers without a length, then the body again and again until the
         // client goes away (or 256 MiB have been sent).
         bool endless = false;
+        // Send the body gzip-compressed, with "Content-Encoding: gzip", whatever encoding
+        // the request asked for.
+        bool gzip = false;
     };
 
     struct Request
@@ -54,6 +57,8 @@ public:
     // The answer to every request of the path (without query).
     void setAnswerFor(const QByteArray& path, const Answer& answer);
     static Answer answer(int status, const QByteArray& body = QByteArray(), int delay = 0);
+    // The bytes in the gzip format.
+    static QByteArray gzipped(const QByteArray& bytes);
 
     QList<Request> requests() const;
     int requestCount() const;

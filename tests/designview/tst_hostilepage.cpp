@@ -1,4 +1,5 @@
 #include "DesignFixture.h"
+#include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
@@ -43,9 +44,10 @@ const int WAIT_MS = 60000;
 
 } // namespace
 
-// A book page built to run a script inside the program, shown in every view that shows a
-// page's markup: nothing of it runs, no bridge hears from it, no file outside the book is
-// read, and its harmless content still shows.
+// A book page built to run a script inside the program, or to reach the network, files and
+// descriptors through the engine's media player, shown in every view that shows a page's
+// markup: nothing of it runs, no bridge hears from it, nothing connects, no file outside the
+// book is opened, nothing hangs, and its harmless content still shows.
 class HostilePageTest : public QObject
 {
     Q_OBJECT
@@ -218,6 +220,10 @@ private slots:
     {
         QFETCH(QString, view);
         QFETCH(int, type);
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(m_secret).absolutePath()));
+        // Media connects as the page is shown, before anything is set off.
+        const int connectionsBefore = m_hostile->connections();
         Page* page = hostilePage(BookType(type));
         QVERIFY(page);
         QSignalSpy console(page, &Page::emitConsoleMessage);
@@ -263,7 +269,6 @@ private slots:
         QVERIFY(manager);
         QSignalSpy rejected(manager, &Utils::WQNetworkAccessManager::requestRejected);
         QSignalSpy loads(web->page(), &QWebPage::loadStarted);
-        const int connectionsBefore = m_hostile->connections();
 
         QCOMPARE(refreshes(web->page()->mainFrame()), 0);
         HostileMarkup::trigger(frame());
@@ -278,8 +283,12 @@ private slots:
         for (const QList<QVariant>& message : console)
             QVERIFY2(!message.at(0).toString().contains("hostile"),
                 qPrintable(message.at(0).toString()));
-        // Only the test's own connection reached the listener: no socket, no request.
-        QCOMPARE(m_hostile->connections(), connectionsBefore + 1);
+        // Only the test's own connection reached the listener: no socket, no request, no
+        // stream. No file outside was opened, no pipe or descriptor read, no port bound.
+        QVERIFY2(m_hostile->connections() == connectionsBefore + 1,
+            qPrintable(m_hostile->requests().join(", ")));
+        QCOMPARE(m_hostile->mediaReached(), QStringList());
+        QCOMPARE(watch.events(), QStringList());
         // The page stays where the program put it, with its harmless content; its frames are
         // sandboxed.
         QVERIFY(frame());

@@ -1,4 +1,5 @@
 #include "WebTestSupport.h"
+#include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
@@ -169,6 +170,12 @@ private slots:
                                     "xmlns:xlink=\"http://www.w3.org/1999/xlink\"><a>"
                                     "<animate attributeName=\"x\" to=\"5\"></animate><text>t</text>"
                                     "</a></svg>");
+        QTest::newRow("media addresses")
+            << QStringLiteral("<video src=\"rtsp://h/v\" poster=\"p.png\" autoplay=\"\">"
+                              "<source src=\"fd://3\"><track src=\"t.vtt\"></video>"
+                              "<audio src=\"udp://239.1.1.1:5\"></audio><img src=\"i.png\">")
+            << QStringLiteral("<video poster=\"p.png\" autoplay=\"\"><source><track></track>"
+                              "</video><audio></audio><img src=\"i.png\">");
         QTest::newRow("refresh") << QStringLiteral(
             "<meta http-equiv=\"Refresh\" content=\"0;url=javascript:x()\">"
             "<meta name=\"k\" content=\"v\">")
@@ -268,23 +275,38 @@ private slots:
     {
         QTest::addColumn<bool>("stripped");
         QTest::addColumn<bool>("policy");
-        QTest::newRow("stripping alone") << true << false;
-        QTest::newRow("policy alone") << false << true;
+        QTest::addColumn<bool>("withHead");
+        QTest::addColumn<bool>("mediaOff");
+        QTest::newRow("stripping alone") << true << false << true << false;
+        QTest::newRow("policy alone") << false << true << true << false;
+        QTest::newRow("policy alone, page without a head") << false << true << false << false;
+        // Against the media family, which needs no script.
+        QTest::newRow("media off alone") << false << false << true << true;
     }
 
     void eachWallHoldsAlone()
     {
         QFETCH(bool, stripped);
         QFETCH(bool, policy);
-        const QString secret = m_dir.filePath("secret.txt");
+        QFETCH(bool, withHead);
+        QFETCH(bool, mediaOff);
+        QTemporaryDir outside;
+        const QString secret = outside.filePath("secret.txt");
         QVERIFY(writeFile(secret, "SECRET"));
+        AccessWatch watch;
+        QVERIFY(watch.watch(outside.path()));
         HostileMarkup hostile(secret);
         QTemporaryDir book;
         QVERIFY(hostile.writeBookFiles(book.path()));
         WQNetworkAccessManager::setBookFolder(book.path());
-        const QString page = QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
-                                            "<title>t</title>%1</head><body>%2</body></html>")
-                                 .arg(hostile.head(), hostile.body());
+        const bool mediaOnly = !stripped && !policy;
+        const QString body = hostile.body(mediaOnly);
+        const QString page = withHead
+            ? QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                             "<title>t</title>%1</head><body>%2</body></html>")
+                  .arg(mediaOnly ? QString() : hostile.head(), body)
+            : QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>%1</body></html>")
+                  .arg(body);
         QVERIFY(Velbin::PageLoader::isXhtml(page));
 
         QString shown;
@@ -296,13 +318,24 @@ private slots:
             QWebPage reader;
             reader.setNetworkAccessManager(&refuseAll);
             reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+            reader.settings()->setAttribute(QWebSettings::MediaEnabled, false);
             QVERIFY(Velbin::PageLoader::load(reader, page));
-            QWebUtils::injectScriptPolicy(reader.mainFrame()->documentElement());
+            if (policy)
+                QWebUtils::injectScriptPolicy(reader.mainFrame()->documentElement());
             shown = Velbin::PageLoader::toXhtml(reader);
         }
         QCOMPARE(shown.contains("Content-Security-Policy"), policy);
+        // The policy comes before anything of the page, head or not.
+        static const QRegularExpression first(
+            "^(<\\?xml[^>]*>\\s*)?(<!DOCTYPE[^>]*>\\s*)?<html[^>]*>(<head>)?<meta [^>]*"
+            "Content-Security-Policy");
+        if (policy)
+            QVERIFY2(first.match(shown).hasMatch(), qPrintable(shown.left(300)));
 
         WQQWebView view;
+        // A view of the program plays no media; the other walls must hold without that.
+        if (!mediaOff)
+            view.settings()->setAttribute(QWebSettings::MediaEnabled, true);
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
         QSignalSpy loads(view.page(), &QWebPage::loadStarted);
         view.setContent(shown.toUtf8(), QWebUtils::PAGE_MIME_TYPE,
@@ -319,10 +352,14 @@ private slots:
         QVERIFY(SignalWaiter::waitUntil([&hostile] { return hostile.connections() > 0; }));
 
         QCOMPARE(loads.count(), 1);
-        QCOMPARE(frame->url(), QUrl::fromLocalFile(book.filePath("page.html")));
+        // A jump to a mark of the page (without the page's base) stays in the document.
+        QCOMPARE(frame->url().adjusted(QUrl::RemoveFragment),
+            QUrl::fromLocalFile(book.filePath("page.html")));
         const QStringList ran = HostileMarkup::marks(frame);
         QVERIFY2(ran.isEmpty(), qPrintable("ran: " + ran.join(", ")));
         QVERIFY2(hostile.connections() == 1, qPrintable(hostile.requests().join(", ")));
+        QCOMPARE(hostile.mediaReached(), QStringList());
+        QCOMPARE(watch.events(), QStringList());
         WQNetworkAccessManager::clearBookFolder(book.path());
     }
 };

@@ -1,5 +1,7 @@
 #include "RunnerFixture.h"
 #include "archives/ZipFixture.h"
+#include "common/AccessWatch.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
@@ -16,6 +18,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
@@ -391,17 +394,21 @@ private slots:
         QCOMPARE(linked.styleProperty(display, QWebElement::ComputedStyle), QString("block"));
     }
 
-    // A page of a book shows nothing from outside the book's source.
+    // A page of a book shows nothing from outside the book's source, and its audio and
+    // video reach nothing at all.
     void aPageReachesNothingOutsideItsSource()
     {
         const QString folder = m_dir.filePath("reaching");
         const QString opf = makeBook(folder, Qt::red, Qt::blue);
-        const QString secret = m_dir.filePath("secret.html");
+        const QString secret = m_dir.filePath("outside/secret.html");
         writeFile(secret, "<html><body>not for you</body></html>");
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(secret).path()));
+        HostileMarkup hostile(secret);
         QString page = QString::fromLatin1(KIDS_PAGE);
         page.replace("</div></body>",
-            "<iframe src=\"" + QUrl::fromLocalFile(secret).toString()
-                + "\"></iframe></div></body>");
+            "<iframe src=\"" + QUrl::fromLocalFile(secret).toString() + "\"></iframe>"
+                + hostile.body(true) + "</div></body>");
         writeFile(folder + "/html/page-1.xhtml", page.toUtf8());
         QProcess grevlin;
         grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "reaching.quib", opf });
@@ -413,8 +420,15 @@ private slots:
         QVERIFY(window.openBook(folder + "/reaching.quib"));
         QTRY_VERIFY(!ready.isEmpty() && window.pageText().contains("Once upon a time"));
         const QList<QWebFrame*> frames = window.documentView()->page()->mainFrame()->childFrames();
-        QCOMPARE(frames.size(), 1);
+        QVERIFY(!frames.isEmpty());
         QVERIFY(!frames.first()->toPlainText().contains("not for you"));
+        // A media element starts its load from a timer of its own, once the page is in.
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.mediaReached(), QStringList());
+        QCOMPARE(watch.events(), QStringList());
     }
 
     void hostileSourceShowsTheError()

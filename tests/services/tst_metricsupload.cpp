@@ -167,6 +167,27 @@ private slots:
         QCOMPARE(m_server->requestCount(), 1);
     }
 
+    // The endpoint's answer tells by its status alone: its body is dropped as it comes, asked
+    // for uncompressed, and broken off past its ceiling (the batch is then sent again).
+    void anAnswerIsReadOnlyUpToItsCeiling()
+    {
+        TestHttpServer::Answer answer = TestHttpServer::answer(200, QByteArray(16 * 1024, 'x'));
+        answer.endless = true;
+        m_server->setDefaultAnswer(answer);
+        LogCapture log;
+        MetricsUploadThread thread;
+        thread.logMetric(popupCreate());
+        thread.start();
+        QTRY_VERIFY_WITH_TIMEOUT(!log.messages(QStringLiteral("WARN"))
+                                      .filter(QStringLiteral("answer is longer than %1 bytes")
+                                                  .arg(MetricsUploadThread::MAX_ANSWER_BYTES))
+                                      .isEmpty(),
+            5000);
+        QCOMPARE(thread.queuedCount(), 1);
+        QCOMPARE(
+            m_server->requests().first().headers.value("accept-encoding"), QByteArray("identity"));
+    }
+
     void batchAndQueueAreBounded()
     {
         MetricsUploadThread thread;

@@ -239,24 +239,35 @@ private slots:
         QCOMPARE(m_server->requestCount(), 0);
     }
 
-    // An answer may not grow past the size it announces nor past the ceiling; one that does
-    // is a failed download, removed and not tried again for that offer.
+    // An answer may not grow past the size it announces nor past the ceiling, nor come
+    // compressed (the network stack would inflate it to any size before it is counted); one
+    // that does is a failed download, removed and not tried again for that offer.
     void oversizedAnswersFail_data()
     {
         QTest::addColumn<bool>("endless");
+        QTest::addColumn<bool>("gzip");
         QTest::addColumn<qint64>("ceiling");
         QTest::addColumn<int>("requests");
-        QTest::newRow("announced above the ceiling") << false << qint64(30000) << 1;
-        QTest::newRow("no length, never ending") << true << qint64(3000000) << 1;
+        QTest::addColumn<QString>("error");
+        QTest::newRow("announced above the ceiling")
+            << false << false << qint64(30000) << 1 << "larger than the download limit";
+        QTest::newRow("no length, never ending")
+            << true << false << qint64(3000000) << 1 << "ran past its size";
+        // The installer itself, whole once inflated.
+        QTest::newRow("compressed") << false << true << qint64(3000000) << 1
+                                    << "came encoded (gzip) though it was asked for none";
     }
 
     void oversizedAnswersFail()
     {
         QFETCH(bool, endless);
+        QFETCH(bool, gzip);
         QFETCH(qint64, ceiling);
+        QFETCH(QString, error);
         QSettings().setValue(QLatin1String(NetworkServices::DOWNLOAD_CEILING_KEY), ceiling);
         TestHttpServer::Answer answer = TestHttpServer::answer(200, installerBytes());
         answer.endless = endless;
+        answer.gzip = gzip;
         m_server->setDefaultAnswer(answer);
         LogCapture log;
         UpdateInfo* done = nullptr;
@@ -265,7 +276,11 @@ private slots:
         QSettings().remove(QLatin1String(NetworkServices::DOWNLOAD_CEILING_KEY));
         QVERIFY(!completed);
         QTEST(m_server->requestCount(), "requests");
-        QCOMPARE(log.messages(QStringLiteral("ERROR")).size(), 1);
+        QCOMPARE(
+            m_server->requests().first().headers.value("accept-encoding"), QByteArray("identity"));
+        const QStringList errors = log.messages(QStringLiteral("ERROR"));
+        QCOMPARE(errors.size(), 1);
+        QVERIFY2(errors.first().contains(error), qPrintable(errors.first()));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
         QVERIFY(UpdateUtils::isFailedOffer(2, 0, hash));
         QCOMPARE(QSettings().value(UpdateSynchronizer::s_inProgressKey).toBool(), false);

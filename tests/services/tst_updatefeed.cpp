@@ -159,6 +159,7 @@ private slots:
         QTest::addColumn<QStringList>("infos");
         QTest::addColumn<QString>("warning");
         QTest::addColumn<bool>("endless");
+        QTest::addColumn<QByteArray>("gzipped");
         QTest::addColumn<int>("timeout");
 
         // Only the slow answer is meant to outlast the check's time limit; the others get one
@@ -167,15 +168,25 @@ private slots:
         const QString checking = QStringLiteral("Checking for updates...");
         const QString processing = QStringLiteral("Processing response");
         QTest::newRow("feed") << 200 << 0 << true << QStringList { checking, processing } << ""
-                              << false << ample;
+                              << false << QByteArray() << ample;
         QTest::newRow("missing") << 404 << 0 << false << QStringList { checking, processing }
-                                 << "server replied: Status 404" << false << ample;
+                                 << "server replied: Status 404" << false << QByteArray() << ample;
         QTest::newRow("slow") << 200 << 5000 << false
                               << QStringList { checking, "Update request timed out", processing }
-                              << "Operation canceled" << false << 300;
+                              << "Operation canceled" << false << QByteArray() << 300;
         // An answer that never ends is read only up to the ceiling: no feed is that long.
         QTest::newRow("endless") << 200 << 0 << false << QStringList { checking, processing }
-                                 << "is longer than 4194304 bytes" << true << ample;
+                                 << "is longer than 4194304 bytes" << true << QByteArray() << ample;
+        // A compressed answer, though none was asked for, is neither inflated nor read: a
+        // few kilobytes on the wire would become any size. Its inflated text is a feed, or
+        // runs far past the ceiling.
+        const QString encoded = "came encoded (gzip) though it was asked for none";
+        QTest::newRow("compressed feed")
+            << 200 << 0 << false << QStringList { checking, processing } << encoded << false
+            << QByteArray(FEED) << ample;
+        QTest::newRow("compressed past the ceiling")
+            << 200 << 0 << false << QStringList { checking, processing } << encoded << false
+            << QByteArray(FEED) + QByteArray(8 * 1024 * 1024, ' ') << ample;
     }
 
     void checkThreadAnswers()
@@ -186,11 +197,14 @@ private slots:
         QFETCH(QStringList, infos);
         QFETCH(QString, warning);
         QFETCH(bool, endless);
+        QFETCH(QByteArray, gzipped);
         QFETCH(int, timeout);
         TestHttpServer server;
         QVERIFY(server.start());
-        TestHttpServer::Answer answer = TestHttpServer::answer(status, FEED, delay);
+        TestHttpServer::Answer answer
+            = TestHttpServer::answer(status, gzipped.isEmpty() ? QByteArray(FEED) : gzipped, delay);
         answer.endless = endless;
+        answer.gzip = !gzipped.isEmpty();
         server.setDefaultAnswer(answer);
         QSettings settings;
         settings.setValue(QLatin1String(NetworkServices::UPDATE_FEED_KEY),
@@ -222,6 +236,7 @@ private slots:
         const TestHttpServer::Request request = server.requests().first();
         QCOMPARE(request.target, QByteArray("/update.xml"));
         QCOMPARE(request.headers.value("user-agent"), QByteArray("ZT9 v1.3"));
+        QCOMPARE(request.headers.value("accept-encoding"), QByteArray("identity"));
         QMetaObject::invokeMethod(&thread, "stopThread");
         QVERIFY(thread.wait(5000));
     }

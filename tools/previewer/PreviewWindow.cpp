@@ -82,6 +82,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     settings->setAttribute(QWebSettings::JavascriptEnabled, false);
     settings->setAttribute(QWebSettings::PluginsEnabled, false);
     settings->setAttribute(QWebSettings::JavaEnabled, false);
+    // The media player would open what a page names past the book's access rules.
+    settings->setAttribute(QWebSettings::MediaEnabled, false);
     settings->setAttribute(QWebSettings::LocalContentCanAccessRemoteUrls, false);
     m_web->setContextMenuPolicy(Qt::NoContextMenu);
     m_web->setMinimumSize(200, 200);

@@ -21,6 +21,7 @@
 #include <QLocale>
 #include <QSettings>
 #include <QTranslator>
+#include <QWebSettings>
 
 namespace {
 // The language the author chose in the program (read from the program's settings file, which
@@ -58,6 +59,9 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velbin Previewer"));
+    // A compiled book is as untrusted as its source: the engine's media player would open
+    // what a page names (streams, sockets, files, descriptors) by itself.
+    QWebSettings::globalSettings()->setAttribute(QWebSettings::MediaEnabled, false);
     QTranslator translator;
     installTranslation(translator);
     PreviewWindow window;
