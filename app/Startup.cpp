@@ -14,6 +14,7 @@
 #include "package/PackageImportHooks.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace {
 const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
@@ -65,7 +66,16 @@ int runStoriola(int& argc, char** argv)
     installHooks();
     WQApplication application(argc, argv);
     applyApplicationStyleSheet(application);
+    return runMainWindow(application, argc, argv);
+}
+
+int runMainWindow(QApplication& application, int argc, char** argv)
+{
     MainWindow::self()->showMaximized();
-    openCommandLineBook(argc, argv);
+    // Opened from the event loop: the author may leave the program while the book opens, and
+    // closing the last window quits only a running loop. Then the wait for the book is
+    // cancelled and the loop ends with it; opened before the loop ran, the book would go on
+    // opening and the loop would then run on without a window.
+    QTimer::singleShot(0, &application, [argc, argv] { openCommandLineBook(argc, argv); });
     return application.exec();
 }

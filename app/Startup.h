@@ -18,6 +18,10 @@ void applyApplicationStyleSheet(QApplication& application);
 // argc and argv are as left by the application object; any other count opens nothing.
 void openCommandLineBook(int argc, char** argv);
 
+// Shows the main window and runs the event loop until the program quits; the book named on
+// the command line (see openCommandLineBook) opens once the loop runs. The loop's result.
+int runMainWindow(QApplication& application, int argc, char** argv);
+
 // The whole start of the program: the body of main().
 int runStoriola(int& argc, char** argv);
 

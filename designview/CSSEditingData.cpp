@@ -50,6 +50,7 @@ CSSEditingData::CSSEditingData(
     : m_path(path)
     , m_displayName(displayName)
     , m_bookFolder(bookFolder)
+    , m_outsideBook(!bookFolder.isEmpty() && PathUtils::pathInsideFolder(bookFolder, path).isNull())
 { }
 
 bool CSSEditingData::isInvalid() const
@@ -68,15 +69,16 @@ void CSSEditingData::load()
     if (isInvalid() || m_fileLoaded)
         return;
     m_fileLoaded = true;
+    // The link may have changed since the dialog listed the file.
+    if (!m_bookFolder.isEmpty() && PathUtils::pathInsideFolder(m_bookFolder, m_path).isNull())
+        m_outsideBook = true;
     const QFileInfo info(m_path);
-    if (!info.isFile() || !info.isReadable())
+    if (m_outsideBook || !info.isFile() || !info.isReadable())
         return;
     m_readable = true;
     m_css = readStyleSheet(m_path);
     m_loadedCss = m_css;
-    const bool inside
-        = m_bookFolder.isEmpty() || !PathUtils::pathInsideFolder(m_bookFolder, m_path).isNull();
-    m_writable = inside && info.isWritable();
+    m_writable = info.isWritable();
 }
 
 bool CSSEditingData::save()

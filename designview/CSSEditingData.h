@@ -17,8 +17,9 @@ public:
     CSSEditingData();
     // The page's own stylesheet.
     explicit CSSEditingData(const QString& pageCSS);
-    // A stylesheet file, not read yet. A file outside bookFolder (when one is given) is
-    // never written.
+    // A stylesheet file, not read yet. A file outside bookFolder (when one is given), links
+    // resolved, is never read nor written: a book must not make the program show its author a
+    // file of hers that the book names.
     CSSEditingData(
         const QString& path, const QString& displayName, const QString& bookFolder = QString());
 
@@ -26,6 +27,7 @@ public:
     bool isReadable() const { return m_readable; }
     bool isWritable() const { return m_writable; }
     bool isPageSpecific() const { return m_pageSpecific; }
+    bool isOutsideBook() const { return m_outsideBook; }
     bool isModified() const { return m_css != m_loadedCss; }
     QString css() const { return m_css; }
     QString displayName() const { return m_displayName; }
@@ -47,6 +49,7 @@ private:
     bool m_pageSpecific = false;
     QString m_bookFolder;
     QString m_loadedCss;
+    bool m_outsideBook = false;
 };
 
 } // namespace Velbin

@@ -102,7 +102,8 @@ void CSSEditingDialog::loadData(const QStringList& paths, const QString& pageCSS
     for (const QString& path : paths) {
         const QString absolute = QDir::cleanPath(folder.absoluteFilePath(path));
         const CSSEditingData entry(absolute, path, bookFolder);
-        m_files->addItem(path, QVariant::fromValue(entry));
+        m_files->addItem(entry.isOutsideBook() ? tr("%1 (outside the book)").arg(path) : path,
+            QVariant::fromValue(entry));
     }
     connect(m_files, QOverload<int>::of(&QComboBox::currentIndexChanged), this,
         &CSSEditingDialog::cssFileChanged);

@@ -13,6 +13,8 @@ const char* const CSSEditingJSB::READ_ONLY_MESSAGE
     = QT_TRANSLATE_NOOP("Velbin::CSSEditingJSB", "Read Only CSS File!");
 const char* const CSSEditingJSB::INVALIDE_FILE_MESSAGE
     = QT_TRANSLATE_NOOP("Velbin::CSSEditingJSB", "File inaccessible or does not exist!");
+const char* const CSSEditingJSB::OUTSIDE_BOOK_MESSAGE = QT_TRANSLATE_NOOP(
+    "Velbin::CSSEditingJSB", "This stylesheet lies outside the book's folder and is not shown.");
 
 CSSEditingJSB::CSSEditingJSB(CSSEditingController* controller)
     : m_controller(controller)
@@ -30,7 +32,9 @@ QMap<QString, QVariant> CSSEditingJSB::getCSSInfo()
             readOnly = true;
             status = QCoreApplication::translate("Velbin::CSSEditingJSB", READ_ONLY_MESSAGE);
         }
-        if (!data.isReadable())
+        if (data.isOutsideBook())
+            status = QCoreApplication::translate("Velbin::CSSEditingJSB", OUTSIDE_BOOK_MESSAGE);
+        else if (!data.isReadable())
             status = QCoreApplication::translate("Velbin::CSSEditingJSB", INVALIDE_FILE_MESSAGE);
     }
     QMap<QString, QVariant> info;

@@ -20,6 +20,7 @@ public:
     static const QString PROP_CSS_TEXT;
     static const char* const READ_ONLY_MESSAGE;
     static const char* const INVALIDE_FILE_MESSAGE;
+    static const char* const OUTSIDE_BOOK_MESSAGE;
 
     explicit CSSEditingJSB(CSSEditingController* controller);
 

@@ -75,6 +75,20 @@ bool PathUtils::isLinked(const QString& path)
     return false;
 }
 
+bool PathUtils::isSpecialFile(const QString& path)
+{
+#ifdef Q_OS_UNIX
+    // stat() follows every link and opens nothing.
+    struct stat status;
+    if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &status) != 0)
+        return false;
+    return !S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode);
+#else
+    const QFileInfo info(path);
+    return info.exists() && !info.isFile() && !info.isDir();
+#endif
+}
+
 bool PathUtils::isInsideFolder(const QString& folder, const QString& path)
 {
     const QString root = canonicalPath(QFileInfo(folder).absoluteFilePath());

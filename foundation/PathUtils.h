@@ -26,6 +26,13 @@ public:
     // possibly outside the folder) shares. What is written to such a file is written there.
     static bool isLinked(const QString& path);
 
+    // Whether path, every link followed, names a named pipe, a device or a socket. Opening a
+    // named pipe waits until another program opens its other end, for ever when none does, and
+    // a device or a socket is no file of a book: a file that a book names is opened only when
+    // this is false. A regular file, a folder, a missing path and a resource are not special:
+    // opening them succeeds or fails at once.
+    static bool isSpecialFile(const QString& path);
+
     // The path with every existing leading part resolved to its canonical form, dangling
     // links included; a null string when the links go round in a loop.
     static QString canonicalPath(const QString& absolutePath);

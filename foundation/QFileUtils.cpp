@@ -4,6 +4,7 @@
 #include "foundation/FileTransaction.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/StringUtils.h"
 
 #include <QDateTime>
@@ -49,6 +50,16 @@ bool copySymbolicLink(const QString& link, const QString& target)
     std::error_code error;
     std::filesystem::copy_symlink(nativePath(link), nativePath(target), error);
     return !error;
+}
+
+// A named pipe, a device or a socket reads as a file that cannot be opened: opening a pipe
+// waits for a writer for ever.
+bool refusedAsSpecial(const QString& path)
+{
+    if (!PathUtils::isSpecialFile(path))
+        return false;
+    logger().warn(QStringLiteral("%1 is not a regular file; it is not read").arg(path));
+    return true;
 }
 
 // One entry of a folder: a link as a link, a file as a file; a folder is not copied.
@@ -118,6 +129,8 @@ bool QFileUtils::exists(const QString& path)
 
 QByteArray QFileUtils::getContentsAsBytes(const QString& path)
 {
+    if (refusedAsSpecial(path))
+        return QByteArray();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QByteArray();
@@ -152,6 +165,8 @@ QByteArray QFileUtils::styleSheetBytes(const QString& text)
 
 QStringList QFileUtils::getContentLines(const QString& path)
 {
+    if (refusedAsSpecial(path))
+        return QStringList();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
         return QStringList();

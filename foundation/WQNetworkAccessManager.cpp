@@ -212,6 +212,10 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
     // out of the book either.
     if (!isInsideBookFolder(imagePath) || !isInsideBookFolder(thumbPath))
         return nullptr;
+    if (PathUtils::isSpecialFile(thumbPath)) {
+        logger().warn(QStringLiteral("%1 is not a regular file and is not read").arg(thumbPath));
+        return createRefusedReply(operation, request);
+    }
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
     QFile thumb(thumbPath);
     if (thumb.open(QIODevice::ReadOnly))

@@ -5,6 +5,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -574,7 +575,8 @@ QString KidsBookPageLayout::imagePathFromBackground(const QString& background) c
         logger().info(QStringLiteral("Found relative image path in comic page"));
     else
         logger().info(QStringLiteral("Found absolute image path in comic page"));
-    return QFileInfo(path).isFile() ? path : QString();
+    // A named pipe or a device goes on to setImagePath, which refuses it and says so.
+    return QFileInfo(path).isFile() || PathUtils::isSpecialFile(path) ? path : QString();
 }
 
 QDomElement KidsBookPageLayout::firstOfClass(const QDomDocument& document, const QString& name)

@@ -186,7 +186,17 @@ void Layout::setImagePath(const QString& path, PageSide side)
     // book's: it is never opened, as if it were missing.
     const bool outside
         = !path.isEmpty() && book() && insideBook(path, QStringLiteral("Page picture")).isNull();
-    const QString picture = outside ? QString() : path;
+    // Nor is one that is no regular file: opening a named pipe waits for a writer for ever.
+    const bool special = !outside && !path.isEmpty() && PathUtils::isSpecialFile(path);
+    if (special) {
+        logger().warn(QStringLiteral("Page picture %1 is not a regular file").arg(path));
+        const QString message = tr("Image %1 is not a regular file and is not shown")
+                                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+        // Queued: a page read while it is being built is not connected to its book yet.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+    }
+    const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);
     element->setImagePath(picture);
     element->m_isEmpty = picture.isEmpty();
@@ -448,6 +458,17 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
         pageStyleSheet = insideBook(href, QStringLiteral("Page stylesheet"));
         if (!pageStyleSheet.isNull())
             m_pageCSSPath = href;
+        // Kept as the page's stylesheet, which the next save writes as a file, but not read.
+        if (PathUtils::isSpecialFile(pageStyleSheet)) {
+            logger().warn(
+                QStringLiteral("Page stylesheet %1 is not a regular file").arg(pageStyleSheet));
+            const QString message
+                = tr("Stylesheet %1 is not a regular file and was not read")
+                      .arg(QDir::toNativeSeparators(pageStyleSheet).toHtmlEscaped());
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+            pageStyleSheet.clear();
+        }
     }
     FixedLayoutBook* owner = book();
     const QString templateHref = document.getLinkHref(CREATED_ATTRIBUTE, TEMPLATE_ATTRIBUTE);

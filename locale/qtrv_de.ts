@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (außerhalb des Buchs)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>Das Buch konnte nicht nach %1 kopiert werden: Es wurde aus %2 geöffnet.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>%1 temporäre Dateien, die ein unterbrochenes Speichern hinterlassen hatte, wurden entfernt.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Datei nicht zugänglich oder nicht vorhanden!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Dieses Stylesheet liegt außerhalb des Buchordners und wird nicht angezeigt.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>Das Buchprotokoll %1 ist ein Link oder liegt außerhalb des Buchordners; daher schreibt das Buch kein eigenes Protokoll. Das Protokoll des Programms enthält alles.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Das Buchprotokoll %1 ist keine gewöhnliche Datei; daher schreibt das Buch kein eigenes Protokoll. Das Protokoll des Programms enthält alles.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>sie liegt außerhalb des Buchordners</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>Seite %1 ist keine gewöhnliche Datei und wurde übersprungen</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Das Seiten-Stylesheet %1 verweist auf %2, das außerhalb des Buchordners liegt; es bleibt unverändert</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>Das Bild %1 ist keine gewöhnliche Datei und wird nicht angezeigt</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>Das Stylesheet %1 ist keine gewöhnliche Datei und wurde nicht gelesen</translation>
     </message>
 </context>
 <context>

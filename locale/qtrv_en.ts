@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Your edits are kept in this dialog.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (outside the book)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Your edits are kept in this dialog.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>The book could not be copied to %1: it was opened from %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Could not open %1: it is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Your edits are kept in this dialog.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>%1 temporary files left by a save that was cut short were removed.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>The book %1 cannot be opened: it is not a regular file.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>File inaccessible or does not exist!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>This stylesheet lies outside the book&apos;s folder and is not shown.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>it lies outside the book folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>Page %1 is not a regular file and was skipped</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>Image %1 is not a regular file and is not shown</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>Stylesheet %1 is not a regular file and was not read</translation>
     </message>
 </context>
 <context>

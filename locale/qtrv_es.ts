@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (fuera del libro)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>No se pudo copiar el libro en %1: se abrió desde %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>Se eliminaron %1 archivos temporales que dejó un guardado interrumpido.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>No se puede abrir el libro %1: no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>¡El archivo no es accesible o no existe!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Esta hoja de estilo está fuera de la carpeta del libro y no se muestra.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>El registro del libro %1 es un enlace o está fuera de la carpeta del libro, así que el libro no escribe un registro propio; el registro del programa lo contiene todo.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>El registro del libro %1 no es un archivo normal, así que el libro no escribe un registro propio; el registro del programa lo contiene todo.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>está fuera de la carpeta del libro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>La página %1 no es un archivo normal y se omitió</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>La hoja de estilo de página %1 hace referencia a %2, que está fuera de la carpeta del libro; se deja como está</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>La imagen %1 no es un archivo normal y no se muestra</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>La hoja de estilo %1 no es un archivo normal y no se leyó</translation>
     </message>
 </context>
 <context>

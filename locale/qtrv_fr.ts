@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (hors du livre)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>Le livre n&apos;a pas pu être copié dans %1&#xa0;: il a été ouvert depuis %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>%1 fichiers temporaires laissés par un enregistrement interrompu ont été supprimés.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>Impossible d’ouvrir le livre %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Fichier inaccessible ou inexistant&#xa0;!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Cette feuille de style se trouve hors du dossier du livre et n’est pas affichée.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>Le journal du livre %1 est un lien ou se trouve hors du dossier du livre&#xa0;; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Le journal du livre %1 n’est pas un fichier ordinaire&#xa0;; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>il se trouve hors du dossier du livre</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>La page %1 n’est pas un fichier ordinaire et a été ignorée</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>La feuille de style de page %1 fait référence à %2, qui se trouve hors du dossier du livre&#xa0;; elle est laissée telle quelle</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>L’image %1 n’est pas un fichier ordinaire et n’est pas affichée</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>La feuille de style %1 n’est pas un fichier ordinaire et n’a pas été lue</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (fuori dal libro)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>Impossibile copiare il libro in %1: è stato aperto da %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>Sono stati rimossi %1 file temporanei lasciati da un salvataggio interrotto.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>Impossibile aprire il libro %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>File non accessibile o inesistente!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Questo foglio di stile si trova fuori dalla cartella del libro e non viene mostrato.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>Il registro del libro %1 è un collegamento o si trova fuori dalla cartella del libro, quindi il libro non scrive un registro proprio; il registro del programma contiene tutto.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Il registro del libro %1 non è un file normale, quindi il libro non scrive un registro proprio; il registro del programma contiene tutto.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>La pagina %1 non è un file normale ed è stata ignorata</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Il foglio di stile della pagina %1 fa riferimento a %2, che si trova fuori dalla cartella del libro; viene lasciato così com&apos;è</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>L’immagine %1 non è un file normale e non viene mostrata</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>Il foglio di stile %1 non è un file normale e non è stato letto</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 編集内容はこのダイアログに残っています。</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1（本の外）</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Your edits are kept in this dialog.</source>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>本を%1にコピーできませんでした。本は%2から開かれています。</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Your edits are kept in this dialog.</source>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>中断された保存が残した一時ファイル%1個を削除しました。</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>本%1を開けません: 通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>ファイルにアクセスできないか、ファイルが存在しません。</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>このスタイルシートは本のフォルダーの外にあるため、表示しません。</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>本のログ%1はリンクであるか本のフォルダーの外にあるため、本は独自のログを書きません。プログラムのログにすべて記録されます。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>本のログ%1は通常のファイルではないため、本は独自のログを書きません。プログラムのログにすべて記録されます。</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>本のフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>ページ%1は通常のファイルではないため、スキップしました</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>ページのスタイルシート%1は本のフォルダーの外にある%2を参照しています。この参照はそのまま残ります</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>画像%1は通常のファイルではないため、表示しません</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>スタイルシート%1は通常のファイルではないため、読み込みませんでした</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (buiten het boek)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>Het boek kon niet naar %1 worden gekopieerd: het is geopend vanuit %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>%1 tijdelijke bestanden van een onderbroken opslag zijn verwijderd.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>Het boek %1 kan niet worden geopend: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Bestand is niet toegankelijk of bestaat niet!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Dit stijlblad ligt buiten de boekmap en wordt niet getoond.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>Het logboek van het boek %1 is een koppeling of ligt buiten de boekmap; het boek schrijft daarom geen eigen logboek. Het logboek van het programma bevat alles.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Het logboek van het boek %1 is geen gewoon bestand; het boek schrijft daarom geen eigen logboek. Het logboek van het programma bevat alles.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>het ligt buiten de boekmap</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>Pagina %1 is geen gewoon bestand en is overgeslagen</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Pagina-stylesheet %1 verwijst naar %2, dat buiten de boekmap ligt; de verwijzing blijft ongewijzigd</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>Afbeelding %1 is geen gewoon bestand en wordt niet getoond</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>Stijlblad %1 is geen gewoon bestand en is niet gelezen</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (fora do livro)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>Não foi possível copiar o livro para %1: ele foi aberto de %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>%1 arquivos temporários deixados por um salvamento interrompido foram removidos.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>Não é possível abrir o livro %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Arquivo inacessível ou inexistente!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Esta folha de estilo fica fora da pasta do livro e não é mostrada.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>O registro do livro %1 é um link ou fica fora da pasta do livro, por isso o livro não grava um registro próprio; o registro do programa contém tudo.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>O registro do livro %1 não é um arquivo comum, por isso o livro não grava um registro próprio; o registro do programa contém tudo.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ele fica fora da pasta do livro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>A página %1 não é um arquivo comum e foi ignorada</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>A folha de estilo da página %1 faz referência a %2, que fica fora da pasta do livro; ela é mantida como está</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>A imagem %1 não é um arquivo comum e não é mostrada</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>A folha de estilo %1 não é um arquivo comum e não foi lida</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 Ваши правки сохранены в этом диалоговом окне.</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1 (вне книги)</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Your edits are kept in this dialog.</source>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>Не удалось скопировать книгу в %1: она открыта из %2.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Your edits are kept in this dialog.</source>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>Удалено временных файлов, оставленных прерванным сохранением: %1.</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>Не удаётся открыть книгу %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>Файл недоступен или не существует!</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>Эта таблица стилей находится вне папки книги и не показывается.</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>Журнал книги %1 является ссылкой или находится вне папки книги, поэтому книга не ведёт собственного журнала; всё записывается в журнал программы.</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>Журнал книги %1 не является обычным файлом, поэтому книга не ведёт собственного журнала; всё записывается в журнал программы.</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>он находится вне папки книги</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>Страница %1 не является обычным файлом и пропущена</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>Таблица стилей страницы %1 ссылается на %2, который находится вне папки книги; ссылка оставлена без изменений</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>Изображение %1 не является обычным файлом и не показывается</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>Таблица стилей %1 не является обычным файлом и не прочитана</translation>
     </message>
 </context>
 <context>

@@ -476,6 +476,10 @@ Your edits are kept in this dialog.</source>
 
 您的编辑内容仍保留在此对话框中。</translation>
     </message>
+    <message>
+        <source>%1 (outside the book)</source>
+        <translation>%1（图书之外）</translation>
+    </message>
 </context>
 <context>
     <name>ChooseCoverPage</name>
@@ -1876,6 +1880,10 @@ Your edits are kept in this dialog.</source>
         <source>The book could not be copied to %1: it was opened from %2.</source>
         <translation>无法将图书复制到%1：图书是从%2打开的。</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>PageToolbar</name>
@@ -2649,6 +2657,10 @@ Your edits are kept in this dialog.</source>
         <source>%1 temporary files left by a save that was cut short were removed.</source>
         <translation>已删除被中断的保存留下的%1个临时文件。</translation>
     </message>
+    <message>
+        <source>The book %1 cannot be opened: it is not a regular file.</source>
+        <translation>无法打开图书%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::CSSEditingJSB</name>
@@ -2659,6 +2671,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>File inaccessible or does not exist!</source>
         <translation>文件无法访问或不存在！</translation>
+    </message>
+    <message>
+        <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
+        <translation>此样式表位于图书文件夹之外，不予显示。</translation>
     </message>
 </context>
 <context>
@@ -2712,6 +2728,22 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>图书日志%1是链接或位于图书文件夹之外，因此图书不写自己的日志；程序日志中记录了全部内容。</translation>
+    </message>
+    <message>
+        <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
+        <translation>图书日志%1不是普通文件，因此图书不写自己的日志；程序日志中记录了全部内容。</translation>
+    </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>它位于图书文件夹之外</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>Page %1 is not a regular file and was skipped</source>
+        <translation>页面%1不是普通文件，已跳过</translation>
     </message>
 </context>
 <context>
@@ -2887,6 +2919,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
         <translation>页面样式表%1引用了图书文件夹之外的%2；该引用保持不变</translation>
+    </message>
+    <message>
+        <source>Image %1 is not a regular file and is not shown</source>
+        <translation>图片%1不是普通文件，不予显示</translation>
+    </message>
+    <message>
+        <source>Stylesheet %1 is not a regular file and was not read</source>
+        <translation>样式表%1不是普通文件，未读取</translation>
     </message>
 </context>
 <context>

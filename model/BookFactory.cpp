@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "model/ComicBook.h"
 #include "model/KidsBook.h"
 #include "model/MangaBook.h"
@@ -115,6 +116,13 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
     const QString folder = QFileInfo(opfPath).absolutePath();
     tellRecovery(
         FileTransaction::recover(folder, { folder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML }));
+    // Opening a named pipe would wait for a writer for ever.
+    if (PathUtils::isSpecialFile(opfPath)) {
+        logger().error(QStringLiteral("Package %1 is not a regular file").arg(opfPath));
+        emit emitConsoleMessage(
+            tr("The book %1 cannot be opened: it is not a regular file.").arg(shownPath));
+        return nullptr;
+    }
     if (!QFileInfo(opfPath).isFile()) {
         logger().error(QStringLiteral("Package %1 does not exist").arg(opfPath));
         emit emitConsoleMessage(

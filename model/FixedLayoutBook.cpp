@@ -386,6 +386,16 @@ void FixedLayoutBook::setUpBookLogger()
                                 .arg(QDir::toNativeSeparators(logFile).toHtmlEscaped()));
         return;
     }
+    // Opening a named pipe for writing waits for a reader for ever.
+    if (PathUtils::isSpecialFile(logFile)) {
+        logger().warn(QStringLiteral("Book log %1 is not a regular file; the book writes no log "
+                                     "of its own")
+                          .arg(logFile));
+        queueConsoleMessage(tr("The book's log %1 is not a regular file, so the book writes no "
+                               "log of its own; the program's log has everything.")
+                                .arg(QDir::toNativeSeparators(logFile).toHtmlEscaped()));
+        return;
+    }
     bookLogAppender
         = LoggingUtils::addRollingFileAppender(logFile, BOOK_LOG_SIZE, BOOK_LOG_BACKUPS);
     if (!bookLogAppender)
@@ -426,8 +436,15 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
             ncxPath = inside;
         }
     }
+    // The file is read only when it is a regular file inside the book: a link may lead to a
+    // file of the author's elsewhere, and opening a named pipe waits for a writer for ever.
+    QString refusal;
+    if (PathUtils::pathInsideFolder(folder, ncxPath).isNull())
+        refusal = tr("it lies outside the book folder");
+    else if (PathUtils::isSpecialFile(ncxPath))
+        refusal = tr("it is not a regular file");
     delete ncxDocument;
-    ncxDocument = new NcxDocument(ncxPath, opfDocument);
+    ncxDocument = new NcxDocument(ncxPath, opfDocument, refusal);
     if (!ncxDocument->rebuiltBecause().isEmpty()) {
         // The book in memory is not the one on disk: saving writes the navigation made anew.
         dirty = true;
@@ -752,6 +769,12 @@ bool FixedLayoutBook::parseOPF()
             logger().warn(QStringLiteral("Page %1 lies outside the book folder").arg(href));
             queueConsoleMessage(
                 tr("Page %1 lies outside the book folder and was skipped").arg(path));
+            continue;
+        }
+        if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
+            logger().warn(QStringLiteral("Page %1 is not a regular file").arg(href));
+            queueConsoleMessage(
+                tr("Page %1 is not a regular file and was skipped").arg(path.toHtmlEscaped()));
             continue;
         }
         if (inside.isNull() || !QFileInfo(inside).isFile()) {

@@ -45,12 +45,15 @@ QByteArray readAll(const QString& path, bool* opened)
 }
 } // namespace
 
-NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument)
+NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument, const QString& refusal)
     : m_filePath(filePath)
     , m_ncxDir(QFileInfo(filePath).absolutePath())
     , m_opfDocument(opfDocument)
 {
-    if (QFileInfo::exists(filePath)) {
+    if (!refusal.isEmpty()) {
+        logger().warn(QStringLiteral("NCX file %1 is not read: %2").arg(filePath, refusal));
+        rebuildFromPackage(refusal);
+    } else if (QFileInfo::exists(filePath)) {
         logger().info(QStringLiteral("NCX file exists %1").arg(filePath));
         QString problem;
         m_readable = readFile(&problem);

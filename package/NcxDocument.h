@@ -18,8 +18,11 @@ class OPFDocument;
 class NcxDocument : public QDomDocument
 {
 public:
-    // Reads the file, or creates it; the package document is borrowed from the book.
-    NcxDocument(const QString& filePath, OPFDocument* opfDocument);
+    // Reads the file, or creates it; the package document is borrowed from the book. With a
+    // refusal (why the book does not read its file), the file is not opened at all: the
+    // document is made again from the package as for an unreadable file.
+    NcxDocument(
+        const QString& filePath, OPFDocument* opfDocument, const QString& refusal = QString());
 
     QDir getNcxDir() const;
     void removeAllNavPoints();

@@ -150,7 +150,8 @@ bool OPFDocument::readFile()
 {
     QFile file(m_filePath);
     QByteArray data;
-    if (file.open(QIODevice::ReadOnly))
+    // Opening a named pipe waits for a writer for ever: such a package reads as empty.
+    if (!PathUtils::isSpecialFile(m_filePath) && file.open(QIODevice::ReadOnly))
         data = file.readAll();
     QString message;
     int line = 0;

@@ -1,6 +1,7 @@
 #include "package/OpenBookThread.h"
 
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
@@ -67,6 +68,13 @@ void OpenBookThread::run()
 {
     if (m_path.isEmpty() || stopRequested())
         return;
+    // Opening a named pipe waits for a writer for ever, and nothing could cancel that.
+    if (PathUtils::isSpecialFile(m_path)) {
+        logger().error(QStringLiteral("%1 is not a regular file").arg(m_path));
+        emit emitConsoleMessage(
+            tr("Could not open %1: it is not a regular file.").arg(m_path.toHtmlEscaped()));
+        return;
+    }
     m_opfPath = getSelectedFile(m_path);
     if (stopRequested())
         return;

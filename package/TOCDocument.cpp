@@ -1,5 +1,7 @@
 #include "package/TOCDocument.h"
 
+#include "foundation/PathUtils.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTextCodec>
@@ -49,7 +51,9 @@ NcxDocument* TOCDocument::getNcxDocument() const
 void TOCDocument::readTocPage()
 {
     QFile file(m_tocPagePath);
-    const QByteArray bytes = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    // Opening a named pipe waits for a writer for ever: such a page reads as missing.
+    const bool opened = !PathUtils::isSpecialFile(m_tocPagePath) && file.open(QIODevice::ReadOnly);
+    const QByteArray bytes = opened ? file.readAll() : QByteArray();
     QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
     const bool parsed
         = codec ? setContent(codec->toUnicode(bytes), false) : setContent(bytes, false);

@@ -1,4 +1,5 @@
 #include "tools/ZipWriter.h"
+#include "foundation/PathUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -67,6 +68,9 @@ bool ZipWriter::addData(const QString& name, const QByteArray& data, int level)
 
 bool ZipWriter::addFile(const QString& name, const QString& localPath, int level)
 {
+    // Opening a named pipe waits for a writer for ever.
+    if (PathUtils::isSpecialFile(localPath))
+        return fail(QStringLiteral("%1 is not a regular file").arg(localPath));
     QFile input(localPath);
     if (!input.open(QIODevice::ReadOnly))
         return fail(QStringLiteral("cannot read %1").arg(localPath));

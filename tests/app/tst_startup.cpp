@@ -1,17 +1,23 @@
 #include "app/Startup.h"
+#include "common/DialogAnswerer.h"
+#include "common/FakePrograms.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
 #include "mainwindow/MainWindow.h"
+#include "package/BookController.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QIcon>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -165,6 +171,51 @@ private slots:
     {
         applyApplicationStyleSheet(*qApp);
         QVERIFY(qApp->styleSheet().contains("icon-size: 20px"));
+    }
+
+    // File > Exit while the book named on the command line is still opening (its source
+    // extractor hangs) ends the program: the opening is cancelled and the event loop ends
+    // too, instead of running on without a window. Last: it closes the main window.
+    void exitWhileTheBookOpensEndsTheProgram()
+    {
+        QTemporaryDir dir;
+        FakeProgramFixture::FakePrograms programs({ "striptool" });
+        const QString runs = dir.filePath("striptool.jsonl");
+        FakeProgramFixture::Environment environment(
+            { { "FAKEPROCESS_RECORD", QFile::encodeName(runs) },
+                { "FAKEPROCESS_STRIPTOOL_DELAY_MS", "120000" } });
+        const QString quib = dir.filePath("book.quib");
+        QFile file(quib);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write("whatever") > 0);
+        file.close();
+        DialogAnswerer answerer({ DialogAnswerer::choose(dir.filePath("saved")),
+            DialogAnswerer::Answer("QProgressDialog", [runs](QWidget*) {
+                QVERIFY(FakeProgramFixture::waitForRecord(runs));
+                MainWindow::self()->findChild<QAction*>("actionExit")->trigger();
+            }) });
+        // A program that does not end is ended by the test after the bound, which fails; again
+        // at each bound, for a wait or an event loop that ignored the request before.
+        bool boundPassed = false;
+        QTimer bound;
+        connect(&bound, &QTimer::timeout, qApp, [&boundPassed] {
+            boundPassed = true;
+            qApp->exit(1);
+        });
+        bound.start(30000);
+        QByteArray program("storiola");
+        QByteArray argument = QFile::encodeName(quib);
+        char* argv[] = { program.data(), argument.data(), nullptr };
+        QElapsedTimer clock;
+        clock.start();
+
+        const int result = runMainWindow(*qApp, 2, argv);
+        QVERIFY(!boundPassed);
+        QCOMPARE(result, 0);
+        QVERIFY(answerer.done());
+        // The extractor would have run for two minutes.
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(!MainWindow::self()->isVisible());
+        QVERIFY(!MainWindow::self()->getBookController()->getBook());
     }
 };
 

@@ -6,6 +6,7 @@
 #include "common/SmallDisk.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/WQSettings.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
@@ -20,6 +21,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velbin;
@@ -134,6 +136,50 @@ private slots:
             expected.sort();
             QCOMPARE(entries(folder), expected);
         }
+    }
+
+    void specialFilesAreNotWaitedOn_data()
+    {
+        QTest::addColumn<QString>("pipe");
+        QTest::addColumn<QString>("told");
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("the navigation file") << "toc.ncx"
+                                             << "it is not a regular file" << true;
+        QTest::newRow("the book's log")
+            << "misc/wq_book.log"
+            << "is not a regular file, so the book writes no log" << true;
+        QTest::newRow("the chosen file") << "piped.opf"
+                                         << "it is not a regular file" << false;
+    }
+
+    // Opening a named pipe waits until another program writes to it, and no cancel reaches
+    // the worker there: the open would never end, nor the program when the author leaves it.
+    // The pipe is refused with the reason, and what else there is of the book opens.
+    void specialFilesAreNotWaitedOn()
+    {
+        QFETCH(QString, pipe);
+        QFETCH(QString, told);
+        QFETCH(bool, opens);
+        const QString folder = freshFolder();
+        const QString opf = savedKidsBook(folder, 1);
+        QVERIFY(!opf.isEmpty());
+        const QString path = QFileInfo(opf).dir().filePath(pipe);
+        QFile::remove(path);
+        UnwrittenPipe unwritten(path, 15000);
+        QVERIFY(unwritten.isValid());
+
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(opens ? opf : path);
+        QVERIFY(!unwritten.wasWaitedOn());
+        QCOMPARE(controller.getBook() != nullptr, opens);
+        if (opens)
+            QCOMPARE(controller.getBook()->getPageCount(), 1);
+        QTRY_VERIFY(
+            std::any_of(console.cbegin(), console.cend(), [&told](const QList<QVariant>& message) {
+                return message.first().toString().contains(told);
+            }));
+        QVERIFY(controller.closeBook(false));
     }
 
     // What the importer leaves out of an opened archive is told on the console: an entry whose

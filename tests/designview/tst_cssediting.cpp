@@ -268,35 +268,54 @@ private slots:
     {
         QTest::addColumn<QString>("link");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("readable");
+        QTest::addColumn<bool>("outside");
         QTest::newRow("missing") << "gone.css"
                                  << "File inaccessible or does not exist!" << false;
-        QTest::newRow("outside the book") << "../../../x.css"
-                                          << "Read Only CSS File!" << true;
+        QTest::newRow("outside the book")
+            << "../../../x.css"
+            << "This stylesheet lies outside the book's folder and is not shown." << true;
+        QTest::newRow("a link that leads out of the book")
+            << "linked.css"
+            << "This stylesheet lies outside the book's folder and is not shown." << true;
     }
 
+    // A stylesheet outside the book, by its path or through a link, is listed as such and
+    // none of its text is shown: the book must not make the program show the author a file
+    // of hers. Nothing of the dialog writes it.
     void unusableFilesAreReadOnly()
     {
         QFETCH(QString, link);
         QFETCH(QString, message);
-        QFETCH(bool, readable);
+        QFETCH(bool, outside);
         const Book book = makeBook();
-        const QString outside = QDir::cleanPath(book.pageFolder + QLatin1Char('/') + link);
-        if (readable)
-            QVERIFY(writeBytes(outside, "div { color: gray; }\n"));
-        const QByteArray before = readBytes(outside);
+        QString file = QDir::cleanPath(book.pageFolder + QLatin1Char('/') + link);
+        if (link == "linked.css") {
+            const QString elsewhere = m_dir.filePath(QStringLiteral("private%1.css").arg(m_case));
+            QVERIFY(QFile::link(elsewhere, file));
+            file = elsewhere;
+        }
+        if (outside)
+            QVERIFY(writeBytes(file, "div { color: gray; }\n"));
+        const QByteArray before = readBytes(file);
         CSSEditingDialog dialog(
             { link }, QStringLiteral("body {}"), book.pageFolder, nullptr, book.root);
         QVERIFY(waitForEditor(dialog));
+        QCOMPARE(dialog.entryList()->itemText(1),
+            outside ? QStringLiteral("%1 (outside the book)").arg(link) : link);
         QVERIFY(select(dialog, 1));
         QCOMPARE(status(dialog), message);
+        QCOMPARE(editorText(dialog), QString());
+        QVERIFY(!evaluate(dialog, QStringLiteral("document.body.textContent"))
+                     .toString()
+                     .contains(QStringLiteral("gray")));
         const QVariantMap info = CSSEditingJSB(&dialog).getCSSInfo();
         QCOMPARE(info.value(QStringLiteral("readOnly")).toBool(), true);
         QCOMPARE(info.value(QStringLiteral("status")).toString(), message);
+        QCOMPARE(info.value(QStringLiteral("cssText")).toString(), QString());
         // Even text put in by a script is never written.
         setEditorText(dialog, QStringLiteral("div { color: black; }"));
         dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
-        QCOMPARE(readBytes(outside), before);
+        QCOMPARE(readBytes(file), before);
         QCOMPARE(dialog.result(), 1);
     }
 

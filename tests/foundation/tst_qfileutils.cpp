@@ -586,6 +586,41 @@ private slots:
         QCOMPARE(PathUtils::isInsideFolder(root, QDir(root).filePath(path)), inside || path == ".");
         QVERIFY(!QFileInfo::exists(outside + "/new.txt"));
     }
+
+    void specialFiles_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<bool>("special");
+        QTest::newRow("regular file") << "file.txt" << false;
+        QTest::newRow("link to a regular file") << "file-link" << false;
+        QTest::newRow("folder") << "folder" << false;
+        QTest::newRow("missing") << "missing.txt" << false;
+        QTest::newRow("dangling link") << "dangling" << false;
+        QTest::newRow("resource") << ":/no/such/resource" << false;
+        QTest::newRow("named pipe") << "pipe" << true;
+        QTest::newRow("link to a named pipe") << "pipe-link" << true;
+        QTest::newRow("device") << "/dev/null" << true;
+    }
+
+    // A named pipe is told apart without being opened: the test would wait for ever.
+    void specialFiles()
+    {
+        QFETCH(QString, path);
+        QFETCH(bool, special);
+        const QString root = this->path("special");
+        QVERIFY(QDir().mkpath(root + "/folder"));
+        QFile file(root + "/file.txt");
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.close();
+        QCOMPARE(::mkfifo(QFile::encodeName(root + "/pipe").constData(), 0600), 0);
+        QVERIFY(QFile::link(root + "/file.txt", root + "/file-link"));
+        QVERIFY(QFile::link(root + "/pipe", root + "/pipe-link"));
+        QVERIFY(QFile::link(root + "/gone", root + "/dangling"));
+        const QString resolved
+            = path.startsWith('/') || path.startsWith(':') ? path : root + "/" + path;
+        QCOMPARE(PathUtils::isSpecialFile(resolved), special);
+        QVERIFY(QDir(root).removeRecursively());
+    }
 };
 
 STORIOLA_TEST(QFileUtilsTest)

@@ -2,6 +2,9 @@
 #include "common/AccessWatch.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
+#include "foundation/QFileUtils.h"
+#include "layout/Layout.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
@@ -25,6 +28,8 @@ using namespace Velbin;
 namespace {
 
 const int WAIT_MS = 60000;
+// How long a named pipe of a book may be waited on before the test lets the wait go.
+const int PIPE_BOUND_MS = 15000;
 
 // The messages the book factory and the book gave the author.
 QStringList said(const QSignalSpy& spy)
@@ -221,6 +226,124 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
         QCOMPARE(watch.events(), QStringList());
         QVERIFY(!readFile(opf).contains("outside"));
+    }
+
+    // A navigation file that is a link to a file outside the book is not read: the navigation
+    // is made again from the pages, and the author is told why.
+    void theNavigationIsNotReadThroughALinkOut()
+    {
+        const QString folder = freshFolder();
+        QString opf;
+        {
+            auto book = savedBook(folder);
+            QVERIFY(book);
+            opf = book->getOPFFilePath();
+        }
+        const QString outside = folder + "/outside/toc.ncx";
+        const QString ncx = folder + "/book/toc.ncx";
+        QVERIFY(QFile::rename(ncx, outside));
+        QVERIFY(QFile::link(outside, ncx));
+        AccessWatch watch;
+        QVERIFY(watch.watch(folder + "/outside"));
+        QVERIFY(watch.watch(outside));
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(book);
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        QCOMPARE(watch.events(), QStringList());
+        QCOMPARE(book->getPageCount(), 1);
+        QTRY_VERIFY(!said(console).filter("it lies outside the book folder").isEmpty());
+    }
+
+    void noFileOfTheBookIsWaitedOn_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("the package") << "package"
+                                     << "it is not a regular file";
+        QTest::newRow("the navigation file") << "navigation"
+                                             << "it is not a regular file";
+        QTest::newRow("the book's log") << "log"
+                                        << "is not a regular file";
+        QTest::newRow("a page") << "page"
+                                << "is not a regular file";
+        QTest::newRow("a stylesheet") << "stylesheet"
+                                      << "is not a regular file";
+        QTest::newRow("a picture") << "picture"
+                                   << "is not a regular file";
+    }
+
+    // A named pipe in the book (a folder from a disk or an archive keeps one) is refused with
+    // the reason and never opened: opening it would wait until some program writes to it.
+    // The rest of the book opens, shows and saves.
+    void noFileOfTheBookIsWaitedOn()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, told);
+        const QString folder = freshFolder();
+        QString opf;
+        QString pagePath;
+        QString picture;
+        QString pageStyleSheet;
+        {
+            auto book = savedBook(folder);
+            QVERIFY(book);
+            opf = book->getOPFFilePath();
+            pagePath = book->getPage(0)->getHTMLPath();
+            picture = book->getPage(0)->getImagePath();
+            pageStyleSheet = QFileInfo(pagePath).absolutePath() + "/"
+                + book->getPage(0)->getLayout()->pageCSSPath();
+        }
+        const QString bookFolder = folder + "/book";
+        QString target;
+        if (file == "package") {
+            target = opf;
+        } else if (file == "navigation") {
+            target = bookFolder + "/toc.ncx";
+        } else if (file == "log") {
+            target = bookFolder + "/misc/wq_book.log";
+        } else if (file == "page") {
+            target = pagePath;
+        } else if (file == "stylesheet") {
+            target = pageStyleSheet;
+        } else {
+            target = picture;
+            QFile::remove(QFileUtils::getThumbFileName(picture));
+        }
+        QFile::remove(target);
+        UnwrittenPipe pipe(target, PIPE_BOUND_MS);
+        QVERIFY(pipe.isValid());
+        QSignalSpy factory(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        if (book) {
+            for (int i = 0; i < book->getPageCount(); ++i) {
+                Page* page = book->getPage(unsigned(i));
+                page->parsePage();
+                page->getLayout()->getThumbnail();
+            }
+        }
+        QVERIFY(!pipe.wasWaitedOn());
+        if (file == "package") {
+            QVERIFY(!book);
+            QVERIFY(!said(factory).filter(told).isEmpty());
+            return;
+        }
+        QVERIFY(book);
+        QTRY_VERIFY(!said(console).filter(told).isEmpty());
+        if (file == "page") {
+            QCOMPARE(book->getPageCount(), 0);
+            return;
+        }
+        QCOMPARE(book->getPageCount(), 1);
+        Page* page = book->getPage(0);
+        QString markup = page->getEditedHTML();
+        page->setEditedHTML(markup.replace("</body>", "<p>changed</p></body>"));
+        QVERIFY2(book->save(), qPrintable(book->saveError()));
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        QVERIFY(!pipe.wasWaitedOn());
+        QVERIFY(readFile(pagePath).contains("changed"));
     }
 
     // The sweep for what a save cut short left stays in the book: an html folder that is a

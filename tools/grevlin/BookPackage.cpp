@@ -46,6 +46,11 @@ bool BookPackage::load(const QString& opfPath)
 {
     m_opfPath = QFileInfo(opfPath).absoluteFilePath();
     m_folder = QFileInfo(m_opfPath).absolutePath();
+    // Opening a named pipe waits for a writer for ever.
+    if (PathUtils::isSpecialFile(m_opfPath)) {
+        m_error = QStringLiteral("Package %1 is not a regular file").arg(opfPath);
+        return false;
+    }
     QFile file(m_opfPath);
     if (!file.open(QIODevice::ReadOnly)) {
         m_error = QStringLiteral("Unable to read package %1").arg(opfPath);

@@ -18,6 +18,9 @@ const QStringList IMAGE_SUFFIXES = { QStringLiteral("png"), QStringLiteral("jpg"
 
 QString readText(const QString& path)
 {
+    // Opening a named pipe waits for a writer for ever.
+    if (PathUtils::isSpecialFile(path))
+        return QString();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QString();
