@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(manager.page(1), before.at(1));
     }
 
-    void aSpreadPageWhoseRightImageFailedGoesAndNoOldSideIsLost()
+    void aSpreadPageWhoseRightImageFailedKeepsItsLeftOneAndNoOldSideIsLost()
     {
         Manager manager;
         FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK,
@@ -131,19 +131,19 @@ private slots:
         page->updateImagePath(RIGHT_PAGE, art.at(1), QString(), QRect());
         QVERIFY(page->getLayout()->waitUntilScaled(RIGHT_PAGE, 20000));
         page->getLayout()->setScalingState(ImageElement::SCALE_FAILED, RIGHT_PAGE);
-        bool kept = true;
+        bool kept = false;
         QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "postAddPageAction",
             Qt::DirectConnection, Q_RETURN_ARG(bool, kept), Q_ARG(Velbin::Page*, page)));
-        QVERIFY(!kept);
-        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
+        QVERIFY(kept);
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "f1,-", "p3,p4" }));
 
         // A side count that does not match the new pages never takes a side of an old one.
         ProgressHandler handler;
         QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "fixPagesAfterInsertion",
             Qt::DirectConnection, Q_ARG(Velbin::KidsBook*, qobject_cast<KidsBook*>(book)),
-            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_PAGE), Q_ARG(int, 1), Q_ARG(int, 1),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_PAGE), Q_ARG(int, 2), Q_ARG(int, 1),
             Q_ARG(ProgressHandler*, &handler)));
-        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "f1,-", "p3,p4" }));
     }
 
     void smallImagesAreRefusedInChildrensBooksOnly_data()
