@@ -26,6 +26,13 @@ WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
     setWindowIcon(DialogUtils::windowIcon());
     setModal(true);
     setMinimumDuration(0);
+    // The owner closes the dialog. Left to the base, a value that reaches the maximum hides
+    // the dialog in the middle of the work, and the next value shows it again at once: the
+    // window manager, still busy forgetting the window, leaves the new one without its frame
+    // at the screen's corner, where neither its title nor its Cancel button is where the
+    // author looks.
+    setAutoReset(false);
+    setAutoClose(false);
 }
 
 void WQNonClosingProgressDialog::setAllowCancel(bool allowCancel)

@@ -7,7 +7,8 @@ namespace ui {
 
 // The modal progress dialog of the page manager's long operations: its title bar has no
 // close button, and the owner may take the Cancel button away before a phase that must
-// not be interrupted, after which Escape does nothing either.
+// not be interrupted, after which Escape does nothing either. It stays shown until its owner
+// closes it, whatever values it is given.
 class WQNonClosingProgressDialog : public QProgressDialog
 {
     Q_OBJECT
