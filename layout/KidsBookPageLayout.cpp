@@ -584,6 +584,14 @@ void KidsBookPageLayout::convertExcludedPictures()
         logger().info(QStringLiteral("Page picture %1 is shown from its converted copy %2")
                           .arg(picture, copy));
         converted = true;
+        const QString message
+            = tr("The page image %1 is in a format that the reading devices do not show; the "
+                 "page now shows %2, made from it. Save the book to keep the change.")
+                  .arg(QFileInfo(picture).fileName().toHtmlEscaped(),
+                      QFileInfo(copy).fileName().toHtmlEscaped());
+        // Queued: a page read while its book is being opened is not connected to it yet.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
     }
     if (!converted)
         return;

@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 #include <QPainter>
+#include <QSignalSpy>
 #include <QTest>
 #include <QWebElement>
 #include <QWebFrame>
@@ -178,11 +179,14 @@ private slots:
         m_book = std::make_unique<KidsBook>(folder + "/content.opf");
         QCOMPARE(m_book->getPageCount(), 1);
         page = qobject_cast<KidsBookPage*>(m_book->getPage(0));
+        QSignalSpy told(page, &Page::emitConsoleMessage);
         page->parsePage();
         QCOMPARE(undrawable(page, LEFT_PAGE), QString());
         const QString copy = page->getImagePath(LEFT_PAGE);
         QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(tiff).absolutePath());
-        // The author is asked to save the change; the TIFF stays as it was.
+        // The author is told and asked to save the change; the TIFF stays as it was.
+        QTRY_COMPARE(told.count(), 1);
+        QVERIFY(told.first().first().toString().contains("art.tif"));
         QVERIFY(m_book->isBookDirty());
         QVERIFY(QFileInfo::exists(tiff));
         showsColour(LEFT_PAGE, BOOKLAYOUT_SINGLEPAGE, Qt::magenta);
