@@ -669,7 +669,7 @@ void BookManagerDock::addPages(
     const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
     ProgressHandler handler;
     handler.setProgressDialog(progress.get());
-    progress->show();
+    progress->showPlaced();
     AddPagesProgress relay(&handler, progress.get());
 
     m_corruptImages.clear();

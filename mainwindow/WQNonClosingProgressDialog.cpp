@@ -1,16 +1,20 @@
 #include "mainwindow/WQNonClosingProgressDialog.h"
 
 #include "foundation/Constants.h"
+#include "foundation/SignalWaiter.h"
 #include "mainwindow/DialogUtils.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Longer than the platform waits for the keyboard to come to another of the program's
 // windows before it counts the program as inactive.
 const int ACTIVATION_SETTLE_MS = 1000;
+// Time enough for a window manager under load; the work begins anyway afterwards.
+const int PLACEMENT_WAIT_MS = 2000;
 } // namespace
 
 namespace ui {
@@ -33,6 +37,14 @@ WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
     // author looks.
     setAutoReset(false);
     setAutoClose(false);
+}
+
+void WQNonClosingProgressDialog::showPlaced()
+{
+    show();
+    // The window is drawn once the window manager has framed and placed it.
+    SignalWaiter::waitUntil(
+        [this] { return windowHandle() && windowHandle()->isExposed(); }, PLACEMENT_WAIT_MS);
 }
 
 void WQNonClosingProgressDialog::setAllowCancel(bool allowCancel)

@@ -17,6 +17,12 @@ public:
     explicit WQNonClosingProgressDialog(QWidget* parent = nullptr);
     ~WQNonClosingProgressDialog() override;
 
+    // Shows the dialog and lets the window manager's placement of it reach the program before
+    // the work begins. A dialog resized (a longer label) while the program still knows the
+    // window by the place it had inside the window manager's new frame would be moved there,
+    // to the screen's corner with its title bar off the screen.
+    void showPlaced();
+
 public slots:
     void setAllowCancel(bool allowCancel);
 
