@@ -4,7 +4,10 @@ namespace Velbin {
 
 const QString APP_LONG_NAME = QStringLiteral("Storiola");
 const QString APP_DIR_PRE = QStringLiteral("qtrv-");
-const QStringList EXCLUDED_FORMATS = { QStringLiteral("ppm") };
+// Formats that neither the web views nor the reading device draw: a page picture in one of
+// them is always made into a converted copy.
+const QStringList EXCLUDED_FORMATS
+    = { QStringLiteral("ppm"), QStringLiteral("tif"), QStringLiteral("tiff") };
 const QStringList EXCLUDED_STYLE_PROPS = { QStringLiteral("background-color") };
 const QString DATE_FORMAT = QStringLiteral("yyyy-MM-dd");
 const QString WQ_PREFIX = QStringLiteral("mrvk-wq-");

@@ -17,11 +17,13 @@
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
 #include "model/KidsBookPage.h"
 
 #include <QDomDocument>
 #include <QDomElement>
 #include <QDomImplementation>
+#include <QFile>
 #include <QFileInfo>
 #include <QPixmap>
 #include <QUrl>
@@ -440,6 +442,7 @@ void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
     if (!markup.isEmpty() && page && !readWithoutView(markup) && !readInView(markup))
         return;
     parsed = true;
+    convertExcludedPictures();
     updateThumbnail(QString(), QRect(), LEFT_PAGE);
 }
 
@@ -551,6 +554,50 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
     if (book() && insideBook(folder, QStringLiteral("Page image folder")).isNull())
         folder = book()->getImagesPath();
     page->setPageImageFolder(folder);
+}
+
+// Books made before such pictures were converted as they were added name them as they are.
+void KidsBookPageLayout::convertExcludedPictures()
+{
+    if (!page || !book())
+        return;
+    bool converted = false;
+    for (int side = 0; side < sideCount(); ++side) {
+        const PageSide pageSide = PageSide(side);
+        const QString picture = getImagePath(pageSide);
+        if (picture.isEmpty() || !QFileUtils::isExcludedFormat(picture)
+            || !QFileInfo(picture).isFile())
+            continue;
+        const bool generationWanted = m_needHTMLGeneration;
+        updateImagePath(picture, QString(), QRect(), pageSide);
+        const QString copy = getImagePath(pageSide);
+        if (!blockUntilScaled(pageSide, SignalWaiter::DEFAULT_TIMEOUT_MS)
+            || getScalingState(pageSide) == ImageElement::SCALE_FAILED) {
+            // The page keeps naming its picture: nothing of the book is changed.
+            logger().warn(QStringLiteral("Page picture %1 could not be converted").arg(picture));
+            if (copy != picture && QFileInfo(copy).size() == 0)
+                QFile::remove(copy);
+            Layout::setImagePath(picture, pageSide);
+            setScalingState(ImageElement::SCALED, pageSide);
+            m_needHTMLGeneration = generationWanted;
+            continue;
+        }
+        logger().info(QStringLiteral("Page picture %1 is shown from its converted copy %2")
+                          .arg(picture, copy));
+        converted = true;
+        const QString message
+            = tr("The page image %1 is in a format that the reading devices do not show; the "
+                 "page now shows %2, made from it. Save the book to keep the change.")
+                  .arg(QFileInfo(picture).fileName().toHtmlEscaped(),
+                      QFileInfo(copy).fileName().toHtmlEscaped());
+        // Queued: a page read while its book is being opened is not connected to it yet.
+        QMetaObject::invokeMethod(
+            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+    }
+    if (!converted)
+        return;
+    page->markAsDirty();
+    page->markBookDirty();
 }
 
 QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element) const

@@ -116,6 +116,9 @@ private:
     static QDomElement firstOfClass(const QDomDocument& document, const QString& name);
     void readSideSizes(PageSide side, int maxWidth, int maxHeight);
     void setImageFolderFromSides(LayoutType type);
+    // Makes each side's picture in a format no view draws into a converted copy beside it,
+    // which the page names from then on; the page and its book are marked changed.
+    void convertExcludedPictures();
     void setEditedMarkupFromView(Utils::WQQWebView& view);
 
     // Null while no view has handed the page's document back.

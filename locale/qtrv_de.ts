@@ -2890,6 +2890,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Thumbnail Scaling failed</source>
         <translation>Skalieren der Miniatur fehlgeschlagen</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>Das Seitenbild %1 hat ein Format, das die Lesegeräte nicht anzeigen; die Seite zeigt jetzt das daraus erstellte %2. Speichern Sie das Buch, um die Änderung zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

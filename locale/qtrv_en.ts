@@ -2890,6 +2890,10 @@ Your edits are kept in this dialog.</translation>
         <source>Thumbnail Scaling failed</source>
         <translation>Thumbnail Scaling failed</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

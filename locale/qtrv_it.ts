@@ -2890,6 +2890,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Thumbnail Scaling failed</source>
         <translation>Ridimensionamento della miniatura non riuscito</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>L&apos;immagine della pagina %1 è in un formato che i dispositivi di lettura non mostrano; la pagina ora mostra %2, creata a partire da essa. Salva il libro per mantenere la modifica.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

@@ -2890,6 +2890,10 @@ Your edits are kept in this dialog.</source>
         <source>Thumbnail Scaling failed</source>
         <translation>サムネイルの拡大縮小に失敗しました</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>ページ画像 %1 は読書デバイスで表示されない形式です。このページには、そこから作成した %2 が表示されます。変更を保持するには本を保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

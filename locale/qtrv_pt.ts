@@ -2890,6 +2890,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Thumbnail Scaling failed</source>
         <translation>Falha ao redimensionar a miniatura</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>A imagem da página %1 está em um formato que os dispositivos de leitura não exibem; a página agora exibe %2, criada a partir dela. Salve o livro para manter a alteração.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

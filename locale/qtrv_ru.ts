@@ -2890,6 +2890,10 @@ Your edits are kept in this dialog.</source>
         <source>Thumbnail Scaling failed</source>
         <translation>Не удалось масштабировать миниатюру</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>Изображение страницы %1 имеет формат, который устройства для чтения не показывают; теперь страница показывает созданное из него %2. Сохраните книгу, чтобы сохранить изменение.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

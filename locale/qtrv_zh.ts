@@ -2890,6 +2890,10 @@ Your edits are kept in this dialog.</source>
         <source>Thumbnail Scaling failed</source>
         <translation>缩略图缩放失败</translation>
     </message>
+    <message>
+        <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
+        <translation>页面图片 %1 的格式阅读设备无法显示；该页面现在显示由它生成的 %2。请保存图书以保留此更改。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::KidsPageScriptSession</name>

@@ -14,6 +14,7 @@
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/DeleteConfirmationBox.h"
 #include "mainwindow/DeletePageDialog.h"
+#include "mainwindow/DialogUtils.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
@@ -642,7 +643,7 @@ void BookManagerDock::addPages(
         files = *selectedFiles;
     else
         files = QFileDialog::getOpenFileNames(this, tr("Add Pages"),
-            settings->getDefaultPath(Settings::WQSettings::RESOURCES_DIR),
+            DialogUtils::startFolder(settings->getDefaultPath(Settings::WQSettings::RESOURCES_DIR)),
             ImageUtils::getSupportedInputImageFormatFilter());
     if (files.isEmpty()) {
         logger().info(QStringLiteral("No files selected. Exiting."));
@@ -668,7 +669,7 @@ void BookManagerDock::addPages(
     const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
     ProgressHandler handler;
     handler.setProgressDialog(progress.get());
-    progress->show();
+    progress->showPlaced();
     AddPagesProgress relay(&handler, progress.get());
 
     m_corruptImages.clear();

@@ -1,16 +1,20 @@
 #include "mainwindow/WQNonClosingProgressDialog.h"
 
 #include "foundation/Constants.h"
+#include "foundation/SignalWaiter.h"
 #include "mainwindow/DialogUtils.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 // Longer than the platform waits for the keyboard to come to another of the program's
 // windows before it counts the program as inactive.
 const int ACTIVATION_SETTLE_MS = 1000;
+// Time enough for a window manager under load; the work begins anyway afterwards.
+const int PLACEMENT_WAIT_MS = 2000;
 } // namespace
 
 namespace ui {
@@ -26,6 +30,21 @@ WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
     setWindowIcon(DialogUtils::windowIcon());
     setModal(true);
     setMinimumDuration(0);
+    // The owner closes the dialog. Left to the base, a value that reaches the maximum hides
+    // the dialog in the middle of the work, and the next value shows it again at once: the
+    // window manager, still busy forgetting the window, leaves the new one without its frame
+    // at the screen's corner, where neither its title nor its Cancel button is where the
+    // author looks.
+    setAutoReset(false);
+    setAutoClose(false);
+}
+
+void WQNonClosingProgressDialog::showPlaced()
+{
+    show();
+    // The window is drawn once the window manager has framed and placed it.
+    SignalWaiter::waitUntil(
+        [this] { return windowHandle() && windowHandle()->isExposed(); }, PLACEMENT_WAIT_MS);
 }
 
 void WQNonClosingProgressDialog::setAllowCancel(bool allowCancel)

@@ -411,24 +411,29 @@ bool PageInsertion::finishPage(Page* page, Progress* progress)
     }
     if (!page->isScaled())
         logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
-    bool failed = false;
+    bool leftFailed = false;
+    bool rightFailed = false;
     for (int side = 0; layout && side < sidesOf(page); ++side) {
-        // In a spread both sides count: a page whose right image failed goes as well.
-        if (side > 0 && layout->getImagePath(RIGHT_PAGE).isEmpty())
+        if (layout->getImagePath(PageSide(side)).isEmpty())
             continue;
         const ImageElement* element = layout->element(PageSide(side));
         if (element->scalingState() != ImageElement::SCALE_FAILED)
             continue;
-        failed = true;
+        (side == LEFT_PAGE ? leftFailed : rightFailed) = true;
         // Only the preparation decodes the picture: a damaged one is listed as the check
         // before it lists a picture it can tell is damaged.
         if (element->isSourceUnreadable() && !m_corruptImages.contains(element->inputImage()))
             m_corruptImages << element->inputImage();
     }
-    if (failed) {
+    // Only the left picture decides whether the page stays: a spread page whose right picture
+    // failed keeps its left one, and its right side stays empty rather than naming a picture
+    // that no view can show.
+    if (leftFailed) {
         m_book->deleteInvalidPage(page);
         return false;
     }
+    if (rightFailed)
+        layout->updateImagePath(QString(), QString(), QRect(), RIGHT_PAGE);
     page->updateThumbnail(page->getImagePath(), QRect());
     return true;
 }

@@ -125,7 +125,8 @@ public:
     // the console).
     bool validateImage(const QString& imagePath);
     // Waits for the page's image to be prepared and makes its thumbnail; a page whose image
-    // (either side of a spread) could not be prepared is taken out of the book. False then.
+    // (the left one of a spread) could not be prepared is taken out of the book. False then.
+    // A spread page whose right image failed stays, its right side emptied.
     // With a progress, it is asked while the wait lasts.
     bool finishPage(Page* page, Progress* progress = nullptr);
 

@@ -7,6 +7,7 @@
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
+#include "mainwindow/DialogUtils.h"
 #include "model/ImageElement.h"
 #include "package/PDFImageConversionThread.h"
 #include "package/PDFImporter.h"
@@ -181,7 +182,8 @@ void ChooseCoverPage::handlePdfOptionSelected()
 void ChooseCoverPage::showImageFolderSelector()
 {
     WQSettings* settings = WQSettings::getInstance();
-    const QString start = settings->getDefaultPath(WQSettings::RESOURCES_DIR);
+    const QString start
+        = DialogUtils::startFolder(settings->getDefaultPath(WQSettings::RESOURCES_DIR));
     QString caption;
     QString filter;
     if (m_pdfMode) {

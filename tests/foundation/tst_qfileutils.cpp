@@ -414,6 +414,10 @@ private slots:
                                       << "/tmp/page-1.PPM" << true;
         QTest::newRow("excluded png") << "excluded"
                                       << "/tmp/page-1.png" << false;
+        QTest::newRow("excluded TIFF") << "excluded"
+                                       << "/tmp/scan.TIFF" << true;
+        QTest::newRow("excluded tif") << "excluded"
+                                      << "/tmp/scan.tif" << true;
         QTest::newRow("font TTF") << "font"
                                   << "TTF" << true;
         QTest::newRow("font otf") << "font"

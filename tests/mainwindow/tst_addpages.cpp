@@ -21,12 +21,17 @@
 #include "package/BookController.h"
 #include "runners/RunnerFixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMainWindow>
+#include <QMap>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
@@ -73,6 +78,70 @@ QList<Page*> pagesOf(FixedLayoutBook* book)
         pages << book->getPage(unsigned(i));
     return pages;
 }
+
+// Watches the progress dialogs that come up while it lives: each must be shown once, as a
+// modal window of its own over the main window, centred on it, with a title bar and no close
+// button, and stay until its owner closes it at the end of the work.
+class ProgressDialogWatch : public QObject
+{
+public:
+    explicit ProgressDialogWatch(QWidget* window)
+        : m_window(window)
+    {
+        qApp->installEventFilter(this);
+    }
+    ~ProgressDialogWatch() override { qApp->removeEventFilter(this); }
+    int dialogs() const { return m_shows.size(); }
+    QStringList problems() const { return m_problems; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* dialog = qobject_cast<QProgressDialog*>(watched);
+        if (!dialog)
+            return false;
+        if (event->type() == QEvent::Show)
+            shown(dialog);
+        else if (event->type() == QEvent::Hide
+            && dialog->labelText() != QLatin1String("Cleaning up..."))
+            m_problems << "hidden while showing " + dialog->labelText();
+        return false;
+    }
+
+private:
+    void shown(QProgressDialog* dialog)
+    {
+        if (++m_shows[dialog] > 1)
+            m_problems << "shown again while showing " + dialog->labelText();
+        // Placed by the dialog once the event has reached it.
+        QMetaObject::invokeMethod(
+            this,
+            [this, dialog = QPointer<QProgressDialog>(dialog)] {
+                if (dialog)
+                    check(dialog);
+            },
+            Qt::QueuedConnection);
+    }
+
+    void check(QProgressDialog* dialog)
+    {
+        const Qt::WindowFlags flags = dialog->windowFlags();
+        if (!dialog->isWindow() || dialog->parentWidget() != m_window || !dialog->isModal())
+            m_problems << "not a modal window of the main window";
+        if (!(flags & Qt::WindowTitleHint) || (flags & Qt::WindowCloseButtonHint))
+            m_problems << "no title bar, or a close button";
+        // The frame's share is the toolkit's guess for a window it has not framed yet.
+        const QPoint offset = dialog->geometry().center() - m_window->geometry().center();
+        if (offset.manhattanLength() > 60)
+            m_problems << QStringLiteral("%1, %2 away from the window's centre")
+                              .arg(offset.x())
+                              .arg(offset.y());
+    }
+
+    QWidget* m_window;
+    QMap<QProgressDialog*, int> m_shows;
+    QStringList m_problems;
+};
 } // namespace
 
 class AddPagesTest : public QObject
@@ -116,7 +185,7 @@ private slots:
         QCOMPARE(manager.page(1), before.at(1));
     }
 
-    void aSpreadPageWhoseRightImageFailedGoesAndNoOldSideIsLost()
+    void aSpreadPageWhoseRightImageFailedKeepsItsLeftOneAndNoOldSideIsLost()
     {
         Manager manager;
         FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK,
@@ -131,19 +200,19 @@ private slots:
         page->updateImagePath(RIGHT_PAGE, art.at(1), QString(), QRect());
         QVERIFY(page->getLayout()->waitUntilScaled(RIGHT_PAGE, 20000));
         page->getLayout()->setScalingState(ImageElement::SCALE_FAILED, RIGHT_PAGE);
-        bool kept = true;
+        bool kept = false;
         QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "postAddPageAction",
             Qt::DirectConnection, Q_RETURN_ARG(bool, kept), Q_ARG(Velbin::Page*, page)));
-        QVERIFY(!kept);
-        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
+        QVERIFY(kept);
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "f1,-", "p3,p4" }));
 
         // A side count that does not match the new pages never takes a side of an old one.
         ProgressHandler handler;
         QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "fixPagesAfterInsertion",
             Qt::DirectConnection, Q_ARG(Velbin::KidsBook*, qobject_cast<KidsBook*>(book)),
-            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_PAGE), Q_ARG(int, 1), Q_ARG(int, 1),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_PAGE), Q_ARG(int, 2), Q_ARG(int, 1),
             Q_ARG(ProgressHandler*, &handler)));
-        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "p3,p4" }));
+        QCOMPARE(spreadSides(manager), QStringList({ "p1,p2", "f1,-", "p3,p4" }));
     }
 
     void smallImagesAreRefusedInChildrensBooksOnly_data()
@@ -346,6 +415,36 @@ private slots:
             QVERIFY2(QFileInfo::exists(picture), qPrintable(picture));
         QCOMPARE(PageManagerFixture::savedPages(book), book->getPageCount());
         QVERIFY(!book->isBookDirty());
+    }
+
+    // Imports one after another into a spread book, whose progress reaches its end while the
+    // book still closes up behind the new pages.
+    void everyImportShowsItsProgressCentredOverTheWindowUntilItEnds()
+    {
+        QMainWindow window;
+        window.resize(1000, 700);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        Manager manager;
+        manager.open(PageManagerFixture::metadata(
+                         KIDS_BOOK, ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
+            manager.pictures(4));
+        ProgressDialogWatch watch(&window);
+        for (int run = 0; run < 3; ++run) {
+            // After the first page, so that the book closes up behind the odd new side.
+            DialogAnswerer answers({ DialogAnswerer::Answer("AddPageDialog", [](QWidget* dialog) {
+                dialog->findChild<QComboBox*>("cmbPosition")
+                    ->setCurrentText(QStringLiteral("After Page"));
+                dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QStringLiteral("1"));
+                static_cast<QDialog*>(dialog)->accept();
+            }) });
+            manager.addPages(false,
+                manager.pictures(3, QSize(500, 800), QStringLiteral("r%1-").arg(run)),
+                INSERT_AT_END);
+            QVERIFY(answers.done());
+        }
+        QVERIFY(watch.dialogs() >= 3);
+        QVERIFY2(watch.problems().isEmpty(), qPrintable(watch.problems().join(" | ")));
     }
 
     // Cancel while the pages are made: the pages made so far stay, the author is told how many

@@ -248,6 +248,48 @@ private slots:
         QCOMPARE(console.count(), list == "console" ? 1 : 0);
     }
 
+    // Only the left picture decides whether a spread page stays: one whose right picture
+    // cannot be prepared keeps its left picture, its right side left empty.
+    void aSpreadPageFollowsItsLeftPicture_data()
+    {
+        QTest::addColumn<QStringList>("images");
+        QTest::addColumn<int>("sides");
+        QTest::addColumn<QStringList>("pages");
+        QTest::newRow("right picture damaged")
+            << QStringList { "p1", "damaged" } << 2 << QStringList { "p1|-" };
+        QTest::newRow("left picture damaged")
+            << QStringList { "damaged", "p2" } << 0 << QStringList();
+    }
+
+    void aSpreadPageFollowsItsLeftPicture()
+    {
+        QFETCH(QStringList, images);
+        QFETCH(int, sides);
+        QFETCH(QStringList, pages);
+        // Its header and its end are whole, so only the preparation's decoding finds it out:
+        // the bytes after the first data chunk's start are garbled.
+        const QString damaged = picture("damaged", QSize(2400, 1800));
+        QFile file(damaged);
+        QVERIFY(file.open(QIODevice::ReadWrite));
+        QByteArray bytes = file.readAll();
+        const int data = bytes.indexOf("IDAT");
+        QVERIFY(data > 0);
+        bytes.replace(data + 8, 200, QByteArray(200, '\x5a'));
+        QVERIFY(file.seek(0));
+        QCOMPARE(file.write(bytes), qint64(bytes.size()));
+        file.close();
+        QStringList paths;
+        for (const QString& name : images)
+            paths << (name == QLatin1String("damaged") ? damaged : picture(name));
+
+        std::unique_ptr<KidsBook> book = spreadBook(STARTSIDE_LEFT);
+        PageInsertion insertion(book.get());
+        RecordingProgress progress;
+        QCOMPARE(insertion.makePages(paths, 0, {}, &progress), sides);
+        QCOMPARE(spreadSides(*book), pages);
+        QCOMPARE(insertion.corruptImages(), QStringList { damaged });
+    }
+
     void anOddSideInsideASpreadBookClosesUpBehindIt()
     {
         std::unique_ptr<KidsBook> book = spreadBook(STARTSIDE_LEFT);

@@ -113,14 +113,14 @@ void writePdf(const QString& path, const QList<QColor>& pages, int side)
     writeFile(path, pdf);
 }
 
-QString writeTiff(const QString& path, const QList<QColor>& pages, bool jpeg)
+QString writeTiff(const QString& path, const QList<QColor>& pages, bool jpeg, const QSize& size)
 {
     const QString folder = QFileInfo(path).absolutePath() + "/tiff-parts";
     QDir().mkpath(folder);
     QStringList parts;
     for (int i = 0; i < pages.size(); ++i) {
         const QString ppm = QStringLiteral("%1/page-%2.ppm").arg(folder).arg(i);
-        QImage image(16, 16, QImage::Format_RGB32);
+        QImage image(size, QImage::Format_RGB32);
         image.fill(pages.at(i));
         if (!image.save(ppm, "PPM"))
             return "cannot write " + ppm;

@@ -8,6 +8,7 @@
 #include <QJsonObject>
 #include <QList>
 #include <QMap>
+#include <QSize>
 #include <QStringList>
 #include <QTemporaryDir>
 
@@ -37,9 +38,10 @@ QString makeBook(
 // written by hand with a correct cross-reference table.
 void writePdf(const QString& path, const QList<QColor>& pages, int side = 6);
 // Single-page TIFF files of the colours, joined into one multi-page TIFF by the TIFF copy
-// tool (with JPEG compression, whose pages are YCbCr, when jpeg is true). Empty on success,
-// else what went wrong.
-QString writeTiff(const QString& path, const QList<QColor>& pages, bool jpeg);
+// tool (with JPEG compression, whose pages are YCbCr, when jpeg is true), each page of the
+// size. Empty on success, else what went wrong.
+QString writeTiff(
+    const QString& path, const QList<QColor>& pages, bool jpeg, const QSize& size = QSize(16, 16));
 
 // The colour in the middle of an image file.
 QColor centreColour(const QString& imagePath);

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
@@ -231,6 +232,52 @@ private slots:
 
     // Finish stays off in PDF mode and in image mode until the cover loads; an unreadable
     // image keeps the previous cover.
+    // The cover's file dialog starts in a folder that exists, with no file name filled in: the
+    // remembered folder, else the documents folder, else the home folder.
+    void coverChooserStartsInAFolderThatExists_data()
+    {
+        QTest::addColumn<QString>("remembered");
+        QTest::addColumn<bool>("documents");
+        QTest::addColumn<QString>("start");
+        QTest::newRow("new account") << "" << false << "";
+        QTest::newRow("documents") << "" << true << "Documents";
+        QTest::newRow("remembered") << "pictures" << true << "pictures";
+        QTest::newRow("remembered folder gone") << "gone" << false << "";
+    }
+
+    void coverChooserStartsInAFolderThatExists()
+    {
+        QFETCH(QString, remembered);
+        QFETCH(bool, documents);
+        QFETCH(QString, start);
+        WizardFixture::FreshHome home;
+        QDir folder(home.path());
+        if (documents)
+            QVERIFY(folder.mkdir("Documents"));
+        if (remembered == QLatin1String("pictures"))
+            QVERIFY(folder.mkdir(remembered));
+        using Velbin::Settings::WQSettings;
+        WQSettings* settings = WQSettings::getInstance();
+        const QString before = settings->getDefaultPath(WQSettings::RESOURCES_DIR);
+        settings->setDefaultPath(WQSettings::RESOURCES_DIR,
+            remembered.isEmpty() ? QString() : folder.filePath(remembered));
+        QString shown;
+        QString name;
+        DialogAnswerer answers({ DialogAnswerer::Answer("QFileDialog", [&](QWidget* dialog) {
+            auto* chooser = static_cast<QFileDialog*>(dialog);
+            shown = chooser->directory().absolutePath();
+            name = chooser->findChild<QLineEdit*>("fileNameEdit")->text();
+            chooser->reject();
+        }) });
+        ChooseCoverPage page;
+        page.imageOption()->click();
+        page.chooseButton()->click();
+        settings->setDefaultPath(WQSettings::RESOURCES_DIR, before);
+        QVERIFY(answers.done());
+        QCOMPARE(shown, start.isEmpty() ? home.path() : folder.filePath(start));
+        QCOMPARE(name, QString());
+    }
+
     void finishWaitsForCover()
     {
         const QString good = freshPath("cover.png");
