@@ -12,8 +12,11 @@
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "package/PackageImportHooks.h"
+#include "services/MetricManager.h"
+#include "services/MetricsUploadThread.h"
 
 #include <QApplication>
+#include <QThread>
 
 namespace {
 const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
@@ -58,14 +61,28 @@ void openCommandLineBook(int argc, char** argv)
     MainWindow::self()->getBookController()->openBookAction(path);
 }
 
+void stopWorkers()
+{
+    ScaleImageThread::shutdown();
+}
+
 int runStoriola(int& argc, char** argv)
 {
     initSettings();
     LoggingUtils::configureDefaults();
     installHooks();
     WQApplication application(argc, argv);
+    // Owned here and stopped below, before the application object goes.
+    Velbin::Metrics::MetricsUploadThread metricsUpload;
+    QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
+        &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
+        &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
+    metricsUpload.start(QThread::LowPriority);
     applyApplicationStyleSheet(application);
     MainWindow::self()->showMaximized();
     openCommandLineBook(argc, argv);
-    return application.exec();
+    const int code = application.exec();
+    metricsUpload.stop();
+    stopWorkers();
+    return code;
 }

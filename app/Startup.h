@@ -18,7 +18,12 @@ void applyApplicationStyleSheet(QApplication& application);
 // argc and argv are as left by the application object; any other count opens nothing.
 void openCommandLineBook(int argc, char** argv);
 
-// The whole start of the program: the body of main().
+// Stops and joins the worker threads that live as long as the program (the image worker),
+// before the application object goes: at the end of runStoriola() and of the test mains.
+void stopWorkers();
+
+// The whole start of the program: the body of main(), and its end: every thread it started
+// is stopped and joined before the application object goes.
 int runStoriola(int& argc, char** argv);
 
 #endif

@@ -32,10 +32,14 @@ public:
     static const int MAX_URL_LENGTH = 4000;
     static const int MAX_QUEUED_ENTRIES = 2000;
 
-    // Reads the endpoint, the marketplace id and the interval from the settings.
+    // Reads the endpoint, the marketplace id and the interval from the settings. Its owner
+    // starts it and stops it (stop() or the destructor) before the application object goes.
     explicit MetricsUploadThread(QObject* parent = nullptr);
     // Ends the event loop and waits for the thread.
     ~MetricsUploadThread() override;
+
+    // Ends the event loop and waits for the thread; what is queued is not sent.
+    void stop();
 
     // METRICS_URL_PROD: the endpoint followed by METRICS_PATH; empty without an endpoint.
     QString metricsUrlProd() const;
