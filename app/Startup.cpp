@@ -16,7 +16,6 @@
 #include "services/MetricsUploadThread.h"
 
 #include <QApplication>
-#include <QThread>
 
 namespace {
 const char* const APP_STYLE_SHEET = ":/css/css/wq.css";
@@ -77,7 +76,7 @@ int runStoriola(int& argc, char** argv)
     QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
         &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
         &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
-    metricsUpload.start(QThread::LowPriority);
+    metricsUpload.start();
     applyApplicationStyleSheet(application);
     MainWindow::self()->showMaximized();
     openCommandLineBook(argc, argv);
