@@ -12,6 +12,8 @@
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "package/PackageImportHooks.h"
+#include "services/MetricManager.h"
+#include "services/MetricsUploadThread.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -59,14 +61,28 @@ void openCommandLineBook(int argc, char** argv)
     MainWindow::self()->getBookController()->openBookAction(path);
 }
 
+void stopWorkers()
+{
+    ScaleImageThread::shutdown();
+}
+
 int runStoriola(int& argc, char** argv)
 {
     initSettings();
     LoggingUtils::configureDefaults();
     installHooks();
     WQApplication application(argc, argv);
+    // Owned here and stopped below, before the application object goes.
+    Velbin::Metrics::MetricsUploadThread metricsUpload;
+    QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
+        &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
+        &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
+    metricsUpload.start();
     applyApplicationStyleSheet(application);
-    return runMainWindow(application, argc, argv);
+    const int code = runMainWindow(application, argc, argv);
+    metricsUpload.stop();
+    stopWorkers();
+    return code;
 }
 
 int runMainWindow(QApplication& application, int argc, char** argv)

@@ -1,9 +1,14 @@
-# Checks every include of the program's rooms against the allowed table.
-#   cmake -DSOURCE_DIR=<tree> [-DRULES=<table>] -P cmake/CheckIncludes.cmake
-# Fails, naming each file and include, when one is not allowed; includes whose first part is
-# not a room (generated forms, Qt, the standard library) are not checked against the table.
+# Checks the includes of the program's files against its layers.
+#   cmake -DSOURCE_DIR=<tree> -DRULES=<rules> [-DSCOPE=<target>] [-DSTAMP=<file>]
+#         -P cmake/CheckIncludes.cmake
+# The rules are written by the configuration from the layers' own source lists (see
+# storiola_include_scope in CMakeLists.txt): for each target, its files and the headers they
+# may include (its own and those of the targets below it). A file may include a header of a
+# room only when it is one of those; includes whose first part is not a room (generated forms,
+# Qt, the standard library) are not checked. With SCOPE only that target's files are checked
+# (the build does so before it compiles each layer) and STAMP is touched when they pass.
 # Some includes are refused outright, in the rooms and in the tests (below tests/) alike,
-# because the compiler would find their file whatever the layers and this table say:
+# because the compiler would find their file whatever the layers say:
 #   - a path with a ".." part: the compiler looks beside the including file first, so
 #     "../room/Header.h" reaches any room;
 #   - an absolute path, which reaches any file;
@@ -14,36 +19,22 @@
 
 cmake_minimum_required(VERSION 3.25)
 
-if(NOT SOURCE_DIR)
-  message(FATAL_ERROR "CheckIncludes: SOURCE_DIR is not set")
+if(NOT SOURCE_DIR OR NOT RULES)
+  message(FATAL_ERROR "CheckIncludes: SOURCE_DIR and RULES must be set")
 endif()
-if(NOT RULES)
-  set(RULES ${CMAKE_CURRENT_LIST_DIR}/IncludeRules.txt)
-endif()
+include(${RULES})
 
-set(ROOMS app foundation model layout package designview mainwindow panels wizards services tools)
-
-file(STRINGS ${RULES} _lines)
-set(_problems "")
-foreach(_line IN LISTS _lines)
-  string(STRIP "${_line}" _line)
-  if(_line STREQUAL "" OR _line MATCHES "^#")
-    continue()
-  endif()
-  if(NOT _line MATCHES "^([A-Za-z0-9_/]+):([^|]*)(\\|(.*))?$")
-    list(APPEND _problems "${RULES}: unreadable rule: ${_line}")
-    continue()
-  endif()
-  set(_from ${CMAKE_MATCH_1})
-  string(STRIP "${CMAKE_MATCH_2}" _targets)
-  string(STRIP "${CMAKE_MATCH_4}" _reason)
-  if(_from MATCHES "/" AND _reason STREQUAL "")
-    list(APPEND _problems "${RULES}: the exception for ${_from} gives no reason")
-  endif()
-  string(REPLACE "/" "_" _key "${_from}")
-  separate_arguments(_targets UNIX_COMMAND "${_targets}")
-  list(APPEND ALLOWED_${_key} ${_targets})
+# The rooms: the first folder of every file of the rules.
+set(ROOMS "")
+foreach(_scope IN LISTS STORIOLA_SCOPES)
+  foreach(_file IN LISTS STORIOLA_SCOPE_FILES_${_scope})
+    if(_file MATCHES "^([^/]+)/")
+      list(APPEND ROOMS ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endforeach()
+list(REMOVE_DUPLICATES ROOMS)
+set(_problems "")
 
 # The operands of the include directives of a file, as written after the directive (a name in
 # quotes or angle brackets, or whatever else stands there), into the list <result>.
@@ -51,6 +42,10 @@ set(_comment "/\\*[^\n]*\\*/")
 set(_directive
   "^[ \t]*(${_comment}[ \t]*)*(#|%:)([ \t]|${_comment})*(include_next|include|import)(.*)$")
 function(read_includes path result)
+  if(NOT EXISTS "${path}")
+    set(${result} "" PARENT_SCOPE)
+    return()
+  endif()
   file(READ "${path}" _text)
   string(REGEX REPLACE "\\\\\r?\n" "" _text "${_text}")
   # Characters that CMake's lists treat apart play no part in the names of included files.
@@ -88,13 +83,14 @@ function(refusal operand result)
 endfunction()
 
 set(_checked 0)
-foreach(_room IN LISTS ROOMS)
-  file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR}
-    ${SOURCE_DIR}/${_room}/*.cpp ${SOURCE_DIR}/${_room}/*.h)
-  foreach(_file IN LISTS _files)
-    # The exception key of a file: room/Name without its folder and suffix.
-    get_filename_component(_name ${_file} NAME_WE)
-    set(_allowed ${ALLOWED_${_room}} ${ALLOWED_${_room}_${_name}})
+set(_scopes ${STORIOLA_SCOPES})
+if(SCOPE)
+  set(_scopes ${SCOPE})
+endif()
+foreach(_scope IN LISTS _scopes)
+  set(_allowed ${STORIOLA_SCOPE_HEADERS_${_scope}})
+  foreach(_file IN LISTS STORIOLA_SCOPE_FILES_${_scope})
+    string(REGEX REPLACE "/.*" "" _room "${_file}")
     read_includes(${SOURCE_DIR}/${_file} _includes)
     foreach(_include IN LISTS _includes)
       refusal("${_include}" _why)
@@ -106,13 +102,14 @@ foreach(_room IN LISTS ROOMS)
         continue()
       endif()
       set(_path ${CMAKE_MATCH_1})
-      set(_to ${CMAKE_MATCH_2})
-      if(NOT _to IN_LIST ROOMS)
+      if(NOT CMAKE_MATCH_2 IN_LIST ROOMS)
         continue()
       endif()
       math(EXPR _checked "${_checked} + 1")
-      if(NOT _to IN_LIST _allowed AND NOT _path IN_LIST _allowed)
-        list(APPEND _problems "${_file}: ${_room} may not include ${_include}")
+      if(NOT _path IN_LIST _allowed)
+        string(CONCAT _problem "${_file}: ${_room} may not include ${_include} (no header of "
+          "${_scope} or of the layers below it)")
+        list(APPEND _problems "${_problem}")
       endif()
     endforeach()
   endforeach()
@@ -121,7 +118,10 @@ endforeach()
 # The tests are no room of the program and may include any room, but only by name: a test
 # reaches another test room's fixtures by linking their library and naming them by room
 # ("model/BookFixture.h"), so that the link shows what it uses.
-file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h)
+set(_files "")
+if(NOT SCOPE)
+  file(GLOB_RECURSE _files RELATIVE ${SOURCE_DIR} ${SOURCE_DIR}/tests/*.cpp ${SOURCE_DIR}/tests/*.h)
+endif()
 foreach(_file IN LISTS _files)
   read_includes(${SOURCE_DIR}/${_file} _includes)
   foreach(_include IN LISTS _includes)
@@ -136,6 +136,9 @@ endforeach()
 
 if(_problems)
   list(JOIN _problems "\n  " _text)
-  message(FATAL_ERROR "Includes against the rules of ${RULES}:\n  ${_text}")
+  message(FATAL_ERROR "Includes against the layers:\n  ${_text}")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
 endif()
 message(STATUS "CheckIncludes: ${_checked} includes follow the rules")

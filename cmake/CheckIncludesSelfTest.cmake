@@ -1,5 +1,6 @@
 # Shows that cmake/CheckIncludes.cmake fails on a wrong include and passes the right ones:
-# a small tree in WORK_DIR, checked against the program's own table.
+# a small tree in WORK_DIR, checked against rules of the form the configuration writes from
+# the layers' source lists.
 #   cmake -DWORK_DIR=<scratch folder> -P cmake/CheckIncludesSelfTest.cmake
 
 cmake_minimum_required(VERSION 3.25)
@@ -9,8 +10,28 @@ if(NOT WORK_DIR)
 endif()
 set(_checker ${CMAKE_CURRENT_LIST_DIR}/CheckIncludes.cmake)
 
+# Four layers, each with its files and the headers it sees (its own and those below it).
+set(_rules ${WORK_DIR}-rules.cmake)
+file(WRITE ${_rules} "
+set(STORIOLA_SCOPES storiola_foundation storiola_book storiola_operations storiola_ui)
+set(STORIOLA_SCOPE_FILES_storiola_foundation foundation/QFileUtils.cpp foundation/Logger.h)
+set(STORIOLA_SCOPE_HEADERS_storiola_foundation foundation/Logger.h)
+set(STORIOLA_SCOPE_FILES_storiola_book model/Page.cpp model/Page.h layout/Layout.h
+  package/OPFDocument.h panels/RegionDetector.cpp panels/RegionDetector.h)
+set(STORIOLA_SCOPE_HEADERS_storiola_book foundation/Logger.h model/Page.h layout/Layout.h
+  package/OPFDocument.h panels/RegionDetector.h)
+set(STORIOLA_SCOPE_FILES_storiola_operations package/EPub.cpp package/EPubImporter.h)
+set(STORIOLA_SCOPE_HEADERS_storiola_operations \${STORIOLA_SCOPE_HEADERS_storiola_book}
+  package/EPubImporter.h)
+set(STORIOLA_SCOPE_FILES_storiola_ui package/BookController.cpp mainwindow/Dialog.cpp
+  mainwindow/MainWindow.h panels/PropertiesDock.h)
+set(STORIOLA_SCOPE_HEADERS_storiola_ui \${STORIOLA_SCOPE_HEADERS_storiola_operations}
+  mainwindow/MainWindow.h panels/PropertiesDock.h)
+")
+
 function(check_tree expect_failure expected_text)
-  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -P ${_checker}
+  execute_process(COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${WORK_DIR} -DRULES=${_rules}
+    -P ${_checker}
     RESULT_VARIABLE _result OUTPUT_VARIABLE _out ERROR_VARIABLE _err)
   if(expect_failure AND _result EQUAL 0)
     message(FATAL_ERROR "A wrong include passed the check:\n${_out}${_err}")
@@ -24,8 +45,9 @@ function(check_tree expect_failure expected_text)
 endfunction()
 
 file(REMOVE_RECURSE ${WORK_DIR})
-# Allowed: downward, within a layer, a book document from the model, an exception with its
-# reason, and includes that name no room; the tests are no room and are checked only for "..".
+# Allowed: downward, within a layer, a book document from the model, a file of one room in a
+# higher layer (the controller, in the user interface), and includes that name no room; the
+# tests are no room and are checked only for "..".
 file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"model/Page.h\"\n#include \"layout/Layout.h\"\n"
   "#include \"foundation/Logger.h\"\n#include \"package/OPFDocument.h\"\n#include <QString>\n")
 file(WRITE ${WORK_DIR}/layout/Layout.h "#include \"model/Page.h\"\n")
@@ -48,12 +70,14 @@ check_tree(TRUE "model/Page.cpp: model may not include \"model/../mainwindow/Mai
 file(WRITE ${WORK_DIR}/model/Page.cpp "")
 file(WRITE ${WORK_DIR}/foundation/QFileUtils.cpp "  #  include \"model/Page.h\"\n")
 check_tree(TRUE "foundation/QFileUtils.cpp: foundation may not include \"model/Page.h\"")
-# An exception holds for its own file only.
+# A room split between layers: its files follow their own layer.
 file(REMOVE ${WORK_DIR}/foundation/QFileUtils.cpp)
 file(WRITE ${WORK_DIR}/package/EPub.cpp "#include \"mainwindow/MainWindow.h\"\n")
 check_tree(TRUE "package/EPub.cpp: package may not include \"mainwindow/MainWindow.h\"")
-
 file(REMOVE ${WORK_DIR}/package/EPub.cpp)
+file(WRITE ${WORK_DIR}/panels/RegionDetector.cpp "#include \"panels/PropertiesDock.h\"\n")
+check_tree(TRUE "panels/RegionDetector.cpp: panels may not include \"panels/PropertiesDock.h\"")
+file(REMOVE ${WORK_DIR}/panels/RegionDetector.cpp)
 # A test reaching another test room's fixture beside the linked library.
 file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "#include \"../model/BookFixture.h\"\n")
 check_tree(TRUE "tests/layout/tst_layout.cpp: a test may not include \"../model/BookFixture.h\"")
@@ -89,4 +113,5 @@ file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"layout/Layout.h\" // the page'
 check_tree(FALSE "3 includes follow the rules")
 
 file(REMOVE_RECURSE ${WORK_DIR})
+file(REMOVE ${_rules})
 message(STATUS "CheckIncludesSelfTest: the include check tells wrong includes from right ones")

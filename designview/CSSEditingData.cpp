@@ -90,7 +90,8 @@ bool CSSEditingData::save()
     if (target.isEmpty())
         return false;
     const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + m_css.toUtf8();
-    if (!QFileUtils::writeBytesAtomically(target, bytes))
+    const QString bound = m_bookFolder.isEmpty() ? QFileInfo(target).absolutePath() : m_bookFolder;
+    if (!QFileUtils::writeBytesAtomically(target, bytes, bound))
         return false;
     m_loadedCss = m_css;
     return true;

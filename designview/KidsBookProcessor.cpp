@@ -2,6 +2,7 @@
 
 namespace Velbin {
 
+#ifdef STORIOLA_WITH_TESTS
 namespace {
 KidsBookProcessor::Factory& factory()
 {
@@ -9,6 +10,7 @@ KidsBookProcessor::Factory& factory()
     return s_factory;
 }
 } // namespace
+#endif
 
 KidsBookProcessor::KidsBookProcessor(QWidget* parent)
     : KidsBookDesignView(parent)
@@ -22,18 +24,22 @@ KidsBookProcessor::~KidsBookProcessor() = default;
 
 KidsBookProcessor* KidsBookProcessor::create()
 {
+#ifdef STORIOLA_WITH_TESTS
     if (factory()) {
         if (KidsBookProcessor* processor = factory()())
             return processor;
     }
+#endif
     return new KidsBookProcessor;
 }
 
+#ifdef STORIOLA_WITH_TESTS
 KidsBookProcessor::Factory KidsBookProcessor::setFactory(Factory newFactory)
 {
     Factory previous = std::move(factory());
     factory() = std::move(newFactory);
     return previous;
 }
+#endif
 
 } // namespace Velbin

@@ -17,15 +17,17 @@ class KidsBookProcessor : public KidsBookDesignView
     Q_OBJECT
 
 public:
-    using Factory = std::function<KidsBookProcessor*()>;
-
     ~KidsBookProcessor() override;
 
     // A new processor without parent.
     static KidsBookProcessor* create();
-    // Replaces how processors are built (an empty factory restores the real processor) and
-    // returns the previous way.
+
+#ifdef STORIOLA_WITH_TESTS
+    using Factory = std::function<KidsBookProcessor*()>;
+    // For tests only: replaces how processors are built (an empty factory restores the real
+    // processor) and returns the previous way.
     static Factory setFactory(Factory factory);
+#endif
 
 protected:
     explicit KidsBookProcessor(QWidget* parent = nullptr);

@@ -86,7 +86,7 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
         return;
     }
     // The preview runs the program's preview script: the page's own scripts never run.
-    const QString shown = Velbin::QWebUtils::withoutPageScripts(page->getEditedHTML());
+    const QString shown = Velbin::QWebUtils::withoutPageScripts(page->getShownHTML());
     if (shown.isEmpty())
         m_previewView->setContent(
             QByteArray(), QStringLiteral("text/html"), QUrl::fromLocalFile(page->getHTMLPath()));

@@ -80,7 +80,7 @@ void TargetDefinitionDialog::setPage(Velbin::Page* page)
 {
     if (!page)
         return;
-    const QString markup = page->getEditedHTML();
+    const QString markup = page->getShownHTML();
     if (markup.isEmpty()) {
         logger().warn(QStringLiteral("Page is empty"));
         return;

@@ -68,8 +68,9 @@ bool readStyleSheet(const QString& path, QString* text)
 // never lost or left half written.
 bool writeStyleSheet(const QString& path, const QString& text)
 {
-    return QFileUtils::writeBytesAtomically(
-        path, QTextCodec::codecForLocale()->fromUnicode(text + QLatin1Char('\n')));
+    return QFileUtils::writeBytesAtomically(path,
+        QTextCodec::codecForLocale()->fromUnicode(text + QLatin1Char('\n')),
+        QFileInfo(path).absolutePath());
 }
 
 // The value after the block's "font-family" and its colon, up to the first ";" or "}":

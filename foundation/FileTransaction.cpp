@@ -551,11 +551,6 @@ FileTransaction::Recovery FileTransaction::recover(
     return recovery;
 }
 
-qint64 FileTransaction::journalLimit(const QString& journalFolder)
-{
-    return journalLimitOf(extentOf(QFileInfo(journalFolder).absoluteFilePath()));
-}
-
 #ifdef STORIOLA_WITH_TESTS
 void FileTransaction::setPassObserver(const PassObserver& observer)
 {

@@ -89,9 +89,6 @@ public:
     // before its pass; a folder that lies outside the journal folder is left alone). Safe to
     // call whenever nothing of that is there.
     static Recovery recover(const QString& journalFolder, const QStringList& otherFolders = {});
-    // The longest journal a save of the folder could write: one entry for each file the
-    // folder holds, each entry two paths of the longest length a path may have.
-    static qint64 journalLimit(const QString& journalFolder);
 
 #ifdef STORIOLA_WITH_TESTS
     // For tests: called once every file is written and before the journal (done -1), then

@@ -429,7 +429,7 @@ bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
         || !saveImage(thumbnailImage(image), &buffer, formatOfPath(thumbPath)))
         return false;
     // Replaced whole: a view may be reading the thumbnail meanwhile.
-    if (!QFileUtils::writeBytesAtomically(thumbPath, bytes))
+    if (!QFileUtils::writeBytesAtomically(thumbPath, bytes, QFileInfo(path).absolutePath()))
         return false;
     // A thumbnail that already held these bytes was left alone; its time must still say that
     // it is as new as its picture.

@@ -71,7 +71,8 @@ bool copyEntry(const QString& source, const QString& target)
     return QFile::copy(source, target);
 }
 
-bool writeText(const QString& path, const QString& text, const char* codec, bool byteOrderMark)
+bool writeText(const QString& path, const QString& text, const QString& bound, const char* codec,
+    bool byteOrderMark)
 {
     QByteArray bytes;
     QTextStream stream(&bytes, QIODevice::WriteOnly);
@@ -80,7 +81,7 @@ bool writeText(const QString& path, const QString& text, const char* codec, bool
     stream.setGenerateByteOrderMark(byteOrderMark);
     stream << text;
     stream.flush();
-    return QFileUtils::writeBytesAtomically(path, bytes);
+    return QFileUtils::writeBytesAtomically(path, bytes, bound);
 }
 
 qint64 freshTimeStamp(qint64 previous)
@@ -177,16 +178,16 @@ QStringList QFileUtils::getContentLines(const QString& path)
     return lines;
 }
 
-bool QFileUtils::setContents(
-    const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
+bool QFileUtils::setContents(const QString& path, const QString& text, const QString& bound,
+    const QMap<QString, QString>& placeholders)
 {
-    return writeText(path, StringUtils::replaceContents(text, placeholders), nullptr, false);
+    return writeText(path, StringUtils::replaceContents(text, placeholders), bound, nullptr, false);
 }
 
-bool QFileUtils::setContentsAsUTF8(
-    const QString& path, const QString& text, const QMap<QString, QString>& placeholders)
+bool QFileUtils::setContentsAsUTF8(const QString& path, const QString& text, const QString& bound,
+    const QMap<QString, QString>& placeholders)
 {
-    return writeText(path, StringUtils::replaceContents(text, placeholders), "UTF-8", true);
+    return writeText(path, StringUtils::replaceContents(text, placeholders), bound, "UTF-8", true);
 }
 
 QString QFileUtils::getFileName(
@@ -466,13 +467,12 @@ QString QFileUtils::extractionFolderFor(const QString& path)
     return getUniqueDir(info.absoluteDir(), Velbin::APP_DIR_PRE + info.completeBaseName());
 }
 
-bool QFileUtils::writeBytesAtomically(const QString& path, const QByteArray& bytes)
+bool QFileUtils::writeBytesAtomically(
+    const QString& path, const QByteArray& bytes, const QString& bound)
 {
     // One file of a save of its own: written whole beside the file it replaces and on the
-    // disk, then put in place in one step. A link is followed to the file it names.
-    const QFileInfo info(path);
-    const QString target = info.isSymLink() ? info.symLinkTarget() : info.absoluteFilePath();
-    // The transaction logs what went wrong.
-    FileTransaction save(QFileInfo(target).absolutePath());
-    return save.stage(target, bytes) && save.commit();
+    // disk, then put in place in one step. A link is followed to the file it names, which
+    // the transaction of the bound refuses when it lies outside; it logs what went wrong.
+    FileTransaction save(bound);
+    return save.stage(QFileInfo(path).absoluteFilePath(), bytes) && save.commit();
 }

@@ -33,13 +33,13 @@ public:
     // Every line without its terminator (LF or CR LF), empty lines included.
     static QStringList getContentLines(const QString& path);
     // Fill the placeholders, then write in the locale encoding without byte-order mark.
-    // Both writers replace the file whole or not at all (see writeBytesAtomically) and
-    // return whether it was written.
-    static bool setContents(
-        const QString& path, const QString& text, const QMap<QString, QString>& placeholders = {});
+    // Both writers replace the file whole or not at all, inside the bound (see
+    // writeBytesAtomically), and return whether it was written.
+    static bool setContents(const QString& path, const QString& text, const QString& bound,
+        const QMap<QString, QString>& placeholders = {});
     // Fill the placeholders, then write UTF-8 with byte-order mark (page markup).
-    static bool setContentsAsUTF8(
-        const QString& path, const QString& text, const QMap<QString, QString>& placeholders = {});
+    static bool setContentsAsUTF8(const QString& path, const QString& text, const QString& bound,
+        const QMap<QString, QString>& placeholders = {});
 
     // folder/base.suffix, else the first free folder/base-N.suffix (N from 1); creates nothing.
     static QString getFileName(
@@ -123,8 +123,11 @@ public:
     // Replaces the file at path by the bytes, whole or not at all: on any failed write the
     // old file stays as it was; logged. A file that already holds these bytes is left
     // untouched. It is a save of one file (FileTransaction), the one way a file of the
-    // program is replaced whole; a read-only file is not replaced.
-    static bool writeBytesAtomically(const QString& path, const QByteArray& bytes);
+    // program is replaced whole; a read-only file is not replaced. The file must lie inside
+    // the bound, links resolved (a book's folder for a file of a book; else the folder the
+    // path names): a link that leads out of it is refused and nothing is written.
+    static bool writeBytesAtomically(
+        const QString& path, const QByteArray& bytes, const QString& bound);
 
     // True when the file at path holds exactly these bytes.
     static bool holdsBytes(const QString& path, const QByteArray& bytes);

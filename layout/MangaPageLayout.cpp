@@ -99,7 +99,7 @@ QString MangaPageLayout::getDesignHTML()
     return QStringLiteral("");
 }
 
-QString MangaPageLayout::getEditedHTML(FileTransaction* save)
+QString MangaPageLayout::getEditedHTML(FileTransaction* /*save*/)
 {
     pageLogger().info(QStringLiteral("Get edited HTML for comic page"));
     if (m_editedHTML.isEmpty()) {
@@ -109,12 +109,8 @@ QString MangaPageLayout::getEditedHTML(FileTransaction* save)
             setEditedHTML(saved);
         } else {
             // A page file that is missing, or holds nothing, is made afresh: saving nothing
-            // would lose the page.
-            const QString generated = generateHTMLFromRegions();
-            // A page being saved writes the file with the rest of its book.
-            if (!save)
-                QFileUtils::setContentsAsUTF8(file, generated);
-            setEditedHTML(generated);
+            // would lose the page. The file is written by the page's save.
+            setEditedHTML(generateHTMLFromRegions());
         }
     }
     return m_editedHTML;

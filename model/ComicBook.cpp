@@ -1,10 +1,10 @@
 #include "model/ComicBook.h"
 
 #include "foundation/Constants.h"
-#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
+#include "model/BookSave.h"
 #include "model/ComicPage.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
@@ -57,17 +57,12 @@ bool ComicBook::save()
     saveBorderMetadata();
     // The template, which always shows the border the package holds, is put in place with
     // the pages and the package, in the same pass.
-    FileTransaction save(bookFolder);
-    prepareSave();
-    bool staged = stageBookContents(save);
-    bool reported = false;
-    if (staged && !save.stage(templateCSSPath, templateStyleSheet())) {
-        staged = false;
-        reported = true;
-        emit emitConsoleMessage(tr("The book's stylesheet could not be saved; the book keeps "
-                                   "its unsaved changes"));
+    BookSave save(*this);
+    if (save.stageContents() && !save.stage(templateCSSPath, templateStyleSheet())) {
+        save.fail(tr("The book's stylesheet could not be saved; the book keeps its unsaved "
+                     "changes"));
     }
-    return commitSave(save, staged, reported);
+    return save.commit();
 }
 
 BookType ComicBook::getType() const
@@ -108,7 +103,7 @@ bool ComicBook::updateStyleSheet()
 {
     logger().info(QStringLiteral("Saving stylesheet"));
     logger().debug(templateCSSPath);
-    return QFileUtils::writeBytesAtomically(templateCSSPath, templateStyleSheet());
+    return QFileUtils::writeBytesAtomically(templateCSSPath, templateStyleSheet(), bookFolder);
 }
 
 QByteArray ComicBook::templateStyleSheet() const

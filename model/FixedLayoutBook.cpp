@@ -7,6 +7,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "layout/Layout.h"
+#include "model/BookSave.h"
 #include "model/ComicPage.h"
 #include "model/ImageElement.h"
 #include "model/KidsBookPage.h"
@@ -321,8 +322,10 @@ void FixedLayoutBook::appendFontRule(const QString& rule)
 {
     const QString old = QFileUtils::getContents(fontCSSPath);
     if (!old.contains(CHARSET_RULE, Qt::CaseInsensitive))
-        QFileUtils::setContentsAsUTF8(fontCSSPath, QStringLiteral("@charset UTF-8;\n") + old);
-    QFileUtils::setContentsAsUTF8(fontCSSPath, QFileUtils::getContents(fontCSSPath) + rule);
+        QFileUtils::setContentsAsUTF8(
+            fontCSSPath, QStringLiteral("@charset UTF-8;\n") + old, bookFolder);
+    QFileUtils::setContentsAsUTF8(
+        fontCSSPath, QFileUtils::getContents(fontCSSPath) + rule, bookFolder);
 }
 
 void FixedLayoutBook::setUpFoldersAndFilePath()
@@ -829,142 +832,9 @@ void FixedLayoutBook::parseResolution()
 
 bool FixedLayoutBook::saveBookContents()
 {
-    FileTransaction save(bookFolder);
-    prepareSave();
-    return commitSave(save, stageBookContents(save));
-}
-
-void FixedLayoutBook::prepareSave()
-{
-    m_savedPages.clear();
-    m_saveError.clear();
-    m_styleSheetTexts.clear();
-    m_fixedLinkState = QString();
-    m_fixedLinkState = styleSheetLinkState();
-}
-
-bool FixedLayoutBook::stageBookContents(FileTransaction& save)
-{
-    QList<QPair<QString, int>> listed;
-    listed.reserve(pages.size());
-    for (const Page* page : qAsConst(pages))
-        listed.append(
-            { QFileUtils::getRelativizedPath(opfPath, page->getHTMLPath()), page->pageProperties });
-    opfDocument->setPages(listed);
-    removeMissingFilesFromManifest();
-    logger().info(QStringLiteral("Saving pages..."));
-    // Only the pages that may have changed are written; the others' files stay untouched.
-    for (Page* page : qAsConst(pages)) {
-        if (!page->needsSaving())
-            continue;
-        QString markup;
-        if (!page->saveInto(save, &markup)) {
-            if (m_saveError.isEmpty()) {
-                m_saveError = save.errorString().isEmpty()
-                    ? tr("Page %1 could not be saved: its markup could not be had.")
-                          .arg(QDir::toNativeSeparators(page->getHTMLPath()))
-                    : save.errorString();
-            }
-            return false;
-        }
-        m_savedPages << page;
-        addPageFilesToManifest(save, page, markup);
-    }
-    for (const QString& file : qAsConst(m_filesToRemove)) {
-        if (!save.isStaged(file))
-            save.stageRemoval(file);
-    }
-    if (!ncxDocument)
-        ncxDocument = new NcxDocument(
-            QDir(QFileInfo(opfPath).absolutePath()).absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
-            opfDocument);
-    addLogManifestItem();
-    // The package names every page: it comes last in the pass, after the navigation.
-    return ncxDocument->saveInto(save) && opfDocument->saveInto(save);
-}
-
-bool FixedLayoutBook::commitSave(FileTransaction& save, bool staged, bool failureReported)
-{
-    m_fixedLinkState = QString();
-    m_styleSheetTexts.clear();
-    const QList<Page*> saved = m_savedPages;
-    m_savedPages.clear();
-    bool done = staged;
-    if (staged) {
-        done = save.commit();
-    } else {
-        save.discard();
-        logger().error(QStringLiteral("Files of %1 could not be written; every file of the book "
-                                      "is left as it was")
-                           .arg(bookFolder));
-    }
-    if (m_saveError.isEmpty())
-        m_saveError = save.errorString();
-    if (!done) {
-        // The author must not take the book for saved.
-        dirty = true;
-        logger().error(QStringLiteral("The book in %1 was not saved completely").arg(bookFolder));
-        if (!failureReported)
-            emit emitConsoleMessage(tr("The book could not be saved completely; it keeps its "
-                                       "unsaved changes"));
-        return false;
-    }
-    m_saveError.clear();
-    for (Page* page : saved)
-        page->noteSaved();
-    for (int i = m_filesToRemove.size() - 1; i >= 0; --i) {
-        if (!QFileInfo::exists(m_filesToRemove.at(i)))
-            m_filesToRemove.removeAt(i);
-    }
-    dirty = false;
-    return true;
-}
-
-void FixedLayoutBook::addPageFilesToManifest(
-    const FileTransaction& save, const Page* page, const QString& markup)
-{
-    static const QMap<QString, QString> mediaTypes {
-        { QStringLiteral("css"), QStringLiteral("text/css") },
-        { QStringLiteral("png"), QStringLiteral("image/png") },
-        { QStringLiteral("jpg"), QStringLiteral("image/jpeg") },
-        { QStringLiteral("jpeg"), QStringLiteral("image/jpeg") },
-        { QStringLiteral("gif"), QStringLiteral("image/gif") },
-        { QStringLiteral("svg"), QStringLiteral("image/svg+xml") },
-        { QStringLiteral("js"), QStringLiteral("text/javascript") },
-    };
-    // The files as the save leaves them: the page's own stylesheet may only be staged yet.
-    const FileTransaction* transaction = &save;
-    // A file outside the book (a stylesheet it links or imports, a picture, reached by a path
-    // or a link) is neither listed nor opened.
-    const auto exists = [this, transaction](const QString& path) {
-        if (insideBook(path).isNull())
-            return false;
-        const QString file = transaction ? transaction->stagedFile(path) : path;
-        return !file.isEmpty() && QFileInfo(file).isFile();
-    };
-    // A stylesheet the save does not write (the book's template) is read once a save.
-    const auto styleSheetText = [this, transaction](const QString& path) {
-        const QString file = transaction ? transaction->stagedFile(path) : path;
-        if (file.isEmpty())
-            return QString();
-        if (file != path)
-            return QFileUtils::getContents(file);
-        auto cached = m_styleSheetTexts.constFind(path);
-        if (cached == m_styleSheetTexts.constEnd())
-            cached = m_styleSheetTexts.insert(path, QFileUtils::getContents(path));
-        return cached.value();
-    };
-    for (const QString& file : page->usedFiles(markup, exists, styleSheetText)) {
-        if (insideBook(file).isNull())
-            continue;
-        const QString suffix = QFileInfo(file).suffix().toLower();
-        // Fonts are typed as the font stylesheet's own entries are.
-        const QString mediaType
-            = mediaTypes.value(suffix, QStringLiteral("application/x-font-") + suffix);
-        opfDocument->addManifestItem(
-            PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(opfPath, file)), QString(),
-            mediaType, false);
-    }
+    BookSave save(*this);
+    save.stageContents();
+    return save.commit();
 }
 
 void FixedLayoutBook::removeMissingFilesFromManifest()

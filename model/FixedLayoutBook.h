@@ -163,16 +163,6 @@ protected:
     void queueConsoleMessage(const QString& message);
     void connectNotify(const QMetaMethod& signal) override;
 
-    // A save of the book is one transaction, made on the stack of the function that saves
-    // (saveBookContents, a kind's save) and handed to everything that writes a file of it;
-    // a transaction that is not committed discards itself on every way out. prepareSave()
-    // starts the save's bookkeeping, stageBookContents() stages the pages, the navigation and
-    // the package, and commitSave() puts what was staged in place (or leaves every file as it
-    // was when staging failed) and reports a failure on the console unless the caller has told
-    // the author already.
-    void prepareSave();
-    bool stageBookContents(FileTransaction& save);
-    bool commitSave(FileTransaction& save, bool staged, bool failureReported = false);
     BookMetadata metadata;
     QString bookFolder;
     QString htmlFolder;
@@ -200,19 +190,17 @@ private:
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
 
-    void addPageFilesToManifest(
-        const FileTransaction& save, const Page* page, const QString& markup);
+    // A save of the book (BookSave) stages and commits the book's files.
+    friend class BookSave;
 
     QStringList pendingConsoleMessages;
-    QList<Page*> m_savedPages;
     // Files of deleted pages, removed by the next save that is put in place.
     QStringList m_filesToRemove;
+    // Why the last save failed; set by the save's commit.
     QString m_saveError;
-    // The stylesheet link state while a save runs or the package is read, when it cannot
-    // change; null otherwise.
+    // The stylesheet link state while a save runs (BookSave) or the package is read, when it
+    // cannot change; null otherwise.
     QString m_fixedLinkState;
-    // Book stylesheets read while a save lists the files its pages use.
-    QHash<QString, QString> m_styleSheetTexts;
     // The cleaned absolute paths of the pages' files, for the list of pages they were read
     // from: any other change to the list leaves the copy no longer shared and the set is
     // gathered again.

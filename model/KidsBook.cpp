@@ -139,7 +139,7 @@ bool KidsBook::updateStyleSheet()
     placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
     placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
     return QFileUtils::setContents(
-        getTemplateCSSPath(), QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
+        getTemplateCSSPath(), QFileUtils::getContents(TEMPLATE_RESOURCE), bookFolder, placeholders);
 }
 
 KidsBookPage* KidsBook::kidsPage(int index) const

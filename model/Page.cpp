@@ -15,6 +15,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDomDocument>
+#include <QDomNodeList>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -267,6 +269,29 @@ QString Page::getEditedHTML(FileTransaction* save)
     return layout->getEditedHTML(save);
 }
 
+QString Page::getShownHTML()
+{
+    const QString markup = getEditedHTML();
+    if (markup.isEmpty() || createdStyleSheet.isNull())
+        return markup;
+    QDomDocument document;
+    if (!document.setContent(markup))
+        return markup;
+    // The stylesheet text is held relative to the page's folder, as the page's own style.
+    const QDomNodeList links = document.elementsByTagName(QStringLiteral("link"));
+    for (int i = links.size() - 1; i >= 0; --i) {
+        QDomElement link = links.at(i).toElement();
+        if (link.attribute(Layout::CREATED_ATTRIBUTE) != Layout::CREATED_ATTRIBUTE)
+            continue;
+        QDomElement style = document.createElement(QStringLiteral("style"));
+        style.setAttribute(QStringLiteral("type"), QStringLiteral("text/css"));
+        style.setAttribute(Layout::CREATED_ATTRIBUTE, Layout::CREATED_ATTRIBUTE);
+        style.appendChild(document.createTextNode(createdStyleSheet));
+        link.parentNode().replaceChild(style, link);
+    }
+    return document.toString(-1);
+}
+
 void Page::setEditedHTML(const QString& html)
 {
     layout->setEditedHTML(html);
@@ -441,8 +466,6 @@ bool Page::addCreatedStyleSheet(
             = layout->pageCSSPath().isEmpty() ? QString() : insideBook(layout->pageCSSPath());
         if (!existing.isNull() && save)
             save->stageRemoval(existing);
-        else if (!existing.isNull())
-            QFile::remove(existing);
         return true;
     }
     if (layout->pageCSSPath().isEmpty())
@@ -457,11 +480,12 @@ bool Page::addCreatedStyleSheet(
     }
     document.deDuplicateLinks(
         Layout::CREATED_ATTRIBUTE, Layout::CREATED_ATTRIBUTE, layout->pageCSSPath());
+    // Only a save writes: the page as it is looked at links the file the save will write.
+    if (!save)
+        return true;
     const QByteArray bytes = QFileUtils::styleSheetBytes(
         target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
-    const bool written = !target.isNull()
-        && (save ? save->stage(target, bytes) : QFileUtils::writeBytesAtomically(target, bytes));
-    if (!written) {
+    if (target.isNull() || !save->stage(target, bytes)) {
         logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
         emit emitConsoleMessage(
             tr("Page stylesheet %1 could not be saved").arg(layout->pageCSSPath()));

@@ -34,8 +34,12 @@ public:
     virtual QString generateHTMLFromRegions();
     virtual QString getDesignHTML();
     // The XHTML to be written to the page file. Any file the page writes to make it (its
-    // stylesheet) goes into the save given, or, without one, is written at once.
+    // stylesheet) goes into the save given; without one nothing is written.
     virtual QString getEditedHTML(FileTransaction* save = nullptr);
+    // The page as it is to be looked at before it is saved: the edited XHTML with the page
+    // stylesheet held in the page itself (a style element in place of its link), since the
+    // file on disk holds the saved one. Nothing is written.
+    QString getShownHTML();
     virtual void setEditedHTML(const QString& html);
     // The page stylesheet text made by the program; a null string when there is none.
     virtual QString getCreatedStyleSheet() const;
@@ -97,7 +101,7 @@ public:
     // The program's stylesheet links in the page document.
     void appendBookLevelLinkTag(StyleLinks& document);
     QString generateCSSPath(const QString& hint) const;
-    // Writes the page stylesheet into the save given, or at once without one, and links it.
+    // Links the page stylesheet and, with a save, writes it into the save.
     bool addCreatedStyleSheet(
         StyleLinks& document, const QString& styleSheet, FileTransaction* save = nullptr);
     void stripCreatedStyleSheet(StyleLinks& document);

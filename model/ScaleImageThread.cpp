@@ -35,6 +35,23 @@ ScaleImageThread* ScaleImageThread::getInstance(QObject* /*parent*/)
     return m_scaleImageObject.loadAcquire();
 }
 
+void ScaleImageThread::shutdown()
+{
+    QMutexLocker creation(&s_creationMutex);
+    ScaleImageThread* worker = m_scaleImageObject.fetchAndStoreOrdered(nullptr);
+    if (!worker)
+        return;
+    {
+        QMutexLocker locker(&worker->m_mutex);
+        if (!worker->m_tasks.isEmpty())
+            logger().info(
+                QStringLiteral("%1 queued images dropped at shutdown").arg(worker->m_tasks.size()));
+        worker->m_tasks.clear();
+    }
+    worker->wait();
+    delete worker;
+}
+
 ScaleImageThread* ScaleImageThread::existingInstance()
 {
     return m_scaleImageObject.loadAcquire();

@@ -23,9 +23,12 @@ class ScaleImageThread : public QThread
     Q_OBJECT
 
 public:
-    // Created on the first call and never deleted. It never takes a parent: an owner that
+    // Created on the first call; shutdown() ends it. It never takes a parent: an owner that
     // went away would take the worker, and the elements queued on it, with it.
     static ScaleImageThread* getInstance(QObject* parent = nullptr);
+    // Drops what is still queued, waits for the image in work and deletes the worker. The
+    // program's shutdown calls it before the application object goes.
+    static void shutdown();
     static bool isProcessing();
     // The notice shown when the user tries something that must wait for the worker.
     static void showActionBlockDialog();

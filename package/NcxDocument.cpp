@@ -100,7 +100,8 @@ void NcxDocument::createFromTemplate()
 {
     bool opened = false;
     const QByteArray templateBytes = readAll(TEMPLATE_RESOURCE, &opened);
-    if (QFileUtils::writeBytesAtomically(m_filePath, templateBytes)) {
+    if (QFileUtils::writeBytesAtomically(
+            m_filePath, templateBytes, QFileInfo(m_filePath).absolutePath())) {
         m_readable = readFile();
     } else {
         logger().warn(QStringLiteral("Can not write NCX file"));

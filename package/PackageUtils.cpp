@@ -3,6 +3,7 @@
 #include "foundation/QFileUtils.h"
 
 #include <QDomDocument>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringList>
@@ -289,5 +290,7 @@ QByteArray PackageUtils::documentBytes(const QDomDocument& document)
 
 bool PackageUtils::writeDocument(const QDomDocument& document, const QString& path)
 {
-    return QFileUtils::writeBytesAtomically(path, documentBytes(document));
+    // A package document lies in the folder its path names, never where a link leads.
+    return QFileUtils::writeBytesAtomically(
+        path, documentBytes(document), QFileInfo(path).absolutePath());
 }

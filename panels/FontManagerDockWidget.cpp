@@ -2,6 +2,7 @@
 
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QDomUtils.h"
@@ -312,6 +313,10 @@ void FontManagerDockWidget::applyChanges()
     if (!m_book)
         return;
     const QString bookFolder = m_book->getBookFolder();
+    // The stylesheets and the package change together or not at all: a book is never left
+    // with fonts gone from one and still named by another.
+    FileTransaction save(bookFolder);
+    bool staged = true;
     for (const QString& styleSheet : qAsConst(m_cssFiles)) {
         logger().debug(QStringLiteral("Processing CSS File %1").arg(styleSheet));
         if (!PathUtils::isInsideFolder(bookFolder, styleSheet)) {
@@ -329,15 +334,20 @@ void FontManagerDockWidget::applyChanges()
         }
         const QString original = QFileUtils::getStyleSheetContents(styleSheet);
         const QString changed = applyToStyleSheet(original);
-        if (changed != original
-            && !QFileUtils::writeBytesAtomically(styleSheet, QFileUtils::styleSheetBytes(changed)))
+        if (changed != original && !save.stage(styleSheet, QFileUtils::styleSheetBytes(changed))) {
             emit consoleMessage(tr("The stylesheet %1 could not be written; it is unchanged.")
                                     .arg(QDir::toNativeSeparators(styleSheet)));
+            staged = false;
+            break;
+        }
     }
-    if (OPFDocument* opf = m_book->getOpfDocument()) {
-        if (!opf->save())
-            emit consoleMessage(tr("The package document could not be saved."));
+    OPFDocument* opf = m_book->getOpfDocument();
+    if (staged && opf && !opf->saveInto(save)) {
+        emit consoleMessage(tr("The package document could not be saved."));
+        staged = false;
     }
+    if (staged && !save.commit())
+        emit consoleMessage(tr("The package document could not be saved."));
     emit fontManagerLoaded();
 }
 

@@ -4,13 +4,11 @@
 #include "foundation/WQSettings.h"
 #include "services/CounterMetric.h"
 #include "services/MetricFeature.h"
-#include "services/MetricsUploadThread.h"
 #include "services/ProfilerScope.h"
 #include "services/TimerMetric.h"
 
 #include <QCoreApplication>
 #include <QMutexLocker>
-#include <QThread>
 
 WQ_DECLARE_LOGGER("MetricManager")
 
@@ -25,8 +23,7 @@ MetricManager* MetricManager::getInstance()
 }
 
 MetricManager::MetricManager()
-    : m_uploadThread(new MetricsUploadThread(this))
-    , m_currentFeature(MetricFeature::KIDS)
+    : m_currentFeature(MetricFeature::KIDS)
     , m_reportMetrics(Settings::WQSettings::getInstance()->getMetricsReporting())
 {
     qRegisterMetaType<MetricEntry>();
@@ -35,10 +32,6 @@ MetricManager::MetricManager()
     const QCoreApplication* application = QCoreApplication::instance();
     if (application && thread() != application->thread())
         moveToThread(application->thread());
-    m_uploadThread->start(QThread::currentThread()->priority());
-    // The queue has its own mutex: entries go straight in from the thread that made them.
-    connect(this, &MetricManager::logMetric, m_uploadThread, &MetricsUploadThread::logMetric,
-        Qt::DirectConnection);
 }
 
 ProfilerScope* MetricManager::scopeStart(const TimerMetric* metric)
@@ -104,11 +97,6 @@ QString MetricManager::currentFeature() const
 {
     QMutexLocker lock(&m_mutex);
     return m_currentFeature;
-}
-
-MetricsUploadThread* MetricManager::uploadThread() const
-{
-    return m_uploadThread;
 }
 
 void MetricManager::recordNTS(const MetricEntry& entry)

@@ -12,13 +12,14 @@ namespace Velbin {
 namespace Metrics {
 
 class CounterMetric;
-class MetricsUploadThread;
 class ProfilerScope;
 class TimerMetric;
 
 // Times and counts what the author does. Every measurement is written to the application
-// log; while the author allows reporting it is also handed on for upload. Usable from any
-// thread: the book factory reports from the book-opening thread.
+// log; while the author allows reporting it is also handed on for upload, through logMetric,
+// to whatever listens: the program's upload thread, which the program's start-up owns (the
+// manager owns no thread). Usable from any thread: the book factory reports from the
+// book-opening thread.
 class MetricManager : public QObject
 {
     Q_OBJECT
@@ -45,9 +46,6 @@ public:
     void setFeature(const QString& feature);
     QString currentFeature() const;
 
-    // The thread that uploads what logMetric hands over.
-    MetricsUploadThread* uploadThread() const;
-
 signals:
     // A measurement for the upload, made while reporting is on.
     void logMetric(const Velbin::Metrics::MetricEntry& entry);
@@ -58,7 +56,6 @@ private:
     // Logs the entry and hands it on for upload; the caller holds the mutex.
     void recordNTS(const MetricEntry& entry);
 
-    MetricsUploadThread* m_uploadThread;
     QHash<ProfilerScope*, QElapsedTimer> m_scopes;
     QString m_currentFeature;
     bool m_reportMetrics;

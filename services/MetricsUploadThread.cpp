@@ -3,7 +3,6 @@
 #include "foundation/Logger.h"
 #include "services/NetworkServices.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -34,18 +33,14 @@ MetricsUploadThread::MetricsUploadThread(QObject* parent)
     m_querySuffix = QStringLiteral("?marketplaceId=")
         + QString::fromLatin1(QUrl::toPercentEncoding(NetworkServices::marketplaceId()))
         + QStringLiteral("&requestId=zt9-request-id&session=") + m_sessionId;
-    // The event loop ends with the application; quitting waits for it a short while only.
-    if (QCoreApplication* application = QCoreApplication::instance())
-        connect(
-            application, &QCoreApplication::aboutToQuit, this,
-            [this]() {
-                quit();
-                wait(2000);
-            },
-            Qt::DirectConnection);
 }
 
 MetricsUploadThread::~MetricsUploadThread()
+{
+    stop();
+}
+
+void MetricsUploadThread::stop()
 {
     quit();
     wait();

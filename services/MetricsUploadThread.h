@@ -35,10 +35,14 @@ public:
     // arrives, and an answer longer than this is broken off (the batch stays queued).
     static const qint64 MAX_ANSWER_BYTES = 64 * 1024;
 
-    // Reads the endpoint, the marketplace id and the interval from the settings.
+    // Reads the endpoint, the marketplace id and the interval from the settings. Its owner
+    // starts it and stops it (stop() or the destructor) before the application object goes.
     explicit MetricsUploadThread(QObject* parent = nullptr);
     // Ends the event loop and waits for the thread.
     ~MetricsUploadThread() override;
+
+    // Ends the event loop and waits for the thread; what is queued is not sent.
+    void stop();
 
     // METRICS_URL_PROD: the endpoint followed by METRICS_PATH; empty without an endpoint.
     QString metricsUrlProd() const;

@@ -21,6 +21,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -31,29 +32,14 @@ public slots:
     void fail() { throw std::runtime_error("the slot failed"); }
 };
 
-// While it lives, closes every message box (default button) and cancels every file dialog
-// that comes up, noting how many file dialogs it saw.
-class DialogCloser : public QObject
+// The file dialogs among the dialogs an answerer saw: a file dialog is described by its
+// title alone, a message box by its title and its text.
+int fileDialogs(const DialogAnswerer& answerer)
 {
-public:
-    DialogCloser()
-    {
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            QWidget* modal = QApplication::activeModalWidget();
-            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-                box->defaultButton() ? box->defaultButton()->click() : box->accept();
-            } else if (auto* files = qobject_cast<QFileDialog*>(modal)) {
-                ++fileDialogs;
-                files->reject();
-            }
-        });
-        m_timer.start(20);
-    }
-    int fileDialogs = 0;
-
-private:
-    QTimer m_timer;
-};
+    const QStringList seen = answerer.seen();
+    return int(std::count_if(seen.cbegin(), seen.cend(),
+        [](const QString& dialog) { return dialog.endsWith(QLatin1Char('\n')); }));
+}
 
 // The paths the controller was asked to open, as it logs them.
 QStringList openedPaths(const LogCapture& log)
@@ -100,17 +86,19 @@ private slots:
             argv.push_back(b.data());
         MainWindow::self(); // sets the log level first, which the capture then overrides
         LogCapture log;
-        DialogCloser closer;
+        DialogAnswerer answerer({});
+        answerer.rejectRest();
         openCommandLineBook(int(argv.size()), argv.data());
         QCOMPARE(openedPaths(log), opened);
-        QCOMPARE(closer.fileDialogs, fileDialogs);
+        QCOMPARE(::fileDialogs(answerer), fileDialogs);
     }
 
     void fileOpenEventMaximisesAndOpens()
     {
         MainWindow::self()->showNormal();
         LogCapture log;
-        DialogCloser closer;
+        DialogAnswerer answerer({});
+        answerer.rejectRest();
         QFileOpenEvent event(QStringLiteral("/books/picture book.opf"));
         QApplication::sendEvent(qApp, &event);
         QVERIFY(MainWindow::self()->windowState() & Qt::WindowMaximized);

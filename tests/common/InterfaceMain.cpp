@@ -1,5 +1,6 @@
 // The main of the tests of the user interface and the application: every hook as the
-// program's start-up installs it, and the program's application object.
+// program's start-up installs it, and the program's application object. The program's
+// workers are stopped at the end, as the program stops them.
 
 #include "app/Startup.h"
 #include "app/WQApplication.h"
@@ -7,5 +8,5 @@
 
 int main(int argc, char** argv)
 {
-    return TestMain::run<WQApplication>(argc, argv, &installHooks);
+    return TestMain::run<WQApplication>(argc, argv, &installHooks, &stopWorkers);
 }

@@ -1,6 +1,6 @@
-// The main of the tests of the foundation and the book: those layers fill no hook of their
-// own, so whatever reaches upward finds nothing registered, as it would without the user
-// interface. A test that needs an upward part registers a double of its own.
+// The main of the tests of the foundation: it fills no hook of its own, so whatever reaches
+// upward finds nothing registered, as it would without the user interface. A test that needs
+// an upward part registers a double of its own. The foundation keeps no thread.
 
 #include "common/TestMain.h"
 

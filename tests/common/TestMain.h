@@ -18,9 +18,11 @@ public:
     // With "-list-classes" only lists the registered classes. Otherwise gives the run a
     // private home and settings folder, the offscreen platform, the program's settings identity
     // and log defaults, then installs the hooks, makes the application object and runs the
-    // registered classes (see TestRegistry).
+    // registered classes (see TestRegistry). Then shutdown stops and joins the threads the
+    // linked layers keep, before the application object goes.
     template <typename Application = QApplication>
-    static int run(int argc, char** argv, void (*installHooks)() = nullptr)
+    static int run(
+        int argc, char** argv, void (*installHooks)() = nullptr, void (*shutdown)() = nullptr)
     {
         if (TestRegistry::listRequested(argc, argv)) {
             TestRegistry::listClasses();
@@ -32,7 +34,10 @@ public:
         if (installHooks)
             installHooks();
         Application application(argc, argv);
-        return TestRegistry::runAll(argc, argv);
+        const int failed = TestRegistry::runAll(argc, argv);
+        if (shutdown)
+            shutdown();
+        return failed;
     }
 
 private:

@@ -12,7 +12,7 @@ DesignPage::DesignPage(const QString& title, Velbin::FixedLayoutBook* book, cons
     : BookFixture::TestPage(title, book)
     , design(markup)
 {
-    QFileUtils::setContents(getHTMLPath(), markup);
+    QFileUtils::setContents(getHTMLPath(), markup, book->getBookFolder());
 }
 
 QString DesignPage::getDesignHTML()

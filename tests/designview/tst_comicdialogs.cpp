@@ -5,13 +5,11 @@
 #include "designview/TargetDefinitionDialog.h"
 #include "model/BookFixture.h"
 
-#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWebFrame>
 #include <QWebView>
 
@@ -112,19 +110,14 @@ private slots:
         dialog.setPage(&page);
         QSignalSpy changed(&dialog, &TargetDefinitionDialog::rectChanged);
 
-        bool shown = false;
-        QTimer probe;
-        connect(&probe, &QTimer::timeout, [&] {
-            if (QApplication::activeModalWidget() == &dialog) {
-                shown = true;
-                dialog.reject();
-            }
-        });
-        probe.start(20);
-        dialog.setRectAndExec(QVariant(), "1px", "2px", "3px");
-        dialog.setRectAndExec("1');alert('x", "1px", "2px", "3px");
-        probe.stop();
-        QVERIFY(!shown);
+        {
+            // A dialog that came up would be noted and rejected.
+            DialogAnswerer answerer({});
+            answerer.rejectRest();
+            dialog.setRectAndExec(QVariant(), "1px", "2px", "3px");
+            dialog.setRectAndExec("1');alert('x", "1px", "2px", "3px");
+            QCOMPARE(answerer.seen(), QStringList());
+        }
 
         {
             DialogAnswerer answerer({ [](QWidget* d) { static_cast<QDialog*>(d)->accept(); } });

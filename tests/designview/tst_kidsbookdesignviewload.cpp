@@ -1,4 +1,5 @@
 #include "KidsBookDesignFixture.h"
+#include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
 #include "common/PageScriptHarness.h"
 #include "common/TestFiles.h"
@@ -21,7 +22,6 @@
 #include "services/MetricsBridge.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMenu>
@@ -31,7 +31,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 #include <QWebFrame>
 #include <QWebHistory>
@@ -260,18 +259,11 @@ private slots:
     void textDetectionWithoutTapTargetDoesNothing()
     {
         KidsBookDesignView view;
-        QPointer<QWidget> shown;
-        bool looked = false;
-        // Looks from inside a dialog's own loop, or after the entry has returned.
-        QTimer::singleShot(0, [&shown, &looked] {
-            shown = QApplication::activeModalWidget();
-            if (shown)
-                shown->close();
-            looked = true;
-        });
+        // A dialog that came up would be noted and rejected.
+        DialogAnswerer answerer({});
+        answerer.rejectRest();
         view.ocr();
-        QTRY_VERIFY(looked);
-        QVERIFY(!shown);
+        QCOMPARE(answerer.seen(), QStringList());
     }
 
     void ignoreFlagSwallowsOneRequest()

@@ -56,13 +56,16 @@ QStringList entries(const QString& folder)
 // The three ways the program writes a whole file.
 enum Writer { Bytes, Text, Utf8Text };
 
-bool writeWith(int writer, const QString& path, const QByteArray& ascii)
+// Within the folder the path names unless a bound is given.
+bool writeWith(
+    int writer, const QString& path, const QByteArray& ascii, const QString& bound = QString())
 {
+    const QString folder = bound.isNull() ? QFileInfo(path).absolutePath() : bound;
     if (writer == Text)
-        return QFileUtils::setContents(path, QString::fromLatin1(ascii));
+        return QFileUtils::setContents(path, QString::fromLatin1(ascii), folder);
     if (writer == Utf8Text)
-        return QFileUtils::setContentsAsUTF8(path, QString::fromLatin1(ascii));
-    return QFileUtils::writeBytesAtomically(path, ascii);
+        return QFileUtils::setContentsAsUTF8(path, QString::fromLatin1(ascii), folder);
+    return QFileUtils::writeBytesAtomically(path, ascii, folder);
 }
 
 // The file's identity on disk: a replaced file gets a new one.
@@ -109,7 +112,7 @@ private slots:
     void utf8WithByteOrderMarkReadsBack()
     {
         const QString text = QStringLiteral("<p>Grüße – 漫画</p>\n");
-        QFileUtils::setContentsAsUTF8(path("page.xhtml"), text);
+        QFileUtils::setContentsAsUTF8(path("page.xhtml"), text, m_dir->path());
         const QByteArray bytes = QFileUtils::getContentsAsBytes(path("page.xhtml"));
         QCOMPARE(bytes, QByteArray("\xEF\xBB\xBF") + text.toUtf8());
         QCOMPARE(QFileUtils::getContents(path("page.xhtml")), text);
@@ -172,9 +175,9 @@ private slots:
     void writersFillPlaceholders()
     {
         const QMap<QString, QString> map { { "%%a%%", "[%%b%%]" }, { "%%b%%", "B" } };
-        QFileUtils::setContents(path("t.css"), "x %%a%% %%b%%", map);
+        QFileUtils::setContents(path("t.css"), "x %%a%% %%b%%", m_dir->path(), map);
         QCOMPARE(QFileUtils::getContentsAsBytes(path("t.css")), QByteArray("x [B] B"));
-        QFileUtils::setContents(path("t.css"), "short");
+        QFileUtils::setContents(path("t.css"), "short", m_dir->path());
         QCOMPARE(QFileUtils::getContentsAsBytes(path("t.css")), QByteArray("short"));
     }
 
@@ -231,6 +234,25 @@ private slots:
         QCOMPARE(QFileUtils::getContentsAsBytes(path("plain")), QByteArray("plain"));
         QVERIFY(writeWith(writer, path("t.css"), "text"));
         QVERIFY(QFileUtils::getContentsAsBytes(path("t.css")).endsWith("text"));
+    }
+
+    void writersStayInsideTheirBound_data() { writesBelowAFileFail_data(); }
+
+    // A link in the bound is followed only while it leads to a file inside it.
+    void writersStayInsideTheirBound()
+    {
+        QFETCH(int, writer);
+        QVERIFY(QDir().mkpath(path("book")));
+        writeBytes(path("outside.css"), "kept");
+        QVERIFY(QFile::link(path("outside.css"), path("book/style.css")));
+        QVERIFY(!writeWith(writer, path("book/style.css"), "text", path("book")));
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("outside.css")), QByteArray("kept"));
+
+        writeBytes(path("book/real.css"), "old");
+        QVERIFY(QFile::link(path("book/real.css"), path("book/alias.css")));
+        QVERIFY(writeWith(writer, path("book/alias.css"), "new", path("book")));
+        QVERIFY(QFileUtils::getContentsAsBytes(path("book/real.css")).endsWith("new"));
+        QVERIFY(QFileInfo(path("book/alias.css")).isSymLink());
     }
 
     void equalBytesLeaveTheFileAlone_data() { writesBelowAFileFail_data(); }

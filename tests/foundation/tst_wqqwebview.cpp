@@ -1,4 +1,5 @@
 #include "WebTestSupport.h"
+#include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
@@ -6,13 +7,11 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QMessageBox>
 #include <QMimeData>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QWebElement>
 
 using Velbin::Utils::WQQWebView;
@@ -212,30 +211,12 @@ private slots:
     {
         WQQWebView view;
         QVERIFY(setHtmlAndWait(view, "<html><body></body></html>"));
-        QString title;
-        QString text;
-        // Closes the box once it is up; gives up after a few seconds so that the test fails
-        // instead of hanging.
-        int tries = 0;
-        QTimer closer;
-        connect(&closer, &QTimer::timeout, this, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (box) {
-                title = box->windowTitle();
-                text = box->text();
-                box->accept();
-            } else if (++tries > 500) {
-                for (QWidget* widget : QApplication::topLevelWidgets()) {
-                    if (auto* other = qobject_cast<QMessageBox*>(widget))
-                        other->reject();
-                }
-            }
-        });
-        closer.start(10);
+        DialogAnswerer answerer(
+            { DialogAnswerer::Answer("QMessageBox", DialogAnswerer::accept()) });
         evaluate(view, "alert('Hello from the page')");
-        closer.stop();
-        QCOMPARE(title, Velbin::APP_LONG_NAME);
-        QCOMPARE(text, QStringLiteral("Hello from the page"));
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen(),
+            QStringList(Velbin::APP_LONG_NAME + QStringLiteral("\nHello from the page")));
     }
 
     void aViewDeletesOnlyTheManagerItMade()

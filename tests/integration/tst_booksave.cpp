@@ -1,7 +1,12 @@
 #include "KidsFixture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/HTMLViewTab.h"
+#include "designview/PreviewTab.h"
+#include "designview/SearchableTextEdit.h"
+#include "designview/TabManager.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQQWebView.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
@@ -14,11 +19,16 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSignalSpy>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebElement>
+#include <QWebFrame>
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velbin;
@@ -231,6 +241,56 @@ private slots:
             QCOMPARE(runHelper({ "resave", opf }, seed), 0);
             QCOMPARE(changed(before, stamps(folder)), QStringList());
         }
+    }
+
+    // An author who changes a page, looks at it in the preview and in the HTML tab and then
+    // closes without saving finds her book as she last saved it; the preview shows the change.
+    void lookingAtAChangedPageWritesNothing()
+    {
+        const QString folder = freshFolder();
+        auto book = savedBook(folder, 1);
+        QVERIFY(book);
+        Page* page = book->getPage(0);
+        page->setCreatedStyleSheet(".a { color: red; }");
+        page->markAsDirty();
+        QVERIFY(book->save());
+        const QMap<QString, QByteArray> saved = bookFiles(folder);
+        const auto red = [](const QMap<QString, QByteArray>& files) {
+            return std::count_if(files.cbegin(), files.cend(),
+                [](const QByteArray& bytes) { return bytes.contains("color: red"); });
+        };
+        QCOMPARE(red(saved), 1);
+        // The change as the design view hands it to the page.
+        page->setCreatedStyleSheet(".a { color: blue; }");
+        page->markAsDirty();
+
+        QTabWidget tabWidget;
+        TabManager tabs(&tabWidget);
+        tabWidget.resize(900, 700);
+        tabWidget.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tabWidget));
+        QVERIFY(tabs.changePage(page));
+        QTabBar* bar = tabWidget.tabBar();
+        auto* preview = static_cast<PreviewTab*>(tabs.getTab(TabManager::PREVIEW_TAB));
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabManager::PREVIEW_TAB).center());
+        QCOMPARE(tabs.getCurrentTabIndex(), int(TabManager::PREVIEW_TAB));
+        QWebFrame* frame = preview->getWebView()->page()->mainFrame();
+        const QString colour = QStringLiteral(
+            "(function () { var p = document.createElement('p'); p.className = 'a';"
+            " document.body.appendChild(p); return getComputedStyle(p).color; })()");
+        QTRY_COMPARE_WITH_TIMEOUT(frame->evaluateJavaScript(colour).toString(),
+            QStringLiteral("rgb(0, 0, 255)"), WAIT_MS);
+        QCOMPARE(bookFiles(folder), saved);
+
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(TabManager::HTML_TAB).center());
+        QCOMPARE(tabs.getCurrentTabIndex(), int(TabManager::HTML_TAB));
+        auto* html = static_cast<HTMLViewTab*>(tabs.getTab(TabManager::HTML_TAB));
+        QVERIFY(html->getEditor()->toPlainText().contains("data-app-mrvk-wq-created-style"));
+        QCOMPARE(bookFiles(folder), saved);
+
+        tabs.clear();
+        book.reset();
+        QCOMPARE(bookFiles(folder), saved);
     }
 
     // Deleting a page writes the package and navigation and takes that page's file away;

@@ -1,5 +1,6 @@
 #include "KidsFixture.h"
 #include "common/BlockingSource.h"
+#include "common/DialogAnswerer.h"
 #include "common/ImageComparison.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
@@ -13,9 +14,7 @@
 #include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"
 
-#include <QApplication>
 #include <QCheckBox>
-#include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -27,7 +26,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
-#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -552,32 +550,25 @@ private slots:
     {
         QSettings().remove("dontshow.scaletask");
         QString text;
-        QTimer::singleShot(0, this, [&text] {
-            auto* dialog = QApplication::activeModalWidget();
-            if (!dialog)
-                return;
-            text = dialog->findChild<QLabel*>("text")->text();
-            dialog->findChild<QCheckBox*>("isDontShow")->setChecked(true);
-            qobject_cast<QDialog*>(dialog)->accept();
-        });
-        ScaleImageThread::showActionBlockDialog();
+        {
+            DialogAnswerer answerer({ DialogAnswerer::then(
+                [&text](QWidget* dialog) {
+                    text = dialog->findChild<QLabel*>("text")->text();
+                    dialog->findChild<QCheckBox*>("isDontShow")->setChecked(true);
+                },
+                DialogAnswerer::accept()) });
+            ScaleImageThread::showActionBlockDialog();
+            QVERIFY(answerer.done());
+        }
         QVERIFY2(
             text.contains("Please wait. An image is still being processed."), qPrintable(text));
         QVERIFY(QSettings().value("dontshow.scaletask").toBool());
 
-        bool shown = false;
-        bool looked = false;
-        // Looks from inside the dialog's own loop, or after the call has returned.
-        QTimer::singleShot(0, this, [&shown, &looked] {
-            if (auto* dialog = QApplication::activeModalWidget()) {
-                shown = true;
-                qobject_cast<QDialog*>(dialog)->accept();
-            }
-            looked = true;
-        });
+        // Silenced: no dialog comes (one that did would be noted and rejected).
+        DialogAnswerer answerer({});
+        answerer.rejectRest();
         ScaleImageThread::showActionBlockDialog();
-        QTRY_VERIFY(looked);
-        QVERIFY(!shown);
+        QCOMPARE(answerer.seen(), QStringList());
     }
 
     // With no dialog registered (the model on its own) the notice is only logged, and the

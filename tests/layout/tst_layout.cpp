@@ -1,5 +1,6 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/QFileUtils.h"
 #include "layout/DomStyleLinks.h"
 #include "model/BookFixture.h"
@@ -44,6 +45,14 @@ bool waitUntilScaled(const Page* page)
 QSize sizeOf(const QString& path)
 {
     return QImageReader(path).size();
+}
+
+// The page stylesheet linked and written as a save writes it: into a transaction of the book
+// folder, committed.
+bool addSaved(Velbin::Page& page, Velbin::StyleLinks& links, const QString& styleSheet)
+{
+    FileTransaction save(page.getBook()->getBookFolder());
+    return page.addCreatedStyleSheet(links, styleSheet, &save) && save.commit();
 }
 
 } // namespace
@@ -448,7 +457,7 @@ private slots:
 
         page.getLayout()->setPageCSSPath("../../secret.css");
         page.setCreatedStyleSheet("mine");
-        QVERIFY(page.addCreatedStyleSheet(links, "mine"));
+        QVERIFY(addSaved(page, links, "mine"));
         QCOMPARE(page.getLayout()->pageCSSPath(), QStringLiteral("mrvk-wq-style-Page-1.css"));
         QCOMPARE(readFile(m_dir.filePath("secret.css")), QByteArray("secret"));
         QCOMPARE(readFile(folder + "/html/mrvk-wq-style-Page-1.css"), QByteArray("mine"));
@@ -481,7 +490,10 @@ private slots:
         QDomDocument saved = document(link("data-app-mrvk-wq-template-style", "../css/t.css")
             + link("data-app-mrvk-wq-created-style", "stale.css"));
         DomStyleLinks links(saved.documentElement());
+        // Without a save the stylesheet is linked and nothing is written.
         QVERIFY(page.addCreatedStyleSheet(links, "div.fs { width: 600px; }"));
+        QVERIFY(!QFileInfo::exists(folder + "/css/mrvk-wq-style-Page-3.css"));
+        QVERIFY(addSaved(page, links, "div.fs { width: 600px; }"));
         QCOMPARE(
             page.getLayout()->pageCSSPath(), QStringLiteral("../css/mrvk-wq-style-Page-3.css"));
         QCOMPARE(readFile(folder + "/css/mrvk-wq-style-Page-3.css"),
@@ -491,7 +503,7 @@ private slots:
                 "data-app-mrvk-wq-created-style=../css/mrvk-wq-style-Page-3.css" }));
 
         LogCapture log;
-        QVERIFY(page.addCreatedStyleSheet(links, QString()));
+        QVERIFY(addSaved(page, links, QString()));
         QVERIFY(log.contains("WARN", "No Storiola created styles available for this page"));
         QVERIFY(!QFileInfo::exists(folder + "/css/mrvk-wq-style-Page-3.css"));
         QCOMPARE(headLinks(saved).size(), 2);
@@ -507,7 +519,7 @@ private slots:
             TestPage page("Page-4", &book);
             QDomDocument saved = document(QString());
             DomStyleLinks links(saved.documentElement());
-            QVERIFY(page.addCreatedStyleSheet(links, held));
+            QVERIFY(addSaved(page, links, held));
             QCOMPARE(readFile(folder + "/html/mrvk-wq-style-Page-4.css"), text.toUtf8());
             TestPage reread("Page-4", &book);
             reread.getLayout()->stripCreatedStyleSheet(links);

@@ -21,7 +21,6 @@
 
 #include <QAbstractButton>
 #include <QAction>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -32,7 +31,6 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 
 using namespace Velbin;
 using PageManagerFixture::Manager;
@@ -372,12 +370,11 @@ private slots:
                 dialog->detailsPage()->setLanguage("en");
                 dialog->coverPage()->setCoverImagePath(photo);
                 dialog->accept();
+                // OK stays open on invalid details; Cancel then ends the dialog, and the
+                // checks below fail.
+                if (dialog->isVisible())
+                    dialog->reject();
             }) });
-        // OK stays open on invalid details; Cancel then ends the dialog.
-        QTimer::singleShot(10000, [] {
-            if (auto* open = QApplication::activeModalWidget())
-                static_cast<QDialog*>(open)->reject();
-        });
         QSignalSpy saved(manager.dock.get(), &BookManagerDock::bookSaved);
         manager.call("editMetadata");
         QVERIFY(answers.done());

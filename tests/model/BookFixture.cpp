@@ -212,7 +212,7 @@ void TestBook::appendPage(Page* page)
 
 void TestBook::writeTemplateStyleSheet(const QString& text)
 {
-    QFileUtils::setContents(templateCSSPath, text);
+    QFileUtils::setContents(templateCSSPath, text, getBookFolder());
 }
 
 QString TestBook::nextTitleNumber() const

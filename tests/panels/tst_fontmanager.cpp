@@ -163,6 +163,27 @@ private slots:
         QVERIFY(opf.contains("Other.ttf"));
     }
 
+    // A replacement that cannot reach one stylesheet changes no stylesheet and not the
+    // package: the book never names a font in one place that another no longer has.
+    void aChangeThatCannotBeWrittenWholeChangesNothing()
+    {
+        writeTwoStyleSheets();
+        refresh();
+        QVERIFY(QFile::setPermissions(styleSheet("b.css"), QFile::ReadOwner));
+        const QByteArray a = fileBytes(styleSheet("a.css"));
+        const QByteArray b = fileBytes(styleSheet("b.css"));
+        const QByteArray opf = fileBytes(m_book->getOPFFilePath());
+        QSignalSpy told(m_dock.get(), &FontManagerDockWidget::consoleMessage);
+
+        m_dock->replacementBox("Body Font")->setCurrentText("Georgia");
+        m_dock->applyAction()->trigger();
+        QCOMPARE(fileBytes(styleSheet("a.css")), a);
+        QCOMPARE(fileBytes(styleSheet("b.css")), b);
+        QCOMPARE(fileBytes(m_book->getOPFFilePath()), opf);
+        QCOMPARE(told.count(), 1);
+        QVERIFY(told.at(0).at(0).toString().contains("b.css"));
+    }
+
     void aFamilyInsideAnotherNameLeavesItAlone()
     {
         writeTwoStyleSheets();

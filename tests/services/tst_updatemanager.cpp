@@ -1,3 +1,4 @@
+#include "common/DialogAnswerer.h"
 #include "common/LogCapture.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
@@ -10,8 +11,6 @@
 #include "services/UpdateManager.h"
 #include "services/UpdateUtils.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
@@ -21,7 +20,6 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 #include <memory>
 
@@ -55,36 +53,17 @@ QString readFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
-// Answers every update prompt with one button and remembers what it showed.
-class PromptAnswer : public QObject
+// The update prompt answered with the button; its details are kept when asked for.
+DialogAnswerer::Answer prompt(QMessageBox::StandardButton button, QString* details = nullptr)
 {
-public:
-    explicit PromptAnswer(QMessageBox::StandardButton button)
-    {
-        QTimer* timer = new QTimer(this);
-        connect(timer, &QTimer::timeout, this, [this, button]() {
-            QMessageBox* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            // A notice with OK alone is no update prompt.
-            if (!box->button(button) && box->button(QMessageBox::Ok)) {
-                notices << box->windowTitle() + QLatin1Char('\n') + box->text();
-                box->button(QMessageBox::Ok)->click();
-                return;
-            }
-            ++shown;
-            text = box->text();
-            details = box->detailedText();
-            box->button(button)->click();
-        });
-        timer->start(10);
+    DialogAnswerer::Answer answer = DialogAnswerer::press(button);
+    if (details) {
+        answer.action = DialogAnswerer::then(
+            [details](QWidget* box) { *details = static_cast<QMessageBox*>(box)->detailedText(); },
+            answer.action);
     }
-
-    int shown = 0;
-    QString text;
-    QString details;
-    QStringList notices;
-};
+    return answer;
+}
 
 } // namespace
 
@@ -123,19 +102,22 @@ private slots:
     {
         storeCompleted(2, 0, { { "en", "Faster pages." } });
         LogCapture log;
-        PromptAnswer answer(QMessageBox::No);
+        QString details;
+        DialogAnswerer answer({ prompt(QMessageBox::No, &details) });
+        answer.rejectRest();
         UpdateManager manager;
         QSignalSpy install(&manager, &UpdateManager::installRequested);
         manager.init();
-        QCOMPARE(answer.shown, 1);
-        QCOMPARE(answer.text,
-            QStringLiteral("An update for %1 is available.").arg(Velbin::APP_LONG_NAME));
-        QCOMPARE(answer.details, QStringLiteral("Faster pages."));
+        QVERIFY(answer.done());
+        QCOMPARE(answer.seen().size(), 1);
+        QVERIFY(answer.seen().first().endsWith(
+            QStringLiteral("\nAn update for %1 is available.").arg(Velbin::APP_LONG_NAME)));
+        QCOMPARE(details, QStringLiteral("Faster pages."));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Update skipped")));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Launching check thread")));
         QTRY_COMPARE(m_server->requestCount(), 1);
         QVERIFY(!manager.programClosed());
-        QCOMPARE(answer.shown, 1);
+        QCOMPARE(answer.seen().size(), 1);
         QCOMPARE(install.size(), 0);
     }
 
@@ -154,7 +136,8 @@ private slots:
         QFETCH(int, major);
         QFETCH(int, minor);
         storeCompleted(major, minor, {});
-        PromptAnswer answer(QMessageBox::Yes);
+        DialogAnswerer answer({});
+        answer.rejectRest();
         UpdateManager manager;
         manager.init();
         QCOMPARE(manager.readyUpdate(), nullptr);
@@ -172,7 +155,7 @@ private slots:
                   .replaceInStrings("INFO UpdateManager - ", ""),
             "offerLog");
         QVERIFY(!manager.programClosed());
-        QCOMPARE(answer.shown, 0);
+        QCOMPARE(answer.seen(), QStringList());
         QCOMPARE(m_server->requestCount(), 1);
     }
 
@@ -204,9 +187,11 @@ private slots:
         QVERIFY(log.contains(
             QStringLiteral("INFO"), QStringLiteral("Partial match verified. Resuming...")));
         QVERIFY(log.contains(QStringLiteral("INFO"), QStringLiteral("Update ready v2.0")));
-        PromptAnswer answer(QMessageBox::No);
+        DialogAnswerer answer({ prompt(QMessageBox::No) });
+        answer.rejectRest();
         QVERIFY(manager.programClosed());
-        QCOMPARE(answer.shown, 1);
+        QVERIFY(answer.done());
+        QCOMPARE(answer.seen().size(), 1);
     }
 
     void withoutFeedAddressNothingIsRequested()
@@ -250,18 +235,20 @@ private slots:
         const QString location = storeCompleted(2, 0, {});
 
         LogCapture log;
-        PromptAnswer answer(QMessageBox::Yes);
+        // The notice comes only when the installer cannot be started.
+        DialogAnswerer answer(
+            { prompt(QMessageBox::Yes), DialogAnswerer::optional(prompt(QMessageBox::Ok)) });
+        answer.rejectRest();
         UpdateManager manager;
         QSignalSpy install(&manager, &UpdateManager::installRequested);
         manager.init();
-        QCOMPARE(answer.shown, 1);
         QCOMPARE(install.size(), 1);
         QCOMPARE(manager.checkThread(), nullptr);
         QCOMPARE(log.contains(
                      QStringLiteral("ERROR"), QStringLiteral("Couldn't launch downloaded update")),
             !launched);
         // The author learns where the installer is, to start it by hand.
-        QCOMPARE(answer.notices,
+        QCOMPARE(answer.seen().mid(1),
             launched ? QStringList()
                      : QStringList(Velbin::APP_LONG_NAME
                          + QStringLiteral("\nThe installer of the update could not be started: ")
@@ -285,11 +272,14 @@ private slots:
     {
         QFETCH(QString, notesLocale);
         storeCompleted(2, 0, { { notesLocale, QStringLiteral("Notes") } });
-        PromptAnswer answer(QMessageBox::No);
+        QString details;
+        DialogAnswerer answer({ prompt(QMessageBox::No, &details) });
+        answer.rejectRest();
         UpdateManager manager;
         manager.init();
-        QCOMPARE(answer.shown, 1);
-        QTEST(answer.details, "details");
+        QVERIFY(answer.done());
+        QCOMPARE(answer.seen().size(), 1);
+        QTEST(details, "details");
     }
 
     // A feed that keeps offering an installer whose digest never matches: it is downloaded
@@ -346,10 +336,11 @@ private slots:
     {
         const QString location = storeCompleted(2, 0, {});
         QVERIFY(writeFile(location, "changed since"));
-        PromptAnswer answer(QMessageBox::Yes);
+        DialogAnswerer answer({});
+        answer.rejectRest();
         UpdateManager manager;
         manager.init();
-        QCOMPARE(answer.shown, 0);
+        QCOMPARE(answer.seen(), QStringList());
         QCOMPARE(manager.readyUpdate(), nullptr);
         QVERIFY(manager.checkThread());
     }

@@ -1,0 +1,178 @@
+#include "model/BookSave.h"
+
+#include "foundation/Constants.h"
+#include "foundation/Logger.h"
+#include "foundation/QFileUtils.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/NcxDocument.h"
+#include "package/OPFDocument.h"
+#include "package/PackageUtils.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QMap>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook")
+
+namespace Velbin {
+
+BookSave::BookSave(FixedLayoutBook& book)
+    : m_book(book)
+    , m_transaction(book.bookFolder)
+{
+    // The pages' stylesheet links cannot change while the save runs: they are looked at once.
+    m_book.m_fixedLinkState = QString();
+    m_book.m_fixedLinkState = m_book.styleSheetLinkState();
+}
+
+BookSave::~BookSave()
+{
+    m_book.m_fixedLinkState = QString();
+    if (!m_committed)
+        logger().warn(QStringLiteral("A save of %1 was left unfinished; nothing of it was written")
+                          .arg(m_book.bookFolder));
+}
+
+bool BookSave::stageContents()
+{
+    if (m_failed)
+        return false;
+    QList<QPair<QString, int>> listed;
+    listed.reserve(m_book.pages.size());
+    for (const Page* page : qAsConst(m_book.pages))
+        listed.append({ QFileUtils::getRelativizedPath(m_book.opfPath, page->getHTMLPath()),
+            page->pageProperties });
+    m_book.opfDocument->setPages(listed);
+    m_book.removeMissingFilesFromManifest();
+    logger().info(QStringLiteral("Saving pages..."));
+    // Only the pages that may have changed are written; the others' files stay untouched.
+    for (Page* page : qAsConst(m_book.pages)) {
+        if (!page->needsSaving())
+            continue;
+        QString markup;
+        if (!page->saveInto(m_transaction, &markup)) {
+            m_error = m_transaction.errorString().isEmpty()
+                ? tr("Page %1 could not be saved: its markup could not be had.")
+                      .arg(QDir::toNativeSeparators(page->getHTMLPath()))
+                : m_transaction.errorString();
+            m_failed = true;
+            return false;
+        }
+        m_savedPages << page;
+        addPageFilesToManifest(page, markup);
+    }
+    for (const QString& file : qAsConst(m_book.m_filesToRemove)) {
+        if (!m_transaction.isStaged(file))
+            m_transaction.stageRemoval(file);
+    }
+    if (!m_book.ncxDocument)
+        m_book.ncxDocument = new NcxDocument(QDir(QFileInfo(m_book.opfPath).absolutePath())
+                                                 .absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
+            m_book.opfDocument);
+    m_book.addLogManifestItem();
+    // The package names every page: it comes last in the pass, after the navigation.
+    if (m_book.ncxDocument->saveInto(m_transaction) && m_book.opfDocument->saveInto(m_transaction))
+        return true;
+    m_failed = true;
+    return false;
+}
+
+bool BookSave::stage(const QString& path, const QByteArray& bytes)
+{
+    if (m_failed)
+        return false;
+    if (m_transaction.stage(path, bytes))
+        return true;
+    m_failed = true;
+    return false;
+}
+
+void BookSave::fail(const QString& message)
+{
+    m_failed = true;
+    m_failureMessage = message;
+}
+
+bool BookSave::commit()
+{
+    m_committed = true;
+    bool done = !m_failed;
+    if (done) {
+        done = m_transaction.commit();
+    } else {
+        m_transaction.discard();
+        logger().error(QStringLiteral("Files of %1 could not be written; every file of the book "
+                                      "is left as it was")
+                           .arg(m_book.bookFolder));
+    }
+    if (m_error.isEmpty())
+        m_error = m_transaction.errorString();
+    if (!done) {
+        m_book.m_saveError = m_error;
+        // The author must not take the book for saved.
+        m_book.dirty = true;
+        logger().error(
+            QStringLiteral("The book in %1 was not saved completely").arg(m_book.bookFolder));
+        emit m_book.emitConsoleMessage(m_failureMessage.isEmpty()
+                ? tr("The book could not be saved completely; it keeps its unsaved changes")
+                : m_failureMessage);
+        return false;
+    }
+    m_book.m_saveError.clear();
+    for (Page* page : qAsConst(m_savedPages))
+        page->noteSaved();
+    for (int i = m_book.m_filesToRemove.size() - 1; i >= 0; --i) {
+        if (!QFileInfo::exists(m_book.m_filesToRemove.at(i)))
+            m_book.m_filesToRemove.removeAt(i);
+    }
+    m_book.dirty = false;
+    return true;
+}
+
+void BookSave::addPageFilesToManifest(const Page* page, const QString& markup)
+{
+    static const QMap<QString, QString> mediaTypes {
+        { QStringLiteral("css"), QStringLiteral("text/css") },
+        { QStringLiteral("png"), QStringLiteral("image/png") },
+        { QStringLiteral("jpg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("jpeg"), QStringLiteral("image/jpeg") },
+        { QStringLiteral("gif"), QStringLiteral("image/gif") },
+        { QStringLiteral("svg"), QStringLiteral("image/svg+xml") },
+        { QStringLiteral("js"), QStringLiteral("text/javascript") },
+    };
+    // The files as the save leaves them: the page's own stylesheet may only be staged yet. A
+    // file outside the book (a stylesheet it links or imports, a picture, reached by a path
+    // or a link) is neither listed nor opened.
+    const auto exists = [this](const QString& path) {
+        if (m_book.insideBook(path).isNull())
+            return false;
+        const QString file = m_transaction.stagedFile(path);
+        return !file.isEmpty() && QFileInfo(file).isFile();
+    };
+    // A stylesheet the save does not write (the book's template) is read once a save.
+    const auto styleSheetText = [this](const QString& path) {
+        const QString file = m_transaction.stagedFile(path);
+        if (file.isEmpty())
+            return QString();
+        if (file != path)
+            return QFileUtils::getContents(file);
+        auto cached = m_styleSheetTexts.constFind(path);
+        if (cached == m_styleSheetTexts.constEnd())
+            cached = m_styleSheetTexts.insert(path, QFileUtils::getContents(path));
+        return cached.value();
+    };
+    for (const QString& file : page->usedFiles(markup, exists, styleSheetText)) {
+        if (m_book.insideBook(file).isNull())
+            continue;
+        const QString suffix = QFileInfo(file).suffix().toLower();
+        // Fonts are typed as the font stylesheet's own entries are.
+        const QString mediaType
+            = mediaTypes.value(suffix, QStringLiteral("application/x-font-") + suffix);
+        m_book.opfDocument->addManifestItem(
+            PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(m_book.opfPath, file)),
+            QString(), mediaType, false);
+    }
+}
+
+} // namespace Velbin
