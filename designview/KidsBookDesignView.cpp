@@ -465,6 +465,9 @@ void KidsBookDesignView::addBaseTextWithTextPopup()
         return;
     }
     logger().info(QStringLiteral("Creating Base Text and Text Popup"));
+    // The new box takes the keys the author types next, whichever widget had them (the page
+    // list, a box of the toolbar): the page has the focus before its script focuses the box.
+    m_webView->setFocus(Qt::OtherFocusReason);
     m_bridge->emitAddBaseTextWithTextPopupSignal();
 }
 
@@ -475,6 +478,9 @@ void KidsBookDesignView::addTapTargetWithTextPopup()
         return;
     }
     logger().info(QStringLiteral("Creating Tap Target and Text Popup"));
+    // The new box takes the keys the author types next, whichever widget had them (the page
+    // list, a box of the toolbar): the page has the focus before its script focuses the box.
+    m_webView->setFocus(Qt::OtherFocusReason);
     m_bridge->emitAddTapTargetWithTextPopupSignal();
 }
 
