@@ -114,6 +114,8 @@ private:
         QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
         QAbstractItemView* list = box->view();
         QTRY_VERIFY(list->isVisible());
+        // The press took the keys out of the page.
+        QVERIFY(!webView()->hasFocus());
         const int row = box->findText(entry);
         QVERIFY2(row >= 0, qPrintable(entry));
         const QModelIndex index = list->model()->index(row, box->modelColumn());
@@ -221,7 +223,6 @@ private slots:
             QStringLiteral("Moon"));
 
         pick(toolbar()->fontFamilyBox(), QStringLiteral("Dejavusans"));
-        QVERIFY(QApplication::focusWidget() != webView());
         pick(toolbar()->fontSizeController()->sizeBox(), QStringLiteral("48"));
         if (QTest::currentTestFailed())
             return;
