@@ -237,7 +237,7 @@ void ComicDesignView::updateWebView()
                 .arg(url.toLocalFile()));
         return;
     }
-    m_ui->wvDesignView->setHtml(getDesignHtmlEmbeddedAsFrame(url), url);
+    showFrameTemplate(m_ui->wvDesignView, url);
     QWebFrame* frame = designFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
@@ -373,6 +373,7 @@ void ComicDesignView::resetDesignView()
 {
     disconnect(designFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject);
+    noteScrollPosition(m_ui->wvDesignView);
     m_ui->wvDesignView->setHtml(QString());
     m_imageManager->resetImageManager();
     m_panelManagerDock->clear();

@@ -208,6 +208,31 @@ QString DesignView::getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl)
     return StringUtils::replaceContents(frameTemplate, placeholders);
 }
 
+void DesignView::noteScrollPosition(QWebView* view)
+{
+    if (!m_framedPage)
+        return;
+    m_scrolledPage = m_framedPage;
+    m_scrollPosition = view->page()->mainFrame()->scrollPosition();
+    m_framedPage = nullptr;
+}
+
+void DesignView::showFrameTemplate(QWebView* view, const QUrl& pageUrl)
+{
+    noteScrollPosition(view);
+    WQQWebPage::setHtml(view->page()->mainFrame(), getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
+    m_framedPage = m_page;
+    if (!m_page || m_page != m_scrolledPage)
+        return;
+    // The template's script may come after this, at the end of the template's load: it finds
+    // the place to keep then.
+    view->page()->mainFrame()->evaluateJavaScript(
+        QStringLiteral("var keptScrollPosition = { x: %1, y: %2 };"
+                       " if (typeof showPlace === \"function\") showPlace();")
+            .arg(m_scrollPosition.x())
+            .arg(m_scrollPosition.y()));
+}
+
 bool DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl)
 {
     if (!Velbin::PageLoader::isXhtml(design)) {

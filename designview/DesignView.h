@@ -3,6 +3,8 @@
 
 #include <QFrame>
 #include <QList>
+#include <QPoint>
+#include <QPointer>
 #include <QStringList>
 #include <QUrl>
 
@@ -116,6 +118,13 @@ protected:
     // page went to by itself: only that document gets the view's bridges.
     bool isDesignDocument(QWebFrame* frame) const;
 
+    // Gives the web view the frame template of the current page. The page is shown at its
+    // middle, or, when it is the page the view showed last (a reload after a save, a
+    // language change, a change of the page list), where the author left it.
+    void showFrameTemplate(QWebView* view, const QUrl& pageUrl);
+    // Notes where the view stands on the page it shows, before that document goes.
+    void noteScrollPosition(QWebView* view);
+
 private:
     static void loadWaitingViews();
     // Notes what the page script would save now as what the page holds.
@@ -127,6 +136,11 @@ private:
     QString m_savedStyleSheet;
     QString m_savedMarkup;
     bool m_savedStateTaken = false;
+    // The page whose frame template the web view shows, if any.
+    QPointer<Velbin::Page> m_framedPage;
+    // Where the view stood on a page when its document went last.
+    QPointer<Velbin::Page> m_scrolledPage;
+    QPoint m_scrollPosition;
 };
 
 #endif

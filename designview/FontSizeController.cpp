@@ -78,6 +78,10 @@ void FontSizeController::setFontSize(const QString& size)
     QString text = size;
     if (text.endsWith(QLatin1String("px")))
         text.chop(2);
+    // The list opens at the size shown, when it lists it.
+    const int entry = m_sizeBox->findText(text);
+    if (entry >= 0)
+        m_sizeBox->setCurrentIndex(entry);
     m_sizeBox->setEditText(text);
 }
 

@@ -220,6 +220,7 @@ void KidsBookDesignView::resetDesignView()
 {
     disconnect(designFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
         &KidsBookDesignView::addBridgeObject);
+    noteScrollPosition(m_webView);
     m_webView->setHtml(QString(), QUrl());
 }
 
@@ -263,10 +264,7 @@ void KidsBookDesignView::updateViewNTS()
         return;
     }
     Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
-    m_webView->setHtml(getDesignHtmlEmbeddedAsFrame(pageUrl), pageUrl);
-    QWebElement body = m_webView->page()->mainFrame()->findFirstElement(QStringLiteral("body"));
-    body.setAttribute(QStringLiteral("onmousedown"),
-        QStringLiteral("designFrame.contentWindow.WQKidsEdit.resetCurrentEditElement(true);"));
+    showFrameTemplate(m_webView, pageUrl);
     QWebFrame* frame = designFrame();
     // In-memory content starts its scripts inside the call: the bridges must be ready first.
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
@@ -467,6 +465,9 @@ void KidsBookDesignView::addBaseTextWithTextPopup()
         return;
     }
     logger().info(QStringLiteral("Creating Base Text and Text Popup"));
+    // The new box takes the keys the author types next, whichever widget had them (the page
+    // list, a box of the toolbar): the page has the focus before its script focuses the box.
+    m_webView->setFocus(Qt::OtherFocusReason);
     m_bridge->emitAddBaseTextWithTextPopupSignal();
 }
 
@@ -477,6 +478,9 @@ void KidsBookDesignView::addTapTargetWithTextPopup()
         return;
     }
     logger().info(QStringLiteral("Creating Tap Target and Text Popup"));
+    // The new box takes the keys the author types next, whichever widget had them (the page
+    // list, a box of the toolbar): the page has the focus before its script focuses the box.
+    m_webView->setFocus(Qt::OtherFocusReason);
     m_bridge->emitAddTapTargetWithTextPopupSignal();
 }
 

@@ -5,8 +5,8 @@
 // manga-preview.html loads manga-template.js before this script.
 /* global currentFrame, deviceW, deviceH, ltr, totalPageCount, writingMode, getFrameForPage,
    gotoVirtualPanel, gotoStandardView */
-// The preview tab steps with these; the page's frames call setClick when they load.
-/* exported nextPane, previousPane, setClick */
+// The preview tab steps with these.
+/* exported nextPane, previousPane */
 
 var isZoomed = false;
 var currentPage = 1;
@@ -188,3 +188,16 @@ function clearPanelIndicator() {
     if (context)
         context.clearRect(0, 0, 30, 30);
 }
+
+// Each page shown in a frame zooms on a double click. Bound as listeners: the page runs no
+// handler written into its markup.
+window.addEventListener("load", function() {
+    [1, 2].forEach(function(page) {
+        var frame = document.getElementById("frameTezzik-" + page);
+        if (!frame)
+            return;
+        frame.addEventListener("load", function(event) {
+            setClick(event, page, frame.contentWindow);
+        }, false);
+    });
+}, false);

@@ -3,7 +3,7 @@
 // (quarters or halves of a page) can be zoomed into.
 
 // The program shows pages with these (designview/MangaViewUtils).
-/* exported setWritingMode, getPagePathDetails, loadPage, loadTwoPages */
+/* exported setWritingMode, getPagePathDetails, loadPage, loadTwoPages, disableImageDragging */
 
 var INVALID_PAGE_VALUE = -1;
 var LOADED = "loaded";
@@ -435,3 +435,16 @@ window.addEventListener("load", function() {
         frames[i].setAttribute("page", INVALID_PAGE_VALUE);
     }
 }, false);
+
+// The pictures of the shown pages cannot be dragged out of the view.
+function disableImageDragging() {
+    var frames = allFrames();
+    for (var i = 0; i < frames.length; i++) {
+        var doc = frameDocument(frames[i]);
+        if (!doc)
+            continue;
+        var images = doc.getElementsByTagName("img");
+        for (var j = 0; j < images.length; j++)
+            images[j].setAttribute("draggable", "false");
+    }
+}

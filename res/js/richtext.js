@@ -156,6 +156,16 @@ function RichTextToolbar() {
             m_richtextView.updateView(map);
     }
 
+    // The keyboard focus leaves the element. For another element of the page the toolbar lets
+    // the element go; when the focus leaves the page (there is no next element), it goes to
+    // the toolbar or to one of its dialogs, which work on this element: it stays current. A
+    // press on the page beside the boxes lets it go through the page's own editor.
+    function leaving(element, event) {
+        var next = event.relatedTarget;
+        if (next && next !== element && !$.contains(element, next))
+            resetCurrentElement();
+    }
+
     // The toolbar follows the text the author works in. Bound as listeners: the shown page's
     // policy refuses handlers written into its markup.
     function insertHandler(element) {
@@ -164,7 +174,7 @@ function RichTextToolbar() {
             return;
         removeHandler(node);
         $(node).on(FOLLOWING_EVENTS, function () { setCurrentElement(this); })
-            .on(LEAVING_EVENTS, function () { resetCurrentElement(); });
+            .on(LEAVING_EVENTS, function (event) { leaving(this, event); });
     }
 
     function removeHandler(element) {

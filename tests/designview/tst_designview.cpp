@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -20,6 +22,8 @@
 #include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
+#include <QWebPage>
+#include <QWebSettings>
 
 #include <memory>
 
@@ -217,6 +221,34 @@ private slots:
             QStringLiteral("0px"));
         QCOMPARE(frame.styleProperty(QStringLiteral("margin-left"), QWebElement::ComputedStyle),
             QStringLiteral("0px"));
+    }
+
+    // The program's own templates run only scripts from its resources, bound as listeners: a
+    // document under the page policy runs no handler attribute and no script written into it.
+    void theTemplatesHoldNoScriptOfTheirOwn()
+    {
+        QWebPage reader;
+        reader.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        QStringList found;
+        QDirIterator templates(QStringLiteral(":/html/html"), { QStringLiteral("*.html") });
+        int read = 0;
+        while (templates.hasNext()) {
+            const QString path = templates.next();
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            reader.mainFrame()->setHtml(QString::fromUtf8(file.readAll()));
+            ++read;
+            for (const QWebElement& element : reader.mainFrame()->findAllElements("*")) {
+                for (const QString& name : element.attributeNames())
+                    if (name.startsWith(QLatin1String("on"), Qt::CaseInsensitive))
+                        found << path + ": " + element.tagName() + " " + name;
+                if (element.tagName().compare(QLatin1String("script"), Qt::CaseInsensitive) == 0
+                    && !element.toPlainText().trimmed().isEmpty())
+                    found << path + ": inline script";
+            }
+        }
+        QVERIFY(read >= 4);
+        QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));
     }
 
     void aBookFolderWithAwkwardCharactersLoads()

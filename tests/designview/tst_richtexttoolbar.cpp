@@ -38,6 +38,9 @@ private slots:
         QCOMPARE(sent.count(), 0);
         QCOMPARE(toolbar.fontFamilyBox()->currentText(), QString("Georgia"));
         QCOMPARE(toolbar.fontSizeController()->fontSize(), QString("24"));
+        // The size list opens at the reported size.
+        QComboBox* sizes = toolbar.fontSizeController()->sizeBox();
+        QCOMPARE(sizes->itemText(sizes->currentIndex()), QString("24"));
         QVERIFY(toolbar.boldAction()->isChecked());
         QCOMPARE(toolbar.lineHeightBox()->value(), 1.5);
         QStringList families;

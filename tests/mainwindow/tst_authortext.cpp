@@ -1,0 +1,321 @@
+#include "MainWindowFixture.h"
+#include "common/DialogAnswerer.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/DesignView.h"
+#include "designview/FontSizeController.h"
+#include "designview/KidsBookDesignView.h"
+#include "designview/KidsBookToolbar.h"
+#include "designview/TabManager.h"
+#include "mainwindow/BookManagerDock.h"
+#include "mainwindow/FileBrowserTree.h"
+#include "mainwindow/MainWindow.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include "ui_MainWindow.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QToolButton>
+#include <QWebFrame>
+#include <QWebView>
+#include <QWheelEvent>
+
+using namespace Velbin;
+
+// An author's text through the main window, with the mouse and the keys as she uses them: a
+// click on a control of the text toolbar takes the keyboard focus out of the page, as it
+// does on the screen, and the page list keeps the keys until something takes them.
+class AuthorTextTest : public MainWindowFixture
+{
+    Q_OBJECT
+
+private:
+    KidsBookToolbar* toolbar() { return window()->findChild<KidsBookToolbar*>(); }
+    QWebView* webView() { return designView()->findChild<QWebView*>(); }
+    QWebFrame* frameTemplate() { return webView()->page()->mainFrame(); }
+    FileBrowserTree* pageList()
+    {
+        return window()->getBookManager()->findChild<FileBrowserTree*>();
+    }
+
+    // The window has the keys, as the author's window on the screen.
+    void activate()
+    {
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+    }
+
+    // Where the keys the author types go: the widget with the keyboard focus.
+    QWidget* keys()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused ? focused : window();
+    }
+
+    // Clicks the page's row in the page list.
+    void clickPageRow(int index)
+    {
+        FileBrowserTree* tree = pageList();
+        Page* page = controller()->getBook()->getPage(unsigned(index));
+        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+        QTreeWidgetItem* pageRow = nullptr;
+        for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
+            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
+                pageRow = bookRow->child(r);
+        QVERIFY(pageRow);
+        tree->scrollToItem(pageRow);
+        QTest::mouseClick(
+            tree->viewport(), Qt::LeftButton, {}, tree->visualItemRect(pageRow).center());
+        QTRY_VERIFY_WITH_TIMEOUT(
+            window()->getTabManager()->getActivePage() == page && designPageStarted(), 20000);
+    }
+
+    // The text of the element under editing in the page.
+    QString currentText()
+    {
+        return runInDesignPage("(function () { var e = document.getElementById("
+                               "WQKidsEdit.getCurrentEditElement().elementId); return e ? "
+                               "e.textContent : ''; })()")
+            .toString();
+    }
+
+    // How the page shows the word: the computed style of the element that holds its text.
+    QVariantMap styleOf(const QString& word)
+    {
+        return runInDesignPage(
+            QStringLiteral(
+                "(function () { var walk = document.createTreeWalker(document.body, "
+                "NodeFilter.SHOW_TEXT, null, false); while (walk.nextNode()) { if "
+                "(walk.currentNode.nodeValue.indexOf('%1') >= 0) { var s = "
+                "getComputedStyle(walk.currentNode.parentNode); return { family: s.fontFamily, "
+                "size: s.fontSize, color: s.color, weight: s.fontWeight }; } } return {}; })()")
+                .arg(word))
+            .toMap();
+    }
+
+    // Opens the box's list with a click, as the author does, and clicks the entry in it.
+    void pick(QComboBox* box, const QString& entry)
+    {
+        QVERIFY(box->isEnabled());
+        // An editable box opens its list on its arrow, at its right end.
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() - 5, box->height() / 2));
+        QAbstractItemView* list = box->view();
+        QTRY_VERIFY(list->isVisible());
+        // The press took the keys out of the page.
+        QVERIFY(!webView()->hasFocus());
+        const int row = box->findText(entry);
+        QVERIFY2(row >= 0, qPrintable(entry));
+        const QModelIndex index = list->model()->index(row, box->modelColumn());
+        list->scrollTo(index);
+        // A release that comes too soon after the list opened is taken for the opening click.
+        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
+        QTRY_VERIFY(!list->isVisible());
+    }
+
+    QWidget* button(QAction* action) { return toolbar()->widgetForAction(action); }
+
+    QAction* colourAction()
+    {
+        for (QAction* action : toolbar()->actions())
+            if (action->text() == QLatin1String("FontColor"))
+                return action;
+        return nullptr;
+    }
+
+    // The page's markup and stylesheets as saved.
+    QString savedPage(Page* page)
+    {
+        QString text = QString::fromUtf8(readFile(page->getHTMLPath()));
+        const QDir folder = QFileInfo(page->getHTMLPath()).dir();
+        for (const QString& css : folder.entryList({ "*.css" }, QDir::Files))
+            text += QString::fromUtf8(readFile(folder.filePath(css)));
+        return text;
+    }
+
+    // The frame around the page has loaded: it has shown the page at its place.
+    bool frameShown()
+    {
+        return designPageStarted()
+            && frameTemplate()->evaluateJavaScript("document.readyState").toString() == "complete";
+    }
+
+    void waitForReload(QSignalSpy& loaded)
+    {
+        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && frameShown(), 20000);
+        loaded.clear();
+    }
+
+private slots:
+    void addTextTakesTheKeys_data()
+    {
+        QTest::addColumn<bool>("notice");
+        QTest::newRow("notice shown") << true;
+        QTest::newRow("notice put away") << false;
+    }
+
+    // After a click in the page list, Add Text gives the new box the keys: the sentence is
+    // typed into it, and Ctrl+A then selects the box's text, not every page of the book.
+    void addTextTakesTheKeys()
+    {
+        QFETCH(bool, notice);
+        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QVERIFY(book);
+        activate();
+        clickPageRow(1);
+        QCOMPARE(QApplication::focusWidget(), pageList());
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, !notice);
+        {
+            DialogAnswerer answerer(notice
+                    ? QList<DialogAnswerer::Answer> { DialogAnswerer::accept() }
+                    : QList<DialogAnswerer::Answer> {});
+            answerer.rejectRest();
+            QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+            QTRY_VERIFY(answerer.done());
+            QCOMPARE(answerer.seen().size(), notice ? 1 : 0);
+        }
+        // The window manager gives the keys back to the window that the notice came over.
+        if (notice)
+            activate();
+        QTest::keyClicks(keys(), QStringLiteral("Once upon a time"));
+        QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(QApplication::focusWidget(), webView());
+        QVERIFY2(
+            currentText().contains(QStringLiteral("Once upon a time")), qPrintable(currentText()));
+        QCOMPARE(runInDesignPage("window.getSelection().toString()").toString().trimmed(),
+            currentText().trimmed());
+        QCOMPARE(pageList()->selectedItems().size(), 1);
+        QCOMPARE(window()->getTabManager()->getActivePage(), book->getPage(1));
+    }
+
+    // The text is styled with the toolbar's lists, its colour dialog and its buttons, the keys
+    // leaving the page for each control as on the screen; the style is saved and comes back
+    // when the book is opened again.
+    void toolbarStylesTheSelectedText()
+    {
+        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QVERIFY(book);
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        QSignalSpy loaded(designView(), &DesignView::pageLoaded);
+        window()->addEmbeddedFonts(
+            { QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") });
+        waitForReload(loaded);
+        activate();
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        // The author selects the box's first words and types hers.
+        QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(keys(), QStringLiteral("Moon"));
+        QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(runInDesignPage("window.getSelection().toString()").toString().trimmed(),
+            QStringLiteral("Moon"));
+
+        pick(toolbar()->fontFamilyBox(), QStringLiteral("Dejavusans"));
+        pick(toolbar()->fontSizeController()->sizeBox(), QStringLiteral("48"));
+        if (QTest::currentTestFailed())
+            return;
+        {
+            DialogAnswerer answerer({ DialogAnswerer::Answer("QColorDialog", [](QWidget* dialog) {
+                static_cast<QColorDialog*>(dialog)->setCurrentColor(Qt::red);
+                auto* buttons = dialog->findChild<QDialogButtonBox*>();
+                QTest::mouseClick(buttons->button(QDialogButtonBox::Ok), Qt::LeftButton);
+            }) });
+            QVERIFY(button(colourAction())->isEnabled());
+            QTest::mouseClick(button(colourAction()), Qt::LeftButton);
+            QTRY_VERIFY(answerer.done());
+        }
+        QVERIFY(button(toolbar()->boldAction())->isEnabled());
+        QTest::mouseClick(button(toolbar()->boldAction()), Qt::LeftButton);
+
+        auto check = [this](const char* when) {
+            const QVariantMap style = styleOf(QStringLiteral("Moon"));
+            QVERIFY2(
+                style.value("family").toString().contains("dejavusans", Qt::CaseInsensitive), when);
+            QCOMPARE(style.value("size").toString(), QStringLiteral("48px"));
+            QCOMPARE(style.value("color").toString(), QStringLiteral("rgb(255, 0, 0)"));
+            QVERIFY2(
+                QStringList({ "bold", "700" }).contains(style.value("weight").toString()), when);
+        };
+        check("styled");
+        if (QTest::currentTestFailed())
+            return;
+
+        Page* page = book->getPage(0);
+        ui()->actionSave->trigger();
+        waitForReload(loaded);
+        const QString saved = savedPage(page);
+        QVERIFY(saved.contains(QStringLiteral("Moon")));
+        QVERIFY2(saved.contains(QStringLiteral("48px"), Qt::CaseInsensitive)
+                || saved.contains(QStringLiteral("font-size"), Qt::CaseInsensitive),
+            qPrintable(saved));
+        check("saved");
+        if (QTest::currentTestFailed())
+            return;
+
+        const QString opf = book->getOPFFilePath();
+        controller()->closeBook(false);
+        controller()->openBookAction(opf);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
+        check("opened again");
+    }
+
+    // A page taller than the view is shown at its middle; after a save or a change of the
+    // interface language the same page is shown where the author had scrolled to.
+    void reloadKeepsThePlace()
+    {
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        QVERIFY(loadWithPages(KIDS_BOOK));
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(frameShown(), 20000);
+        QWebFrame* frame = frameTemplate();
+        const int bottom = frame->scrollBarMaximum(Qt::Vertical);
+        QVERIFY(bottom > 100);
+        QVERIFY(qAbs(frame->scrollPosition().y() - bottom / 2) <= 1);
+
+        // The author adds a box, then turns the wheel down to the page's lower part.
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        const QPoint middle = webView()->rect().center();
+        for (int turn = 0; turn < 100 && frame->scrollPosition().y() < bottom * 3 / 4; ++turn) {
+            QWheelEvent wheel(middle, webView()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(webView(), &wheel);
+        }
+        const int place = frame->scrollPosition().y();
+        QVERIFY(place > bottom / 2);
+
+        QSignalSpy loaded(designView(), &DesignView::pageLoaded);
+        ui()->actionSave->trigger();
+        waitForReload(loaded);
+        QCOMPARE(frameTemplate()->scrollPosition().y(), place);
+
+        chooseLanguage(QStringLiteral("de"));
+        waitForReload(loaded);
+        QCOMPARE(frameTemplate()->scrollPosition().y(), place);
+
+        // Another page starts at its middle.
+        clickPageRow(1);
+        QTRY_VERIFY_WITH_TIMEOUT(frameShown(), 20000);
+        QVERIFY(qAbs(frameTemplate()->scrollPosition().y()
+                    - frameTemplate()->scrollBarMaximum(Qt::Vertical) / 2)
+            <= 1);
+    }
+};
+
+STORIOLA_TEST(AuthorTextTest)
+
+#include "tst_authortext.moc"
