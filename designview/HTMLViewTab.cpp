@@ -9,6 +9,7 @@
 #include "model/Page.h"
 
 #include <QLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 WQ_DECLARE_LOGGER("HTMLViewTab")
@@ -58,11 +59,23 @@ void HTMLViewTab::loadContentFromPage(Velbin::Page* page)
     m_editor->setId(page->getHTMLPath());
 }
 
+QString HTMLViewTab::editorText() const
+{
+    // The document's own characters: its plain text would turn every no-break space into a
+    // blank, an edit of the page that the author never made.
+    QString text = m_editor->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
 void HTMLViewTab::saveContentToPage(Velbin::Page* page)
 {
     if (!page)
         return;
-    const QString text = m_editor->toPlainText();
+    const QString text = editorText();
     if (page->isBookMarkedDirty()) {
         logger().info(QStringLiteral("Book is already marked dirty."));
         page->setEditedHTML(text);
@@ -101,7 +114,7 @@ bool HTMLViewTab::isViewDirty()
     if (!m_htmlPage)
         return false;
     const QString markup = m_htmlPage->getEditedHTML();
-    const QString text = m_editor->toPlainText();
+    const QString text = editorText();
     logger().debug(QStringLiteral("Comparing %1 and %2").arg(markup, text));
     if (QDomUtils::isHTMLEqual(markup, text))
         return false;

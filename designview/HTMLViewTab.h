@@ -29,6 +29,8 @@ public:
 
 private:
     void setUpSearchBar(QWidget* container);
+    // The text as the author sees it in the editor.
+    QString editorText() const;
 
     SearchableTextEdit* m_editor;
     SearchToolBar* m_searchBar = nullptr;
