@@ -763,6 +763,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Diese Seite kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Diese Seite kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %1, Spalte %2: %3). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -967,6 +978,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Schrift verkleinern</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Ihr Text bleibt in der HTML-Ansicht, damit Sie ihn korrigieren können; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
 </context>
 <context>
@@ -2713,6 +2731,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
         <translation>Das Buchprotokoll %1 ist ein Link oder liegt außerhalb des Buchordners; daher schreibt das Buch kein eigenes Protokoll. Das Protokoll des Programms enthält alles.</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>Seite %1 wurde in ihrer letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2966,6 +2988,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Bilddatei existiert nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>die Seite ist leer</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>das erste Element ist nicht das XHTML-Element „html“</translation>
     </message>
 </context>
 <context>

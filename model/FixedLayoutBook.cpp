@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
@@ -894,6 +895,25 @@ bool FixedLayoutBook::commitSave(FileTransaction& save, bool staged, bool failur
             m_filesToRemove.removeAt(i);
     }
     dirty = false;
+    // The author's markup that a page could not take is not in the page's file, which keeps
+    // the page's last well-formed version: she is told, and the book keeps that change.
+    for (Page* page : qAsConst(pages)) {
+        if (page->malformedMarkup().isNull())
+            continue;
+        dirty = true;
+        const PageLoader::XhtmlProblem problem = page->malformedMarkupProblem();
+        logger().warn(QStringLiteral("%1 was saved without the author's markup, which is not "
+                                     "well-formed XHTML")
+                          .arg(page->getHTMLPath()));
+        emit emitConsoleMessage(
+            tr("Page %1 was saved as its last well-formed version: your HTML edit of it is not "
+               "well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then "
+               "save again.")
+                .arg(QFileInfo(page->getHTMLPath()).fileName().toHtmlEscaped())
+                .arg(problem.line)
+                .arg(problem.column)
+                .arg(problem.message.toHtmlEscaped()));
+    }
     return true;
 }
 

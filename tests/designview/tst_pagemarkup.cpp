@@ -3,14 +3,17 @@
 #include "common/TestRegistry.h"
 #include "designview/DesignViewTab.h"
 #include "designview/HTMLViewTab.h"
+#include "designview/PreviewTab.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "foundation/PageLoader.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "model/BookFactory.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,6 +30,11 @@ using namespace KidsFixture;
 namespace {
 
 const int WAIT_MS = 15000;
+
+// What a page that ran a script of its own would leave, and content that must be shown.
+const QString PROBES
+    = QStringLiteral("<p id=\"kept\">Kept words</p><script>document.title = 'ran';</script>"
+                     "<p id=\"tap\" onclick=\"document.title = 'ran'\">tap</p>");
 
 QString shownText(QWebFrame* frame, const QString& selector)
 {
@@ -50,6 +58,7 @@ class PageMarkupTest : public KidsBookDesignFixture
 private:
     std::unique_ptr<QTabWidget> m_tabs;
     std::unique_ptr<TabManager> m_manager;
+    std::unique_ptr<QSignalSpy> m_console;
 
     DesignView* designView() const
     {
@@ -74,6 +83,8 @@ private:
         m_manager = std::make_unique<TabManager>(m_tabs.get());
         m_manager->setUpTab(KIDS_BOOK);
         m_tabs->show();
+        m_console
+            = std::make_unique<QSignalSpy>(m_book.get(), &FixedLayoutBook::emitConsoleMessage);
         QSignalSpy ready(designView(), &DesignView::pageLoaded);
         m_manager->changePage(m_book->getPage(0));
         return ready.count() > 0 || ready.wait(WAIT_MS);
@@ -93,6 +104,14 @@ private:
         return ready.count() > 0 || ready.wait(WAIT_MS);
     }
 
+    int consoleCount(const QString& text) const
+    {
+        int count = 0;
+        for (const QList<QVariant>& call : *m_console)
+            count += call.at(0).toString().contains(text);
+        return count;
+    }
+
     // The book as saved and opened again, as a book from an earlier session is.
     void reopen()
     {
@@ -104,10 +123,114 @@ private:
 private slots:
     void cleanup()
     {
+        m_console.reset();
         m_manager.reset();
         m_tabs.reset();
         m_view.reset();
         m_book.reset();
+    }
+
+    void validHtmlThatIsNotXhtmlIsShown_data()
+    {
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("comment with double hyphens") << "</body>"
+                                                     << "<!-- ------- section ------- --></body>";
+        QTest::newRow("undeclared prefixes")
+            << "</body>"
+            << "<p v:shapes=\"s1\">Word<o:p>\u00a0</o:p></p></body>";
+        QTest::newRow("word processor page")
+            << "<html xmlns=\"http://www.w3.org/1999/xhtml\""
+            << "<html xmlns=\"http://www.w3.org/TR/REC-html40\" xmlns:o=\"urn:o\"";
+        QTest::newRow("attribute name that XML cannot hold") << "<div class=\"fs\""
+                                                             << "<div [hidden]=\"no\" class=\"fs\"";
+    }
+
+    // A page that is valid HTML but not well-formed XHTML is made XHTML: its words show in
+    // the design view and the preview, and nothing of its own runs there.
+    void validHtmlThatIsNotXhtmlIsShown()
+    {
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, QString());
+        QString markup = page->getEditedHTML();
+        markup.replace(from, to);
+        markup.replace(QStringLiteral("</body>"), PROBES + QStringLiteral("</body>"));
+        QVERIFY(!PageLoader::isXhtml(markup));
+        page->setEditedHTML(markup);
+
+        QVERIFY(show(page));
+        QWebFrame* frame = DesignView::getDesignHtmlFrame(m_view->getWebView());
+        QCOMPARE(shownText(frame, "#kept"), QStringLiteral("Kept words"));
+        QVERIFY(!frame->findFirstElement(".fs").isNull());
+        const QString title = frame->title();
+        frame->findFirstElement("#tap").evaluateJavaScript("this.click()");
+        QCOMPARE(frame->title(), title);
+        QVERIFY(title != QStringLiteral("ran"));
+
+        QWidget container;
+        PreviewTab preview(&container);
+        preview.loadContentFromPage(page);
+        QWebFrame* shown = preview.getWebView()->page()->mainFrame();
+        QTRY_COMPARE(shownText(shown, "#kept"), QStringLiteral("Kept words"));
+        shown->findFirstElement("#tap").evaluateJavaScript("this.click()");
+        QCOMPARE(shown->title(), QString());
+    }
+
+    // The author deletes the closing quote of an attribute in the HTML tab and goes back to
+    // the design view: she is told where the slip is, her text waits for her unchanged, a save
+    // leaves the page's file and the rest of the book as they were, and her correction shows.
+    void aSlipInTheHtmlTabIsTold()
+    {
+        KidsBookPage* first = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "One") }));
+        Page* second = m_book->insertImagePage(KIDS_BOOK, 1);
+        m_book->setBookDirty();
+        QVERIFY(m_book->save());
+        const QByteArray secondFile = readFile(second->getHTMLPath());
+        QVERIFY(openTabs());
+
+        QVERIFY(clickTab(TabManager::HTML_TAB));
+        SearchableTextEdit* editor = htmlEditor();
+        QTextCursor cursor = editor->document()->find(QStringLiteral("class=\"fs\""));
+        QVERIFY(!cursor.isNull());
+        const int slipLine = cursor.blockNumber() + 1;
+        cursor.setPosition(cursor.selectionEnd());
+        editor->setTextCursor(cursor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        const QString slip = editor->toPlainText();
+        QVERIFY(slip.contains(QStringLiteral("class=\"fs>")));
+
+        QVERIFY(clickTab(TabManager::DESIGN_TAB, false));
+        const QString told = shownText(designFrame(), "#" + DesignView::UNSHOWN_PAGE_ID);
+        const QString where = QStringLiteral("line %1, column ").arg(slipLine);
+        QVERIFY2(told.contains(where), qPrintable(told));
+        QCOMPARE(consoleCount(where), 1);
+        QVERIFY(m_book->isBookDirty());
+
+        QVERIFY(clickTab(TabManager::HTML_TAB));
+        QCOMPARE(editor->toPlainText(), slip);
+        m_manager->saveAndReloadPage();
+        QVERIFY(m_book->save());
+        const QString onDisk = QString::fromUtf8(readFile(first->getHTMLPath()));
+        QVERIFY2(PageLoader::isXhtml(onDisk), qPrintable(onDisk));
+        QVERIFY(onDisk.contains(QStringLiteral("<div class=\"fs\">")));
+        QVERIFY(onDisk.contains(QStringLiteral(">One<")));
+        QCOMPARE(readFile(second->getHTMLPath()), secondFile);
+        QCOMPARE(editor->toPlainText(), slip);
+        QVERIFY(m_book->isBookDirty());
+        QCOMPARE(consoleCount(where), 2);
+
+        cursor = editor->document()->find(QStringLiteral("class=\"fs>"));
+        cursor.setPosition(cursor.selectionEnd() - 1);
+        editor->setTextCursor(cursor);
+        QTest::keyClicks(editor, QStringLiteral("\""));
+        QVERIFY(clickTab(TabManager::DESIGN_TAB));
+        QVERIFY(designFrame()->findFirstElement("#" + DesignView::UNSHOWN_PAGE_ID).isNull());
+        QCOMPARE(shownText(designFrame(), ".txt"), QStringLiteral("One"));
+        m_manager->saveAndReloadPage();
+        QVERIFY(m_book->save());
+        QVERIFY(!m_book->isBookDirty());
+        QVERIFY(PageLoader::isXhtml(QString::fromUtf8(readFile(first->getHTMLPath()))));
     }
 
     // A book saved before, whose page holds no-break spaces and the double-click handlers
