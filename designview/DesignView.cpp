@@ -236,9 +236,10 @@ QString DesignView::unshownPageDocument(const Velbin::Page* page)
               .arg(problem.column)
               .arg(problem.message);
     // Only the program's own text, escaped: nothing of the page is in it.
-    return QStringLiteral("<html xmlns=\"%1\"><head><title></title><style>body { margin: 48px; "
-                          "font: 32px sans-serif; color: #333; }</style></head><body><p "
-                          "id=\"%2\">%3</p></body></html>")
+    return QStringLiteral(
+        "<html xmlns=\"%1\"><head><title></title><style>body { margin: 48px; "
+        "max-width: 760px; font: 28px sans-serif; color: #333; }</style></head><body><p "
+        "id=\"%2\">%3</p></body></html>")
         .arg(Velbin::PageLoader::XHTML_NAMESPACE, UNSHOWN_PAGE_ID, reason.toHtmlEscaped());
 }
 
