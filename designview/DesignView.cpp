@@ -24,6 +24,7 @@
 WQ_DECLARE_LOGGER("DesignView")
 
 const QString DesignView::FRAME_TEMPLATE = QStringLiteral(":/html/html/embed-design-frame.html");
+const QString DesignView::UNSHOWN_PAGE_ID = QStringLiteral("app-mrvk-unshown-page");
 const QString DesignView::BORDER_IMAGE
     = QStringLiteral("url('qrc:/html/html/page-border.png') %1 %2 %3 %4");
 
@@ -235,13 +236,36 @@ void DesignView::showFrameTemplate(QWebView* view, const QUrl& pageUrl)
 
 bool DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl)
 {
-    if (!Velbin::PageLoader::isXhtml(design)) {
+    const bool malformed = m_page && !m_page->malformedMarkup().isNull();
+    if (malformed || !Velbin::PageLoader::isXhtml(design)) {
         logger().warn(QStringLiteral("The page %1 could not be read as XHTML; it is not shown")
                           .arg(pageUrl.toLocalFile()));
+        WQQWebPage::setContent(frame, unshownPageDocument(m_page).toUtf8(),
+            Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
         return false;
     }
     WQQWebPage::setContent(frame, design.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
     return true;
+}
+
+QString DesignView::unshownPageDocument(const Velbin::Page* page)
+{
+    const Velbin::PageLoader::XhtmlProblem problem
+        = page ? page->malformedMarkupProblem() : Velbin::PageLoader::XhtmlProblem();
+    const QString reason = problem.isNull()
+        ? tr("This page cannot be shown: its markup could not be read as XHTML.")
+        : tr("This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, "
+             "column %2: %3). Correct it in the HTML tab; until then the page keeps its last "
+             "well-formed version.")
+              .arg(problem.line)
+              .arg(problem.column)
+              .arg(problem.message);
+    // Only the program's own text, escaped: nothing of the page is in it.
+    return QStringLiteral(
+        "<html xmlns=\"%1\"><head><title></title><style>body { margin: 48px; "
+        "max-width: 760px; font: 28px sans-serif; color: #333; }</style></head><body><p "
+        "id=\"%2\">%3</p></body></html>")
+        .arg(Velbin::PageLoader::XHTML_NAMESPACE, UNSHOWN_PAGE_ID, reason.toHtmlEscaped());
 }
 
 bool DesignView::isDesignDocument(QWebFrame* frame) const

@@ -71,8 +71,15 @@ public:
     // (and logged) when the template cannot be read.
     QString getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl);
     // Puts the page's design markup into the design frame, as the XHTML it was read and
-    // taken free of the page's scripts as. Markup that is not XHTML is not shown (false).
+    // taken free of the page's scripts as. Markup that is not XHTML, or a page that holds
+    // markup of the author's that is not, is not shown (false): the frame says why instead.
     bool showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl);
+    // An XHTML document that says why the page cannot be shown, shown in its place by the
+    // design views and the preview: the author's markup that the page holds and is not
+    // well-formed (with where), or markup that could not be read as XHTML.
+    static QString unshownPageDocument(const Velbin::Page* page);
+    // The id of the element of that document that holds the reason.
+    static const QString UNSHOWN_PAGE_ID;
     // The first child frame of the view's main frame, or the main frame without one.
     static QWebFrame* getDesignHtmlFrame(QWebView* view);
 

@@ -4,11 +4,14 @@
 #include "designview/SearchToolBar.h"
 #include "designview/SearchableTextEdit.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QWebUtils.h"
 #include "model/Page.h"
 
+#include <QFileInfo>
 #include <QLayout>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 WQ_DECLARE_LOGGER("HTMLViewTab")
@@ -54,15 +57,69 @@ void HTMLViewTab::loadContentFromPage(Velbin::Page* page)
         return;
     }
     m_htmlPage = page;
-    m_editor->setPlainText(Velbin::QWebUtils::cleanMrvkAttributes(page->getEditedHTML()));
+    // Markup the page could not take stays as the author wrote it, for her to correct.
+    const QString malformed = page->malformedMarkup();
+    m_editor->setPlainText(malformed.isNull()
+            ? Velbin::QWebUtils::cleanMrvkAttributes(page->getEditedHTML())
+            : malformed);
     m_editor->setId(page->getHTMLPath());
+}
+
+QString HTMLViewTab::editorText() const
+{
+    // The document's own characters: its plain text would turn every no-break space into a
+    // blank, an edit of the page that the author never made.
+    QString text = m_editor->document()->toRawText();
+    for (QChar& c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = QLatin1Char('\n');
+    }
+    return text;
+}
+
+bool HTMLViewTab::holdIfMalformed(Velbin::Page* page, const QString& text)
+{
+    const Velbin::PageLoader::XhtmlProblem problem = Velbin::PageLoader::xhtmlProblem(text);
+    if (problem.isNull()) {
+        page->dropMalformedMarkup();
+        return false;
+    }
+    if (page->malformedMarkup().isNull()) {
+        // A page made as HTML takes HTML, and its own markup, unedited, is no slip.
+        const QString markup = page->getEditedHTML();
+        if (!Velbin::PageLoader::isXhtml(markup) || QDomUtils::isHTMLEqual(markup, text))
+            return false;
+    }
+    // Nothing repairs the author's markup: the page keeps its last well-formed version and her
+    // text waits in this tab until she corrects it.
+    if (text == page->malformedMarkup())
+        return true;
+    page->holdMalformedMarkup(text, problem);
+    page->markBookDirty();
+    logger().warn(QStringLiteral("The HTML of %1 is not well-formed XHTML (line %2, column %3: "
+                                 "%4); the page keeps its last well-formed markup")
+                      .arg(page->getHTMLPath())
+                      .arg(problem.line)
+                      .arg(problem.column)
+                      .arg(problem.message));
+    emit page->emitConsoleMessage(
+        tr("Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, "
+           "column %3: %4). Your text stays in the HTML tab for you to correct; until then the "
+           "page keeps its last well-formed version.")
+            .arg(QFileInfo(page->getHTMLPath()).fileName().toHtmlEscaped())
+            .arg(problem.line)
+            .arg(problem.column)
+            .arg(problem.message.toHtmlEscaped()));
+    return true;
 }
 
 void HTMLViewTab::saveContentToPage(Velbin::Page* page)
 {
     if (!page)
         return;
-    const QString text = m_editor->toPlainText();
+    const QString text = editorText();
+    if (holdIfMalformed(page, text))
+        return;
     if (page->isBookMarkedDirty()) {
         logger().info(QStringLiteral("Book is already marked dirty."));
         page->setEditedHTML(text);
@@ -100,8 +157,10 @@ bool HTMLViewTab::isViewDirty()
 {
     if (!m_htmlPage)
         return false;
+    const QString text = editorText();
+    if (!m_htmlPage->malformedMarkup().isNull())
+        return text != m_htmlPage->malformedMarkup();
     const QString markup = m_htmlPage->getEditedHTML();
-    const QString text = m_editor->toPlainText();
     logger().debug(QStringLiteral("Comparing %1 and %2").arg(markup, text));
     if (QDomUtils::isHTMLEqual(markup, text))
         return false;

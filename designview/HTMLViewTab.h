@@ -29,6 +29,11 @@ public:
 
 private:
     void setUpSearchBar(QWidget* container);
+    // The text as the author sees it in the editor.
+    QString editorText() const;
+    // Keeps an edit of an XHTML page that is not well-formed XHTML beside the page, telling
+    // the author why; false, with the page holding no such text any more, for any other text.
+    bool holdIfMalformed(Velbin::Page* page, const QString& text);
 
     SearchableTextEdit* m_editor;
     SearchToolBar* m_searchBar = nullptr;

@@ -1,5 +1,6 @@
 #include "designview/PreviewTab.h"
 
+#include "designview/DesignView.h"
 #include "designview/MangaViewUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -86,13 +87,12 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
         return;
     }
     // The preview runs the program's preview script: the page's own scripts never run.
-    const QString shown = Velbin::QWebUtils::withoutPageScripts(page->getShownHTML());
-    if (shown.isEmpty())
-        m_previewView->setContent(
-            QByteArray(), QStringLiteral("text/html"), QUrl::fromLocalFile(page->getHTMLPath()));
-    else
-        m_previewView->setContent(shown.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE,
-            QUrl::fromLocalFile(page->getHTMLPath()));
+    const QString shown = page->malformedMarkup().isNull()
+        ? Velbin::QWebUtils::withoutPageScripts(page->getShownHTML())
+        : QString();
+    m_previewView->setContent(
+        (shown.isEmpty() ? DesignView::unshownPageDocument(page) : shown).toUtf8(),
+        Velbin::QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void PreviewTab::loadMangaTemplate()

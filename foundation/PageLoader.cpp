@@ -6,6 +6,7 @@
 #include "foundation/WQQWebViewOptions.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QVariant>
@@ -31,14 +32,104 @@ namespace {
 
 const QString XHTML_MIME_TYPE = QStringLiteral("application/xhtml+xml");
 // An HTML document's tree copied into an XML document, whose serialisation closes empty
-// elements and escapes the text of scripts and styles.
-const QString SERIALISE_AS_XML
-    = QStringLiteral("(function() {"
-                     "  var copy = document.implementation.createDocument('%1', 'html', null);"
-                     "  copy.replaceChild(copy.importNode(document.documentElement, true),"
-                     "      copy.documentElement);"
-                     "  return new XMLSerializer().serializeToString(copy);"
-                     "})()");
+// elements and escapes the text of scripts and styles. What HTML allows and XML cannot hold
+// is made XML first, keeping what the page shows and says: a comment's double hyphens are
+// parted by a blank, a prefix that no namespace declaration names gets one on the root
+// element, an "xmlns" attribute that HTML ignores goes (the serialiser declares the
+// element's namespace itself), an element whose name XML cannot hold becomes a span with
+// its attributes and content, an attribute whose name XML cannot hold goes, and characters
+// that XML forbids leave text, values and comments.
+const QString SERIALISE_AS_XML = QStringLiteral(R"JS((function () {
+    var XHTML = '%1';
+    var start = 'A-Z_a-z\u00C0-\u00D6\u00D8-\u00F6\u00F8-\u02FF\u0370-\u037D'
+        + '\u037F-\u1FFF\u200C-\u200D\u2070-\u218F\u2C00-\u2FEF\u3001-\uD7FF'
+        + '\uF900-\uFDCF\uFDF0-\uFFFD';
+    var rest = start + '\\-.0-9\u00B7\u0300-\u036F\u203F-\u2040';
+    var ncName = '[' + start + '][' + rest + ']*';
+    var qualifiedName = new RegExp('^(' + ncName + ')(:' + ncName + ')?$');
+    var forbidden = /[\u0000-\u0008\u000B\u000C\u000E-\u001F\uFFFE\uFFFF]|[\uD800-\uDBFF](?![\uDC00-\uDFFF])|(^|[^\uD800-\uDBFF])[\uDC00-\uDFFF]/g;
+    function allowed(text) {
+        return text.replace(forbidden, function (match, before) { return before || ''; });
+    }
+    var copy = document.implementation.createDocument(XHTML, 'html', null);
+    copy.replaceChild(copy.importNode(document.documentElement, true), copy.documentElement);
+    var root = copy.documentElement;
+    var known = {};
+    function declares(element, prefix) {
+        for (var e = element; e && e.nodeType === 1; e = e.parentNode) {
+            if (e.hasAttribute('xmlns:' + prefix))
+                return true;
+        }
+        return false;
+    }
+    function needPrefix(element, name) {
+        var colon = name.indexOf(':');
+        if (colon < 0)
+            return;
+        var prefix = name.substring(0, colon);
+        if (prefix === 'xml' || prefix === 'xmlns' || declares(element, prefix))
+            return;
+        root.setAttribute('xmlns:' + prefix, known[prefix] || 'urn:app-mrvk:prefix:' + prefix);
+    }
+    function renamed(element) {
+        var span = copy.createElementNS(XHTML, 'span');
+        for (var i = 0; i < element.attributes.length; ++i) {
+            var a = element.attributes[i];
+            if (a.namespaceURI)
+                span.setAttributeNS(a.namespaceURI, a.name, a.value);
+            else if (qualifiedName.test(a.name))
+                span.setAttribute(a.name, a.value);
+        }
+        while (element.firstChild)
+            span.appendChild(element.firstChild);
+        element.parentNode.replaceChild(span, element);
+        return span;
+    }
+    var all = [root].concat(Array.prototype.slice.call(root.getElementsByTagName('*')));
+    all.forEach(function (element) {
+        Array.prototype.forEach.call(element.attributes, function (a) {
+            if (!a.namespaceURI && a.name.indexOf('xmlns:') === 0 && a.value)
+                known[a.name.substring(6)] = a.value;
+        });
+    });
+    all.forEach(function (element) {
+        if (element !== root && !qualifiedName.test(element.localName))
+            element = renamed(element);
+        if (!element.prefix)
+            needPrefix(element, element.localName);
+        var names = [];
+        for (var i = 0; i < element.attributes.length; ++i) {
+            if (!element.attributes[i].namespaceURI)
+                names.push(element.attributes[i].name);
+        }
+        names.forEach(function (name) {
+            var value = element.getAttribute(name);
+            var declaration = name === 'xmlns' || name.indexOf('xmlns:') === 0;
+            if (name === 'xmlns' || !qualifiedName.test(name) || (declaration && !value)) {
+                element.removeAttribute(name);
+                return;
+            }
+            if (!declaration)
+                needPrefix(element, name);
+            if (allowed(value) !== value)
+                element.setAttribute(name, allowed(value));
+        });
+    });
+    var walker = copy.createTreeWalker(root, NodeFilter.SHOW_TEXT | NodeFilter.SHOW_COMMENT,
+        null, false);
+    for (var node = walker.nextNode(); node; node = walker.nextNode()) {
+        var data = allowed(node.data);
+        if (node.nodeType === 8) {
+            while (data.indexOf('--') >= 0)
+                data = data.replace(/--/g, '- -');
+            if (data.charAt(data.length - 1) === '-')
+                data += ' ';
+        }
+        if (data !== node.data)
+            node.data = data;
+    }
+    return new XMLSerializer().serializeToString(copy);
+})())JS");
 
 #ifdef STORIOLA_WITH_TESTS
 bool s_suspended = false;
@@ -207,6 +298,28 @@ QString PageLoader::toXhtml(const QString& markup)
 bool PageLoader::isXhtml(const QString& markup)
 {
     return rootStart(markup) >= 0;
+}
+
+PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)
+{
+    if (markup.trimmed().isEmpty())
+        return { QCoreApplication::translate("Velbin::PageLoader", "the page is empty"), 1, 1 };
+    QXmlStreamReader reader(markup);
+    while (!reader.atEnd()) {
+        if (reader.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (reader.name() != QLatin1String("html") || reader.namespaceUri() != XHTML_NAMESPACE) {
+            return { QCoreApplication::translate(
+                         "Velbin::PageLoader", "the first element is not the XHTML html element"),
+                reader.lineNumber(), reader.columnNumber() };
+        }
+        reader.skipCurrentElement();
+        while (!reader.atEnd() && !reader.hasError())
+            reader.readNext();
+    }
+    if (reader.hasError())
+        return { reader.errorString(), reader.lineNumber(), reader.columnNumber() };
+    return {};
 }
 
 QString PageLoader::decode(const QByteArray& bytes)

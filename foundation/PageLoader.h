@@ -47,6 +47,20 @@ public:
     // Whether the text is well-formed XML whose root is the XHTML html element.
     static bool isXhtml(const QString& markup);
 
+    // Why markup is not well-formed XHTML, and where the XML parser stopped (from 1).
+    struct XhtmlProblem
+    {
+        QString message;
+        qint64 line = 0;
+        qint64 column = 0;
+
+        bool isNull() const { return message.isEmpty(); }
+    };
+    // What keeps markup, as written, from being read as XHTML; a null problem when nothing
+    // does. References to the entities that XHTML's document type declares count as
+    // well-formed, as the XHTML parser reads them.
+    static XhtmlProblem xhtmlProblem(const QString& markup);
+
     // The text of a page file's bytes.
     static QString decode(const QByteArray& bytes);
 

@@ -767,6 +767,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Diese Seite kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Diese Seite kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %1, Spalte %2: %3). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Schrift verkleinern</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Ihr Text bleibt in der HTML-Ansicht, damit Sie ihn korrigieren können; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>Seite %1 ist keine gewöhnliche Datei und wurde übersprungen</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>Seite %1 wurde in ihrer letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Bilddatei existiert nicht: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>die Seite ist leer</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>das erste Element ist nicht das XHTML-Element „html“</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,17 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>This page cannot be shown: its markup could not be read as XHTML.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Decrease Font Size</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Your edits are kept in this dialog.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>Page %1 is not a regular file and was skipped</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Image file does not exist %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>the page is empty</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>the first element is not the XHTML html element</translation>
     </message>
 </context>
 <context>

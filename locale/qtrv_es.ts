@@ -767,6 +767,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Esta página no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Esta página no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %1, columna %2: %3). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Reducir tamaño de fuente</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Su texto se conserva en la vista HTML para que lo corrija; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>La página %1 no es un archivo normal y se omitió</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>La página %1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>El archivo de imagen no existe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>la página está vacía</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>el primer elemento no es el elemento html de XHTML</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Cette page ne peut pas être affichée : son balisage n&apos;a pas pu être lu comme XHTML.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Cette page ne peut pas être affichée telle quelle : son HTML n&apos;est pas du XHTML bien formé (ligne %1, colonne %2 : %3). Corrigez-le dans la vue HTML ; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Diminuer la taille de police</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>La page %1 ne peut pas être affichée telle quelle : son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3 : %4). Votre texte reste dans la vue HTML pour que vous le corrigiez ; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>La page %1 n’est pas un fichier ordinaire et a été ignorée</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>La page %1 a été enregistrée dans sa dernière version bien formée : votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3 : %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>la page est vide</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>le premier élément n&apos;est pas l&apos;élément html de XHTML</translation>
     </message>
 </context>
 <context>

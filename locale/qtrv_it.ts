@@ -767,6 +767,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Impossibile mostrare questa pagina: il suo markup non è leggibile come XHTML.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare questa pagina così com&apos;è: il suo HTML non è XHTML ben formato (riga %1, colonna %2: %3). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Riduci dimensione del font</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Il testo resta nella vista HTML per poterlo correggere; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>La pagina %1 non è un file normale ed è stata ignorata</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>La pagina %1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Il file immagine non esiste: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>la pagina è vuota</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>il primo elemento non è l&apos;elemento html di XHTML</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>このページは表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>このページはこのままでは表示できません。HTMLが整形式のXHTMLではありません（%1行、%2列：%3）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Decrease Font Size</source>
         <translation>フォントサイズを小さく</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。入力したテキストは修正できるようにHTMLビューに残ります。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>ページ%1は通常のファイルではないため、スキップしました</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>ページ%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>画像ファイルが存在しません: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>ページが空です</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>最初の要素がXHTMLのhtml要素ではありません</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Deze pagina kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Deze pagina kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %1, kolom %2: %3). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Tekengrootte verkleinen</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Uw tekst blijft in de HTML-weergave staan zodat u hem kunt corrigeren; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>Pagina %1 is geen gewoon bestand en is overgeslagen</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>Pagina %1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Afbeeldingsbestand bestaat niet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>de pagina is leeg</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>het eerste element is niet het html-element van XHTML</translation>
     </message>
 </context>
 <context>

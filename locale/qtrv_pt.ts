@@ -767,6 +767,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Esta página não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Esta página não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %1, coluna %2: %3). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Decrease Font Size</source>
         <translation>Diminuir tamanho da fonte</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Seu texto permanece na visualização HTML para você corrigi-lo; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>A página %1 não é um arquivo comum e foi ignorada</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>A página %1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>O arquivo de imagem não existe: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>a página está vazia</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>o primeiro elemento não é o elemento html do XHTML</translation>
     </message>
 </context>
 <context>

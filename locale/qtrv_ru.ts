@@ -767,6 +767,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Эту страницу нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Эту страницу нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %1, столбец %2: %3). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Decrease Font Size</source>
         <translation>Уменьшить размер шрифта</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Ваш текст остаётся в режиме просмотра HTML, чтобы вы могли его исправить; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>Страница %1 не является обычным файлом и пропущена</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>Страница %1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Файл изображения не существует: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>страница пуста</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>первый элемент не является элементом html XHTML</translation>
     </message>
 </context>
 <context>

@@ -767,6 +767,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>DesignView</name>
+    <message>
+        <source>This page cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>无法显示此页面：其标记无法作为XHTML读取。</translation>
+    </message>
+    <message>
+        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示此页面：其HTML不是格式正确的XHTML（第%1行，第%2列：%3）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+    </message>
+</context>
+<context>
     <name>DesktopUtils</name>
     <message>
         <source>The file %1 could not be found.</source>
@@ -971,6 +982,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Decrease Font Size</source>
         <translation>减小字号</translation>
+    </message>
+</context>
+<context>
+    <name>HTMLViewTab</name>
+    <message>
+        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。您的文本保留在HTML视图中供您更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -2745,6 +2763,10 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 is not a regular file and was skipped</source>
         <translation>页面%1不是普通文件，已跳过</translation>
     </message>
+    <message>
+        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>页面%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -3010,6 +3032,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>图片文件不存在：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::PageLoader</name>
+    <message>
+        <source>the page is empty</source>
+        <translation>页面为空</translation>
+    </message>
+    <message>
+        <source>the first element is not the XHTML html element</source>
+        <translation>第一个元素不是XHTML的html元素</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,7 @@
 
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -127,6 +128,25 @@ bool BookSave::commit()
             m_book.m_filesToRemove.removeAt(i);
     }
     m_book.dirty = false;
+    // The author's markup that a page could not take is not in the page's file, which keeps
+    // the page's last well-formed version: she is told, and the book keeps that change.
+    for (Page* page : qAsConst(m_book.pages)) {
+        if (page->malformedMarkup().isNull())
+            continue;
+        m_book.dirty = true;
+        const PageLoader::XhtmlProblem problem = page->malformedMarkupProblem();
+        logger().warn(QStringLiteral("%1 was saved without the author's markup, which is not "
+                                     "well-formed XHTML")
+                          .arg(page->getHTMLPath()));
+        emit m_book.emitConsoleMessage(
+            tr("Page %1 was saved as its last well-formed version: your HTML edit of it is not "
+               "well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then "
+               "save again.")
+                .arg(QFileInfo(page->getHTMLPath()).fileName().toHtmlEscaped())
+                .arg(problem.line)
+                .arg(problem.column)
+                .arg(problem.message.toHtmlEscaped()));
+    }
     return true;
 }
 

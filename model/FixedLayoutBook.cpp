@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"

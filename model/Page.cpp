@@ -297,6 +297,18 @@ void Page::setEditedHTML(const QString& html)
     layout->setEditedHTML(html);
 }
 
+void Page::holdMalformedMarkup(const QString& markup, const PageLoader::XhtmlProblem& problem)
+{
+    m_malformedMarkup = markup;
+    m_malformedProblem = problem;
+}
+
+void Page::dropMalformedMarkup()
+{
+    m_malformedMarkup = QString();
+    m_malformedProblem = PageLoader::XhtmlProblem();
+}
+
 QString Page::getCreatedStyleSheet() const
 {
     return createdStyleSheet;

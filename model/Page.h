@@ -1,6 +1,8 @@
 #ifndef STORIOLA_MODEL_PAGE_H
 #define STORIOLA_MODEL_PAGE_H
 
+#include "foundation/PageLoader.h"
+
 #include <QObject>
 #include <QRect>
 #include <QSize>
@@ -41,6 +43,13 @@ public:
     // file on disk holds the saved one. Nothing is written.
     QString getShownHTML();
     virtual void setEditedHTML(const QString& html);
+    // Markup the author wrote for the page that cannot be read as XHTML, kept exactly as she
+    // wrote it until she corrects it, with what the parser found wrong. Meanwhile the page
+    // keeps, shows and saves its last well-formed markup. Null while there is none.
+    QString malformedMarkup() const { return m_malformedMarkup; }
+    PageLoader::XhtmlProblem malformedMarkupProblem() const { return m_malformedProblem; }
+    void holdMalformedMarkup(const QString& markup, const PageLoader::XhtmlProblem& problem);
+    void dropMalformedMarkup();
     // The page stylesheet text made by the program; a null string when there is none.
     virtual QString getCreatedStyleSheet() const;
     // An empty text is refused with a warning; the page keeps what it had.
@@ -159,6 +168,8 @@ private:
     bool m_styleSheetWriteFailed;
     FileSource m_savedSource;
     FileSource m_stagedSource;
+    QString m_malformedMarkup;
+    PageLoader::XhtmlProblem m_malformedProblem;
 };
 
 } // namespace Velbin

@@ -57,6 +57,23 @@ private slots:
             << "<html><body><p>a&nbsp;b &amp; ç<p>c<script>if (1 < 2 && 3) {}</script>"
                "</body></html>"
             << QStringList { QStringLiteral("a\u00a0b &amp; ç"), "&lt; 2 &amp;&amp; 3" };
+        // HTML that XML cannot hold as it is written.
+        QTest::newRow("comment with double hyphens")
+            << "<html><body><!-- ------- section ------- --><p>kept</p></body></html>"
+            << QStringList { "<!-- - - - - - - - section - - - - - - - -->", "<p>kept</p>" };
+        QTest::newRow("undeclared prefixes")
+            << "<html><body><p v:shapes=\"s1\">a<o:p>b</o:p></p></body></html>"
+            << QStringList { "v:shapes=\"s1\"", "<o:p>b</o:p>" };
+        QTest::newRow("word processor page")
+            << "<html xmlns:o=\"urn:o\" xmlns=\"http://www.w3.org/TR/REC-html40\"><head>"
+               "<style><!-- p.x {margin:0} --></style></head><body lang=EN-US><p class=x>Hello"
+               "<o:p></o:p></p><![if !supportLists]>1.<![endif]></body></html>"
+            << QStringList { "xmlns:o=\"urn:o\"", "<p class=\"x\">Hello<o:p></o:p></p>",
+                   "p.x {margin:0}", "<!--[if !supportLists]-->1." };
+        QTest::newRow("names and characters that XML cannot hold")
+            << QStringLiteral("<html><body><p [x]=\"1\" ok=\"2\">a\u0001b<c<d>e</c<d></p>"
+                              "<!--ends with a hyphen---></body></html>")
+            << QStringList { "<p ok=\"2\">ab<span>e</span></p>", "<!--ends with a hyphen- -->" };
     }
 
     void markupBecomesXhtml()
@@ -78,6 +95,36 @@ private slots:
             QVERIFY2(xhtml.contains(text), qPrintable(text + " in " + xhtml));
         // Made once, it stays as it is.
         QCOMPARE(PageLoader::toXhtml(xhtml), xhtml);
+    }
+
+    void problemsAreFoundWhereTheParserStops_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<qint64>("line");
+        QTest::addColumn<qint64>("column");
+        const QString prolog
+            = PageLoader::XML_DECLARATION + '\n' + PageLoader::XHTML_DOCTYPE + '\n';
+        const QString root = "<html xmlns=\"http://www.w3.org/1999/xhtml\">";
+        QTest::newRow("well-formed, with the entities of the document type") << prolog + root
+                + "<body><p>a&nbsp;b&copy;</p></body></html>" << qint64(0) << qint64(0);
+        QTest::newRow("closing quote deleted") << prolog + root
+                + "\n<body>\n<div class=\"fs><div id=\"page-img\"></div></div>"
+                  "</body></html>" << qint64(5) << qint64(16);
+        QTest::newRow("html void element")
+            << root + "<body><br></body></html>" << qint64(1) << qint64(60);
+        QTest::newRow("no XHTML root") << "<html><body/></html>" << qint64(1) << qint64(6);
+        QTest::newRow("empty") << " " << qint64(1) << qint64(1);
+    }
+
+    void problemsAreFoundWhereTheParserStops()
+    {
+        QFETCH(QString, markup);
+        QFETCH(qint64, line);
+        QFETCH(qint64, column);
+        const PageLoader::XhtmlProblem problem = PageLoader::xhtmlProblem(markup);
+        QCOMPARE(problem.isNull(), line == 0);
+        QCOMPARE(problem.line, line);
+        QCOMPARE(problem.column, column);
     }
 
     void emptyMarkupStaysEmpty()

@@ -25,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 #include <QWebFrame>
 
 #include <memory>
@@ -173,7 +174,9 @@ private slots:
         QCOMPARE(editor->toPlainText(), QString());
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("<p>once</p>"));
 
-        editor->undo();
+        // The page's own text back: a page's markup replaced by a fragment is no XHTML page.
+        while (editor->document()->isUndoAvailable())
+            editor->undo();
         ui()->pageTabWidget->setCurrentIndex(TabManager::DESIGN_TAB);
         ui()->actionHtml_View->trigger();
     }
