@@ -179,7 +179,9 @@ QSet<QString> interfaceTexts(const QString& language)
         QXmlStreamReader reader(&file);
         while (reader.readNextStartElement() || !reader.atEnd()) {
             if (reader.isStartElement() && reader.name() == QLatin1String("translation")) {
-                const QString translation = reader.readElementText();
+                // A message with a count holds its plural forms, a line each, as elements.
+                const QString translation
+                    = reader.readElementText(QXmlStreamReader::IncludeChildElements);
                 texts << asCited(translation);
                 for (const QString& line : translation.split(QLatin1Char('\n')))
                     texts << asCited(line);
@@ -276,6 +278,10 @@ private slots:
             QVERIFY2(columns.size() >= 5 && columns.at(columns.size() - 5) == QLatin1String("yes"),
                 qPrintable(font));
         }
+        // The headings and the names in bold are set in a bold face of the text's font, not
+        // in its regular face.
+        QVERIFY2(fonts.join(QLatin1Char('\n')).contains(QLatin1String("Bold")),
+            qPrintable(fonts.join(QLatin1Char('\n'))));
     }
 
     void everyGuideHasItsContentsAndBookmarks_data() { everyGuideIsBuilt_data(); }
