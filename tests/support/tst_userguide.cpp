@@ -284,6 +284,31 @@ private slots:
             qPrintable(fonts.join(QLatin1Char('\n'))));
     }
 
+    void everyGuideReadsInItsOwnCharacters_data() { everyGuideIsBuilt_data(); }
+
+    // The text a reader copies or searches for is the text written: a Chinese or Japanese
+    // font draws a radical and its ideograph alike ("⼊" and "入"), and the PDF must name the
+    // ideograph, or a search for "入门" finds nothing.
+    void everyGuideReadsInItsOwnCharacters()
+    {
+        QFETCH(QString, language);
+        const QString pdf = QDir(QStringLiteral(STORIOLA_BIN_DIR))
+                                .filePath(QStringLiteral("QTRVUserGuide_%1.pdf").arg(language));
+        ReadGuide guide;
+        QString problem;
+        if (!readGuide(pdf, &guide, &problem))
+            QSKIP("pdftohtml is not installed (Debian package poppler-utils)");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString text = guide.pages.join(QLatin1Char('\n'));
+        QVERIFY(!text.isEmpty());
+        const QRegularExpression radical(QStringLiteral("[\\x{2e80}-\\x{2fdf}]"));
+        QVERIFY2(!readText(guideText(language)).contains(radical), "the text has radicals");
+        const QRegularExpressionMatch found = radical.match(text);
+        QVERIFY2(!found.hasMatch(),
+            qPrintable(QStringLiteral("a radical where the text has an ideograph: ")
+                + text.mid(qMax(0, found.capturedStart() - 20), 40)));
+    }
+
     void everyGuideHasItsContentsAndBookmarks_data() { everyGuideIsBuilt_data(); }
 
     // A reader finds a chapter from the contents (its page number, and a link to it) and

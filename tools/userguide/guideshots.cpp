@@ -46,11 +46,13 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSettings>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebElement>
@@ -71,6 +73,9 @@ const QSize WINDOW_SIZE(1280, 800);
 const int WAIT_MS = 30000;
 
 QString g_outputFolder;
+// The pictured author's home: a temporary folder of the run, shown as PLAIN_HOME.
+QString g_home;
+const QString PLAIN_HOME = QStringLiteral("/home/ada");
 
 [[noreturn]] void fail(const QString& what)
 {
@@ -104,7 +109,34 @@ void save(QWidget* widget, const QString& name)
             clock.start();
         std::fprintf(stderr, "%6lld ms %s\n", clock.elapsed(), qPrintable(name));
     }
+    // A field or label that shows a path of the run's temporary home shows the plain home of
+    // an author instead, for the picture only: the program goes on with the real path.
+    QList<QPair<QLineEdit*, QString>> fields;
+    QList<QPair<QLabel*, QString>> labels;
+    if (!g_home.isEmpty()) {
+        for (QLineEdit* field : widget->findChildren<QLineEdit*>()) {
+            if (field->text().contains(g_home))
+                fields << qMakePair(field, field->text());
+        }
+        for (QLabel* label : widget->findChildren<QLabel*>()) {
+            if (label->text().contains(g_home))
+                labels << qMakePair(label, label->text());
+        }
+    }
+    for (const auto& field : fields) {
+        const QSignalBlocker quiet(field.first);
+        field.first->setText(QString(field.second).replace(g_home, PLAIN_HOME));
+        field.first->setCursorPosition(0);
+    }
+    for (const auto& label : labels)
+        label.first->setText(QString(label.second).replace(g_home, PLAIN_HOME));
     const QPixmap picture = widget->grab();
+    for (const auto& field : fields) {
+        const QSignalBlocker quiet(field.first);
+        field.first->setText(field.second);
+    }
+    for (const auto& label : labels)
+        label.first->setText(label.second);
     if (picture.isNull() || picture.width() < 50 || picture.height() < 50)
         fail(QStringLiteral("no picture of ") + name);
     const QString path = QDir(g_outputFolder).filePath(name + QStringLiteral(".png"));
@@ -438,6 +470,8 @@ void shootPageDialogs(FixedLayoutBook* book)
         KidsBookMetadataDialog dialog;
         dialog.setWindowTitle(window()->windowTitle());
         dialog.setBookMetadata(book->getBookMetadata());
+        // As the program shows it: wide enough for all its tabs.
+        dialog.adjustSize();
         dialog.show();
         save(&dialog, QStringLiteral("book-settings"));
     }
@@ -561,6 +595,7 @@ int main(int argc, char** argv)
     const QDir user(home.filePath(QStringLiteral("home/ada")));
     const QDir documents(user.filePath(QStringLiteral("Documents")));
     QDir().mkpath(documents.path());
+    g_home = user.path();
     qputenv("HOME", QFile::encodeName(user.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(user.filePath(QStringLiteral(".local"))));
