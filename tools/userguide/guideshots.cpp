@@ -53,6 +53,8 @@
 #include <QPainterPath>
 #include <QSettings>
 #include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebElement>
@@ -100,6 +102,38 @@ void settle(int ms = 60)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A list whose current entry shows a path of the run's temporary home (the folder list of a
+// file dialog, which draws the entry itself) is painted anew on the picture with the plain
+// home, elided in the middle as the file dialog does.
+void plainComboBoxes(QWidget* widget, QPixmap* picture)
+{
+    if (g_home.isEmpty())
+        return;
+    QPainter painter(picture);
+    for (QComboBox* combo : widget->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->currentText().contains(g_home))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        const QRect text = combo->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        option.currentText = option.fontMetrics.elidedText(
+            QString(combo->currentText()).replace(g_home, PLAIN_HOME), Qt::ElideMiddle,
+            text.width() - option.iconSize.width() - 4);
+        painter.save();
+        painter.translate(combo->mapTo(widget, QPoint(0, 0)));
+        painter.setFont(combo->font());
+        combo->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, combo);
+        combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, combo);
+        painter.restore();
+    }
+}
+
 void save(QWidget* widget, const QString& name)
 {
     settle();
@@ -130,7 +164,8 @@ void save(QWidget* widget, const QString& name)
     }
     for (const auto& label : labels)
         label.first->setText(QString(label.second).replace(g_home, PLAIN_HOME));
-    const QPixmap picture = widget->grab();
+    QPixmap picture = widget->grab();
+    plainComboBoxes(widget, &picture);
     for (const auto& field : fields) {
         const QSignalBlocker quiet(field.first);
         field.first->setText(field.second);
