@@ -404,26 +404,35 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie kleiner als %1x%2 sind:
         <translation>Das Inhaltsverzeichnis %1 konnte nicht in das Buch kopiert werden. Das Buch behält sein bisheriges Inhaltsverzeichnis.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %1 Millionen Pixel haben:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>Der Import wurde abgebrochen. %1 von %2 Seiten wurden hinzugefügt.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>Der Import wurde abgebrochen. Es wurden keine Seiten hinzugefügt.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Möchten Sie die ausgewählten Seiten wirklich löschen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Million Pixel haben:
+
+%1</numerusform>
+            <numerusform>
+Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pixel haben:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>Der Import wurde abgebrochen. %n von %1 Seiten wurde hinzugefügt.</numerusform>
+            <numerusform>Der Import wurde abgebrochen. %n von %1 Seiten wurden hinzugefügt.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Keine Änderung</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>Die Seite %1 wurde nicht innerhalb von %2 Sekunden geladen; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Liste der Schriften wird aktualisiert...</translation>
     </message>
@@ -967,6 +972,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Versuch, eine ungültige Schriftdatei hinzuzufügen: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>Die Seite %1 wurde nicht innerhalb von %n Sekunde geladen; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</numerusform>
+            <numerusform>Die Seite %1 wurde nicht innerhalb von %n Sekunden geladen; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2556,15 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Im Tippbereich wurde kein Text erkannt.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Die Texterkennung hat zu lange gedauert: %1 wurde nicht innerhalb von %2 Sekunden fertig. Das heißt nicht, dass der Bereich keinen Text enthält; versuchen Sie es erneut, wenn der Computer weniger ausgelastet ist, oder mit einem kleineren Tippbereich.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>es ist abgestürzt</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>Die Texterkennung hat zu lange gedauert: %1 wurde nicht innerhalb von %n Sekunde fertig. Das heißt nicht, dass der Bereich keinen Text enthält; versuchen Sie es erneut, wenn der Computer weniger ausgelastet ist, oder mit einem kleineren Tippbereich.</numerusform>
+            <numerusform>Die Texterkennung hat zu lange gedauert: %1 wurde nicht innerhalb von %n Sekunden fertig. Das heißt nicht, dass der Bereich keinen Text enthält; versuchen Sie es erneut, wenn der Computer weniger ausgelastet ist, oder mit einem kleineren Tippbereich.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2671,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Buch %1 kann nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %2 Dateien wurden an ihren Platz gebracht und %3 entfernt.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>Das letzte Speichern dieses Buchs wurde unterbrochen, bevor es eine Datei geändert hat. Das Buch wird so geöffnet, wie es vor diesem Speichern war; sein Protokoll %1 wurde entfernt.</translation>
     </message>
@@ -2667,13 +2678,26 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Das Speicherprotokoll %1 kann nicht von einem Speichern dieses Buchs stammen. Es wurde entfernt, ohne eine Datei zu ändern.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 Einträge des Speicherprotokolls nannten Dateien außerhalb des Buchs oder keine Datei eines Speicherns; sie wurden übergangen.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde an ihren Platz gebracht und %2 entfernt.</numerusform>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden an ihren Platz gebracht und %2 entfernt.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>%1 temporäre Dateien, die ein unterbrochenes Speichern hinterlassen hatte, wurden entfernt.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n Eintrag des Speicherprotokolls nannte eine Datei außerhalb des Buchs oder keine Datei eines Speicherns; er wurde übergangen.</numerusform>
+            <numerusform>%n Einträge des Speicherprotokolls nannten Dateien außerhalb des Buchs oder keine Datei eines Speicherns; sie wurden übergangen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>%n temporäre Datei, die ein unterbrochenes Speichern hinterlassen hatte, wurde entfernt.</numerusform>
+            <numerusform>%n temporäre Dateien, die ein unterbrochenes Speichern hinterlassen hatte, wurden entfernt.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2829,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Skalierte Miniatur von %1 konnte nicht gespeichert werden</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 hat mehr als %2 Millionen Pixel und wird nicht als Seitenbild übernommen</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 hat mehr als %n Million Pixel und wird nicht als Seitenbild übernommen</numerusform>
+            <numerusform>%1 hat mehr als %n Millionen Pixel und wird nicht als Seitenbild übernommen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Breite und Höhe sind unbekannt</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Die ausgewählte Datei kann nicht an den neuen Ort kopiert werden. Das Ersetzen des Bildes ist fehlgeschlagen.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Die ausgewählte Datei kann nicht an ihren neuen Ort kopiert werden; das Bild wurde nicht ersetzt.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Die Miniatur des aktuellen Bildes kann nicht ersetzt werden. Das Entfernen des Bildes ist fehlgeschlagen.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>Das Bild wurde ersetzt, aber seine alte Miniatur konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>

@@ -404,26 +404,35 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>The table of contents %1 could not be copied into the book. The book keeps its previous table of contents.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>The import was cancelled. %1 of %2 pages were added.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>The import was cancelled. No pages were added.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Are you sure you want to delete the selected pages?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</numerusform>
+            <numerusform>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>The import was cancelled. %n page of %1 was added.</numerusform>
+            <numerusform>The import was cancelled. %n pages of %1 were added.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ Your edits are kept in this dialog.</translation>
         <translation>No Change</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Refreshing the list of fonts...</translation>
     </message>
@@ -967,6 +972,13 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Trying to add invalid font file %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>The page %1 did not load within %n second; the fonts it uses may be missing from the list.</numerusform>
+            <numerusform>The page %1 did not load within %n seconds; the fonts it uses may be missing from the list.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2556,15 @@ Your edits are kept in this dialog.</translation>
         <translation>No text was detected in the tap target&apos;s area.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>it crashed</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>Text detection ran out of time: %1 did not finish within %n second. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</numerusform>
+            <numerusform>Text detection ran out of time: %1 did not finish within %n seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2671,6 @@ Your edits are kept in this dialog.</translation>
         <translation>The book %1 cannot be opened: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</translation>
     </message>
@@ -2667,13 +2678,26 @@ Your edits are kept in this dialog.</translation>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n file was put in place and %2 removed.</numerusform>
+            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n files were put in place and %2 removed.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>%1 temporary files left by a save that was cut short were removed.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n entry of the save journal named a file outside the book or no file of a save; it was ignored.</numerusform>
+            <numerusform>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>%n temporary file left by a save that was cut short was removed.</numerusform>
+            <numerusform>%n temporary files left by a save that was cut short were removed.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2829,12 @@ Your edits are kept in this dialog.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Failed to save scaled thumb image of %1</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 has more than %2 million pixels and is not taken as a page image</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 has more than %n million pixels and is not taken as a page image</numerusform>
+            <numerusform>%1 has more than %n million pixels and is not taken as a page image</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ Your edits are kept in this dialog.</translation>
         <translation>its width and height are unknown</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Can not copy selected file to new location. Image replace failed.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Cannot copy the selected file to its new place; the image was not replaced.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Can not replace the current image thumb file. Image remove failed.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>The image was replaced, but its old thumbnail could not be removed.</translation>
     </message>
 </context>
 <context>

@@ -404,26 +404,35 @@ Se omitieron una o varias imágenes porque son menores de %1x%2:
         <translation>No se pudo copiar el índice %1 en el libro. El libro conserva su índice anterior.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Se omitieron una o varias imágenes porque tienen más de %1 millones de píxeles:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>Se canceló la importación. Se añadieron %1 de %2 páginas.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>Se canceló la importación. No se añadió ninguna página.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>¿Seguro que desea eliminar las páginas seleccionadas?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Se omitieron una o varias imágenes porque tienen más de %n millón de píxeles:
+
+%1</numerusform>
+            <numerusform>
+Se omitieron una o varias imágenes porque tienen más de %n millones de píxeles:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>Se canceló la importación. Se añadió %n página de %1.</numerusform>
+            <numerusform>Se canceló la importación. Se añadieron %n páginas de %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -872,11 +881,11 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
     <message>
         <source>%1 is read-only: the save does not replace it.</source>
-        <translation>%1 es de solo lectura: el guardado no lo sustituye.</translation>
+        <translation>%1 es de solo lectura: al guardar no se sustituye.</translation>
     </message>
     <message>
         <source>%1 lies outside the book folder: the save does not write there.</source>
-        <translation>%1 está fuera de la carpeta del libro: el guardado no escribe allí.</translation>
+        <translation>%1 está fuera de la carpeta del libro: al guardar no se escribe nada allí.</translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Sin cambios</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>La página %1 no se cargó en %2 segundos; es posible que las fuentes que usa no aparezcan en la lista.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Actualizando la lista de fuentes...</translation>
     </message>
@@ -967,6 +972,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Se intentó añadir un archivo de fuente no válido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>La página %1 no se cargó en %n segundo; es posible que las fuentes que usa no aparezcan en la lista.</numerusform>
+            <numerusform>La página %1 no se cargó en %n segundos; es posible que las fuentes que usa no aparezcan en la lista.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2556,15 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>No se detectó texto en la zona táctil.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Se agotó el tiempo de la detección de texto: %1 no terminó en %2 segundos. Esto no significa que la zona no contenga texto; inténtelo de nuevo cuando el equipo esté menos ocupado o con una zona táctil más pequeña.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>se bloqueó</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>Se agotó el tiempo de la detección de texto: %1 no terminó en %n segundo. Esto no significa que la zona no contenga texto; inténtelo de nuevo cuando el equipo esté menos ocupado o con una zona táctil más pequeña.</numerusform>
+            <numerusform>Se agotó el tiempo de la detección de texto: %1 no terminó en %n segundos. Esto no significa que la zona no contenga texto; inténtelo de nuevo cuando el equipo esté menos ocupado o con una zona táctil más pequeña.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2671,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>No se puede abrir el libro %1: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocaron %2 archivos y se eliminaron %3.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>El último guardado de este libro se interrumpió antes de cambiar ningún archivo. El libro se abre tal como estaba antes de ese guardado; su registro %1 se ha eliminado.</translation>
     </message>
@@ -2667,13 +2678,26 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>El registro de guardado %1 no puede proceder de un guardado de este libro. Se ha eliminado sin cambiar ningún archivo.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 entradas del registro de guardado nombraban archivos fuera del libro o ningún archivo de un guardado; se han ignorado.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocó %n archivo y se eliminaron %2.</numerusform>
+            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocaron %n archivos y se eliminaron %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>Se eliminaron %1 archivos temporales que dejó un guardado interrumpido.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n entrada del registro de guardado nombraba un archivo fuera del libro o ningún archivo de un guardado; se ha ignorado.</numerusform>
+            <numerusform>%n entradas del registro de guardado nombraban archivos fuera del libro o ningún archivo de un guardado; se han ignorado.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>Se eliminó %n archivo temporal que dejó un guardado interrumpido.</numerusform>
+            <numerusform>Se eliminaron %n archivos temporales que dejó un guardado interrumpido.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2829,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>No se pudo guardar la miniatura escalada de %1</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 tiene más de %2 millones de píxeles y no se usa como imagen de página</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 tiene más de %n millón de píxeles y no se usa como imagen de página</numerusform>
+            <numerusform>%1 tiene más de %n millones de píxeles y no se usa como imagen de página</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>se desconocen su ancho y su alto</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>No se puede copiar el archivo seleccionado en la nueva ubicación. No se pudo reemplazar la imagen.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>No se puede copiar el archivo seleccionado a su nueva ubicación; la imagen no se ha reemplazado.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>No se puede reemplazar la miniatura de la imagen actual. No se pudo quitar la imagen.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>La imagen se ha reemplazado, pero no se ha podido quitar su miniatura anterior.</translation>
     </message>
 </context>
 <context>

@@ -404,26 +404,35 @@ Une ou plusieurs images ont été ignorées, car elles sont plus petites que %1x
         <translation>La table des matières %1 n&apos;a pas pu être copiée dans le livre. Le livre conserve sa table des matières précédente.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Une ou plusieurs images ont été ignorées, car elles ont plus de %1 millions de pixels&#xa0;:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>L&apos;importation a été annulée. %1 pages sur %2 ont été ajoutées.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>L&apos;importation a été annulée. Aucune page n&apos;a été ajoutée.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
-        <translation>Voulez-vous vraiment supprimer les pages sélectionnées ?</translation>
+        <translation>Voulez-vous vraiment supprimer les pages sélectionnées&#xa0;?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Une ou plusieurs images ont été ignorées, car elles ont plus de %n million de pixels&#xa0;:
+
+%1</numerusform>
+            <numerusform>
+Une ou plusieurs images ont été ignorées, car elles ont plus de %n millions de pixels&#xa0;:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>L&apos;importation a été annulée. %n page sur %1 a été ajoutée.</numerusform>
+            <numerusform>L&apos;importation a été annulée. %n pages sur %1 ont été ajoutées.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -728,7 +737,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected page?</source>
-        <translation>Voulez-vous vraiment supprimer la page sélectionnée ?</translation>
+        <translation>Voulez-vous vraiment supprimer la page sélectionnée&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -872,11 +881,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>%1 is read-only: the save does not replace it.</source>
-        <translation>%1 est en lecture seule&#xa0;: l’enregistrement ne le remplace pas.</translation>
+        <translation>%1 est en lecture seule&#xa0;: l&apos;enregistrement ne le remplace pas.</translation>
     </message>
     <message>
         <source>%1 lies outside the book folder: the save does not write there.</source>
-        <translation>%1 se trouve hors du dossier du livre&#xa0;: l’enregistrement n’y écrit pas.</translation>
+        <translation>%1 se trouve hors du dossier du livre&#xa0;: l&apos;enregistrement n&apos;y écrit pas.</translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Aucun changement</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>La page %1 ne s&apos;est pas chargée en %2 secondes&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Actualisation de la liste des polices...</translation>
     </message>
@@ -967,6 +972,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Tentative d&apos;ajout d&apos;un fichier de police non valide&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>La page %1 ne s&apos;est pas chargée en %n seconde&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</numerusform>
+            <numerusform>La page %1 ne s&apos;est pas chargée en %n secondes&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2052,7 +2064,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete this panel?</source>
-        <translation>Voulez-vous vraiment supprimer cette case ?</translation>
+        <translation>Voulez-vous vraiment supprimer cette case&#xa0;?</translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2556,15 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Aucun texte n&apos;a été détecté dans la zone tactile.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>La détection de texte a pris trop de temps&#xa0;: %1 n&apos;a pas terminé en %2 secondes. Cela ne signifie pas que la zone ne contient pas de texte&#xa0;; réessayez quand l&apos;ordinateur sera moins occupé, ou avec une zone tactile plus petite.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>il s&apos;est arrêté brutalement</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>La détection de texte a pris trop de temps&#xa0;: %1 n&apos;a pas terminé en %n seconde. Cela ne signifie pas que la zone ne contient pas de texte&#xa0;; réessayez quand l&apos;ordinateur sera moins occupé, ou avec une zone tactile plus petite.</numerusform>
+            <numerusform>La détection de texte a pris trop de temps&#xa0;: %1 n&apos;a pas terminé en %n secondes. Cela ne signifie pas que la zone ne contient pas de texte&#xa0;; réessayez quand l&apos;ordinateur sera moins occupé, ou avec une zone tactile plus petite.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,24 +2671,33 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>Le dernier enregistrement de ce livre a été interrompu. Il vient d’être achevé à partir de son journal %1&#xa0;: %2 fichiers ont été mis en place et %3 supprimés.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
-        <translation>Le dernier enregistrement de ce livre a été interrompu avant de modifier le moindre fichier. Le livre s’ouvre tel qu’il était avant cet enregistrement&#xa0;; son journal %1 a été supprimé.</translation>
+        <translation>Le dernier enregistrement de ce livre a été interrompu avant de modifier le moindre fichier. Le livre s&apos;ouvre tel qu&apos;il était avant cet enregistrement&#xa0;; son journal %1 a été supprimé.</translation>
     </message>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
-        <translation>Le journal d’enregistrement %1 ne peut pas provenir d’un enregistrement de ce livre. Il a été supprimé sans qu’aucun fichier ne soit modifié.</translation>
+        <translation>Le journal d&apos;enregistrement %1 ne peut pas provenir d&apos;un enregistrement de ce livre. Il a été supprimé sans qu&apos;aucun fichier ne soit modifié.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 entrées du journal d’enregistrement désignaient des fichiers hors du livre ou aucun fichier d’un enregistrement&#xa0;; elles ont été ignorées.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
+            <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>%1 fichiers temporaires laissés par un enregistrement interrompu ont été supprimés.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n entrée du journal d&apos;enregistrement désignait un fichier hors du livre ou aucun fichier d&apos;un enregistrement&#xa0;; elle a été ignorée.</numerusform>
+            <numerusform>%n entrées du journal d&apos;enregistrement désignaient des fichiers hors du livre ou aucun fichier d&apos;un enregistrement&#xa0;; elles ont été ignorées.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>%n fichier temporaire laissé par un enregistrement interrompu a été supprimé.</numerusform>
+            <numerusform>%n fichiers temporaires laissés par un enregistrement interrompu ont été supprimés.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2745,7 +2769,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
-        <translation>Le journal du livre %1 est un lien ou se trouve hors du dossier du livre&#xa0;; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
+        <translation>Le journal du livre %1 est un lien ou se trouve hors du dossier du livre&#xa0;; le livre n&apos;écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
@@ -2805,9 +2829,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Impossible d&apos;enregistrer la miniature redimensionnée de %1</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 compte plus de %2 millions de pixels et ne peut pas servir d&apos;image de page</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 compte plus de %n million de pixels et ne peut pas servir d&apos;image de page</numerusform>
+            <numerusform>%1 compte plus de %n millions de pixels et ne peut pas servir d&apos;image de page</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>sa largeur et sa hauteur sont inconnues</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Impossible de copier le fichier sélectionné vers le nouvel emplacement. Le remplacement de l&apos;image a échoué.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Impossible de copier le fichier sélectionné vers son nouvel emplacement&#xa0;; l&apos;image n&apos;a pas été remplacée.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Impossible de remplacer la miniature de l&apos;image actuelle. La suppression de l&apos;image a échoué.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>L&apos;image a été remplacée, mais son ancienne miniature n&apos;a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>

@@ -404,26 +404,35 @@ Una o più immagini sono state ignorate perché sono più piccole di %1x%2:
         <translation>Impossibile copiare il sommario %1 nel libro. Il libro mantiene il sommario precedente.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Una o più immagini sono state ignorate perché hanno più di %1 milioni di pixel:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>L&apos;importazione è stata annullata. Sono state aggiunte %1 pagine su %2.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>L&apos;importazione è stata annullata. Non è stata aggiunta nessuna pagina.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Eliminare le pagine selezionate?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Una o più immagini sono state ignorate perché hanno più di %n milione di pixel:
+
+%1</numerusform>
+            <numerusform>
+Una o più immagini sono state ignorate perché hanno più di %n milioni di pixel:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>L&apos;importazione è stata annullata. È stata aggiunta %n pagina su %1.</numerusform>
+            <numerusform>L&apos;importazione è stata annullata. Sono state aggiunte %n pagine su %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Nessuna modifica</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>La pagina %1 non è stata caricata entro %2 secondi; i font che utilizza potrebbero mancare dall&apos;elenco.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Aggiornamento dell&apos;elenco dei font...</translation>
     </message>
@@ -967,6 +972,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Tentativo di aggiungere un file di font non valido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>La pagina %1 non è stata caricata entro %n secondo; i font che utilizza potrebbero mancare dall&apos;elenco.</numerusform>
+            <numerusform>La pagina %1 non è stata caricata entro %n secondi; i font che utilizza potrebbero mancare dall&apos;elenco.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1159,7 +1171,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
-        <translation>Seleziona la cartella per il libro per bambini</translation>
+        <translation>Selezionare la cartella per il libro per bambini</translation>
     </message>
     <message>
         <source>The language of your book will determine defaults for various book settings.</source>
@@ -1859,7 +1871,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Select Folder for Comic</source>
-        <translation>Seleziona la cartella per il fumetto</translation>
+        <translation>Selezionare la cartella per il fumetto</translation>
     </message>
     <message>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
@@ -2544,12 +2556,15 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Nessun testo rilevato nell&apos;area sensibile.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %2 secondi. Questo non significa che l&apos;area non contenga testo; riprovare quando il computer è meno occupato o con un&apos;area sensibile più piccola.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>si è bloccato</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %n secondo. Questo non significa che l&apos;area non contenga testo; riprovare quando il computer è meno occupato o con un&apos;area sensibile più piccola.</numerusform>
+            <numerusform>Tempo scaduto per il rilevamento del testo: %1 non ha terminato entro %n secondi. Questo non significa che l&apos;area non contenga testo; riprovare quando il computer è meno occupato o con un&apos;area sensibile più piccola.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2671,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile aprire il libro %1: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %2 file sono stati messi al loro posto e %3 rimossi.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>L&apos;ultimo salvataggio di questo libro è stato interrotto prima di modificare qualsiasi file. Il libro si apre com&apos;era prima di quel salvataggio; il suo registro %1 è stato rimosso.</translation>
     </message>
@@ -2667,13 +2678,26 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Il registro di salvataggio %1 non può provenire da un salvataggio di questo libro. È stato rimosso senza modificare alcun file.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 voci del registro di salvataggio indicavano file esterni al libro o nessun file di un salvataggio; sono state ignorate.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file è stato messo al suo posto; file rimossi: %2.</numerusform>
+            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file sono stati messi al loro posto; file rimossi: %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>Sono stati rimossi %1 file temporanei lasciati da un salvataggio interrotto.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n voce del registro di salvataggio indicava un file esterno al libro o nessun file di un salvataggio; è stata ignorata.</numerusform>
+            <numerusform>%n voci del registro di salvataggio indicavano file esterni al libro o nessun file di un salvataggio; sono state ignorate.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>È stato rimosso %n file temporaneo lasciato da un salvataggio interrotto.</numerusform>
+            <numerusform>Sono stati rimossi %n file temporanei lasciati da un salvataggio interrotto.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2829,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Impossibile salvare la miniatura ridimensionata di %1</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 ha più di %2 milioni di pixel: non può fare da immagine della pagina</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 ha più di %n milione di pixel: non può fare da immagine della pagina</numerusform>
+            <numerusform>%1 ha più di %n milioni di pixel: non può fare da immagine della pagina</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>larghezza e altezza sono sconosciute</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Impossibile copiare il file selezionato nella nuova posizione. Sostituzione dell&apos;immagine non riuscita.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Impossibile copiare il file selezionato nella sua nuova posizione; l&apos;immagine non è stata sostituita.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Impossibile sostituire la miniatura dell&apos;immagine corrente. Rimozione dell&apos;immagine non riuscita.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>L&apos;immagine è stata sostituita, ma non è stato possibile rimuovere la sua vecchia miniatura.</translation>
     </message>
 </context>
 <context>

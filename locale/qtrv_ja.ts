@@ -9,11 +9,11 @@
     </message>
     <message>
         <source>Version:</source>
-        <translation>バージョン:</translation>
+        <translation>バージョン：</translation>
     </message>
     <message>
         <source>From revision:</source>
-        <translation>リビジョン:</translation>
+        <translation>リビジョン：</translation>
     </message>
     <message>
         <source>About %1</source>
@@ -21,11 +21,11 @@
     </message>
     <message>
         <source>Version: </source>
-        <translation>バージョン: </translation>
+        <translation>バージョン： </translation>
     </message>
     <message>
         <source>From revision: </source>
-        <translation>リビジョン: </translation>
+        <translation>リビジョン： </translation>
     </message>
 </context>
 <context>
@@ -40,7 +40,7 @@
     </message>
     <message>
         <source>&lt;b&gt;Note:&lt;/b&gt; When you add a page, all the following pages will be reordered. You cannot undo this action.</source>
-        <translation>&lt;b&gt;注意:&lt;/b&gt; ページを追加すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。</translation>
+        <translation>&lt;b&gt;注意：&lt;/b&gt;ページを追加すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Before Page</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>The book was not built: %1</source>
-        <translation>本はビルドされませんでした: %1</translation>
+        <translation>本はビルドされませんでした：%1</translation>
     </message>
     <message>
         <source>Validation</source>
@@ -187,11 +187,11 @@
     </message>
     <message>
         <source>&lt;br/&gt;Publish to Velbin:&lt;br/&gt;</source>
-        <translation>&lt;br/&gt;Velbinで出版:&lt;br/&gt;</translation>
+        <translation>&lt;br/&gt;Velbinで出版：&lt;br/&gt;</translation>
     </message>
     <message>
         <source>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;Your book is ready for JXN, the Velbin self-publishing service at &lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;. Publishing it takes three steps:&lt;/p&gt;</source>
-        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;本は、VelbinのセルフパブリッシングサービスであるJXN（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）で出版する準備ができました。出版は次の3つの手順で行います:&lt;/p&gt;</translation>
+        <translation>&lt;div align=&quot;justify&quot;&gt;&lt;p&gt;本は、VelbinのセルフパブリッシングサービスであるJXN（&lt;a href=&quot;%1&quot;&gt;%1&lt;/a&gt;）で出版する準備ができました。出版は次の3つの手順で行います：&lt;/p&gt;</translation>
     </message>
     <message>
         <source>&lt;p&gt;1. Sign in to JXN with your Marvok account, or create one.&lt;/p&gt;</source>
@@ -217,7 +217,7 @@
         <source>Your book could not be saved: %1
 
 Your changes are kept; save again once this is put right.</source>
-        <translation>本を保存できませんでした: %1
+        <translation>本を保存できませんでした：%1
 
 変更内容は保持されています。問題を解決してから、もう一度保存してください。</translation>
     </message>
@@ -226,7 +226,7 @@ Your changes are kept; save again once this is put right.</source>
     <name>BookFolderRules</name>
     <message>
         <source>Unknown error while setting folder path: %1</source>
-        <translation>フォルダーのパスの設定中に不明なエラーが発生しました: %1</translation>
+        <translation>フォルダーのパスの設定中に不明なエラーが発生しました：%1</translation>
     </message>
     <message>
         <source>Permissions denied to access %1</source>
@@ -353,7 +353,7 @@ Your changes are kept; save again once this is put right.</source>
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>テキストポップアップで本を充実させるには、テキストツールバーの&lt;b&gt;ポップアップを追加&lt;/b&gt;ボタンと&lt;b&gt;テキストを追加&lt;/b&gt;ボタンを使用します。</translation>
+        <translation>テキストポップアップで本を充実させるには、テキストツールバーの&lt;b&gt;ポップアップ追加&lt;/b&gt;ボタンと&lt;b&gt;テキスト追加&lt;/b&gt;ボタンを使用します。</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
@@ -365,7 +365,7 @@ One or more images were skipped because they could be corrupt:
 
 %1</source>
         <translation>
-破損している可能性があるため、1つ以上の画像をスキップしました:
+破損している可能性があるため、1つ以上の画像をスキップしました：
 
 %1</translation>
     </message>
@@ -404,26 +404,30 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>目次%1を本にコピーできませんでした。本の目次は以前のままです。</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-%1メガピクセルを超えるため、1つ以上の画像をスキップしました:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>インポートはキャンセルされました。%2ページのうち%1ページが追加されました。</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>インポートはキャンセルされました。ページは追加されませんでした。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>選択したページを削除してもよろしいですか？</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+%nメガピクセルを超えるため、1つ以上の画像をスキップしました：
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>インポートはキャンセルされました。%1ページのうち%nページが追加されました。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -471,7 +475,7 @@ One or more images were skipped because they have more than %1 million pixels:
 %1
 
 Your edits are kept in this dialog.</source>
-        <translation>次のスタイルシートを保存できませんでした:
+        <translation>次のスタイルシートを保存できませんでした：
 %1
 
 編集内容はこのダイアログに残っています。</translation>
@@ -493,7 +497,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>It&apos;s time to add your cover and pages. Select one of the following options:</source>
-        <translation>表紙とページを追加しましょう。次のいずれかを選択してください:</translation>
+        <translation>表紙とページを追加しましょう。次のいずれかを選択してください：</translation>
     </message>
     <message>
         <source>Import your entire book, including the cover, from a PDF.</source>
@@ -533,7 +537,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Cover: %1</source>
-        <translation>表紙: %1</translation>
+        <translation>表紙：%1</translation>
     </message>
     <message>
         <source>Replace Cover Image...</source>
@@ -553,7 +557,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
-        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;: 複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
+        <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;：複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
 </context>
 <context>
@@ -660,7 +664,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Panels could not be detected: the page image could not be read.</source>
-        <translation>コマを検出できませんでした: ページ画像を読み込めませんでした。</translation>
+        <translation>コマを検出できませんでした：ページ画像を読み込めませんでした。</translation>
     </message>
     <message>
         <source>No panels were found on this page.</source>
@@ -720,7 +724,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;: Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation>&lt;b&gt;注意&lt;/b&gt;: ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;：ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Delete File Permanently</source>
@@ -755,7 +759,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  Your file will be saved after deleting the page and you cannot undo the action.</source>
-        <translation>&lt;b&gt;注意&lt;/b&gt;:  ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;：ページの削除後にファイルが保存されます。この操作は元に戻せません。</translation>
     </message>
     <message>
         <source>Delete Page and Save</source>
@@ -763,7 +767,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>&lt;b&gt;Note&lt;/b&gt;:  When you delete one side of a facing-page spread, all the following pages will be reordered. You cannot undo this action. You will need to re-import the page if you want to recover it.</source>
-        <translation>&lt;b&gt;注意&lt;/b&gt;:  左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。そのページが必要になったときは、もう一度インポートしてください。</translation>
+        <translation>&lt;b&gt;注意&lt;/b&gt;：左右ページの片側を削除すると、以降のすべてのページの順序が変わります。この操作は元に戻せません。そのページが必要になったときは、もう一度インポートしてください。</translation>
     </message>
 </context>
 <context>
@@ -789,7 +793,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>You can open it yourself with a program of your choice.</source>
-        <translation>任意のプログラムでご自身で開いてください。</translation>
+        <translation>お好きなプログラムを使って、ご自身で開いてください。</translation>
     </message>
     <message>
         <source>No program on this computer could open %1.</source>
@@ -797,7 +801,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>You can open the address yourself in a program of your choice.</source>
-        <translation>任意のプログラムでこのアドレスをご自身で開いてください。</translation>
+        <translation>お好きなプログラムを使って、このアドレスをご自身で開いてください。</translation>
     </message>
 </context>
 <context>
@@ -830,7 +834,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Archive entry %1 was not extracted: it is not a safe relative file name.</source>
-        <translation>アーカイブの項目%1は展開されませんでした: 安全な相対ファイル名ではありません。</translation>
+        <translation>アーカイブの項目%1は展開されませんでした：安全な相対ファイル名ではありません。</translation>
     </message>
     <message>
         <source>Unable to open epub file. %1 unpacks to more than %2 bytes.</source>
@@ -842,7 +846,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Archive entry %1 appears more than once: only its first copy was extracted.</source>
-        <translation>アーカイブの項目%1が複数回含まれています: 最初の1つだけを展開しました。</translation>
+        <translation>アーカイブの項目%1が複数回含まれています：最初の1つだけを展開しました。</translation>
     </message>
     <message>
         <source>Some files could not be extracted to %1</source>
@@ -868,7 +872,7 @@ Your edits are kept in this dialog.</source>
     <name>FileTransaction</name>
     <message>
         <source>%1 could not be written: %2</source>
-        <translation>%1に書き込めませんでした: %2</translation>
+        <translation>%1に書き込めませんでした：%2</translation>
     </message>
     <message>
         <source>%1 is read-only: the save does not replace it.</source>
@@ -883,15 +887,15 @@ Your edits are kept in this dialog.</source>
     <name>FixedLayoutBookOPFValidator</name>
     <message>
         <source>Error: %1 not found!</source>
-        <translation>エラー: %1が見つかりません。</translation>
+        <translation>エラー：%1が見つかりません。</translation>
     </message>
     <message>
         <source>Error: Not a Fixed Layout Book</source>
-        <translation>エラー: 固定レイアウトの本ではありません</translation>
+        <translation>エラー：固定レイアウトの本ではありません</translation>
     </message>
     <message>
         <source>Warning: %1 not found!</source>
-        <translation>警告: %1が見つかりません。</translation>
+        <translation>警告：%1が見つかりません。</translation>
     </message>
     <message>
         <source>%1 is set to %2</source>
@@ -941,10 +945,6 @@ Your edits are kept in this dialog.</source>
         <translation>変更なし</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>ページ%1が%2秒以内に読み込まれませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>フォントの一覧を更新しています...</translation>
     </message>
@@ -967,6 +967,12 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>無効なフォントファイル%1を追加しようとしました</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>ページ%1が%n秒以内に読み込まれませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -1037,7 +1043,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The image %1 cannot be read: %2. Choose another image file.</source>
-        <translation>画像%1を読み込めません: %2。別の画像ファイルを選んでください。</translation>
+        <translation>画像%1を読み込めません：%2。別の画像ファイルを選んでください。</translation>
     </message>
 </context>
 <context>
@@ -1119,11 +1125,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Provide details about your book:</source>
-        <translation>本の詳細を入力してください:</translation>
+        <translation>本の詳細を入力してください：</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation>タイトル:</translation>
+        <translation>タイトル：</translation>
     </message>
     <message>
         <source>required</source>
@@ -1131,11 +1137,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Author:</source>
-        <translation>著者:</translation>
+        <translation>著者：</translation>
     </message>
     <message>
         <source>Publisher:</source>
-        <translation>出版社:</translation>
+        <translation>出版社：</translation>
     </message>
     <message>
         <source>optional</source>
@@ -1155,7 +1161,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Folder:</source>
-        <translation>保存先:</translation>
+        <translation>保存先：</translation>
     </message>
     <message>
         <source>Select Folder for Kids Book</source>
@@ -1705,7 +1711,7 @@ Your edits are kept in this dialog.</source>
  We always appreciate your feedback.
 
  If you are reporting a problem with the application, please describe the steps you took when you encountered the problem.</source>
-        <translation>アプリケーション: %1 
+        <translation>アプリケーション：%1 
 
  フィードバックをお寄せいただきありがとうございます。
 
@@ -1863,7 +1869,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
-        <translation>警告: 枠線のスタイルは%1で作成したページでのみ機能します</translation>
+        <translation>警告：枠線のスタイルは%1で作成したページでのみ機能します</translation>
     </message>
 </context>
 <context>
@@ -1881,7 +1887,7 @@ Your edits are kept in this dialog.</source>
     <name>OPFDocument</name>
     <message>
         <source>OPF parse error: %1 on line %2 at column %3</source>
-        <translation>OPFの解析エラー（%2行目、%3列目）: %1</translation>
+        <translation>OPFの解析エラー（%2行目、%3列目）：%1</translation>
     </message>
 </context>
 <context>
@@ -1970,7 +1976,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Background Color:</source>
-        <translation>背景色:</translation>
+        <translation>背景色：</translation>
     </message>
     <message>
         <source>Exclude from Panel Detection</source>
@@ -1978,7 +1984,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Left Margin:</source>
-        <translation>左余白:</translation>
+        <translation>左余白：</translation>
     </message>
     <message>
         <source> px</source>
@@ -2006,7 +2012,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page:</source>
-        <translation>ページ:</translation>
+        <translation>ページ：</translation>
     </message>
 </context>
 <context>
@@ -2036,7 +2042,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Panel Number: </source>
-        <translation>コマ番号: </translation>
+        <translation>コマ番号： </translation>
     </message>
     <message>
         <source>Delete Panel</source>
@@ -2119,7 +2125,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>w:</source>
-        <translation>幅:</translation>
+        <translation>幅：</translation>
     </message>
     <message>
         <source>px</source>
@@ -2127,7 +2133,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>h:</source>
-        <translation>高さ:</translation>
+        <translation>高さ：</translation>
     </message>
     <message>
         <source>Yes  (Minimum 2GB of RAM is required for this feature)</source>
@@ -2162,11 +2168,11 @@ Your edits are kept in this dialog.</source>
     <name>PanelToolBar</name>
     <message>
         <source>Panel View:</source>
-        <translation>コマ表示:</translation>
+        <translation>コマ表示：</translation>
     </message>
     <message>
         <source>Active Area:</source>
-        <translation>アクティブ領域:</translation>
+        <translation>アクティブ領域：</translation>
     </message>
     <message>
         <source>Panel Toolbar</source>
@@ -2328,26 +2334,26 @@ Your edits are kept in this dialog.</source>
     <name>Quib</name>
     <message>
         <source>Internal Error: %1</source>
-        <translation>内部エラー: %1</translation>
+        <translation>内部エラー：%1</translation>
     </message>
     <message>
         <source>Error: Source Not Found in %1</source>
-        <translation>エラー: %1にソースが見つかりません</translation>
+        <translation>エラー：%1にソースが見つかりません</translation>
     </message>
     <message>
         <source>Error: Source not found!</source>
-        <translation>エラー: ソースが見つかりません。</translation>
+        <translation>エラー：ソースが見つかりません。</translation>
     </message>
 </context>
 <context>
     <name>QuibImporter</name>
     <message>
         <source>Opening Quib: </source>
-        <translation>Quibを開いています: </translation>
+        <translation>Quibを開いています： </translation>
     </message>
     <message>
         <source>Quib Opened: %1</source>
-        <translation>Quibを開きました: %1</translation>
+        <translation>Quibを開きました：%1</translation>
     </message>
 </context>
 <context>
@@ -2513,23 +2519,23 @@ Your edits are kept in this dialog.</source>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
-        <translation>テキストを検出できませんでした: テキスト認識プログラム（%1）が見つかりません。</translation>
+        <translation>テキストを検出できませんでした：テキスト認識プログラム（%1）が見つかりません。</translation>
     </message>
     <message>
         <source>Text could not be detected: no temporary folder.</source>
-        <translation>テキストを検出できませんでした: 一時フォルダーがありません。</translation>
+        <translation>テキストを検出できませんでした：一時フォルダーがありません。</translation>
     </message>
     <message>
         <source>Text could not be detected: the image could not be written.</source>
-        <translation>テキストを検出できませんでした: 画像を書き込めませんでした。</translation>
+        <translation>テキストを検出できませんでした：画像を書き込めませんでした。</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 did not start (%2).</source>
-        <translation>テキストを検出できませんでした: %1が起動しませんでした（%2）。</translation>
+        <translation>テキストを検出できませんでした：%1が起動しませんでした（%2）。</translation>
     </message>
     <message>
         <source>Text could not be detected: %1 failed (%2).</source>
-        <translation>テキストを検出できませんでした: %1が失敗しました（%2）。</translation>
+        <translation>テキストを検出できませんでした：%1が失敗しました（%2）。</translation>
     </message>
     <message>
         <source>exit code %1</source>
@@ -2537,19 +2543,21 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Text could not be detected: %1 wrote no result.</source>
-        <translation>テキストを検出できませんでした: %1が結果を出力しませんでした。</translation>
+        <translation>テキストを検出できませんでした：%1が結果を出力しませんでした。</translation>
     </message>
     <message>
         <source>No text was detected in the tap target&apos;s area.</source>
         <translation>タップ領域内にテキストは検出されませんでした。</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>テキスト検出が時間切れになりました: %1が%2秒以内に終了しませんでした。この領域にテキストがないという意味ではありません。コンピューターの負荷が低いときに、またはタップ領域を小さくして、もう一度お試しください。</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>異常終了</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>テキスト検出が時間切れになりました：%1が%n秒以内に終了しませんでした。この領域にテキストがないという意味ではありません。コンピューターの負荷が低いときに、またはタップ領域を小さくして、もう一度お試しください。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2567,39 +2575,39 @@ Your edits are kept in this dialog.</source>
     <name>UnzipWrapper</name>
     <message>
         <source>Unable to locate File: </source>
-        <translation>ファイルが見つかりません: </translation>
+        <translation>ファイルが見つかりません： </translation>
     </message>
     <message>
         <source>Unable to retrieve File Information: </source>
-        <translation>ファイル情報を取得できません: </translation>
+        <translation>ファイル情報を取得できません： </translation>
     </message>
     <message>
         <source>Unable to retrieve Open File: </source>
-        <translation>ファイルを開けません: </translation>
+        <translation>ファイルを開けません： </translation>
     </message>
     <message>
         <source>Error closing file: </source>
-        <translation>ファイルを閉じる際にエラーが発生しました: </translation>
+        <translation>ファイルを閉じる際にエラーが発生しました： </translation>
     </message>
     <message>
         <source>Unable to create File: </source>
-        <translation>ファイルを作成できません: </translation>
+        <translation>ファイルを作成できません： </translation>
     </message>
     <message>
         <source>Unable to write File: </source>
-        <translation>ファイルに書き込めません: </translation>
+        <translation>ファイルに書き込めません： </translation>
     </message>
     <message>
         <source>Refused to write outside the output folder: </source>
-        <translation>出力フォルダーの外への書き込みを拒否しました: </translation>
+        <translation>出力フォルダーの外への書き込みを拒否しました： </translation>
     </message>
     <message>
         <source>Unsafe archive entry skipped: </source>
-        <translation>安全でないアーカイブ項目をスキップしました: </translation>
+        <translation>安全でないアーカイブ項目をスキップしました： </translation>
     </message>
     <message>
         <source>Unable to create directory: </source>
-        <translation>ディレクトリを作成できません: </translation>
+        <translation>ディレクトリを作成できません： </translation>
     </message>
     <message>
         <source>Unable to create directory %1 under %2</source>
@@ -2611,15 +2619,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Unpacking stopped: %1 unpacks to more than %2 bytes.</source>
-        <translation>展開を中止しました: %1を展開すると%2バイトを超えます。</translation>
+        <translation>展開を中止しました：%1を展開すると%2バイトを超えます。</translation>
     </message>
     <message>
         <source>File size differs from the archive&apos;s record: </source>
-        <translation>ファイルサイズがアーカイブの記録と異なります: </translation>
+        <translation>ファイルサイズがアーカイブの記録と異なります： </translation>
     </message>
     <message>
         <source>Archive entry appears more than once, only its first copy is used: </source>
-        <translation>アーカイブの項目が複数回含まれています。最初の1つだけを使用します: </translation>
+        <translation>アーカイブの項目が複数回含まれています。最初の1つだけを使用します： </translation>
     </message>
 </context>
 <context>
@@ -2645,19 +2653,15 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The book %1 cannot be opened: there is no such file.</source>
-        <translation>本%1を開けません: そのファイルはありません。</translation>
+        <translation>本%1を開けません：そのファイルはありません。</translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>本%1を開けません: パッケージを読み込めませんでした。%2</translation>
+        <translation>本%1を開けません：パッケージを読み込めませんでした。%2</translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: %2</source>
-        <translation>本%1を開けません: %2</translation>
-    </message>
-    <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>この本の前回の保存は途中で中断されました。保存の記録%1に基づいて完了しました。%2個のファイルを配置し、%3個を削除しました。</translation>
+        <translation>本%1を開けません：%2</translation>
     </message>
     <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
@@ -2667,13 +2671,23 @@ Your edits are kept in this dialog.</source>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>保存の記録%1は、この本の保存で書かれたものではありません。ファイルを変更せずに削除しました。</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>保存の記録のうち%1件の項目は、本の外のファイル、または保存のファイルではないものを指していたため、無視しました。</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>この本の前回の保存は途中で中断されました。保存の記録%1に基づいて完了しました。%n個のファイルを配置し、%2個を削除しました。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>中断された保存が残した一時ファイル%1個を削除しました。</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>保存の記録のうち%n件の項目は、本の外のファイル、または保存のファイルではないものを指していたため、無視しました。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>中断された保存が残した一時ファイル%n個を削除しました。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2721,11 +2735,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>File Not Found: %1</source>
-        <translation>ファイルが見つかりません: %1</translation>
+        <translation>ファイルが見つかりません：%1</translation>
     </message>
     <message>
         <source>WARNING: Invalid Original Resolution</source>
-        <translation>警告: 元の解像度が無効です</translation>
+        <translation>警告：元の解像度が無効です</translation>
     </message>
     <message>
         <source>Page %1 lies outside the book folder and was skipped</source>
@@ -2741,7 +2755,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
-        <translation>ページ%1を保存できませんでした: マークアップを取得できませんでした。</translation>
+        <translation>ページ%1を保存できませんでした：マークアップを取得できませんでした。</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
@@ -2783,15 +2797,15 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::ImageElement</name>
     <message>
         <source>Image cannot be read %1</source>
-        <translation>画像を読み込めません: %1</translation>
+        <translation>画像を読み込めません：%1</translation>
     </message>
     <message>
         <source>Failed to save actual image %1</source>
-        <translation>元の画像を保存できませんでした: %1</translation>
+        <translation>元の画像を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Failed to save scaled image %1</source>
-        <translation>縮小した画像を保存できませんでした: %1</translation>
+        <translation>縮小した画像を保存できませんでした：%1</translation>
     </message>
     <message>
         <source>Failed loading %1</source>
@@ -2805,9 +2819,11 @@ Your edits are kept in this dialog.</source>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>%1の縮小サムネイル画像を保存できませんでした</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1は%2メガピクセルを超えるため、ページ画像として使用しません</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1は%nメガピクセルを超えるため、ページ画像として使用しません</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2833,12 @@ Your edits are kept in this dialog.</source>
         <translation>幅と高さが不明です</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>選択したファイルを新しい場所にコピーできません。画像を置き換えられませんでした。</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>選択したファイルを新しい場所にコピーできません。画像は置き換えられませんでした。</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>現在の画像のサムネイルファイルを置き換えられません。画像を削除できませんでした。</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>画像は置き換えられましたが、古いサムネイルを削除できませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2852,19 +2868,19 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::KidsBook</name>
     <message>
         <source>%1 was not moved: its text boxes could not be read</source>
-        <translation>%1は移動されませんでした: テキストボックスを読み取れませんでした</translation>
+        <translation>%1は移動されませんでした：テキストボックスを読み取れませんでした</translation>
     </message>
     <message>
         <source>The page sides were not moved: %1.</source>
-        <translation>ページの左右は移動されませんでした: %1。</translation>
+        <translation>ページの左右は移動されませんでした：%1。</translation>
     </message>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
-        <translation>ページの左右の移動が%1で停止しました: %2。</translation>
+        <translation>ページの左右の移動が%1で停止しました：%2。</translation>
     </message>
     <message>
         <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>以降のページはすでに移動されています。%1に移動する予定だった側（画像: %2）は配置されず、そのテキストボックスはログに記録されています。</translation>
+        <translation>以降のページはすでに移動されています。%1に移動する予定だった側（画像：%2）は配置されず、そのテキストボックスはログに記録されています。</translation>
     </message>
     <message>
         <source>none</source>
@@ -2879,11 +2895,11 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::KidsBookPage</name>
     <message>
         <source>Could not tell whether %1 is empty: %2</source>
-        <translation>%1が空かどうか判断できませんでした: %2</translation>
+        <translation>%1が空かどうか判断できませんでした：%2</translation>
     </message>
     <message>
         <source>The text boxes of %1 could not be read: %2</source>
-        <translation>%1のテキストボックスを読み取れませんでした: %2</translation>
+        <translation>%1のテキストボックスを読み取れませんでした：%2</translation>
     </message>
 </context>
 <context>
@@ -2940,7 +2956,7 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>
-        <translation>画像ファイルが存在しません: %1</translation>
+        <translation>画像ファイルが存在しません：%1</translation>
     </message>
     <message>
         <source>Page stylesheet %1 refers to %2, which lies outside the book folder; it is left as it is</source>
@@ -3023,7 +3039,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Processing page %1 of %2: %3</source>
-        <translation>ページ%1/%2を処理しています: %3</translation>
+        <translation>ページ%1/%2を処理しています：%3</translation>
     </message>
     <message>
         <source>Processing image %1 of %2</source>
@@ -3031,7 +3047,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Image file does not exist %1</source>
-        <translation>画像ファイルが存在しません: %1</translation>
+        <translation>画像ファイルが存在しません：%1</translation>
     </message>
 </context>
 <context>
@@ -3064,7 +3080,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The installer of the update could not be started: %1</source>
-        <translation>アップデートのインストーラーを起動できませんでした: %1</translation>
+        <translation>アップデートのインストーラーを起動できませんでした：%1</translation>
     </message>
     <message>
         <source>You can start it yourself once %1 has closed.</source>
@@ -3075,7 +3091,7 @@ Your edits are kept in this dialog.</source>
     <name>Velbin::Validator::FixedLayoutBookValidator</name>
     <message>
         <source>Corresponding Facing or Double Page not found. Reverting [ %1 ] to single page.</source>
-        <translation>対応する左右ページまたは見開きが見つかりません。[ %1 ] を単一ページに戻します。</translation>
+        <translation>対応する左右ページまたは見開きが見つかりません。[ %1 ]を単一ページに戻します。</translation>
     </message>
 </context>
 <context>

@@ -52,7 +52,7 @@
     </message>
     <message>
         <source>Between the Two Sides of Page</source>
-        <translation>Tussen de twee kanten van pagina</translation>
+        <translation>Tussen de twee kanten van de pagina</translation>
     </message>
     <message>
         <source>At Beginning of Book</source>
@@ -404,26 +404,35 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze kleiner zijn dan %1x%2:
         <translation>De inhoudsopgave %1 kon niet naar het boek worden gekopieerd. Het boek behoudt zijn vorige inhoudsopgave.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %1 miljoen pixels hebben:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>Het importeren is geannuleerd. %1 van %2 pagina&apos;s zijn toegevoegd.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>Het importeren is geannuleerd. Er zijn geen pagina&apos;s toegevoegd.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Weet u zeker dat u de geselecteerde pagina&apos;s wilt verwijderen?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels hebben:
+
+%1</numerusform>
+            <numerusform>
+Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels hebben:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>Het importeren is geannuleerd. %n van %1 pagina&apos;s is toegevoegd.</numerusform>
+            <numerusform>Het importeren is geannuleerd. %n van %1 pagina&apos;s zijn toegevoegd.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Geen wijziging</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>De pagina %1 is niet binnen %2 seconden geladen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Lijst met lettertypen wordt vernieuwd...</translation>
     </message>
@@ -967,6 +972,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Poging om ongeldig lettertypebestand %1 toe te voegen</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>De pagina %1 is niet binnen %n seconde geladen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</numerusform>
+            <numerusform>De pagina %1 is niet binnen %n seconden geladen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2556,15 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Er is geen tekst herkend in het tikgebied.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>De tekstherkenning duurde te lang: %1 was niet binnen %2 seconden klaar. Dit betekent niet dat het gebied geen tekst bevat; probeer het opnieuw wanneer de computer minder druk is, of met een kleiner tikgebied.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>het is gecrasht</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>De tekstherkenning duurde te lang: %1 was niet binnen %n seconde klaar. Dit betekent niet dat het gebied geen tekst bevat; probeer het opnieuw wanneer de computer minder druk is, of met een kleiner tikgebied.</numerusform>
+            <numerusform>De tekstherkenning duurde te lang: %1 was niet binnen %n seconden klaar. Dit betekent niet dat het gebied geen tekst bevat; probeer het opnieuw wanneer de computer minder druk is, of met een kleiner tikgebied.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2671,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Het boek %1 kan niet worden geopend: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %2 bestanden zijn op hun plaats gezet en %3 verwijderd.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken voordat er een bestand was gewijzigd. Het boek wordt geopend zoals het vóór die keer was; het logboek %1 is verwijderd.</translation>
     </message>
@@ -2667,13 +2678,26 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Het opslaglogboek %1 kan niet afkomstig zijn van het opslaan van dit boek. Het is verwijderd zonder een bestand te wijzigen.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 regels van het opslaglogboek noemden bestanden buiten het boek of geen bestand van een opslag; ze zijn genegeerd.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestand is op zijn plaats gezet en %2 verwijderd.</numerusform>
+            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestanden zijn op hun plaats gezet en %2 verwijderd.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>%1 tijdelijke bestanden van een onderbroken opslag zijn verwijderd.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n regel van het opslaglogboek noemde een bestand buiten het boek of geen bestand van een opslag; deze is genegeerd.</numerusform>
+            <numerusform>%n regels van het opslaglogboek noemden bestanden buiten het boek of geen bestand van een opslag; ze zijn genegeerd.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>%n tijdelijk bestand van een onderbroken opslag is verwijderd.</numerusform>
+            <numerusform>%n tijdelijke bestanden van een onderbroken opslag zijn verwijderd.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2829,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Opslaan van geschaalde miniatuur van %1 mislukt</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 heeft meer dan %2 miljoen pixels en wordt niet als pagina-afbeelding gebruikt</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 heeft meer dan %n miljoen pixels en wordt niet als pagina-afbeelding gebruikt</numerusform>
+            <numerusform>%1 heeft meer dan %n miljoen pixels en wordt niet als pagina-afbeelding gebruikt</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>de breedte en hoogte zijn onbekend</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Kan het geselecteerde bestand niet naar de nieuwe locatie kopiëren. Vervangen van afbeelding mislukt.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Kan het geselecteerde bestand niet naar de nieuwe locatie kopiëren; de afbeelding is niet vervangen.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Kan het huidige miniatuurbestand van de afbeelding niet vervangen. Verwijderen van afbeelding mislukt.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>De afbeelding is vervangen, maar de oude miniatuur kon niet worden verwijderd.</translation>
     </message>
 </context>
 <context>

@@ -404,26 +404,35 @@ Uma ou mais imagens foram ignoradas porque são menores que %1x%2:
         <translation>Não foi possível copiar o sumário %1 para o livro. O livro mantém o sumário anterior.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Uma ou mais imagens foram ignoradas porque têm mais de %1 milhões de pixels:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>A importação foi cancelada. %1 de %2 páginas foram adicionadas.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>A importação foi cancelada. Nenhuma página foi adicionada.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Tem certeza de que deseja excluir as páginas selecionadas?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Uma ou mais imagens foram ignoradas porque têm mais de %n milhão de pixels:
+
+%1</numerusform>
+            <numerusform>
+Uma ou mais imagens foram ignoradas porque têm mais de %n milhões de pixels:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>A importação foi cancelada. Foi adicionada %n página de %1.</numerusform>
+            <numerusform>A importação foi cancelada. Foram adicionadas %n páginas de %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -872,11 +881,11 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>%1 is read-only: the save does not replace it.</source>
-        <translation>%1 é somente leitura: o salvamento não o substitui.</translation>
+        <translation>%1 é somente leitura: ao salvar, ele não é substituído.</translation>
     </message>
     <message>
         <source>%1 lies outside the book folder: the save does not write there.</source>
-        <translation>%1 fica fora da pasta do livro: o salvamento não grava ali.</translation>
+        <translation>%1 fica fora da pasta do livro: ao salvar, nada é gravado ali.</translation>
     </message>
 </context>
 <context>
@@ -941,10 +950,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Sem alteração</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>A página %1 não foi carregada em %2 segundos; as fontes que ela usa podem estar ausentes da lista.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Atualizando a lista de fontes...</translation>
     </message>
@@ -967,6 +972,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Tentativa de adicionar um arquivo de fonte inválido: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>A página %1 não foi carregada em %n segundo; as fontes que ela usa podem estar ausentes da lista.</numerusform>
+            <numerusform>A página %1 não foi carregada em %n segundos; as fontes que ela usa podem estar ausentes da lista.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2556,15 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Nenhum texto foi detectado na área de toque.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>A detecção de texto excedeu o tempo limite: %1 não terminou em %2 segundos. Isso não significa que a área não tenha texto; tente novamente quando o computador estiver menos ocupado ou com uma área de toque menor.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>encerrou inesperadamente</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>A detecção de texto excedeu o tempo limite: %1 não terminou em %n segundo. Isso não significa que a área não tenha texto; tente novamente quando o computador estiver menos ocupado ou com uma área de toque menor.</numerusform>
+            <numerusform>A detecção de texto excedeu o tempo limite: %1 não terminou em %n segundos. Isso não significa que a área não tenha texto; tente novamente quando o computador estiver menos ocupado ou com uma área de toque menor.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2671,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Não é possível abrir o livro %1: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %2 arquivos foram colocados no lugar e %3 removidos.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>O último salvamento deste livro foi interrompido antes de alterar qualquer arquivo. O livro abre como estava antes desse salvamento; seu registro %1 foi removido.</translation>
     </message>
@@ -2667,13 +2678,26 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>O registro de salvamento %1 não pode ter sido gravado por um salvamento deste livro. Ele foi removido sem alterar nenhum arquivo.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>%1 entradas do registro de salvamento indicavam arquivos fora do livro ou nenhum arquivo de um salvamento; elas foram ignoradas.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivo foi colocado no lugar; arquivos removidos: %2.</numerusform>
+            <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivos foram colocados no lugar; arquivos removidos: %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>%1 arquivos temporários deixados por um salvamento interrompido foram removidos.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n entrada do registro de salvamento indicava um arquivo fora do livro ou nenhum arquivo de um salvamento; ela foi ignorada.</numerusform>
+            <numerusform>%n entradas do registro de salvamento indicavam arquivos fora do livro ou nenhum arquivo de um salvamento; elas foram ignoradas.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>%n arquivo temporário deixado por um salvamento interrompido foi removido.</numerusform>
+            <numerusform>%n arquivos temporários deixados por um salvamento interrompido foram removidos.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2829,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Falha ao salvar a miniatura redimensionada de %1</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1 tem mais de %2 milhões de pixels e não pode servir de imagem da página</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1 tem mais de %n milhão de pixels e não pode servir de imagem da página</numerusform>
+            <numerusform>%1 tem mais de %n milhões de pixels e não pode servir de imagem da página</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2844,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>sua largura e altura são desconhecidas</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Não é possível copiar o arquivo selecionado para o novo local. Falha ao substituir a imagem.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Não é possível copiar o arquivo selecionado para o novo local; a imagem não foi substituída.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Não é possível substituir a miniatura da imagem atual. Falha ao remover a imagem.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>A imagem foi substituída, mas não foi possível remover a miniatura antiga.</translation>
     </message>
 </context>
 <context>

@@ -353,7 +353,7 @@ Your changes are kept; save again once this is put right.</source>
     </message>
     <message>
         <source>To enhance your book with text pop-ups, use the &lt;b&gt;Add Pop-Up&lt;/b&gt; and &lt;b&gt;Add Text&lt;/b&gt; buttons in the Text Toolbar.</source>
-        <translation>Чтобы дополнить книгу всплывающим текстом, используйте кнопки &lt;b&gt;Добавить всплывающее окно&lt;/b&gt; и &lt;b&gt;Добавить текст&lt;/b&gt; на панели инструментов «Текст».</translation>
+        <translation>Чтобы дополнить книгу всплывающим текстом, используйте кнопки &lt;b&gt;Всплывающее окно&lt;/b&gt; и &lt;b&gt;Текст&lt;/b&gt; на панели инструментов «Текст».</translation>
     </message>
     <message>
         <source>You can now create Velbin Panel Views. To add a panel view, right click anywhere on an image and choose &quot;New Velbin Panel.&quot;</source>
@@ -404,26 +404,40 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>Не удалось скопировать оглавление %1 в книгу. В книге остаётся прежнее оглавление.</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-Одно или несколько изображений пропущены, так как в них больше %1 млн пикселей:
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>Импорт отменён. Добавлено страниц: %1 из %2.</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>Импорт отменён. Страницы не добавлены.</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>Вы действительно хотите удалить выбранные страницы?</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+Одно или несколько изображений пропущены, так как в них больше %n млн пикселей:
+
+%1</numerusform>
+            <numerusform>
+Одно или несколько изображений пропущены, так как в них больше %n млн пикселей:
+
+%1</numerusform>
+            <numerusform>
+Одно или несколько изображений пропущены, так как в них больше %n млн пикселей:
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>Импорт отменён. Добавлена %n страница из %1.</numerusform>
+            <numerusform>Импорт отменён. Добавлено %n страницы из %1.</numerusform>
+            <numerusform>Импорт отменён. Добавлено %n страниц из %1.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -872,11 +886,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>%1 is read-only: the save does not replace it.</source>
-        <translation>%1 доступен только для чтения: сохранение его не заменяет.</translation>
+        <translation>%1 доступен только для чтения: при сохранении он не заменяется.</translation>
     </message>
     <message>
         <source>%1 lies outside the book folder: the save does not write there.</source>
-        <translation>%1 находится вне папки книги: сохранение туда не записывает.</translation>
+        <translation>%1 находится вне папки книги: при сохранении туда ничего не записывается.</translation>
     </message>
 </context>
 <context>
@@ -941,10 +955,6 @@ Your edits are kept in this dialog.</source>
         <translation>Без изменений</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>Страница %1 не загрузилась за %2 с; используемые в ней шрифты могут отсутствовать в списке.</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>Обновление списка шрифтов...</translation>
     </message>
@@ -967,6 +977,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>Попытка добавить недопустимый файл шрифта %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>Страница %1 не загрузилась за %n секунду; используемые в ней шрифты могут отсутствовать в списке.</numerusform>
+            <numerusform>Страница %1 не загрузилась за %n секунды; используемые в ней шрифты могут отсутствовать в списке.</numerusform>
+            <numerusform>Страница %1 не загрузилась за %n секунд; используемые в ней шрифты могут отсутствовать в списке.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2562,16 @@ Your edits are kept in this dialog.</source>
         <translation>В области касания текст не распознан.</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>Время распознавания текста истекло: программа %1 не завершила работу за %2 с. Это не значит, что в области нет текста; повторите попытку, когда компьютер будет менее загружен, или уменьшите область касания.</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>аварийное завершение</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>Время распознавания текста истекло: программа %1 не завершила работу за %n секунду. Это не значит, что в области нет текста; повторите попытку, когда компьютер будет менее загружен, или уменьшите область касания.</numerusform>
+            <numerusform>Время распознавания текста истекло: программа %1 не завершила работу за %n секунды. Это не значит, что в области нет текста; повторите попытку, когда компьютер будет менее загружен, или уменьшите область касания.</numerusform>
+            <numerusform>Время распознавания текста истекло: программа %1 не завершила работу за %n секунд. Это не значит, что в области нет текста; повторите попытку, когда компьютер будет менее загружен, или уменьшите область касания.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2678,6 @@ Your edits are kept in this dialog.</source>
         <translation>Не удаётся открыть книгу %1: %2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>Последнее сохранение этой книги было прервано. Сейчас оно завершено по его журналу %1: на место поставлено файлов: %2, удалено: %3.</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>Последнее сохранение этой книги было прервано до того, как оно изменило какой-либо файл. Книга открывается в том виде, в каком была до этого сохранения; его журнал %1 удалён.</translation>
     </message>
@@ -2667,13 +2685,29 @@ Your edits are kept in this dialog.</source>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Журнал сохранения %1 не мог быть записан при сохранении этой книги. Он удалён, ни один файл не изменён.</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>Записей журнала сохранения, указывавших на файлы вне книги или не на файлы сохранения: %1; они пропущены.</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
+            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
+            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>Удалено временных файлов, оставленных прерванным сохранением: %1.</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>%n запись журнала сохранения указывала на файл вне книги или не на файл сохранения; она пропущена.</numerusform>
+            <numerusform>%n записи журнала сохранения указывали на файлы вне книги или не на файлы сохранения; они пропущены.</numerusform>
+            <numerusform>%n записей журнала сохранения указывали на файлы вне книги или не на файлы сохранения; они пропущены.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>Удалён %n временный файл, оставленный прерванным сохранением.</numerusform>
+            <numerusform>Удалено %n временных файла, оставленных прерванным сохранением.</numerusform>
+            <numerusform>Удалено %n временных файлов, оставленных прерванным сохранением.</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2839,13 @@ Your edits are kept in this dialog.</source>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>Не удалось сохранить масштабированную миниатюру %1</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>В %1 больше %2 млн пикселей, поэтому файл не используется как изображение страницы</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>В %1 больше %n млн пикселей, поэтому файл не используется как изображение страницы</numerusform>
+            <numerusform>В %1 больше %n млн пикселей, поэтому файл не используется как изображение страницы</numerusform>
+            <numerusform>В %1 больше %n млн пикселей, поэтому файл не используется как изображение страницы</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2855,12 @@ Your edits are kept in this dialog.</source>
         <translation>его ширина и высота неизвестны</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>Не удаётся скопировать выбранный файл в новое расположение. Изображение не заменено.</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>Не удаётся скопировать выбранный файл на новое место; изображение не заменено.</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>Не удаётся заменить файл миниатюры текущего изображения. Изображение не удалено.</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>Изображение заменено, но его старую миниатюру удалить не удалось.</translation>
     </message>
 </context>
 <context>

@@ -404,26 +404,30 @@ One or more images were skipped because they are smaller than %1x%2:
         <translation>无法将目录%1复制到图书中。图书保留原来的目录。</translation>
     </message>
     <message>
-        <source>
-One or more images were skipped because they have more than %1 million pixels:
-
-%2</source>
-        <translation>
-已跳过一个或多个超过%1百万像素的图片：
-
-%2</translation>
-    </message>
-    <message>
-        <source>The import was cancelled. %1 of %2 pages were added.</source>
-        <translation>导入已取消。已添加%2个页面中的%1个。</translation>
-    </message>
-    <message>
         <source>The import was cancelled. No pages were added.</source>
         <translation>导入已取消。未添加任何页面。</translation>
     </message>
     <message>
         <source>Are you sure you want to delete the selected pages?</source>
         <translation>确定要删除所选的多个页面吗？</translation>
+    </message>
+    <message numerus="yes">
+        <source>
+One or more images were skipped because they have more than %n million pixels:
+
+%1</source>
+        <translation>
+            <numerusform>
+已跳过一个或多个超过%n兆像素的图片：
+
+%1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The import was cancelled. %n page(s) of %1 were added.</source>
+        <translation>
+            <numerusform>导入已取消。已添加%1个页面中的%n个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -941,10 +945,6 @@ Your edits are kept in this dialog.</source>
         <translation>无更改</translation>
     </message>
     <message>
-        <source>The page %1 did not load within %2 seconds; the fonts it uses may be missing from the list.</source>
-        <translation>页面%1未在%2秒内加载完成；列表中可能缺少该页面使用的字体。</translation>
-    </message>
-    <message>
         <source>Refreshing the list of fonts...</source>
         <translation>正在刷新字体列表...</translation>
     </message>
@@ -967,6 +967,12 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Trying to add invalid font file %1</source>
         <translation>尝试添加无效的字体文件%1</translation>
+    </message>
+    <message numerus="yes">
+        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
+        <translation>
+            <numerusform>页面%1未在%n秒内加载完成；列表中可能缺少该页面使用的字体。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2544,12 +2550,14 @@ Your edits are kept in this dialog.</source>
         <translation>在点击区域中未识别到文本。</translation>
     </message>
     <message>
-        <source>Text detection ran out of time: %1 did not finish within %2 seconds. This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
-        <translation>文本识别超时：%1未在%2秒内完成。这并不表示该区域没有文本；请在计算机较空闲时重试，或使用较小的点击区域。</translation>
-    </message>
-    <message>
         <source>it crashed</source>
         <translation>程序崩溃</translation>
+    </message>
+    <message numerus="yes">
+        <source>Text detection ran out of time: %1 did not finish within %n second(s). This does not mean that the area holds no text; try again when the computer is less busy, or with a smaller tap target.</source>
+        <translation>
+            <numerusform>文本识别超时：%1未在%n秒内完成。这并不表示该区域没有文本；请在计算机较空闲时重试，或使用较小的点击区域。</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2656,10 +2664,6 @@ Your edits are kept in this dialog.</source>
         <translation>无法打开图书%1：%2</translation>
     </message>
     <message>
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %2 files were put in place and %3 removed.</source>
-        <translation>本图书上次保存时被中断。现已根据其保存记录%1完成保存：放置了%2个文件，删除了%3个。</translation>
-    </message>
-    <message>
         <source>The last save of this book was cut short before it changed any file. The book opens as it was before that save; its journal %1 was removed.</source>
         <translation>本图书上次保存时在更改任何文件之前被中断。图书将以该次保存之前的状态打开；其保存记录%1已删除。</translation>
     </message>
@@ -2667,13 +2671,23 @@ Your edits are kept in this dialog.</source>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>保存记录%1不可能由本图书的保存写入。已将其删除，未更改任何文件。</translation>
     </message>
-    <message>
-        <source>%1 entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
-        <translation>保存记录中有%1个条目指向图书之外的文件或并非保存文件，已忽略。</translation>
+    <message numerus="yes">
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <translation>
+            <numerusform>本图书上次保存时被中断。现已根据其保存记录%1完成保存：放置了%n个文件，删除了%2个。</numerusform>
+        </translation>
     </message>
-    <message>
-        <source>%1 temporary files left by a save that was cut short were removed.</source>
-        <translation>已删除被中断的保存留下的%1个临时文件。</translation>
+    <message numerus="yes">
+        <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
+        <translation>
+            <numerusform>保存记录中有%n个条目指向图书之外的文件或并非保存文件，已忽略。</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n temporary file(s) left by a save that was cut short were removed.</source>
+        <translation>
+            <numerusform>已删除被中断的保存留下的%n个临时文件。</numerusform>
+        </translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
@@ -2805,9 +2819,11 @@ Your edits are kept in this dialog.</source>
         <source>Failed to save scaled thumb image of %1</source>
         <translation>无法保存%1的缩放缩略图</translation>
     </message>
-    <message>
-        <source>%1 has more than %2 million pixels and is not taken as a page image</source>
-        <translation>%1超过%2百万像素，不能用作页面图片</translation>
+    <message numerus="yes">
+        <source>%1 has more than %n million pixels and is not taken as a page image</source>
+        <translation>
+            <numerusform>%1超过%n兆像素，不能用作页面图片</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -2817,12 +2833,12 @@ Your edits are kept in this dialog.</source>
         <translation>其宽度和高度未知</translation>
     </message>
     <message>
-        <source>Can not copy selected file to new location. Image replace failed.</source>
-        <translation>无法将所选文件复制到新位置。替换图片失败。</translation>
+        <source>Cannot copy the selected file to its new place; the image was not replaced.</source>
+        <translation>无法将所选文件复制到新位置；图片未被替换。</translation>
     </message>
     <message>
-        <source>Can not replace the current image thumb file. Image remove failed.</source>
-        <translation>无法替换当前图片的缩略图文件。删除图片失败。</translation>
+        <source>The image was replaced, but its old thumbnail could not be removed.</source>
+        <translation>图片已替换，但无法删除其旧缩略图。</translation>
     </message>
 </context>
 <context>

@@ -487,9 +487,9 @@ void BookManagerDock::showValidationWarning(ValidationMessageType type)
                    .arg(escapedPaths(m_corruptImages));
         m_corruptImages.clear();
     } else if (type == VALIDATION_LARGE) {
-        text = tr("\nOne or more images were skipped because they have more than %1 million "
-                  "pixels:\n\n%2")
-                   .arg(ImageUtils::MAX_PAGE_PIXELS / 1000000)
+        text = tr("\nOne or more images were skipped because they have more than %n million "
+                  "pixels:\n\n%1",
+            nullptr, ImageUtils::MAX_PAGE_PIXELS / 1000000)
                    .arg(escapedPaths(m_largeImages));
         m_largeImages.clear();
     } else {
@@ -704,7 +704,8 @@ void BookManagerDock::tellAddCancelled(int added, int wanted)
     dialog.showCancelButton(false);
     dialog.setLearnMore(false);
     dialog.setText(added > 0
-            ? tr("The import was cancelled. %1 of %2 pages were added.").arg(added).arg(wanted)
+            ? tr("The import was cancelled. %n page(s) of %1 were added.", nullptr, added)
+                  .arg(wanted)
             : tr("The import was cancelled. No pages were added."));
     dialog.exec();
 }

@@ -1069,7 +1069,8 @@ void MainWindow::openUserGuideInExternalBrowser()
     const QDir folder(QCoreApplication::applicationDirPath());
     QString path = folder.absoluteFilePath(
         QStringLiteral("QTRVUserGuide_%1.pdf").arg(LocalizationUtils::getCurrentLocale()));
-    // Only the English guide is shipped: another language falls back to it.
+    // Every interface language has its guide; a language whose guide is missing beside the
+    // program (a build without the guides) falls back to the English one.
     if (!QFileInfo::exists(path))
         path = folder.absoluteFilePath(QStringLiteral("QTRVUserGuide_en.pdf"));
     logger().info(path);

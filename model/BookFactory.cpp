@@ -78,10 +78,10 @@ void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
         break;
     case FileTransaction::Recovery::Finished:
         emit emitConsoleMessage(tr("The last save of this book was cut short. It has now been "
-                                   "finished from its journal %1: %2 files were put in place "
-                                   "and %3 removed.")
+                                   "finished from its journal %1: %n file(s) were put in place "
+                                   "and %2 removed.",
+            nullptr, recovery.placed)
                                     .arg(journal)
-                                    .arg(recovery.placed)
                                     .arg(recovery.removed));
         break;
     case FileTransaction::Recovery::Unfinished:
@@ -98,13 +98,13 @@ void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
         break;
     }
     if (recovery.ignored > 0)
-        emit emitConsoleMessage(tr("%1 entries of the save journal named files outside the book "
-                                   "or no file of a save; they were ignored.")
-                                    .arg(recovery.ignored));
+        emit emitConsoleMessage(tr("%n entries of the save journal named files outside the book "
+                                   "or no file of a save; they were ignored.",
+            nullptr, recovery.ignored));
     if (recovery.leftovers > 0)
-        emit emitConsoleMessage(tr("%1 temporary files left by a save that was cut short were "
-                                   "removed.")
-                                    .arg(recovery.leftovers));
+        emit emitConsoleMessage(tr("%n temporary file(s) left by a save that was cut short were "
+                                   "removed.",
+            nullptr, recovery.leftovers));
 }
 
 FixedLayoutBook* BookFactory::getBook(const QString& opfPath)

@@ -378,9 +378,9 @@ bool decodable(ImageElement* element, const QString& source, bool* unreadable)
                            .arg(size.width())
                            .arg(size.height()));
         emit element->emitConsoleMessage(
-            ImageElement::tr("%1 has more than %2 million pixels and is not taken as a page image")
-                .arg(source)
-                .arg(ImageUtils::MAX_PAGE_PIXELS / 1000000));
+            ImageElement::tr("%1 has more than %n million pixels and is not taken as a page image",
+                nullptr, ImageUtils::MAX_PAGE_PIXELS / 1000000)
+                .arg(source));
         return false;
     }
     if (!ImageUtils::isImageDataComplete(source)) {

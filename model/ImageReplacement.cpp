@@ -73,7 +73,8 @@ bool ImageReplacement::replaceFile(const QString& image)
         || !save.commit()) {
         logger().warn(
             QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
-        emit failed(tr("Can not copy selected file to new location. Image replace failed."));
+        emit failed(
+            tr("Cannot copy the selected file to its new place; the image was not replaced."));
         return false;
     }
     // The thumbnail goes only once the new image is in place: a failed copy keeps both.
@@ -82,7 +83,7 @@ bool ImageReplacement::replaceFile(const QString& image)
     if (QFileInfo::exists(thumb) && !QFile::remove(thumb)) {
         logger().warn(
             QStringLiteral("Cannot remove the old thumb image file. Image delete failed."));
-        emit failed(tr("Can not replace the current image thumb file. Image remove failed."));
+        emit failed(tr("The image was replaced, but its old thumbnail could not be removed."));
     }
     return true;
 }

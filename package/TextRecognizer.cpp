@@ -121,11 +121,11 @@ TextRecognizer::Result TextRecognizer::recognize(
             tr("Text could not be detected: %1 did not start (%2).").arg(PROGRAM, run.errorString));
     if (run.timedOut)
         return failure(TIMED_OUT,
-            tr("Text detection ran out of time: %1 did not finish within %2 seconds. This does "
-               "not mean that the area holds no text; try again when the computer is less "
-               "busy, or with a smaller tap target.")
-                .arg(PROGRAM)
-                .arg((timeLimitMs() + 999) / 1000));
+            tr("Text detection ran out of time: %1 did not finish within %n second(s). This "
+               "does not mean that the area holds no text; try again when the computer is less "
+               "busy, or with a smaller tap target.",
+                nullptr, (timeLimitMs() + 999) / 1000)
+                .arg(PROGRAM));
     if (run.crashed || run.exitCode != 0) {
         QString reason = lastWords(said);
         if (reason.isEmpty())

@@ -227,10 +227,10 @@ bool FontManagerDockWidget::loadPage(const QString& path)
         return true;
     logger().error(QStringLiteral("Loading the HTML for validation timed out"));
     logger().debug(path);
-    emit consoleMessage(tr("The page %1 did not load within %2 seconds; the fonts it uses may "
-                           "be missing from the list.")
-                            .arg(QDir::toNativeSeparators(path))
-                            .arg(m_pageLoadTimeoutMs / 1000.0));
+    emit consoleMessage(tr("The page %1 did not load within %n second(s); the fonts it uses may "
+                           "be missing from the list.",
+        nullptr, (m_pageLoadTimeoutMs + 999) / 1000)
+                            .arg(QDir::toNativeSeparators(path)));
     return false;
 }
 

@@ -37,6 +37,8 @@ packages=(
   fonts-dejavu-core           # a font on a bare system: web views and the font renaming tests
   fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
                               # interface in those two languages shows its texts
+  fonts-noto-cjk              # the Japanese and Chinese user guides' type, with the bold face
+                              # of their headings and names (tools/userguide)
   epubcheck                   # checks the books the program writes (package tests)
   gstreamer1.0-plugins-base   # the web engine's media player and its file and descriptor
                               # sources, which the hostile page tests show a page cannot reach

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTabBar>
 
 namespace {
 const int DETAILS_TAB = 0;
@@ -30,6 +31,9 @@ KidsBookMetadataDialog::KidsBookMetadataDialog(QWidget* parent)
         tr("Book Orientation & Layout").replace(QLatin1Char('&'), QLatin1String("&&")));
     m_ui->tabWidget->addTab(m_coverPage, tr("Cover Image"));
     m_ui->tabWidget->setCurrentIndex(DETAILS_TAB);
+    // The tab widget leaves its tabs out of its size hint (it would scroll them): wide enough
+    // that all three show whole, in every language.
+    m_ui->tabWidget->setMinimumWidth(m_ui->tabWidget->tabBar()->sizeHint().width() + 8);
     adjustSize();
     for (QWizardPage* page : { static_cast<QWizardPage*>(m_detailsPage),
              static_cast<QWizardPage*>(m_orientationPage), static_cast<QWizardPage*>(m_coverPage) })

@@ -7,6 +7,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/TranslationScope.h"
 #include "foundation/ProgressHandler.h"
 #include "integration/KidsFixture.h"
 #include "layout/Layout.h"
@@ -447,17 +448,37 @@ private slots:
         QVERIFY2(watch.problems().isEmpty(), qPrintable(watch.problems().join(" | ")));
     }
 
+    void aCancelledImportTellsHowManyPagesWereAdded_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("en") << "en"
+                            << "The import was cancelled. 1 page of 4 was added.";
+        QTest::newRow("fr") << "fr"
+                            << "L'importation a été annulée. 1 page sur 4 a été ajoutée.";
+        QTest::newRow("ru") << "ru"
+                            << "Импорт отменён. Добавлена 1 страница из 4.";
+        QTest::newRow("ja")
+            << "ja"
+            << "インポートはキャンセルされました。4ページのうち1ページが追加されました。";
+    }
+
     // Cancel while the pages are made: the pages made so far stay, the author is told how many
-    // of how many were added and is not congratulated on an import.
+    // of how many were added, in the words that the count takes in the interface's language,
+    // and is not congratulated on an import.
     void aCancelledImportTellsHowManyPagesWereAdded()
     {
+        QFETCH(QString, language);
+        QFETCH(QString, told);
+        const TranslationScope translation(language);
+        QVERIFY(translation.isLoaded());
         Manager manager;
         QSettings().setValue(QStringLiteral("dontshow.congrat1"), false);
         PageManagerFixture::CancelAfterFirstPage author;
         FixedLayoutBook* book
             = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(4));
         QCOMPARE(book->getPageCount(), 1);
-        QCOMPARE(author.told(), QString("The import was cancelled. 1 of 4 pages were added."));
+        QCOMPARE(author.told(), told);
         QVERIFY(!author.congratulated());
         QCOMPARE(PageManagerFixture::savedPages(book), 1);
     }

@@ -8,6 +8,7 @@
 #include "common/FakePrograms.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/TranslationScope.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -127,6 +128,8 @@ private slots:
         const QString temporary = manager.path("tmp");
         QDir().mkpath(temporary);
         FakeProgramFixture::Environment privateTemp({ { "TMPDIR", temporary.toUtf8() } });
+        const TranslationScope english(QStringLiteral("en"));
+        QVERIFY(english.isLoaded());
         PageManagerFixture::CancelAfterFirstPage author;
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover(manager);
         choosePdf(wizard.get(), pdf);
@@ -134,7 +137,7 @@ private slots:
         FixedLayoutBook* book = manager.controller->getBook();
         QVERIFY(book);
         QCOMPARE(book->getPageCount(), 1);
-        QCOMPARE(author.told(), QString("The import was cancelled. 1 of 4 pages were added."));
+        QCOMPARE(author.told(), QString("The import was cancelled. 1 page of 4 was added."));
         QVERIFY(!author.congratulated());
         QCOMPARE(PageManagerFixture::savedPages(book), 1);
         wizard.reset();

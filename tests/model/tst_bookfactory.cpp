@@ -1,6 +1,7 @@
 #include "BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "common/TranslationScope.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/KidsBook.h"
@@ -276,15 +277,15 @@ private slots:
         QTest::newRow("finished") << QByteArray(
             "wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\nend\n")
                                   << QStringList { "was cut short. It has now been finished",
-                                         "1 files were put in place" };
+                                         "1 file was put in place" };
         QTest::newRow("finished, removing the package")
             << QByteArray("wq-save-journal 1\nD content.opf\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 files were put in place and 1 removed", "no such file" };
+            << QStringList { "1 file was put in place and 1 removed", "no such file" };
         QTest::newRow("with entries outside")
             << QByteArray("wq-save-journal 1\nD ../outside.txt\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 entries of the save journal named files outside the book" };
+            << QStringList { "1 entry of the save journal named a file outside the book" };
         QTest::newRow("never began")
             << QByteArray("wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\n")
             << QStringList { "before it changed any file" };
@@ -293,11 +294,14 @@ private slots:
     }
 
     // A journal found when a book opens, finished or refused, is told to the author in plain
-    // words: a file it removed or put in place is no mystery afterwards.
+    // words (in English here, one file or several as the count says): a file it removed or
+    // put in place is no mystery afterwards.
     void whatARecoveryDidIsTold()
     {
         QFETCH(QByteArray, journal);
         QFETCH(QStringList, told);
+        const TranslationScope english(QStringLiteral("en"));
+        QVERIFY(english.isLoaded());
         const QString folder = freshFolder(m_dir);
         {
             std::unique_ptr<FixedLayoutBook> made(

@@ -242,7 +242,7 @@ private slots:
         QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
         refresh();
         QCOMPARE(console.count(), 2);
-        QVERIFY(console.first().first().toString().contains("did not load within 0 seconds"));
+        QVERIFY(console.first().first().toString().contains("did not load within 0 second"));
         // The next refresh in time finds what the late pages hold.
         m_dock->setPageLoadTimeout(FontManagerDockWidget::PAGE_LOAD_TIMEOUT_MS);
         refresh();

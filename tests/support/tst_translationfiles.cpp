@@ -21,6 +21,7 @@ struct Message
     QString source;
     QString type;
     QStringList translations; // one, or one per plural form
+    bool numerus = false; // the text depends on a count (tr()'s third argument, "%n")
 };
 
 QList<Message> readTs(const QString& path)
@@ -40,7 +41,8 @@ QList<Message> readTs(const QString& path)
         if (name == QLatin1String("name")) {
             context = xml.readElementText();
         } else if (name == QLatin1String("message")) {
-            messages << Message { context, QString(), QString(), QStringList() };
+            messages << Message { context, QString(), QString(), QStringList(),
+                xml.attributes().value(QStringLiteral("numerus")) == QLatin1String("yes") };
         } else if (name == QLatin1String("source") && !messages.isEmpty()) {
             messages.last().source = xml.readElementText();
         } else if (name == QLatin1String("translation") && !messages.isEmpty()) {
@@ -98,6 +100,15 @@ QStringList all(const QRegularExpression& pattern, const QString& text)
     while (it.hasNext())
         found << it.next().captured(0);
     return found;
+}
+
+// The plural forms a translation into the language has: the number of <numerusform>s that
+// lrelease reads for it (Japanese and Chinese one, Russian three: one, few, many).
+int pluralForms(const QString& language)
+{
+    if (language == QLatin1String("ja") || language == QLatin1String("zh"))
+        return 1;
+    return language == QLatin1String("ru") ? 3 : 2;
 }
 
 // The shortcut letters marked with "&" (a doubled "&&" is a literal ampersand).
@@ -180,6 +191,57 @@ private slots:
                                  .arg(message.context, message.source, translation,
                                      faults.join(QStringLiteral(", ")));
             }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    void pluralMessagesHaveEveryForm_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : LANGUAGES)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // A message with a count has, in every language, as many forms as the language's plural
+    // rule picks from (English two), each of them with the count.
+    void pluralMessagesHaveEveryForm()
+    {
+        QFETCH(QString, language);
+        const QList<Message> messages = readTs(tsPath(language));
+        QStringList wrong;
+        int plural = 0;
+        for (const Message& message : messages) {
+            if (!message.numerus)
+                continue;
+            ++plural;
+            if (!message.source.contains(QStringLiteral("%n")))
+                wrong << QStringLiteral("no %n in the source: ") + message.source;
+            if (message.translations.size() != pluralForms(language))
+                wrong << QStringLiteral("%1 forms instead of %2: %3")
+                             .arg(message.translations.size())
+                             .arg(pluralForms(language))
+                             .arg(message.source);
+            for (const QString& form : message.translations) {
+                if (!form.contains(QStringLiteral("%n")))
+                    wrong << QStringLiteral("a form without %n: ") + form;
+            }
+        }
+        QVERIFY(plural > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    // A count that goes into a text through arg() reads "1 pages" in English and worse in
+    // other languages: a number of things (pages, files, entries, seconds, million pixels) is
+    // the count of a plural message, "%n". (A byte count is beyond tr()'s int.)
+    void countsArePluralMessages()
+    {
+        const QRegularExpression counted(QStringLiteral(
+            "%\\d+\\s+(?:\\w+\\s+)?(?:pages?|files?|entries|entry|images?|pictures?|panels?|"
+            "seconds?|minutes?|million)\\b"));
+        QStringList wrong;
+        for (const Message& message : readTs(tsPath(QStringLiteral("en")))) {
+            if (message.source.contains(counted))
+                wrong << message.context + QStringLiteral(" | ") + message.source;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }

@@ -179,7 +179,9 @@ QSet<QString> interfaceTexts(const QString& language)
         QXmlStreamReader reader(&file);
         while (reader.readNextStartElement() || !reader.atEnd()) {
             if (reader.isStartElement() && reader.name() == QLatin1String("translation")) {
-                const QString translation = reader.readElementText();
+                // A message with a count holds its plural forms, a line each, as elements.
+                const QString translation
+                    = reader.readElementText(QXmlStreamReader::IncludeChildElements);
                 texts << asCited(translation);
                 for (const QString& line : translation.split(QLatin1Char('\n')))
                     texts << asCited(line);
@@ -276,6 +278,35 @@ private slots:
             QVERIFY2(columns.size() >= 5 && columns.at(columns.size() - 5) == QLatin1String("yes"),
                 qPrintable(font));
         }
+        // The headings and the names in bold are set in a bold face of the text's font, not
+        // in its regular face.
+        QVERIFY2(fonts.join(QLatin1Char('\n')).contains(QLatin1String("Bold")),
+            qPrintable(fonts.join(QLatin1Char('\n'))));
+    }
+
+    void everyGuideReadsInItsOwnCharacters_data() { everyGuideIsBuilt_data(); }
+
+    // The text a reader copies or searches for is the text written: a Chinese or Japanese
+    // font draws a radical and its ideograph alike ("⼊" and "入"), and the PDF must name the
+    // ideograph, or a search for "入门" finds nothing.
+    void everyGuideReadsInItsOwnCharacters()
+    {
+        QFETCH(QString, language);
+        const QString pdf = QDir(QStringLiteral(STORIOLA_BIN_DIR))
+                                .filePath(QStringLiteral("QTRVUserGuide_%1.pdf").arg(language));
+        ReadGuide guide;
+        QString problem;
+        if (!readGuide(pdf, &guide, &problem))
+            QSKIP("pdftohtml is not installed (Debian package poppler-utils)");
+        QVERIFY2(problem.isEmpty(), qPrintable(problem));
+        const QString text = guide.pages.join(QLatin1Char('\n'));
+        QVERIFY(!text.isEmpty());
+        const QRegularExpression radical(QStringLiteral("[\\x{2e80}-\\x{2fdf}]"));
+        QVERIFY2(!readText(guideText(language)).contains(radical), "the text has radicals");
+        const QRegularExpressionMatch found = radical.match(text);
+        QVERIFY2(!found.hasMatch(),
+            qPrintable(QStringLiteral("a radical where the text has an ideograph: ")
+                + text.mid(qMax(0, found.capturedStart() - 20), 40)));
     }
 
     void everyGuideHasItsContentsAndBookmarks_data() { everyGuideIsBuilt_data(); }

@@ -1,6 +1,7 @@
 #include "WizardFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/TranslationScope.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "wizards/ChooseCoverPage.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -229,6 +231,30 @@ private slots:
         clickOk(dialog);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(dialog.getBookMetadata().language, QString("sv"));
+    }
+
+    void everyTabShowsWhole_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const char* language : { "en", "de", "es", "fr", "it", "ja", "nl", "pt", "ru", "zh" })
+            QTest::newRow(language) << QString(language);
+    }
+
+    // The dialog opens wide enough for its three tabs, in every language: none is cut or
+    // hidden behind the tab bar's scroll arrows.
+    void everyTabShowsWhole()
+    {
+        QFETCH(QString, language);
+        const TranslationScope translation(language);
+        QVERIFY(translation.isLoaded());
+        KidsBookMetadataDialog dialog;
+        dialog.setBookMetadata(book("en"));
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        const QTabBar* tabs = dialog.findChild<QTabWidget*>()->tabBar();
+        QCOMPARE(tabs->count(), 3);
+        for (int i = 0; i < tabs->count(); ++i)
+            QVERIFY2(tabs->rect().contains(tabs->tabRect(i)), qPrintable(tabs->tabText(i)));
     }
 };
 

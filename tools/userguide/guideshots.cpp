@@ -46,11 +46,15 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QSettings>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWebElement>
@@ -71,6 +75,9 @@ const QSize WINDOW_SIZE(1280, 800);
 const int WAIT_MS = 30000;
 
 QString g_outputFolder;
+// The pictured author's home: a temporary folder of the run, shown as PLAIN_HOME.
+QString g_home;
+const QString PLAIN_HOME = QStringLiteral("/home/ada");
 
 [[noreturn]] void fail(const QString& what)
 {
@@ -95,6 +102,38 @@ void settle(int ms = 60)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
 }
 
+// A list whose current entry shows a path of the run's temporary home (the folder list of a
+// file dialog, which draws the entry itself) is painted anew on the picture with the plain
+// home, elided in the middle as the file dialog does.
+void plainComboBoxes(QWidget* widget, QPixmap* picture)
+{
+    if (g_home.isEmpty())
+        return;
+    QPainter painter(picture);
+    for (QComboBox* combo : widget->findChildren<QComboBox*>()) {
+        if (!combo->isVisible() || !combo->currentText().contains(g_home))
+            continue;
+        QStyleOptionComboBox option;
+        option.initFrom(combo);
+        option.editable = combo->isEditable();
+        option.frame = combo->hasFrame();
+        option.subControls = QStyle::SC_All;
+        option.currentIcon = combo->itemIcon(combo->currentIndex());
+        option.iconSize = combo->iconSize();
+        const QRect text = combo->style()->subControlRect(
+            QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combo);
+        option.currentText = option.fontMetrics.elidedText(
+            QString(combo->currentText()).replace(g_home, PLAIN_HOME), Qt::ElideMiddle,
+            text.width() - option.iconSize.width() - 4);
+        painter.save();
+        painter.translate(combo->mapTo(widget, QPoint(0, 0)));
+        painter.setFont(combo->font());
+        combo->style()->drawComplexControl(QStyle::CC_ComboBox, &option, &painter, combo);
+        combo->style()->drawControl(QStyle::CE_ComboBoxLabel, &option, &painter, combo);
+        painter.restore();
+    }
+}
+
 void save(QWidget* widget, const QString& name)
 {
     settle();
@@ -104,7 +143,35 @@ void save(QWidget* widget, const QString& name)
             clock.start();
         std::fprintf(stderr, "%6lld ms %s\n", clock.elapsed(), qPrintable(name));
     }
-    const QPixmap picture = widget->grab();
+    // A field or label that shows a path of the run's temporary home shows the plain home of
+    // an author instead, for the picture only: the program goes on with the real path.
+    QList<QPair<QLineEdit*, QString>> fields;
+    QList<QPair<QLabel*, QString>> labels;
+    if (!g_home.isEmpty()) {
+        for (QLineEdit* field : widget->findChildren<QLineEdit*>()) {
+            if (field->text().contains(g_home))
+                fields << qMakePair(field, field->text());
+        }
+        for (QLabel* label : widget->findChildren<QLabel*>()) {
+            if (label->text().contains(g_home))
+                labels << qMakePair(label, label->text());
+        }
+    }
+    for (const auto& field : fields) {
+        const QSignalBlocker quiet(field.first);
+        field.first->setText(QString(field.second).replace(g_home, PLAIN_HOME));
+        field.first->setCursorPosition(0);
+    }
+    for (const auto& label : labels)
+        label.first->setText(QString(label.second).replace(g_home, PLAIN_HOME));
+    QPixmap picture = widget->grab();
+    plainComboBoxes(widget, &picture);
+    for (const auto& field : fields) {
+        const QSignalBlocker quiet(field.first);
+        field.first->setText(field.second);
+    }
+    for (const auto& label : labels)
+        label.first->setText(label.second);
     if (picture.isNull() || picture.width() < 50 || picture.height() < 50)
         fail(QStringLiteral("no picture of ") + name);
     const QString path = QDir(g_outputFolder).filePath(name + QStringLiteral(".png"));
@@ -438,6 +505,8 @@ void shootPageDialogs(FixedLayoutBook* book)
         KidsBookMetadataDialog dialog;
         dialog.setWindowTitle(window()->windowTitle());
         dialog.setBookMetadata(book->getBookMetadata());
+        // As the program shows it: wide enough for all its tabs.
+        dialog.adjustSize();
         dialog.show();
         save(&dialog, QStringLiteral("book-settings"));
     }
@@ -561,6 +630,7 @@ int main(int argc, char** argv)
     const QDir user(home.filePath(QStringLiteral("home/ada")));
     const QDir documents(user.filePath(QStringLiteral("Documents")));
     QDir().mkpath(documents.path());
+    g_home = user.path();
     qputenv("HOME", QFile::encodeName(user.path()));
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(user.filePath(QStringLiteral(".config"))));
     qputenv("XDG_DATA_HOME", QFile::encodeName(user.filePath(QStringLiteral(".local"))));

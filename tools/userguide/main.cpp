@@ -6,13 +6,14 @@
 // "<!-- contents -->" the guide gets its contents: a row for each chapter (each <h2> after
 // the mark) with the page it begins on. The PDF has bookmarks for the chapters and their
 // sections (<h2>, <h3>), and the rows of the contents lead to their chapters. The text is set
-// in a font that has every character of it, which the PDF embeds: WenQuanYi Micro Hei for
-// Japanese and Chinese, DejaVu Sans otherwise. A missing picture or contents mark, or a
-// character that the font lacks, stops the writer with a message and a non-zero exit, so that
-// the build fails.
+// in a font that has every character of it, which the PDF embeds with its bold face: Noto
+// Sans CJK JP for Japanese, Noto Sans CJK SC for Chinese, DejaVu Sans otherwise. A missing picture
+// or contents mark, or a character that the font lacks, stops the writer with a message and a
+// non-zero exit, so that the build fails.
 
 #include "tools/userguide/GuidePages.h"
 #include "tools/userguide/PdfOutline.h"
+#include "tools/userguide/PdfUnicodeMaps.h"
 
 #include <QDir>
 #include <QFile>
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QPageSize>
 #include <QPdfWriter>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTextDocument>
@@ -32,11 +34,15 @@
 
 namespace {
 
-// Bound by the fonts that scripts/setup.sh installs.
+// Bound by the fonts that scripts/setup.sh installs. Japanese and Chinese each take the
+// face of their own writing (the same character is drawn differently in each), with a bold
+// face of its own for the headings and the names in bold.
 QString fontFamily(const QString& language)
 {
-    if (language == QLatin1String("ja") || language == QLatin1String("zh"))
-        return QStringLiteral("WenQuanYi Micro Hei");
+    if (language == QLatin1String("ja"))
+        return QStringLiteral("Noto Sans CJK JP");
+    if (language == QLatin1String("zh"))
+        return QStringLiteral("Noto Sans CJK SC");
     return QStringLiteral("DejaVu Sans");
 }
 
@@ -112,7 +118,12 @@ int main(int argc, char** argv)
             QStringLiteral("the font \"%1\" is not installed (scripts/setup.sh)").arg(family));
     QFont font(family);
     font.setPointSizeF(10);
-    font.setStyleStrategy(QFont::NoFontMerging);
+    // The Chinese and Japanese fonts put glyphs of their own, which no character names, in
+    // place of some Latin characters and digits (the "7" of "7. CSS"): the PDF's text would
+    // lose them. Their Latin text is set without such substitutions.
+    const bool cjk = language == QLatin1String("ja") || language == QLatin1String("zh");
+    font.setStyleStrategy(cjk ? QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping)
+                              : QFont::NoFontMerging);
 
     QTextDocument document;
     document.setDefaultFont(font);
@@ -198,7 +209,10 @@ int main(int argc, char** argv)
     if (!QFileInfo(output).exists() || QFileInfo(output).size() == 0)
         return fail(QStringLiteral("nothing was written to ") + output);
     QString problem;
-    if (!outline.writeInto(output, &problem))
+    // The text reads in the characters it was written in (ideographs, not the radicals that
+    // the Chinese and Japanese fonts draw alike), before the update is appended.
+    if (!PdfUnicodeMaps(QRawFont::fromFont(font)).mend(output, &problem)
+        || !outline.writeInto(output, &problem))
         return fail(problem);
     return 0;
 }
