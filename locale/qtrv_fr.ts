@@ -779,11 +779,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>DesignView</name>
     <message>
         <source>This page cannot be shown: its markup could not be read as XHTML.</source>
-        <translation>Cette page ne peut pas être affichée : son balisage n&apos;a pas pu être lu comme XHTML.</translation>
+        <translation>Cette page ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
     </message>
     <message>
         <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Cette page ne peut pas être affichée telle quelle : son HTML n&apos;est pas du XHTML bien formé (ligne %1, colonne %2 : %3). Corrigez-le dans la vue HTML ; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <translation>Cette page ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %1, colonne %2&#xa0;: %3). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -1000,7 +1000,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>HTMLViewTab</name>
     <message>
         <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>La page %1 ne peut pas être affichée telle quelle : son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3 : %4). Votre texte reste dans la vue HTML pour que vous le corrigiez ; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Votre texte reste dans la vue HTML pour que vous le corrigiez&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -2789,7 +2789,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La page %1 a été enregistrée dans sa dernière version bien formée : votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3 : %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
+        <translation>La page %1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
     </message>
 </context>
 <context>
