@@ -74,6 +74,27 @@ private:
         return book;
     }
 
+    // The files of savedBook(folder)'s book, which is closed again.
+    struct BookFiles
+    {
+        QString opf;
+        QString page;
+        QString picture;
+        QString pageStyleSheet;
+    };
+    bool savedBookFiles(const QString& folder, BookFiles* files)
+    {
+        auto book = savedBook(folder);
+        if (!book)
+            return false;
+        files->opf = book->getOPFFilePath();
+        files->page = book->getPage(0)->getHTMLPath();
+        files->picture = book->getPage(0)->getImagePath();
+        files->pageStyleSheet = QFileInfo(files->page).absolutePath() + "/"
+            + book->getPage(0)->getLayout()->pageCSSPath();
+        return true;
+    }
+
     static std::unique_ptr<FixedLayoutBook> open(const QString& opf)
     {
         std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
@@ -166,19 +187,12 @@ private slots:
     {
         QFETCH(QString, how);
         const QString folder = freshFolder();
-        QString opf;
-        QString pagePath;
-        QString picture;
-        QString pageStyleSheet;
-        {
-            auto book = savedBook(folder);
-            QVERIFY(book);
-            opf = book->getOPFFilePath();
-            pagePath = book->getPage(0)->getHTMLPath();
-            picture = book->getPage(0)->getImagePath();
-            pageStyleSheet = QFileInfo(pagePath).absolutePath() + "/"
-                + book->getPage(0)->getLayout()->pageCSSPath();
-        }
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        const QString opf = files.opf;
+        const QString pagePath = files.page;
+        const QString picture = files.picture;
+        const QString pageStyleSheet = files.pageStyleSheet;
         const QString outside = folder + "/outside";
         const QString htmlFolder = QFileInfo(pagePath).absolutePath();
         QByteArray page = readFile(pagePath);
@@ -281,19 +295,12 @@ private slots:
         QFETCH(QString, file);
         QFETCH(QString, told);
         const QString folder = freshFolder();
-        QString opf;
-        QString pagePath;
-        QString picture;
-        QString pageStyleSheet;
-        {
-            auto book = savedBook(folder);
-            QVERIFY(book);
-            opf = book->getOPFFilePath();
-            pagePath = book->getPage(0)->getHTMLPath();
-            picture = book->getPage(0)->getImagePath();
-            pageStyleSheet = QFileInfo(pagePath).absolutePath() + "/"
-                + book->getPage(0)->getLayout()->pageCSSPath();
-        }
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        const QString opf = files.opf;
+        const QString pagePath = files.page;
+        const QString picture = files.picture;
+        const QString pageStyleSheet = files.pageStyleSheet;
         const QString bookFolder = folder + "/book";
         QString target;
         if (file == "package") {
