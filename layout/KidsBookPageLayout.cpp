@@ -760,7 +760,7 @@ void KidsBookPageLayout::updateThumbnail(
     const QString& /*imagePath*/, const QRect& clipRect, PageSide /*side*/)
 {
     if (!parsed) {
-        parsePage();
+        parseOnDemand();
         return;
     }
     if (!book())
