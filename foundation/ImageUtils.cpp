@@ -112,6 +112,7 @@ bool isBmpComplete(const QByteArray& bytes)
 #ifdef STORIOLA_WITH_TESTS
 QMutex s_observerMutex;
 ImageUtils::DecodeObserver s_decodeObserver;
+ImageUtils::EncodeObserver s_encodeObserver;
 #endif
 
 // Every decoding of pixels is told here first (to a test's observer; nothing in a build
@@ -126,6 +127,19 @@ void noteDecode([[maybe_unused]] const QString& path)
     }
     if (observer)
         observer(path);
+#endif
+}
+
+void noteEncode([[maybe_unused]] const QSize& size)
+{
+#ifdef STORIOLA_WITH_TESTS
+    ImageUtils::EncodeObserver observer;
+    {
+        QMutexLocker locker(&s_observerMutex);
+        observer = s_encodeObserver;
+    }
+    if (observer)
+        observer(size);
 #endif
 }
 
@@ -297,6 +311,7 @@ QImage ImageUtils::getReducibleQImage(
 
 QByteArray ImageUtils::encodeImage(const QImage& image, const QByteArray& format)
 {
+    noteEncode(image.size());
     QByteArray bytes;
     // Room for the picture uncompressed, so that the file is never copied as it grows: pages
     // of it never written are never touched.
@@ -466,6 +481,14 @@ ImageUtils::DecodeObserver ImageUtils::setDecodeObserver(DecodeObserver observer
     QMutexLocker locker(&s_observerMutex);
     DecodeObserver previous = std::move(s_decodeObserver);
     s_decodeObserver = std::move(observer);
+    return previous;
+}
+
+ImageUtils::EncodeObserver ImageUtils::setEncodeObserver(EncodeObserver observer)
+{
+    QMutexLocker locker(&s_observerMutex);
+    EncodeObserver previous = std::move(s_encodeObserver);
+    s_encodeObserver = std::move(observer);
     return previous;
 }
 #endif

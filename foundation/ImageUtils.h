@@ -109,6 +109,9 @@ public:
     // measurements; returns the observer it replaces.
     using DecodeObserver = std::function<void(const QString& path)>;
     static DecodeObserver setDecodeObserver(DecodeObserver observer);
+    // Every picture that encodeImage encodes is reported the same way, with its size.
+    using EncodeObserver = std::function<void(const QSize& size)>;
+    static EncodeObserver setEncodeObserver(EncodeObserver observer);
 #endif
     // Whether the file holds the whole image its format promises: the last scan of a JPEG is
     // closed by its end-of-image marker, a PNG ends with its IEND chunk, the pixel data of a

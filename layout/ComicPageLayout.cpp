@@ -247,7 +247,7 @@ QString ComicPageLayout::getEditedHTML(FileTransaction* save)
 
 QString ComicPageLayout::getDesignHTML()
 {
-    parsePage();
+    parseOnDemand();
     logger().info(QStringLiteral("Get design view HTML for comic page"));
     scaleImageIfNeeded();
     const auto view = LayoutUtils::createReadingView();

@@ -809,7 +809,7 @@ void KidsBookPageLayout::updateThumbnail(
     const QString& /*imagePath*/, const QRect& clipRect, PageSide /*side*/)
 {
     if (!parsed) {
-        parsePage();
+        parseOnDemand();
         return;
     }
     if (!book())

@@ -121,6 +121,14 @@ QString Layout::editedMarkup() const
     return QString();
 }
 
+void Layout::parseOnDemand()
+{
+    if (page)
+        page->parsePage();
+    else
+        parsePage();
+}
+
 QPixmap* Layout::getThumbnail()
 {
     if (!thumbnail)
@@ -628,7 +636,7 @@ void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRec
 {
     if (!parsed) {
         // The parse ends by building the thumbnail.
-        parsePage();
+        parseOnDemand();
         return;
     }
     const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));

@@ -129,6 +129,9 @@ protected:
     // The thumbnail of a page with one image: parses the page first when it has not been
     // read (the parse ends by building the thumbnail), else fits the side's image.
     void updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
+    // Reads the saved page on demand through its page, which then knows that what it holds is
+    // still what its file holds; a layout without a page reads it itself.
+    void parseOnDemand();
     // The picture a page thumbnail of the side's image (or of the file at path) is made of,
     // fitted into 200 x 200: the one the preparation worker made of the image, else the
     // image's up-to-date thumbnail file, else the image itself. Null when the image's header

@@ -299,6 +299,25 @@ ImageElement::Fitting ImageElement::fitToGuideline(
     return Fitting::Reduced;
 }
 
+bool ImageElement::sameFitting(const QSize& size, qint64 low, qint64 high, qint64 limit)
+{
+    if (low > high)
+        return false;
+    // Under the limit the fitting depends on the picture's sides alone.
+    if (high < limit)
+        return true;
+    if (low <= limit)
+        return false;
+    // Over it, the reduced sides only shrink as the file grows: equal at both ends, they are
+    // equal in between, and a reduction into the narrow box stays one.
+    const double lowRatio = double(low) / (double(limit) * REDUCTION_MARGIN);
+    const QSize fromLow = divided(size.width(), size.height(), lowRatio);
+    if (fromLow.width() <= NARROW_BOX_WIDTH)
+        return true;
+    return fromLow
+        == divided(size.width(), size.height(), double(high) / (double(limit) * REDUCTION_MARGIN));
+}
+
 bool ImageElement::createImageThumbVersion(const QImage& image, const QString& path)
 {
     if (ImageUtils::writeThumbnail(image, path))

@@ -108,6 +108,9 @@ public:
     // The whole fitting decision for an image whose first saved file has the given size; out
     // is the image to keep.
     static Fitting fitToGuideline(const QImage& image, qint64 fileSize, qint64 limit, QImage& out);
+    // Whether every size of the first saved file from low to high gives a picture of that
+    // size the same fitting, so that any of them stands for the file's exact size.
+    static bool sameFitting(const QSize& size, qint64 low, qint64 high, qint64 limit);
     // Writes the thumbnail beside the image saved at path.
     static bool createImageThumbVersion(const QImage& image, const QString& path);
     // The page thumbnail made from the thumbnail file's image.

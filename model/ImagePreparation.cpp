@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cstring>
+
 namespace Velbin {
 
 namespace {
@@ -16,6 +18,16 @@ const int LONGEST_SIDE = 1920;
 // the pixels errs by far less (a picture reduced loses some of its fine grain and compresses
 // a little better per pixel, a drawing's edges a little worse).
 const double ESTIMATE_MARGIN = 2.0;
+// The whole picture's file estimated from evenly spread bands of its rows, each written as
+// the file writes it (a PNG row is filtered by its own pixels alone, a JPEG band is whole
+// blocks), errs by a few hundredths on painted, photographed and drawn pictures; the
+// fitting is settled by the estimate only where every size within this factor of it gives
+// the same fitting.
+const double SAMPLE_ERROR = 1.25;
+const int SAMPLE_BANDS = 16;
+const int SAMPLE_BAND_ROWS = 16;
+// A picture of fewer rows is measured whole: the bands would be a good part of it.
+const int SAMPLED_ROWS_AT_LEAST = 4 * SAMPLE_BANDS * SAMPLE_BAND_ROWS;
 
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
@@ -83,11 +95,73 @@ ImagePreparation::Outcome ImagePreparation::write(const QString& path)
         return Outcome::NoImage;
     const QByteArray format = ImageUtils::formatOfPath(path);
     Outcome outcome = Outcome::Written;
-    if (m_clip.isNull() && longSideFitted(m_wholeSize) != m_wholeSize
-        && writeDirectly(path, format, &outcome)) {
-        return outcome;
+    if (m_image.size() != m_wholeSize) {
+        // Decoded reduced (only a whole picture beyond the page is): the page at its size may
+        // settle it without the whole decode.
+        if (writeDirectly(path, format, &outcome))
+            return outcome;
+        m_image = ImageUtils::getReducibleQImage(m_source, QSize(), m_buffers);
+        m_wholeSize = m_image.size();
+        if (m_image.isNull())
+            return Outcome::NoImage;
     }
+    if (writeEstimated(path, format, &outcome))
+        return outcome;
     return writeMeasured(path, format);
+}
+
+qint64 ImagePreparation::estimatedFileSize(const QImage& image, const QByteArray& format)
+{
+    const int height = image.height();
+    if (height < SAMPLED_ROWS_AT_LEAST)
+        return -1;
+    QImage bands(image.width(), SAMPLE_BANDS * SAMPLE_BAND_ROWS, image.format());
+    if (bands.isNull())
+        return -1;
+    bands.setColorTable(image.colorTable());
+    const auto rowBytes = size_t(qMin(bands.bytesPerLine(), image.bytesPerLine()));
+    for (int band = 0; band < SAMPLE_BANDS; ++band) {
+        // Each band in the middle of its share of the rows.
+        const int first = (2 * band + 1) * height / (2 * SAMPLE_BANDS) - SAMPLE_BAND_ROWS / 2;
+        for (int row = 0; row < SAMPLE_BAND_ROWS; ++row)
+            memcpy(bands.scanLine(band * SAMPLE_BAND_ROWS + row), image.constScanLine(first + row),
+                rowBytes);
+    }
+    const qint64 sampled = ImageUtils::encodeImage(bands, format).size();
+    // What every file holds whatever its rows (headers, tables), counted once.
+    QImage empty(SAMPLE_BAND_ROWS, SAMPLE_BAND_ROWS, image.format());
+    empty.setColorTable(image.colorTable());
+    empty.fill(0);
+    const qint64 fixed = ImageUtils::encodeImage(empty, format).size();
+    if (sampled <= 0 || fixed <= 0)
+        return -1;
+    const double rows = double(height) / bands.height();
+    return qint64(fixed + qMax(0.0, double(sampled - fixed)) * rows);
+}
+
+// The page written once, its fitting settled by the estimate of the whole picture's file.
+bool ImagePreparation::writeEstimated(
+    const QString& path, const QByteArray& format, Outcome* outcome)
+{
+    const qint64 estimate = estimatedFileSize(m_image, format);
+    if (estimate < 0
+        || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
+            qint64(estimate * SAMPLE_ERROR) + 1, m_limit)) {
+        return false;
+    }
+    QImage out;
+    const ImageElement::Fitting fitting
+        = ImageElement::fitToGuideline(m_image, estimate, m_limit, out);
+    // Kept whole, the page's file is the whole picture's: measuring it costs nothing more.
+    if (fitting == ImageElement::Fitting::Unchanged)
+        return false;
+    const QByteArray bytes = ImageUtils::encodeImage(out, format);
+    if (bytes.isEmpty())
+        return false;
+    m_fitting = fitting;
+    m_page = out;
+    *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
+    return true;
 }
 
 // The page at its size, settled by the estimate of the whole picture's file.
@@ -115,12 +189,6 @@ bool ImagePreparation::writeDirectly(
 ImagePreparation::Outcome ImagePreparation::writeMeasured(
     const QString& path, const QByteArray& format)
 {
-    if (m_image.size() != m_wholeSize) {
-        m_image = ImageUtils::getReducibleQImage(m_source, QSize(), m_buffers);
-        m_wholeSize = m_image.size();
-        if (m_image.isNull())
-            return Outcome::NoImage;
-    }
     const QByteArray whole = ImageUtils::encodeImage(m_image, format);
     if (whole.isEmpty())
         return Outcome::ActualSaveFailed;

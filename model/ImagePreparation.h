@@ -16,14 +16,16 @@ class ImageBuffers;
 // ImageElement::fitToGuideline) and written, as the image worker and the PDF import prepare
 // pictures. Any thread; one object per picture.
 //
-// The guideline decides from the size of the picture's file written whole. Where the page
-// cannot keep the full size anyway (a side beyond 1920 pixels, no clip), that file is not
-// made: the picture is decoded no larger than the page needs (a JPEG reduced by its decoder),
-// made at the page's size and written; when that file, grown in proportion to the pixels of
-// the whole picture, stays under half the byte limit, the whole file would have stayed under
-// the limit as well and the page is done. Otherwise, and for every other picture, the whole
-// picture is encoded (in memory) and measured, as the guideline asks. Either way the file is
-// written once.
+// The guideline decides from the size of the picture's file written whole. That file is made
+// only where nothing else settles the page. A picture decoded reduced (a JPEG beyond twice the
+// page) is first made at the page's size and written; when that file, grown in proportion to
+// the pixels of the whole picture, stays under half the byte limit, the whole file would have
+// stayed under the limit as well and the page is done. Otherwise the whole picture's file is
+// estimated from bands of its rows, written as the file would be; where every size near the
+// estimate gives the same page, the page is made and written once. Only a picture whose
+// estimate lies near a step of the guideline (or that is too small to be sampled, or that the
+// guideline keeps whole, whose page is the whole file) is encoded whole and measured. Either
+// way the page's file is written once.
 class ImagePreparation
 {
 public:
@@ -57,9 +59,13 @@ public:
     // The size a picture of that size gets when only its long side is brought to 1920
     // pixels; the size itself when it fits.
     static QSize longSideFitted(const QSize& size);
+    // The size of the picture's file in that format, estimated from bands of its rows; -1
+    // for a picture too small to be sampled.
+    static qint64 estimatedFileSize(const QImage& image, const QByteArray& format);
 
 private:
     bool writeDirectly(const QString& path, const QByteArray& format, Outcome* outcome);
+    bool writeEstimated(const QString& path, const QByteArray& format, Outcome* outcome);
     Outcome writeMeasured(const QString& path, const QByteArray& format);
     Outcome finish(const QString& path, const QByteArray& bytes, Outcome failure);
 

@@ -151,27 +151,46 @@ bool judge(const QString& goal, bool holds, const QString& figure)
 
 QImage photoArtwork(const QSize& size, int seed)
 {
-    QImage picture(size, QImage::Format_RGB32);
-    QPainter painter(&picture);
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(250, 220, 160));
-    sky.setColorAt(1, QColor(60, 110, 170));
-    painter.fillRect(picture.rect(), sky);
     QRandomGenerator random { quint32(seed) };
-    for (int i = 0; i < 600; ++i) {
-        painter.setBrush(QColor::fromHsv(random.bounded(360), 160, 60 + random.bounded(190)));
-        painter.setPen(Qt::NoPen);
-        painter.drawEllipse(QPoint(random.bounded(size.width()), random.bounded(size.height())),
-            10 + random.bounded(160), 10 + random.bounded(120));
+    // A smooth picture: a few colours at random over a coarse grid, blended across the whole
+    // picture, with soft shapes over it.
+    QImage coarse(6, 9, QImage::Format_RGB32);
+    for (int y = 0; y < coarse.height(); ++y) {
+        for (int x = 0; x < coarse.width(); ++x)
+            coarse.setPixel(x, y,
+                QColor::fromHsv(
+                    random.bounded(360), 60 + random.bounded(140), 70 + random.bounded(170))
+                    .rgb());
+    }
+    QImage picture = coarse.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                         .convertToFormat(QImage::Format_RGB32);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    const int scale = qMax(1, size.width() / 400);
+    for (int i = 0; i < 60; ++i) {
+        const QPoint centre(random.bounded(size.width()), random.bounded(size.height()));
+        const int radius = (10 + random.bounded(60)) * scale;
+        QRadialGradient glow(centre, radius);
+        const QColor colour = QColor::fromHsv(random.bounded(360), 120, 90 + random.bounded(160));
+        glow.setColorAt(0, colour);
+        glow.setColorAt(0.7, colour);
+        glow.setColorAt(1, Qt::transparent);
+        painter.setBrush(glow);
+        painter.drawEllipse(centre, radius, radius);
     }
     painter.end();
+    // The grain of a photograph: every channel of every pixel its own, as a sensor gives it.
     for (int y = 0; y < picture.height(); ++y) {
         QRgb* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
         for (int x = 0; x < picture.width(); ++x) {
-            const int grain = int(random.bounded(17)) - 8;
+            const quint32 bits = random.generate();
+            const auto grain = [bits](int shift) {
+                return int((bits >> shift) & 0xf) + int((bits >> (shift + 4)) & 0xf) - 15;
+            };
             const QRgb pixel = line[x];
-            line[x] = qRgb(qBound(0, qRed(pixel) + grain, 255),
-                qBound(0, qGreen(pixel) + grain, 255), qBound(0, qBlue(pixel) + grain, 255));
+            line[x] = qRgb(qBound(0, qRed(pixel) + grain(0), 255),
+                qBound(0, qGreen(pixel) + grain(8), 255), qBound(0, qBlue(pixel) + grain(16), 255));
         }
     }
     return picture;

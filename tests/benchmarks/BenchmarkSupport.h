@@ -70,7 +70,8 @@ qint64 folderBytes(const QString& folder);
 bool judge(const QString& goal, bool holds, const QString& figure);
 
 // The artwork of every benchmark's pictures and PDF files; the seed makes each its own.
-// A painted picture with grain, as scanned artwork has.
+// A photograph-like picture, as hard to compress: a smooth picture with soft shapes, and
+// grain in every channel of every pixel.
 QImage photoArtwork(const QSize& size, int seed = 7);
 // A flat drawing: filled shapes with outlines and a line of text on paper colour, painted
 // with the painter over a picture of the size, or as a picture of its own.

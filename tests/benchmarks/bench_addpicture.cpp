@@ -3,11 +3,13 @@
 // thumbnails), for a JPEG photo, a flat drawing in PNG and a photo-like PNG, against
 // ImageMagick's convert doing the same kind of work on the same file in the same rounds:
 // "/usr/bin/convert in -resize 1920x1920 out" and a 200 x 200 thumbnail ("-thumbnail
-// 200x200"), single-threaded (MAGICK_THREAD_LIMIT=1) so that its CPU time is its work. The JPEG
-// page is also measured against its floor, taken in the same process: one decode by the JPEG
-// library (reduced by the decoder's halving scales where the page's size allows: not for this
-// picture, whose page is more than half its size), one smooth scale to the page's size and the
-// two encodes (page and thumbnail file).
+// 200x200"), single-threaded (MAGICK_THREAD_LIMIT=1) so that its CPU time is its work. Each
+// page is also measured against its floor, taken in the same process: one decode (of a JPEG
+// by the JPEG library, reduced by the decoder's halving scales where the page's size allows:
+// not for this picture, whose page is more than half its size; of a PNG by the program's own
+// decoder), one smooth scale to the page's size and the two encodes (page and thumbnail file,
+// a PNG page's by the program's writer).
+// The photo-like picture is as hard to compress as a photograph (Bench::photoArtwork).
 //
 // Each round adds five pages of each picture in a fresh process of this program and runs
 // convert, one after another; with --baseline, the same program built from an earlier state
@@ -19,6 +21,7 @@
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short):
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
+// - photo-like PNG: at most 1.3 times its floor;
 // - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
 //   photo-like page file within 10 % of convert's, the flat one at most 10 % larger (a flat
 //   drawing compresses better with the program's filter than with convert's). Beside it, the page
@@ -136,6 +139,18 @@ double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer)
     return Bench::processCpuMs() - start;
 }
 
+// The floor of a PNG page: the program's own decode (faster than the toolkit's reader) and
+// writer.
+double pngFloorMs(const QString& source, const QSize& page)
+{
+    const double start = Bench::processCpuMs();
+    const QImage picture = ImageUtils::getReducibleQImage(source, QSize());
+    const QImage scaled = picture.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    ImageUtils::encodeImage(scaled, "png");
+    ImageUtils::encodeImage(ImageUtils::thumbnailImage(scaled), "png");
+    return Bench::processCpuMs() - start;
+}
+
 // ---- A child: three pages of one picture in a new children's book ----
 
 int child(const QString& kind, const QString& pictures, const QString& keepPage)
@@ -187,18 +202,21 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
         return 1;
     Bench::report("pageWidth", size.width());
     Bench::report("pageHeight", size.height());
+    QList<double> floor;
     if (kind == QLatin1String("jpeg")) {
         QFile file(source);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
-        QList<double> floor;
         QImage buffer;
         for (int i = 0; i < PAGES + 1; ++i)
             floor << floorMs(bytes, size, buffer);
-        // The first run touches the decoder's buffer for the first time.
-        floor.removeFirst();
-        Bench::report("floor", Bench::median(floor));
+    } else {
+        for (int i = 0; i < PAGES + 1; ++i)
+            floor << pngFloorMs(source, size);
     }
+    // The first run touches the decoder's buffer for the first time.
+    floor.removeFirst();
+    Bench::report("floor", Bench::median(floor));
     return 0;
 }
 
@@ -252,8 +270,7 @@ int driver(int rounds, const QString& baseline)
             if (!f.lastOurs.ok)
                 return 1;
             f.ours << f.lastOurs.figures.value("cpu");
-            if (kind == QLatin1String("jpeg"))
-                f.floor << f.lastOurs.figures.value("floor");
+            f.floor << f.lastOurs.figures.value("floor");
             if (!baseline.isEmpty()) {
                 f.lastBaseline = Bench::run(baseline, arguments);
                 if (!f.lastBaseline.ok)
@@ -331,6 +348,12 @@ int driver(int rounds, const QString& baseline)
         const double ratio = Bench::median(f.ours) / Bench::median(f.convert);
         all &= Bench::judge(QStringLiteral("%1 PNG page at most 0.5x convert's CPU time").arg(kind),
             ratio <= 0.5, QString::asprintf("%.2fx", ratio));
+        const double floor = Bench::median(f.ours) / Bench::median(f.floor);
+        if (kind == QLatin1String("photo"))
+            all &= Bench::judge(QStringLiteral("photo PNG page at most 1.3x its floor"),
+                floor <= 1.3, QString::asprintf("%.2fx", floor));
+        else
+            std::printf("(%s PNG page: %.2fx its floor)\n", qPrintable(kind), floor);
         all &= Bench::judge(
             QStringLiteral("%1 PNG page decoded once, not on the GUI thread").arg(kind),
             once(f, "decodes"),

@@ -2,7 +2,10 @@
 // pages carry pictures added the way the page manager adds them, at several sizes, and counts
 // the book files each unchanged save writes: in the process that made the book, and in a new
 // process that opens the saved book and saves it unchanged. Each figure is the median of
-// three. Run by hand, never by ctest:
+// three. For children's books a new process also opens the book as the program does (through
+// the book controller, every page then read as the page list reads it), edits the text of one
+// page and saves, twice: the CPU time of the first save after opening against the second.
+// Run by hand, never by ctest:
 //
 //     bench_pagelist [--pages 50,500,2000,5000] [--kinds kids,comic] [--runs 3]
 //                    [--write figures.txt] [--baseline figures.txt] [--figures figures.txt]
@@ -15,12 +18,14 @@
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "foundation/SignalWaiter.h"
+#include "layout/Layout.h"
 #include "model/BookFactory.h"
 #include "model/BookMetadata.h"
 #include "model/ComicBook.h"
 #include "model/CoverImage.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "package/BookController.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -153,6 +158,9 @@ struct Figures
     double remove = 0;
     int writtenHere = 0;
     int writtenElsewhere = 0;
+    // CPU time of the first save after opening and of the next one (children's books).
+    double firstSave = 0;
+    double laterSave = 0;
     QStringList writtenNames;
 };
 
@@ -172,6 +180,44 @@ int resave(const QString& kind, const QString& opfPath)
     if (!book)
         return 3;
     return book->save() ? 0 : 4;
+}
+
+// One text edit of the page, as the design view hands it back.
+void editText(FixedLayoutBook* book, Page* page, int edit)
+{
+    page->setEditedHTML(page->getEditedHTML().replace(
+        QStringLiteral("</body>"), QStringLiteral("<p>Edit %1</p></body>").arg(edit)));
+    page->markAsDirty();
+    book->setBookDirty();
+}
+
+// In the second process: the book opened by the book controller and read as the page list
+// reads it; then one page's text edited and the book saved, twice.
+int saveAfterOpening(const QString& opfPath)
+{
+    BookController controller;
+    controller.openBookAction(opfPath);
+    FixedLayoutBook* book = controller.getBook();
+    if (!book || book->getPageCount() == 0)
+        return 3;
+    for (int i = 0; i < book->getPageCount(); ++i) {
+        Page* page = book->getPage(unsigned(i));
+        page->getName();
+        page->getLayout()->getThumbnail();
+    }
+    Page* page = book->getPage(unsigned(book->getPageCount() / 2));
+    QList<double> cpu;
+    for (int edit = 1; edit <= 2; ++edit) {
+        editText(book, page, edit);
+        const double start = Bench::processCpuMs();
+        if (!book->save())
+            return 4;
+        cpu << Bench::processCpuMs() - start;
+    }
+    Bench::report("firstSave", cpu.at(0));
+    Bench::report("laterSave", cpu.at(1));
+    controller.closeBook(false);
+    return 0;
 }
 
 Figures measure(BookType type, int count, int runs, const QString& folder,
@@ -223,6 +269,21 @@ Figures measure(BookType type, int count, int runs, const QString& folder,
         figures.writtenNames << names;
     }
 
+    if (type == KIDS_BOOK) {
+        QList<double> first;
+        QList<double> later;
+        for (int run = 0; run < runs; ++run) {
+            const Bench::Run child = Bench::run(QCoreApplication::applicationFilePath(),
+                { QStringLiteral("--save-after-opening"), book->getOPFFilePath() });
+            if (!child.ok)
+                break;
+            first << child.figures.value(QStringLiteral("firstSave"));
+            later << child.figures.value(QStringLiteral("laterSave"));
+        }
+        figures.firstSave = median(first);
+        figures.laterSave = median(later);
+    }
+
     QList<double> removals;
     for (int run = 0; run < runs && book->getPageCount() > 1; ++run) {
         Page* middle = book->getPage(unsigned(book->getPageCount() / 2));
@@ -252,6 +313,8 @@ QList<Figures> readFigures(const QString& path)
         f.remove = fields.at(4).toDouble();
         f.writtenHere = fields.at(5).toInt();
         f.writtenElsewhere = fields.at(6).toInt();
+        f.firstSave = fields.value(7).toDouble();
+        f.laterSave = fields.value(8).toDouble();
         all << f;
     }
     return all;
@@ -263,10 +326,12 @@ void writeFigures(const QString& path, const QList<Figures>& all)
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
         return;
     QTextStream stream(&file);
-    stream << "# kind pages save-ms unchanged-save-ms delete-ms written-here written-elsewhere\n";
+    stream << "# kind pages save-ms unchanged-save-ms delete-ms written-here written-elsewhere "
+              "first-save-cpu-ms later-save-cpu-ms\n";
     for (const Figures& f : all) {
         stream << f.kind << ' ' << f.pages << ' ' << f.save << ' ' << f.unchanged << ' ' << f.remove
-               << ' ' << f.writtenHere << ' ' << f.writtenElsewhere << '\n';
+               << ' ' << f.writtenHere << ' ' << f.writtenElsewhere << ' ' << f.firstSave << ' '
+               << f.laterSave << '\n';
     }
 }
 
@@ -287,16 +352,19 @@ QString verdict(bool holds)
 void printTable(const QString& title, const QList<Figures>& all)
 {
     out() << title << "\n";
-    out() << "kind   pages    save ms  unchanged ms  delete ms  written: here  elsewhere\n";
+    out() << "kind   pages    save ms  unchanged ms  delete ms  written: here  elsewhere"
+             "  after opening, CPU ms: first save  later save\n";
     for (const Figures& f : all) {
-        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7\n")
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
                      .arg(f.kind, -5)
                      .arg(f.pages, 6)
                      .arg(f.save, 10, 'f', 1)
                      .arg(f.unchanged, 13, 'f', 1)
                      .arg(f.remove, 10, 'f', 1)
                      .arg(f.writtenHere, 14)
-                     .arg(f.writtenElsewhere, 10);
+                     .arg(f.writtenElsewhere, 10)
+                     .arg(f.firstSave, 35, 'f', 1)
+                     .arg(f.laterSave, 11, 'f', 1);
     }
     out().flush();
 }
@@ -331,6 +399,8 @@ int benchmarkMain(const QStringList& programArguments)
     const QStringList arguments = programArguments.mid(1);
     if (arguments.value(0) == QLatin1String("--resave"))
         return resave(arguments.value(1), arguments.value(2));
+    if (arguments.value(0) == QLatin1String("--save-after-opening"))
+        return saveAfterOpening(arguments.value(1));
 
     QList<int> sizes { 50, 500, 2000, 5000 };
     QStringList kinds { QStringLiteral("kids"), QStringLiteral("comic") };
@@ -417,6 +487,30 @@ int benchmarkMain(const QStringList& programArguments)
             out() << QStringLiteral("%1 %2 within 1.1x of linear from the smallest size "
                                     "(growth%3): %4\n")
                          .arg(kind, measure.first, detail, verdict(worst <= 1.1));
+        }
+        if (kind == QLatin1String("kids")) {
+            // The first save after opening costs what a later one does: what it costs more is
+            // the same at every size (the first use of what a save needs), nothing per page.
+            bool flat = true;
+            QString detail;
+            for (const Figures& f : all) {
+                if (f.kind != kind || f.laterSave <= 0)
+                    continue;
+                detail += QStringLiteral(" %1:%2/%3")
+                              .arg(f.pages)
+                              .arg(f.firstSave, 0, 'f', 1)
+                              .arg(f.laterSave, 0, 'f', 1);
+                flat = flat && f.firstSave <= f.laterSave + 15;
+            }
+            out() << QStringLiteral("kids first save after opening at most 15 ms more than a "
+                                    "later one at every size (ms CPU, first/later%1): %2\n")
+                         .arg(detail, verdict(flat));
+            const Figures* at500 = find(all, kind, 500);
+            if (at500)
+                out() << QStringLiteral("kids first save after opening at 500 pages <= 100 ms "
+                                        "CPU (%1 ms): %2\n")
+                             .arg(at500->firstSave, 0, 'f', 1)
+                             .arg(verdict(at500->firstSave <= 100));
         }
         const Figures* now = find(all, kind, 2000);
         const Figures* before = find(baseline, kind, 2000);

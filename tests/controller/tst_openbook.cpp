@@ -7,9 +7,12 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
+#include "layout/Layout.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
 #include "package/BookController.h"
 #include "package/OpenBookThread.h"
 
@@ -221,6 +224,36 @@ private slots:
         QTRY_VERIFY(said("Archive entry ../outside.txt was not extracted"));
         QTRY_VERIFY(said("Archive entry notes/broken.txt could not be extracted"));
         QVERIFY(!QFileInfo::exists(QDir(folder).filePath("outside.txt")));
+    }
+
+    // The pages of a book just opened are read again later, on the GUI thread, when the page
+    // list asks for their names and pictures: that reading changes nothing a save would write.
+    void openedBookHasNoPageToSave()
+    {
+        const QString opf = savedKidsBook(QDir(freshFolder()).filePath("book"), 3);
+        QVERIFY(!opf.isEmpty());
+        BookController controller;
+        controller.openBookAction(opf);
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 3);
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            Page* page = book->getPage(unsigned(i));
+            page->getName();
+            QVERIFY(page->getLayout()->getThumbnail());
+            QVERIFY2(!page->needsSaving(), qPrintable(page->getHTMLPath()));
+        }
+        Page* edited = book->getPage(1);
+        edited->setEditedHTML(edited->getEditedHTML().replace("</body>", "<p>Hello</p></body>"));
+        edited->markAsDirty();
+        QList<Page*> toSave;
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            if (book->getPage(unsigned(i))->needsSaving())
+                toSave << book->getPage(unsigned(i));
+        }
+        QCOMPARE(toSave, QList<Page*> { edited });
+        QVERIFY(book->save());
+        QVERIFY(QFileUtils::getContents(edited->getHTMLPath()).contains("<p>Hello</p>"));
     }
 
     void textFileIsNoBookButIsRemembered()

@@ -158,6 +158,110 @@ private slots:
             STORIOLA_COMPARE_IMAGES(preparation.page(), expected, 4);
     }
 
+    // A picture whose fitting the estimate of its whole file settles is encoded once, at the
+    // page's size; the whole picture is never encoded only to be measured.
+    void settledPictureIsEncodedOnce_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("suffix");
+        QTest::addColumn<qint64>("limit");
+        QTest::newRow("photograph-like PNG far over the limit: the narrow box")
+            << "noise" << QSize(2400, 3600) << "png" << KIDS_LIMIT;
+        QTest::newRow("painted PNG under the limit: the long side")
+            << "painted" << QSize(2400, 3600) << "png" << KIDS_LIMIT;
+        QTest::newRow("within the page's sides but over the limit")
+            << "noise" << QSize(1920, 1920) << "png" << KIDS_LIMIT;
+        QTest::newRow("JPEG over the comic limit")
+            << "noise" << QSize(1800, 2700) << "jpg" << COMIC_LIMIT;
+    }
+
+    void settledPictureIsEncodedOnce()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QString, suffix);
+        QFETCH(qint64, limit);
+        const QString input = source(kind, size, suffix);
+        QVERIFY(!input.isEmpty());
+        const QImage whole = ImageUtils::getContentSpecificQImage(input);
+        QImage expected;
+        ImageElement::fitToGuideline(
+            whole, ImageUtils::encodeImage(whole, suffix.toLatin1()).size(), limit, expected);
+        QVERIFY(expected.size() != whole.size());
+
+        QList<QSize> encoded;
+        const auto previous
+            = ImageUtils::setEncodeObserver([&encoded](const QSize& size) { encoded << size; });
+        ImagePreparation preparation(limit);
+        const bool loaded = preparation.load(input, QRect());
+        const ImagePreparation::Outcome outcome = preparation.write(
+            m_dir.filePath(QStringLiteral("page%1.%2").arg(m_case).arg(suffix)));
+        ImageUtils::setEncodeObserver(previous);
+        QVERIFY(loaded);
+        QCOMPARE(outcome, ImagePreparation::Outcome::Written);
+        QCOMPARE(preparation.page().size(), expected.size());
+        QCOMPARE(encoded.count(expected.size()), 1);
+        QCOMPARE(encoded.count(whole.size()), 0);
+        // Whatever else was encoded (the sampled rows) is a small part of the picture.
+        qint64 others = 0;
+        for (const QSize& each : qAsConst(encoded)) {
+            if (each != expected.size())
+                others += qint64(each.width()) * each.height();
+        }
+        QVERIFY2(others * 5 < qint64(whole.width()) * whole.height(),
+            qPrintable(QString::number(others)));
+    }
+
+    // Only where every file size of the range gives the same page may the guideline take any
+    // of them for the exact one.
+    void sameFittingOnlyWhereEverySizeAgrees_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("low");
+        QTest::addColumn<qint64>("high");
+        QTest::addColumn<bool>("same");
+        const QSize tall(2400, 3600);
+        QTest::newRow("all under the limit") << tall << qint64(1) << KIDS_LIMIT - 1 << true;
+        QTest::newRow("up to the limit itself") << tall << qint64(1) << KIDS_LIMIT << false;
+        QTest::newRow("across the limit") << tall << KIDS_LIMIT - 10 << KIDS_LIMIT + 10 << false;
+        // From 10,906,000 bytes on, the reduced width is at most 1199: the narrow box.
+        QTest::newRow("all into the narrow box")
+            << tall << qint64(11000000) << qint64(90000000) << true;
+        QTest::newRow("reaching into the narrow box")
+            << tall << qint64(10000000) << qint64(12000000) << false;
+        // Just over the limit the reduced sides stay beyond 1920: the long side decides,
+        // but from the reduced sides, which change with the size.
+        QTest::newRow("reduced sides that change")
+            << tall << KIDS_LIMIT + 1 << KIDS_LIMIT + 400000 << false;
+        QTest::newRow("reduced sides that stay")
+            << tall << qint64(5000000) << qint64(5000100) << true;
+        QTest::newRow("an empty range") << tall << qint64(5000) << qint64(4000) << false;
+    }
+
+    void sameFittingOnlyWhereEverySizeAgrees()
+    {
+        QFETCH(QSize, size);
+        QFETCH(qint64, low);
+        QFETCH(qint64, high);
+        QFETCH(bool, same);
+        QCOMPARE(ImageElement::sameFitting(size, low, high, KIDS_LIMIT), same);
+        if (!same || low > high)
+            return;
+        // Where it says so, the page is the same at both ends and in between.
+        const QImage picture(size, QImage::Format_RGB32);
+        QImage atLow;
+        QImage atHigh;
+        QImage between;
+        const ImageElement::Fitting fitting
+            = ImageElement::fitToGuideline(picture, low, KIDS_LIMIT, atLow);
+        QCOMPARE(ImageElement::fitToGuideline(picture, high, KIDS_LIMIT, atHigh), fitting);
+        QCOMPARE(
+            ImageElement::fitToGuideline(picture, (low + high) / 2, KIDS_LIMIT, between), fitting);
+        QCOMPARE(atHigh.size(), atLow.size());
+        QCOMPARE(between.size(), atLow.size());
+    }
+
     void failures()
     {
         ImagePreparation empty(KIDS_LIMIT);
