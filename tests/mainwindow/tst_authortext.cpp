@@ -153,13 +153,67 @@ private:
             && frameTemplate()->evaluateJavaScript("document.readyState").toString() == "complete";
     }
 
-    void waitForReload(QSignalSpy& loaded)
+    void waitForReload(QSignalSpy& loaded, const char* after)
     {
-        QTRY_VERIFY_WITH_TIMEOUT(loaded.count() > 0 && frameShown(), 20000);
+        QTRY_VERIFY2_WITH_TIMEOUT(loaded.count() > 0 && frameShown(),
+            qPrintable(
+                QStringLiteral("after %1: %2 loads, frame started %3, frame state %4")
+                    .arg(QLatin1String(after))
+                    .arg(loaded.count())
+                    .arg(designPageStarted())
+                    .arg(frameTemplate()->evaluateJavaScript("document.readyState").toString())),
+            20000);
         loaded.clear();
     }
 
 private slots:
+    // A page taller than the view is shown at its middle; after a save or a change of the
+    // interface language the same page is shown where the author had scrolled to.
+    void reloadKeepsThePlace()
+    {
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QVERIFY(book);
+        // The pictures are prepared first: a page whose picture is ready is shown again.
+        for (int i = 0; i < book->getPageCount(); ++i)
+            QTRY_VERIFY_WITH_TIMEOUT(book->getPage(i)->isScaled(), 20000);
+        activate();
+        QTRY_VERIFY_WITH_TIMEOUT(frameShown(), 20000);
+        QWebFrame* frame = frameTemplate();
+        const int bottom = frame->scrollBarMaximum(Qt::Vertical);
+        QVERIFY(bottom > 100);
+        QVERIFY(qAbs(frame->scrollPosition().y() - bottom / 2) <= 1);
+
+        // The book has a change to save (which one does not matter here; addTextTakesTheKeys
+        // adds a box), then the author turns the wheel down to the page's lower part.
+        book->setBookDirty();
+        const QPoint middle = webView()->rect().center();
+        for (int turn = 0; turn < 100 && frame->scrollPosition().y() < bottom * 3 / 4; ++turn) {
+            QWheelEvent wheel(middle, webView()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
+                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(webView(), &wheel);
+        }
+        const int place = frame->scrollPosition().y();
+        QVERIFY(place > bottom / 2);
+
+        QSignalSpy loaded(designView(), &DesignView::pageLoaded);
+        ui()->actionSave->trigger();
+        waitForReload(loaded, "the save");
+        QCOMPARE(frameTemplate()->scrollPosition().y(), place);
+
+        chooseLanguage(QStringLiteral("de"));
+        waitForReload(loaded, "the language change");
+        QCOMPARE(frameTemplate()->scrollPosition().y(), place);
+
+        // Another page starts at its middle.
+        clickPageRow(1);
+        QTRY_VERIFY_WITH_TIMEOUT(frameShown(), 20000);
+        QVERIFY(qAbs(frameTemplate()->scrollPosition().y()
+                    - frameTemplate()->scrollBarMaximum(Qt::Vertical) / 2)
+            <= 1);
+    }
+
     void addTextTakesTheKeys_data()
     {
         QTest::addColumn<bool>("notice");
@@ -212,7 +266,7 @@ private slots:
         QSignalSpy loaded(designView(), &DesignView::pageLoaded);
         window()->addEmbeddedFonts(
             { QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf") });
-        waitForReload(loaded);
+        waitForReload(loaded, "adding the font");
         activate();
         QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
         // The author selects the box's first words and types hers.
@@ -254,7 +308,7 @@ private slots:
 
         Page* page = book->getPage(0);
         ui()->actionSave->trigger();
-        waitForReload(loaded);
+        waitForReload(loaded, "the save");
         const QString saved = savedPage(page);
         QVERIFY(saved.contains(QStringLiteral("Moon")));
         QVERIFY2(saved.contains(QStringLiteral("48px"), Qt::CaseInsensitive)
@@ -270,49 +324,6 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
         check("opened again");
-    }
-
-    // A page taller than the view is shown at its middle; after a save or a change of the
-    // interface language the same page is shown where the author had scrolled to.
-    void reloadKeepsThePlace()
-    {
-        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
-        window()->addLanguageMenu();
-        QVERIFY(loadWithPages(KIDS_BOOK));
-        activate();
-        QTRY_VERIFY_WITH_TIMEOUT(frameShown(), 20000);
-        QWebFrame* frame = frameTemplate();
-        const int bottom = frame->scrollBarMaximum(Qt::Vertical);
-        QVERIFY(bottom > 100);
-        QVERIFY(qAbs(frame->scrollPosition().y() - bottom / 2) <= 1);
-
-        // The author adds a box, then turns the wheel down to the page's lower part.
-        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
-        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
-        const QPoint middle = webView()->rect().center();
-        for (int turn = 0; turn < 100 && frame->scrollPosition().y() < bottom * 3 / 4; ++turn) {
-            QWheelEvent wheel(middle, webView()->mapToGlobal(middle), QPoint(), QPoint(0, -120),
-                Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-            QApplication::sendEvent(webView(), &wheel);
-        }
-        const int place = frame->scrollPosition().y();
-        QVERIFY(place > bottom / 2);
-
-        QSignalSpy loaded(designView(), &DesignView::pageLoaded);
-        ui()->actionSave->trigger();
-        waitForReload(loaded);
-        QCOMPARE(frameTemplate()->scrollPosition().y(), place);
-
-        chooseLanguage(QStringLiteral("de"));
-        waitForReload(loaded);
-        QCOMPARE(frameTemplate()->scrollPosition().y(), place);
-
-        // Another page starts at its middle.
-        clickPageRow(1);
-        QTRY_VERIFY_WITH_TIMEOUT(frameShown(), 20000);
-        QVERIFY(qAbs(frameTemplate()->scrollPosition().y()
-                    - frameTemplate()->scrollBarMaximum(Qt::Vertical) / 2)
-            <= 1);
     }
 };
 
