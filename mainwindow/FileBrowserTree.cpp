@@ -77,6 +77,8 @@ void FileBrowserTree::setViewMode(Velbin::ViewMode mode)
 
 QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const QString& headerText)
 {
+    // A new list: the pictures kept for the old rows go.
+    m_icons.clear();
     auto* item = new QTreeWidgetItem(this);
     item->setText(0, title);
     item->setIcon(0, QIcon(QIcon(QStringLiteral(":/icon/icons/book.png")).pixmap(32, 32)));
