@@ -314,7 +314,7 @@ void ComicPageLayout::parseComicPage(const QString& html)
     }
     measureImage();
     parsed = true;
-    updateThumbnail(QString(), QRect(), LEFT_PAGE);
+    discardThumbnail();
 }
 
 // The sizes of an image being prepared are the preparation's to write.

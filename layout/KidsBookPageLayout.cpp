@@ -443,7 +443,7 @@ void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
         return;
     parsed = true;
     convertExcludedPictures();
-    updateThumbnail(QString(), QRect(), LEFT_PAGE);
+    discardThumbnail();
 }
 
 // A page of well-formed XHTML whose stylesheets settle the backgrounds of its page divs is
@@ -808,10 +808,10 @@ void KidsBookPageLayout::scaleImageIfNeeded()
 void KidsBookPageLayout::updateThumbnail(
     const QString& /*imagePath*/, const QRect& clipRect, PageSide /*side*/)
 {
-    if (!parsed) {
+    if (!parsed)
         parseOnDemand();
+    if (!parsed)
         return;
-    }
     if (!book())
         return;
     const LayoutType type = layoutType();

@@ -131,9 +131,17 @@ void Layout::parseOnDemand()
 
 QPixmap* Layout::getThumbnail()
 {
+    // Made on first demand: reading a page leaves it to be made, so that opening a book
+    // decodes only the pictures of the pages that are shown.
     if (!thumbnail)
         updateThumbnail(QString(), QRect(), LEFT_PAGE);
     return thumbnail;
+}
+
+void Layout::discardThumbnail()
+{
+    delete thumbnail;
+    thumbnail = nullptr;
 }
 
 QString Layout::pageCSSPath() const
@@ -634,11 +642,10 @@ QImage Layout::thumbnailPicture(const QString& path, PageSide side)
 
 void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
 {
-    if (!parsed) {
-        // The parse ends by building the thumbnail.
+    if (!parsed)
         parseOnDemand();
+    if (!parsed)
         return;
-    }
     const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));
     if (source.isEmpty())
         return;

@@ -127,7 +127,7 @@ signals:
 
 protected:
     // The thumbnail of a page with one image: parses the page first when it has not been
-    // read (the parse ends by building the thumbnail), else fits the side's image.
+    // read (the parse leaves the thumbnail to be made), else fits the side's image.
     void updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
     // Reads the saved page on demand through its page, which then knows that what it holds is
     // still what its file holds; a layout without a page reads it itself.
@@ -137,6 +137,8 @@ protected:
     // image's up-to-date thumbnail file, else the image itself. Null when the image's header
     // cannot be read.
     QImage thumbnailPicture(const QString& path, PageSide side);
+    // Forgets a thumbnail that no longer shows what was read; getThumbnail() makes the next.
+    void discardThumbnail();
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a

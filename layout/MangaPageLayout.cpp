@@ -173,7 +173,7 @@ void MangaPageLayout::parseMangaPage(const QString& markup)
             LEFT_PAGE);
     }
     parsed = true;
-    updateThumbnail(QString(), QRect(), LEFT_PAGE);
+    discardThumbnail();
 }
 
 QString MangaPageLayout::getGeneratorFromComicHTML(const QWebElement& document) const

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPainter>
+#include <QScopedValueRollback>
 
 WQ_DECLARE_LOGGER("FileBrowserDelegate")
 
@@ -22,9 +23,30 @@ FileBrowserDelegate::FileBrowserDelegate(FileBrowserTree* tree)
     , m_tree(tree)
 { }
 
+void FileBrowserDelegate::initStyleOption(
+    QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    // The box the icon is fitted into: the view's icon size, or what paint() enlarged it to.
+    const QSize box = option->decorationSize;
+    QStyledItemDelegate::initStyleOption(option, index);
+    Page* page = m_painting ? FileBrowserTree::pageOf(index) : nullptr;
+    if (!page)
+        return;
+    const QIcon icon = m_tree->pageIcon(page);
+    // As the base class sizes an icon it is given.
+    const QIcon::Mode mode = !(option->state & QStyle::State_Enabled) ? QIcon::Disabled
+        : (option->state & QStyle::State_Selected)                    ? QIcon::Selected
+                                                                      : QIcon::Normal;
+    const QIcon::State state = (option->state & QStyle::State_Open) ? QIcon::On : QIcon::Off;
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->icon = icon;
+    option->decorationSize = icon.actualSize(box, mode, state);
+}
+
 void FileBrowserDelegate::paint(
     QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const
 {
+    const QScopedValueRollback<bool> painting(m_painting, true);
     QStyleOptionViewItem cell(option);
     initStyleOption(&cell, index);
     if (index.data(Qt::UserRole) == QVariant(0)) {

@@ -20,8 +20,14 @@ public:
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
         const QModelIndex& index) const override;
 
+protected:
+    // A page cell painted shows the page's thumbnail; one only measured keeps the plain page
+    // its row was made with, so that no picture is decoded for rows off screen.
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
+
 private:
     FileBrowserTree* m_tree;
+    mutable bool m_painting = false;
 };
 
 #endif

@@ -25,12 +25,11 @@ const QSize BOOK_ROW_SIZE(48, 48);
 const QSize PAGE_ROW_SIZE(130, 170);
 const QSize PICTURE_SIZE(120, 120);
 
-QIcon pageIcon(Page* page)
+// What a page without a thumbnail shows, and what sizes a row before its thumbnail is made.
+QIcon placeholderIcon()
 {
-    QPixmap* thumbnail = page->getLayout() ? page->getLayout()->getThumbnail() : nullptr;
-    if (thumbnail && !thumbnail->isNull())
-        return QIcon(*thumbnail);
-    return QIcon(QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(96, 96));
+    static const QIcon icon(QIcon(QStringLiteral(":/icon/icons/page.svg")).pixmap(96, 96));
+    return icon;
 }
 } // namespace
 
@@ -78,6 +77,8 @@ void FileBrowserTree::setViewMode(Velbin::ViewMode mode)
 
 QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const QString& headerText)
 {
+    // A new list: the pictures kept for the old rows go.
+    m_icons.clear();
     auto* item = new QTreeWidgetItem(this);
     item->setText(0, title);
     item->setIcon(0, QIcon(QIcon(QStringLiteral(":/icon/icons/book.png")).pixmap(32, 32)));
@@ -353,10 +354,25 @@ QTreeWidgetItem* FileBrowserTree::bookItem() const
 
 void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page) const
 {
+    // A listed page is read, as the rest of the program expects of the pages it lists; its
+    // thumbnail is made only when the cell is first painted (pageIcon).
+    page->parsePage();
     item->setText(column, page->getName());
-    item->setIcon(column, pageIcon(page));
+    m_icons.remove(page);
+    item->setIcon(column, placeholderIcon());
     item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
     item->setBackground(column, getBackgroundColor(page));
+}
+
+QIcon FileBrowserTree::pageIcon(Page* page) const
+{
+    auto known = m_icons.constFind(page);
+    if (known != m_icons.constEnd())
+        return known.value();
+    QPixmap* thumbnail = page->getLayout() ? page->getLayout()->getThumbnail() : nullptr;
+    const QIcon icon = thumbnail && !thumbnail->isNull() ? QIcon(*thumbnail) : placeholderIcon();
+    m_icons.insert(page, icon);
+    return icon;
 }
 
 Qt::ItemFlags FileBrowserTree::pageFlags(Page* page) const

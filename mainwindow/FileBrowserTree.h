@@ -1,6 +1,8 @@
 #ifndef STORIOLA_MAINWINDOW_FILEBROWSERTREE_H
 #define STORIOLA_MAINWINDOW_FILEBROWSERTREE_H
 
+#include <QHash>
+#include <QIcon>
 #include <QList>
 #include <QTreeWidget>
 
@@ -44,6 +46,10 @@ public:
     // 2: no row at the point; 1: a page row; 0: the book row.
     int getItemType(const QPoint& point) const;
 
+    // The picture a painted cell shows for the page: its thumbnail, made on first demand and
+    // kept until the page's row is made again; a plain page where it has none.
+    QIcon pageIcon(Velbin::Page* page) const;
+
     static Velbin::Page* pageOf(const QTreeWidgetItem* item, int column);
     static Velbin::Page* pageOf(const QModelIndex& index);
     static QColor getBackgroundColor(Velbin::Page* page);
@@ -78,6 +84,7 @@ private:
     FileBrowserDelegate* m_delegate;
     QList<QTreeWidgetItem*> m_dragItems;
     Velbin::ViewMode m_viewMode;
+    mutable QHash<const Velbin::Page*, QIcon> m_icons;
 };
 
 #endif

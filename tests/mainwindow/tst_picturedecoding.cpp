@@ -11,6 +11,7 @@
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
+#include "mainwindow/FileBrowserTree.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
@@ -112,9 +113,9 @@ class PictureDecodingTest : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // A saved children's book of two pages of 1920 x 1200 pictures (a picture a side); its
-    // package path.
-    QString savedBook(LayoutType layout)
+    // A saved children's book of two (or more) pages of 1920 x 1200 pictures (a picture a
+    // side); its package path.
+    QString savedBook(LayoutType layout, int pages = 2)
     {
         BookMetadata record
             = PageManagerFixture::metadata(KIDS_BOOK, ORIENTATION_LANDSCAPE, layout);
@@ -125,12 +126,12 @@ private:
             BookFactory::getInstance()->createBook(record, folder));
         const bool spread = layout == BOOKLAYOUT_DOUBLEPAGESPREAD;
         const QSize size = spread ? QSize(960, 1200) : QSize(1920, 1200);
-        for (int i = 0; i < 2; ++i) {
+        for (int i = 0; i < pages; ++i) {
             Page* page = book->insertImagePage(KIDS_BOOK, i);
             for (int side = 0; side < (spread ? 2 : 1); ++side) {
                 const QString picture = folder + QStringLiteral("-art/p%1-%2.jpg").arg(i).arg(side);
                 QDir().mkpath(QFileInfo(picture).absolutePath());
-                artwork(size, 40 * (2 * i + side)).save(picture, "JPG");
+                artwork(size, 40 * (2 * i + side) % 360).save(picture, "JPG");
                 page->getLayout()->updateImagePath(picture, QString(), QRect(), PageSide(side));
             }
         }
@@ -193,6 +194,35 @@ private slots:
         QCOMPARE(thumbnailTimes(images), thumbnails);
     }
 
+    void theListDecodesOnlyTheThumbnailsOnScreen()
+    {
+        const int pages = 12;
+        const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE, pages);
+        QVERIFY(!opf.isEmpty());
+        const auto thumbnailOf = [](const QStringList& decoded, int page) {
+            return !decoded.filter(QRegExp(QStringLiteral("/p%1-0_thumb\\.").arg(page))).isEmpty();
+        };
+
+        Decodes decodes;
+        Manager manager;
+        manager.dock->resize(300, 600);
+        manager.dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
+        manager.controller->openBookAction(opf);
+        QVERIFY(manager.controller->getBook());
+        QCOMPARE(manager.tree()->topLevelItem(0)->childCount(), pages);
+        QTRY_VERIFY_WITH_TIMEOUT(thumbnailOf(decodes.all(), 0), WAIT_MS);
+        const QStringList shown = decodes.all();
+        QCOMPARE(decodes.pictures(), QStringList());
+        QVERIFY2(shown.size() < pages / 2, qPrintable(shown.join(QLatin1Char(' '))));
+        QVERIFY(!thumbnailOf(shown, pages - 1));
+
+        // Scrolled to, the last page shows its own.
+        manager.tree()->scrollToItem(manager.row(pages - 1));
+        QTRY_VERIFY_WITH_TIMEOUT(thumbnailOf(decodes.all(), pages - 1), WAIT_MS);
+        QCOMPARE(decodes.pictures(), QStringList());
+    }
+
     void addingAPictureDecodesItOnceOnTheWorker_data()
     {
         QTest::addColumn<QSize>("size");
@@ -237,6 +267,8 @@ private slots:
                 warning = static_cast<ConfirmationDialog*>(dialog)->text();
                 static_cast<ConfirmationDialog*>(dialog)->accept();
             }) });
+        // The rows on screen have made their thumbnails before.
+        manager.tree()->grab();
         Decodes decodes;
         manager.addPages(false, { huge }, INSERT_AT_END);
         QVERIFY(answers.done());
