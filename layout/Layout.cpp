@@ -138,6 +138,23 @@ QPixmap* Layout::getThumbnail()
     return thumbnail;
 }
 
+QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
+{
+    QList<ImageElement*> missing;
+    for (ImageElement* element : elements) {
+        const QString image = element->imagePath();
+        if (!image.isEmpty() && QFileInfo(image).isFile()
+            && ImageUtils::upToDateThumbnail(image).isEmpty())
+            missing.append(element);
+    }
+    return missing;
+}
+
+void Layout::queueThumbnailFile(ImageElement* element)
+{
+    queueThumbnails(element, element->imagePath());
+}
+
 void Layout::discardThumbnail()
 {
     delete thumbnail;

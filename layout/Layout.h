@@ -56,6 +56,12 @@ public:
         = 0;
     // Built on first demand; null when the kind could build none.
     QPixmap* getThumbnail();
+    // The sides whose picture lacks an up-to-date thumbnail file, which getThumbnail() would
+    // decode the whole picture for.
+    QList<ImageElement*> sidesWithoutThumbnailFile() const;
+    // Queues the making of a side's thumbnail files on the picture worker; the element tells
+    // with preparationFinished() when they are made.
+    void queueThumbnailFile(ImageElement* element);
 
     QString pageCSSPath() const;
     void setPageCSSPath(const QString& path);

@@ -4,6 +4,7 @@
 #include "layout/Layout.h"
 #include "mainwindow/FileBrowserDelegate.h"
 #include "model/FixedLayoutBook.h"
+#include "model/ImageElement.h"
 #include "model/Page.h"
 #include "package/NcxDocument.h"
 
@@ -13,6 +14,8 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QPixmap>
+
+#include <memory>
 
 using Velbin::Page;
 
@@ -359,6 +362,8 @@ void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page)
     page->parsePage();
     item->setText(column, page->getName());
     m_icons.remove(page);
+    if (m_thumbnailFilesPending.value(page) == 0)
+        m_thumbnailFilesPending.remove(page);
     item->setIcon(column, placeholderIcon());
     item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
     item->setBackground(column, getBackgroundColor(page));
@@ -369,10 +374,62 @@ QIcon FileBrowserTree::pageIcon(Page* page) const
     auto known = m_icons.constFind(page);
     if (known != m_icons.constEnd())
         return known.value();
+    // Decoding a whole picture to make its thumbnail would hold up the painting: the worker
+    // makes the file, and the cell shows a plain page until then.
+    auto pending = m_thumbnailFilesPending.constFind(page);
+    if (pending == m_thumbnailFilesPending.constEnd() ? queueThumbnailFiles(page)
+                                                      : pending.value() > 0)
+        return placeholderIcon();
     QPixmap* thumbnail = page->getLayout() ? page->getLayout()->getThumbnail() : nullptr;
     const QIcon icon = thumbnail && !thumbnail->isNull() ? QIcon(*thumbnail) : placeholderIcon();
     m_icons.insert(page, icon);
     return icon;
+}
+
+bool FileBrowserTree::queueThumbnailFiles(Page* page) const
+{
+    Velbin::Layout* layout = page->getLayout();
+    const QList<Velbin::ImageElement*> missing
+        = layout ? layout->sidesWithoutThumbnailFile() : QList<Velbin::ImageElement*>();
+    if (missing.isEmpty())
+        return false;
+    m_thumbnailFilesPending.insert(page, missing.size());
+    auto* self = const_cast<FileBrowserTree*>(this);
+    for (Velbin::ImageElement* element : missing) {
+        // Connected before the request: the worker may finish at once. Told once only,
+        // whatever the element prepares later; an element that goes away ends the wait too.
+        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
+        const auto made = [self, page, connections] {
+            for (const QMetaObject::Connection& connection : qAsConst(*connections))
+                disconnect(connection);
+            self->thumbnailFileMade(page);
+        };
+        connections->append(connect(
+            element, &Velbin::ImageElement::preparationFinished, self, made, Qt::QueuedConnection));
+        connections->append(connect(element, &QObject::destroyed, self, made));
+        layout->queueThumbnailFile(element);
+    }
+    return true;
+}
+
+void FileBrowserTree::thumbnailFileMade(const Page* page)
+{
+    auto pending = m_thumbnailFilesPending.find(page);
+    if (pending == m_thumbnailFilesPending.end() || pending.value() == 0)
+        return;
+    if (--pending.value() > 0)
+        return;
+    // The page is only compared here: its row may be gone, and the page with it.
+    QTreeWidgetItem* book = bookItem();
+    for (int row = 0; book && row < book->childCount(); ++row) {
+        QTreeWidgetItem* item = book->child(row);
+        for (int column = 0; column < columnCount(); ++column) {
+            if (pageOf(item, column) == page) {
+                m_icons.remove(page);
+                viewport()->update(visualRect(indexFromItem(item, column)));
+            }
+        }
+    }
 }
 
 Qt::ItemFlags FileBrowserTree::pageFlags(Page* page) const

@@ -47,7 +47,9 @@ public:
     int getItemType(const QPoint& point) const;
 
     // The picture a painted cell shows for the page: its thumbnail, made on first demand and
-    // kept until the page's row is made again; a plain page where it has none.
+    // kept until the page's row is made again; a plain page where it has none. A thumbnail
+    // file that is missing is made by the picture worker meanwhile, and the cell painted again
+    // once it is there.
     QIcon pageIcon(Velbin::Page* page) const;
 
     static Velbin::Page* pageOf(const QTreeWidgetItem* item, int column);
@@ -80,11 +82,17 @@ private:
     void setPageCell(QTreeWidgetItem* item, int column, Velbin::Page* page) const;
     Qt::ItemFlags pageFlags(Velbin::Page* page) const;
     bool isOwnDrag(const QMimeData* data) const;
+    // Queues the thumbnail files the page lacks; false when it lacks none.
+    bool queueThumbnailFiles(Velbin::Page* page) const;
+    void thumbnailFileMade(const Velbin::Page* page);
 
     FileBrowserDelegate* m_delegate;
     QList<QTreeWidgetItem*> m_dragItems;
     Velbin::ViewMode m_viewMode;
     mutable QHash<const Velbin::Page*, QIcon> m_icons;
+    // Per page whose thumbnail files were queued, how many are still being made; a page stays
+    // at zero so that a picture the worker could not read is not queued again.
+    mutable QHash<const Velbin::Page*, int> m_thumbnailFilesPending;
 };
 
 #endif

@@ -223,6 +223,40 @@ private slots:
         QCOMPARE(decodes.pictures(), QStringList());
     }
 
+    void theListMakesMissingThumbnailFilesOnTheWorker()
+    {
+        const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE);
+        QVERIFY(!opf.isEmpty());
+        QDir images(QFileInfo(opf).absolutePath() + "/html/scaled-images");
+        const QStringList thumbnails = images.entryList({ "*_thumb.*" }, QDir::Files);
+        QCOMPARE(thumbnails.size(), 2);
+        for (const QString& name : thumbnails)
+            QVERIFY(images.remove(name));
+
+        Decodes decodes;
+        Manager manager;
+        manager.dock->resize(300, 600);
+        manager.dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
+        manager.controller->openBookAction(opf);
+        FixedLayoutBook* book = manager.controller->getBook();
+        QVERIFY(book);
+        FileBrowserTree* tree = manager.tree();
+        const qint64 plain = manager.row(0)->icon(0).cacheKey();
+        tree->viewport()->repaint();
+        for (int i = 0; i < 2; ++i)
+            QCOMPARE(tree->pageIcon(book->getPage(unsigned(i))).cacheKey(), plain);
+
+        for (int i = 0; i < 2; ++i) {
+            Page* page = book->getPage(unsigned(i));
+            QTRY_VERIFY_WITH_TIMEOUT(
+                QFileInfo::exists(QFileUtils::getThumbFileName(page->getImagePath())), WAIT_MS);
+            QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+        }
+        QCOMPARE(decodes.pictures().size(), 2);
+        QCOMPARE(decodes.onGuiThread(), QStringList());
+    }
+
     void addingAPictureDecodesItOnceOnTheWorker_data()
     {
         QTest::addColumn<QSize>("size");
