@@ -126,12 +126,9 @@ private slots:
     {
         QFETCH(QString, how);
         const QString folder = freshFolder();
-        QString opf;
-        {
-            auto book = savedBook(folder);
-            QVERIFY(book);
-            opf = book->getOPFFilePath();
-        }
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        const QString opf = files.opf;
         const QString bookFolder = folder + "/book";
         const QString outside = folder + "/outside";
         const QString log = bookFolder + "/misc/wq_book.log";
@@ -247,12 +244,9 @@ private slots:
     void theNavigationIsNotReadThroughALinkOut()
     {
         const QString folder = freshFolder();
-        QString opf;
-        {
-            auto book = savedBook(folder);
-            QVERIFY(book);
-            opf = book->getOPFFilePath();
-        }
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        const QString opf = files.opf;
         const QString outside = folder + "/outside/toc.ncx";
         const QString ncx = folder + "/book/toc.ncx";
         QVERIFY(QFile::rename(ncx, outside));
@@ -358,12 +352,9 @@ private slots:
     void theRecoveryLeavesALinkedFolderAlone()
     {
         const QString folder = freshFolder();
-        QString opf;
-        {
-            auto book = savedBook(folder);
-            QVERIFY(book);
-            opf = book->getOPFFilePath();
-        }
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        const QString opf = files.opf;
         const QString html = folder + "/book/html";
         const QString elsewhere = folder + "/outside/html";
         QVERIFY(QDir().rename(html, elsewhere));
