@@ -115,31 +115,34 @@ ImageUtils::DecodeObserver s_decodeObserver;
 ImageUtils::EncodeObserver s_encodeObserver;
 #endif
 
-// Every decoding of pixels is told here first (to a test's observer; nothing in a build
-// without the tests).
+#ifdef STORIOLA_WITH_TESTS
+// Calls the observer a test has set, if any, outside the lock.
+template <typename Observer, typename Value>
+void tellObserver(const Observer& stored, const Value& value)
+{
+    Observer observer;
+    {
+        QMutexLocker locker(&s_observerMutex);
+        observer = stored;
+    }
+    if (observer)
+        observer(value);
+}
+#endif
+
+// Every decoding and encoding of pixels is told here first (to a test's observer; nothing in
+// a build without the tests).
 void noteDecode([[maybe_unused]] const QString& path)
 {
 #ifdef STORIOLA_WITH_TESTS
-    ImageUtils::DecodeObserver observer;
-    {
-        QMutexLocker locker(&s_observerMutex);
-        observer = s_decodeObserver;
-    }
-    if (observer)
-        observer(path);
+    tellObserver(s_decodeObserver, path);
 #endif
 }
 
 void noteEncode([[maybe_unused]] const QSize& size)
 {
 #ifdef STORIOLA_WITH_TESTS
-    ImageUtils::EncodeObserver observer;
-    {
-        QMutexLocker locker(&s_observerMutex);
-        observer = s_encodeObserver;
-    }
-    if (observer)
-        observer(size);
+    tellObserver(s_encodeObserver, size);
 #endif
 }
 
