@@ -4,7 +4,7 @@
 #include "foundation/XmlUtils.h"
 
 #include <QDir>
-#include <QEventLoop>
+#include <QElapsedTimer>
 #include <QThread>
 #include <QTimer>
 
@@ -27,12 +27,38 @@ ExternalProcess::~ExternalProcess()
 ExternalProcess::Result ExternalProcess::run(const QString& program, const QStringList& arguments,
     const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output)
 {
-    // The worker has no loop of its own: this one delivers the program's output and end, the
-    // time limit, the watch and a cancel's kill request.
-    QEventLoop loop;
-    connect(this, &ExternalProcess::finished, &loop, &QEventLoop::quit);
-    if (startProcess(program, arguments, workingFolder, mode, output) && m_running)
-        loop.exec();
+    // The worker has no event loop of its own, and none is turned here: the process is waited
+    // for in short slices, during which it relays its output and tells its end as it comes;
+    // between them the cancel flag, the time limit and the watch are looked at.
+    if (startProcess(program, arguments, workingFolder, mode, output, false)) {
+        QElapsedTimer clock;
+        clock.start();
+        qint64 nextWatch = m_watchIntervalMs;
+        while (m_running) {
+            if (isCancelled()) {
+                kill();
+                break;
+            }
+            const qint64 now = clock.elapsed();
+            if (m_timeLimitMs > 0 && now >= m_timeLimitMs) {
+                m_result.timedOut = true;
+                kill();
+                break;
+            }
+            if (m_watch && m_watchIntervalMs > 0 && now >= nextWatch) {
+                m_watch();
+                nextWatch = now + m_watchIntervalMs;
+                continue;
+            }
+            qint64 slice = WAIT_SLICE_MS;
+            if (m_timeLimitMs > 0)
+                slice = qMin(slice, m_timeLimitMs - now);
+            if (m_watch && m_watchIntervalMs > 0)
+                slice = qMin(slice, nextWatch - now);
+            // Its output and its end (finished(), then end()) are delivered from within.
+            m_process->waitForFinished(int(qMax<qint64>(1, slice)));
+        }
+    }
     const Result result = m_result;
     dropProcess();
     return result;
@@ -41,7 +67,7 @@ ExternalProcess::Result ExternalProcess::run(const QString& program, const QStri
 bool ExternalProcess::start(const QString& program, const QStringList& arguments,
     const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output)
 {
-    return startProcess(program, arguments, workingFolder, mode, output);
+    return startProcess(program, arguments, workingFolder, mode, output, true);
 }
 
 const ExternalProcess::Result& ExternalProcess::result() const
@@ -55,7 +81,8 @@ bool ExternalProcess::isRunning() const
 }
 
 bool ExternalProcess::startProcess(const QString& program, const QStringList& arguments,
-    const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output)
+    const QString& workingFolder, QProcess::ProcessChannelMode mode, const OutputHandler& output,
+    bool timers)
 {
     dropProcess();
     m_result = Result();
@@ -67,8 +94,9 @@ bool ExternalProcess::startProcess(const QString& program, const QStringList& ar
     process->setWorkingDirectory(workingFolder);
     process->setProcessChannelMode(mode);
     process->setProcessEnvironment(m_environment);
-    // The process lives on this thread, so a cancel from another thread arrives queued and
-    // the kill runs here.
+    // The process lives on this thread, so a cancel from this thread kills it at once, and
+    // one from another thread arrives queued for start()'s loop; run() looks at the flag
+    // instead, since its thread turns no loop (the queued request goes with the process).
     connect(this, &ExternalProcess::killRequested, process, [this] { kill(); });
     connect(process, &QProcess::readyReadStandardOutput, process, [this] { relayOutput(); });
     if (mode == QProcess::SeparateChannels) {
@@ -96,7 +124,7 @@ bool ExternalProcess::startProcess(const QString& program, const QStringList& ar
     }
     m_result.started = true;
     m_running = true;
-    if (m_timeLimitMs > 0) {
+    if (timers && m_timeLimitMs > 0) {
         m_limit.reset(new QTimer);
         m_limit->setSingleShot(true);
         connect(m_limit.get(), &QTimer::timeout, process, [this] {
@@ -105,7 +133,7 @@ bool ExternalProcess::startProcess(const QString& program, const QStringList& ar
         });
         m_limit->start(m_timeLimitMs);
     }
-    if (m_watch && m_watchIntervalMs > 0) {
+    if (timers && m_watch && m_watchIntervalMs > 0) {
         m_watchTimer.reset(new QTimer);
         connect(m_watchTimer.get(), &QTimer::timeout, process, [this] {
             if (!isCancelled())

@@ -16,7 +16,9 @@ namespace Velbin {
 // Runs an outside program (a converter of the page imports, the text recogniser, the book
 // compiler, the extractor of a compiled book) with its arguments, environment and working
 // folder, relays its output, keeps a time limit and kills it on a cancel. run() waits for the
-// end on the thread that calls it (a worker), while another thread may cancel at any moment;
+// end on the thread that calls it (a worker), without an event loop: it blocks on the process
+// in slices of WAIT_SLICE_MS, relaying the output as it comes, and between slices looks at the
+// cancel flag, the time limit and the watch, so that another thread may cancel at any moment.
 // start() returns at once and reports the end by finished() through the event loop of the
 // thread that owns the runner. Each process object is created, used and destroyed on the
 // running thread only: a cancel sets a flag and sends a kill request that the running thread
@@ -96,6 +98,8 @@ public:
     static const int START_TIMEOUT_MS = 30000;
     static const int KILL_TIMEOUT_MS = 30000;
     static const int ERROR_KEPT = 4096;
+    // The longest run() goes without looking at a cancel, the time limit or the watch.
+    static const int WAIT_SLICE_MS = 50;
 
 signals:
     // The program of start() (or run()) ended, was killed or was given up after the kill.
@@ -106,7 +110,7 @@ signals:
 private:
     bool startProcess(const QString& program, const QStringList& arguments,
         const QString& workingFolder, QProcess::ProcessChannelMode mode,
-        const OutputHandler& output);
+        const OutputHandler& output, bool timers);
     void kill();
     void end();
     void relayOutput();
