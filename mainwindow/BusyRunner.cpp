@@ -3,7 +3,6 @@
 #include "foundation/Logger.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMainWindow>
 #include <QProgressDialog>
 
@@ -40,50 +39,85 @@ std::unique_ptr<ui::WQNonClosingProgressDialog> BusyRunner::dialog(
 bool BusyRunner::run(QThread* worker, QProgressDialog* dialog, const std::function<void()>& cancel,
     QThread::Priority priority)
 {
-    BusyRunner runner(worker);
-    if (dialog) {
-        if (dialog->wasCanceled())
-            return true;
-        runner.cancelOn(dialog, &QProgressDialog::canceled, cancel);
-        if (!dialog->isVisible())
-            dialog->show();
-    }
-    return runner.run(priority);
+    bool given = false;
+    return runEach(
+        [worker, &given]() -> QThread* {
+            if (given)
+                return nullptr;
+            given = true;
+            return worker;
+        },
+        dialog, cancel, priority);
 }
 
-BusyRunner::BusyRunner(QThread* worker)
-    : m_worker(worker)
+bool BusyRunner::runEach(const std::function<QThread*()>& next, QProgressDialog* dialog,
+    const std::function<void()>& cancel, QThread::Priority priority)
+{
+    Q_ASSERT(dialog);
+    if (dialog->wasCanceled())
+        return true;
+    BusyRunner runner(dialog, next, cancel, priority);
+    return runner.exec();
+}
+
+BusyRunner::BusyRunner(QProgressDialog* dialog, const std::function<QThread*()>& next,
+    const std::function<void()>& cancel, QThread::Priority priority)
+    : m_dialog(dialog)
+    , m_next(next)
+    , m_cancel(cancel)
+    , m_priority(priority)
 { }
 
-BusyRunner::~BusyRunner() = default;
-
-bool BusyRunner::run(QThread::Priority priority)
+bool BusyRunner::exec()
 {
-    if (!m_worker)
+    if (!startNext())
         return m_cancelled;
-    bool ended = false;
-    QEventLoop loop;
-    // Queued, since the worker emits finished() on its own thread: the loop hears of it only
-    // while it runs, so an end that comes before exec() is not lost.
-    connect(
-        m_worker, &QThread::finished, &loop,
-        [&ended, &loop] {
-            ended = true;
-            loop.quit();
-        },
-        Qt::QueuedConnection);
-    m_worker->start(priority);
-    if (m_worker->isRunning())
-        loop.exec();
-    if (!ended && m_worker->isRunning()) {
-        // The loop was ended from outside: the program quits. The work is not waited out.
+    // The dialog's own answer to Cancel hides it, which would end its exec() while the work
+    // still runs: until the work has ended, Cancel is only relayed, and the dialog is marked
+    // cancelled afterwards.
+    QObject::disconnect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
+    const QMetaObject::Connection cancelling
+        = connect(m_dialog, &QProgressDialog::canceled, this, &BusyRunner::relayCancel);
+    // Ended by workerEnded() once no worker is left; a loop ended otherwise (the program
+    // quits, which ends every loop) leaves a worker at work.
+    m_dialog->exec();
+    disconnect(cancelling);
+    connect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
+    if (m_worker) {
         logger().info(QStringLiteral("The program quits while a worker runs; it is cancelled"));
         relayCancel();
+        m_worker->wait();
+        m_worker = nullptr;
     }
-    // finished() comes just before the thread ends; this only waits for that end.
-    m_worker->wait();
-    disconnect(m_cancelConnection);
+    if (m_cancelled)
+        m_dialog->cancel();
     return m_cancelled;
+}
+
+bool BusyRunner::startNext()
+{
+    m_worker = m_next();
+    if (m_worker && m_cancelled)
+        m_worker = nullptr;
+    if (!m_worker)
+        return false;
+    // Queued, since the worker emits finished() on its own thread: the dialog's loop hears of
+    // it, also when the worker ends before that loop has begun.
+    connect(m_worker, &QThread::finished, this, &BusyRunner::workerEnded, Qt::QueuedConnection);
+    m_worker->start(m_priority);
+    return true;
+}
+
+void BusyRunner::workerEnded()
+{
+    QThread* ended = m_worker;
+    if (!ended)
+        return;
+    disconnect(ended, &QThread::finished, this, &BusyRunner::workerEnded);
+    // finished() comes just before the thread ends; this only waits for that end.
+    ended->wait();
+    if (!startNext())
+        m_dialog->done(m_cancelled ? QDialog::Rejected : QDialog::Accepted);
 }
 
 void BusyRunner::relayCancel()

@@ -12,25 +12,22 @@
 class QProgressDialog;
 
 // The program's one way to let a worker thread do a long task while the author waits: the
-// GUI thread starts the worker, keeps turning its event loop (a progress dialog repaints and
-// its Cancel works, console texts and other queued signals arrive) and goes on once the
-// worker's finished() has come; it does not poll. A cancel is relayed to the work once and
-// the wait goes on until the worker has ended, so that nothing the worker uses goes before.
-//
-// With a dialog of its own (the busy dialog, or any progress dialog its owner keeps):
+// GUI thread starts the worker and shows the dialog modally (its own exec(), the one loop
+// turned meanwhile: the dialog repaints and its Cancel works, console texts and other queued
+// signals arrive); the worker's finished() ends that exec(). It does not poll. A cancel is
+// relayed to the work once and the dialog stays up until the worker has ended, so that
+// nothing the worker uses goes before; the dialog's wasCanceled() tells of it once run()
+// has returned.
 //
 //     auto busy = BusyRunner::dialog(tr("Detecting Panels..."), this);
 //     const bool cancelled = BusyRunner::run(&thread, busy.get(), [&] { thread.stop(); });
 //
-// Under a progress relay that its caller already ties to a dialog:
+// Work done by several workers in turn under one dialog (a page at a time) gives them one
+// after the other: next() is asked on the GUI thread at the start and after each worker has
+// ended, and the dialog goes once it gives none.
 //
-//     BusyRunner runner(thread);
-//     runner.cancelOn(handler, &ProgressHandler::canceled, [] { ... });
-//     const bool cancelled = runner.run();
-//
-// The wait is a nested event loop: timers and queued signals of the whole program are
-// delivered during it, while the modal dialog keeps the author's input away from other
-// windows. Should the program quit meanwhile, the work is cancelled and waited for.
+// The dialog is hidden when run() returns (its exec() is over); its owner deletes it. Should
+// the program quit meanwhile, the work is cancelled and waited for.
 class BusyRunner : public QObject
 {
     Q_OBJECT
@@ -45,37 +42,34 @@ public:
     static std::unique_ptr<ui::WQNonClosingProgressDialog> dialog(
         const QString& label, QWidget* parent = nullptr, Cancel cancel = CANCELLABLE);
 
-    // Shows the dialog (when given and not yet visible), runs the worker to its end and tells
-    // whether the dialog was cancelled meanwhile; its cancel (when given) is called once then.
-    // A dialog cancelled before counts at once: the worker is not started. The dialog stays
-    // as it is afterwards: its owner closes it.
+    // Runs the worker to its end under the dialog and tells whether the dialog was cancelled
+    // meanwhile; its cancel (when given) is called once then. A dialog cancelled before
+    // counts at once: the worker is not started.
     static bool run(QThread* worker, QProgressDialog* dialog,
         const std::function<void()>& cancel = {},
         QThread::Priority priority = QThread::InheritPriority);
-
-    explicit BusyRunner(QThread* worker);
-    ~BusyRunner() override;
-
-    // The first time the sender emits the signal (until run() returns), cancel is called on
-    // the GUI thread and the run counts as cancelled.
-    template <typename Sender, typename Signal>
-    void cancelOn(const Sender* sender, Signal signal, const std::function<void()>& cancel)
-    {
-        m_cancel = cancel;
-        m_cancelConnection = connect(sender, signal, this, &BusyRunner::relayCancel);
-    }
-
-    // Starts the worker and returns once it has ended; true when the run was cancelled.
-    bool run(QThread::Priority priority = QThread::InheritPriority);
-    bool wasCancelled() const { return m_cancelled; }
+    // The same for the workers that next() gives in turn (it keeps them; nullptr when there
+    // are no more). After a cancel next() is still asked once the worker at work has ended,
+    // so that its result is taken; what it gives then is not started.
+    static bool runEach(const std::function<QThread*()>& next, QProgressDialog* dialog,
+        const std::function<void()>& cancel = {},
+        QThread::Priority priority = QThread::InheritPriority);
 
 private slots:
     void relayCancel();
 
 private:
-    QThread* m_worker;
+    BusyRunner(QProgressDialog* dialog, const std::function<QThread*()>& next,
+        const std::function<void()>& cancel, QThread::Priority priority);
+    bool startNext();
+    void workerEnded();
+    bool exec();
+
+    QProgressDialog* m_dialog;
+    std::function<QThread*()> m_next;
     std::function<void()> m_cancel;
-    QMetaObject::Connection m_cancelConnection;
+    QThread::Priority m_priority;
+    QThread* m_worker = nullptr;
     bool m_cancelled = false;
 };
 

@@ -48,6 +48,8 @@
 #include <QUrl>
 #include <QWebSettings>
 
+#include <memory>
+
 WQ_DECLARE_LOGGER("MainWindow")
 
 using Velbin::FixedLayoutBook;
@@ -720,7 +722,9 @@ void MainWindow::restoreLayoutFromSettings()
     restoreGeometry(geometry);
     restoreState(state, 0);
     setWindowOpacity(1);
-    QCoreApplication::processEvents();
+    // The restored docks take their sizes in the window's restored geometry before it is
+    // maximized.
+    layout()->activate();
     settings.endGroup();
     showMaximized();
 }
@@ -852,7 +856,7 @@ void MainWindow::updateViewOrientation(Velbin::BookOrientation orientation)
     if (book && book->getBookMetadata().orientation == Velbin::ORIENTATION_NONE
         && book->getType() == Velbin::MANGA_BOOK)
         viewOrientation = orientation;
-    m_bookManager->updateBookManager(false);
+    m_bookManager->updateBookManager();
     updateComicPageTabs();
 }
 
@@ -924,25 +928,37 @@ void MainWindow::detectPanesInAllPages()
     logger().info(QStringLiteral("Detecting panes in all pages..."));
     auto progress = BusyRunner::dialog(tr("Detecting Panels..."), this);
     progress->setRange(0, book->getPageCount());
-    progress->show();
-    for (int index = 0; index < book->getPageCount(); ++index) {
-        auto* page = qobject_cast<Velbin::ComicPage*>(book->getPage(unsigned(index)));
-        if (!page || page->getLayout()->getScalingState(Velbin::LEFT_PAGE) == 3)
-            continue;
-        RegionDetectionThread thread(page);
-        // A cancel lets the page at work finish: detection cannot be stopped half-way.
-        const bool cancelled
-            = BusyRunner::run(&thread, progress.get(), {}, QThread::NormalPriority);
-        if (thread.detectionRan()) {
-            page->markAsDirty();
-            book->setBookDirty();
+    int index = -1;
+    Velbin::ComicPage* page = nullptr;
+    std::unique_ptr<RegionDetectionThread> thread;
+    bool cancelled = false;
+    // Asked for each page's detection in turn, on the GUI thread between them, and once more
+    // after the last (or the one at work when Cancel came) to take its result.
+    const auto next = [&]() -> QThread* {
+        if (thread) {
+            if (thread->detectionRan()) {
+                page->markAsDirty();
+                book->setBookDirty();
+            }
+            thread.reset();
+            // A cancel lets the page at work finish: detection cannot be stopped half-way.
+            if (cancelled)
+                return nullptr;
+            progress->setValue(index);
+            if (page == m_bookManager->getCurrentPage() && m_tabManager)
+                m_tabManager->changePage(page, true);
         }
-        if (cancelled)
-            break;
-        progress->setValue(index);
-        if (page == m_bookManager->getCurrentPage() && m_tabManager)
-            m_tabManager->changePage(page, true);
-    }
+        while (++index < book->getPageCount()) {
+            page = qobject_cast<Velbin::ComicPage*>(book->getPage(unsigned(index)));
+            if (!page || page->getLayout()->getScalingState(Velbin::LEFT_PAGE) == 3)
+                continue;
+            thread = std::make_unique<RegionDetectionThread>(page);
+            return thread.get();
+        }
+        return nullptr;
+    };
+    BusyRunner::runEach(
+        next, progress.get(), [&cancelled] { cancelled = true; }, QThread::NormalPriority);
     progress->close();
 }
 

@@ -1,6 +1,5 @@
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
-#include "foundation/ProgressHandler.h"
 #include "mainwindow/BusyRunner.h"
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <vector>
 
 Q_DECLARE_METATYPE(BusyRunner::Cancel)
 
@@ -74,27 +74,21 @@ private slots:
         QVERIFY(worker->isFinished());
         QCOMPARE(done.loadAcquire(), 1);
         QCOMPARE(cancels, 0);
-        // The owner closes the dialog.
-        QVERIFY(busy->isVisible());
+        // Its exec() is over.
+        QVERIFY(!busy->isVisible());
+        QVERIFY(!busy->wasCanceled());
 
         // A worker that is over at once does not leave the wait hanging.
         std::unique_ptr<QThread> quick(QThread::create([] {}));
-        QVERIFY(!BusyRunner::run(quick.get(), nullptr));
+        auto quickBusy = BusyRunner::dialog(QStringLiteral("Working..."));
+        QVERIFY(!BusyRunner::run(quick.get(), quickBusy.get()));
         QVERIFY(quick->isFinished());
     }
 
-    // Cancel, also twice, reaches the work once; the worker is still waited for. The same
-    // through a progress relay that a caller ties to its own dialog.
-    void cancelIsRelayedOnceAndTheWorkerWaitedFor_data()
-    {
-        QTest::addColumn<bool>("throughRelay");
-        QTest::newRow("busy dialog") << false;
-        QTest::newRow("progress relay") << true;
-    }
-
+    // Cancel, also twice, reaches the work once; the dialog stays up and the worker is still
+    // waited for; the dialog tells of the cancel afterwards.
     void cancelIsRelayedOnceAndTheWorkerWaitedFor()
     {
-        QFETCH(bool, throughRelay);
         QSemaphore stop;
         QAtomicInt done;
         std::unique_ptr<QThread> worker(QThread::create([&] {
@@ -104,9 +98,8 @@ private slots:
             done.storeRelease(1);
         }));
         auto busy = BusyRunner::dialog(QStringLiteral("Working..."));
-        ProgressHandler handler;
-        handler.setProgressDialog(busy.get());
         int cancels = 0;
+        bool shownAfterCancel = false;
         const auto cancel = [&] {
             ++cancels;
             stop.release();
@@ -116,21 +109,53 @@ private slots:
             QVERIFY(button);
             QTest::mouseClick(button, Qt::LeftButton);
             emit busy->canceled();
+            shownAfterCancel = busy->isVisible();
         });
-        bool cancelled = false;
-        if (throughRelay) {
-            busy->show();
-            BusyRunner runner(worker.get());
-            runner.cancelOn(&handler, &ProgressHandler::canceled, cancel);
-            cancelled = runner.run();
-        } else {
-            cancelled = BusyRunner::run(worker.get(), busy.get(), cancel);
-        }
-        QVERIFY(cancelled);
+        QVERIFY(BusyRunner::run(worker.get(), busy.get(), cancel));
         QCOMPARE(cancels, 1);
+        QVERIFY(shownAfterCancel);
         QVERIFY(worker->isFinished());
         QCOMPARE(done.loadAcquire(), 1);
-        QVERIFY(handler.wasCanceled());
+        QVERIFY(busy->wasCanceled());
+        QVERIFY(!busy->isVisible());
+    }
+
+    // Workers in turn under one dialog: each is asked for on the GUI thread once the one
+    // before has ended; after a cancel the one at work is still taken, and no other starts.
+    void workersInTurnStopAtACancel()
+    {
+        auto busy = BusyRunner::dialog(QStringLiteral("Working..."));
+        std::vector<std::unique_ptr<QThread>> workers;
+        QAtomicInt running;
+        bool overlapped = false;
+        int asked = 0;
+        const auto next = [&]() -> QThread* {
+            ++asked;
+            if (!workers.empty() && !workers.back()->isFinished())
+                overlapped = true;
+            if (workers.size() == 3)
+                return nullptr;
+            workers.push_back(std::unique_ptr<QThread>(QThread::create([&running] {
+                if (running.fetchAndAddOrdered(1) != 0)
+                    qFatal("two workers at once");
+                QThread::msleep(30);
+                running.fetchAndAddOrdered(-1);
+            })));
+            // Cancel while the second works.
+            if (workers.size() == 2)
+                QTimer::singleShot(0, busy.get(), [&busy] { emit busy->canceled(); });
+            return workers.back().get();
+        };
+        int cancels = 0;
+        QVERIFY(BusyRunner::runEach(next, busy.get(), [&cancels] { ++cancels; }));
+        QCOMPARE(cancels, 1);
+        QCOMPARE(asked, 3);
+        QCOMPARE(workers.size(), size_t(3));
+        QVERIFY(!overlapped);
+        QVERIFY(workers.at(0)->isFinished());
+        QVERIFY(workers.at(1)->isFinished());
+        // Given after the cancel: never started.
+        QVERIFY(!workers.at(2)->isRunning() && !workers.at(2)->isFinished());
     }
 
     // The busy dialog may be made active by the toolkit alone (it came, modal, while its
