@@ -31,7 +31,6 @@
 #include "ui_ComicDesignView.h"
 
 #include <QEvent>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QUrl>
 #include <QWebFrame>
@@ -221,8 +220,8 @@ void ComicDesignView::updateWebView()
     logger().info(QStringLiteral("Updating design webview with html content from current page"));
     Velbin::Page* page = m_page;
     const QUrl url = QUrl::fromLocalFile(page->getHTMLPath());
-    // Both wait for off-screen loads in nested event loops, before the view is touched: when
-    // another page is chosen meanwhile, this load stops and that page is loaded after it.
+    // The design markup may wait for an off-screen load before the view is touched: when another
+    // page is chosen meanwhile, this load stops and that page is loaded after it.
     const QString design = page->getDesignHTML();
     if (m_page == page)
         m_targetDialog->setPage(page);

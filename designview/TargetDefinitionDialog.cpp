@@ -8,8 +8,6 @@
 #include "model/Page.h"
 #include "ui_TargetDefinitionDialog.h"
 
-#include <QEventLoop>
-#include <QTimer>
 #include <QUrl>
 #include <QWebElement>
 #include <QWebFrame>
@@ -20,24 +18,6 @@ WQ_DECLARE_LOGGER("TargetDefinitionDialog")
 namespace {
 
 const QString TARGET_DEFINITION_SCRIPT = QStringLiteral(":/js/js/target-definition.js");
-const int LOAD_WAIT_MS = 15000;
-
-// Loads the page markup and waits, for a bounded time, for the load to end.
-bool loadAndWait(Velbin::Utils::WQQWebView* view, const QString& markup, const QUrl& baseUrl)
-{
-    QEventLoop loop;
-    bool finished = false;
-    QObject::connect(view, &QWebView::loadFinished, &loop, [&] {
-        finished = true;
-        loop.quit();
-    });
-    QTimer::singleShot(LOAD_WAIT_MS, &loop, &QEventLoop::quit);
-    view->setContent(markup.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, baseUrl);
-    if (!finished)
-        loop.exec();
-    return finished;
-}
-
 // A number, as the script gets it: text that reads as a number, possibly with a unit.
 bool isNumeric(const QVariant& value)
 {
@@ -64,6 +44,17 @@ TargetDefinitionDialog::TargetDefinitionDialog(QWidget* parent)
     else
         m_ui->webView->setContextMenuPolicy(Qt::CustomContextMenu);
     setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
+    connect(m_ui->webView, &QWebView::loadFinished, this, [this] {
+        m_loaded = true;
+        if (m_pendingRect.size() != 4)
+            return;
+        const QVariantList rect = m_pendingRect;
+        m_pendingRect.clear();
+        // Not from within the page's own signal: the dialog's exec() follows.
+        QMetaObject::invokeMethod(
+            this, [this, rect] { setRectAndExec(rect.at(0), rect.at(1), rect.at(2), rect.at(3)); },
+            Qt::QueuedConnection);
+    });
 }
 
 TargetDefinitionDialog::~TargetDefinitionDialog()
@@ -90,11 +81,20 @@ void TargetDefinitionDialog::setPage(Velbin::Page* page)
         markup, Velbin::ScriptUtils::getScriptList(TARGET_DEFINITION_SCRIPT, {}));
     if (shown.isEmpty())
         return;
-    loadAndWait(m_ui->webView, shown, QUrl::fromLocalFile(page->getHTMLPath()));
+    // An in-memory document is usually loaded before setContent() returns; a rectangle asked
+    // for before the load has ended is set once it has.
+    m_loaded = false;
+    m_pendingRect.clear();
+    m_ui->webView->setContent(shown.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE,
+        QUrl::fromLocalFile(page->getHTMLPath()));
 }
 
 void TargetDefinitionDialog::setRectAndExec(QVariant x, QVariant y, QVariant w, QVariant h)
 {
+    if (!m_loaded) {
+        m_pendingRect = { x, y, w, h };
+        return;
+    }
     bool placed = false;
     // Only numbers go into the script.
     if (isNumeric(x) && isNumeric(y) && isNumeric(w) && isNumeric(h)) {

@@ -40,6 +40,10 @@ protected:
 
 private:
     Ui::TargetDefinitionDialog* m_ui;
+    // The page set last has finished loading (or none was set).
+    bool m_loaded = true;
+    // A rectangle asked for while the page still loaded: x, y, width, height.
+    QVariantList m_pendingRect;
 };
 
 #endif
