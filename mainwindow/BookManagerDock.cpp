@@ -85,8 +85,7 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     FileBrowserTree* tree = m_ui->twComicTree;
     connect(tree, &QTreeWidget::itemSelectionChanged, this, &BookManagerDock::itemSelectionChanged);
     connect(tree, &QTreeWidget::itemClicked, this, &BookManagerDock::itemSelectionChanged);
-    connect(tree, &FileBrowserTree::itemPropertyChanged, this,
-        QOverload<>::of(&BookManagerDock::updateBookManager));
+    connect(tree, &FileBrowserTree::itemPropertyChanged, this, &BookManagerDock::updateBookManager);
     connect(tree, &QWidget::customContextMenuRequested, this,
         &BookManagerDock::getComicTreeContextMenu);
 
@@ -118,10 +117,9 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
         &BookManagerDock::displayAddNewPageDialog);
     connect(
         m_ui->tbDeletePageButton, &QToolButton::clicked, this, &BookManagerDock::deleteBookPage);
-    connect(m_ui->pbTitleView, &QPushButton::clicked, this,
-        QOverload<>::of(&BookManagerDock::showTitleView));
-    connect(m_ui->pbThumbnailView, &QPushButton::clicked, this,
-        QOverload<>::of(&BookManagerDock::showThumbnailView));
+    connect(m_ui->pbTitleView, &QPushButton::clicked, this, &BookManagerDock::showTitleView);
+    connect(
+        m_ui->pbThumbnailView, &QPushButton::clicked, this, &BookManagerDock::showThumbnailView);
     connect(
         m_ui->actionNewPage, &QAction::triggered, this, &BookManagerDock::displayAddNewPageDialog);
     connect(m_ui->actionAddCustomPage, &QAction::triggered, this,
@@ -228,12 +226,9 @@ void BookManagerDock::displayAddNewPageForBookLoad()
         congratulateUser();
 }
 
+// A rebuild takes no thumbnail (a row decodes its picture when it is painted): a book of
+// thousands of pages is listed in a moment, without a progress dialog.
 void BookManagerDock::updateBookManager()
-{
-    updateBookManager(false);
-}
-
-void BookManagerDock::updateBookManager(bool showDialog)
 {
     FileBrowserTree* tree = m_ui->twComicTree;
     Page* remembered = tree->getCurrentPage();
@@ -248,12 +243,6 @@ void BookManagerDock::updateBookManager(bool showDialog)
         tree->setLayoutDirection(
             ltr || tree->getViewMode() == VIEWMODE_TITLE ? Qt::LeftToRight : Qt::RightToLeft);
         const int count = m_book->getPageCount();
-        std::unique_ptr<QProgressDialog> progress;
-        if (showDialog) {
-            progress = BusyRunner::dialog(tr("Adding Pages..."));
-            progress->setRange(0, count);
-            progress->show();
-        }
         QTreeWidgetItem* chosen = nullptr;
         int chosenColumn = 0;
         int i = 0;
@@ -279,18 +268,8 @@ void BookManagerDock::updateBookManager(bool showDialog)
                 chosen = row;
                 chosenColumn = 0;
             }
-            if (!remembered && !showDialog && !chosen)
+            if (!remembered && !chosen)
                 chosen = row;
-            if (progress) {
-                progress->setValue(i);
-                repaint();
-                QApplication::processEvents();
-                if (progress->wasCanceled()) {
-                    progress.reset();
-                    m_controller->closeBook(true, true);
-                    return;
-                }
-            }
         }
         logger().debug(QStringLiteral("Added all pages to file browser"));
         tree->expandAll();
@@ -333,28 +312,18 @@ bool BookManagerDock::isFacingPages()
     return isPairPages(false);
 }
 
-void BookManagerDock::showThumbnailView(bool showDialog)
+void BookManagerDock::showThumbnailView()
 {
     m_ui->twComicTree->setViewMode(VIEWMODE_THUMBNAIL);
     m_ui->pbThumbnailView->setChecked(true);
-    updateBookManager(showDialog);
-}
-
-void BookManagerDock::showThumbnailView()
-{
-    showThumbnailView(false);
-}
-
-void BookManagerDock::showTitleView(bool showDialog)
-{
-    m_ui->twComicTree->setViewMode(VIEWMODE_TITLE);
-    m_ui->pbTitleView->setChecked(true);
-    updateBookManager(showDialog);
+    updateBookManager();
 }
 
 void BookManagerDock::showTitleView()
 {
-    showTitleView(false);
+    m_ui->twComicTree->setViewMode(VIEWMODE_TITLE);
+    m_ui->pbTitleView->setChecked(true);
+    updateBookManager();
 }
 
 void BookManagerDock::updateContextMenus()

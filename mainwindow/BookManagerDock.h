@@ -65,15 +65,12 @@ signals:
     void showLandscapeMode();
 
 public slots:
-    void updateBookManager(bool showDialog);
     void updateBookManager();
     void loadBook(Velbin::FixedLayoutBook* book);
     void loadBook(Velbin::FixedLayoutBook* book, const QStringList& imageList);
     void closeBook();
     void editComicBookPaneDetectionSettings();
-    void showTitleView(bool showDialog);
     void showTitleView();
-    void showThumbnailView(bool showDialog);
     void showThumbnailView();
     void displayAddNewPageForBookLoad();
     void addToCorruptImageList(const QString& imagePath);

@@ -226,7 +226,7 @@ private slots:
         art.fill(Qt::darkCyan);
         QVERIFY(art.save(image));
         page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
-        window()->getBookManager()->updateBookManager(false);
+        window()->getBookManager()->updateBookManager();
         auto* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
         QVERIFY(tree && tree->topLevelItem(0) && tree->topLevelItem(0)->childCount() > 0);
         tree->setCurrentItem(
