@@ -83,7 +83,7 @@ private slots:
     void earlySaveLeavesThePage_data()
     {
         QTest::addColumn<QString>("point");
-        QTest::newRow("while the markup is prepared") << "preparing";
+        QTest::newRow("while the page loads") << "loading";
         QTest::newRow("as the page script reports ready") << "ready";
     }
 
@@ -99,11 +99,12 @@ private slots:
         ComicDesignView view;
         view.saveToModel();
         bool saved = false;
-        if (point == "preparing") {
-            // The first turn of the event loop comes inside the load, which waits in a nested
-            // event loop while the page's design markup is made.
+        if (point == "loading") {
+            // The first turn of the event loop comes once the load has started, before the page
+            // script has reported.
             QTimer::singleShot(0, &view, [&] {
-                QVERIFY(!view.isLoadStarted());
+                QVERIFY(view.isLoadStarted());
+                QVERIFY(!view.isViewReady());
                 view.saveToModel();
                 saved = true;
             });

@@ -100,14 +100,17 @@ private slots:
     }
 
     // Values that are no numbers never reach the page, and no dialog comes up; OK sends the
-    // rectangle as it stands.
+    // rectangle as it stands. A rectangle asked for while the page still loads comes up once
+    // it has loaded.
     void targetDialog()
     {
         BookFixture::TestBook book(m_dir.filePath("book"), BookFixture::metadata());
         BookFixture::TestPage page(QStringLiteral("one"), &book);
         page.setEditedHTML(FIXTURE_PAGE);
         TargetDefinitionDialog dialog;
+        QSignalSpy loaded(dialog.webView(), &QWebView::loadFinished);
         dialog.setPage(&page);
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
         QSignalSpy changed(&dialog, &TargetDefinitionDialog::rectChanged);
 
         {
@@ -129,6 +132,18 @@ private slots:
         QCOMPARE(changed[0][1].toInt(), 20);
         QCOMPARE(changed[0][2].toInt(), 30);
         QCOMPARE(changed[0][3].toInt(), 40);
+
+        loaded.clear();
+        dialog.setPage(&page);
+        {
+            DialogAnswerer answerer({ [](QWidget* d) { static_cast<QDialog*>(d)->accept(); } });
+            dialog.setRectAndExec("12px", "22px", "32px", "42px");
+            QTRY_VERIFY_WITH_TIMEOUT(answerer.done(), 20000);
+        }
+        QVERIFY(loaded.count() > 0);
+        QCOMPARE(changed.size(), 2);
+        QCOMPARE(changed[1][0].toInt(), 12);
+        QCOMPARE(changed[1][3].toInt(), 42);
     }
 };
 
