@@ -8,6 +8,7 @@
 // be made stops the tool with a message naming it and a non-zero exit, so that the build fails
 // instead of writing a guide with a picture missing.
 
+#include "ShotScript.h"
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "common/DialogAnswerer.h"
@@ -18,7 +19,6 @@
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/TabManager.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "mainwindow/AddPageDialog.h"
@@ -51,6 +51,7 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPointer>
 #include <QSettings>
 #include <QSignalBlocker>
 #include <QStyle>
@@ -86,20 +87,29 @@ const QString PLAIN_HOME = QStringLiteral("/home/ada");
     std::_Exit(1);
 }
 
-// Turns the event loop until the condition holds; gives up, naming the step, after a while.
+// The course of the run, driven by the application's event loop.
+ShotScript* g_script = nullptr;
+
+ShotScript& script()
+{
+    return *g_script;
+}
+
+// Goes on once the condition holds; gives up, naming the step, after a while.
 void waitFor(const std::function<bool()>& condition, const QString& step)
 {
-    if (!SignalWaiter::waitUntil(condition, WAIT_MS))
-        fail(QStringLiteral("gave up waiting: ") + step);
+    script().waitFor(condition, step);
 }
 
 // Lets pending paints and layouts happen.
 void settle(int ms = 60)
 {
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < ms)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    script().pause(ms);
+}
+
+void then(const std::function<void()>& step)
+{
+    script().step(step);
 }
 
 // A list whose current entry shows a path of the run's temporary home (the folder list of a
@@ -134,9 +144,8 @@ void plainComboBoxes(QWidget* widget, QPixmap* picture)
     }
 }
 
-void save(QWidget* widget, const QString& name)
+void grab(QWidget* widget, const QString& name)
 {
-    settle();
     if (qEnvironmentVariableIsSet("GUIDESHOTS_TIMES")) {
         static QElapsedTimer clock;
         if (!clock.isValid())
@@ -177,6 +186,18 @@ void save(QWidget* widget, const QString& name)
     const QString path = QDir(g_outputFolder).filePath(name + QStringLiteral(".png"));
     if (!picture.save(path))
         fail(QStringLiteral("cannot write ") + path);
+}
+
+// Pictures the widget once the paints and layouts pending have happened.
+void save(QWidget* widget, const QString& name)
+{
+    settle();
+    const QPointer<QWidget> shown(widget);
+    then([shown, name] {
+        if (!shown)
+            fail(QStringLiteral("gone before its picture: ") + name);
+        grab(shown, name);
+    });
 }
 
 // Page artwork: a night sky, hills and a moon, in the colours of the page's number. No
@@ -276,45 +297,55 @@ void shootWelcome()
 
 void shootWizard(const QString& cover)
 {
-    NewKidsbookWizard wizard;
-    wizard.setWindowTitle(window()->windowTitle());
-    wizard.show();
-    waitFor([&wizard] { return wizard.isVisible(); }, QStringLiteral("the wizard"));
+    auto wizard = std::make_shared<NewKidsbookWizard>();
+    wizard->setWindowTitle(window()->windowTitle());
+    wizard->show();
+    waitFor([wizard] { return wizard->isVisible(); }, QStringLiteral("the wizard"));
     settle(400);
-    save(&wizard, QStringLiteral("wizard-start"));
+    save(wizard.get(), QStringLiteral("wizard-start"));
 
-    wizard.next();
-    KidsBookDetailsPage* details = wizard.detailsPage();
-    details->setBookTitle(QStringLiteral("The Moon Hare"));
-    details->setAuthor(QStringLiteral("Ada Lane"));
-    details->setLanguage(QStringLiteral("en"));
-    save(&wizard, QStringLiteral("wizard-details"));
+    then([wizard] {
+        wizard->next();
+        KidsBookDetailsPage* details = wizard->detailsPage();
+        details->setBookTitle(QStringLiteral("The Moon Hare"));
+        details->setAuthor(QStringLiteral("Ada Lane"));
+        details->setLanguage(QStringLiteral("en"));
+        save(wizard.get(), QStringLiteral("wizard-details"));
+    });
 
-    wizard.next();
-    if (wizard.currentId() != 2)
-        fail(QStringLiteral("the wizard did not reach its layout step"));
-    save(&wizard, QStringLiteral("wizard-layout"));
+    then([wizard] {
+        wizard->next();
+        if (wizard->currentId() != 2)
+            fail(QStringLiteral("the wizard did not reach its layout step"));
+        save(wizard.get(), QStringLiteral("wizard-layout"));
+    });
 
-    wizard.next();
-    ChooseCoverPage* coverPage = wizard.coverPage();
-    save(&wizard, QStringLiteral("wizard-cover-pdf"));
-    auto* imageOption = coverPage->findChildren<QAbstractButton*>().value(1);
-    for (QAbstractButton* button : coverPage->findChildren<QAbstractButton*>()) {
-        if (button->isCheckable() && !button->isChecked())
-            imageOption = button;
-    }
-    if (!imageOption)
-        fail(QStringLiteral("no image choice on the cover step"));
-    imageOption->click();
-    coverPage->setCoverImagePath(cover);
-    wizard.handleCompleteChanged();
-    coverPage->validatePage();
-    save(&wizard, QStringLiteral("wizard-cover"));
-    wizard.closeWithoutWarning();
+    then([wizard] {
+        wizard->next();
+        save(wizard.get(), QStringLiteral("wizard-cover-pdf"));
+    });
+    then([wizard, cover] {
+        ChooseCoverPage* coverPage = wizard->coverPage();
+        auto* imageOption = coverPage->findChildren<QAbstractButton*>().value(1);
+        for (QAbstractButton* button : coverPage->findChildren<QAbstractButton*>()) {
+            if (button->isCheckable() && !button->isChecked())
+                imageOption = button;
+        }
+        if (!imageOption)
+            fail(QStringLiteral("no image choice on the cover step"));
+        imageOption->click();
+        coverPage->setCoverImagePath(cover);
+        wizard->handleCompleteChanged();
+        coverPage->validatePage();
+        save(wizard.get(), QStringLiteral("wizard-cover"));
+    });
+    // The last copy of the wizard goes with this step.
+    then([wizard] { wizard->closeWithoutWarning(); });
 }
 
-// A saved children's book laid out as two-page spreads, with a cover and three spreads.
-QString makeKidsBook(const QString& folder, const QString& art)
+// A saved children's book laid out as two-page spreads, with a cover and three spreads; its
+// package's path goes into opf once it is saved.
+void makeKidsBook(const QString& folder, const QString& art, const std::shared_ptr<QString>& opf)
 {
     BookMetadata record;
     record.title = QStringLiteral("The Moon Hare");
@@ -331,7 +362,7 @@ QString makeKidsBook(const QString& folder, const QString& art)
     record.cover = CoverImage(QStringLiteral("cover-image"), coverPath);
     // Copied into the book, as the wizard has it: the book compiler takes nothing from outside.
     record.coverCopied = false;
-    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
+    std::shared_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
     if (!book)
         fail(QStringLiteral("the sample children's book was not made"));
     int number = 1;
@@ -343,10 +374,13 @@ QString makeKidsBook(const QString& folder, const QString& art)
             page->getLayout()->updateImagePath(image, QString(), QRect(), side);
         }
     }
-    waitFor([&book] { return book->isSaveEnabled(); }, QStringLiteral("the sample book's images"));
-    if (!book->save())
-        fail(QStringLiteral("the sample children's book was not saved"));
-    return book->getOPFFilePath();
+    waitFor([book] { return book->isSaveEnabled(); }, QStringLiteral("the sample book's images"));
+    // The last copy of the book goes with this step.
+    then([book, opf] {
+        if (!book->save())
+            fail(QStringLiteral("the sample children's book was not saved"));
+        *opf = book->getOPFFilePath();
+    });
 }
 
 void openBook(const QString& opf)
@@ -366,33 +400,42 @@ void waitForPage()
 
 void shootKidsBook()
 {
-    Ui::MainWindow* ui = window()->getMainWindowUi();
     waitForPage();
-    // Fit the spread into the view, as an author would with the zoom box.
-    for (QComboBox* box : window()->findChildren<QComboBox*>()) {
-        if (box->isEditable() && box->currentText().endsWith(QLatin1Char('%'))) {
-            box->setEditText(QStringLiteral("45%"));
-            QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+    then([] {
+        // Fit the spread into the view, as an author would with the zoom box.
+        for (QComboBox* box : window()->findChildren<QComboBox*>()) {
+            if (box->isEditable() && box->currentText().endsWith(QLatin1Char('%'))) {
+                box->setEditText(QStringLiteral("45%"));
+                QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+            }
         }
-    }
+    });
     settle(200);
-    run(QStringLiteral(
-        "WQKidsEdit.addBaseTextWithTextPopup({left: 140, top: 560}, 760, 240, true);"
-        "document.getElementById('mrvk-wq-txt-1').innerHTML ="
-        "  'The hare looked up. The moon looked down.';"
-        "WQKidsEdit.addTapTargetWithTextPopup({left: 1280, top: 120}, 460, 420, true);"));
+    then([] {
+        run(QStringLiteral(
+            "WQKidsEdit.addBaseTextWithTextPopup({left: 140, top: 560}, 760, 240, true);"
+            "document.getElementById('mrvk-wq-txt-1').innerHTML ="
+            "  'The hare looked up. The moon looked down.';"
+            "WQKidsEdit.addTapTargetWithTextPopup({left: 1280, top: 120}, 460, 420, true);"));
+    });
     settle(300);
-    // The text box is current: its View Pop-up button and its toolbar show.
-    run(QStringLiteral("document.getElementById('mrvk-wq-txt-1').focus();"
-                       "$('#mrvk-wq-txt-1').trigger('mousedown').trigger('mouseup')"
-                       ".trigger('click');"));
+    then([] {
+        // The text box is current: its View Pop-up button and its toolbar show.
+        run(QStringLiteral("document.getElementById('mrvk-wq-txt-1').focus();"
+                           "$('#mrvk-wq-txt-1').trigger('mousedown').trigger('mouseup')"
+                           ".trigger('click');"));
+    });
     settle(300);
     save(window(), QStringLiteral("kids-book"));
 
-    run(QStringLiteral("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"));
+    then([] {
+        run(QStringLiteral("WQKidsEdit.openTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"));
+    });
     settle(300);
-    save(ui->pageTabWidget, QStringLiteral("popup-open"));
-    run(QStringLiteral("WQKidsEdit.closeTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"));
+    save(window()->getMainWindowUi()->pageTabWidget, QStringLiteral("popup-open"));
+    then([] {
+        run(QStringLiteral("WQKidsEdit.closeTextPopup('mrvk-wq-anchor-1', 'mrvk-wq-txt-mag-1');"));
+    });
     settle(200);
 }
 
@@ -409,126 +452,156 @@ KidsBookToolbar* textToolbar()
 // them: larger, bold and in colour; the picture shows the toolbar and the page below it.
 void shootTextStyling()
 {
-    run(QStringLiteral("var box = document.getElementById('mrvk-wq-txt-1'); box.focus();"
-                       "var range = document.createRange();"
-                       "range.setStart(box.firstChild, 0); range.setEnd(box.firstChild, 18);"
-                       "var selection = window.getSelection(); selection.removeAllRanges();"
-                       "selection.addRange(range); $(box).trigger('mouseup');"));
+    then([] {
+        run(QStringLiteral("var box = document.getElementById('mrvk-wq-txt-1'); box.focus();"
+                           "var range = document.createRange();"
+                           "range.setStart(box.firstChild, 0); range.setEnd(box.firstChild, 18);"
+                           "var selection = window.getSelection(); selection.removeAllRanges();"
+                           "selection.addRange(range); $(box).trigger('mouseup');"));
+    });
     settle(200);
-    KidsBookToolbar* toolbar = textToolbar();
-    waitFor([toolbar] { return toolbar->boldAction()->isEnabled(); },
+    waitFor([] { return textToolbar()->boldAction()->isEnabled(); },
         QStringLiteral("the Text toolbar to take the selection"));
-    toolbar->fontSizeController()->setFontSize(QStringLiteral("60"));
+    then([] { textToolbar()->fontSizeController()->setFontSize(QStringLiteral("60")); });
     settle(100);
-    toolbar->boldAction()->trigger();
+    then([] { textToolbar()->boldAction()->trigger(); });
     settle(100);
-    emit toolbar->updateModel(RichTextToolbar::FORMAT_FONT_COLOR,
-        { { QStringLiteral("fontcolor"), QStringLiteral("#b03a2e") } });
-    // The caret in the styled words, so that their colour shows and the toolbar their style.
-    run(QStringLiteral("window.getSelection().collapseToEnd();"
-                       "$(document.getElementById('mrvk-wq-txt-1')).trigger('mouseup');"));
+    then([] {
+        emit textToolbar()->updateModel(RichTextToolbar::FORMAT_FONT_COLOR,
+            { { QStringLiteral("fontcolor"), QStringLiteral("#b03a2e") } });
+        // The caret in the styled words, so that their colour shows and the toolbar their
+        // style.
+        run(QStringLiteral("window.getSelection().collapseToEnd();"
+                           "$(document.getElementById('mrvk-wq-txt-1')).trigger('mouseup');"));
+    });
     settle(300);
     save(window(), QStringLiteral("text-styling"));
 }
 
-// Save for Publishing: its file dialog, pictured, then the book built into the file chosen,
-// with the book compiler of the program folder. Returns the built book.
-QString shootPublishing(const QString& folder)
+// Save for Publishing: its file dialog, pictured, then the book built into the target chosen,
+// with the book compiler of the program folder.
+void shootPublishing(const QString& target)
 {
-    const QString target = QDir(folder).filePath(QStringLiteral("The Moon Hare.quib"));
-    DialogAnswerer answerer({ DialogAnswerer::Answer("QFileDialog",
-                                DialogAnswerer::then(
-                                    [](QWidget* dialog) {
-                                        dialog->resize(760, 460);
-                                        settle(300);
-                                        save(dialog, QStringLiteral("publish"));
-                                    },
-                                    DialogAnswerer::choose(target).action)) },
+    // The file dialog is pictured once it has had time to lay itself out at its new size.
+    auto shown = std::make_shared<QElapsedTimer>();
+    auto answerer = std::make_shared<DialogAnswerer>(
+        QList<DialogAnswerer::Answer> { DialogAnswerer::until("QFileDialog",
+            [shown, target](QWidget* dialog) {
+                if (!shown->isValid()) {
+                    dialog->resize(760, 460);
+                    shown->start();
+                    return false;
+                }
+                if (shown->elapsed() < 300)
+                    return false;
+                grab(dialog, QStringLiteral("publish"));
+                DialogAnswerer::choose(target).action(dialog);
+                return true;
+            }) },
         WAIT_MS);
-    window()->getMainWindowUi()->actionAsVJ5->trigger();
+    then([] { window()->getMainWindowUi()->actionAsVJ5->trigger(); });
     waitFor([target] { return QFileInfo(target).size() > 0; },
         QStringLiteral("the book to be built for publishing"));
+    // The last copy of the answerer goes with this step.
+    then([answerer] {
+        if (!answerer->done())
+            fail(QStringLiteral("no file dialog for publishing"));
+    });
     waitForPage();
-    return target;
 }
 
-// The built book in the previewer, at its first spread with the text box's pop-up open, as
-// a reader double-taps it.
+// One page of the previewer after the other until one shows a text box; its pop-up is opened
+// there, as a reader double-taps it, and pictured.
+void previewPage(
+    const std::shared_ptr<PreviewWindow>& preview, const std::shared_ptr<bool>& ready, int page)
+{
+    if (page > 0) {
+        *ready = false;
+        preview->showNextPage();
+    }
+    waitFor([ready] { return *ready; }, QStringLiteral("the previewer's page"));
+    settle(200);
+    then([preview, ready, page] {
+        const QWebElement target = preview->documentView()->page()->mainFrame()->findFirstElement(
+            QStringLiteral(".app-mrvk-magnify"));
+        if (target.isNull()) {
+            if (page + 1 >= preview->pageCount())
+                fail(QStringLiteral("no text box in the previewer"));
+            previewPage(preview, ready, page + 1);
+            return;
+        }
+        const qreal zoom = preview->documentView()->zoomFactor();
+        const QRect box = target.geometry();
+        if (!preview->togglePopupAt(box.center())
+            && !preview->togglePopupAt((QPointF(box.center()) * zoom).toPoint()))
+            fail(QStringLiteral("the previewer opened no pop-up"));
+        settle(300);
+        save(preview.get(), QStringLiteral("previewer"));
+        // The last copy of the previewer goes with this step.
+        then([preview] { preview->close(); });
+    });
+}
+
+// The built book in the previewer, at its first spread with the text box's pop-up open.
 void shootPreviewer(const QString& book)
 {
-    PreviewWindow preview;
-    preview.resize(900, 640);
-    bool ready = false;
-    QObject::connect(&preview, &PreviewWindow::pageReady, [&ready] { ready = true; });
-    preview.show();
-    if (!preview.openBook(book))
-        fail(QStringLiteral("the previewer did not open the built book: ") + preview.message());
-    QWebElement target;
-    for (int page = 0; target.isNull() && page < preview.pageCount(); ++page) {
-        if (page > 0) {
-            ready = false;
-            preview.showNextPage();
-        }
-        waitFor([&ready] { return ready; }, QStringLiteral("the previewer's page"));
-        settle(200);
-        target = preview.documentView()->page()->mainFrame()->findFirstElement(
-            QStringLiteral(".app-mrvk-magnify"));
-    }
-    if (target.isNull())
-        fail(QStringLiteral("no text box in the previewer"));
-    const qreal zoom = preview.documentView()->zoomFactor();
-    const QRect box = target.geometry();
-    if (!preview.togglePopupAt(box.center())
-        && !preview.togglePopupAt((QPointF(box.center()) * zoom).toPoint()))
-        fail(QStringLiteral("the previewer opened no pop-up"));
-    settle(300);
-    save(&preview, QStringLiteral("previewer"));
+    auto preview = std::make_shared<PreviewWindow>();
+    preview->resize(900, 640);
+    auto ready = std::make_shared<bool>(false);
+    QObject::connect(preview.get(), &PreviewWindow::pageReady, [ready] { *ready = true; });
+    preview->show();
+    if (!preview->openBook(book))
+        fail(QStringLiteral("the previewer did not open the built book: ") + preview->message());
+    previewPage(preview, ready, 0);
+}
+
+// A dialog shown for its picture, and gone once pictured.
+template <typename Dialog>
+void shootDialog(const std::shared_ptr<Dialog>& dialog, const QString& name)
+{
+    dialog->adjustSize();
+    dialog->show();
+    save(dialog.get(), name);
+    then([dialog] { dialog->close(); });
 }
 
 void shootPageDialogs(FixedLayoutBook* book)
 {
-    {
-        AddPageDialog dialog(book->getBookMetadata().layoutType);
-        dialog.setNumberOfPages(book->getPageCount());
-        dialog.setDefaultPage(0);
-        dialog.adjustSize();
-        dialog.show();
-        save(&dialog, QStringLiteral("add-page"));
+    auto addPage = std::make_shared<AddPageDialog>(book->getBookMetadata().layoutType);
+    addPage->setNumberOfPages(book->getPageCount());
+    addPage->setDefaultPage(0);
+    shootDialog(addPage, QStringLiteral("add-page"));
+    then([] { shootDialog(std::make_shared<DeletePageDialog>(), QStringLiteral("delete-page")); });
+    const BookMetadata metadata = book->getBookMetadata();
+    then([metadata] {
+        auto settings = std::make_shared<KidsBookMetadataDialog>();
+        settings->setWindowTitle(window()->windowTitle());
+        settings->setBookMetadata(metadata);
+        // As the program shows it: wide enough for all its tabs (adjustSize()).
+        shootDialog(settings, QStringLiteral("book-settings"));
+    });
+}
+
+CSSEditingDialog* cssDialog()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (widget->isVisible() && qobject_cast<CSSEditingDialog*>(widget))
+            return qobject_cast<CSSEditingDialog*>(widget);
     }
-    {
-        DeletePageDialog dialog;
-        dialog.adjustSize();
-        dialog.show();
-        save(&dialog, QStringLiteral("delete-page"));
-    }
-    {
-        KidsBookMetadataDialog dialog;
-        dialog.setWindowTitle(window()->windowTitle());
-        dialog.setBookMetadata(book->getBookMetadata());
-        // As the program shows it: wide enough for all its tabs.
-        dialog.adjustSize();
-        dialog.show();
-        save(&dialog, QStringLiteral("book-settings"));
-    }
+    return nullptr;
 }
 
 void shootEditCss()
 {
-    auto* tab = dynamic_cast<DesignViewTab*>(window()->getTabManager()->getTab(0));
-    tab->getDesignView()->showCSSEditingDialog();
-    CSSEditingDialog* dialog = nullptr;
+    then([] {
+        auto* tab = dynamic_cast<DesignViewTab*>(window()->getTabManager()->getTab(0));
+        tab->getDesignView()->showCSSEditingDialog();
+    });
+    waitFor([] { return cssDialog() != nullptr; }, QStringLiteral("the Edit CSS dialog"));
     waitFor(
-        [&dialog] {
-            for (QWidget* widget : QApplication::topLevelWidgets()) {
-                if (widget->isVisible() && qobject_cast<CSSEditingDialog*>(widget))
-                    dialog = qobject_cast<CSSEditingDialog*>(widget);
-            }
-            return dialog != nullptr;
-        },
-        QStringLiteral("the Edit CSS dialog"));
-    waitFor(
-        [dialog] {
-            return dialog->editorView()
+        [] {
+            return cssDialog()
+                ->editorView()
                 ->page()
                 ->mainFrame()
                 ->evaluateJavaScript(QStringLiteral("!!document.querySelector('.CodeMirror-line')"))
@@ -536,21 +609,42 @@ void shootEditCss()
         },
         QStringLiteral("the stylesheet in the Edit CSS dialog"));
     settle(200);
-    save(dialog, QStringLiteral("edit-css"));
-    dialog->reject();
+    then([] { save(cssDialog(), QStringLiteral("edit-css")); });
+    then([] { cssDialog()->reject(); });
     waitForPage();
 }
 
 void shootHtmlView()
 {
-    Ui::MainWindow* ui = window()->getMainWindowUi();
-    ui->actionHtml_View->trigger();
-    ui->pageTabWidget->setCurrentIndex(1);
+    then([] {
+        Ui::MainWindow* ui = window()->getMainWindowUi();
+        ui->actionHtml_View->trigger();
+        ui->pageTabWidget->setCurrentIndex(1);
+    });
     settle(200);
     save(window(), QStringLiteral("html-view"));
-    ui->pageTabWidget->setCurrentIndex(0);
-    ui->actionHtml_View->trigger();
+    then([] {
+        Ui::MainWindow* ui = window()->getMainWindowUi();
+        ui->pageTabWidget->setCurrentIndex(0);
+        ui->actionHtml_View->trigger();
+    });
     settle(300);
+}
+
+void detectPanels(FixedLayoutBook* book)
+{
+    for (int i = 0; i < book->getPageCount(); ++i) {
+        auto* page = qobject_cast<ComicPage*>(book->getPage(unsigned(i)));
+        auto detection = std::make_shared<RegionDetectionThread>(page);
+        then([detection] { detection->start(); });
+        waitFor([detection] { return detection->isFinished(); }, QStringLiteral("panel detection"));
+        // The last copy of the thread, ended, goes with this step.
+        then([detection, page] {
+            detection->wait();
+            if (page->regions().isEmpty())
+                fail(QStringLiteral("panel detection found no panel on the sample comic page"));
+        });
+    }
 }
 
 void shootComicBook(const QString& folder, const QString& art)
@@ -565,47 +659,45 @@ void shootComicBook(const QString& folder, const QString& art)
     record.layoutType = BOOKLAYOUT_SINGLEPAGE;
     record.originalWidth = 1200;
     record.originalHeight = 1920;
-    {
-        // The page manager offers to add pages to an empty book at once: they come below.
-        DialogAnswerer answerer({ DialogAnswerer::reject() }, WAIT_MS);
-        controller->newBook(record, folder);
-        waitFor([controller] { return controller->getBook() != nullptr; },
-            QStringLiteral("the sample comic book"));
-    }
-    FixedLayoutBook* book = controller->getBook();
-    for (int i = 0; i < 2; ++i) {
-        const QString source = QDir(art).filePath(QStringLiteral("comic%1.png").arg(i));
-        writeImage(source, comicPage(QSize(1200, 1920)));
-        book->insertImagePage(COMIC_BOOK, book->getPageCount())
-            ->updateImagePath(source, QStringLiteral("page-"), QRect());
-    }
-    waitForImages(QStringLiteral("the comic page images"));
-    for (int i = 0; i < book->getPageCount(); ++i) {
-        auto* page = qobject_cast<ComicPage*>(book->getPage(unsigned(i)));
-        RegionDetectionThread detection(page);
-        detection.start();
-        waitFor([&detection] { return detection.isFinished(); }, QStringLiteral("panel detection"));
-        if (page->regions().isEmpty())
-            fail(QStringLiteral("panel detection found no panel on the sample comic page"));
-    }
-    window()->getBookManager()->updateBookManager();
-    waitFor([] { return window()->getTabManager() != nullptr; },
-        QStringLiteral("the comic book's tabs"));
-    window()->getTabManager()->changePage(book->getPage(0), true);
+    // The page manager offers to add pages to an empty book at once: they come below.
+    auto answerer = std::make_shared<DialogAnswerer>(
+        QList<DialogAnswerer::Answer> { DialogAnswerer::reject() }, WAIT_MS);
+    controller->newBook(record, folder);
+    waitFor([controller] { return controller->getBook() != nullptr; },
+        QStringLiteral("the sample comic book"));
+    then([answerer, controller, art] {
+        if (!answerer->done())
+            fail(QStringLiteral("no offer to add pages to the sample comic book"));
+        FixedLayoutBook* book = controller->getBook();
+        for (int i = 0; i < 2; ++i) {
+            const QString source = QDir(art).filePath(QStringLiteral("comic%1.png").arg(i));
+            writeImage(source, comicPage(QSize(1200, 1920)));
+            book->insertImagePage(COMIC_BOOK, book->getPageCount())
+                ->updateImagePath(source, QStringLiteral("page-"), QRect());
+        }
+        waitForImages(QStringLiteral("the comic page images"));
+        then([book] { detectPanels(book); });
+        then([] { window()->getBookManager()->updateBookManager(); });
+        waitFor([] { return window()->getTabManager() != nullptr; },
+            QStringLiteral("the comic book's tabs"));
+        then([book] { window()->getTabManager()->changePage(book->getPage(0), true); });
+    });
     waitFor([] { return designFrame() && run(QStringLiteral("pageLoaded")).toBool(); },
         QStringLiteral("the comic page"));
-    for (QComboBox* box : window()->findChildren<QComboBox*>()) {
-        if (box->isVisible() && box->isEditable()
-            && box->currentText().endsWith(QLatin1Char('%'))) {
-            box->setEditText(QStringLiteral("25%"));
-            QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+    then([] {
+        for (QComboBox* box : window()->findChildren<QComboBox*>()) {
+            if (box->isVisible() && box->isEditable()
+                && box->currentText().endsWith(QLatin1Char('%'))) {
+                box->setEditText(QStringLiteral("25%"));
+                QMetaObject::invokeMethod(box->lineEdit(), "returnPressed");
+            }
         }
-    }
-    // The panel manager, which an author opens from the View menu.
-    for (QDockWidget* dock : window()->findChildren<QDockWidget*>()) {
-        if (dock->objectName() == QLatin1String("PanelManagerDock"))
-            dock->show();
-    }
+        // The panel manager, which an author opens from the View menu.
+        for (QDockWidget* dock : window()->findChildren<QDockWidget*>()) {
+            if (dock->objectName() == QLatin1String("PanelManagerDock"))
+                dock->show();
+        }
+    });
     settle(300);
     save(window(), QStringLiteral("comic-book"));
 }
@@ -641,6 +733,8 @@ int main(int argc, char** argv)
     installHooks();
     WQApplication application(argc, argv);
     DialogAnswerer::setFailureHandler(fail);
+    ShotScript course(WAIT_MS, fail);
+    g_script = &course;
     applyApplicationStyleSheet(application);
     {
         QSettings settings;
@@ -657,6 +751,8 @@ int main(int argc, char** argv)
     // The whole run is bounded: a window that never comes must not hold up the build.
     QTimer::singleShot(5 * WAIT_MS, [] { fail(QStringLiteral("took too long")); });
 
+    // The course is laid out here and run by the application's event loop; each step lays
+    // out its own parts when its turn comes.
     MainWindow* main = window();
     main->resize(WINDOW_SIZE);
     main->show();
@@ -664,24 +760,37 @@ int main(int argc, char** argv)
     shootWelcome();
 
     const QString art = QDir(home.path()).filePath(QStringLiteral("art"));
-    writeImage(QDir(art).filePath(QStringLiteral("cover.png")), artwork(QSize(600, 960), 0));
-    shootWizard(QDir(art).filePath(QStringLiteral("cover.png")));
+    then([art] {
+        writeImage(QDir(art).filePath(QStringLiteral("cover.png")), artwork(QSize(600, 960), 0));
+        shootWizard(QDir(art).filePath(QStringLiteral("cover.png")));
+    });
 
-    const QString opf = makeKidsBook(documents.filePath(QStringLiteral("The Moon Hare")), art);
-    openBook(opf);
-    main->resize(WINDOW_SIZE);
-    shootKidsBook();
-    shootTextStyling();
-    shootPageDialogs(main->getBook());
-    shootEditCss();
-    shootHtmlView();
-    shootPreviewer(shootPublishing(documents.path()));
+    const QString folder = documents.filePath(QStringLiteral("The Moon Hare"));
+    const auto opf = std::make_shared<QString>();
+    then([folder, art, opf] { makeKidsBook(folder, art, opf); });
+    then([opf] {
+        openBook(*opf);
+        then([] {
+            window()->resize(WINDOW_SIZE);
+            shootKidsBook();
+            shootTextStyling();
+            then([] { shootPageDialogs(window()->getBook()); });
+            shootEditCss();
+            shootHtmlView();
+        });
+    });
+    const QString built = documents.filePath(QStringLiteral("The Moon Hare.quib"));
+    then([built] { shootPublishing(built); });
+    then([built] { shootPreviewer(built); });
 
     // Closed without saving: the book was only pictured.
-    main->getBookController()->closeBook(false);
+    then([] { window()->getBookController()->closeBook(false); });
     settle(100);
-    shootComicBook(documents.filePath(QStringLiteral("Moon Patrol")), art);
-    main->getBookController()->closeBook(false);
+    const QString comic = documents.filePath(QStringLiteral("Moon Patrol"));
+    then([comic, art] { shootComicBook(comic, art); });
+    then([] { window()->getBookController()->closeBook(false); });
     settle(100);
-    return 0;
+
+    script().start([] { QCoreApplication::exit(0); });
+    return application.exec();
 }
