@@ -257,7 +257,10 @@ private slots:
             owner.reset(dialog);
             web = dialog->webView();
             frame = [web] { return web ? web->page()->mainFrame() : nullptr; };
+            // The page loads after setPage() returns; the author asks for the dialog later.
+            QSignalSpy loaded(web.data(), &QWebView::loadFinished);
             dialog->setPage(page);
+            QVERIFY(loaded.count() > 0 || loaded.wait(WAIT_MS));
         }
         if (type == MANGA_BOOK) {
             QWebFrame* shown = mangaFrame(web);
