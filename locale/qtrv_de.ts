@@ -340,10 +340,6 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <translation>Alle zurücksetzen</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Seiten werden hinzugefügt...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Über die Schaltfläche „Seiteneinstellungen“ können Sie Doppelseiten oder gegenüberliegende Seiten anlegen.</translation>
     </message>

@@ -340,10 +340,6 @@ Your changes are kept; save again once this is put right.</translation>
         <translation>Clear All</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Adding Pages...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</translation>
     </message>

@@ -340,10 +340,6 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <translation>Restablecer todo</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Añadiendo páginas...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Puede crear dobles páginas o páginas enfrentadas con el botón «Configuración de página».</translation>
     </message>

@@ -340,10 +340,6 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <translation>Tout réinitialiser</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Ajout des pages...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Vous pouvez créer des doubles pages ou des pages en vis-à-vis en cliquant sur le bouton «&#xa0;Paramètres de la page&#xa0;».</translation>
     </message>

@@ -340,10 +340,6 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <translation>Ripristina tutto</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Aggiunta delle pagine...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>È possibile creare doppie pagine o pagine affiancate facendo clic sul pulsante «Impostazioni pagina».</translation>
     </message>

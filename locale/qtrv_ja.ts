@@ -340,10 +340,6 @@ Your changes are kept; save again once this is put right.</source>
         <translation>すべてクリア</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>ページを追加しています...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>「ページの設定」ボタンをクリックすると、見開きや左右ページを作成できます。</translation>
     </message>

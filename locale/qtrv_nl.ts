@@ -340,10 +340,6 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <translation>Alles wissen</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Pagina&apos;s worden toegevoegd...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>U kunt dubbele pagina&apos;s of tegenoverliggende pagina&apos;s maken door op de knop “Pagina-instellingen” te klikken.</translation>
     </message>

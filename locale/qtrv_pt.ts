@@ -340,10 +340,6 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <translation>Redefinir tudo</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Adicionando páginas...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>É possível criar páginas duplas ou páginas lado a lado com o botão “Configurações da página”.</translation>
     </message>

@@ -340,10 +340,6 @@ Your changes are kept; save again once this is put right.</source>
         <translation>Сбросить все</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>Добавление страниц...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>Чтобы создать развороты или парные страницы, нажмите кнопку «Параметры страницы».</translation>
     </message>

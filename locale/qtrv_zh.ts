@@ -340,10 +340,6 @@ Your changes are kept; save again once this is put right.</source>
         <translation>全部清除</translation>
     </message>
     <message>
-        <source>Adding Pages...</source>
-        <translation>正在添加页面...</translation>
-    </message>
-    <message>
         <source>You can create Double Page Spreads or Facing Pages by clicking the Page Settings button.</source>
         <translation>单击“页面设置”按钮即可创建跨页或对页。</translation>
     </message>
