@@ -256,6 +256,9 @@ bool UnzipWrapper::extractInParallel(
     std::atomic<qint64> budget { extractionLimit() };
     std::atomic<bool> stop { false };
     std::atomic<int> next { 0 };
+    // Each worker writes only the places of the entries it takes, never the containers.
+    int* const result = results.data();
+    QList<Note>* const noted = notes.data();
     QList<QThread*> threads;
     QVector<void*> handles;
     for (int w = 0; w < workers; ++w) {
@@ -266,8 +269,8 @@ bool UnzipWrapper::extractInParallel(
         threads << QThread::create([&, handle] {
             for (int k = next++; k < fileIndexes.size() && !stop; k = next++) {
                 const int i = fileIndexes.at(k);
-                results[i] = extractEntry(
-                    { handle, &notes[i], &budget, &stop }, entries.at(i), outputFolder);
+                result[i] = extractEntry(
+                    { handle, noted + i, &budget, &stop }, entries.at(i), outputFolder);
             }
         });
         threads.last()->start();
