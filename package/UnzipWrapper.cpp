@@ -6,13 +6,19 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
+#include <QThread>
+#include <QVector>
 
 #include <unzip.h>
 
 WQ_DECLARE_LOGGER("UnzipWrapper")
 
 namespace {
-const int COPY_BUFFER_SIZE = 16384;
+const int COPY_BUFFER_SIZE = 256 * 1024;
+// An archive is unpacked by workers when its files hold this much or more.
+const qint64 PARALLEL_BYTES = 16 * 1024 * 1024;
+const int PARALLEL_WORKERS = 4;
 // General purpose flag bit 11: the entry name is stored as UTF-8.
 const uLong FLAG_UTF8_NAME = 0x800;
 
@@ -154,8 +160,10 @@ bool UnzipWrapper::readCurrentEntry(QStringList* folders, QStringList* files)
 
 int UnzipWrapper::extractFile(const QString& entryName, const QString& outputFolder)
 {
-    qint64 budget = extractionLimit();
-    return extractEntry(entryName, outputFolder, &budget);
+    std::atomic<qint64> budget { extractionLimit() };
+    std::atomic<bool> stop { false };
+    list();
+    return extractEntry({ m_handle, nullptr, &budget, &stop }, entryName, outputFolder);
 }
 
 QDir UnzipWrapper::extractAll(const QString& outputFolder)
@@ -163,7 +171,7 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
     const QStringList entries = list();
     QDir().mkpath(outputFolder);
     const QDir output(outputFolder);
-    qint64 budget = extractionLimit();
+    const qint64 budget = extractionLimit();
     qint64 declared = 0;
     for (const QString& entry : entries)
         declared += qint64(qMin<quint64>(m_positions.value(entry).size, quint64(budget) + 1));
@@ -171,6 +179,22 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
         reportLimitExceeded();
         return output;
     }
+    // Inflating is most of the time of opening a large book: the files of a large archive are
+    // unpacked by a few workers, each with a reader of its own, when they are many.
+    const int workers = declared >= PARALLEL_BYTES && entries.size() >= 2 * PARALLEL_WORKERS
+        ? qBound(1, QThread::idealThreadCount(), PARALLEL_WORKERS)
+        : 1;
+    if (workers < 2 || !extractInParallel(entries, outputFolder, workers))
+        extractInTurn(entries, outputFolder);
+    return output;
+}
+
+void UnzipWrapper::extractInTurn(const QStringList& entries, const QString& outputFolder)
+{
+    const QDir output(outputFolder);
+    std::atomic<qint64> budget { extractionLimit() };
+    std::atomic<bool> stop { false };
+    const Reader reader { m_handle, nullptr, &budget, &stop };
     for (const QString& entry : entries) {
         if (m_limitExceeded)
             break;
@@ -185,12 +209,108 @@ QDir UnzipWrapper::extractAll(const QString& outputFolder)
         const QString parent = QFileInfo(target).absolutePath();
         if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
             report(PARENT_FAILED, parent);
-        if (extractEntry(entry, outputFolder, &budget) != 0) {
+        if (extractEntry(reader, entry, outputFolder) != 0) {
             report(EXTRACT_FAILED, entry, QString());
             m_failed << entry;
         }
     }
-    return output;
+}
+
+bool UnzipWrapper::extractInParallel(
+    const QStringList& entries, const QString& outputFolder, int workers)
+{
+    // Made in turn, every folder comes before the file that needs it. A file named like the
+    // folder of another file would make the outcome depend on which comes first: such an
+    // archive is unpacked in turn.
+    QSet<QString> files;
+    for (const QString& entry : entries)
+        if (!entry.endsWith(QLatin1Char('/')))
+            files.insert(entry);
+    for (const QString& entry : entries) {
+        for (int at = entry.indexOf(QLatin1Char('/')); at > 0 && at + 1 < entry.size();
+             at = entry.indexOf(QLatin1Char('/'), at + 1))
+            if (files.contains(entry.left(at)))
+                return false;
+    }
+
+    // The folders, in the order and with the reports of an extraction in turn; the files'
+    // notes wait for their place in that order.
+    const QDir output(outputFolder);
+    QVector<QList<Note>> notes(entries.size());
+    QVector<int> results(entries.size(), 0);
+    QVector<int> fileIndexes;
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries.at(i);
+        const QString target = output.absoluteFilePath(entry);
+        if (entry.endsWith(QLatin1Char('/'))) {
+            if (!PathUtils::isInsideFolder(outputFolder, target) || !output.mkpath(entry))
+                results[i] = 1;
+            continue;
+        }
+        const QString parent = QFileInfo(target).absolutePath();
+        if (!QFileInfo(parent).isDir() && !QDir().mkpath(parent))
+            notes[i] << Note { PARENT_FAILED, parent, QString() };
+        fileIndexes << i;
+    }
+
+    std::atomic<qint64> budget { extractionLimit() };
+    std::atomic<bool> stop { false };
+    std::atomic<int> next { 0 };
+    // Each worker writes only the places of the entries it takes, never the containers.
+    int* const result = results.data();
+    QList<Note>* const noted = notes.data();
+    QList<QThread*> threads;
+    QVector<void*> handles;
+    for (int w = 0; w < workers; ++w) {
+        void* handle = unzOpen64(QFile::encodeName(m_archivePath).constData());
+        if (!handle)
+            break;
+        handles << handle;
+        threads << QThread::create([&, handle] {
+            for (int k = next++; k < fileIndexes.size() && !stop; k = next++) {
+                const int i = fileIndexes.at(k);
+                result[i] = extractEntry(
+                    { handle, noted + i, &budget, &stop }, entries.at(i), outputFolder);
+            }
+        });
+        threads.last()->start();
+    }
+    for (QThread* thread : qAsConst(threads)) {
+        thread->wait();
+        delete thread;
+    }
+    for (void* handle : qAsConst(handles))
+        unzClose(handleOf(handle));
+    if (handles.isEmpty()) {
+        for (int i : qAsConst(fileIndexes))
+            results[i] = extractEntry(
+                { m_handle, &notes[i], &budget, &stop }, entries.at(i), outputFolder);
+    }
+
+    // Told as an extraction in turn tells it, up to the entry that met the limit (an archive
+    // whose entries unpack to more than they declare; which of them meets it depends on the
+    // workers' pace): what the workers unpacked after it goes with the refused archive.
+    for (int i = 0; i < entries.size(); ++i) {
+        const QString& entry = entries.at(i);
+        for (const Note& note : qAsConst(notes.at(i))) {
+            if (!note.text)
+                reportLimitExceeded();
+            else if (note.second.isNull())
+                report(note.text, note.first);
+            else
+                report(note.text, note.first, note.second);
+        }
+        if (results.at(i) != 0) {
+            if (entry.endsWith(QLatin1Char('/')))
+                report(FOLDER_FAILED, entry, outputFolder);
+            else
+                report(EXTRACT_FAILED, entry, QString());
+            m_failed << entry;
+        }
+        if (m_limitExceeded)
+            break;
+    }
+    return true;
 }
 
 qint64 UnzipWrapper::extractionLimit() const
@@ -201,53 +321,53 @@ qint64 UnzipWrapper::extractionLimit() const
 }
 
 int UnzipWrapper::extractEntry(
-    const QString& entryName, const QString& outputFolder, qint64* budget)
+    const Reader& reader, const QString& entryName, const QString& outputFolder)
 {
-    list();
     const auto found = m_positions.constFind(entryName);
-    if (!m_handle || found == m_positions.constEnd()) {
-        report(LOCATE_FAILED, entryName);
+    if (!reader.handle || found == m_positions.constEnd()) {
+        note(reader, LOCATE_FAILED, entryName);
         return 1;
     }
     unz64_file_pos position;
     position.pos_in_zip_directory = found->directoryOffset;
     position.num_of_file = found->fileNumber;
-    if (unzGoToFilePos64(handleOf(m_handle), &position) != UNZ_OK) {
-        report(LOCATE_FAILED, entryName);
+    if (unzGoToFilePos64(handleOf(reader.handle), &position) != UNZ_OK) {
+        note(reader, LOCATE_FAILED, entryName);
         return 1;
     }
     unz_file_info64 info;
-    if (unzGetCurrentFileInfo64(handleOf(m_handle), &info, nullptr, 0, nullptr, 0, nullptr, 0)
+    if (unzGetCurrentFileInfo64(handleOf(reader.handle), &info, nullptr, 0, nullptr, 0, nullptr, 0)
         != UNZ_OK) {
-        report(INFO_FAILED, entryName);
+        note(reader, INFO_FAILED, entryName);
         return 1;
     }
     const QString target = QDir::cleanPath(QDir(outputFolder).absoluteFilePath(entryName));
     if (!PathUtils::isInsideFolder(outputFolder, target) || QFileInfo(target).isSymLink()) {
-        report(OUTSIDE_REFUSED, entryName);
+        note(reader, OUTSIDE_REFUSED, entryName);
         return 1;
     }
     const EntryRecord record { quint64(info.uncompressed_size), quint64(info.compressed_size),
         quint32(info.compression_method) };
-    return copyCurrentEntry(entryName, target, record, budget);
+    return copyCurrentEntry(reader, entryName, target, record);
 }
 
-int UnzipWrapper::copyCurrentEntry(
-    const QString& entryName, const QString& target, const EntryRecord& record, qint64* budget)
+int UnzipWrapper::copyCurrentEntry(const Reader& reader, const QString& entryName,
+    const QString& target, const EntryRecord& record)
 {
-    const unzFile handle = handleOf(m_handle);
+    const unzFile handle = handleOf(reader.handle);
     // Opened before the target is made: an entry that cannot be read leaves no empty file.
     if (unzOpenCurrentFile(handle) != UNZ_OK) {
-        report(OPEN_FAILED, entryName);
+        note(reader, OPEN_FAILED, entryName);
         return 1;
     }
     QFile output(target);
-    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+    // Unbuffered: the copy writes whole buffers of its own.
+    if (!output.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered)) {
         unzCloseCurrentFile(handle);
-        report(CREATE_FAILED, entryName);
+        note(reader, CREATE_FAILED, entryName);
         return 1;
     }
-    const int result = copyCurrentData(entryName, output, record, budget);
+    const int result = copyCurrentData(reader, entryName, output, record);
     // Whatever went wrong, no partial or unchecked file stays behind.
     if (result != 0)
         output.remove();
@@ -255,9 +375,9 @@ int UnzipWrapper::copyCurrentEntry(
 }
 
 int UnzipWrapper::copyCurrentData(
-    const QString& entryName, QFile& output, const EntryRecord& record, qint64* budget)
+    const Reader& reader, const QString& entryName, QFile& output, const EntryRecord& record)
 {
-    const unzFile handle = handleOf(m_handle);
+    const unzFile handle = handleOf(reader.handle);
     QByteArray buffer(COPY_BUFFER_SIZE, '\0');
     quint64 written = 0;
     for (;;) {
@@ -269,16 +389,16 @@ int UnzipWrapper::copyCurrentData(
             unzCloseCurrentFile(handle);
             return 1;
         }
-        if (count > *budget) {
+        // Taken whole or not at all: workers share the budget.
+        if (reader.budget->fetch_sub(count) < count) {
             unzCloseCurrentFile(handle);
-            reportLimitExceeded();
+            noteLimitExceeded(reader);
             return 1;
         }
-        *budget -= count;
         written += quint64(count);
         if (output.write(buffer.constData(), count) != count) {
             unzCloseCurrentFile(handle);
-            report(WRITE_FAILED, entryName);
+            note(reader, WRITE_FAILED, entryName);
             return 1;
         }
     }
@@ -288,18 +408,35 @@ int UnzipWrapper::copyCurrentData(
     const bool sizeHolds = written == record.uncompressedSize
         && (record.method != 0 || record.compressedSize == record.uncompressedSize);
     if (unzCloseCurrentFile(handle) != UNZ_OK) {
-        report(CLOSE_FAILED, entryName);
+        note(reader, CLOSE_FAILED, entryName);
         return 1;
     }
     if (!sizeHolds) {
-        report(SIZE_MISMATCH, entryName);
+        note(reader, SIZE_MISMATCH, entryName);
         return 1;
     }
     if (!output.flush()) {
-        report(WRITE_FAILED, entryName);
+        note(reader, WRITE_FAILED, entryName);
         return 1;
     }
     return 0;
+}
+
+void UnzipWrapper::note(const Reader& reader, const char* text, const QString& argument)
+{
+    if (reader.notes)
+        *reader.notes << Note { text, argument, QString() };
+    else
+        report(text, argument);
+}
+
+void UnzipWrapper::noteLimitExceeded(const Reader& reader)
+{
+    reader.stop->store(true);
+    if (reader.notes)
+        *reader.notes << Note {};
+    else
+        reportLimitExceeded();
 }
 
 void UnzipWrapper::reportLimitExceeded()

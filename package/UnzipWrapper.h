@@ -7,6 +7,8 @@
 #include <QObject>
 #include <QStringList>
 
+#include <atomic>
+
 // Reads one zip archive: lists its entries, extracts one of them or all of them below an
 // output folder. Entries whose names would leave that folder (absolute names, ".." segments,
 // backslashes, NUL characters) and symbolic links are never listed nor extracted; they are
@@ -65,13 +67,36 @@ private:
         quint32 method = 0;
     };
 
+    // What one extraction has to say, told by the thread that called extractAll() in the
+    // order of the entries; text is null for the extraction limit.
+    struct Note
+    {
+        const char* text = nullptr;
+        QString first;
+        QString second;
+    };
+
+    // One reader of the archive: the archive's own handle on the calling thread (its notes
+    // told at once), or a handle of its own on a worker of extractAll() (notes kept).
+    struct Reader
+    {
+        void* handle = nullptr;
+        QList<Note>* notes = nullptr;
+        std::atomic<qint64>* budget = nullptr;
+        std::atomic<bool>* stop = nullptr;
+    };
+
     bool readEntries(QStringList* folders, QStringList* files);
     bool readCurrentEntry(QStringList* folders, QStringList* files);
-    int extractEntry(const QString& entryName, const QString& outputFolder, qint64* budget);
-    int copyCurrentEntry(
-        const QString& entryName, const QString& target, const EntryRecord& record, qint64* budget);
+    void extractInTurn(const QStringList& entries, const QString& outputFolder);
+    bool extractInParallel(const QStringList& entries, const QString& outputFolder, int workers);
+    int extractEntry(const Reader& reader, const QString& entryName, const QString& outputFolder);
+    int copyCurrentEntry(const Reader& reader, const QString& entryName, const QString& target,
+        const EntryRecord& record);
     int copyCurrentData(
-        const QString& entryName, QFile& output, const EntryRecord& record, qint64* budget);
+        const Reader& reader, const QString& entryName, QFile& output, const EntryRecord& record);
+    void note(const Reader& reader, const char* text, const QString& argument);
+    void noteLimitExceeded(const Reader& reader);
     void reportLimitExceeded();
     void report(const char* text, const QString& argument);
     void report(const char* text, const QString& first, const QString& second);

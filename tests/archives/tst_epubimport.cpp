@@ -308,6 +308,77 @@ private slots:
         QCOMPARE(result.opfPath, QStringLiteral("content.opf"));
     }
 
+    // A large archive (a picture book of many pages) unpacks to the same files, with the same
+    // reports in the order of its entries, as a small one: broken pictures among whole ones,
+    // folders of their own, and a file named like the folder of another, in turn or not.
+    void largeArchiveUnpacksLikeASmallOne_data()
+    {
+        QTest::addColumn<bool>("fileNamedLikeAFolder");
+        QTest::newRow("pictures in folders") << false;
+        QTest::newRow("a file named like a folder") << true;
+    }
+
+    void largeArchiveUnpacksLikeASmallOne()
+    {
+        QFETCH(bool, fileNamedLikeAFolder);
+        // Stored, since pictures do not pack: 20 MB, well past what is unpacked in turn.
+        Entries entries { { "content.opf", opfNaming({}) } };
+        QStringList whole { "content.opf" };
+        for (int i = 0; i < 20; ++i) {
+            QByteArray picture(1024 * 1024 + i, '\0');
+            quint32 value = quint32(i + 1) * 2654435761U;
+            for (char& byte : picture) {
+                value = value * 1664525U + 1013904223U;
+                byte = char(value >> 24);
+            }
+            const QByteArray name = QByteArray(i % 2 ? "images/" : "html/images/") + "p"
+                + QByteArray::number(i) + ".jpg";
+            ZipFixture::Entry entry { name, picture };
+            entry.method = STORED;
+            if (i == 6 || i == 13)
+                entry.declaredCrc = 0x12345678;
+            else
+                whole << QString::fromUtf8(name);
+            entries << entry;
+        }
+        if (fileNamedLikeAFolder) {
+            // The file first: the folder of the later entry cannot be made.
+            entries.insert(1, ZipFixture::Entry { "notes", "a file" });
+            entries << ZipFixture::Entry { "notes/last.txt", "last" };
+            whole << "notes";
+        }
+        const QString epubPath = archive(entries);
+        const QString output = outputFolder();
+        UnzipWrapper reader(epubPath);
+        QStringList console;
+        connect(&reader, &UnzipWrapper::emitConsoleMessage,
+            [&console](const QString& message) { console << message; });
+        QCOMPARE(reader.open(), 0);
+        reader.extractAll(output);
+
+        QStringList failed { "html/images/p6.jpg", "images/p13.jpg" };
+        QStringList told;
+        for (const QString& name : failed)
+            told << "Error closing file: " + name << "Extracting File " + name + " failed!";
+        if (fileNamedLikeAFolder) {
+            failed << "notes/last.txt";
+            told << "Unable to create directory: " + output + "/notes"
+                 << "Unable to create File: notes/last.txt"
+                 << "Extracting File notes/last.txt failed!";
+        }
+        QCOMPARE(reader.failedEntries(), failed);
+        QCOMPARE(console, told);
+        whole.sort();
+        QStringList files;
+        for (const QString& name : fileTree(output))
+            if (QFileInfo(output + "/" + name).isFile())
+                files << name;
+        QCOMPARE(files, whole);
+        for (const ZipFixture::Entry& entry : qAsConst(entries))
+            if (whole.contains(QString::fromUtf8(entry.name)))
+                QCOMPARE(readFile(output + "/" + entry.name), entry.data);
+    }
+
     // Without its package document or a manifest item the book cannot open: the import
     // fails and names what is missing. A needed name stored twice counts as missing, since
     // which copy the book means cannot be told.

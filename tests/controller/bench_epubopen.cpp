@@ -1,0 +1,267 @@
+// Benchmark, not part of the test run: opening a fixed-layout EPUB of a picture book, unpacking
+// included, in the real main window (offscreen), from the open to the first page shown in the
+// design view with the page list filled. The EPUB is the archive of a children's book the
+// program saved, one 1920 x 1200 JPEG picture a page (pictures of a real page's size), without
+// the thumbnail files that only the program's own book folders carry: "mimetype" stored first,
+// every other file deflated, as EPUB writers do.
+// Prints the CPU and wall time of the open (the median of five), and of its parts: the
+// unpacking alone (the importer on a fresh folder) and the page list's painting.
+// With --make FILE it only writes the EPUB (for a measurement of other programs on the same
+// file); with --write F / --against F it keeps the figures or compares with those of an
+// earlier build: each must be at most what it was ("holds") or it "falls short" (exit 1).
+//
+// With --epub FILE it opens that EPUB (of --pages pages) instead of making one.
+//
+//     build/tests/controller/bench_epubopen [--pages N] [--make FILE | --epub FILE]
+//                                           [--write F] [--against F]
+
+#include "benchmarks/BenchmarkSupport.h"
+#include "designview/DesignView.h"
+#include "layout/Layout.h"
+#include "mainwindow/MainWindow.h"
+#include "model/BookFactory.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
+#include "package/BookController.h"
+#include "package/EPub.h"
+#include "package/EPubImporter.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QSettings>
+#include <QTest>
+
+#include <cstdio>
+#include <memory>
+
+#include <zip.h>
+
+using namespace Velbin;
+
+namespace {
+
+const int ROUNDS = 5;
+const int DISTINCT_PICTURES = 8;
+
+QString argument(const QStringList& arguments, const QString& name)
+{
+    const int at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+// A children's book of landscape pages, each with a picture of its own; its folder.
+QString savedBook(const QString& folder, int pages)
+{
+    const QString art = folder + QStringLiteral("-art");
+    QDir().mkpath(art);
+    QStringList pictures;
+    for (int i = 0; i < DISTINCT_PICTURES; ++i) {
+        const QString path = QDir(art).filePath(QStringLiteral("picture%1.jpg").arg(i));
+        Bench::photoArtwork(QSize(1920, 1200), i + 1).save(path, "JPG", 90);
+        pictures << path;
+    }
+    const BookMetadata record = Bench::kidsBook(false);
+    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
+    if (!book)
+        return QString();
+    for (int i = 0; i < pages; ++i) {
+        const QString image = QDir(art).filePath(QStringLiteral("p%1.jpg").arg(i + 1));
+        QFile::copy(pictures.at(i % pictures.size()), image);
+        Page* page = book->insertImagePage(KIDS_BOOK, i);
+        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
+    }
+    if (!QTest::qWaitFor(
+            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
+        return QString();
+    return book->save() ? QFileInfo(book->getOPFFilePath()).absolutePath() : QString();
+}
+
+bool addEntry(zipFile zip, const QString& name, const QByteArray& data, bool stored)
+{
+    zip_fileinfo info {};
+    info.tmz_date.tm_year = 2026;
+    info.tmz_date.tm_mday = 1;
+    if (zipOpenNewFileInZip64(zip, QFile::encodeName(name).constData(), &info, nullptr, 0, nullptr,
+            0, nullptr, stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 1)
+        != ZIP_OK)
+        return false;
+    const bool written
+        = zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK;
+    return zipCloseFileInZip(zip) == ZIP_OK && written;
+}
+
+// The EPUB of a book folder, without its thumbnail files.
+bool writeEpub(const QString& folder, const QString& path)
+{
+    if (folder.isEmpty())
+        return false;
+    QFile::remove(path);
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    const QDir root(folder);
+    QString opf;
+    QStringList names;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = root.relativeFilePath(files.next());
+        if (name.endsWith(QLatin1String("_thumb.jpg")))
+            continue;
+        if (name.endsWith(QLatin1String(".opf")))
+            opf = name;
+        names << name;
+    }
+    names.sort();
+    const QByteArray container = "<?xml version=\"1.0\"?>\n"
+                                 "<container version=\"1.0\" "
+                                 "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
+                                 "  <rootfiles>\n    <rootfile full-path=\""
+        + opf.toUtf8()
+        + "\" media-type=\"application/oebps-package+xml\"/>\n  </rootfiles>\n</container>\n";
+    bool ok = !opf.isEmpty()
+        && addEntry(zip, QStringLiteral("mimetype"), "application/epub+zip", true)
+        && addEntry(zip, QStringLiteral("META-INF/container.xml"), container, false);
+    for (const QString& name : qAsConst(names)) {
+        QFile file(root.filePath(name));
+        ok = ok && file.open(QIODevice::ReadOnly) && addEntry(zip, name, file.readAll(), false);
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+struct Figure
+{
+    double cpu = -1;
+    double wall = -1;
+};
+
+Figure unpackOnly(const QString& epubPath, const QString& folder)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const double start = Bench::processCpuMs();
+    EPubImporter importer;
+    std::unique_ptr<EPub> epub(importer.importEPub(epubPath, folder));
+    const bool ok = epub && !importer.getOPFPath(epub.get()).isEmpty();
+    const Figure figure { Bench::processCpuMs() - start, double(clock.elapsed()) };
+    epub.reset();
+    QDir(folder).removeRecursively();
+    return ok ? figure : Figure();
+}
+
+// Opens in the main window and waits until the design view shows the first page and the page
+// list has painted its rows.
+Figure programOpen(const QString& epubPath, int pages)
+{
+    MainWindow* window = MainWindow::self();
+    QElapsedTimer clock;
+    clock.start();
+    const double start = Bench::processCpuMs();
+    window->getBookController()->openBookAction(epubPath);
+    const bool shown = QTest::qWaitFor(
+        [window, pages] {
+            FixedLayoutBook* book = window->getBook();
+            if (!book || book->getPageCount() != pages)
+                return false;
+            for (DesignView* view : window->findChildren<DesignView*>()) {
+                if (view->getCurrentPage() == book->getPage(0) && view->isViewReady())
+                    return true;
+            }
+            return false;
+        },
+        600000);
+    // The page list paints its visible rows in the next turns of the event loop.
+    QCoreApplication::processEvents();
+    const Figure figure { Bench::processCpuMs() - start, double(clock.elapsed()) };
+    const QString unpacked = window->getBook()
+        ? QFileInfo(window->getBook()->getOPFFilePath()).absolutePath()
+        : QString();
+    window->getBookController()->closeBook(false);
+    QCoreApplication::processEvents();
+    // The next open unpacks into the same place again.
+    QString top = unpacked;
+    while (!top.isEmpty() && QFileInfo(top).dir() != QFileInfo(epubPath).dir())
+        top = QFileInfo(top).absolutePath();
+    if (!top.isEmpty() && top != QFileInfo(epubPath).absolutePath())
+        QDir(top).removeRecursively();
+    return shown ? figure : Figure();
+}
+
+bool compare(const QMap<QString, double>& now, const QString& earlierFile)
+{
+    QSettings earlier(earlierFile, QSettings::IniFormat);
+    bool holds = true;
+    for (auto it = now.cbegin(); it != now.cend(); ++it) {
+        const double before = earlier.value(it.key(), 0.0).toDouble();
+        if (before <= 0)
+            continue;
+        holds
+            = Bench::judge(QStringLiteral("%1 at most the earlier %2 ms").arg(it.key()).arg(before),
+                  it.value() <= before,
+                  QStringLiteral("%1 ms (%2x)")
+                      .arg(it.value(), 0, 'f', 0)
+                      .arg(it.value() / before, 0, 'f', 2))
+            && holds;
+    }
+    return holds;
+}
+
+} // namespace
+
+int benchmarkMain(const QStringList& arguments)
+{
+    const QDir home = QDir::home();
+    const int count = argument(arguments, QStringLiteral("--pages")).toInt();
+    const int pages = count >= 1 ? count : 500;
+    const QString made = argument(arguments, QStringLiteral("--make"));
+    QString epubPath = made.isEmpty() ? home.filePath(QStringLiteral("books/picturebook.epub"))
+                                      : QFileInfo(made).absoluteFilePath();
+    QDir().mkpath(QFileInfo(epubPath).absolutePath());
+    const QString given = argument(arguments, QStringLiteral("--epub"));
+    if (!given.isEmpty())
+        epubPath = QFileInfo(given).absoluteFilePath();
+    else if (!writeEpub(savedBook(home.filePath(QStringLiteral("source")), pages), epubPath)) {
+        std::printf("the EPUB could not be made\n");
+        return 1;
+    }
+    std::printf("EPUB: %d pages, %lld bytes\n", pages, qint64(QFileInfo(epubPath).size()));
+    if (!made.isEmpty())
+        return 0;
+
+    QList<double> unpackCpu;
+    QList<double> unpackWall;
+    QList<double> openCpu;
+    QList<double> openWall;
+    MainWindow::self()->show();
+    for (int round = 0; round < ROUNDS; ++round) {
+        const Figure unpacked = unpackOnly(epubPath, home.filePath(QStringLiteral("unpacked")));
+        const Figure opened = programOpen(epubPath, pages);
+        if (unpacked.cpu < 0 || opened.cpu < 0) {
+            std::printf("the EPUB did not open with all its pages\n");
+            return 1;
+        }
+        unpackCpu << unpacked.cpu;
+        unpackWall << unpacked.wall;
+        openCpu << opened.cpu;
+        openWall << opened.wall;
+    }
+    QMap<QString, double> figures;
+    figures.insert(QStringLiteral("open-cpu"), Bench::median(openCpu));
+    figures.insert(QStringLiteral("open-wall"), Bench::median(openWall));
+    figures.insert(QStringLiteral("unpack-cpu"), Bench::median(unpackCpu));
+    std::printf("unpacking: %.0f ms CPU, %.0f ms wall\n", Bench::median(unpackCpu),
+        Bench::median(unpackWall));
+    std::printf("open to the first page shown: %.0f ms CPU, %.0f ms wall (%.2f ms wall a page)\n",
+        Bench::median(openCpu), Bench::median(openWall), Bench::median(openWall) / pages);
+
+    const QString written = argument(arguments, QStringLiteral("--write"));
+    if (!written.isEmpty()) {
+        QSettings file(written, QSettings::IniFormat);
+        for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+            file.setValue(it.key(), it.value());
+    }
+    const QString against = argument(arguments, QStringLiteral("--against"));
+    return against.isEmpty() || compare(figures, against) ? 0 : 1;
+}
