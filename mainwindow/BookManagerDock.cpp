@@ -9,7 +9,6 @@
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
 #include "mainwindow/AddPageDialog.h"
-#include "mainwindow/AddPagesProgress.h"
 #include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/DeleteConfirmationBox.h"
@@ -17,6 +16,7 @@
 #include "mainwindow/DialogUtils.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/FileBrowserTree.h"
+#include "mainwindow/PageInsertionRun.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
 #include "model/BookUtils.h"
 #include "model/ComicBook.h"
@@ -42,6 +42,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -113,6 +114,10 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     addAction(m_ui->actionMetaDataSetting);
 
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
+    // An add under way stops before its book goes, alone or with the program.
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &BookManagerDock::stopAdding);
+    if (m_controller)
+        connect(m_controller, &BookController::bookGoing, this, &BookManagerDock::stopAdding);
     connect(m_ui->tbAddPageButton, &QToolButton::clicked, this,
         &BookManagerDock::displayAddNewPageDialog);
     connect(
@@ -157,6 +162,7 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
 
 BookManagerDock::~BookManagerDock()
 {
+    stopAdding();
     delete m_pageToolbar;
 }
 
@@ -194,15 +200,21 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
             displayAddNewPageForBookLoad();
         } else {
             // The pages of a PDF made into this book: the import's own files go as their pages
-            // are made; any other file is the author's and stays.
+            // are made; any other file is the author's and stays. The importer and its folder
+            // go when this call returns, before the pages are made: its files come along.
             m_temporaryImages.clear();
-            for (const QString& image : imageList)
+            m_adoptedFolder = QFileUtils::createTempDir(QStringLiteral("addpages"));
+            QStringList images = PageInsertion::adoptImportFiles(imageList, m_adoptedFolder);
+            for (const QString& image : qAsConst(images))
                 if (PreparedPictures::isImportFile(image))
                     m_temporaryImages << image;
-            QStringList images = imageList;
+            m_congratulateAfterAdd = true;
             addPages(false, &images, INSERT_AT_END);
-            if (m_book && m_book->getPageCount() > 0 && !m_addCancelled)
-                congratulateUser();
+            // An add under way ends the load when it finishes.
+            if (isAdding())
+                return;
+            forgetAdoptedFiles();
+            congratulateAfterAdd();
         }
     }
     showRefusedImages();
@@ -221,7 +233,17 @@ void BookManagerDock::displayAddNewPageForBookLoad()
         emit itemSelectionChanged();
         return;
     }
+    m_congratulateAfterAdd = true;
     displayAddNewPageDialog();
+    if (!isAdding())
+        congratulateAfterAdd();
+}
+
+void BookManagerDock::congratulateAfterAdd()
+{
+    if (!m_congratulateAfterAdd)
+        return;
+    m_congratulateAfterAdd = false;
     if (m_book && m_book->getPageCount() > 0 && !m_addCancelled)
         congratulateUser();
 }
@@ -412,6 +434,7 @@ void BookManagerDock::clearBookManager()
 void BookManagerDock::closeBook()
 {
     logger().debug(QStringLiteral("book closed in book manager"));
+    stopAdding();
     m_book = nullptr;
     clearBookManager();
     m_pageToolbar->clearAndDisable();
@@ -598,6 +621,11 @@ bool BookManagerDock::askInsertPosition(bool blank, PAGE_INSERT_POSITION* positi
 void BookManagerDock::addPages(
     bool isAdvanced, QStringList* selectedFiles, PAGE_INSERT_POSITION pageInsertPosition)
 {
+    // The dialog of an add under way is modal: only a program's own call comes here then.
+    if (isAdding()) {
+        logger().warn(QStringLiteral("An add of pages is under way already"));
+        return;
+    }
     // Whatever way it ends, the add leaves no temporary image behind.
     const QStringList handedOver = m_temporaryImages;
     m_temporaryImages.clear();
@@ -634,36 +662,99 @@ void BookManagerDock::addPages(
     emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
     // The whole add, up to the rebuilt page list.
-    ScopedTimer importTimer(&TimerMetric::IMPORT_IMAGES);
-    const auto progress = BusyRunner::dialog(tr("Adding Pages ..."));
-    ProgressHandler handler;
-    handler.setProgressDialog(progress.get());
-    progress->showPlaced();
-    AddPagesProgress relay(&handler, progress.get());
+    m_importTimer = std::make_unique<ScopedTimer>(&TimerMetric::IMPORT_IMAGES);
+    m_addDialog = BusyRunner::dialog(tr("Adding Pages ..."));
+    m_insertionRun = std::make_unique<PageInsertionRun>();
+    m_insertionRun->showOn(m_addDialog.get());
 
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
-    const auto insertion = pageInsertion();
-    insertion->setTemporaryImages(m_temporaryImages);
+    m_insertion = pageInsertion();
+    m_insertion->setTemporaryImages(m_temporaryImages);
     m_temporaryImages.clear();
-    const PageInsertion::Outcome outcome
-        = insertion->insertFiles(files, insertIndex, position, &relay, piecesOf(isAdvanced));
+    // The insertion runs on the run's worker and finishes in finishAdding(); meanwhile the
+    // event loop paints the dialog and hears its Cancel. It begins once the dialog is placed.
+    PageInsertion* insertion = m_insertion.get();
+    const PageInsertion::PieceChooser choosePieces = piecesOf(isAdvanced);
+    PageInsertionRun* run = m_insertionRun.get();
+    connect(run, &PageInsertionRun::finished, this, &BookManagerDock::finishAdding);
+    connect(m_addDialog.get(), &ui::WQNonClosingProgressDialog::placed, run,
+        [run, insertion, files, insertIndex, position, choosePieces] {
+            run->start(insertion, [=](PageInsertion::Progress* progress) {
+                return insertion->insertFiles(files, insertIndex, position, progress, choosePieces);
+            });
+        });
+    m_addDialog->showPlaced();
+}
+
+bool BookManagerDock::isAdding() const
+{
+    return m_insertionRun != nullptr;
+}
+
+void BookManagerDock::finishAdding()
+{
+    // Taken from the members first: the dialogs below turn the event loop.
+    auto dialog = std::move(m_addDialog);
+    const auto insertion = std::move(m_insertion);
+    const auto importTimer = std::move(m_importTimer);
+    const PageInsertion::Outcome outcome = m_insertionRun->outcome();
+    // It sent the signal being handled.
+    m_insertionRun.release()->deleteLater();
+
     keepRefused(*insertion);
     showRefusedImages();
     // The new pages are saved at once, as every other change of the page list is.
-    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
-        || outcome.placedImages > 0) {
-        progress->setAllowCancel(false);
+    if (m_book
+        && (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
+            || outcome.placedImages > 0)) {
+        dialog->setAllowCancel(false);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    progress->close();
+    dialog->close();
     updateBookManager();
-    importTimer.commit();
+    importTimer->commit();
     m_addCancelled = outcome.cancelled;
     if (outcome.cancelled)
         tellAddCancelled(outcome.placedImages, outcome.wantedImages);
     m_controller->isBuildFeasible();
+    forgetAdoptedFiles();
+    // Gone before a load's congratulation comes, as the window it hands the keys back to.
+    dialog.reset();
+    if (m_congratulateAfterAdd) {
+        congratulateAfterAdd();
+        showRefusedImages();
+    }
+    emit addingFinished();
+}
+
+void BookManagerDock::stopAdding()
+{
+    if (!m_insertionRun)
+        return;
+    logger().info(QStringLiteral("Stopping the add under way"));
+    m_insertionRun->stop();
+    m_insertionRun.reset();
+    m_insertion.reset();
+    m_addDialog.reset();
+    m_importTimer.reset();
+    m_congratulateAfterAdd = false;
+    forgetAdoptedFiles();
+}
+
+void BookManagerDock::forgetAdoptedFiles()
+{
+    if (m_adoptedFolder.isEmpty())
+        return;
+    // A page file left (refused, or not reached) is known no more.
+    QStringList left;
+    QDirIterator files(m_adoptedFolder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext())
+        left << files.next();
+    PreparedPictures::withdraw(left);
+    QFileUtils::removeDir(m_adoptedFolder);
+    m_adoptedFolder.clear();
 }
 
 void BookManagerDock::tellAddCancelled(int added, int wanted)
@@ -685,7 +776,9 @@ int BookManagerDock::addPagesToFixedLayoutBook(const QStringList& images, bool i
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
-    AddPagesProgress progress(handler);
+    // On this thread: the insertion takes its steps of the book at once.
+    PageInsertionRun progress;
+    progress.relayTo(handler);
     const auto insertion = pageInsertion();
     const int sides
         = insertion->placeImages(images, insertIndex, names, &progress, piecesOf(isAdvanced));

@@ -11,6 +11,7 @@
 #include <memory>
 
 class BookController;
+class PageInsertionRun;
 class PageToolbar;
 class ProgressHandler;
 class QTreeWidgetItem;
@@ -19,10 +20,17 @@ namespace Ui {
 class BookManagerDock;
 }
 
+namespace ui {
+class WQNonClosingProgressDialog;
+}
+
 namespace Velbin {
 class FixedLayoutBook;
 class KidsBook;
 class Page;
+namespace Metrics {
+class ScopedTimer;
+}
 } // namespace Velbin
 
 // The page manager: the dock that lists the open book's pages in the page tree and through
@@ -49,6 +57,9 @@ public:
     Velbin::Page* getCurrentPage() const;
 
     void congratulateUser();
+    // Whether an add of pages is under way: its insertion runs on a worker until it finishes
+    // (addingFinished()).
+    bool isAdding() const;
     void showValidationWarning(ValidationMessageType type);
 
     // Images at most this small on both sides are refused in children's books.
@@ -61,6 +72,8 @@ signals:
     void consoleMessage(const QString& message);
     void menuChanged();
     void pagesAdded();
+    // An add of pages has finished: its pages are in the list, its messages were answered.
+    void addingFinished();
     void forceShowConsole();
     void showLandscapeMode();
 
@@ -91,6 +104,8 @@ private slots:
     // Adding pages.
     void displayAddNewPageDialog();
     void displayAddCustomPageDialog();
+    // Asks for the files (unless given) and where they go, then starts their insertion under
+    // a progress dialog and returns: addingFinished() tells its end.
     void addPages(bool isAdvanced, QStringList* selectedFiles,
         Velbin::PAGE_INSERT_POSITION pageInsertPosition);
     void addPages(bool isAdvanced, QStringList* selectedFiles);
@@ -125,6 +140,15 @@ private slots:
 
 private:
     void retranslate();
+    // The end of an add, on the GUI thread once its insertion has finished: the refused
+    // images, the save, the list, the cancel's message; and a load's congratulation.
+    void finishAdding();
+    // Stops an add under way (its worker joined) without finishing it: the book goes.
+    void stopAdding();
+    // The congratulation of a book loaded with or for its first pages, once they are added.
+    void congratulateAfterAdd();
+    // Removes the folder of the import files that a load took over for its add.
+    void forgetAdoptedFiles();
     void updateMenus();
     int currentPageIndex() const;
     // Asks a children's book with pages where new pages go; false when the author cancels.
@@ -156,6 +180,15 @@ private:
     QStringList m_temporaryImages;
     // The last add was cancelled: the author is told so, and not congratulated.
     bool m_addCancelled = false;
+    // The add under way: its dialog, its insertion and the insertion's run, and its timer.
+    std::unique_ptr<ui::WQNonClosingProgressDialog> m_addDialog;
+    std::unique_ptr<Velbin::PageInsertion> m_insertion;
+    std::unique_ptr<PageInsertionRun> m_insertionRun;
+    std::unique_ptr<Velbin::Metrics::ScopedTimer> m_importTimer;
+    // A load waits for its add to congratulate the author.
+    bool m_congratulateAfterAdd = false;
+    // Where a load keeps the import files it was handed until its add has made their pages.
+    QString m_adoptedFolder;
     // A rebuild of the list after a language change is waiting for the event loop.
     bool m_relistQueued = false;
 };

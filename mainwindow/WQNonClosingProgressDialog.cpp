@@ -1,11 +1,11 @@
 #include "mainwindow/WQNonClosingProgressDialog.h"
 
 #include "foundation/Constants.h"
-#include "foundation/SignalWaiter.h"
 #include "mainwindow/DialogUtils.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QProgressBar>
 #include <QTimer>
 #include <QWindow>
 
@@ -22,7 +22,9 @@ namespace ui {
 WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
     : QProgressDialog(parent, Qt::WindowFlags())
     , m_allowCancel(true)
+    , m_bar(new QProgressBar(this))
 {
+    setBar(m_bar);
     // A title bar with the title alone. The window type is kept so that a dialog given a
     // parent stays a window of its own instead of becoming a child widget of the parent.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -41,10 +43,40 @@ WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
 
 void WQNonClosingProgressDialog::showPlaced()
 {
+    m_awaitingPlacement = true;
     show();
-    // The window is drawn once the window manager has framed and placed it.
-    SignalWaiter::waitUntil(
-        [this] { return windowHandle() && windowHandle()->isExposed(); }, PLACEMENT_WAIT_MS);
+    // The window is drawn once the window manager has framed and placed it: then it is
+    // exposed. Told from the event loop, also when that came during show().
+    QWindow* window = windowHandle();
+    if (window && window->isExposed())
+        QMetaObject::invokeMethod(
+            this, &WQNonClosingProgressDialog::tellPlaced, Qt::QueuedConnection);
+    else if (window)
+        window->installEventFilter(this);
+    QTimer::singleShot(PLACEMENT_WAIT_MS, this, &WQNonClosingProgressDialog::tellPlaced);
+}
+
+bool WQNonClosingProgressDialog::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
+        QMetaObject::invokeMethod(
+            this, &WQNonClosingProgressDialog::tellPlaced, Qt::QueuedConnection);
+    return QProgressDialog::eventFilter(watched, event);
+}
+
+void WQNonClosingProgressDialog::tellPlaced()
+{
+    if (!m_awaitingPlacement)
+        return;
+    m_awaitingPlacement = false;
+    if (QWindow* window = windowHandle())
+        window->removeEventFilter(this);
+    emit placed();
+}
+
+void WQNonClosingProgressDialog::setProgressValue(int value)
+{
+    m_bar->setValue(value);
 }
 
 void WQNonClosingProgressDialog::setAllowCancel(bool allowCancel)

@@ -17,23 +17,34 @@ public:
     explicit WQNonClosingProgressDialog(QWidget* parent = nullptr);
     ~WQNonClosingProgressDialog() override;
 
-    // Shows the dialog and lets the window manager's placement of it reach the program before
-    // the work begins. A dialog resized (a longer label) while the program still knows the
-    // window by the place it had inside the window manager's new frame would be moved there,
-    // to the screen's corner with its title bar off the screen.
+    // Shows the dialog; placed() follows once the window manager's placement of it has
+    // reached the program (the window is exposed), or after a while without a window manager
+    // that answers. The work is to begin then: a dialog resized (a longer label) while the
+    // program still knows the window by the place it had inside the window manager's new
+    // frame would be moved there, to the screen's corner with its title bar off the screen.
     void showPlaced();
 
 public slots:
     void setAllowCancel(bool allowCancel);
+    // The bar's value, without the base's setValue(), which turns the event loop of a modal
+    // dialog at each value: for a dialog fed from the event loop by a worker.
+    void setProgressValue(int value);
+
+signals:
+    void placed();
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void handBackActivation();
+    void tellPlaced();
 
     bool m_allowCancel;
+    QProgressBar* m_bar;
+    bool m_awaitingPlacement = false;
 };
 
 } // namespace ui

@@ -182,6 +182,7 @@ bool BookController::closeBook(bool saveChanges, bool isCancelled)
         return false;
     if (!isCancelled)
         emit bookClosing();
+    emit bookGoing();
     delete m_book;
     m_book = nullptr;
     emit bookClosed();

@@ -88,6 +88,9 @@ public slots:
 signals:
     void consoleMessage(const QString& message);
     void bookClosing();
+    // Just before the open book is deleted, however it closes: whoever works on it on a
+    // thread of its own stops there.
+    void bookGoing();
     void bookClosed();
     void showErrorDialog(const QString& message);
     void bookLoaded(FixedLayoutBook* book);

@@ -19,11 +19,17 @@
 #include "services/TimerMetric.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMetaObject>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QRect>
+#include <QThread>
+#include <QWaitCondition>
 
 #include <memory>
 #include <vector>
@@ -46,12 +52,79 @@ int sidesOf(Page* page)
 }
 } // namespace
 
+// Shared with the steps queued to the book's thread, which may outlive a wait that was
+// abandoned.
+struct PageInsertion::Steps
+{
+    QMutex mutex;
+    QWaitCondition ran;
+    bool abandoned = false;
+};
+
 PageInsertion::PageInsertion(FixedLayoutBook* book, QObject* parent)
     : QObject(parent)
     , m_book(book)
+    , m_steps(std::make_shared<Steps>())
 { }
 
 PageInsertion::~PageInsertion() = default;
+
+void PageInsertion::abandon()
+{
+    QMutexLocker locker(&m_steps->mutex);
+    m_steps->abandoned = true;
+    m_steps->ran.wakeAll();
+}
+
+bool PageInsertion::cancelHeard(Progress* progress) const
+{
+    // An empty step: once it has run, the book's thread has handled every event that came
+    // before it, the author's click on Cancel included.
+    if (!onBook([] {}))
+        return true;
+    return progress->isCancelled();
+}
+
+bool PageInsertion::abandoned() const
+{
+    QMutexLocker locker(&m_steps->mutex);
+    return m_steps->abandoned;
+}
+
+bool PageInsertion::onBook(const std::function<void()>& step) const
+{
+    if (!m_book || QThread::currentThread() == m_book->thread()) {
+        if (abandoned())
+            return false;
+        step();
+        return true;
+    }
+    // Not a blocking queued call: the book's thread may itself be waiting for this one to end
+    // (an owner that goes), and then abandons the insertion, which wakes the wait here. A
+    // step is abandoned only by its own thread, never while it runs.
+    const std::shared_ptr<Steps> steps = m_steps;
+    const auto done = std::make_shared<bool>(false);
+    QMutexLocker locker(&steps->mutex);
+    if (steps->abandoned)
+        return false;
+    QMetaObject::invokeMethod(
+        m_book,
+        [steps, done, step] {
+            {
+                QMutexLocker locker(&steps->mutex);
+                if (steps->abandoned)
+                    return;
+            }
+            step();
+            QMutexLocker locker(&steps->mutex);
+            *done = true;
+            steps->ran.wakeAll();
+        },
+        Qt::QueuedConnection);
+    while (!*done && !steps->abandoned)
+        steps->ran.wait(&steps->mutex);
+    return *done;
+}
 
 PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int insertIndex,
     PAGE_INSERT_POSITION position, Progress* progress, const PieceChooser& choosePieces)
@@ -63,7 +136,7 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
     std::vector<std::unique_ptr<QThread>> converters;
     for (const QString& file : files) {
         ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
-        if (progress->isCancelled()) {
+        if (cancelHeard(progress)) {
             fileTimer.commit();
             outcome.cancelled = true;
             break;
@@ -103,19 +176,24 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
     if (!outcome.cancelled) {
         progress->setText(tr("Processing pages..."));
         outcome.sides = placeImages(images, insertIndex, names, progress, choosePieces);
-        outcome.cancelled = progress->isCancelled();
+        outcome.cancelled = cancelHeard(progress);
     }
     outcome.placedImages = m_placedImages;
-    if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
+    bool spreadBook = false;
+    onBook(
+        [&] { spreadBook = m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD; });
+    if (spreadBook) {
         // Also after a cancel: the pages made stay, and the book closes up behind them.
         progress->setCancellable(false);
-        ProgressHandler steps;
-        connect(&steps, &ProgressHandler::updateMaximumSignal, &steps,
-            [progress](int maximum) { progress->setRange(0, maximum); });
-        connect(&steps, &ProgressHandler::updateProgressSignal, &steps,
-            [progress](int value) { progress->setValue(value); });
-        fixAfterInsertion(
-            qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides, &steps);
+        onBook([&] {
+            ProgressHandler steps;
+            connect(&steps, &ProgressHandler::updateMaximumSignal, &steps,
+                [progress](int maximum) { progress->setRange(0, maximum); });
+            connect(&steps, &ProgressHandler::updateProgressSignal, &steps,
+                [progress](int value) { progress->setValue(value); });
+            fixAfterInsertion(
+                qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides, &steps);
+        });
     }
     progress->setText(tr("Cleaning up..."));
     converters.clear();
@@ -195,10 +273,56 @@ void PageInsertion::preparePages(ImageConversionThread* converter) const
     auto* pdf = qobject_cast<PDF::PDFImageConversionThread*>(converter);
     if (!pdf || !m_book)
         return;
-    const ImageGuideline guideline = m_book->getImageGuideline();
+    ImageGuideline guideline;
+    if (!onBook([&] { guideline = m_book->getImageGuideline(); }))
+        return;
     pdf->getImporter()->preparePages(
         ImageElement::getMaxImageAllowableSize(guideline.bookType, guideline.hdImages),
         guideline.bookType, 0);
+}
+
+QStringList PageInsertion::adoptImportFiles(const QStringList& images, const QString& folder)
+{
+    const QDir pages(folder);
+    // The pictures apart from the page files, whose names theirs may repeat.
+    const QDir pictures(pages.filePath(QStringLiteral("prepared")));
+    if (folder.isEmpty() || !pages.exists() || !pages.mkpath(pictures.path()))
+        return images;
+    const auto move = [](const QString& path, const QDir& into) {
+        const QString target = into.absoluteFilePath(QFileInfo(path).fileName());
+        if (!QFileInfo::exists(target) && QFile::rename(path, target))
+            return target;
+        return QString();
+    };
+    QStringList adopted;
+    for (const QString& image : images) {
+        if (!PreparedPictures::isImportFile(image)) {
+            adopted << image;
+            continue;
+        }
+        PreparedPictures::Picture picture;
+        const bool prepared = PreparedPictures::take(image, &picture);
+        const QString moved = move(image, pages);
+        if (moved.isEmpty()) {
+            logger().warn(QStringLiteral("Could not keep the imported page %1").arg(image));
+            adopted << image;
+            continue;
+        }
+        adopted << moved;
+        if (!prepared) {
+            PreparedPictures::enter(moved);
+            continue;
+        }
+        picture.path = move(picture.path, pictures);
+        if (!picture.thumbnailPath.isEmpty())
+            picture.thumbnailPath = move(picture.thumbnailPath, pictures);
+        // A picture not kept is prepared again from the page file.
+        if (picture.path.isEmpty())
+            PreparedPictures::enter(moved);
+        else
+            PreparedPictures::offer(moved, picture);
+    }
+    return adopted;
 }
 
 void PageInsertion::setTemporaryImages(const QStringList& images)
@@ -236,7 +360,9 @@ int PageInsertion::placeImages(const QStringList& images, int insertIndex, const
     if (!choosePieces)
         return makePages(images, insertIndex, names, progress);
     QMap<QString, QList<QRectF>> pieces;
-    if (!choosePieces(images, &pieces))
+    bool chosen = false;
+    onBook([&] { chosen = choosePieces(images, &pieces); });
+    if (!chosen)
         return 0;
     return cutPages(images, insertIndex, names, pieces, progress);
 }
@@ -246,25 +372,34 @@ int PageInsertion::makePages(
 {
     const int count = images.size();
     int sides = count;
-    BookMetadata metadata = m_book->getBookMetadata();
-    const bool spread
-        = m_book->getType() == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
+    BookMetadata metadata;
+    BookType type = COMIC_BOOK;
+    int pageCount = 0;
+    if (!onBook([&] {
+            metadata = m_book->getBookMetadata();
+            type = m_book->getType();
+            pageCount = m_book->getPageCount();
+        }))
+        return 0;
+    const bool spread = type == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD;
     int startSide = 0;
-    if (metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD && m_book->getPageCount() == 0)
+    if (metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD && pageCount == 0)
         startSide = metadata.startSide;
-    if (m_book->getType() == KIDS_BOOK && m_book->getPageCount() == 0) {
+    if (type == KIDS_BOOK && pageCount == 0) {
+        // Only the headers are read.
         const QSize size
             = BookUtils::calculateBookSize(images, metadata.orientation, metadata.layoutType);
         metadata.originalWidth = size.width();
         metadata.originalHeight = size.height();
-        m_book->setBookMetadata(metadata);
-        m_book->setBookDirty();
+        onBook([&] {
+            m_book->setBookMetadata(metadata);
+            m_book->setBookDirty();
+        });
     }
-    const BookType type = m_book->getType();
     int index = insertIndex;
     int i = 0;
     while (i < count) {
-        if (progress->isCancelled()) {
+        if (cancelHeard(progress)) {
             sides -= count - i;
             break;
         }
@@ -278,22 +413,20 @@ int PageInsertion::makePages(
             ++i;
             continue;
         }
-        Page* page = m_book->insertImagePage(type, index);
-        if (!page)
-            break;
         // The sides this page fills, as counted in sides, and the pictures on them.
         int held = 1;
         int pictures = 0;
         int rightFrom = i + 1;
-        if (startSide == STARTSIDE_RIGHT) {
+        const bool leftEmpty = startSide == STARTSIDE_RIGHT;
+        if (leftEmpty) {
             ++sides;
             rightFrom = i;
         } else {
-            page->updateImagePath(images.at(i), names.value(i), QRect());
             ++pictures;
         }
         int next = i + 1;
         int examined = i;
+        int right = -1;
         if (spread) {
             int j = rightFrom;
             for (; j < count; ++j) {
@@ -302,8 +435,7 @@ int PageInsertion::makePages(
                 --sides;
             }
             if (j < count) {
-                static_cast<KidsBookPage*>(page)->updateImagePath(
-                    RIGHT_PAGE, images.at(j), names.value(j), QRect());
+                right = j;
                 ++held;
                 ++pictures;
                 examined = j;
@@ -314,6 +446,21 @@ int PageInsertion::makePages(
             }
             startSide = 0;
         }
+        // The page and its pictures' names in one step: their preparation is queued to the
+        // picture worker.
+        Page* page = nullptr;
+        onBook([&] {
+            page = m_book->insertImagePage(type, index);
+            if (!page)
+                return;
+            if (!leftEmpty)
+                page->updateImagePath(images.at(i), names.value(i), QRect());
+            if (right >= 0)
+                static_cast<KidsBookPage*>(page)->updateImagePath(
+                    RIGHT_PAGE, images.at(right), names.value(right), QRect());
+        });
+        if (!page)
+            break;
         if (finishPage(page, progress)) {
             ++index;
             m_placedImages += pictures;
@@ -331,10 +478,12 @@ int PageInsertion::makePages(
 int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QStringList& names,
     const QMap<QString, QList<QRectF>>& pieces, Progress* progress)
 {
-    const BookType type = m_book->getType();
+    BookType type = COMIC_BOOK;
+    if (!onBook([&] { type = m_book->getType(); }))
+        return 0;
     int index = insertIndex;
     int made = 0;
-    for (int m = 0; m < images.size() && !progress->isCancelled(); ++m) {
+    for (int m = 0; m < images.size() && !cancelHeard(progress); ++m) {
         progress->setText(tr("Processing image %1 of %2").arg(m + 1).arg(images.size()));
         const QList<QRectF> cut = pieces.value(images.at(m));
         logger().info(
@@ -346,11 +495,15 @@ int PageInsertion::cutPages(const QStringList& images, int insertIndex, const QS
             clips << QRect();
         bool placed = false;
         for (const QRect& clip : qAsConst(clips)) {
-            Page* page = m_book->insertImagePage(type, index);
+            Page* page = nullptr;
+            onBook([&] {
+                page = m_book->insertImagePage(type, index);
+                if (page)
+                    page->updateImagePath(
+                        images.at(m), names.value(m) + QStringLiteral("%1").arg(made), clip);
+            });
             if (!page)
                 break;
-            page->updateImagePath(
-                images.at(m), names.value(m) + QStringLiteral("%1").arg(made), clip);
             if (finishPage(page, progress)) {
                 ++index;
                 ++made;
@@ -394,21 +547,37 @@ bool PageInsertion::validateImage(const QString& imagePath)
 bool PageInsertion::finishPage(Page* page, Progress* progress)
 {
     // Woken by each side's end of preparation, not by a poll, and without turning the event
-    // loop: a page whose picture was prepared ahead is finished at once.
-    Layout* layout = page->getLayout();
+    // loop: a page whose picture was prepared ahead is finished at once. The wait is the
+    // insertion's own; the book's thread is asked only for the sides and the outcome.
+    QList<const ImageElement*> awaited;
+    if (!onBook([&] {
+            Layout* layout = page->getLayout();
+            for (int side = 0; layout && side < sidesOf(page); ++side)
+                if (!layout->element(PageSide(side))->isEmptyElement())
+                    awaited << layout->element(PageSide(side));
+        }))
+        return false;
     QElapsedTimer clock;
     clock.start();
-    for (int side = 0; layout && side < sidesOf(page); ++side) {
+    for (const ImageElement* element : qAsConst(awaited)) {
         for (;;) {
             const int left = PAGE_IMAGE_TIMEOUT_MS - int(clock.elapsed());
-            if (layout->blockUntilScaled(PageSide(side), qBound(0, left, WAIT_SLICE_MS))
-                || left <= 0)
+            if (element->blockUntilScaled(qBound(0, left, WAIT_SLICE_MS)) || left <= 0
+                || abandoned())
                 break;
             // The page is made whatever the answer: a cancel is heard before the next one.
             if (progress)
                 progress->isCancelled();
         }
     }
+    bool kept = false;
+    onBook([&] { kept = keepFinishedPage(page); });
+    return kept;
+}
+
+bool PageInsertion::keepFinishedPage(Page* page)
+{
+    Layout* layout = page->getLayout();
     if (!page->isScaled())
         logger().warn(QStringLiteral("Page image not prepared in time: %1").arg(page->getName()));
     bool leftFailed = false;

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
 class ProgressHandler;
 
@@ -28,15 +29,19 @@ class Page;
 //
 // The rules turn no event loop and show nothing: they wait for a converter or a page's
 // picture by sleeping until the worker has done, and report through Progress, which is also
-// where they hear a cancel. So they run the same under a dialog, in a test with no event loop
-// and on a thread of their own (the book's pages then belong to that thread).
+// where they hear a cancel. So they run the same in a test with no event loop and on a worker
+// thread of their own under a dialog. The book and its pages belong to the book's thread (the
+// GUI thread, whose views listen to them): run elsewhere, the rules hand each change or
+// reading of the book to that thread as a short step and sleep until it has run, while every
+// wait, conversion, decoding and scaling stays on the insertion's thread.
 class PageInsertion : public QObject
 {
     Q_OBJECT
 
 public:
     // The caller's side of a long insertion: what it shows of the progress and whether the
-    // author cancelled. Called on the insertion's thread only.
+    // author cancelled. Called on the insertion's thread, and on the book's thread during a
+    // step of the book.
     class Progress
     {
     public:
@@ -49,8 +54,7 @@ public:
         // From now on a cancel can no longer be honoured (a spread book is closing up).
         virtual void setCancellable(bool cancellable) = 0;
         // Asked between steps, and every WAIT_SLICE_MS while a converter or a page's picture
-        // is awaited: the place where a caller keeps its window alive. Once true, it stays
-        // true.
+        // is awaited. Once true, it stays true.
         virtual bool isCancelled() = 0;
     };
 
@@ -67,6 +71,7 @@ public:
 
     // Asked once the files are converted, when the images are to be cut into pages: fills in
     // the pieces of each image; false when the author cancelled (nothing is added then).
+    // Called on the book's thread.
     using PieceChooser
         = std::function<bool(const QStringList& images, QMap<QString, QList<QRectF>>* pieces)>;
 
@@ -86,6 +91,11 @@ public:
     Outcome insertFiles(const QStringList& files, int insertIndex, PAGE_INSERT_POSITION position,
         Progress* progress, const PieceChooser& choosePieces = PieceChooser());
 
+    // Called from any thread: the insertion stops as soon as it can, taking no further step of
+    // the book (a step waiting for the book's thread is dropped). For an owner that goes, or
+    // closes the book, while the insertion runs on a worker; the worker is then joined.
+    void abandon();
+
     // The converter of a PDF or TIFF file (by its suffix), not started, owned by the parent
     // (without one, deleted as a QThread); none for an image.
     static ImageConversionThread* converterFor(const QString& file, QObject* parent = nullptr);
@@ -99,6 +109,12 @@ public:
     // has rendered it (see PagePreparer); set before its run. Pages to be cut into pieces are
     // not prepared: the pieces come from the whole page.
     void preparePages(ImageConversionThread* converter) const;
+
+    // Moves the images that are page files of an import (PreparedPictures), with the pictures
+    // prepared from them, into the folder, where they outlive the import's own folder; returns
+    // the images' paths, the moved ones where they are now. For an insertion that runs after
+    // the importer has gone. A file that cannot be moved keeps its path.
+    static QStringList adoptImportFiles(const QStringList& images, const QString& folder);
 
     // The images that are the import's own temporary files: each goes (with what was prepared
     // from it) as soon as its page is made or it is refused.
@@ -146,12 +162,23 @@ signals:
     void forceShowConsole();
 
 private:
+    struct Steps;
+    // Runs the step on the book's thread: at once when called there, else queued to it while
+    // this thread sleeps until it has run. False (the step not run) once abandoned.
+    bool onBook(const std::function<void()>& step) const;
+    bool abandoned() const;
+    // Whether the author cancelled, counting every event the book's thread has before it
+    // now (a click on Cancel while the last page was shown done); true once abandoned.
+    bool cancelHeard(Progress* progress) const;
+    // The end of finishPage() on the book's thread, once the page's pictures were awaited.
+    bool keepFinishedPage(Page* page);
     // Removes the image when it is one of the import's temporary files.
     void release(const QString& image);
     // Removes every temporary image not released yet.
     void releaseAll();
 
     FixedLayoutBook* m_book;
+    const std::shared_ptr<Steps> m_steps;
     QSet<QString> m_temporaryImages;
     int m_placedImages = 0;
     QStringList m_corruptImages;

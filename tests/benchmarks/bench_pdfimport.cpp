@@ -26,6 +26,7 @@
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
+#include "mainwindow/BookManagerDock.h"
 #include "mainwindow/PageManagerFixture.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
@@ -44,6 +45,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <cstdio>
@@ -96,8 +98,12 @@ int child(const QString& way, const QString& pdf)
     QElapsedTimer clock;
     clock.start();
     if (wizard) {
+        QSignalSpy added(desk.dock.get(), &BookManagerDock::addingFinished);
         DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
         wizard->coverPage()->chooseButton()->click();
+        // The book's pages are added from the event loop.
+        if (!QTest::qWaitFor([&added] { return added.count() > 0; }, 600000))
+            return 1;
     } else {
         desk.addPages(false, { pdf }, INSERT_AT_END);
     }

@@ -18,11 +18,17 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 using namespace Velbin;
 
 namespace PageManagerFixture {
+
+namespace {
+// Long enough for a PDF of a few pages on a loaded machine.
+const int ADD_TIMEOUT_MS = 60000;
+} // namespace
 
 BookMetadata metadata(BookType type, BookOrientation orientation, LayoutType layout)
 {
@@ -151,7 +157,12 @@ FixedLayoutBook* Manager::open(
         DialogAnswerer answerer({ DialogAnswerer::reject() });
         controller->newBook(record, folder);
     } else {
+        QSignalSpy finished(dock.get(), &BookManagerDock::addingFinished);
         controller->newBook(record, folder, images);
+        // The pages are added from the event loop.
+        if (dock->isAdding()
+            && !QTest::qWaitFor([&] { return finished.count() > 0; }, ADD_TIMEOUT_MS))
+            qWarning("The add of the new book's pages did not finish");
     }
     return controller->getBook();
 }
@@ -220,9 +231,13 @@ void Manager::addPages(
     bool advanced, const QStringList& files, Velbin::PAGE_INSERT_POSITION position) const
 {
     QStringList list = files;
+    QSignalSpy finished(dock.get(), &BookManagerDock::addingFinished);
     QVERIFY(QMetaObject::invokeMethod(dock.get(), "addPages", Qt::DirectConnection,
         Q_ARG(bool, advanced), Q_ARG(QStringList*, &list),
         Q_ARG(Velbin::PAGE_INSERT_POSITION, position)));
+    // An add that starts finishes from the event loop, once its insertion has run.
+    if (dock->isAdding())
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, ADD_TIMEOUT_MS);
 }
 
 } // namespace PageManagerFixture

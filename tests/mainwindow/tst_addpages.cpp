@@ -8,6 +8,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TranslationScope.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/ProgressHandler.h"
 #include "integration/KidsFixture.h"
 #include "layout/Layout.h"
@@ -32,12 +33,16 @@
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QMap>
+#include <QMutex>
+#include <QMutexLocker>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace Velbin;
 using PageManagerFixture::Manager;
@@ -481,6 +486,119 @@ private slots:
         QCOMPARE(author.told(), told);
         QVERIFY(!author.congratulated());
         QCOMPARE(PageManagerFixture::savedPages(book), 1);
+    }
+
+    // The insertion runs on a worker: every picture of it is decoded and encoded off the GUI
+    // thread, whose own event loop (not one nested in the add) goes on serving a timer while
+    // the pages are made; a click on Cancel mid-way keeps the pages made and says how many.
+    void theInsertionLeavesTheGuiThreadIdleAndHearsACancelClick()
+    {
+        const TranslationScope english(QStringLiteral("en"));
+        QVERIFY(english.isLoaded());
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK));
+        QVERIFY(book);
+        const QString pdf = manager.path("in/story.pdf");
+        QDir().mkpath(manager.path("in"));
+        RunnerFixture::writePdf(pdf, { Qt::red, Qt::green, Qt::blue, Qt::yellow }, 144);
+        QStringList files { pdf };
+        files << manager.pictures(5, QSize(1200, 1600));
+
+        QThread* gui = QThread::currentThread();
+        QMutex mutex;
+        QStringList onGui;
+        const auto decodes = ImageUtils::setDecodeObserver([&](const QString& path) {
+            QMutexLocker locker(&mutex);
+            if (QThread::currentThread() == gui)
+                onGui << "decoded " + path;
+        });
+        const auto encodes = ImageUtils::setEncodeObserver([&](const QSize& size) {
+            QMutexLocker locker(&mutex);
+            if (QThread::currentThread() == gui)
+                onGui << QStringLiteral("encoded %1x%2").arg(size.width()).arg(size.height());
+        });
+        // The four PDF pages and two pictures are made when the author clicks.
+        PageManagerFixture::ProgressSteps steps([](QProgressDialog* dialog, int examined) {
+            if (examined == 5)
+                QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        QString told;
+        DialogAnswerer answers({ DialogAnswerer::Answer("ConfirmationDialog", [&](QWidget* dialog) {
+            told = static_cast<ConfirmationDialog*>(dialog)->text();
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
+        // Ticks while the pages are made: from the main loop, outside the call that began
+        // the add, at the loop's own level.
+        const int baseLevel = gui->loopLevel();
+        bool inCall = false;
+        QStringList ticks;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog || !dialog->labelText().startsWith(QLatin1String("Processing page")))
+                return;
+            ticks << QStringLiteral("%1 %2")
+                         .arg(inCall ? "in the call" : "from the loop")
+                         .arg(gui->loopLevel() - baseLevel);
+        });
+        timer.start(0);
+        QSignalSpy finished(manager.dock.get(), &BookManagerDock::addingFinished);
+        inCall = true;
+        QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "addPages", Qt::DirectConnection,
+            Q_ARG(bool, false), Q_ARG(QStringList*, &files),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END)));
+        inCall = false;
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        timer.stop();
+        ImageUtils::setDecodeObserver(decodes);
+        ImageUtils::setEncodeObserver(encodes);
+
+        QVERIFY(!ticks.isEmpty());
+        QCOMPARE(ticks.filter("from the loop 0").size(), ticks.size());
+        QCOMPARE(onGui, QStringList());
+        QVERIFY(answers.done());
+        QCOMPARE(told, QString("The import was cancelled. 6 pages of 9 were added."));
+        QCOMPARE(book->getPageCount(), 6);
+        QCOMPARE(PageManagerFixture::savedPages(book), 6);
+    }
+
+    // The book closed while its pages are made (as the program's end does): the insertion
+    // stops, its worker is joined, the add never finishes, and nothing of it is left behind.
+    void closingTheBookMidwayStopsTheInsertion()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK));
+        QVERIFY(book);
+        const QString pdf = manager.path("in/story.pdf");
+        QDir().mkpath(manager.path("in"));
+        RunnerFixture::writePdf(pdf, { Qt::red, Qt::green, Qt::blue, Qt::yellow }, 144);
+        QDir().mkpath(manager.path("tmp"));
+        FakeProgramFixture::Environment privateTemp({ { "TMPDIR", manager.path("tmp").toUtf8() } });
+        QStringList files { pdf };
+        files << manager.pictures(3, QSize(1200, 1600));
+        bool closed = false;
+        PageManagerFixture::ProgressSteps steps([&](QProgressDialog*, int examined) {
+            if (examined == 1 && !closed) {
+                closed = true;
+                // From the event loop, not from inside the dialog's own signal.
+                QTimer::singleShot(0, manager.controller.get(),
+                    [&manager] { manager.controller->closeBook(false, false); });
+            }
+        });
+        QSignalSpy finished(manager.dock.get(), &BookManagerDock::addingFinished);
+        QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "addPages", Qt::DirectConnection,
+            Q_ARG(bool, false), Q_ARG(QStringList*, &files),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END)));
+        QTRY_VERIFY_WITH_TIMEOUT(!manager.dock->isAdding(), 60000);
+        QVERIFY(closed);
+        QVERIFY(!manager.controller->getBook());
+        QCOMPARE(finished.count(), 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList());
+        // The page manager takes the next book as usual.
+        QVERIFY(manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(2)));
+        QCOMPARE(manager.controller->getBook()->getPageCount(), 2);
     }
 
     void aCancelledConversionAddsNothingAndLeavesNothing()

@@ -20,6 +20,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileInfo>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -58,10 +59,12 @@ private slots:
                 ->setCurrentText(QStringLiteral("At End of Book"));
             static_cast<QDialog*>(dialog)->accept();
         }) });
+        QSignalSpy added(dock, &BookManagerDock::addingFinished);
         QVERIFY(QMetaObject::invokeMethod(dock, "addPages", Qt::DirectConnection,
             Q_ARG(bool, false), Q_ARG(QStringList*, &files),
             Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AFTER_CURRENT)));
         QVERIFY(atTheEnd.done());
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 60000);
         FixedLayoutBook* book = window->getBook();
         QCOMPARE(book->getPageCount(), 1 + 3 + 3);
         picture("pages-2-added");

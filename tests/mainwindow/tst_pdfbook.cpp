@@ -9,6 +9,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TranslationScope.h"
+#include "mainwindow/BookManagerDock.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -28,6 +29,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
@@ -67,12 +69,15 @@ private:
         return wizard;
     }
 
-    // Chooses the PDF on the cover page; the book is made before the choice returns.
-    static void choosePdf(NewKidsbookWizard* wizard, const QString& pdf)
+    // Chooses the PDF on the cover page; the book is made before the choice returns, and its
+    // pages are added from the event loop.
+    static void choosePdf(Manager& manager, NewKidsbookWizard* wizard, const QString& pdf)
     {
+        QSignalSpy added(manager.dock.get(), &BookManagerDock::addingFinished);
         DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
         wizard->coverPage()->chooseButton()->click();
         QVERIFY(answers.done());
+        QTRY_COMPARE_WITH_TIMEOUT(added.count(), 1, 60000);
     }
 
 private slots:
@@ -94,7 +99,7 @@ private slots:
                 lingering << PageManagerFixture::pageFiles(temporary, page);
         });
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover(manager);
-        choosePdf(wizard.get(), pdf);
+        choosePdf(manager, wizard.get(), pdf);
 
         FixedLayoutBook* book = manager.controller->getBook();
         QVERIFY(book);
@@ -132,7 +137,7 @@ private slots:
         QVERIFY(english.isLoaded());
         PageManagerFixture::CancelAfterFirstPage author;
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover(manager);
-        choosePdf(wizard.get(), pdf);
+        choosePdf(manager, wizard.get(), pdf);
 
         FixedLayoutBook* book = manager.controller->getBook();
         QVERIFY(book);
