@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextCodec>
 #include <QVariant>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QWebSettings>
@@ -198,7 +199,11 @@ QString withProlog(const QString& markup, int root)
         + QLatin1Char('\n') + markup.mid(root);
 }
 
-bool waitForLoad(QWebPage& page, const std::function<void()>& start, int timeoutMs)
+// Loads in-memory markup, which the engine parses inside the call: no event loop is turned.
+// What the document names outside itself (frames, objects, addresses the manager refuses)
+// loads on later turns; none of it is part of the document, so it is stopped rather than
+// waited for.
+bool loadInCall(QWebPage& page, const std::function<void()>& start)
 {
 #ifdef STORIOLA_WITH_TESTS
     if (s_suspended) {
@@ -206,20 +211,31 @@ bool waitForLoad(QWebPage& page, const std::function<void()>& start, int timeout
         return false;
     }
 #endif
+    bool finished = false;
     bool succeeded = false;
     const QMetaObject::Connection result
-        = QObject::connect(&page, &QWebPage::loadFinished, [&](bool ok) { succeeded = ok; });
-    SignalWaiter loaded(&page, &QWebPage::loadFinished);
+        = QObject::connect(&page, &QWebPage::loadFinished, [&](bool ok) {
+              finished = true;
+              succeeded = ok;
+          });
     start();
-    const bool arrived = loaded.wait(timeoutMs);
+    const bool finishedInCall = finished;
+    if (!finishedInCall)
+        page.triggerAction(QWebPage::Stop);
     QObject::disconnect(result);
-    if (!arrived) {
-        logger().error(QStringLiteral("Page markup did not load in time"));
+    if (finishedInCall) {
+        if (!succeeded)
+            logger().error(QStringLiteral("Page markup was refused"));
+        return succeeded;
+    }
+    if (page.mainFrame()->documentElement().isNull()) {
+        logger().error(QStringLiteral("Page markup did not load inside the call; nothing was "
+                                      "loaded"));
         return false;
     }
-    if (!succeeded)
-        logger().error(QStringLiteral("Page markup was refused"));
-    return succeeded;
+    logger().info(QStringLiteral("Page markup loaded; what it names outside the document was "
+                                 "still loading and was stopped"));
+    return true;
 }
 
 // Markup that is not well-formed XHTML, read as HTML and written as XML.
@@ -243,34 +259,31 @@ QString htmlAsXml(const QString& html)
 
 } // namespace
 
-bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl, int timeoutMs)
+bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl)
 {
 #ifdef STORIOLA_WITH_TESTS
     if (s_suspended)
-        return waitForLoad(
-            page, [] {}, timeoutMs);
+        return loadInCall(page, [] {});
 #endif
     const QString xhtml = toXhtml(markup);
     if (xhtml.isEmpty() || !isXhtml(xhtml)) {
         // Nothing better can be had: the page still opens, as HTML.
         logger().warn(QStringLiteral("Page markup could not be made XHTML; it is read as HTML"));
-        return loadHtml(page, markup, baseUrl, timeoutMs);
+        return loadHtml(page, markup, baseUrl);
     }
     const QByteArray bytes = xhtml.toUtf8();
-    return waitForLoad(
-        page, [&] { WQQWebPage::setContent(page.mainFrame(), bytes, XHTML_MIME_TYPE, baseUrl); },
-        timeoutMs);
+    return loadInCall(
+        page, [&] { WQQWebPage::setContent(page.mainFrame(), bytes, XHTML_MIME_TYPE, baseUrl); });
 }
 
-bool PageLoader::load(QWebPage& page, const QByteArray& bytes, const QUrl& baseUrl, int timeoutMs)
+bool PageLoader::load(QWebPage& page, const QByteArray& bytes, const QUrl& baseUrl)
 {
-    return load(page, decode(bytes), baseUrl, timeoutMs);
+    return load(page, decode(bytes), baseUrl);
 }
 
-bool PageLoader::loadHtml(QWebPage& page, const QString& html, const QUrl& baseUrl, int timeoutMs)
+bool PageLoader::loadHtml(QWebPage& page, const QString& html, const QUrl& baseUrl)
 {
-    return waitForLoad(
-        page, [&] { WQQWebPage::setHtml(page.mainFrame(), html, baseUrl); }, timeoutMs);
+    return loadInCall(page, [&] { WQQWebPage::setHtml(page.mainFrame(), html, baseUrl); });
 }
 
 QString PageLoader::toXhtml(const QWebPage& page)

@@ -1,8 +1,6 @@
 #ifndef STORIOLA_FOUNDATION_PAGELOADER_H
 #define STORIOLA_FOUNDATION_PAGELOADER_H
 
-#include "foundation/SignalWaiter.h"
-
 #include <QString>
 #include <QUrl>
 
@@ -17,8 +15,10 @@ namespace Velbin {
 // Page markup is loaded as XHTML (an XML document), so that what is read back keeps its
 // closed empty elements, its declaration and its DOCTYPE. Markup that is not well-formed
 // XHTML, as imported books may hold, is read as HTML once and turned into XHTML first.
-// Every load waits, bounded, for the page to finish; a load that does not finish in time
-// reports false and leaves the caller to keep what it had.
+// Markup is in memory, so every load is over when the call returns: the engine parses the
+// document inside the call, and whatever the document names outside itself (frames, objects,
+// refused addresses) is stopped instead of waited for. No load turns an event loop. A load
+// that leaves no document reports false and leaves the caller to keep what it had.
 class PageLoader
 {
 public:
@@ -27,16 +27,16 @@ public:
     static const QString XML_DECLARATION;
     static const QString XHTML_DOCTYPE;
 
-    // Loads page markup as XHTML. False when it did not load in time.
-    [[nodiscard]] static bool load(QWebPage& page, const QString& markup,
-        const QUrl& baseUrl = QUrl(), int timeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS);
+    // Loads page markup as XHTML. False when it was refused or left no document.
+    [[nodiscard]] static bool load(
+        QWebPage& page, const QString& markup, const QUrl& baseUrl = QUrl());
     // The same for the bytes of a page file (UTF-8 unless a byte-order mark, the XML
     // declaration or a charset meta entry says otherwise).
-    [[nodiscard]] static bool load(QWebPage& page, const QByteArray& bytes,
-        const QUrl& baseUrl = QUrl(), int timeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS);
+    [[nodiscard]] static bool load(
+        QWebPage& page, const QByteArray& bytes, const QUrl& baseUrl = QUrl());
     // Loads markup as HTML, as it comes (fragments of the clipboard).
-    [[nodiscard]] static bool loadHtml(QWebPage& page, const QString& html,
-        const QUrl& baseUrl = QUrl(), int timeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS);
+    [[nodiscard]] static bool loadHtml(
+        QWebPage& page, const QString& html, const QUrl& baseUrl = QUrl());
 
     // The page's document as XHTML text with the prolog above.
     static QString toXhtml(const QWebPage& page);
@@ -66,7 +66,7 @@ public:
 
 #ifdef STORIOLA_WITH_TESTS
     // While suspended, no page loads: every load reports false at once. Lets a test see
-    // what a load that never finishes leaves behind.
+    // what a failed load leaves behind.
     static void setLoadingSuspended(bool suspended);
 #endif
 };

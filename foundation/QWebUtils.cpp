@@ -28,8 +28,6 @@ const QString HEAD = QStringLiteral("head");
 const QString LINK = QStringLiteral("link");
 const QString SCRIPT = QStringLiteral("script");
 const QString MAGNIFY_ATTRIBUTE = QStringLiteral("data-app-mrvk-magnify");
-// A fragment of the clipboard parses at once; the limit only guards against a stuck engine.
-const int FRAGMENT_LOAD_TIMEOUT_MS = 10000;
 } // namespace
 
 void QWebUtils::injectStyleSheet(const QWebElement& element, const QString& resourcePath)
@@ -295,7 +293,7 @@ QString QWebUtils::getHtmlWithoutStyleProperties(const QString& html, const QStr
     page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
     page.settings()->setAttribute(QWebSettings::AutoLoadImages, false);
     page.settings()->setAttribute(QWebSettings::MediaEnabled, false);
-    if (!PageLoader::loadHtml(page, html, QUrl(), FRAGMENT_LOAD_TIMEOUT_MS)) {
+    if (!PageLoader::loadHtml(page, html)) {
         logger().warn(QStringLiteral("The copied fragment did not load; it is kept as copied"));
         return html;
     }

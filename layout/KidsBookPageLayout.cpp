@@ -10,7 +10,6 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "layout/DomStyleLinks.h"
 #include "layout/PageStyleSheets.h"
@@ -54,9 +53,10 @@ const QString XHTML_TRANSITIONAL_DTD
     = QStringLiteral("http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd");
 const int THUMBNAIL_SIDE = 200;
 const int SPREAD_THUMBNAIL_WIDTH = 100;
+// How long the page waits for the picture worker to prepare one of its images.
+const int PREPARATION_WAIT_MS = 30000;
 
 #ifdef STORIOLA_WITH_TESTS
-int s_loadTimeoutMs = SignalWaiter::DEFAULT_TIMEOUT_MS;
 bool s_readingWithoutView = true;
 #else
 const bool s_readingWithoutView = true;
@@ -126,21 +126,7 @@ KidsBookPageLayout::KidsBookPageLayout(QObject* parent)
 
 KidsBookPageLayout::~KidsBookPageLayout() = default;
 
-int KidsBookPageLayout::loadTimeoutMs()
-{
 #ifdef STORIOLA_WITH_TESTS
-    return s_loadTimeoutMs;
-#else
-    return SignalWaiter::DEFAULT_TIMEOUT_MS;
-#endif
-}
-
-#ifdef STORIOLA_WITH_TESTS
-void KidsBookPageLayout::setLoadTimeoutMs(int milliseconds)
-{
-    s_loadTimeoutMs = milliseconds;
-}
-
 bool KidsBookPageLayout::setReadingWithoutView(bool allowed)
 {
     const bool previous = s_readingWithoutView;
@@ -490,15 +476,15 @@ bool KidsBookPageLayout::readInView(const QString& markup)
 {
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_AND_CSS);
     // The page's stylesheet links resolve against its own folder.
-    if (!PageLoader::load(
-            *view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()), loadTimeoutMs())) {
+    if (!PageLoader::load(*view->page(), markup, QUrl::fromLocalFile(page->getHTMLPath()))) {
         // Nothing is read and the page stays unread, so that it is read on next demand.
-        logger().error(QStringLiteral("Kids page %1 did not load in time; nothing was read")
-                           .arg(page->getHTMLPath()));
-        emit emitConsoleMessage(tr("Page %1 could not be read in time").arg(page->getHTMLPath()));
+        logger().error(
+            QStringLiteral("Kids page %1 did not load; nothing was read").arg(page->getHTMLPath()));
+        emit emitConsoleMessage(tr("Page %1 could not be read").arg(page->getHTMLPath()));
         return false;
     }
     const QWebElement document = view->page()->mainFrame()->documentElement();
+    inlineStyleSheets(document);
     const LayoutType type = layoutType();
     const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
     QStringList backgrounds;
@@ -514,6 +500,40 @@ bool KidsBookPageLayout::readInView(const QString& markup)
     WebStyleLinks links(document);
     stripCreatedStyleSheet(links);
     return true;
+}
+
+// The view loads the page from memory inside the call, but its stylesheet files only on later
+// turns of the event loop, which the reading does not wait for: their text goes into the
+// document instead, where it applies at once, in the order of the links.
+void KidsBookPageLayout::inlineStyleSheets(const QWebElement& document)
+{
+    const FixedLayoutBook* owner = book();
+    QWebElement body = document.findFirst(QStringLiteral("body"));
+    if (!owner || body.isNull())
+        return;
+    for (QWebElement link : document.findAll(QStringLiteral("link"))) {
+        if (link.attribute(QStringLiteral("rel"))
+                .trimmed()
+                .compare(QLatin1String("stylesheet"), Qt::CaseInsensitive)
+            != 0)
+            continue;
+        const QUrl url(link.attribute(QStringLiteral("href")));
+        const QString local = url.isRelative() ? url.path(QUrl::FullyDecoded) : url.toLocalFile();
+        const QString path
+            = local.isEmpty() ? QString() : insideBook(local, QStringLiteral("Page stylesheet"));
+        if (path.isEmpty() || !QFileInfo(path).isFile() || PathUtils::isSpecialFile(path))
+            continue;
+        const QString css = CSSUtils::rebaseUrls(QFileUtils::getStyleSheetContents(path),
+            QFileInfo(path).absolutePath(), pageFolder(), owner->getBookFolder());
+        // Markup put into the head is dropped by the engine: the element is made in the body
+        // and moved.
+        body.appendInside(QStringLiteral("<style type=\"text/css\"></style>"));
+        QWebElement style = body.lastChild().takeFromDocument();
+        if (link.hasAttribute(QStringLiteral("media")))
+            style.setAttribute(QStringLiteral("media"), link.attribute(QStringLiteral("media")));
+        style.setPlainText(css);
+        link.appendOutside(style);
+    }
 }
 
 void KidsBookPageLayout::readSides(const QStringList& backgrounds, LayoutType type)
@@ -571,7 +591,7 @@ void KidsBookPageLayout::convertExcludedPictures()
         const bool generationWanted = m_needHTMLGeneration;
         updateImagePath(picture, QString(), QRect(), pageSide);
         const QString copy = getImagePath(pageSide);
-        if (!blockUntilScaled(pageSide, SignalWaiter::DEFAULT_TIMEOUT_MS)
+        if (!blockUntilScaled(pageSide, PREPARATION_WAIT_MS)
             || getScalingState(pageSide) == ImageElement::SCALE_FAILED) {
             // The page keeps naming its picture: nothing of the book is changed.
             logger().warn(QStringLiteral("Page picture %1 could not be converted").arg(picture));
@@ -663,22 +683,20 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
         keepEdited = true;
         if (QDomUtils::isHTMLEqual(m_editedHTML, frame->toPlainText()))
             return true;
-        loaded = PageLoader::load(*view.page(), m_editedHTML, QUrl(), loadTimeoutMs());
+        loaded = PageLoader::load(*view.page(), m_editedHTML);
     } else {
         const QString file = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         if (!QFileInfo::exists(file) || m_needHTMLGeneration) {
             logger().info(QStringLiteral("Generating HTML for kids page for loading HTML"));
-            loaded = PageLoader::load(
-                *view.page(), generateHTMLFromRegions(), QUrl(), loadTimeoutMs());
+            loaded = PageLoader::load(*view.page(), generateHTMLFromRegions());
         } else {
-            loaded = PageLoader::load(
-                *view.page(), QFileUtils::getContentsAsBytes(file), QUrl(), loadTimeoutMs());
+            loaded = PageLoader::load(*view.page(), QFileUtils::getContentsAsBytes(file));
         }
     }
     if (!loaded) {
         const QString name = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
-        logger().error(QStringLiteral("Kids page %1 did not load in time").arg(name));
-        emit emitConsoleMessage(tr("Page %1 could not be loaded in time").arg(name));
+        logger().error(QStringLiteral("Kids page %1 did not load").arg(name));
+        emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(name));
         return false;
     }
     if (!keepEdited)
@@ -792,7 +810,7 @@ void KidsBookPageLayout::scaleImageIfNeeded()
     if (isScaled(LEFT_PAGE))
         return;
     if (isScaling(LEFT_PAGE) || isPreparationPending(LEFT_PAGE)) {
-        if (!waitUntilScaled(LEFT_PAGE, SignalWaiter::DEFAULT_TIMEOUT_MS)) {
+        if (!waitUntilScaled(LEFT_PAGE, PREPARATION_WAIT_MS)) {
             logger().warn(
                 QStringLiteral("The image of kids page %1 is still being prepared; going on")
                     .arg(htmlPath(LEFT_PAGE)));

@@ -88,10 +88,7 @@ public:
     // Removes every script element of the document; scripts a page brings must not run in
     // the program's script-enabled views.
     static void removeScripts(QWebElement& element);
-    // How long an off-screen view may take to load a page.
-    static int loadTimeoutMs();
 #ifdef STORIOLA_WITH_TESTS
-    static void setLoadTimeoutMs(int milliseconds);
     // Whether saved pages may be read without a web page (the default); off, every page is
     // read in a view, as for a comparison of the two. Returns the previous value.
     static bool setReadingWithoutView(bool allowed);
@@ -111,6 +108,9 @@ private:
     QSize canvas() const;
     bool readWithoutView(const QString& markup);
     bool readInView(const QString& markup);
+    // Puts the text of the page's stylesheet files into the loaded document, each beside its
+    // link, with its addresses made relative to the page.
+    void inlineStyleSheets(const QWebElement& document);
     // The sides' images from the computed backgrounds of their page divs, with their sizes.
     void readSides(const QStringList& backgrounds, LayoutType type);
     static QDomElement firstOfClass(const QDomDocument& document, const QString& name);

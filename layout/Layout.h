@@ -85,9 +85,10 @@ public:
     // Queued and waiting for the worker: the state is "not started" then too, and the copy
     // the side names is not written yet.
     bool isPreparationPending(PageSide side = LEFT_PAGE) const;
-    // Waits, bounded, until isScaled holds; see ImageElement::waitUntilScaled.
+    // Waits, bounded, until isScaled holds, turning no event loop; see
+    // ImageElement::blockUntilScaled.
     bool waitUntilScaled(PageSide side, int timeoutMs) const;
-    // The same without turning the event loop; see ImageElement::blockUntilScaled.
+    // The same wait.
     bool blockUntilScaled(PageSide side, int timeoutMs) const;
     QSize getImageSize(PageSide side = LEFT_PAGE) const;
     void setImageSize(const QSize& size, PageSide side = LEFT_PAGE);

@@ -969,12 +969,9 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Versuch, eine ungültige Schriftdatei hinzuzufügen: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>Die Seite %1 wurde nicht innerhalb von %n Sekunde geladen; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</numerusform>
-            <numerusform>Die Seite %1 wurde nicht innerhalb von %n Sekunden geladen; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>Die Seite %1 konnte nicht gelesen werden; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Seite %1 konnte nicht rechtzeitig geladen werden</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>Seite %1 konnte nicht geladen werden</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Seite %1 konnte nicht rechtzeitig gelesen werden</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Seite %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Seite %1 konnte nicht rechtzeitig gelesen werden</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Seite %1 konnte nicht rechtzeitig geladen werden</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>Der Seiteneditor hat keinen verwendbaren Seiteninhalt zurückgegeben; %1 behält seine Textfelder.</translation>
     </message>
@@ -2938,6 +2927,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>Das Seitenbild %1 hat ein Format, das die Lesegeräte nicht anzeigen; die Seite zeigt jetzt das daraus erstellte %2. Speichern Sie das Buch, um die Änderung zu behalten.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>Seite %1 konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>Seite %1 konnte nicht geladen werden</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Seite %1 konnte nicht rechtzeitig gelesen werden</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Seite %1 konnte nicht gelesen werden</translation>
     </message>
 </context>
 <context>

@@ -969,12 +969,9 @@ Your edits are kept in this dialog.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Trying to add invalid font file %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>The page %1 did not load within %n second; the fonts it uses may be missing from the list.</numerusform>
-            <numerusform>The page %1 did not load within %n seconds; the fonts it uses may be missing from the list.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>The page %1 could not be read; the fonts it uses may be missing from the list.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ Your edits are kept in this dialog.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Page %1 could not be loaded in time</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>Page %1 could not be loaded</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Page %1 could not be read in time</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Page %1 could not be read</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ Your edits are kept in this dialog.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Page %1 could not be read in time</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Page %1 could not be loaded in time</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>The page editor gave back no usable page body; %1 keeps its text boxes.</translation>
     </message>
@@ -2938,6 +2927,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>Page %1 could not be read</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>Page %1 could not be loaded</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ Your edits are kept in this dialog.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Page %1 could not be read in time</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Page %1 could not be read</translation>
     </message>
 </context>
 <context>

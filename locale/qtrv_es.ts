@@ -969,12 +969,9 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Se intentó añadir un archivo de fuente no válido: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>La página %1 no se cargó en %n segundo; es posible que las fuentes que usa no aparezcan en la lista.</numerusform>
-            <numerusform>La página %1 no se cargó en %n segundos; es posible que las fuentes que usa no aparezcan en la lista.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>No se pudo leer la página %1; es posible que las fuentes que usa no aparezcan en la lista.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>No se pudo cargar a tiempo la página %1</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>No se pudo cargar la página %1</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>No se pudo leer a tiempo la página %1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>No se pudo leer la página %1</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>No se pudo leer a tiempo la página %1</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>No se pudo cargar a tiempo la página %1</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>El editor de páginas no devolvió un contenido de página utilizable; %1 conserva sus cuadros de texto.</translation>
     </message>
@@ -2938,6 +2927,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>La imagen de página %1 tiene un formato que los dispositivos de lectura no muestran; la página muestra ahora %2, creada a partir de ella. Guarde el libro para conservar el cambio.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>No se pudo leer la página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>No se pudo cargar la página %1</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>No se pudo leer a tiempo la página %1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>No se pudo leer la página %1</translation>
     </message>
 </context>
 <context>

@@ -969,12 +969,9 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Tentative d&apos;ajout d&apos;un fichier de police non valide&#xa0;: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>La page %1 ne s&apos;est pas chargée en %n seconde&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</numerusform>
-            <numerusform>La page %1 ne s&apos;est pas chargée en %n secondes&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>La page %1 n&apos;a pas pu être lue&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>La page %1 n&apos;a pas pu être chargée à temps</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>La page %1 n&apos;a pas pu être chargée</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>La page %1 n&apos;a pas pu être lue à temps</translation>
+        <source>Page %1 could not be read</source>
+        <translation>La page %1 n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>La page %1 n&apos;a pas pu être lue à temps</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>La page %1 n&apos;a pas pu être chargée à temps</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>L&apos;éditeur de pages n&apos;a renvoyé aucun contenu de page utilisable&#xa0;; %1 conserve ses zones de texte.</translation>
     </message>
@@ -2938,6 +2927,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>L&apos;image de page %1 est dans un format que les appareils de lecture n&apos;affichent pas&#xa0;; la page affiche maintenant %2, créée à partir d&apos;elle. Enregistrez le livre pour conserver la modification.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>La page %1 n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>La page %1 n&apos;a pas pu être chargée</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>La page %1 n&apos;a pas pu être lue à temps</translation>
+        <source>Page %1 could not be read</source>
+        <translation>La page %1 n&apos;a pas pu être lue</translation>
     </message>
 </context>
 <context>

@@ -969,12 +969,9 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Tentativo di aggiungere un file di font non valido: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>La pagina %1 non è stata caricata entro %n secondo; i font che utilizza potrebbero mancare dall&apos;elenco.</numerusform>
-            <numerusform>La pagina %1 non è stata caricata entro %n secondi; i font che utilizza potrebbero mancare dall&apos;elenco.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>Impossibile leggere la pagina %1; i font che utilizza potrebbero mancare dall&apos;elenco.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Impossibile caricare in tempo la pagina %1</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>Impossibile caricare la pagina %1</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Impossibile leggere in tempo la pagina %1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Impossibile leggere la pagina %1</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Impossibile leggere in tempo la pagina %1</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Impossibile caricare in tempo la pagina %1</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>L&apos;editor di pagina non ha restituito un contenuto di pagina utilizzabile; %1 mantiene le sue caselle di testo.</translation>
     </message>
@@ -2938,6 +2927,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>L&apos;immagine della pagina %1 è in un formato che i dispositivi di lettura non mostrano; la pagina ora mostra %2, creata a partire da essa. Salva il libro per mantenere la modifica.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>Impossibile leggere la pagina %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>Impossibile caricare la pagina %1</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Impossibile leggere in tempo la pagina %1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Impossibile leggere la pagina %1</translation>
     </message>
 </context>
 <context>

@@ -964,11 +964,9 @@ Your edits are kept in this dialog.</source>
         <source>Trying to add invalid font file %1</source>
         <translation>無効なフォントファイル%1を追加しようとしました</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>ページ%1が%n秒以内に読み込まれませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>ページ%1を読み取れませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</translation>
     </message>
 </context>
 <context>
@@ -2715,12 +2713,12 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>ページ%1を時間内に読み込めませんでした</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>ページ%1を読み込めませんでした</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>ページ%1を時間内に読み取れませんでした</translation>
+        <source>Page %1 could not be read</source>
+        <translation>ページ%1を読み取れませんでした</translation>
     </message>
 </context>
 <context>
@@ -2901,14 +2899,6 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>ページ%1を時間内に読み取れませんでした</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>ページ%1を時間内に読み込めませんでした</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>ページエディターから使用可能なページ本文が返されませんでした。%1のテキストボックスはそのまま残ります。</translation>
     </message>
@@ -2927,6 +2917,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>ページ画像 %1 は読書デバイスで表示されない形式です。このページには、そこから作成した %2 が表示されます。変更を保持するには本を保存してください。</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>ページ%1を読み取れませんでした</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>ページ%1を読み込めませんでした</translation>
     </message>
 </context>
 <context>
@@ -2985,8 +2983,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>ページ%1を時間内に読み取れませんでした</translation>
+        <source>Page %1 could not be read</source>
+        <translation>ページ%1を読み取れませんでした</translation>
     </message>
 </context>
 <context>

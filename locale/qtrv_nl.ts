@@ -969,12 +969,9 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Poging om ongeldig lettertypebestand %1 toe te voegen</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>De pagina %1 is niet binnen %n seconde geladen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</numerusform>
-            <numerusform>De pagina %1 is niet binnen %n seconden geladen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>De pagina %1 kon niet worden gelezen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Pagina %1 kon niet op tijd worden geladen</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>Pagina %1 kon niet worden geladen</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Pagina %1 kon niet op tijd worden gelezen</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Pagina %1 kon niet worden gelezen</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Pagina %1 kon niet op tijd worden gelezen</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Pagina %1 kon niet op tijd worden geladen</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>De pagina-editor heeft geen bruikbare pagina-inhoud teruggegeven; %1 behoudt de tekstvakken.</translation>
     </message>
@@ -2938,6 +2927,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>De pagina-afbeelding %1 heeft een indeling die de leesapparaten niet tonen; de pagina toont nu %2, die ervan is gemaakt. Sla het boek op om de wijziging te bewaren.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>Pagina %1 kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>Pagina %1 kon niet worden geladen</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Pagina %1 kon niet op tijd worden gelezen</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Pagina %1 kon niet worden gelezen</translation>
     </message>
 </context>
 <context>

@@ -969,12 +969,9 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Trying to add invalid font file %1</source>
         <translation>Tentativa de adicionar um arquivo de fonte inválido: %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>A página %1 não foi carregada em %n segundo; as fontes que ela usa podem estar ausentes da lista.</numerusform>
-            <numerusform>A página %1 não foi carregada em %n segundos; as fontes que ela usa podem estar ausentes da lista.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>Não foi possível ler a página %1; as fontes que ela usa podem estar ausentes da lista.</translation>
     </message>
 </context>
 <context>
@@ -2725,12 +2722,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Não foi possível carregar a página %1 a tempo</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>Não foi possível carregar a página %1</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Não foi possível ler a página %1 a tempo</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Não foi possível ler a página %1</translation>
     </message>
 </context>
 <context>
@@ -2912,14 +2909,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Não foi possível ler a página %1 a tempo</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Não foi possível carregar a página %1 a tempo</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>O editor de páginas não devolveu um conteúdo de página utilizável; %1 mantém as suas caixas de texto.</translation>
     </message>
@@ -2938,6 +2927,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>A imagem da página %1 está em um formato que os dispositivos de leitura não exibem; a página agora exibe %2, criada a partir dela. Salve o livro para manter a alteração.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>Não foi possível ler a página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>Não foi possível carregar a página %1</translation>
     </message>
 </context>
 <context>
@@ -2996,8 +2993,8 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Não foi possível ler a página %1 a tempo</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Não foi possível ler a página %1</translation>
     </message>
 </context>
 <context>

@@ -974,13 +974,9 @@ Your edits are kept in this dialog.</source>
         <source>Trying to add invalid font file %1</source>
         <translation>Попытка добавить недопустимый файл шрифта %1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>Страница %1 не загрузилась за %n секунду; используемые в ней шрифты могут отсутствовать в списке.</numerusform>
-            <numerusform>Страница %1 не загрузилась за %n секунды; используемые в ней шрифты могут отсутствовать в списке.</numerusform>
-            <numerusform>Страница %1 не загрузилась за %n секунд; используемые в ней шрифты могут отсутствовать в списке.</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>Не удалось прочитать страницу %1; используемые в ней шрифты могут отсутствовать в списке.</translation>
     </message>
 </context>
 <context>
@@ -2735,12 +2731,12 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Не удалось вовремя загрузить страницу %1</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>Не удалось загрузить страницу %1</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Не удалось вовремя прочитать страницу %1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Не удалось прочитать страницу %1</translation>
     </message>
 </context>
 <context>
@@ -2923,14 +2919,6 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Не удалось вовремя прочитать страницу %1</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>Не удалось вовремя загрузить страницу %1</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>Редактор страниц не вернул пригодное содержимое страницы; текстовые поля %1 сохранены.</translation>
     </message>
@@ -2949,6 +2937,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>Изображение страницы %1 имеет формат, который устройства для чтения не показывают; теперь страница показывает созданное из него %2. Сохраните книгу, чтобы сохранить изменение.</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>Не удалось прочитать страницу %1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>Не удалось загрузить страницу %1</translation>
     </message>
 </context>
 <context>
@@ -3007,8 +3003,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>Не удалось вовремя прочитать страницу %1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>Не удалось прочитать страницу %1</translation>
     </message>
 </context>
 <context>

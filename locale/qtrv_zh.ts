@@ -964,11 +964,9 @@ Your edits are kept in this dialog.</source>
         <source>Trying to add invalid font file %1</source>
         <translation>尝试添加无效的字体文件%1</translation>
     </message>
-    <message numerus="yes">
-        <source>The page %1 did not load within %n second(s); the fonts it uses may be missing from the list.</source>
-        <translation>
-            <numerusform>页面%1未在%n秒内加载完成；列表中可能缺少该页面使用的字体。</numerusform>
-        </translation>
+    <message>
+        <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
+        <translation>无法读取页面%1；列表中可能缺少该页面使用的字体。</translation>
     </message>
 </context>
 <context>
@@ -2715,12 +2713,12 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::ComicPageLayout</name>
     <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>无法及时加载页面%1</translation>
+        <source>Page %1 could not be loaded</source>
+        <translation>无法加载页面%1</translation>
     </message>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>无法及时读取页面%1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>无法读取页面%1</translation>
     </message>
 </context>
 <context>
@@ -2901,14 +2899,6 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::KidsBookPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>无法及时读取页面%1</translation>
-    </message>
-    <message>
-        <source>Page %1 could not be loaded in time</source>
-        <translation>无法及时加载页面%1</translation>
-    </message>
-    <message>
         <source>The page editor gave back no usable page body; %1 keeps its text boxes.</source>
         <translation>页面编辑器未返回可用的页面正文；%1保留其文本框。</translation>
     </message>
@@ -2927,6 +2917,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>页面图片 %1 的格式阅读设备无法显示；该页面现在显示由它生成的 %2。请保存图书以保留此更改。</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be read</source>
+        <translation>无法读取页面%1</translation>
+    </message>
+    <message>
+        <source>Page %1 could not be loaded</source>
+        <translation>无法加载页面%1</translation>
     </message>
 </context>
 <context>
@@ -2985,8 +2983,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>Velbin::MangaPageLayout</name>
     <message>
-        <source>Page %1 could not be read in time</source>
-        <translation>无法及时读取页面%1</translation>
+        <source>Page %1 could not be read</source>
+        <translation>无法读取页面%1</translation>
     </message>
 </context>
 <context>

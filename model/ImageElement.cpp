@@ -3,7 +3,6 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/ImagePreparation.h"
@@ -16,7 +15,6 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMutexLocker>
-#include <QThread>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 
@@ -224,20 +222,7 @@ bool ImageElement::isSourceUnreadable() const
 
 bool ImageElement::waitUntilScaled(int timeoutMs) const
 {
-    if (QThread::currentThread() != thread())
-        return blockUntilScaled(timeoutMs);
-    QElapsedTimer clock;
-    clock.start();
-    // Armed before the state is read, so that a publication in between is not missed.
-    SignalWaiter finished(this, &ImageElement::preparationFinished);
-    while (!isScaled()) {
-        const qint64 left = timeoutMs - clock.elapsed();
-        if (left <= 0)
-            break;
-        finished.reset();
-        finished.wait(int(left));
-    }
-    return isScaled();
+    return blockUntilScaled(timeoutMs);
 }
 
 bool ImageElement::blockUntilScaled(int timeoutMs) const

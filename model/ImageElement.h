@@ -95,12 +95,12 @@ public:
     bool isSourceUnreadable() const;
 
     // Waits until the preparation that is under way or queued is over, or the time is up;
-    // true when the state then tells that the work is over. The element's own thread
-    // processes its events meanwhile; any other thread sleeps until the worker wakes it.
-    bool waitUntilScaled(int timeoutMs) const;
-    // The same wait without turning any event loop, on whatever thread: the caller sleeps
-    // until the worker publishes a final state (which needs nothing of the caller's thread).
+    // true when the state then tells that the work is over. The caller sleeps on a wait
+    // condition, whatever its thread, and turns no event loop: the worker publishes the final
+    // state under the element's mutex and needs nothing of the caller's thread to do so.
     bool blockUntilScaled(int timeoutMs) const;
+    // The same wait (the name the layouts and the views use).
+    bool waitUntilScaled(int timeoutMs) const;
 
     static qint64 getMaxImageAllowableSize(BookType type, bool hdImages);
     // The reduction of an image whose saved file has the given size.

@@ -2,7 +2,6 @@
 
 #include "foundation/Logger.h"
 #include "foundation/SignalWaiter.h"
-#include "layout/KidsBookPageLayout.h"
 #include "model/KidsPageEditor.h"
 #include "model/Page.h"
 
@@ -16,6 +15,12 @@ namespace Velbin {
 namespace {
 
 const char* const CONTEXT = "Velbin::KidsPageScriptSession";
+// The editor's page script starts once its page and the pictures it shows have arrived,
+// which takes turns of the event loop.
+const int READY_TIMEOUT_MS = 30000;
+#ifdef STORIOLA_WITH_TESTS
+int s_readyTimeoutMs = READY_TIMEOUT_MS;
+#endif
 
 QString translated(const char* text)
 {
@@ -71,7 +76,7 @@ bool KidsPageScriptSession::load(Page* page)
                       .arg(page ? page->getName() : QString());
         return false;
     }
-    if (ready.wait(KidsBookPageLayout::loadTimeoutMs()))
+    if (ready.wait(readyTimeoutMs()))
         return true;
     logger().error(QStringLiteral("The page script of %1 did not report ready in time").arg(path));
     m_error = translated(
@@ -117,5 +122,21 @@ QString KidsPageScriptSession::error() const
 {
     return m_error;
 }
+
+int KidsPageScriptSession::readyTimeoutMs()
+{
+#ifdef STORIOLA_WITH_TESTS
+    return s_readyTimeoutMs;
+#else
+    return READY_TIMEOUT_MS;
+#endif
+}
+
+#ifdef STORIOLA_WITH_TESTS
+void KidsPageScriptSession::setReadyTimeoutMs(int milliseconds)
+{
+    s_readyTimeoutMs = milliseconds;
+}
+#endif
 
 } // namespace Velbin

@@ -41,6 +41,12 @@ public:
     // Why the last failing step failed, for the author.
     QString error() const;
 
+    // How long the editor's page script may take to report ready.
+    static int readyTimeoutMs();
+#ifdef STORIOLA_WITH_TESTS
+    static void setReadyTimeoutMs(int milliseconds);
+#endif
+
 private:
     KidsPageEditor* m_editor;
     QString m_error;

@@ -7,7 +7,6 @@
 #include "foundation/PathUtils.h"
 #include "foundation/QDomUtils.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
@@ -23,8 +22,8 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
+#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -200,38 +199,32 @@ QComboBox* FontManagerDockWidget::replacementBox(const QString& rowText) const
 
 bool FontManagerDockWidget::loadPage(const QString& path)
 {
-    const QUrl url = QUrl::fromLocalFile(path);
-    QWebFrame* frame = m_view->page()->mainFrame();
     m_view->stop();
-    bool loaded = false;
-    // A late signal of an earlier page names that page and is passed over.
-    const QMetaObject::Connection connection
-        = connect(m_view, &QWebView::loadFinished, this, [&loaded, frame, url](bool) {
-              if (frame->requestedUrl() == url || frame->url() == url)
-                  loaded = true;
-          });
-    SignalWaiter finished(m_view, &QWebView::loadFinished);
-    QElapsedTimer clock;
-    clock.start();
-    WQQWebPage::load(frame, url);
-    while (!loaded) {
-        const qint64 remaining = m_pageLoadTimeoutMs - clock.elapsed();
-        if (remaining <= 0)
-            break;
-        finished.reset();
-        finished.wait(int(remaining));
+    // The page is read here and handed to the view as data: the view parses it inside the
+    // call and asks the tracker for every stylesheet and font it names as it goes. What those
+    // requests bring is not needed (the tracker reads the stylesheets itself), so nothing is
+    // waited for: what is still loading when the call returns is stopped.
+    QByteArray bytes;
+    if (!PathUtils::isSpecialFile(path)) {
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
     }
-    disconnect(connection);
-    const bool inTime = loaded;
-    if (inTime)
-        return true;
-    logger().error(QStringLiteral("Loading the HTML for validation timed out"));
-    logger().debug(path);
-    emit consoleMessage(tr("The page %1 did not load within %n second(s); the fonts it uses may "
-                           "be missing from the list.",
-        nullptr, (m_pageLoadTimeoutMs + 999) / 1000)
-                            .arg(QDir::toNativeSeparators(path)));
-    return false;
+    if (bytes.isEmpty()) {
+        logger().error(QStringLiteral("Page %1 could not be read for its fonts").arg(path));
+        emit consoleMessage(tr("The page %1 could not be read; the fonts it uses may be missing "
+                               "from the list.")
+                                .arg(QDir::toNativeSeparators(path)));
+        return false;
+    }
+    const bool xml = path.endsWith(QLatin1String(".xhtml"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".xht"), Qt::CaseInsensitive)
+        || path.endsWith(QLatin1String(".xml"), Qt::CaseInsensitive);
+    WQQWebPage::setContent(m_view->page()->mainFrame(), bytes,
+        xml ? QStringLiteral("application/xhtml+xml") : QStringLiteral("text/html"),
+        QUrl::fromLocalFile(path));
+    m_view->stop();
+    return true;
 }
 
 void FontManagerDockWidget::refreshFonts()
@@ -248,8 +241,7 @@ void FontManagerDockWidget::refreshFonts()
     for (int i = 0; i < m_book->getPageCount() && !progress->wasCanceled(); ++i) {
         const QString path = m_book->getPage(unsigned(i))->getHTMLPath();
         logger().debug(QStringLiteral("Processing page number %1 file %2").arg(i).arg(path));
-        if (!loadPage(path))
-            logger().debug(QStringLiteral("page loading timed out"));
+        loadPage(path);
     }
     m_view->stop();
     const QString fontCss = m_book->getFontCSSPath();

@@ -27,9 +27,6 @@ class FontManagerDockWidget : public QDockWidget
     Q_OBJECT
 
 public:
-    // How long one page may take to load before the refresh moves on.
-    static const int PAGE_LOAD_TIMEOUT_MS = 20000;
-
     explicit FontManagerDockWidget(QWidget* parent = nullptr);
     ~FontManagerDockWidget() override;
 
@@ -42,7 +39,6 @@ public:
     QComboBox* replacementBox(const QString& rowText) const;
     QAction* refreshAction() const { return m_refresh; }
     QAction* applyAction() const { return m_apply; }
-    void setPageLoadTimeout(int milliseconds) { m_pageLoadTimeoutMs = milliseconds; }
 
 public slots:
     void setContextBook(Velbin::FixedLayoutBook* book);
@@ -66,6 +62,8 @@ private:
     void retranslate();
     void clearLists();
     QComboBox* newReplacementBox();
+    // Shows the page file in the hidden view, so that the tracker hears what it asks for;
+    // false, told on the console, when the file cannot be read.
     bool loadPage(const QString& path);
     QString applyToStyleSheet(const QString& css);
     void removeManifestItems(const QString& css, const QString& family);
@@ -80,7 +78,6 @@ private:
     QStringList m_families;
     QStringList m_cssFiles;
     QStringList m_fontFiles;
-    int m_pageLoadTimeoutMs = PAGE_LOAD_TIMEOUT_MS;
 };
 
 #endif

@@ -2,8 +2,13 @@
 #include "foundation/PageLoader.h"
 
 #include <QDomDocument>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextCodec>
+#include <QThread>
+#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -170,6 +175,34 @@ private slots:
         QVERIFY2(!xmlRoot(xhtml, &problem).isNull(), qPrintable(problem));
         QVERIFY(xhtml.contains(QStringLiteral("Grüße<br />")));
         QVERIFY(xhtml.contains("<link rel=\"stylesheet\" href=\"a.css\" />"));
+    }
+
+    // What a document names outside itself loads on later turns of the event loop: the load
+    // is over when the call returns all the same, with the document, and no event of the
+    // loop is handled inside it.
+    void aLoadTurnsNoEventLoop()
+    {
+        QTemporaryDir folder;
+        QFile inner(folder.filePath("inner.html"));
+        QVERIFY(inner.open(QIODevice::WriteOnly));
+        inner.write("<html><body><p>inner</p></body></html>");
+        inner.close();
+        QWebPage page;
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        QSignalSpy finished(&page, &QWebPage::loadFinished);
+        QList<int> levels;
+        QTimer::singleShot(0, this, [&levels] { levels << QThread::currentThread()->loopLevel(); });
+        QVERIFY(PageLoader::load(page,
+            QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>"
+                           "<iframe src=\"inner.html\"></iframe><object data=\"inner.html\">"
+                           "</object><p id=\"text\">text</p></body></html>"),
+            QUrl::fromLocalFile(folder.filePath("page.xhtml"))));
+        QVERIFY2(levels.isEmpty(), "an event was handled inside the load");
+        QCOMPARE(page.mainFrame()->findFirstElement("#text").toPlainText(), QStringLiteral("text"));
+        QCOMPARE(finished.count(), 1);
+        QTRY_COMPARE(levels, QList<int> { 0 });
+        // Nothing went on loading after the call.
+        QCOMPARE(finished.count(), 1);
     }
 
     void suspendedLoadFailsAndKeepsThePage()

@@ -26,6 +26,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <atomic>
 #include <memory>
@@ -357,8 +358,12 @@ private slots:
             waited = element.waitUntilScaled(WAIT_MS);
             seen = element.snapshot();
         });
+        // The GUI thread sleeps through its wait: no event of its loop is handled meanwhile.
+        QList<int> levels;
+        QTimer::singleShot(0, this, [&levels] { levels << QThread::currentThread()->loopLevel(); });
         blocker.feedLater(pngBytes(plainImage(QSize(500, 700))), 100);
         QVERIFY(element.waitUntilScaled(WAIT_MS));
+        QVERIFY2(levels.isEmpty(), "an event was handled inside the wait");
         reader.join();
         QVERIFY(waited);
         QVERIFY(consistent);
@@ -367,6 +372,7 @@ private slots:
         QCOMPARE(seen.imagePath, book.getImagesPath() + "/waited.png");
         QCOMPARE(seen.imageFileSize, QFileInfo(seen.imagePath).size());
         QTRY_COMPARE(signalThreads, QList<QThread*> { QThread::currentThread() });
+        QTRY_COMPARE(levels, QList<int> { 0 });
     }
 
     void waitingIsBounded()

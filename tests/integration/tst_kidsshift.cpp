@@ -4,9 +4,9 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
-#include "layout/KidsBookPageLayout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/KidsPageScriptSession.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
@@ -77,7 +77,7 @@ private slots:
     void cleanup()
     {
         m_processors.reset();
-        KidsBookPageLayout::setLoadTimeoutMs(30000);
+        KidsPageScriptSession::setReadyTimeoutMs(30000);
     }
 };
 
@@ -268,14 +268,14 @@ private slots:
 
     void pageThatNeverLoadsStopsTheShift()
     {
-        KidsBookPageLayout::setLoadTimeoutMs(300);
+        KidsPageScriptSession::setReadyTimeoutMs(300);
         auto book = spreadBook(2, { { 2, "<div id=\"test-never-ready\"></div>" } });
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
         QCOMPARE(console.count(), 1);
         QVERIFY(console.first().first().toString().contains("No page was changed"));
-        KidsBookPageLayout::setLoadTimeoutMs(30000);
+        KidsPageScriptSession::setReadyTimeoutMs(30000);
         // The second page's editor never starts, so look at it through its markup.
         QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
         QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });

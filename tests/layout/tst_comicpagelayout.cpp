@@ -228,7 +228,7 @@ private slots:
         QVERIFY(page->isDirty());
         QCOMPARE(readFile(page->getHTMLPath()), saved);
         QVERIFY(console.size() >= 2);
-        QVERIFY(console.first().first().toString().contains("could not be read in time"));
+        QVERIFY(console.first().first().toString().contains("could not be read"));
         QVERIFY(!reread.getLayout()->isParsed());
         QVERIFY(reread.getImagePath().isEmpty());
         reread.parsePage();

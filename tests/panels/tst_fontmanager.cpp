@@ -11,9 +11,12 @@
 #include <QDir>
 #include <QDomElement>
 #include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <memory>
@@ -234,19 +237,22 @@ private slots:
         QVERIFY(console.first().first().toString().contains("outside.css"));
     }
 
-    void aPageOverTimeIsReportedAndPassed()
+    // The refresh waits for nothing: a page it cannot read is told and passed over, and what
+    // the others ask for is listed at once.
+    void anUnreadablePageIsReportedAndPassed()
     {
         writeStyleSheet("a.css", "@font-face { font-family: A; src: url(x.ttf); }");
         writePages({ "a.css" }, { "a.css" });
-        m_dock->setPageLoadTimeout(0);
+        const QString gone = m_book->getPage(0)->getHTMLPath();
+        QVERIFY(QFile::remove(gone));
         QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
-        refresh();
-        QCOMPARE(console.count(), 2);
-        QVERIFY(console.first().first().toString().contains("did not load within 0 second"));
-        // The next refresh in time finds what the late pages hold.
-        m_dock->setPageLoadTimeout(FontManagerDockWidget::PAGE_LOAD_TIMEOUT_MS);
+        QList<int> levels;
+        QTimer::singleShot(0, this, [&levels] { levels << QThread::currentThread()->loopLevel(); });
         refresh();
         QCOMPARE(rows(m_dock->tree()), QStringList { "A" });
+        QCOMPARE(console.count(), 1);
+        QVERIFY(console.first().first().toString().contains(QFileInfo(gone).fileName()));
+        QTRY_COMPARE(levels, QList<int> { 0 });
     }
 
     // A children's book as the wizard makes it, with DejaVu Sans added as its reader adds a font.
