@@ -208,22 +208,27 @@ private slots:
     void readsAsTheToolkitDoes_data()
     {
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("renderer's page") << QByteArray("P6\n37 23\n255\n");
-        QTest::newRow("comments and blanks") << QByteArray("P6 # made here\n37\t23 # size\n255 ");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("renderer's page") << QByteArray("P6\n37 23\n255\n") << QSize(37, 23);
+        QTest::newRow("comments and blanks")
+            << QByteArray("P6 # made here\n37\t23 # size\n255 ") << QSize(37, 23);
+        // More rows than the reader takes at once, the last block short.
+        QTest::newRow("many rows") << QByteArray("P6\n5 71\n255\n") << QSize(5, 71);
     }
 
     void readsAsTheToolkitDoes()
     {
         QFETCH(QByteArray, header);
+        QFETCH(QSize, size);
         QByteArray bytes = header;
         QRandomGenerator random(5);
-        for (int i = 0; i < 37 * 23 * 3; ++i)
+        for (int i = 0; i < size.width() * size.height() * 3; ++i)
             bytes += char(random.bounded(256));
         const QString path = m_dir.filePath(QStringLiteral("%1.ppm").arg(QTest::currentDataTag()));
         QVERIFY(writeFile(path, bytes));
         QVERIFY(Velbin::PpmReader::isPpm(path));
         const QImage read = Velbin::PpmReader::read(path);
-        QCOMPARE(read.size(), QSize(37, 23));
+        QCOMPARE(read.size(), size);
         STORIOLA_COMPARE_IMAGES(read, QImage(path).convertToFormat(QImage::Format_RGB32), 0);
     }
 
