@@ -4,10 +4,65 @@
 #include <QMutexLocker>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/mman.h>
+#endif
+
 namespace Velbin {
+
+namespace {
+
+#ifdef Q_OS_LINUX
+// Blocks of at least this size are mapped in whole huge pages of the system: a page picture
+// then costs a few dozen page faults on its first touch instead of thousands, which on a
+// virtual machine cost more than the decoding itself. A smaller block goes to the heap.
+const size_t HUGE_PAGE = 2 * 1024 * 1024;
+#endif
+
+// The block's memory and its capacity, at least the bytes asked for; null when it cannot be
+// had.
+uchar* allocate(size_t bytes, size_t* capacity)
+{
+#ifdef Q_OS_LINUX
+    if (bytes >= HUGE_PAGE) {
+        const size_t rounded = (bytes + HUGE_PAGE - 1) / HUGE_PAGE * HUGE_PAGE;
+        // Mapped with a huge page more, to cut a block that starts on a huge page's boundary.
+        void* mapped = mmap(nullptr, rounded + HUGE_PAGE, PROT_READ | PROT_WRITE,
+            MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped == MAP_FAILED)
+            return nullptr;
+        auto* start = static_cast<uchar*>(mapped);
+        const size_t head
+            = (HUGE_PAGE - reinterpret_cast<std::uintptr_t>(start) % HUGE_PAGE) % HUGE_PAGE;
+        if (head > 0)
+            munmap(start, head);
+        munmap(start + head + rounded, HUGE_PAGE - head);
+        // Only advice: without huge pages the block works as any other.
+        madvise(start + head, rounded, MADV_HUGEPAGE);
+        *capacity = rounded;
+        return start + head;
+    }
+#endif
+    *capacity = bytes;
+    return static_cast<uchar*>(std::malloc(bytes));
+}
+
+void release(uchar* data, size_t capacity)
+{
+#ifdef Q_OS_LINUX
+    if (capacity >= HUGE_PAGE) {
+        munmap(data, capacity);
+        return;
+    }
+#endif
+    std::free(data);
+}
+
+} // namespace
 
 struct ImageBuffers::State
 {
@@ -42,7 +97,7 @@ ImageBuffers::~ImageBuffers()
     QMutexLocker locker(&m_state->mutex);
     m_state->closed = true;
     for (const State::Block& block : m_state->free)
-        std::free(block.data);
+        release(block.data, block.capacity);
     m_state->free.clear();
     m_state->freeBytes = 0;
 }
@@ -73,8 +128,7 @@ QImage ImageBuffers::take(const QSize& size, QImage::Format format)
         }
     }
     if (!data) {
-        data = static_cast<uchar*>(std::malloc(bytes));
-        capacity = bytes;
+        data = allocate(bytes, &capacity);
         if (!data)
             return QImage();
     }
@@ -108,7 +162,7 @@ void ImageBuffers::giveBack(void* info)
         }
     }
     if (!kept)
-        std::free(loan->data);
+        release(loan->data, loan->capacity);
     delete loan;
 }
 

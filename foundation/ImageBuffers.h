@@ -12,8 +12,10 @@ namespace Velbin {
 // Memory for large pictures decoded one after another (page pictures of 10 to 35 MB),
 // kept for the next picture instead of being given back to the system: the first touch of
 // fresh memory costs a page fault per 4 KB, and on a virtual machine those faults cost more
-// than the decoding itself. The memory of an image taken here goes back to its cache when
-// the last copy of the image goes, also after the cache itself has gone. Any thread.
+// than the decoding itself. Where the system has them, a large block is made of huge pages,
+// so that even its first touch costs few faults. The memory of an image taken here goes back
+// to its cache when the last copy of the image goes, also after the cache itself has gone.
+// Any thread.
 class ImageBuffers
 {
 public:

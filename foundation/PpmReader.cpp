@@ -3,6 +3,7 @@
 #include "foundation/ImageBuffers.h"
 
 #include <QFile>
+#include <QtEndian>
 
 #include <vector>
 
@@ -68,7 +69,8 @@ QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
         = buffers ? buffers->take(size, QImage::Format_RGB32) : QImage(size, QImage::Format_RGB32);
     if (image.isNull())
         return QImage();
-    std::vector<uchar> rows(size_t(rowBytes * ROWS_AT_ONCE));
+    // One byte more: each pixel is taken with the first byte of the next.
+    std::vector<uchar> rows(size_t(rowBytes * ROWS_AT_ONCE + 1));
     for (qint64 y = 0; y < height; y += ROWS_AT_ONCE) {
         const qint64 count = qMin<qint64>(ROWS_AT_ONCE, height - y);
         if (file.read(reinterpret_cast<char*>(rows.data()), rowBytes * count) != rowBytes * count)
@@ -76,8 +78,9 @@ QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
         for (qint64 r = 0; r < count; ++r) {
             const uchar* in = rows.data() + r * rowBytes;
             auto* out = reinterpret_cast<QRgb*>(image.scanLine(int(y + r)));
+            // Red, green and blue read as one big-endian word: its top three bytes.
             for (qint64 x = 0; x < width; ++x, in += 3)
-                out[x] = qRgb(in[0], in[1], in[2]);
+                out[x] = 0xff000000u | (qFromBigEndian<quint32>(in) >> 8);
         }
     }
     return image;

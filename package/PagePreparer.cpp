@@ -142,8 +142,11 @@ void PagePreparer::prepare(const QString& file)
         return;
     const QString picture
         = file + QStringLiteral(".page.") + ImageUtils::getOutputImageFormat(file);
-    if (m_stopped.loadAcquire() || preparation.write(picture) != ImagePreparation::Outcome::Written
-        || !ImageUtils::writeThumbnail(preparation.page(), picture)) {
+    const bool written = !m_stopped.loadAcquire()
+        && preparation.write(picture) == ImagePreparation::Outcome::Written;
+    // Made once for the thumbnail file and the page list's thumbnail.
+    const QImage thumbnail = written ? ImageUtils::thumbnailImage(preparation.page()) : QImage();
+    if (!written || !ImageUtils::writeThumbnail(thumbnail, picture)) {
         QFile::remove(picture);
         logger().warn(QStringLiteral("Page %1 not prepared ahead").arg(file));
         return;
@@ -153,8 +156,7 @@ void PagePreparer::prepare(const QString& file)
     prepared.thumbnailPath = QFileUtils::getThumbFileName(picture);
     prepared.size = preparation.page().size();
     prepared.fileSize = preparation.fileSize();
-    prepared.pageThumbnail
-        = ImageElement::pageThumbnailOf(ImageUtils::thumbnailImage(preparation.page()));
+    prepared.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
     prepared.limit = m_limit;
     PreparedPictures::offer(file, prepared);
     // The pixels have served; the header still tells the page's size.

@@ -272,6 +272,50 @@ bool writePictureBookPdf(const QString& path, int pages)
     return painter.end();
 }
 
+bool writeTextBookPdf(const QString& path, int pages)
+{
+    QPdfWriter writer(path);
+    writer.setPageSize(QPageSize(QPageSize::Letter));
+    writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    writer.setResolution(300);
+    writer.setTitle(QStringLiteral("The Long Road"));
+    QPainter painter(&writer);
+    if (!painter.isActive())
+        return false;
+    const QRect page(0, 0, writer.width(), writer.height());
+    const QStringList words = QStringLiteral(
+        "the road ran on along the river and the fox followed it past the mill where the "
+        "old miller sat in the sun counting the boats that went down to the sea while the "
+        "children of the village ran after the geese across the meadow and nobody heard "
+        "the bell of the small church ringing for the evening")
+                                  .split(QLatin1Char(' '));
+    QFont font(QStringLiteral("DejaVu Serif"));
+    // 11 points at 300 dots per inch.
+    font.setPixelSize(46);
+    QRandomGenerator random(17);
+    for (int i = 0; i < pages; ++i) {
+        if (i > 0)
+            writer.newPage();
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        // Paragraphs of a few sentences each, in the margins of a printed novel.
+        QString text;
+        for (int paragraph = 0; paragraph < 5; ++paragraph) {
+            QString sentence;
+            for (int word = 0; word < 90; ++word) {
+                sentence += words.at(int(random.bounded(words.size())));
+                sentence += word % 15 == 14 ? QStringLiteral(". ") : QStringLiteral(" ");
+            }
+            sentence[0] = sentence.at(0).toUpper();
+            text += sentence.trimmed() + QStringLiteral("\n\n");
+        }
+        painter.drawText(page.adjusted(300, 300, -300, -400), Qt::TextWordWrap, text);
+        painter.drawText(page.adjusted(300, page.height() - 300, -300, -150), Qt::AlignCenter,
+            QString::number(i + 1));
+    }
+    return painter.end();
+}
+
 BookMetadata kidsBook(bool portrait)
 {
     BookMetadata record;

@@ -82,6 +82,9 @@ QImage flatArtwork(const QSize& size, int seed = 11);
 // of text.
 bool writePictureBookPdf(const QString& path, int pages);
 
+// A novel's printer file: letter-size pages of black text on white, mostly paper.
+bool writeTextBookPdf(const QString& path, int pages);
+
 // A children's book of one picture a page.
 Velbin::BookMetadata kidsBook(bool portrait = true);
 

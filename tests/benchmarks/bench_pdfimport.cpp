@@ -1,11 +1,12 @@
-// Benchmark, not part of the test run: importing a 36-page PDF into a portrait children's book,
-// in the two ways the program offers, against the PDF renderer alone on the same file
+// Benchmark, not part of the test run: importing two 36-page PDFs into a portrait children's
+// book, in the two ways the program offers, against the PDF renderer alone on the same file
 // ("pdftoppm -r 300 book.pdf ./", the command line the import runs):
 // - "wizard": a new book made from the PDF in the children's book wizard (the first page
 //   becomes the cover, the others the book's pages);
 // - "add": the PDF's pages added to an empty children's book by the page manager.
-// The PDF is made at the start of the run: letter-size pages, each a painted picture with a
-// line of text, as a picture book's printer file has them.
+// The PDFs are made at the start of the run, with letter-size pages: a picture book's printer
+// file (each page a painted picture with a line of text) and a novel's (black text on white,
+// where the renderer has little to do and the page making weighs most).
 //
 // Each round runs each import in a fresh process of this program (with --baseline, the same
 // program built from an earlier state of the code takes its turn after it) and the renderer,
@@ -15,14 +16,15 @@
 // medians of the rounds.
 //
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short), for each
-// way: CPU time at most 3 times the renderer's; wall time at most 1.5 times the renderer's;
-// the temporary folder never holds half of what the renderer writes, and nothing is left in it
-// when the import has ended; every page made and saved in the book.
+// PDF and way: CPU time at most 1.3 times the renderer's for the picture book, 2 times for
+// the text (3 times for a PDF given with --pdf); wall time at most 1.5 times the renderer's;
+// the temporary folder never holds half of what the renderer writes, and nothing is left in
+// it when the import has ended; every page made and saved in the book.
 //
 //     bench_pdfimport [--rounds 3] [--baseline path/to/earlier/bench_pdfimport]
 //                     [--pdf a.pdf]
 //
-// --pdf imports the given PDF (of any number of pages) instead of the one made at the start.
+// --pdf imports the given PDF (of any number of pages) instead of the two made at the start.
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
@@ -57,6 +59,10 @@ Q_DECLARE_METATYPE(Velbin::BookMetadata)
 namespace {
 
 const int PDF_PAGES = 36;
+// The import's CPU time in times the renderer's: a picture book's pages cost the renderer most
+// of the work; a text page costs it little, and the page making must not cost much more.
+const double PICTURES_CPU_GOAL = 1.3;
+const double TEXT_CPU_GOAL = 2;
 const QString PDFTOPPM = QStringLiteral("/usr/bin/pdftoppm");
 const QStringList WAYS { QStringLiteral("wizard"), QStringLiteral("add") };
 
@@ -134,6 +140,20 @@ struct Way
     Bench::Run lastBaseline;
 };
 
+// One PDF imported in each way, and the renderer alone on it.
+struct Book
+{
+    QString name;
+    QString pdf;
+    // The goal for the import's CPU time, in times the renderer's.
+    double cpuGoal = 3;
+    QMap<QString, Way> ways;
+    QList<double> rendererCpu;
+    QList<double> rendererWall;
+    double rendererBytes = 0;
+    int pages = 0;
+};
+
 // A run of the program in a private temporary folder, watched.
 Bench::Run runImport(const QString& program, const QString& way, const QString& pdf,
     const QString& homes, const QString& temporary)
@@ -153,92 +173,90 @@ QString megabytes(double bytes)
     return QString::number(bytes / 1e6, 'f', 0) + " MB";
 }
 
-int driver(int rounds, const QString& baseline, const QString& given)
+// One round of a book: each way with this program and the earlier one, then the renderer.
+bool runRound(Book& book, const QString& baseline, const QString& homes, const QString& work)
 {
-    QTemporaryDir work;
-    const QString pdf = given.isEmpty() ? work.filePath("The Little Fox.pdf")
-                                        : QFileInfo(given).absoluteFilePath();
-    if (given.isEmpty() && !Bench::writePictureBookPdf(pdf, PDF_PAGES))
-        return 1;
     const QString self = QCoreApplication::applicationFilePath();
-    const QString homes = work.filePath("homes");
-    const QString temporary = work.filePath("tmp");
-    QDir().mkpath(homes);
-    QMap<QString, Way> ways;
-    QList<double> rendererCpu;
-    QList<double> rendererWall;
-    double rendererBytes = 0;
-    int pages = 0;
-    for (int round = 0; round < rounds; ++round) {
-        for (const QString& name : WAYS) {
-            Way& way = ways[name];
-            way.last = runImport(self, name, pdf, homes, temporary);
-            if (!way.last.ok)
-                return 1;
-            way.cpu << way.last.figures.value("cpu");
-            way.wall << way.last.figures.value("wall");
-            way.peak << way.last.peakBytes;
-            if (!baseline.isEmpty()) {
-                way.lastBaseline = runImport(baseline, name, pdf, homes, temporary);
-                if (!way.lastBaseline.ok)
-                    return 1;
-                way.baselineCpu << way.lastBaseline.figures.value("cpu");
-                way.baselineWall << way.lastBaseline.figures.value("wall");
-                way.baselinePeak << way.lastBaseline.peakBytes;
-            }
-        }
-        const QString output = work.filePath("renderer");
-        QDir(output).removeRecursively();
-        QDir().mkpath(output);
-        const Bench::Run renderer = Bench::run(PDFTOPPM, { "-r", "300", pdf, "./" },
-            QProcessEnvironment::systemEnvironment(), output, output);
-        if (!renderer.ok)
-            return 1;
-        rendererCpu << renderer.cpuMs;
-        rendererWall << renderer.wallMs;
-        rendererBytes = Bench::folderBytes(output);
-        pages = QDir(output).entryList({ "*.ppm" }, QDir::Files).size();
-        QDir(output).removeRecursively();
-        std::printf("round %d of %d done\n", round + 1, rounds);
-        std::fflush(stdout);
-    }
-
-    const double cpu = Bench::median(rendererCpu);
-    const double wall = Bench::median(rendererWall);
-    std::printf("\nPDF: %d pages, %lld bytes. Medians of %d rounds:\n", pages,
-        qint64(QFileInfo(pdf).size()), rounds);
-    std::printf("%-22s %12s %12s %14s\n", "", "CPU (ms)", "wall (ms)", "peak temp");
-    std::printf(
-        "%-22s %12.0f %12.0f %14s\n", "pdftoppm", cpu, wall, qPrintable(megabytes(rendererBytes)));
+    const QString temporary = QDir(work).filePath("tmp");
     for (const QString& name : WAYS) {
-        const Way& way = ways[name];
-        if (!baseline.isEmpty())
-            std::printf("%-22s %12.0f %12.0f %14s\n", qPrintable(name + " (earlier)"),
-                Bench::median(way.baselineCpu), Bench::median(way.baselineWall),
-                qPrintable(megabytes(Bench::median(way.baselinePeak))));
-        std::printf("%-22s %12.0f %12.0f %14s\n", qPrintable(name + " (now)"),
-            Bench::median(way.cpu), Bench::median(way.wall),
-            qPrintable(megabytes(Bench::median(way.peak))));
+        Way& way = book.ways[name];
+        way.last = runImport(self, name, book.pdf, homes, temporary);
+        if (!way.last.ok)
+            return false;
+        way.cpu << way.last.figures.value("cpu");
+        way.wall << way.last.figures.value("wall");
+        way.peak << way.last.peakBytes;
+        if (!baseline.isEmpty()) {
+            way.lastBaseline = runImport(baseline, name, book.pdf, homes, temporary);
+            if (!way.lastBaseline.ok)
+                return false;
+            way.baselineCpu << way.lastBaseline.figures.value("cpu");
+            way.baselineWall << way.lastBaseline.figures.value("wall");
+            way.baselinePeak << way.lastBaseline.peakBytes;
+        }
     }
-    std::printf("\n");
+    const QString output = QDir(work).filePath("renderer");
+    QDir(output).removeRecursively();
+    QDir().mkpath(output);
+    const Bench::Run renderer = Bench::run(PDFTOPPM, { "-r", "300", book.pdf, "./" },
+        QProcessEnvironment::systemEnvironment(), output, output);
+    if (!renderer.ok)
+        return false;
+    book.rendererCpu << renderer.cpuMs;
+    book.rendererWall << renderer.wallMs;
+    book.rendererBytes = Bench::folderBytes(output);
+    book.pages = QDir(output).entryList({ "*.ppm" }, QDir::Files).size();
+    QDir(output).removeRecursively();
+    return true;
+}
 
+void printTable(const Book& book, int rounds, bool withBaseline)
+{
+    const double cpu = Bench::median(book.rendererCpu);
+    const double wall = Bench::median(book.rendererWall);
+    std::printf("\n%s PDF: %d pages, %lld bytes. Medians of %d rounds:\n", qPrintable(book.name),
+        book.pages, qint64(QFileInfo(book.pdf).size()), rounds);
+    std::printf(
+        "%-22s %12s %12s %14s %10s\n", "", "CPU (ms)", "wall (ms)", "peak temp", "CPU ratio");
+    std::printf("%-22s %12.0f %12.0f %14s\n", "pdftoppm", cpu, wall,
+        qPrintable(megabytes(book.rendererBytes)));
+    for (const QString& name : WAYS) {
+        const Way& way = book.ways[name];
+        if (withBaseline)
+            std::printf("%-22s %12.0f %12.0f %14s %9.2fx\n", qPrintable(name + " (earlier)"),
+                Bench::median(way.baselineCpu), Bench::median(way.baselineWall),
+                qPrintable(megabytes(Bench::median(way.baselinePeak))),
+                Bench::median(way.baselineCpu) / cpu);
+        std::printf("%-22s %12.0f %12.0f %14s %9.2fx\n", qPrintable(name + " (now)"),
+            Bench::median(way.cpu), Bench::median(way.wall),
+            qPrintable(megabytes(Bench::median(way.peak))), Bench::median(way.cpu) / cpu);
+    }
+}
+
+bool judgeBook(const Book& book)
+{
+    const double cpu = Bench::median(book.rendererCpu);
+    const double wall = Bench::median(book.rendererWall);
     bool all = true;
     for (const QString& name : WAYS) {
-        const Way& way = ways[name];
+        const Way& way = book.ways[name];
+        const QString goal = book.name + ", " + name;
         const double cpuRatio = Bench::median(way.cpu) / cpu;
         const double wallRatio = Bench::median(way.wall) / wall;
         const double peak = Bench::median(way.peak);
-        const int expected = name == QLatin1String("wizard") ? pages - 1 : pages;
-        all &= Bench::judge(name + ": CPU time at most 3x pdftoppm's", cpuRatio <= 3,
-            QString::asprintf("%.2fx", cpuRatio));
-        all &= Bench::judge(name + ": wall time at most 1.5x pdftoppm's", wallRatio <= 1.5,
+        const int expected = name == QLatin1String("wizard") ? book.pages - 1 : book.pages;
+        all &= Bench::judge(
+            goal + QString::asprintf(": CPU time at most %gx pdftoppm's", book.cpuGoal),
+            cpuRatio <= book.cpuGoal, QString::asprintf("%.2fx", cpuRatio));
+        all &= Bench::judge(goal + ": wall time at most 1.5x pdftoppm's", wallRatio <= 1.5,
             QString::asprintf("%.2fx", wallRatio));
-        all &= Bench::judge(name + ": the temporary folder never holds half the rendered pages",
-            peak <= rendererBytes / 2, megabytes(peak) + " of " + megabytes(rendererBytes));
-        all &= Bench::judge(name + ": nothing left in the temporary folder",
+        all &= Bench::judge(goal + ": the temporary folder never holds half the rendered pages",
+            peak <= book.rendererBytes / 2,
+            megabytes(peak) + " of " + megabytes(book.rendererBytes));
+        all &= Bench::judge(goal + ": nothing left in the temporary folder",
             way.last.figures.value("left") == 0,
             megabytes(way.last.figures.value("left")) + " left");
-        all &= Bench::judge(name + ": every page made and saved",
+        all &= Bench::judge(goal + ": every page made and saved",
             way.last.figures.value("pages") == expected
                 && way.last.figures.value("saved") == expected,
             QStringLiteral("%1 made, %2 saved of %3")
@@ -246,6 +264,48 @@ int driver(int rounds, const QString& baseline, const QString& given)
                 .arg(way.last.figures.value("saved"))
                 .arg(expected));
     }
+    return all;
+}
+
+int driver(int rounds, const QString& baseline, const QString& given)
+{
+    QTemporaryDir work;
+    QList<Book> books;
+    if (given.isEmpty()) {
+        Book pictures;
+        pictures.name = QStringLiteral("picture book");
+        pictures.pdf = work.filePath("The Little Fox.pdf");
+        pictures.cpuGoal = PICTURES_CPU_GOAL;
+        Book text;
+        text.name = QStringLiteral("text");
+        text.pdf = work.filePath("The Long Road.pdf");
+        text.cpuGoal = TEXT_CPU_GOAL;
+        if (!Bench::writePictureBookPdf(pictures.pdf, PDF_PAGES)
+            || !Bench::writeTextBookPdf(text.pdf, PDF_PAGES))
+            return 1;
+        books << pictures << text;
+    } else {
+        Book book;
+        book.name = QFileInfo(given).fileName();
+        book.pdf = QFileInfo(given).absoluteFilePath();
+        books << book;
+    }
+    const QString homes = work.filePath("homes");
+    QDir().mkpath(homes);
+    for (int round = 0; round < rounds; ++round) {
+        for (Book& book : books) {
+            if (!runRound(book, baseline, homes, work.path()))
+                return 1;
+        }
+        std::printf("round %d of %d done\n", round + 1, rounds);
+        std::fflush(stdout);
+    }
+    for (const Book& book : books)
+        printTable(book, rounds, !baseline.isEmpty());
+    std::printf("\n");
+    bool all = true;
+    for (const Book& book : books)
+        all &= judgeBook(book);
     return all ? 0 : 1;
 }
 

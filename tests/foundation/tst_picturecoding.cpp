@@ -208,22 +208,27 @@ private slots:
     void readsAsTheToolkitDoes_data()
     {
         QTest::addColumn<QByteArray>("header");
-        QTest::newRow("renderer's page") << QByteArray("P6\n37 23\n255\n");
-        QTest::newRow("comments and blanks") << QByteArray("P6 # made here\n37\t23 # size\n255 ");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("renderer's page") << QByteArray("P6\n37 23\n255\n") << QSize(37, 23);
+        QTest::newRow("comments and blanks")
+            << QByteArray("P6 # made here\n37\t23 # size\n255 ") << QSize(37, 23);
+        // More rows than the reader takes at once, the last block short.
+        QTest::newRow("many rows") << QByteArray("P6\n5 71\n255\n") << QSize(5, 71);
     }
 
     void readsAsTheToolkitDoes()
     {
         QFETCH(QByteArray, header);
+        QFETCH(QSize, size);
         QByteArray bytes = header;
         QRandomGenerator random(5);
-        for (int i = 0; i < 37 * 23 * 3; ++i)
+        for (int i = 0; i < size.width() * size.height() * 3; ++i)
             bytes += char(random.bounded(256));
         const QString path = m_dir.filePath(QStringLiteral("%1.ppm").arg(QTest::currentDataTag()));
         QVERIFY(writeFile(path, bytes));
         QVERIFY(Velbin::PpmReader::isPpm(path));
         const QImage read = Velbin::PpmReader::read(path);
-        QCOMPARE(read.size(), QSize(37, 23));
+        QCOMPARE(read.size(), size);
         STORIOLA_COMPARE_IMAGES(read, QImage(path).convertToFormat(QImage::Format_RGB32), 0);
     }
 
@@ -301,23 +306,40 @@ class ImageBuffersTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The memory of an image that went serves the next one that fits in it.
+    // A small picture's block and a page picture's (the PDF renderer's page at 300 dots per
+    // inch, kept in whole huge pages where the system has them).
+    void memoryServesAgain_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("small") << QSize(800, 600);
+        QTest::newRow("page") << QSize(2550, 3300);
+    }
+
+    // The memory of an image that went serves the next one that fits in it, every pixel of it
+    // usable.
     void memoryServesAgain()
     {
+        QFETCH(QSize, size);
+        const qint64 bytes = qint64(size.width()) * size.height() * 4;
         ImageBuffers buffers(64 * 1024 * 1024);
         const uchar* first = nullptr;
         {
-            QImage image = buffers.take(QSize(800, 600), QImage::Format_RGB32);
-            QCOMPARE(image.size(), QSize(800, 600));
+            QImage image = buffers.take(size, QImage::Format_RGB32);
+            QCOMPARE(image.size(), size);
             image.fill(Qt::red);
+            QCOMPARE(image.pixel(size.width() - 1, size.height() - 1), QColor(Qt::red).rgb());
             first = image.constBits();
         }
-        QCOMPARE(buffers.freeBytes(), qint64(800 * 600 * 4));
-        const QImage smaller = buffers.take(QSize(600, 600), QImage::Format_RGB32);
+        // At most a huge page more than the picture needs.
+        QVERIFY(buffers.freeBytes() >= bytes);
+        QVERIFY(buffers.freeBytes() < bytes + 2 * 1024 * 1024);
+        const QImage smaller = buffers.take(size - QSize(200, 0), QImage::Format_RGB32);
         QCOMPARE(smaller.constBits(), first);
         QCOMPARE(buffers.freeBytes(), qint64(0));
-        const QImage other = buffers.take(QSize(600, 600), QImage::Format_RGB32);
+        QImage other = buffers.take(size - QSize(200, 0), QImage::Format_RGB32);
         QVERIFY(other.constBits() != first);
+        other.fill(Qt::blue);
+        QCOMPARE(other.pixel(0, size.height() - 1), QColor(Qt::blue).rgb());
     }
 
     // What goes beyond the kept bytes goes back to the system; an image may outlive its
