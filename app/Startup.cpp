@@ -61,17 +61,15 @@ void openCommandLineBook(int argc, char** argv)
     MainWindow::self()->getBookController()->openBookAction(path);
 }
 
-void stopWorkers()
-{
-    ScaleImageThread::shutdown();
-}
-
 int runStoriola(int& argc, char** argv)
 {
     initSettings();
     LoggingUtils::configureDefaults();
     installHooks();
     WQApplication application(argc, argv);
+    // The image worker: owned here, it stops and joins its thread when it goes, before the
+    // application object.
+    ScaleImageThread pictureWorker;
     // Owned here and stopped below, before the application object goes.
     Velbin::Metrics::MetricsUploadThread metricsUpload;
     QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
@@ -81,7 +79,6 @@ int runStoriola(int& argc, char** argv)
     applyApplicationStyleSheet(application);
     const int code = runMainWindow(application, argc, argv);
     metricsUpload.stop();
-    stopWorkers();
     return code;
 }
 

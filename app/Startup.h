@@ -22,10 +22,6 @@ void openCommandLineBook(int argc, char** argv);
 // the command line (see openCommandLineBook) opens once the loop runs. The loop's result.
 int runMainWindow(QApplication& application, int argc, char** argv);
 
-// Stops and joins the worker threads that live as long as the program (the image worker),
-// before the application object goes: at the end of runStoriola() and of the test mains.
-void stopWorkers();
-
 // The whole start of the program: the body of main(), and its end: every thread it started
 // is stopped and joined before the application object goes.
 int runStoriola(int& argc, char** argv);

@@ -462,7 +462,7 @@ void Layout::queueThumbnails(ImageElement* element, const QString& source)
         element->setScalingState(ImageElement::SCALED);
         return;
     }
-    ScaleImageThread::getInstance()->requestThumbnail(element, source);
+    ScaleImageThread::requestThumbnail(element, source);
     ScalingTask task;
     task.m_inputImage = source;
     element->setScalingTask(task);

@@ -4,7 +4,6 @@
 #include "foundation/Logger.h"
 #include "model/ImageElement.h"
 
-#include <QCoreApplication>
 #include <QMutexLocker>
 #include <QSettings>
 
@@ -13,53 +12,49 @@ WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 using Velbin::FixedLayoutBook;
 using Velbin::ImageElement;
 
-QAtomicPointer<ScaleImageThread> ScaleImageThread::m_scaleImageObject;
+QAtomicPointer<ScaleImageThread> ScaleImageThread::s_running;
 
 namespace {
 const QString DONT_SHOW_KEY = QStringLiteral("dontshow.scaletask");
-QMutex s_creationMutex;
+
+// The way a request goes when no worker lives: the preparation is done before the call
+// returns, so that nothing waits for a worker that never comes.
+void prepareWithoutWorker(ImageElement* element)
+{
+    logger().error(QStringLiteral("No image worker lives: %1 is prepared on the calling thread")
+                       .arg(element->inputImage()));
+    element->runJob();
+}
 } // namespace
 
 ScaleImageThread::ScaleImageThread()
 {
-    // Requests come from several threads; the object itself belongs to the application's.
-    if (QCoreApplication::instance())
-        moveToThread(QCoreApplication::instance()->thread());
+    if (!s_running.testAndSetOrdered(nullptr, this))
+        logger().error(QStringLiteral("An image worker already lives; the new one is not used"));
 }
 
-ScaleImageThread* ScaleImageThread::getInstance(QObject* /*parent*/)
+ScaleImageThread::~ScaleImageThread()
 {
-    QMutexLocker locker(&s_creationMutex);
-    if (!m_scaleImageObject.loadAcquire())
-        m_scaleImageObject.storeRelease(new ScaleImageThread());
-    return m_scaleImageObject.loadAcquire();
-}
-
-void ScaleImageThread::shutdown()
-{
-    QMutexLocker creation(&s_creationMutex);
-    ScaleImageThread* worker = m_scaleImageObject.fetchAndStoreOrdered(nullptr);
-    if (!worker)
-        return;
+    // From here on the static functions find no worker.
+    s_running.testAndSetOrdered(this, nullptr);
     {
-        QMutexLocker locker(&worker->m_mutex);
-        if (!worker->m_tasks.isEmpty())
+        QMutexLocker locker(&m_mutex);
+        if (!m_tasks.isEmpty())
             logger().info(
-                QStringLiteral("%1 queued images dropped at shutdown").arg(worker->m_tasks.size()));
-        worker->m_tasks.clear();
+                QStringLiteral("%1 queued images dropped at shutdown").arg(m_tasks.size()));
+        m_tasks.clear();
     }
-    worker->wait();
-    delete worker;
+    wait();
 }
 
-ScaleImageThread* ScaleImageThread::existingInstance()
+ScaleImageThread* ScaleImageThread::running()
 {
-    return m_scaleImageObject.loadAcquire();
+    return s_running.loadAcquire();
 }
 
 bool ScaleImageThread::isProcessing()
 {
-    ScaleImageThread* worker = existingInstance();
+    ScaleImageThread* worker = running();
     if (!worker)
         return false;
     QMutexLocker locker(&worker->m_mutex);
@@ -94,35 +89,40 @@ void ScaleImageThread::showActionBlockDialog()
         settings.setValue(DONT_SHOW_KEY, true);
 }
 
-void ScaleImageThread::addTask(ImageElement* element)
-{
-    QMutexLocker locker(&m_mutex);
-    m_tasks.enqueue(element);
-    startIfIdleNTS();
-}
-
 void ScaleImageThread::request(
     ImageElement* element, const QString& inputImage, const QRect& clipRect)
 {
-    QMutexLocker locker(&m_mutex);
-    waitForCurrentNTS(nullptr, element);
+    ScaleImageThread* worker = running();
+    if (!worker) {
+        element->resetForPreparation(inputImage, clipRect);
+        prepareWithoutWorker(element);
+        return;
+    }
+    QMutexLocker locker(&worker->m_mutex);
+    worker->waitForCurrentNTS(nullptr, element);
     element->resetForPreparation(inputImage, clipRect);
-    m_tasks.enqueue(element);
-    startIfIdleNTS();
+    worker->m_tasks.enqueue(element);
+    worker->startIfIdleNTS();
 }
 
 void ScaleImageThread::requestThumbnail(ImageElement* element, const QString& inputImage)
 {
-    QMutexLocker locker(&m_mutex);
-    waitForCurrentNTS(nullptr, element);
+    ScaleImageThread* worker = running();
+    if (!worker) {
+        element->resetForThumbnail(inputImage);
+        prepareWithoutWorker(element);
+        return;
+    }
+    QMutexLocker locker(&worker->m_mutex);
+    worker->waitForCurrentNTS(nullptr, element);
     element->resetForThumbnail(inputImage);
-    m_tasks.enqueue(element);
-    startIfIdleNTS();
+    worker->m_tasks.enqueue(element);
+    worker->startIfIdleNTS();
 }
 
 void ScaleImageThread::forgetElement(ImageElement* element)
 {
-    ScaleImageThread* worker = existingInstance();
+    ScaleImageThread* worker = running();
     if (!worker)
         return;
     QMutexLocker locker(&worker->m_mutex);
@@ -132,7 +132,7 @@ void ScaleImageThread::forgetElement(ImageElement* element)
 
 void ScaleImageThread::forgetBook(const FixedLayoutBook* book)
 {
-    ScaleImageThread* worker = existingInstance();
+    ScaleImageThread* worker = running();
     if (!worker)
         return;
     QMutexLocker locker(&worker->m_mutex);

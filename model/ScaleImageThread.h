@@ -18,17 +18,23 @@ class ImageElement;
 // It runs while the queue holds elements and ends when it is empty; the next request starts
 // it again. The queue, the decision to start and the decision to end share one lock, so an
 // element queued while the worker is finishing is still prepared.
-class ScaleImageThread : public QThread
+//
+// The worker is an ordinary object with an owner: the program's start-up (and each test or
+// benchmark main) makes one on the GUI thread after the application object and destroys it
+// before that object goes. While it lives, the static functions below reach it; its
+// destruction drops what is still queued, waits for the image in work and joins the thread.
+// The owner destroys it only once no other thread calls it (the page insertion is stopped
+// with the event loop).
+class ScaleImageThread final : public QThread
 {
     Q_OBJECT
 
 public:
-    // Created on the first call; shutdown() ends it. It never takes a parent: an owner that
-    // went away would take the worker, and the elements queued on it, with it.
-    static ScaleImageThread* getInstance(QObject* parent = nullptr);
-    // Drops what is still queued, waits for the image in work and deletes the worker. The
-    // program's shutdown calls it before the application object goes.
-    static void shutdown();
+    // Becomes the worker the static functions reach. A second one while the first lives is a
+    // programming error: it is logged, and the first stays the one in use.
+    ScaleImageThread();
+    ~ScaleImageThread() override;
+
     static bool isProcessing();
     // The notice shown when the user tries something that must wait for the worker.
     static void showActionBlockDialog();
@@ -38,16 +44,18 @@ public:
     // Replaces the notice and returns the previous one.
     static ActionBlockNotice setActionBlockNotice(ActionBlockNotice notice);
 
-    void addTask(Velbin::ImageElement* element);
     // Resets the element to the given source and queues it. A request for the element the
     // worker is preparing waits for that work to end, so that the new source is not lost.
-    void request(Velbin::ImageElement* element, const QString& inputImage, const QRect& clipRect);
+    // With no worker living (a programming error, logged) the element is prepared on the
+    // calling thread before the call returns, so that it is never left waiting.
+    static void request(
+        Velbin::ImageElement* element, const QString& inputImage, const QRect& clipRect);
     // The same for the thumbnails alone of an image the element uses as it is, read from
     // the source it was copied from.
-    void requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
+    static void requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
 
     // Take elements out of the queue and wait for the one in work, so that nothing the
-    // worker uses is deleted under it. Nothing happens before the worker exists.
+    // worker uses is deleted under it. With no worker living nothing is queued or in work.
     static void forgetElement(Velbin::ImageElement* element);
     static void forgetBook(const Velbin::FixedLayoutBook* book);
 
@@ -55,9 +63,8 @@ protected:
     void run() override;
 
 private:
-    ScaleImageThread();
-
-    static ScaleImageThread* existingInstance();
+    // The worker in use, or null when none lives.
+    static ScaleImageThread* running();
     static ActionBlockNotice& actionBlockNotice();
     void startIfIdleNTS();
     void waitForCurrentNTS(const Velbin::FixedLayoutBook* book, Velbin::ImageElement* element);
@@ -70,7 +77,7 @@ private:
     QMutex m_mutex;
     QWaitCondition m_currentDone;
 
-    static QAtomicPointer<ScaleImageThread> m_scaleImageObject;
+    static QAtomicPointer<ScaleImageThread> s_running;
 };
 
 #endif

@@ -7,11 +7,11 @@ namespace Velbin {
 ScalingTask::ScalingTask() = default;
 
 ScalingTask::ScalingTask(
-    const QString& inputImage, const QRect& clipRect, ImageElement* element, QObject* parent)
+    const QString& inputImage, const QRect& clipRect, ImageElement* element, QObject* /*parent*/)
     : m_inputImage(inputImage)
     , m_clipRect(clipRect)
 {
-    ScaleImageThread::getInstance(parent)->request(element, inputImage, clipRect);
+    ScaleImageThread::request(element, inputImage, clipRect);
 }
 
 } // namespace Velbin

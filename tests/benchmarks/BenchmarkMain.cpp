@@ -1,10 +1,12 @@
 // The main of every benchmark: the process gets a private home and settings folder, the
 // offscreen platform, the program's hooks and its application object (Bench::prepareProcess),
-// then the benchmark's own benchmarkMain runs with the arguments. A benchmark that runs
+// then the benchmark's own benchmarkMain runs with the arguments while the main owns the image
+// worker, as the program's start-up does. A benchmark that runs
 // itself as children places their homes with "--homes <folder>".
 
 #include "app/WQApplication.h"
 #include "benchmarks/BenchmarkSupport.h"
+#include "model/ScaleImageThread.h"
 
 int main(int argc, char** argv)
 {
@@ -17,5 +19,6 @@ int main(int argc, char** argv)
     if (!home->isValid())
         return 2;
     WQApplication application(argc, argv);
+    ScaleImageThread pictureWorker;
     return benchmarkMain(application.arguments());
 }

@@ -1,6 +1,6 @@
 // The main of the tests of the operations: the file utilities reach the importers as they do
-// in the program; nothing of the user interface is registered. The image worker is stopped
-// at the end.
+// in the program; nothing of the user interface is registered. The main owns the image
+// worker.
 
 #include "common/TestMain.h"
 #include "model/ScaleImageThread.h"
@@ -8,5 +8,5 @@
 
 int main(int argc, char** argv)
 {
-    return TestMain::run(argc, argv, &PackageImportHooks::install, &ScaleImageThread::shutdown);
+    return TestMain::run<QApplication, ScaleImageThread>(argc, argv, &PackageImportHooks::install);
 }

@@ -15,14 +15,19 @@
 class TestMain
 {
 public:
+    // The workers of the layers that keep no thread.
+    struct NoWorkers
+    {
+    };
+
     // With "-list-classes" only lists the registered classes. Otherwise gives the run a
     // private home and settings folder, the offscreen platform, the program's settings identity
     // and log defaults, then installs the hooks, makes the application object and runs the
-    // registered classes (see TestRegistry). Then shutdown stops and joins the threads the
-    // linked layers keep, before the application object goes.
-    template <typename Application = QApplication>
-    static int run(
-        int argc, char** argv, void (*installHooks)() = nullptr, void (*shutdown)() = nullptr)
+    // registered classes (see TestRegistry) while an object of Workers lives: it owns the
+    // threads the linked layers keep, made after the application object and stopped and
+    // joined when it goes, before that object goes.
+    template <typename Application = QApplication, typename Workers = NoWorkers>
+    static int run(int argc, char** argv, void (*installHooks)() = nullptr)
     {
         if (TestRegistry::listRequested(argc, argv)) {
             TestRegistry::listClasses();
@@ -34,10 +39,8 @@ public:
         if (installHooks)
             installHooks();
         Application application(argc, argv);
-        const int failed = TestRegistry::runAll(argc, argv);
-        if (shutdown)
-            shutdown();
-        return failed;
+        [[maybe_unused]] Workers workers;
+        return TestRegistry::runAll(argc, argv);
     }
 
 private:

@@ -16,6 +16,7 @@
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "model/ScaleImageThread.h"
 
 #include <QStringList>
 
@@ -50,6 +51,7 @@ int main(int argc, char** argv)
     LoggingUtils::configureDefaults();
     WQApplication application(argc, argv);
     installHooks();
+    ScaleImageThread pictureWorker;
     const QStringList arguments = application.arguments();
     if (arguments.size() < 3)
         return 2;

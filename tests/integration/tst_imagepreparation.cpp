@@ -552,6 +552,28 @@ private slots:
         QVERIFY(!QFileInfo::exists(book.getImagesPath() + "/gone.png"));
     }
 
+    // A second worker made while the main's lives is refused, and its going leaves the main's
+    // in use: a picture asked for afterwards is still prepared on it, not on the caller.
+    void secondWorkerLeavesTheFirstInUse()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        const QString input = m_dir.filePath("second.png");
+        QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
+        LogCapture log;
+        {
+            ScaleImageThread second;
+            const QStringList errors = log.messages("ERROR");
+            QCOMPARE(errors.size(), 1);
+            QVERIFY2(errors.first().contains("already lives"), qPrintable(errors.first()));
+        }
+        ImageElement element(&book);
+        element.setImagePath(book.getImagesPath() + "/second.png");
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALED));
+        QCOMPARE(log.messages("ERROR").size(), 1);
+    }
+
     void blockingNoticeCanBeSilenced()
     {
         QSettings().remove("dontshow.scaletask");

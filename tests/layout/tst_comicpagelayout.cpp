@@ -465,7 +465,7 @@ private slots:
         BlockingSource blocker(m_dir.filePath("held-source.png"));
         QVERIFY(blocker.isValid());
         ImageElement held(book.get());
-        ScaleImageThread::getInstance()->request(&held, blocker.path(), QRect());
+        ScaleImageThread::request(&held, blocker.path(), QRect());
         QVERIFY(QTest::qWaitFor([&held] { return held.isScaling(); }, WAIT_MS));
         ComicPage* page = pageWithImage(*book, QSize(2400, 3200), "large.png");
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALE_NOT_STARTED));

@@ -732,6 +732,7 @@ int main(int argc, char** argv)
     initSettings();
     installHooks();
     WQApplication application(argc, argv);
+    ScaleImageThread pictureWorker;
     DialogAnswerer::setFailureHandler(fail);
     ShotScript course(WAIT_MS, fail);
     g_script = &course;
