@@ -59,6 +59,9 @@ TargetDefinitionDialog::TargetDefinitionDialog(QWidget* parent)
 
 TargetDefinitionDialog::~TargetDefinitionDialog()
 {
+    // The view goes with the dialog's widgets, after this destructor, and its page may still
+    // tell a load's end while it goes: by then the dialog no longer hears it.
+    disconnect(m_ui->webView, nullptr, this, nullptr);
     delete m_ui;
 }
 
