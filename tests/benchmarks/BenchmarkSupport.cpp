@@ -2,7 +2,12 @@
 
 #include "app/Startup.h"
 #include "foundation/LoggingUtils.h"
+#include "layout/Layout.h"
+#include "model/BookFactory.h"
 #include "model/BookMetadata.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "model/ScaleImageThread.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +20,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QTest>
 #include <QTimer>
 
 #include <algorithm>
@@ -314,6 +320,33 @@ bool writeTextBookPdf(const QString& path, int pages)
             QString::number(i + 1));
     }
     return painter.end();
+}
+
+QString argument(const QStringList& arguments, const QString& name)
+{
+    const int at = arguments.indexOf(name);
+    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
+}
+
+QString savedPictureBook(const QString& folder, const QStringList& pictures, int pages)
+{
+    using namespace Velbin;
+    std::unique_ptr<FixedLayoutBook> book(
+        BookFactory::getInstance()->createBook(kidsBook(false), folder));
+    if (!book || pictures.isEmpty())
+        return QString();
+    const QString art = folder + QStringLiteral("-art");
+    QDir().mkpath(art);
+    for (int i = 0; i < pages; ++i) {
+        const QString image = QDir(art).filePath(QStringLiteral("p%1.jpg").arg(i + 1));
+        QFile::copy(pictures.at(i % pictures.size()), image);
+        Page* page = book->insertImagePage(KIDS_BOOK, i);
+        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
+    }
+    if (!QTest::qWaitFor(
+            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
+        return QString();
+    return book->save() ? book->getOPFFilePath() : QString();
 }
 
 BookMetadata kidsBook(bool portrait)

@@ -66,6 +66,9 @@ Run run(const QString& program, const QStringList& arguments,
     const QString& workingFolder = QString(), const QString& watch = QString());
 qint64 folderBytes(const QString& folder);
 
+// The value given after the option name among the arguments; empty when it is not given.
+QString argument(const QStringList& arguments, const QString& name);
+
 // Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
 bool judge(const QString& goal, bool holds, const QString& figure);
 
@@ -87,6 +90,10 @@ bool writeTextBookPdf(const QString& path, int pages);
 
 // A children's book of one picture a page.
 Velbin::BookMetadata kidsBook(bool portrait = true);
+// A landscape children's book of the pages, made in the folder and saved once the image
+// worker has prepared every picture: page i shows a copy of pictures[i % count]. Its package
+// path, or empty when it could not be made.
+QString savedPictureBook(const QString& folder, const QStringList& pictures, int pages);
 
 } // namespace Bench
 

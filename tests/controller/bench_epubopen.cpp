@@ -46,12 +46,6 @@ namespace {
 const int ROUNDS = 5;
 const int DISTINCT_PICTURES = 8;
 
-QString argument(const QStringList& arguments, const QString& name)
-{
-    const int at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
-
 // A children's book of landscape pages, each with a picture of its own; its folder.
 QString savedBook(const QString& folder, int pages)
 {
@@ -63,20 +57,8 @@ QString savedBook(const QString& folder, int pages)
         Bench::photoArtwork(QSize(1920, 1200), i + 1).save(path, "JPG", 90);
         pictures << path;
     }
-    const BookMetadata record = Bench::kidsBook(false);
-    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
-    if (!book)
-        return QString();
-    for (int i = 0; i < pages; ++i) {
-        const QString image = QDir(art).filePath(QStringLiteral("p%1.jpg").arg(i + 1));
-        QFile::copy(pictures.at(i % pictures.size()), image);
-        Page* page = book->insertImagePage(KIDS_BOOK, i);
-        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
-    }
-    if (!QTest::qWaitFor(
-            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
-        return QString();
-    return book->save() ? QFileInfo(book->getOPFFilePath()).absolutePath() : QString();
+    const QString opf = Bench::savedPictureBook(folder, pictures, pages);
+    return opf.isEmpty() ? QString() : QFileInfo(opf).absolutePath();
 }
 
 bool addEntry(zipFile zip, const QString& name, const QByteArray& data, bool stored)
@@ -213,13 +195,13 @@ bool compare(const QMap<QString, double>& now, const QString& earlierFile)
 int benchmarkMain(const QStringList& arguments)
 {
     const QDir home = QDir::home();
-    const int count = argument(arguments, QStringLiteral("--pages")).toInt();
+    const int count = Bench::argument(arguments, QStringLiteral("--pages")).toInt();
     const int pages = count >= 1 ? count : 500;
-    const QString made = argument(arguments, QStringLiteral("--make"));
+    const QString made = Bench::argument(arguments, QStringLiteral("--make"));
     QString epubPath = made.isEmpty() ? home.filePath(QStringLiteral("books/picturebook.epub"))
                                       : QFileInfo(made).absoluteFilePath();
     QDir().mkpath(QFileInfo(epubPath).absolutePath());
-    const QString given = argument(arguments, QStringLiteral("--epub"));
+    const QString given = Bench::argument(arguments, QStringLiteral("--epub"));
     if (!given.isEmpty())
         epubPath = QFileInfo(given).absoluteFilePath();
     else if (!writeEpub(savedBook(home.filePath(QStringLiteral("source")), pages), epubPath)) {
@@ -256,12 +238,12 @@ int benchmarkMain(const QStringList& arguments)
     std::printf("open to the first page shown: %.0f ms CPU, %.0f ms wall (%.2f ms wall a page)\n",
         Bench::median(openCpu), Bench::median(openWall), Bench::median(openWall) / pages);
 
-    const QString written = argument(arguments, QStringLiteral("--write"));
+    const QString written = Bench::argument(arguments, QStringLiteral("--write"));
     if (!written.isEmpty()) {
         QSettings file(written, QSettings::IniFormat);
         for (auto it = figures.cbegin(); it != figures.cend(); ++it)
             file.setValue(it.key(), it.value());
     }
-    const QString against = argument(arguments, QStringLiteral("--against"));
+    const QString against = Bench::argument(arguments, QStringLiteral("--against"));
     return against.isEmpty() || compare(figures, against) ? 0 : 1;
 }

@@ -57,39 +57,6 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-QString argument(const QStringList& arguments, const QString& name)
-{
-    const int at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
-
-// A children's book of landscape pages, each with a picture of its own; the package path.
-QString savedBook(const QString& folder, const QStringList& pictures, int pages)
-{
-    BookMetadata record;
-    record.title = QStringLiteral("Pictures");
-    record.bookType = KIDS_BOOK;
-    record.layoutType = BOOKLAYOUT_SINGLEPAGE;
-    record.orientation = ORIENTATION_LANDSCAPE;
-    record.originalWidth = 1920;
-    record.originalHeight = 1200;
-    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
-    if (!book)
-        return QString();
-    const QString art = folder + QStringLiteral("-art");
-    QDir().mkpath(art);
-    for (int i = 0; i < pages; ++i) {
-        const QString image = art + QStringLiteral("/p%1.jpg").arg(i + 1);
-        QFile::copy(pictures.at(i % pictures.size()), image);
-        Page* page = book->insertImagePage(KIDS_BOOK, i);
-        page->getLayout()->updateImagePath(image, QString(), QRect(), LEFT_PAGE);
-    }
-    if (!QTest::qWaitFor(
-            [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
-        return QString();
-    return book->save() ? book->getOPFFilePath() : QString();
-}
-
 struct Figure
 {
     double cpu;
@@ -166,7 +133,7 @@ bool compare(const QMap<QString, double>& now, const QString& earlierFile)
 int benchmarkMain(const QStringList& arguments)
 {
     const QDir home = QDir::home();
-    const int given = argument(arguments, QStringLiteral("--pages")).toInt();
+    const int given = Bench::argument(arguments, QStringLiteral("--pages")).toInt();
     const int all = given >= 10 ? given : 500;
 
     QStringList pictures;
@@ -178,8 +145,10 @@ int benchmarkMain(const QStringList& arguments)
     }
     std::printf("pictures: 1920 x 1200 JPEG, %lld bytes each on average\n",
         qint64(QFileInfo(pictures.first()).size()));
-    const QString small = savedBook(home.filePath(QStringLiteral("small")), pictures, all / 10);
-    const QString large = savedBook(home.filePath(QStringLiteral("large")), pictures, all);
+    const QString small
+        = Bench::savedPictureBook(home.filePath(QStringLiteral("small")), pictures, all / 10);
+    const QString large
+        = Bench::savedPictureBook(home.filePath(QStringLiteral("large")), pictures, all);
     if (small.isEmpty() || large.isEmpty()) {
         std::printf("the books could not be made\n");
         return 1;
@@ -228,13 +197,13 @@ int benchmarkMain(const QStringList& arguments)
     std::printf("program: the first page of %d shown after %.0f ms CPU, %.0f ms wall\n", all,
         median(firstCpu), median(firstWall));
 
-    const QString written = argument(arguments, QStringLiteral("--write"));
+    const QString written = Bench::argument(arguments, QStringLiteral("--write"));
     if (!written.isEmpty()) {
         QSettings file(written, QSettings::IniFormat);
         for (auto it = figures.cbegin(); it != figures.cend(); ++it)
             file.setValue(it.key(), it.value());
     }
-    const QString against = argument(arguments, QStringLiteral("--against"));
+    const QString against = Bench::argument(arguments, QStringLiteral("--against"));
     const bool holds = against.isEmpty() || compare(figures, against);
     return holds && linear ? 0 : 1;
 }

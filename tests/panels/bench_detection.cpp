@@ -65,12 +65,6 @@ double detectorTime(const QString& folder, const QSize& size)
     return rounds[rounds.size() / 2];
 }
 
-QString argument(const QStringList& arguments, const QString& name)
-{
-    const int at = arguments.indexOf(name);
-    return at >= 0 && at + 1 < arguments.size() ? arguments.at(at + 1) : QString();
-}
-
 // Compares the sizes' figures with the ones an earlier build wrote; false when one falls short.
 bool compareSizes(const QMap<QString, double>& now, const QString& earlierFile)
 {
@@ -103,13 +97,13 @@ int benchmarkMain(const QStringList& arguments)
         std::printf(
             "detector alone: %.1f ms CPU per %s page\n", sizes.value(name), qPrintable(name));
     }
-    const QString written = argument(arguments, QStringLiteral("--write"));
+    const QString written = Bench::argument(arguments, QStringLiteral("--write"));
     if (!written.isEmpty()) {
         QSettings figures(written, QSettings::IniFormat);
         for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
             figures.setValue(it.key(), it.value());
     }
-    const QString against = argument(arguments, QStringLiteral("--against"));
+    const QString against = Bench::argument(arguments, QStringLiteral("--against"));
     const bool sizesHold = against.isEmpty() || compareSizes(sizes, against);
 
     Velbin::BookMetadata record = BookFixture::metadata(Velbin::COMIC_BOOK);
