@@ -296,11 +296,15 @@ private slots:
         LogCapture log;
         UpdateManager manager;
         manager.init();
-        QTRY_VERIFY_WITH_TIMEOUT(requestsFor("/update.xml") >= 5, 20000);
+        // A loaded machine may take several checks to end the first downloads: the checks
+        // counted are those after the offer was put aside.
+        const QString refused
+            = QStringLiteral("Not downloading v2.0 again: its download failed before");
+        QTRY_VERIFY_WITH_TIMEOUT(log.contains(QStringLiteral("INFO"), refused), 20000);
+        const int checksBefore = requestsFor("/update.xml");
+        QTRY_VERIFY_WITH_TIMEOUT(requestsFor("/update.xml") >= checksBefore + 3, 20000);
         manager.closeThreads();
         QCOMPARE(requestsFor("/files/Setup.dmg"), UpdateDownloadThread::s_maxIntegrityFailures);
-        QVERIFY(log.contains(QStringLiteral("INFO"),
-            QStringLiteral("Not downloading v2.0 again: its download failed before")));
         QCOMPARE(manager.readyUpdate(), nullptr);
     }
 
