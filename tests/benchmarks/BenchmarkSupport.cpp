@@ -20,6 +20,7 @@
 #include <QPdfWriter>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSettings>
 #include <QTest>
 #include <QTimer>
 
@@ -320,6 +321,38 @@ bool writeTextBookPdf(const QString& path, int pages)
             QString::number(i + 1));
     }
     return painter.end();
+}
+
+void writeFigures(const QString& path, const QMap<QString, double>& figures)
+{
+    if (path.isEmpty())
+        return;
+    QSettings file(path, QSettings::IniFormat);
+    for (auto it = figures.cbegin(); it != figures.cend(); ++it)
+        file.setValue(it.key(), it.value());
+}
+
+bool judgeAgainstEarlier(const QMap<QString, double>& now, const QString& earlierFile,
+    double factor, const QStringList& names)
+{
+    QSettings earlier(earlierFile, QSettings::IniFormat);
+    bool holds = true;
+    for (const QString& name : names.isEmpty() ? QStringList(now.keys()) : names) {
+        const double before = earlier.value(name, 0.0).toDouble();
+        if (before <= 0 || !now.contains(name))
+            continue;
+        const double figure = now.value(name);
+        holds = judge(QStringLiteral("%1 at most %2x the earlier %3 ms")
+                          .arg(name)
+                          .arg(factor)
+                          .arg(before, 0, 'f', 1),
+                    figure <= factor * before,
+                    QStringLiteral("%1 ms (%2x)")
+                        .arg(figure, 0, 'f', 1)
+                        .arg(figure / before, 0, 'f', 2))
+            && holds;
+    }
+    return holds;
 }
 
 QString argument(const QStringList& arguments, const QString& name)

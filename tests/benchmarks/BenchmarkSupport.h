@@ -72,6 +72,15 @@ QString argument(const QStringList& arguments, const QString& name);
 // Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
 bool judge(const QString& goal, bool holds, const QString& figure);
 
+// The figures of a run kept in a file (--write), for a run of a later build to be judged
+// against (--against); nothing is written without a path.
+void writeFigures(const QString& path, const QMap<QString, double>& figures);
+// Judges each figure (those named, or all when none are) against the one the earlier build
+// kept: at most factor times it. Figures the earlier run did not keep are passed over.
+// Returns whether every goal holds.
+bool judgeAgainstEarlier(const QMap<QString, double>& now, const QString& earlierFile,
+    double factor, const QStringList& names = QStringList());
+
 // The artwork of every benchmark's pictures and PDF files; the seed makes each its own.
 // A photograph-like picture, as hard to compress: a smooth picture with soft shapes, and
 // grain in every channel of every pixel.

@@ -31,7 +31,6 @@
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
-#include <QSettings>
 #include <QTest>
 
 #include <cstdio>
@@ -171,25 +170,6 @@ Figure programOpen(const QString& epubPath, int pages)
     return shown ? figure : Figure();
 }
 
-bool compare(const QMap<QString, double>& now, const QString& earlierFile)
-{
-    QSettings earlier(earlierFile, QSettings::IniFormat);
-    bool holds = true;
-    for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        const double before = earlier.value(it.key(), 0.0).toDouble();
-        if (before <= 0)
-            continue;
-        holds
-            = Bench::judge(QStringLiteral("%1 at most the earlier %2 ms").arg(it.key()).arg(before),
-                  it.value() <= before,
-                  QStringLiteral("%1 ms (%2x)")
-                      .arg(it.value(), 0, 'f', 0)
-                      .arg(it.value() / before, 0, 'f', 2))
-            && holds;
-    }
-    return holds;
-}
-
 } // namespace
 
 int benchmarkMain(const QStringList& arguments)
@@ -238,12 +218,7 @@ int benchmarkMain(const QStringList& arguments)
     std::printf("open to the first page shown: %.0f ms CPU, %.0f ms wall (%.2f ms wall a page)\n",
         Bench::median(openCpu), Bench::median(openWall), Bench::median(openWall) / pages);
 
-    const QString written = Bench::argument(arguments, QStringLiteral("--write"));
-    if (!written.isEmpty()) {
-        QSettings file(written, QSettings::IniFormat);
-        for (auto it = figures.cbegin(); it != figures.cend(); ++it)
-            file.setValue(it.key(), it.value());
-    }
+    Bench::writeFigures(Bench::argument(arguments, QStringLiteral("--write")), figures);
     const QString against = Bench::argument(arguments, QStringLiteral("--against"));
-    return against.isEmpty() || compare(figures, against) ? 0 : 1;
+    return against.isEmpty() || Bench::judgeAgainstEarlier(figures, against, 1.0) ? 0 : 1;
 }

@@ -26,7 +26,6 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -110,24 +109,6 @@ Figure programOpen(const QString& opf)
     return shown ? figure : Figure { -1, -1 };
 }
 
-bool compare(const QMap<QString, double>& now, const QString& earlierFile)
-{
-    QSettings earlier(earlierFile, QSettings::IniFormat);
-    bool holds = true;
-    for (const QString& key :
-        { QStringLiteral("model-cpu-per-page"), QStringLiteral("first-page-cpu") }) {
-        const double before = earlier.value(key, 0.0).toDouble();
-        if (before <= 0 || !now.contains(key))
-            continue;
-        const bool met = now.value(key) <= GOAL * before;
-        holds = holds && met;
-        std::printf("goal: %s at most %.1fx the earlier %.1f ms: %.1f ms (%.2fx) %s\n",
-            qPrintable(key), GOAL, before, now.value(key), now.value(key) / before,
-            met ? "holds" : "falls short");
-    }
-    return holds;
-}
-
 } // namespace
 
 int benchmarkMain(const QStringList& arguments)
@@ -197,13 +178,10 @@ int benchmarkMain(const QStringList& arguments)
     std::printf("program: the first page of %d shown after %.0f ms CPU, %.0f ms wall\n", all,
         median(firstCpu), median(firstWall));
 
-    const QString written = Bench::argument(arguments, QStringLiteral("--write"));
-    if (!written.isEmpty()) {
-        QSettings file(written, QSettings::IniFormat);
-        for (auto it = figures.cbegin(); it != figures.cend(); ++it)
-            file.setValue(it.key(), it.value());
-    }
+    Bench::writeFigures(Bench::argument(arguments, QStringLiteral("--write")), figures);
     const QString against = Bench::argument(arguments, QStringLiteral("--against"));
-    const bool holds = against.isEmpty() || compare(figures, against);
+    const bool holds = against.isEmpty()
+        || Bench::judgeAgainstEarlier(figures, against, GOAL,
+            { QStringLiteral("model-cpu-per-page"), QStringLiteral("first-page-cpu") });
     return holds && linear ? 0 : 1;
 }

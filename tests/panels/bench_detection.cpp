@@ -23,7 +23,6 @@
 #include <QFile>
 #include <QMap>
 #include <QPainter>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -65,25 +64,6 @@ double detectorTime(const QString& folder, const QSize& size)
     return rounds[rounds.size() / 2];
 }
 
-// Compares the sizes' figures with the ones an earlier build wrote; false when one falls short.
-bool compareSizes(const QMap<QString, double>& now, const QString& earlierFile)
-{
-    QSettings earlier(earlierFile, QSettings::IniFormat);
-    bool holds = true;
-    for (auto it = now.cbegin(); it != now.cend(); ++it) {
-        const double before = earlier.value(it.key(), 0.0).toDouble();
-        if (before <= 0)
-            continue;
-        const bool met = it.value() <= 0.75 * before;
-        holds = holds && met;
-        std::printf("goal: detection of a %s page at most 0.75x the earlier %.1f ms: %.1f ms "
-                    "(%.2fx) %s\n",
-            qPrintable(it.key()), before, it.value(), it.value() / before,
-            met ? "holds" : "falls short");
-    }
-    return holds;
-}
-
 } // namespace
 
 int benchmarkMain(const QStringList& arguments)
@@ -97,14 +77,9 @@ int benchmarkMain(const QStringList& arguments)
         std::printf(
             "detector alone: %.1f ms CPU per %s page\n", sizes.value(name), qPrintable(name));
     }
-    const QString written = Bench::argument(arguments, QStringLiteral("--write"));
-    if (!written.isEmpty()) {
-        QSettings figures(written, QSettings::IniFormat);
-        for (auto it = sizes.cbegin(); it != sizes.cend(); ++it)
-            figures.setValue(it.key(), it.value());
-    }
+    Bench::writeFigures(Bench::argument(arguments, QStringLiteral("--write")), sizes);
     const QString against = Bench::argument(arguments, QStringLiteral("--against"));
-    const bool sizesHold = against.isEmpty() || compareSizes(sizes, against);
+    const bool sizesHold = against.isEmpty() || Bench::judgeAgainstEarlier(sizes, against, 0.75);
 
     Velbin::BookMetadata record = BookFixture::metadata(Velbin::COMIC_BOOK);
     record.originalWidth = 1200;
