@@ -24,6 +24,7 @@
 #include "model/ImageElement.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/KidsSideShift.h"
 #include "model/Page.h"
 #include "model/PreparedPictures.h"
 #include "model/ScaleImageThread.h"
@@ -48,6 +49,7 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QProgressDialog>
 #include <QSettings>
 
@@ -57,6 +59,28 @@ using namespace Velbin;
 using Velbin::Metrics::MetricManager;
 using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
+
+// A change of the sides of a spread book under way: it runs from the event loop (the sides
+// move through the children's page editor) under a dialog that takes no cancel.
+struct BookManagerDock::SideWork
+{
+    std::unique_ptr<ui::WQNonClosingProgressDialog> dialog;
+    ProgressHandler handler;
+    // The deletion of a side is timed, and the views hear of the selection afterwards.
+    std::unique_ptr<ScopedTimer> timer;
+    bool reselect = false;
+
+    // The dialog shows the sides' progress without turning the event loop at each value.
+    void relayTo(std::unique_ptr<ui::WQNonClosingProgressDialog> shown)
+    {
+        dialog = std::move(shown);
+        ui::WQNonClosingProgressDialog* bar = dialog.get();
+        QObject::connect(
+            &handler, &ProgressHandler::updateMaximumSignal, bar, &QProgressDialog::setMaximum);
+        QObject::connect(&handler, &ProgressHandler::updateProgressSignal, bar,
+            &ui::WQNonClosingProgressDialog::setProgressValue);
+    }
+};
 
 namespace {
 
@@ -114,10 +138,14 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
     addAction(m_ui->actionMetaDataSetting);
 
     tree->setContextMenuPolicy(Qt::CustomContextMenu);
-    // An add under way stops before its book goes, alone or with the program.
+    // An add or a change of sides under way stops before its book goes, alone or with the
+    // program.
     connect(qApp, &QCoreApplication::aboutToQuit, this, &BookManagerDock::stopAdding);
-    if (m_controller)
+    connect(qApp, &QCoreApplication::aboutToQuit, this, &BookManagerDock::stopSideWork);
+    if (m_controller) {
         connect(m_controller, &BookController::bookGoing, this, &BookManagerDock::stopAdding);
+        connect(m_controller, &BookController::bookGoing, this, &BookManagerDock::stopSideWork);
+    }
     connect(m_ui->tbAddPageButton, &QToolButton::clicked, this,
         &BookManagerDock::displayAddNewPageDialog);
     connect(
@@ -163,6 +191,7 @@ BookManagerDock::BookManagerDock(BookController* controller, QWidget* parent)
 BookManagerDock::~BookManagerDock()
 {
     stopAdding();
+    stopSideWork();
     delete m_pageToolbar;
 }
 
@@ -435,6 +464,7 @@ void BookManagerDock::closeBook()
 {
     logger().debug(QStringLiteral("book closed in book manager"));
     stopAdding();
+    stopSideWork();
     m_book = nullptr;
     clearBookManager();
     m_pageToolbar->clearAndDisable();
@@ -1035,26 +1065,51 @@ void BookManagerDock::deleteSelectedPage()
 void BookManagerDock::deletePageFromSpread(int pageSide)
 {
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
-    if (selected.size() != 1 || !m_book)
+    if (selected.size() != 1 || !m_book || m_sideWork)
         return;
-    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
-    ui::WQNonClosingProgressDialog progress;
-    progress.setAllowCancel(false);
-    progress.setLabelText(tr("Deleting the selection and updating the book..."));
-    progress.setRange(0, 0);
-    progress.show();
+    auto work = std::make_unique<SideWork>();
+    work->timer = std::make_unique<ScopedTimer>(&TimerMetric::VIEW_DELETE);
+    work->reselect = true;
+    auto progress = std::make_unique<ui::WQNonClosingProgressDialog>();
+    progress->setAllowCancel(false);
+    progress->setLabelText(tr("Deleting the selection and updating the book..."));
+    progress->setRange(0, 0);
+    progress->show();
+    work->relayTo(std::move(progress));
+    SideWork* running = work.get();
+    m_sideWork = std::move(work);
     emit pageChanged(nullptr);
     auto* kids = qobject_cast<KidsBook*>(m_book);
-    if (kids && qobject_cast<KidsBookPage*>(selected.first())) {
-        ProgressHandler handler;
-        handler.setProgressDialog(&progress);
-        kids->deletePage(selected.first(), PageSide(pageSide), &handler);
+    if (!kids || !qobject_cast<KidsBookPage*>(selected.first())) {
+        finishSideWork(running);
+        return;
     }
+    connect(kids->deletePage(selected.first(), PageSide(pageSide), &running->handler),
+        &KidsSideShift::finished, this, [this, running] { finishSideWork(running); });
+}
+
+void BookManagerDock::finishSideWork(SideWork* finished)
+{
+    // A work stopped with its book is not finished.
+    if (!m_sideWork || m_sideWork.get() != finished)
+        return;
+    const std::unique_ptr<SideWork> work = std::move(m_sideWork);
     m_controller->saveBook(false, BookController::SAVE_CHANGES);
-    progress.close();
+    work->dialog->close();
     updateBookManager();
-    timer.commit();
-    emit itemSelectionChanged();
+    if (work->timer)
+        work->timer->commit();
+    if (work->reselect)
+        emit itemSelectionChanged();
+    emit sidesChanged();
+}
+
+void BookManagerDock::stopSideWork()
+{
+    if (!m_sideWork)
+        return;
+    logger().info(QStringLiteral("Stopping the change of page sides under way"));
+    m_sideWork.reset();
 }
 
 void BookManagerDock::movePages(QList<Page*> pages, int targetIndex)
@@ -1182,16 +1237,26 @@ void BookManagerDock::insertKidsBookBlankPage()
     const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
+    if (m_sideWork)
+        return;
     emit pageChanged(nullptr);
-    const auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));
-    ProgressHandler handler;
-    handler.setProgressDialog(progress.get());
+    auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));
     progress->show();
     m_book->insertImagePage(m_book->getType(), insertIndex);
     if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
         progress->setAllowCancel(false);
-        fixPagesAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1, &handler);
-        m_controller->saveBook(false, BookController::SAVE_CHANGES);
+        // The book closes up behind the new page from the event loop.
+        auto work = std::make_unique<SideWork>();
+        work->relayTo(std::move(progress));
+        SideWork* running = work.get();
+        m_sideWork = std::move(work);
+        const QPointer<BookManagerDock> dock(this);
+        PageInsertion::fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1,
+            &running->handler, [dock, running] {
+                if (dock)
+                    dock->finishSideWork(running);
+            });
+        return;
     }
     progress->close();
     updateBookManager();

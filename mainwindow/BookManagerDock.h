@@ -74,6 +74,9 @@ signals:
     void pagesAdded();
     // An add of pages has finished: its pages are in the list, its messages were answered.
     void addingFinished();
+    // The sides of a spread book have moved (a side deleted, or the book closed up behind a
+    // blank page): the book is saved and the list shows it.
+    void sidesChanged();
     void forceShowConsole();
     void showLandscapeMode();
 
@@ -145,6 +148,11 @@ private:
     void finishAdding();
     // Stops an add under way (its worker joined) without finishing it: the book goes.
     void stopAdding();
+    struct SideWork;
+    // The end of a change of sides, once the book has moved them: the save, the list.
+    void finishSideWork(SideWork* finished);
+    // Drops a change of sides under way without finishing it: the book, which runs it, goes.
+    void stopSideWork();
     // The congratulation of a book loaded with or for its first pages, once they are added.
     void congratulateAfterAdd();
     // Removes the folder of the import files that a load took over for its add.
@@ -191,6 +199,8 @@ private:
     QString m_adoptedFolder;
     // A rebuild of the list after a language change is waiting for the event loop.
     bool m_relistQueued = false;
+    // The change of a spread book's sides under way: its dialog and progress.
+    std::unique_ptr<SideWork> m_sideWork;
 };
 
 #endif

@@ -6,6 +6,7 @@
 #include "foundation/QFileUtils.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
+#include "model/KidsSideShift.h"
 #include "package/OPFDocument.h"
 
 #include <QCoreApplication>
@@ -147,44 +148,68 @@ KidsBookPage* KidsBook::kidsPage(int index) const
     return qobject_cast<KidsBookPage*>(getPage(unsigned(index)));
 }
 
-bool KidsBook::deletePage(Page* page, PageSide side, ProgressHandler* handler)
+KidsSideShift* KidsBook::deletePage(Page* page, PageSide side, ProgressHandler* handler)
 {
+    auto* work = new KidsSideShift(this, handler);
     const int index = getPageNum(page);
     if (index < 0) {
         logger().warn(QStringLiteral("A side of a page outside the book cannot be deleted"));
-        return false;
+        work->finish(false);
+        return work;
     }
-    if (!shiftPagesLeft(index, side, handler, -1, RIGHT_PAGE, QString(), QVariant()))
-        return false;
-    KidsBookPage* last = pages.isEmpty() ? nullptr : kidsPage(pages.size() - 1);
-    if (last && last->isEmpty())
-        deletePage(last, true);
-    return true;
+    startShift(work, index, side, -1, RIGHT_PAGE, QString(), QVariant(), [this, work] {
+        KidsBookPage* last = pages.isEmpty() ? nullptr : kidsPage(pages.size() - 1);
+        if (!last) {
+            work->finish(true);
+            return;
+        }
+        last->isEmpty(work, [this, work, last](bool empty) {
+            if (empty)
+                deletePage(last, true);
+            work->finish(true);
+        });
+    });
+    return work;
 }
 
-bool KidsBook::movePage(
+KidsSideShift* KidsBook::movePage(
     Page* page, PageSide side, int targetIndex, PageSide targetSide, ProgressHandler* handler)
 {
+    auto* work = new KidsSideShift(this, handler);
     auto* moved = qobject_cast<KidsBookPage*>(page);
-    const int index = getPageNum(page);
-    if (!moved || index < 0 || metadata.layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD) {
+    if (!moved || getPageNum(page) < 0 || metadata.layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD) {
         logger().warn(QStringLiteral("Only a side of a spread page of the book can be moved"));
-        return false;
+        work->finish(false);
+        return work;
     }
     // The content that leaves the start side is the content that arrives at the target.
     const QString imagePath = moved->getImagePath(side);
-    bool read = false;
-    const QVariant elements = moved->getElementsData(side, &read);
-    if (!read) {
-        emit emitConsoleMessage(
-            tr("%1 was not moved: its text boxes could not be read").arg(moved->getName()));
-        return false;
-    }
-    return shiftPagesLeft(index, side, handler, targetIndex, targetSide, imagePath, elements);
+    moved->getElementsData(side, work, [=](const QVariant& elements, bool read) {
+        if (!read) {
+            emit emitConsoleMessage(
+                tr("%1 was not moved: its text boxes could not be read").arg(moved->getName()));
+            work->finish(false);
+            return;
+        }
+        startShift(work, getPageNum(moved), side, targetIndex, targetSide, imagePath, elements,
+            [work] { work->finish(true); });
+    });
+    return work;
 }
 
-bool KidsBook::shiftPagesLeft(int startIndex, PageSide startSide, ProgressHandler* handler,
-    int endIndex, PageSide endSide, const QString& imagePath, const QVariant& elementsData)
+KidsSideShift* KidsBook::shiftPagesLeft(int startIndex, PageSide startSide,
+    ProgressHandler* handler, int endIndex, PageSide endSide, const QString& imagePath,
+    const QVariant& elementsData)
+{
+    auto* work = new KidsSideShift(this, handler);
+    startShift(work, startIndex, startSide, endIndex, endSide, imagePath, elementsData,
+        [work] { work->finish(true); });
+    return work;
+}
+
+void KidsBook::startShift(KidsSideShift* work, int startIndex, PageSide startSide, int endIndex,
+    PageSide endSide, const QString& imagePath, const QVariant& elementsData,
+    std::function<void()> then)
 {
     const int lastIndex = pages.size() - 1;
     if (endIndex == -1 || endIndex > lastIndex)
@@ -196,36 +221,15 @@ bool KidsBook::shiftPagesLeft(int startIndex, PageSide startSide, ProgressHandle
         logger().warn(QStringLiteral("No sides to shift from page %1 to page %2")
                           .arg(startIndex)
                           .arg(endIndex));
-        return false;
+        work->finish(false);
+        return;
     }
-    QVariant elements = elementsData;
-    QString image = imagePath;
-    KidsPageScriptSession session;
-    KidsBookPage* first = kidsPage(startIndex);
-    if (!session.isAvailable()) {
-        reportStoppedShift(nullptr, session.error(), false, image, elements);
-        return false;
-    }
-    if (handler)
-        handler->updateMaximum(endIndex - startIndex);
-    for (int index = endIndex, step = 0; index >= startIndex; --index, ++step) {
-        KidsBookPage* page = kidsPage(index);
-        const bool stopAtRight = page == first && startSide == RIGHT_PAGE;
-        if (!shiftOnePage(session, page, stopAtRight, &elements, &image)) {
-            reportStoppedShift(page, session.error(), index != endIndex, image, elements);
-            return false;
-        }
-        if (handler)
-            handler->updateProgress(step, QString());
-    }
-    return true;
+    work->shift(startIndex, startSide, endIndex, imagePath, elementsData, std::move(then));
 }
 
-bool KidsBook::shiftOnePage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
+bool KidsBook::shiftLoadedPage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
     QVariant* elements, QString* imagePath)
 {
-    if (!page || !session.load(page))
-        return false;
     // The script reads the elements that move onto this page's right side from here.
     const auto pageData = std::make_unique<QObject>(this);
     pageData->setProperty(PAGE_DATA_PROPERTY, *elements);

@@ -6,12 +6,15 @@
 
 #include <QVariant>
 
+#include <functional>
+
 class ProgressHandler;
 
 namespace Velbin {
 
 class KidsBookPage;
 class KidsPageScriptSession;
+class KidsSideShift;
 
 // The children's picture book. Its pages are named by their position, and in a book laid
 // out as two-page spreads a single side of a page can be deleted or moved: every later side
@@ -42,19 +45,24 @@ public:
     // The title of the page at a position counted from 1, in the interface language.
     static QString pageTitle(int position);
 
+    // The operations on sides run from the event loop, a page at a time, while the page
+    // script of each page starts in the off-screen editor: each returns its work under way,
+    // which tells its end by KidsSideShift::finished() (never inside the call) and goes then.
+    // Messages go to the book's console.
+    //
     // Deletes one side of a spread page; every later side moves one place to the front and
-    // a last page left empty is removed. False when the sides could not all be moved.
-    bool deletePage(Page* page, PageSide side, ProgressHandler* handler);
+    // a last page left empty is removed. Fails when the sides could not all be moved.
+    KidsSideShift* deletePage(Page* page, PageSide side, ProgressHandler* handler);
     // Moves the content of the page's side to the right side of the page at the target
     // index; the sides in between move one place to the front.
-    bool movePage(
+    KidsSideShift* movePage(
         Page* page, PageSide side, int targetIndex, PageSide targetSide, ProgressHandler* handler);
     // Drops the content of the start side, gives every later side up to the end side the
     // content of the side after it and the end side the given image and elements. An end
-    // index of -1 means the last page. False, reported, when a page could not be loaded or
+    // index of -1 means the last page. Fails, reported, when a page could not be loaded or
     // its script failed: the shift stops there.
-    bool shiftPagesLeft(int startIndex, PageSide startSide, ProgressHandler* handler, int endIndex,
-        PageSide endSide, const QString& imagePath, const QVariant& elementsData);
+    KidsSideShift* shiftPagesLeft(int startIndex, PageSide startSide, ProgressHandler* handler,
+        int endIndex, PageSide endSide, const QString& imagePath, const QVariant& elementsData);
     // Moves the images of one page one side to the front: the right side takes the given
     // image; unless stopping at the right side, the left side takes the right side's old
     // image, and the left side's old image is returned.
@@ -67,7 +75,17 @@ protected:
     void beginReadingExisting(const QString& opfPath) override;
 
 private:
-    bool shiftOnePage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
+    friend class KidsSideShift;
+
+    // Checks the sides to shift and has the work shift them; then follows a shift that
+    // succeeded.
+    void startShift(KidsSideShift* work, int startIndex, PageSide startSide, int endIndex,
+        PageSide endSide, const QString& imagePath, const QVariant& elementsData,
+        std::function<void()> then);
+    // One page's step of a shift, once the page is loaded into the session's editor: the
+    // page script moves its text boxes, then its images move. False, with nothing of the
+    // page changed, when the script failed.
+    bool shiftLoadedPage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
         QVariant* elements, QString* imagePath);
     void reportStoppedShift(KidsBookPage* page, const QString& reason, bool changed,
         const QString& imagePath, const QVariant& elements);

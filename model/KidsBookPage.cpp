@@ -6,6 +6,7 @@
 #include "model/KidsBook.h"
 #include "model/KidsPageScriptSession.h"
 
+#include <QPointer>
 #include <QThread>
 
 WQ_DECLARE_LOGGER("KidsBookPage")
@@ -98,39 +99,57 @@ void KidsBookPage::setHTMLBody(const QString& body)
     kidsLayout()->setHTMLBody(body);
 }
 
-bool KidsBookPage::isEmpty()
+void KidsBookPage::withPageScript(
+    QObject* receiver, std::function<void(KidsPageScriptSession& session, bool ready)> step)
 {
-    if (!Page::isEmpty())
-        return false;
-    KidsPageScriptSession session;
-    if (!session.load(this)) {
-        logger().warn(QStringLiteral("Page %1 could not be looked into; it counts as not empty")
-                          .arg(getHTMLPath()));
-        emit emitConsoleMessage(
-            tr("Could not tell whether %1 is empty: %2").arg(getName(), session.error()));
-        return false;
-    }
-    return session.countElements(MAGNIFY_ANCHORS) == 0;
+    auto* session = new KidsPageScriptSession(this);
+    const QPointer<QObject> listener(receiver);
+    session->load(this, [session, listener, step](bool ready) {
+        // The editor goes once the step is over, on the next turn of the event loop.
+        session->deleteLater();
+        if (listener)
+            step(*session, ready);
+    });
 }
 
-QVariant KidsBookPage::getElementsData(PageSide side, bool* ok)
+void KidsBookPage::isEmpty(QObject* receiver, std::function<void(bool empty)> answer)
 {
-    if (ok)
-        *ok = true;
-    if (!isSpreadBook())
-        return QVariant();
-    KidsPageScriptSession session;
-    QVariant data;
-    const bool answered = session.load(this)
-        && session.call(QStringLiteral("WQKidsEdit.getElementsData(%1)").arg(int(side)), &data);
-    if (!answered) {
-        emit emitConsoleMessage(
-            tr("The text boxes of %1 could not be read: %2").arg(getName(), session.error()));
-        if (ok)
-            *ok = false;
-        return QVariant();
+    if (!Page::isEmpty()) {
+        answer(false);
+        return;
     }
-    return data;
+    withPageScript(receiver, [this, answer](KidsPageScriptSession& session, bool ready) {
+        if (!ready) {
+            logger().warn(QStringLiteral("Page %1 could not be looked into; it counts as not empty")
+                              .arg(getHTMLPath()));
+            emit emitConsoleMessage(
+                tr("Could not tell whether %1 is empty: %2").arg(getName(), session.error()));
+            answer(false);
+            return;
+        }
+        answer(session.countElements(MAGNIFY_ANCHORS) == 0);
+    });
+}
+
+void KidsBookPage::getElementsData(
+    PageSide side, QObject* receiver, std::function<void(const QVariant& data, bool read)> answer)
+{
+    if (!isSpreadBook()) {
+        answer(QVariant(), true);
+        return;
+    }
+    withPageScript(receiver, [this, side, answer](KidsPageScriptSession& session, bool ready) {
+        QVariant data;
+        if (!ready
+            || !session.call(
+                QStringLiteral("WQKidsEdit.getElementsData(%1)").arg(int(side)), &data)) {
+            emit emitConsoleMessage(
+                tr("The text boxes of %1 could not be read: %2").arg(getName(), session.error()));
+            answer(QVariant(), false);
+            return;
+        }
+        answer(data, true);
+    });
 }
 
 } // namespace Velbin

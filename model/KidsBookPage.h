@@ -6,9 +6,12 @@
 
 #include <QVariant>
 
+#include <functional>
+
 namespace Velbin {
 
 class KidsBookPageLayout;
+class KidsPageScriptSession;
 
 // One page of a children's book: a single page, or a two-page spread whose two sides carry
 // an image each. The markup work is its layout's. What text boxes, tap targets and pop-ups
@@ -41,15 +44,25 @@ public:
     // The page body as the editor's page script produced it.
     void setHTMLBody(const QString& body);
 
-    // No image on either side and no tap target or pop-up anchor in the page. A page that
-    // cannot be looked into counts as not empty.
-    bool isEmpty();
-    // The page script's description of the side's text boxes, tap targets and pop-ups,
-    // positions relative to the side; null in a single-page book. ok, when given, tells
-    // whether the page could be asked at all.
-    QVariant getElementsData(PageSide side, bool* ok = nullptr);
+    // Answers whether the page is empty: no image on either side and no tap target or pop-up
+    // anchor in the page. A page with an image is answered at once, inside the call; any
+    // other is loaded into an editor of its own and answered from the event loop once its
+    // script is ready. A page that cannot be looked into counts as not empty. Nothing is
+    // answered once the page or the receiver is gone.
+    void isEmpty(QObject* receiver, std::function<void(bool empty)> answer);
+    // Answers with the page script's description of the side's text boxes, tap targets and
+    // pop-ups, positions relative to the side: in a spread book from the event loop, once the
+    // page has loaded into an editor of its own; in a single-page book at once, with a null
+    // value. read tells whether the page could be asked at all. Nothing is answered once the
+    // page or the receiver is gone.
+    void getElementsData(PageSide side, QObject* receiver,
+        std::function<void(const QVariant& data, bool read)> answer);
 
 private:
+    // Loads the page into an editor of its own and hands it, once the page script is ready
+    // or the load failed (ready), to the step; the editor goes afterwards.
+    void withPageScript(
+        QObject* receiver, std::function<void(KidsPageScriptSession& session, bool ready)> step);
     void createLayout(const QString& htmlPath);
     bool isSpreadBook() const;
 };

@@ -1,7 +1,6 @@
 #include "model/KidsPageScriptSession.h"
 
 #include "foundation/Logger.h"
-#include "foundation/SignalWaiter.h"
 #include "model/KidsPageEditor.h"
 #include "model/Page.h"
 
@@ -15,8 +14,7 @@ namespace Velbin {
 namespace {
 
 const char* const CONTEXT = "Velbin::KidsPageScriptSession";
-// The editor's page script starts once its page and the pictures it shows have arrived,
-// which takes turns of the event loop.
+// The editor's page script starts once its page and the pictures it shows have arrived.
 const int READY_TIMEOUT_MS = 30000;
 #ifdef STORIOLA_WITH_TESTS
 int s_readyTimeoutMs = READY_TIMEOUT_MS;
@@ -38,18 +36,22 @@ QString guarded(const QString& expression)
 
 } // namespace
 
-KidsPageScriptSession::KidsPageScriptSession()
-    : m_editor(KidsPageEditor::create())
+KidsPageScriptSession::KidsPageScriptSession(QObject* parent)
+    : QObject(parent)
+    , m_editor(KidsPageEditor::create())
 {
     if (!m_editor)
         m_error = translated(QT_TRANSLATE_NOOP(
             "Velbin::KidsPageScriptSession", "the children's page editor is not available"));
+    m_readyTimer.setSingleShot(true);
+    connect(&m_readyTimer, &QTimer::timeout, this, &KidsPageScriptSession::readyTimedOut);
 }
 
 KidsPageScriptSession::~KidsPageScriptSession()
 {
     if (!m_editor)
         return;
+    stopWaiting();
     m_editor->loadPage(nullptr);
     m_editor->deleteLater();
 }
@@ -59,30 +61,78 @@ bool KidsPageScriptSession::isAvailable() const
     return m_editor != nullptr;
 }
 
-bool KidsPageScriptSession::load(Page* page)
+void KidsPageScriptSession::load(Page* page, Loaded loaded)
 {
-    if (!m_editor)
-        return false;
-    // Armed before the load: the editor may report ready inside the call.
-    SignalWaiter ready(m_editor, &KidsPageEditor::pageLoaded);
-    const QString path = page ? page->getHTMLPath() : QString();
+    stopWaiting();
+    ++m_loadNumber;
+    m_loaded = std::move(loaded);
+    if (!m_editor) {
+        answer(false);
+        return;
+    }
+    m_pagePath = page ? page->getHTMLPath() : QString();
+    m_pageName = page ? page->getName() : QString();
+    // Listened for before the load: the editor may report ready inside the call.
+    m_waiting = true;
+    m_readyConnection
+        = connect(m_editor, &KidsPageEditor::pageLoaded, this, &KidsPageScriptSession::scriptReady);
     if (!m_editor->loadPage(page)) {
+        stopWaiting();
         // Nothing will report ready: stop now rather than wait.
         logger().error(QStringLiteral("The page %1 was not loaded: it has no design markup or "
                                       "another page is loading")
-                           .arg(path));
+                           .arg(m_pagePath));
         m_error = translated(
             QT_TRANSLATE_NOOP("Velbin::KidsPageScriptSession", "page %1 could not be loaded"))
-                      .arg(page ? page->getName() : QString());
-        return false;
+                      .arg(m_pageName);
+        answer(false);
+        return;
     }
-    if (ready.wait(readyTimeoutMs()))
-        return true;
-    logger().error(QStringLiteral("The page script of %1 did not report ready in time").arg(path));
+    if (m_waiting)
+        m_readyTimer.start(readyTimeoutMs());
+}
+
+void KidsPageScriptSession::scriptReady()
+{
+    stopWaiting();
+    answer(true);
+}
+
+void KidsPageScriptSession::readyTimedOut()
+{
+    if (!m_waiting)
+        return;
+    stopWaiting();
+    logger().error(
+        QStringLiteral("The page script of %1 did not report ready in time").arg(m_pagePath));
     m_error = translated(
         QT_TRANSLATE_NOOP("Velbin::KidsPageScriptSession", "page %1 did not load in time"))
-                  .arg(page ? page->getName() : QString());
-    return false;
+                  .arg(m_pageName);
+    answer(false);
+}
+
+void KidsPageScriptSession::stopWaiting()
+{
+    m_waiting = false;
+    m_readyTimer.stop();
+    disconnect(m_readyConnection);
+}
+
+void KidsPageScriptSession::answer(bool ready)
+{
+    // Never inside load(), nor inside the editor's own signal: the answer may load the next
+    // page at once.
+    const quint64 number = m_loadNumber;
+    QMetaObject::invokeMethod(
+        this,
+        [this, number, ready] {
+            if (number != m_loadNumber || !m_loaded)
+                return;
+            const Loaded loaded = std::move(m_loaded);
+            m_loaded = nullptr;
+            loaded(ready);
+        },
+        Qt::QueuedConnection);
 }
 
 void KidsPageScriptSession::publishObject(const QString& name, QObject* object)

@@ -1,8 +1,12 @@
 #ifndef STORIOLA_MODEL_KIDSPAGESCRIPTSESSION_H
 #define STORIOLA_MODEL_KIDSPAGESCRIPTSESSION_H
 
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
+
+#include <functional>
 
 namespace Velbin {
 
@@ -10,25 +14,35 @@ class KidsPageEditor;
 class Page;
 
 // One use of the off-screen children's page editor: pages are loaded into it one after the
-// other and its page script is asked about them or made to change them. Every load is
-// waited for with a time limit and every script call is checked, so that a page whose
-// script does not answer stops the work with a reason instead of passing on nothing.
-class KidsPageScriptSession
+// other and its page script is asked about them or made to change them. The editor's page
+// script starts on its window's load event, after replies that end on later turns of the
+// event loop, so a load is answered from the event loop: nothing waits for it. Every load has
+// a time limit and every script call is checked, so that a page whose script does not answer
+// stops the work with a reason instead of passing on nothing.
+class KidsPageScriptSession : public QObject
 {
+    Q_OBJECT
+
 public:
+    // Whether the page's script is ready: false when the load could not start or the script
+    // did not report ready in time (error() says which).
+    using Loaded = std::function<void(bool ready)>;
+
     // Builds the editor.
-    KidsPageScriptSession();
-    // Empties the editor and lets it go on the next turn of the event loop.
-    ~KidsPageScriptSession();
+    explicit KidsPageScriptSession(QObject* parent = nullptr);
+    // Empties the editor and lets it go on the next turn of the event loop. A load under way
+    // is not answered.
+    ~KidsPageScriptSession() override;
 
     KidsPageScriptSession(const KidsPageScriptSession&) = delete;
     KidsPageScriptSession& operator=(const KidsPageScriptSession&) = delete;
 
     // False when no editor could be built; error() says so.
     bool isAvailable() const;
-    // Loads the page and waits until its script is ready; false when that did not happen in
-    // time.
-    bool load(Page* page);
+    // Starts loading the page and returns; loaded is called from the event loop, never inside
+    // this call, once the page script is ready or the load has failed. A new load replaces
+    // one under way, which is then not answered.
+    void load(Page* page, Loaded loaded);
     // Makes the object known to the page script of the loaded page under the name.
     void publishObject(const QString& name, QObject* object);
     // How many elements of the loaded page match the CSS selector; 0 without an editor.
@@ -48,8 +62,23 @@ public:
 #endif
 
 private:
+    void scriptReady();
+    void readyTimedOut();
+    // Stops listening for the load under way.
+    void stopWaiting();
+    // Calls the load's answer from the event loop, unless another load comes first.
+    void answer(bool ready);
+
     KidsPageEditor* m_editor;
     QString m_error;
+    // The load under way: its answer, its time limit, the page's names for the messages.
+    Loaded m_loaded;
+    QTimer m_readyTimer;
+    QMetaObject::Connection m_readyConnection;
+    bool m_waiting = false;
+    quint64 m_loadNumber = 0;
+    QString m_pageName;
+    QString m_pagePath;
 };
 
 } // namespace Velbin

@@ -9,6 +9,7 @@
 #include "model/ImageElement.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/KidsSideShift.h"
 #include "model/Page.h"
 #include "model/PreparedPictures.h"
 #include "package/ConvertingImporter.h"
@@ -59,6 +60,12 @@ struct PageInsertion::Steps
     QMutex mutex;
     QWaitCondition ran;
     bool abandoned = false;
+
+    bool isAbandoned()
+    {
+        QMutexLocker locker(&mutex);
+        return abandoned;
+    }
 };
 
 PageInsertion::PageInsertion(FixedLayoutBook* book, QObject* parent)
@@ -126,6 +133,27 @@ bool PageInsertion::onBook(const std::function<void()>& step) const
     return *done;
 }
 
+bool PageInsertion::onBookUntilDone(
+    const std::function<void(const std::function<void()>& done)>& start) const
+{
+    const std::shared_ptr<Steps> steps = m_steps;
+    const auto ended = std::make_shared<bool>(false);
+    const std::function<void()> done = [steps, ended] {
+        QMutexLocker locker(&steps->mutex);
+        *ended = true;
+        steps->ran.wakeAll();
+    };
+    if (!onBook([&] { start(done); }))
+        return false;
+    QMutexLocker locker(&steps->mutex);
+    // The book's own thread cannot sleep here: its event loop brings the work to its end.
+    if (!m_book || QThread::currentThread() == m_book->thread())
+        return *ended;
+    while (!*ended && !steps->abandoned)
+        steps->ran.wait(&steps->mutex);
+    return *ended;
+}
+
 PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int insertIndex,
     PAGE_INSERT_POSITION position, Progress* progress, const PieceChooser& choosePieces)
 {
@@ -185,14 +213,26 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
     if (spreadBook) {
         // Also after a cancel: the pages made stay, and the book closes up behind them.
         progress->setCancellable(false);
-        onBook([&] {
-            ProgressHandler steps;
-            connect(&steps, &ProgressHandler::updateMaximumSignal, &steps,
-                [progress](int maximum) { progress->setRange(0, maximum); });
-            connect(&steps, &ProgressHandler::updateProgressSignal, &steps,
-                [progress](int value) { progress->setValue(value); });
-            fixAfterInsertion(
-                qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides, &steps);
+        const std::shared_ptr<Steps> steps = m_steps;
+        onBookUntilDone([&](const std::function<void()>& done) {
+            // It relays the closing up's progress until that has ended; an insertion
+            // abandoned meanwhile has its progress no more.
+            auto* relay = new ProgressHandler(m_book);
+            connect(relay, &ProgressHandler::updateMaximumSignal, relay,
+                [steps, progress](int maximum) {
+                    if (!steps->isAbandoned())
+                        progress->setRange(0, maximum);
+                });
+            connect(
+                relay, &ProgressHandler::updateProgressSignal, relay, [steps, progress](int value) {
+                    if (!steps->isAbandoned())
+                        progress->setValue(value);
+                });
+            fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides,
+                relay, [relay, done] {
+                    relay->deleteLater();
+                    done();
+                });
         });
     }
     progress->setText(tr("Cleaning up..."));
@@ -608,11 +648,17 @@ bool PageInsertion::keepFinishedPage(Page* page)
 }
 
 void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
-    int sidesInserted, ProgressHandler* handler)
+    int sidesInserted, ProgressHandler* handler, std::function<void()> done)
 {
+    const auto finish = [done] {
+        if (done)
+            done();
+    };
     if (!book || book->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD
-        || sidesInserted <= 0)
+        || sidesInserted <= 0) {
+        finish();
         return;
+    }
     const int begin = beginIndex;
     const int sides = sidesInserted;
     // Only a side of one of the new pages is ever closed up, and only an empty one.
@@ -625,21 +671,36 @@ void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION posit
             return nullptr;
         return page;
     };
-    if (position == INSERT_BETWEEN_SIDES) {
-        if (begin < 1 || begin > book->getPageCount())
+    // Closes up the side when it is empty, then ends.
+    const auto closeUp = [book, handler, finish, emptySide](int index, PageSide side) {
+        Page* page = emptySide(index, side);
+        if (!page) {
+            finish();
             return;
+        }
+        connect(book->deletePage(page, side, handler), &KidsSideShift::finished, book,
+            [finish](bool) { finish(); });
+    };
+    if (position == INSERT_BETWEEN_SIDES) {
+        if (begin < 1 || begin > book->getPageCount()) {
+            finish();
+            return;
+        }
         Page* chosen = book->getPage(unsigned(begin - 1));
-        book->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler);
-        if (sides % 2 == 1)
-            if (Page* page = emptySide(begin + sides / 2, LEFT_PAGE))
-                book->deletePage(page, LEFT_PAGE, handler);
+        connect(book->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler),
+            &KidsSideShift::finished, book, [sides, begin, closeUp, finish](bool) {
+                if (sides % 2 == 1)
+                    closeUp(begin + sides / 2, LEFT_PAGE);
+                else
+                    finish();
+            });
         return;
     }
-    if (position == INSERT_AT_END)
+    if (position == INSERT_AT_END || sides % 2 == 0) {
+        finish();
         return;
-    if (sides % 2 == 1)
-        if (Page* page = emptySide(begin + sides / 2, RIGHT_PAGE))
-            book->deletePage(page, RIGHT_PAGE, handler);
+    }
+    closeUp(begin + sides / 2, RIGHT_PAGE);
 }
 
 } // namespace Velbin

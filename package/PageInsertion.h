@@ -33,7 +33,9 @@ class Page;
 // thread of their own under a dialog. The book and its pages belong to the book's thread (the
 // GUI thread, whose views listen to them): run elsewhere, the rules hand each change or
 // reading of the book to that thread as a short step and sleep until it has run, while every
-// wait, conversion, decoding and scaling stays on the insertion's thread.
+// wait, conversion, decoding and scaling stays on the insertion's thread. Closing up a spread
+// book is the one step that runs on from that thread's event loop (the children's page
+// editor loads the pages it moves): the insertion's thread sleeps until it has ended.
 class PageInsertion : public QObject
 {
     Q_OBJECT
@@ -41,7 +43,7 @@ class PageInsertion : public QObject
 public:
     // The caller's side of a long insertion: what it shows of the progress and whether the
     // author cancelled. Called on the insertion's thread, and on the book's thread during a
-    // step of the book.
+    // step of the book or while a spread book closes up.
     class Progress
     {
     public:
@@ -148,9 +150,12 @@ public:
 
     // After sides were put into a children's spread book: a page chosen between its sides
     // gets its right side back behind the new ones, and an odd number of new sides closes up
-    // the empty side it leaves among the new pages.
+    // the empty side it leaves among the new pages. The sides move through the children's
+    // page editor, from the book's thread's event loop (KidsSideShift); done is called on
+    // that thread once they have, at once when nothing needs to move, and never when the
+    // book goes first.
     static void fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
-        int sidesInserted, ProgressHandler* handler);
+        int sidesInserted, ProgressHandler* handler, std::function<void()> done = {});
 
     // The images refused since the start, by reason.
     QStringList corruptImages() const { return m_corruptImages; }
@@ -166,6 +171,10 @@ private:
     // Runs the step on the book's thread: at once when called there, else queued to it while
     // this thread sleeps until it has run. False (the step not run) once abandoned.
     bool onBook(const std::function<void()>& step) const;
+    // Runs the start of a work on the book's thread, which ends it from its event loop by
+    // calling done, and sleeps until it has (false when abandoned first). On the book's own
+    // thread it only starts the work.
+    bool onBookUntilDone(const std::function<void(const std::function<void()>& done)>& start) const;
     bool abandoned() const;
     // Whether the author cancelled, counting every event the book's thread has before it
     // now (a click on Cancel while the last page was shown done); true once abandoned.

@@ -3,9 +3,11 @@
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/KidsSideShift.h"
 #include "model/Page.h"
 
 #include <QFileInfo>
+#include <QTest>
 
 using namespace Velbin;
 
@@ -87,10 +89,51 @@ QString spreadBody(const QStringList& boxes)
         .arg(boxes.join(QString()));
 }
 
+namespace {
+// Long enough for a shift over a few pages on a loaded machine.
+const int ANSWER_TIMEOUT_MS = 60000;
+} // namespace
+
+bool succeeded(KidsSideShift* work)
+{
+    QObject listener;
+    int result = -1;
+    QObject::connect(work, &KidsSideShift::finished, &listener,
+        [&result](bool succeeded) { result = succeeded ? 1 : 0; });
+    QTest::qWaitFor([&result] { return result >= 0; }, ANSWER_TIMEOUT_MS);
+    return result == 1;
+}
+
+bool isEmpty(KidsBookPage* page)
+{
+    QObject listener;
+    int result = -1;
+    page->isEmpty(&listener, [&result](bool empty) { result = empty ? 1 : 0; });
+    QTest::qWaitFor([&result] { return result >= 0; }, ANSWER_TIMEOUT_MS);
+    return result == 1;
+}
+
+QVariant elementsData(KidsBookPage* page, PageSide side, bool* read)
+{
+    QObject listener;
+    bool answered = false;
+    bool ok = false;
+    QVariant result;
+    page->getElementsData(side, &listener, [&](const QVariant& data, bool wasRead) {
+        answered = true;
+        ok = wasRead;
+        result = data;
+    });
+    QTest::qWaitFor([&answered] { return answered; }, ANSWER_TIMEOUT_MS);
+    if (read)
+        *read = answered && ok;
+    return result;
+}
+
 QStringList texts(KidsBookPage* page, PageSide side)
 {
     QStringList result;
-    for (const QVariant& item : page->getElementsData(side).toList())
+    for (const QVariant& item : elementsData(page, side).toList())
         result << item.toMap().value(QStringLiteral("content")).toString();
     return result;
 }

@@ -14,6 +14,7 @@
 namespace Velbin {
 class KidsBook;
 class KidsBookPage;
+class KidsSideShift;
 namespace Utils {
 class WQQWebView;
 }
@@ -62,6 +63,13 @@ QString image(const QString& folder, const QString& name);
 QString box(int left, const QString& text);
 // The body of a spread page (both page divs) with the given text boxes.
 QString spreadBody(const QStringList& boxes);
+
+// The end of a change of sides, waited for as the program's event loop brings it; whether it
+// succeeded (false also when it did not end in time).
+bool succeeded(Velbin::KidsSideShift* work);
+// The page's answers, waited for likewise.
+bool isEmpty(Velbin::KidsBookPage* page);
+QVariant elementsData(Velbin::KidsBookPage* page, Velbin::PageSide side, bool* read = nullptr);
 
 // The texts of the side's text boxes, as the page script describes them (their "content").
 QStringList texts(Velbin::KidsBookPage* page, Velbin::PageSide side);

@@ -196,16 +196,16 @@ private slots:
         {
             // An image answers at once: no editor is built.
             ProcessorCount processors;
-            QVERIFY(!pictured->isEmpty());
+            QVERIFY(!isEmpty(pictured));
             QCOMPARE(processors.built(), 0);
-            QVERIFY(blank->isEmpty());
-            QVERIFY(!anchored->isEmpty());
+            QVERIFY(isEmpty(blank));
+            QVERIFY(!isEmpty(anchored));
             QCOMPARE(processors.built(), 2);
         }
         // Without an editor a page cannot be looked into and counts as not empty.
         const KidsPageEditor::Factory editors = KidsPageEditor::setFactory(nullptr);
         QSignalSpy console(blank, &Page::emitConsoleMessage);
-        QVERIFY(!blank->isEmpty());
+        QVERIFY(!isEmpty(blank));
         KidsPageEditor::setFactory(editors);
         QCOMPARE(console.count(), 1);
     }
@@ -217,14 +217,14 @@ private slots:
         auto single = newBook(folder + "/single", BOOKLAYOUT_SINGLEPAGE, 1200, 1920);
         auto* singlePage = qobject_cast<KidsBookPage*>(single->insertImagePage(KIDS_BOOK, 0));
         bool ok = false;
-        QVERIFY(singlePage->getElementsData(LEFT_PAGE, &ok).isNull());
+        QVERIFY(KidsFixture::elementsData(singlePage, LEFT_PAGE, &ok).isNull());
         QVERIFY(ok);
         QCOMPARE(processors.built(), 0);
 
         auto spread = newBook(folder + "/spread", BOOKLAYOUT_DOUBLEPAGESPREAD);
         auto* spreadPage = qobject_cast<KidsBookPage*>(spread->insertImagePage(KIDS_BOOK, 0));
         spreadPage->setHTMLBody(spreadBody({ box(100, "L"), box(1200, "R") }));
-        const QVariantList right = spreadPage->getElementsData(RIGHT_PAGE, &ok).toList();
+        const QVariantList right = KidsFixture::elementsData(spreadPage, RIGHT_PAGE, &ok).toList();
         QVERIFY(ok);
         QCOMPARE(right.size(), 1);
         // Positions are relative to the side.

@@ -7,11 +7,14 @@
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
+#include "model/KidsSideShift.h"
 
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -112,8 +115,54 @@ private slots:
         QFETCH(QStringList, expected);
         auto book = spreadBook(3);
         ProgressHandler handler;
-        QVERIFY(book->deletePage(page(*book, index), PageSide(side), &handler));
+        QVERIFY(succeeded(book->deletePage(page(*book, index), PageSide(side), &handler)));
         QCOMPARE(contents(*book), expected);
+    }
+
+    // The shift goes on from the main loop while each page's script starts: the call returns
+    // before anything has moved, and no loop of its own turns meanwhile, whether the pages
+    // load or one never does and the time limit ends the shift.
+    void theShiftRunsFromTheMainLoop_data()
+    {
+        QTest::addColumn<bool>("neverReady");
+        QTest::addColumn<QString>("secondPage");
+        QTest::newRow("pages that load") << false << "p2r|-";
+        QTest::newRow("a page that never loads") << true << "p2l|p2r";
+    }
+
+    void theShiftRunsFromTheMainLoop()
+    {
+        QFETCH(bool, neverReady);
+        QFETCH(QString, secondPage);
+        if (neverReady)
+            KidsPageScriptSession::setReadyTimeoutMs(300);
+        auto book = spreadBook(2,
+            neverReady ? QMap<int, QString> { { 2, "<div id=\"test-never-ready\"></div>" } }
+                       : QMap<int, QString>());
+        QThread* gui = QThread::currentThread();
+        const int baseLevel = gui->loopLevel();
+        int ticks = 0;
+        int deeper = 0;
+        QTimer timer;
+        connect(&timer, &QTimer::timeout, [&] {
+            ++ticks;
+            if (gui->loopLevel() != baseLevel)
+                ++deeper;
+        });
+        timer.start(0);
+        ProgressHandler handler;
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        KidsSideShift* work = book->deletePage(page(*book, 0), RIGHT_PAGE, &handler);
+        QCOMPARE(ticks, 0);
+        QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
+        QCOMPARE(succeeded(work), !neverReady);
+        timer.stop();
+        QVERIFY(ticks > 0);
+        QCOMPARE(deeper, 0);
+        QCOMPARE(imageNames(page(*book, 1)), secondPage);
+        QCOMPARE(console.count(), neverReady ? 1 : 0);
+        if (neverReady)
+            QVERIFY(console.first().first().toString().contains("did not load in time"));
     }
 
     void emptiedLastPageGoes()
@@ -128,7 +177,7 @@ private slots:
         QVERIFY(QFileInfo::exists(secondFile));
 
         ProgressHandler handler;
-        QVERIFY(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(book->getPageCount(), 1);
         QVERIFY(!QFileInfo::exists(secondFile));
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
@@ -147,7 +196,7 @@ private slots:
     {
         auto book = spreadBook(3);
         ProgressHandler handler;
-        QVERIFY(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler));
+        QVERIFY(succeeded(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler)));
         QCOMPARE(
             contents(*book), QStringList({ "L1/L2/p1l|p2l", "R2/L3/p2r|p3l", "R3/R1/p3r|p1r" }));
     }
@@ -180,17 +229,17 @@ private slots:
             + "\n#mrvk-wq-txt-900 { color: rgb(200, 0, 0); font-size: 2em; }");
         ProgressHandler handler;
         if (operation == "delete")
-            QVERIFY(book->deletePage(page(*book, 0), LEFT_PAGE, &handler));
+            QVERIFY(succeeded(book->deletePage(page(*book, 0), LEFT_PAGE, &handler)));
         else if (operation == "move")
-            QVERIFY(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler));
+            QVERIFY(succeeded(book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler)));
         else
-            QVERIFY(
-                book->shiftPagesLeft(0, LEFT_PAGE, &handler, 2, RIGHT_PAGE, QString(), QVariant()));
+            QVERIFY(succeeded(book->shiftPagesLeft(
+                0, LEFT_PAGE, &handler, 2, RIGHT_PAGE, QString(), QVariant())));
         // Find the styled box wherever it went.
         int found = 0;
         for (int i = 0; i < book->getPageCount(); ++i) {
             for (PageSide side : { LEFT_PAGE, RIGHT_PAGE }) {
-                for (const QVariant& item : page(*book, i)->getElementsData(side).toList()) {
+                for (const QVariant& item : elementsData(page(*book, i), side).toList()) {
                     const QVariantMap box = item.toMap();
                     if (!box.value("content").toString().contains("Styled"))
                         continue;
@@ -218,8 +267,8 @@ private slots:
         QSignalSpy progress(&handler, &ProgressHandler::updateProgressSignal);
         MessageCapture messages;
         // Past the last page means the last page; a left end side is taken as the right.
-        QVERIFY(
-            book->shiftPagesLeft(1, RIGHT_PAGE, &handler, 99, LEFT_PAGE, QString(), QVariant()));
+        QVERIFY(succeeded(
+            book->shiftPagesLeft(1, RIGHT_PAGE, &handler, 99, LEFT_PAGE, QString(), QVariant())));
         QVERIFY(messages.warnings().contains("LEFT PAGE is not supported. Will assume right page"));
         QCOMPARE(maximum.count(), 1);
         QCOMPARE(maximum.first().first().toInt(), 2);
@@ -250,7 +299,7 @@ private slots:
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         LogCapture log;
-        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QVERIFY(!succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(console.count(), 1);
         const QString message = console.first().first().toString();
         QVERIFY2(message.contains("Page-2") && message.contains("p3l"), qPrintable(message));
@@ -272,7 +321,7 @@ private slots:
         auto book = spreadBook(2, { { 2, "<div id=\"test-never-ready\"></div>" } });
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
-        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QVERIFY(!succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(console.count(), 1);
         QVERIFY(console.first().first().toString().contains("No page was changed"));
         KidsPageScriptSession::setReadyTimeoutMs(30000);
@@ -287,7 +336,7 @@ private slots:
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         LogCapture log;
-        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
+        QVERIFY(!succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(console.count(), 1);
         QVERIFY(console.first().first().toString().contains("No page was changed"));
         const QString errors = log.messages("ERROR").join('\n');
@@ -302,8 +351,8 @@ private slots:
         auto book = spreadBook(2);
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
-        QVERIFY(!book->deletePage(page(*book, 0), RIGHT_PAGE, &handler));
-        QVERIFY(!book->movePage(page(*book, 0), RIGHT_PAGE, 1, RIGHT_PAGE, &handler));
+        QVERIFY(!succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
+        QVERIFY(!succeeded(book->movePage(page(*book, 0), RIGHT_PAGE, 1, RIGHT_PAGE, &handler)));
         // The move also says why it could not read the side it was to move.
         QCOMPARE(console.count(), 3);
         KidsPageEditor::setFactory(editors);

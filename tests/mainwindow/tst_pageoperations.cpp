@@ -11,6 +11,7 @@
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "model/FixedLayoutBook.h"
+#include "model/KidsBookPage.h"
 #include "model/Page.h"
 #include "package/BookController.h"
 #include "wizards/BookMetadataDialog.h"
@@ -21,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QDialog>
 #include <QDir>
@@ -28,9 +30,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QProgressDialog>
+#include <QRadioButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QThread>
+#include <QTimer>
 
 using namespace Velbin;
 using PageManagerFixture::Manager;
@@ -42,6 +48,22 @@ QList<int> bitsOf(FixedLayoutBook* book)
     for (int i = 0; i < book->getPageCount(); ++i)
         bits << book->getPage(unsigned(i))->pageProperties;
     return bits;
+}
+
+// The sides of a children's spread book by their pictures, "left,right" per page.
+QStringList spreadSides(FixedLayoutBook* book)
+{
+    QStringList sides;
+    for (int i = 0; i < book->getPageCount(); ++i) {
+        auto* page = static_cast<KidsBookPage*>(book->getPage(unsigned(i)));
+        QStringList names;
+        for (PageSide side : { LEFT_PAGE, RIGHT_PAGE }) {
+            const QString path = page->getImagePath(side);
+            names << (path.isEmpty() ? QStringLiteral("-") : QFileInfo(path).completeBaseName());
+        }
+        sides << names.join(QLatin1Char(','));
+    }
+    return sides;
 }
 
 QAction* action(Manager& manager, const char* name)
@@ -89,6 +111,45 @@ private slots:
         QCOMPARE(book->getPageCount(), 0);
         QVERIFY(!manager.dock->getCurrentPage());
         QVERIFY(manager.tree()->selectedItems().isEmpty());
+    }
+
+    // Deleting one side of a spread moves every later side one place to the front through
+    // the children's page editor, from the main loop: while the progress shows, the GUI
+    // thread turns no loop of its own; the book is saved and listed once the sides have
+    // moved.
+    void deletingASideMovesTheLaterSidesFromTheMainLoop()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK,
+                                                 ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
+            manager.pictures(6));
+        QCOMPARE(spreadSides(book), QStringList({ "p1,p2", "p3,p4", "p5,p6" }));
+        manager.select(manager.page(1));
+        DialogAnswerer answers({ DialogAnswerer::Answer("DeletePageDialog", [](QWidget* dialog) {
+            dialog->findChild<QRadioButton*>("right")->setChecked(true);
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
+        QThread* gui = QThread::currentThread();
+        const int baseLevel = gui->loopLevel();
+        QStringList ticks;
+        QTimer timer;
+        QObject::connect(&timer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog->labelText().startsWith(QLatin1String("Deleting the selection")))
+                ticks << QString::number(gui->loopLevel() - baseLevel);
+        });
+        timer.start(0);
+        QSignalSpy changed(manager.dock.get(), &BookManagerDock::sidesChanged);
+        manager.call("deleteBookPage");
+        QVERIFY(answers.done());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, 60000);
+        timer.stop();
+        QVERIFY(!ticks.isEmpty());
+        QCOMPARE(ticks.count(QStringLiteral("0")), ticks.size());
+        QCOMPARE(spreadSides(book), QStringList({ "p1,p2", "p3,p5", "p6,-" }));
+        QCOMPARE(PageManagerFixture::savedPages(book), 3);
+        QVERIFY(!book->isBookDirty());
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void aDoublePageSpreadFollowsTheWritingMode_data()

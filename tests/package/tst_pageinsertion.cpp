@@ -299,11 +299,18 @@ private slots:
         QCOMPARE(insertion.makePages(pictures({ "p1", "p2", "p3", "p4" }), 0, {}, &progress), 4);
         QCOMPARE(insertion.makePages(pictures({ "n1" }), 1, {}, &progress), 1);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|-", "p3|p4" }));
-        PageInsertion::fixAfterInsertion(book.get(), INSERT_AFTER_PAGE, 1, 1, &handler);
+        // The sides move from the event loop.
+        bool closedUp = false;
+        PageInsertion::fixAfterInsertion(
+            book.get(), INSERT_AFTER_PAGE, 1, 1, &handler, [&closedUp] { closedUp = true; });
+        QTRY_VERIFY_WITH_TIMEOUT(closedUp, 60000);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-" }));
-        // At the end nothing follows that could close up.
+        // At the end nothing follows that could close up: that is told at once.
         QCOMPARE(insertion.makePages(pictures({ "e1" }), 3, {}, &progress), 1);
-        PageInsertion::fixAfterInsertion(book.get(), INSERT_AT_END, 3, 1, &handler);
+        closedUp = false;
+        PageInsertion::fixAfterInsertion(
+            book.get(), INSERT_AT_END, 3, 1, &handler, [&closedUp] { closedUp = true; });
+        QVERIFY(closedUp);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-", "e1|-" }));
     }
 

@@ -1,0 +1,73 @@
+#ifndef STORIOLA_MODEL_KIDSSIDESHIFT_H
+#define STORIOLA_MODEL_KIDSSIDESHIFT_H
+
+#include "foundation/BookEnums.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QVariant>
+
+#include <functional>
+
+class ProgressHandler;
+
+namespace Velbin {
+
+class KidsBook;
+class KidsBookPage;
+class KidsPageScriptSession;
+
+// One deletion, move or shift of page sides in a children's spread book under way (made by
+// KidsBook::deletePage, movePage and shiftPagesLeft). The pages are loaded into one
+// off-screen children's page editor from the last to the first, and each is changed once its
+// page script has reported ready: the work goes on from the event loop, and nothing waits.
+// The shift belongs to its book and goes with it; once finished() is sent it deletes itself.
+class KidsSideShift : public QObject
+{
+    Q_OBJECT
+
+public:
+    ~KidsSideShift() override;
+
+signals:
+    // The work has ended, never inside the call that started it. Not succeeded: it stopped,
+    // and the book's console says where and why.
+    void finished(bool succeeded);
+
+private:
+    friend class KidsBook;
+
+    KidsSideShift(KidsBook* book, ProgressHandler* handler);
+    // Shifts the sides from the start side of the page at the start index to the right side
+    // of the page at the end index (both in the book), the given content arriving at the end;
+    // then follows once every page has been changed.
+    void shift(int startIndex, PageSide startSide, int endIndex, const QString& imagePath,
+        const QVariant& elements, std::function<void()> then);
+    // Ends the work: finished() follows from the event loop. Only the first end counts.
+    void finish(bool succeeded);
+
+    void loadPage();
+    void pageLoaded(KidsBookPage* page, bool ready);
+    KidsBookPage* page(int index) const;
+
+    KidsBook* m_book;
+    QPointer<ProgressHandler> m_handler;
+    KidsPageScriptSession* m_session = nullptr;
+    std::function<void()> m_then;
+    KidsBookPage* m_first = nullptr;
+    PageSide m_startSide = LEFT_PAGE;
+    int m_startIndex = 0;
+    int m_endIndex = 0;
+    // The page at work and how many came before it.
+    int m_index = 0;
+    int m_step = 0;
+    // The content carried to the page at work.
+    QString m_image;
+    QVariant m_elements;
+    bool m_ending = false;
+};
+
+} // namespace Velbin
+
+#endif
