@@ -17,7 +17,7 @@
 // --resave to save a book in a second process.
 
 #include "benchmarks/BenchmarkSupport.h"
-#include "foundation/SignalWaiter.h"
+#include "common/SignalWaiter.h"
 #include "layout/Layout.h"
 #include "model/BookFactory.h"
 #include "model/BookMetadata.h"

@@ -1,8 +1,8 @@
 #include "common/FakePrograms.h"
 
+#include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "foundation/ExternalProgramUtils.h"
-#include "foundation/SignalWaiter.h"
 
 #include <QFile>
 #include <QFileInfo>

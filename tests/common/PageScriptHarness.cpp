@@ -1,7 +1,7 @@
 #include "PageScriptHarness.h"
 
+#include "common/SignalWaiter.h"
 #include "foundation/ScriptUtils.h"
-#include "foundation/SignalWaiter.h"
 
 #include <QWebFrame>
 #include <QWebView>

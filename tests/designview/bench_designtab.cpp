@@ -25,10 +25,10 @@
 // with the goals "RSS after 200 changes <= 1.1x RSS after 10" and "peak <= 1.25x RSS after
 // opening", each followed by "holds" or "falls short"; the exit code is 1 when one falls short.
 #include "benchmarks/BenchmarkSupport.h"
+#include "common/SignalWaiter.h"
 #include "designview/DesignViewTab.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/TabManager.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "layout/Layout.h"

@@ -1,6 +1,7 @@
 #include "DesignFixture.h"
 #include "TestDesignView.h"
 #include "common/LogCapture.h"
+#include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
 #include "designview/DesignViewTab.h"
 #include "designview/HTMLHighlighter.h"
@@ -9,7 +10,6 @@
 #include "designview/SearchToolBar.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 
 #include <QLineEdit>

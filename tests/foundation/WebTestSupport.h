@@ -1,8 +1,8 @@
 #ifndef STORIOLA_TESTS_FOUNDATION_WEBTESTSUPPORT_H
 #define STORIOLA_TESTS_FOUNDATION_WEBTESTSUPPORT_H
 
+#include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebPage.h"
 
 #include <QUrl>

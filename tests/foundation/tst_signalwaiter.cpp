@@ -1,5 +1,5 @@
+#include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
-#include "foundation/SignalWaiter.h"
 
 #include <QElapsedTimer>
 #include <QTest>

@@ -1,5 +1,5 @@
+#include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "layout/DomStyleLinks.h"
 #include "layout/WebStyleLinks.h"

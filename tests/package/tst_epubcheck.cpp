@@ -1,7 +1,7 @@
 #include "PackageFixture.h"
+#include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
 #include "designview/KidsBookDesignView.h"
-#include "foundation/SignalWaiter.h"
 #include "foundation/WQQWebView.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"

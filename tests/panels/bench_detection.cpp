@@ -9,7 +9,7 @@
 //
 //     QT_QPA_PLATFORM=offscreen build/tests/panels/bench_detection [--write F] [--against F]
 #include "benchmarks/BenchmarkSupport.h"
-#include "foundation/SignalWaiter.h"
+#include "common/SignalWaiter.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/ComicBook.h"

@@ -1,6 +1,6 @@
 #include "ConversionRun.h"
 
-#include "foundation/SignalWaiter.h"
+#include "common/SignalWaiter.h"
 #include "package/ImageConversionThread.h"
 
 #include <QCoreApplication>

@@ -1,10 +1,10 @@
 #include "RunnerFixture.h"
 #include "common/LogCapture.h"
+#include "common/SignalWaiter.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
 #include "foundation/LocalizationUtils.h"
-#include "foundation/SignalWaiter.h"
 #include "package/GrevlinBuilder.h"
 #include "package/GrevlinMessages.h"
 

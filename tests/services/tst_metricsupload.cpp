@@ -1,7 +1,7 @@
 #include "common/LogCapture.h"
+#include "common/SignalWaiter.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
-#include "foundation/SignalWaiter.h"
 #include "services/CounterMetric.h"
 #include "services/MetricEntry.h"
 #include "services/MetricManager.h"

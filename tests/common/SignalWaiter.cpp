@@ -1,4 +1,4 @@
-#include "foundation/SignalWaiter.h"
+#include "common/SignalWaiter.h"
 
 #include <QElapsedTimer>
 #include <QEventLoop>

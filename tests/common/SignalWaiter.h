@@ -1,5 +1,5 @@
-#ifndef STORIOLA_FOUNDATION_SIGNALWAITER_H
-#define STORIOLA_FOUNDATION_SIGNALWAITER_H
+#ifndef STORIOLA_TESTS_COMMON_SIGNALWAITER_H
+#define STORIOLA_TESTS_COMMON_SIGNALWAITER_H
 
 #include <QObject>
 
@@ -7,9 +7,10 @@
 
 class QEventLoop;
 
-// The program's one way to wait on the GUI thread for something that the event loop brings
-// (a page that has loaded, a reply that has finished): a local event loop that ends when the
-// awaited signal arrives or when the time is up, whichever comes first.
+// The tests' way to wait on the GUI thread for something that the event loop brings (a page
+// that has loaded, a reply that has finished): a local event loop that ends when the awaited
+// signal arrives or when the time is up, whichever comes first. The program itself waits for
+// nothing this way.
 //
 // Arm the waiter before starting the work: a web frame may emit loadFinished() inside
 // setHtml(), and a signal that came before wait() counts.
