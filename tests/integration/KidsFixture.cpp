@@ -100,8 +100,7 @@ bool succeeded(KidsSideShift* work)
     int result = -1;
     QObject::connect(work, &KidsSideShift::finished, &listener,
         [&result](bool succeeded) { result = succeeded ? 1 : 0; });
-    QTest::qWaitFor([&result] { return result >= 0; }, ANSWER_TIMEOUT_MS);
-    return result == 1;
+    return QTest::qWaitFor([&result] { return result >= 0; }, ANSWER_TIMEOUT_MS) && result == 1;
 }
 
 bool isEmpty(KidsBookPage* page)
@@ -109,8 +108,7 @@ bool isEmpty(KidsBookPage* page)
     QObject listener;
     int result = -1;
     page->isEmpty(&listener, [&result](bool empty) { result = empty ? 1 : 0; });
-    QTest::qWaitFor([&result] { return result >= 0; }, ANSWER_TIMEOUT_MS);
-    return result == 1;
+    return QTest::qWaitFor([&result] { return result >= 0; }, ANSWER_TIMEOUT_MS) && result == 1;
 }
 
 QVariant elementsData(KidsBookPage* page, PageSide side, bool* read)
@@ -124,9 +122,9 @@ QVariant elementsData(KidsBookPage* page, PageSide side, bool* read)
         ok = wasRead;
         result = data;
     });
-    QTest::qWaitFor([&answered] { return answered; }, ANSWER_TIMEOUT_MS);
+    const bool inTime = QTest::qWaitFor([&answered] { return answered; }, ANSWER_TIMEOUT_MS);
     if (read)
-        *read = answered && ok;
+        *read = inTime && ok;
     return result;
 }
 
