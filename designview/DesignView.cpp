@@ -69,8 +69,8 @@ bool DesignView::isViewReady() const
 bool DesignView::updateView()
 {
     if (m_isViewlocked) {
-        // A load of its own or of another view waits in a nested event loop: this one follows
-        // it, with whatever page is current by then.
+        // A load of its own or of another view is still under way: this one follows it, with
+        // whatever page is current by then.
         if (!waitingViews().contains(this))
             waitingViews().append(this);
         logger().info(QStringLiteral("Another page is still loading; this view loads its page "

@@ -250,8 +250,8 @@ void KidsBookDesignView::updateViewNTS()
         return;
     const QUrl pageUrl = QUrl::fromLocalFile(page->getHTMLPath());
     const QString design = page->getDesignHTML();
-    // The markup is made in a nested event loop, where another page may have been chosen:
-    // that one is loaded once this load ends.
+    // Another page may have been chosen while the markup was made: that one is loaded once
+    // this load ends.
     if (m_currentPage != page) {
         logger().info(QStringLiteral("Another page was chosen while %1 was being prepared")
                           .arg(pageUrl.toLocalFile()));
