@@ -12,13 +12,15 @@ namespace Velbin {
 
 namespace {
 
-// A result row's sums: each source byte times the weight of its row, in 1/256 of the result
-// row, so that a sum fits 16 bits (255 x 256 at most). They are halved for the reduction
-// across, whose weights are in 1/4096 of a result pixel, so that a level and a weight fit 16
-// signed bits and their products' sum 32.
+// A result row's sums: how far each source byte lies below white times the weight of its
+// row, in 1/256 of the result row, so that a sum fits 16 bits (255 x 256 at most). They are halved
+// for the reduction across, whose weights are in 1/4096 of a result pixel, so that a level and a
+// weight fit 16 signed bits and their products' sum 32.
 const int DOWN_BITS = 8;
 const int ACROSS_BITS = 12;
 const int RESULT_SHIFT = DOWN_BITS - 1 + ACROSS_BITS;
+// The bytes of a row looked at together.
+const int BLOCK = 16;
 
 } // namespace
 
@@ -33,9 +35,10 @@ AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, Im
     m_across = side(source.width(), target.width(), ACROSS_BITS);
     m_down = side(source.height(), target.height(), DOWN_BITS);
     const int bytes = m_width * m_channels;
-    // Room for the last result pixel's padded taps, which read past the row, and for the
-    // reading of whole blocks of sixteen.
-    m_sums.fill(0, bytes + (m_across.taps + 1) * m_channels + 16);
+    // Room for the last result pixel's padded taps, which read past the row, in whole blocks.
+    const int blocks = (bytes + (m_across.taps + 1) * m_channels) / BLOCK + 1;
+    m_darkness.fill(0, blocks * BLOCK);
+    m_marked.fill(0, blocks);
     m_white = QByteArray(bytes, '\xff');
     const int pairs = m_across.taps / 2;
     m_pairs.resize(target.width() * pairs * 8);
@@ -95,6 +98,7 @@ void AreaReducer::addRow(const uchar* row)
     if (!isValid() || m_sourceRow >= m_height)
         return;
     const int j = m_sourceRow++;
+    // White paper adds nothing.
     const bool white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
     // A source row counts in one result row, or in two when it straddles their border.
     while (m_targetRow < m_result.height()) {
@@ -102,89 +106,69 @@ void AreaReducer::addRow(const uchar* row)
         const int k = j - m_down.first.at(i);
         if (k < 0 || k >= m_down.count.at(i))
             break;
-        const quint16 weight = m_down.weights.at(i * m_down.taps + k);
-        if (white && !m_started) {
-            m_whiteWeight += weight;
-        } else {
-            if (!m_started) {
-                // The white rows before this one, counted at once.
-                std::fill(
-                    m_sums.begin(), m_sums.begin() + m_white.size(), quint16(m_whiteWeight * 255u));
-                m_started = true;
-            }
-            addWeighted(row, weight);
-        }
+        if (!white)
+            addWeighted(row, m_down.weights.at(i * m_down.taps + k));
         if (k + 1 < m_down.count.at(i))
             break;
         finishRow();
         ++m_targetRow;
-        m_started = false;
-        m_whiteWeight = 0;
     }
 }
 
 void AreaReducer::addWeighted(const uchar* row, quint16 weight)
 {
-    quint16* sums = m_sums.data();
+    quint16* darkness = m_darkness.data();
+    uchar* marked = m_marked.data();
     const int bytes = m_white.size();
     int i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
+    const __m128i white = _mm_set1_epi8(char(0xff));
     const __m128i times = _mm_set1_epi16(qint16(weight));
-    for (; i + 16 <= bytes; i += 16) {
-        const __m128i bytes16 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
-        auto* low = reinterpret_cast<__m128i*>(sums + i);
-        auto* high = reinterpret_cast<__m128i*>(sums + i + 8);
+    for (; i + BLOCK <= bytes; i += BLOCK) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, white)) == 0xffff)
+            continue;
+        const __m128i below = _mm_xor_si128(block, white);
+        auto* low = reinterpret_cast<__m128i*>(darkness + i);
+        auto* high = reinterpret_cast<__m128i*>(darkness + i + 8);
         _mm_storeu_si128(low,
             _mm_add_epi16(
-                _mm_loadu_si128(low), _mm_mullo_epi16(_mm_unpacklo_epi8(bytes16, zero), times)));
+                _mm_loadu_si128(low), _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), times)));
         _mm_storeu_si128(high,
             _mm_add_epi16(
-                _mm_loadu_si128(high), _mm_mullo_epi16(_mm_unpackhi_epi8(bytes16, zero), times)));
+                _mm_loadu_si128(high), _mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), times)));
+        marked[i / BLOCK] = 1;
+        m_anyMarked = true;
     }
 #endif
-    for (; i < bytes; ++i)
-        sums[i] = quint16(sums[i] + row[i] * weight);
+    for (; i < bytes; ++i) {
+        if (row[i] == 0xff)
+            continue;
+        darkness[i] = quint16(darkness[i] + (0xff - row[i]) * weight);
+        marked[i / BLOCK] = 1;
+        m_anyMarked = true;
+    }
 }
 
 void AreaReducer::finishRow()
 {
     auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_targetRow));
     const int width = m_result.width();
-    if (!m_started) {
+    if (!m_anyMarked) {
         std::memset(out, 0xff, size_t(width) * sizeof(QRgb));
         return;
     }
     const int channels = m_channels;
-    const int pairs = m_across.taps / 2;
+    const int taps = m_across.taps;
+    const int pairs = taps / 2;
     const int* first = m_across.first.constData();
     const qint16* weights = m_pairs.constData();
-    const quint16* sums = m_sums.constData();
+    const quint16* darkness = m_darkness.constData();
+    const uchar* marked = m_marked.constData();
     // Red, green and blue bytes, or the bytes of a 32-bit word.
     const bool words = channels == 4;
-#ifdef __SSE2__
-    const __m128i rounding = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
-    for (int x = 0; x < width; ++x) {
-        const quint16* pixel = sums + first[x] * channels;
-        __m128i sum = rounding;
-        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, weights += 8) {
-            // The same level of two pixels side by side (a fourth lane that the result does
-            // not keep), halved, times their weights, summed.
-            const __m128i both = _mm_srli_epi16(
-                _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)),
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel + channels))),
-                1);
-            sum = _mm_add_epi32(sum,
-                _mm_madd_epi16(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights))));
-        }
-        const __m128i levels = _mm_srai_epi32(sum, RESULT_SHIFT);
-        __m128i four = _mm_packs_epi32(levels, levels);
-        // As a word's bytes: blue, green, red.
-        if (!words)
-            four = _mm_shufflelo_epi16(four, _MM_SHUFFLE(3, 0, 1, 2));
-        out[x] = QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(four, four))) | 0xff000000u;
-    }
-#else
+#ifndef __SSE2__
     // Where red, green and blue lie in a source pixel.
     int red = 0;
     int green = 1;
@@ -199,27 +183,81 @@ void AreaReducer::finishRow()
         blue = 3;
 #endif
     }
-    for (int x = 0; x < width; ++x) {
-        const quint16* pixel = sums + first[x] * channels;
-        qint32 sum[4] = {};
-        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, weights += 8) {
-            for (int c = 0; c < 4; ++c)
-                sum[c] += (pixel[c] >> 1) * weights[2 * c]
-                    + (pixel[channels + c] >> 1) * weights[2 * c + 1];
-        }
-        const auto level
-            = [&sum](int c) { return (sum[c] + (1 << (RESULT_SHIFT - 1))) >> RESULT_SHIFT; };
-        out[x] = qRgb(level(red), level(green), level(blue));
-    }
 #endif
+    // Whether a result pixel lies over white paper only: at most two blocks to look at for
+    // the reductions of a page (whose taps cover less than a block), more for larger ones.
+    const int rowBlocks = (m_white.size() + BLOCK - 1) / BLOCK;
+    const bool allMarked = std::memchr(marked, 0, size_t(rowBlocks)) == nullptr;
+    const int span = taps * channels;
+    const auto overWhite = [&](int from) {
+        if (allMarked)
+            return false;
+        if (span <= BLOCK)
+            return !(marked[from / BLOCK] | marked[(from + span - 1) / BLOCK]);
+        for (int block = from / BLOCK; block <= (from + span - 1) / BLOCK; ++block) {
+            if (marked[block])
+                return false;
+        }
+        return true;
+    };
+    for (int x = 0; x < width; ++x, weights += 8 * pairs) {
+        const int from = first[x] * channels;
+        if (overWhite(from)) {
+            out[x] = 0xffffffffu;
+            continue;
+        }
+        const quint16* pixel = darkness + from;
+        const qint16* pair = weights;
+#ifdef __SSE2__
+        __m128i sum = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
+        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
+            // The same byte of two pixels side by side (a fourth lane that the result does
+            // not keep), halved, times their weights, summed.
+            const __m128i both = _mm_srli_epi16(
+                _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel + channels))),
+                1);
+            sum = _mm_add_epi32(
+                sum, _mm_madd_epi16(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair))));
+        }
+        const __m128i levels = _mm_srai_epi32(sum, RESULT_SHIFT);
+        __m128i four = _mm_packs_epi32(levels, levels);
+        // As a word's bytes: blue, green, red.
+        if (!words)
+            four = _mm_shufflelo_epi16(four, _MM_SHUFFLE(3, 0, 1, 2));
+        // How far below white each channel lies, taken from white.
+        out[x] = ~QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(four, four))) | 0xff000000u;
+#else
+        qint32 sum[4] = {};
+        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
+            for (int c = 0; c < 4; ++c)
+                sum[c]
+                    += (pixel[c] >> 1) * pair[2 * c] + (pixel[channels + c] >> 1) * pair[2 * c + 1];
+        }
+        const auto level = [&sum](int c) {
+            return 255 - ((sum[c] + (1 << (RESULT_SHIFT - 1))) >> RESULT_SHIFT);
+        };
+        out[x] = qRgb(level(red), level(green), level(blue));
+#endif
+    }
+    // The next result row starts from white.
+    quint16* sums = m_darkness.data();
+    uchar* marks = m_marked.data();
+    for (int block = 0; block < m_marked.size(); ++block) {
+        if (marks[block]) {
+            std::memset(sums + block * BLOCK, 0, BLOCK * sizeof(quint16));
+            marks[block] = 0;
+        }
+    }
+    m_anyMarked = false;
 }
 
-QImage AreaReducer::reduced(const QImage& image, const QSize& size)
+QImage AreaReducer::reduced(const QImage& image, const QSize& size, ImageBuffers* buffers)
 {
     const QImage source = image.format() == QImage::Format_RGB32
         ? image
         : image.convertToFormat(QImage::Format_RGB32);
-    AreaReducer reducer(source.size(), size, Rows::Rgb32);
+    AreaReducer reducer(source.size(), size, Rows::Rgb32, buffers);
     if (!reducer.isValid())
         return QImage();
     for (int y = 0; y < source.height(); ++y)

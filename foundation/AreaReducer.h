@@ -14,11 +14,13 @@ class ImageBuffers;
 // area it covers (a box filter over exact areas, as the toolkit's smooth scaling does when it
 // reduces), taking the source one row at a time: a page read from a file need never be whole
 // in memory, and its 24-bit rows need not be widened first. Each row is summed at once into
-// the row of the result it falls in, and each finished row is then reduced across; a row of
-// white paper is only counted, so that the mostly white pages of a text cost little more than
-// their reading. Every channel lies within one level of the exact average (the weights are
-// kept to 1/256 of a pixel down and 1/4096 across), as the toolkit's reduction does; the two
-// differ by at most two levels. Any thread; one object per picture.
+// the row of the result it falls in, and each finished row is then reduced across. What is
+// summed is how far each byte lies below white, so that white paper adds nothing: rows and
+// blocks of white are passed over, and a result pixel over white only is white at once, and
+// the mostly white pages of a text cost little more than their reading. Every channel lies within
+// one level of the exact average (the weights are kept to 1/256 of a pixel down and 1/4096 across),
+// as the toolkit's reduction does; the two differ by at most two levels. Any thread; one object per
+// picture.
 class AreaReducer
 {
 public:
@@ -38,9 +40,10 @@ public:
     // Once every row of the source was added: the reduced picture (RGB32).
     QImage result() const { return m_result; }
 
-    // The picture reduced to the size; a null image when the size is larger than the
-    // picture's on either side. Pictures of other formats are taken as 32-bit RGB.
-    static QImage reduced(const QImage& image, const QSize& size);
+    // The picture reduced to the size, in memory from buffers when given; a null image when
+    // the size is larger than the picture's on either side. Pictures of other formats are
+    // taken as 32-bit RGB.
+    static QImage reduced(const QImage& image, const QSize& size, ImageBuffers* buffers = nullptr);
 
 private:
     // Each pixel of the result along one side: the first source pixel it covers, how many it
@@ -64,15 +67,15 @@ private:
     QImage m_result;
     Side m_across;
     Side m_down;
-    // The sums of the result's row in work, per source byte.
-    QVector<quint16> m_sums;
+    // The result's row in work: for each source byte, how far it lies below white, summed
+    // over the rows added; and, for each block of sixteen, whether anything was added to it.
+    QVector<quint16> m_darkness;
+    QVector<uchar> m_marked;
+    bool m_anyMarked = false;
     // A source row of white paper.
     QByteArray m_white;
     // The weights across, each pair of taps as four pairs, one for each byte of a pixel.
     QVector<qint16> m_pairs;
-    // The weight of white rows not added yet, and whether any other row was.
-    quint32 m_whiteWeight = 0;
-    bool m_started = false;
     int m_sourceRow = 0;
     int m_targetRow = 0;
 };

@@ -435,7 +435,7 @@ int ImageUtils::getImageValidationStatus(const QString& path)
     return ImageTooSmall;
 }
 
-QImage ImageUtils::thumbnailImage(const QImage& image)
+QImage ImageUtils::thumbnailImage(const QImage& image, ImageBuffers* buffers)
 {
     const int width = image.width();
     const int height = image.height();
@@ -447,8 +447,8 @@ QImage ImageUtils::thumbnailImage(const QImage& image)
     // cost; one with transparency by the toolkit.
     if (image.format() == QImage::Format_RGB32) {
         QSize size = image.size().scaled(box, Qt::KeepAspectRatio);
-        const QImage reduced
-            = AreaReducer::reduced(image, QSize(qMax(size.width(), 1), qMax(size.height(), 1)));
+        const QImage reduced = AreaReducer::reduced(
+            image, QSize(qMax(size.width(), 1), qMax(size.height(), 1)), buffers);
         if (!reduced.isNull())
             return reduced;
     }
