@@ -528,6 +528,12 @@ bool ImageUtils::isImageDataComplete(const QString& path)
     const qint64 size = file.size();
     if (size == 0)
         return true;
+    // Only these formats are looked at: the file is not mapped for any other (a rendered PDF
+    // page is 25 MB).
+    const QByteArray head = file.peek(PNG_SIGNATURE.size());
+    if (!head.startsWith(JPEG_SIGNATURE) && !head.startsWith(PNG_SIGNATURE)
+        && !head.startsWith(BMP_SIGNATURE))
+        return true;
     const uchar* mapped = file.map(0, size);
     const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
                                  int(qMin<qint64>(size, INT_MAX)))

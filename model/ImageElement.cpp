@@ -1,5 +1,6 @@
 #include "model/ImageElement.h"
 
+#include "foundation/AreaReducer.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -516,8 +517,17 @@ bool ImageElement::adoptPrepared(
 
 QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
 {
-    return thumbnail.scaled(
-        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize box(PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE);
+    // An opaque thumbnail is reduced as the thumbnail file was (see ImageUtils::thumbnailImage);
+    // one to be enlarged, or with transparency, by the toolkit.
+    if (thumbnail.format() == QImage::Format_RGB32) {
+        const QSize size = thumbnail.size().scaled(box, Qt::KeepAspectRatio);
+        const QImage reduced
+            = AreaReducer::reduced(thumbnail, QSize(qMax(size.width(), 1), qMax(size.height(), 1)));
+        if (!reduced.isNull())
+            return reduced;
+    }
+    return thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageElement::makeThumbnails(const QString& inputImage)
