@@ -2,6 +2,7 @@
 
 #include "foundation/ImageBuffers.h"
 
+#include <algorithm>
 #include <cstring>
 
 #ifdef __SSE2__
@@ -240,15 +241,16 @@ void AreaReducer::finishRow()
         out[x] = qRgb(level(red), level(green), level(blue));
 #endif
     }
-    // The next result row starts from white.
-    quint16* sums = m_darkness.data();
+    // The next result row starts from white: the blocks from the first marked to the last.
     uchar* marks = m_marked.data();
-    for (int block = 0; block < m_marked.size(); ++block) {
-        if (marks[block]) {
-            std::memset(sums + block * BLOCK, 0, BLOCK * sizeof(quint16));
-            marks[block] = 0;
-        }
-    }
+    const int firstMarked = int(std::find(marks, marks + rowBlocks, 1) - marks);
+    int lastMarked = rowBlocks - 1;
+    while (lastMarked > firstMarked && !marks[lastMarked])
+        --lastMarked;
+    const int cleared = lastMarked - firstMarked + 1;
+    std::memset(
+        m_darkness.data() + firstMarked * BLOCK, 0, size_t(cleared) * BLOCK * sizeof(quint16));
+    std::memset(marks + firstMarked, 0, size_t(cleared));
     m_anyMarked = false;
 }
 

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QtEndian>
 
-#include <vector>
+#include <memory>
 
 namespace Velbin {
 
@@ -61,23 +61,28 @@ bool openRows(QFile& file, QSize* size)
     return true;
 }
 
-// Reads the rows in blocks, each handed to take with its number; false when the file ends
-// early.
+// Room for the rows read at once, their bytes not set: one byte more, as a pixel may be
+// taken with the first byte of the next.
+std::unique_ptr<uchar[]> rowBuffer(const QSize& size)
+{
+    return std::unique_ptr<uchar[]>(new uchar[size_t(size.width()) * 3 * ROWS_AT_ONCE + 1]);
+}
+
+// Reads the rows in blocks into the buffer, each handed to take with its number; false when
+// the file ends early.
 template <typename Take>
-bool readRows(QFile& file, const QSize& size, int from, int count, Take take)
+bool readRows(QFile& file, const QSize& size, int from, int count, uchar* buffer, Take take)
 {
     const qint64 rowBytes = qint64(size.width()) * 3;
     const qint64 start = file.pos();
     if (from > 0 && !file.seek(start + rowBytes * from))
         return false;
-    // One byte more: a pixel may be taken with the first byte of the next.
-    std::vector<uchar> rows(size_t(rowBytes * ROWS_AT_ONCE + 1));
     for (int y = 0; y < count; y += ROWS_AT_ONCE) {
         const int block = qMin(ROWS_AT_ONCE, count - y);
-        if (file.read(reinterpret_cast<char*>(rows.data()), rowBytes * block) != rowBytes * block)
+        if (file.read(reinterpret_cast<char*>(buffer), rowBytes * block) != rowBytes * block)
             return false;
         for (int r = 0; r < block; ++r)
-            take(from + y + r, rows.data() + r * rowBytes);
+            take(from + y + r, buffer + r * rowBytes);
     }
     return file.seek(start);
 }
@@ -113,26 +118,31 @@ QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
     QImage image
         = buffers ? buffers->take(size, QImage::Format_RGB32) : QImage(size, QImage::Format_RGB32);
     if (image.isNull()
-        || !readRows(file, size, 0, size.height(), [&image, &size](int y, const uchar* row) {
-               widen(row, reinterpret_cast<QRgb*>(image.scanLine(y)), size.width());
-           }))
+        || !readRows(file, size, 0, size.height(), rowBuffer(size).get(),
+            [&image, &size](int y, const uchar* row) {
+                widen(row, reinterpret_cast<QRgb*>(image.scanLine(y)), size.width());
+            }))
         return QImage();
     return image;
 }
 
-QImage PpmReader::readBands(const QString& path, const QVector<int>& firstRows, int rows)
+QImage PpmReader::readBands(
+    const QString& path, const QVector<int>& firstRows, int rows, ImageBuffers* buffers)
 {
     QFile file(path);
     QSize size;
     if (!openRows(file, &size) || rows <= 0)
         return QImage();
-    QImage bands(size.width(), firstRows.size() * rows, QImage::Format_RGB32);
+    const QSize all(size.width(), firstRows.size() * rows);
+    QImage bands
+        = buffers ? buffers->take(all, QImage::Format_RGB32) : QImage(all, QImage::Format_RGB32);
     if (bands.isNull())
         return QImage();
+    const std::unique_ptr<uchar[]> buffer = rowBuffer(size);
     for (int band = 0; band < firstRows.size(); ++band) {
         const int first = firstRows.at(band);
         if (first < 0 || first + rows > size.height()
-            || !readRows(file, size, first, rows, [&](int y, const uchar* row) {
+            || !readRows(file, size, first, rows, buffer.get(), [&](int y, const uchar* row) {
                    widen(row, reinterpret_cast<QRgb*>(bands.scanLine(band * rows + y - first)),
                        size.width());
                }))
@@ -149,7 +159,7 @@ QImage PpmReader::readReduced(const QString& path, const QSize& reduced, ImageBu
         return QImage();
     AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, buffers);
     if (!reducer.isValid()
-        || !readRows(file, size, 0, size.height(),
+        || !readRows(file, size, 0, size.height(), rowBuffer(size).get(),
             [&reducer](int, const uchar* row) { reducer.addRow(row); }))
         return QImage();
     return reducer.result();

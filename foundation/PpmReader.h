@@ -28,9 +28,11 @@ public:
     // The picture, in memory from buffers when given; null when the file is not a binary PPM
     // of samples from 0 to 255 or cannot be read whole.
     static QImage read(const QString& path, ImageBuffers* buffers = nullptr);
-    // Bands of rows: the rows from each first row on, one band below the other (32-bit RGB);
-    // null when a band lies outside the picture or the file is not one read() takes.
-    static QImage readBands(const QString& path, const QVector<int>& firstRows, int rows);
+    // Bands of rows: the rows from each first row on, one band below the other (32-bit RGB),
+    // in memory from buffers when given; null when a band lies outside the picture or the
+    // file is not one read() takes.
+    static QImage readBands(const QString& path, const QVector<int>& firstRows, int rows,
+        ImageBuffers* buffers = nullptr);
     // The picture reduced to the size as its rows are read (see AreaReducer), never whole in
     // memory, nor widened; the result's memory from buffers when given. Null when the file is
     // not one read() takes or the size is larger than the picture's on either side.

@@ -184,7 +184,8 @@ bool ImagePreparation::writeFromRows(
     if (height < SAMPLED_ROWS_AT_LEAST)
         return false;
     const qint64 estimate = estimateFromBands(
-        PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS), height, format);
+        PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS, m_buffers), height,
+        format);
     if (estimate < 0
         || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
             qint64(estimate * SAMPLE_ERROR) + 1, m_limit)
