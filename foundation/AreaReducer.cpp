@@ -2,6 +2,8 @@
 
 #include "foundation/ImageBuffers.h"
 
+#include <QColorSpace>
+
 #include <algorithm>
 #include <cstring>
 
@@ -264,7 +266,14 @@ QImage AreaReducer::reduced(const QImage& image, const QSize& size, ImageBuffers
         return QImage();
     for (int y = 0; y < source.height(); ++y)
         reducer.addRow(source.constScanLine(y));
-    return reducer.result();
+    // What the picture says of itself stays, as the toolkit's scaling keeps it.
+    QImage result = reducer.result();
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
+    result.setColorSpace(image.colorSpace());
+    for (const QString& key : image.textKeys())
+        result.setText(key, image.text(key));
+    return result;
 }
 
 } // namespace Velbin

@@ -16,11 +16,11 @@ class ImageBuffers;
 // in memory, and its 24-bit rows need not be widened first. Each row is summed at once into
 // the row of the result it falls in, and each finished row is then reduced across. What is
 // summed is how far each byte lies below white, so that white paper adds nothing: rows and
-// blocks of white are passed over, and a result pixel over white only is white at once, and
-// the mostly white pages of a text cost little more than their reading. Every channel lies within
-// one level of the exact average (the weights are kept to 1/256 of a pixel down and 1/4096 across),
-// as the toolkit's reduction does; the two differ by at most two levels. Any thread; one object per
-// picture.
+// blocks of white are passed over and a result pixel over white only is white at once, and a
+// mostly white page of a text costs little more than its reading. Every channel lies within
+// one level of the exact average (the weights are kept to 1/256 of a pixel down and 1/4096
+// across); the toolkit's smooth scaling differs from it by at most two levels. Any thread;
+// one object per picture.
 class AreaReducer
 {
 public:
@@ -40,9 +40,9 @@ public:
     // Once every row of the source was added: the reduced picture (RGB32).
     QImage result() const { return m_result; }
 
-    // The picture reduced to the size, in memory from buffers when given; a null image when
-    // the size is larger than the picture's on either side. Pictures of other formats are
-    // taken as 32-bit RGB.
+    // The picture reduced to the size, in memory from buffers when given, with the picture's
+    // density, texts and colour space; a null image when the size is larger than the
+    // picture's on either side. Pictures of other formats are taken as 32-bit RGB.
     static QImage reduced(const QImage& image, const QSize& size, ImageBuffers* buffers = nullptr);
 
 private:

@@ -2,6 +2,7 @@
 
 #include "foundation/Logger.h"
 
+#include <QColorSpace>
 #include <QIODevice>
 #include <QtMath>
 
@@ -87,7 +88,7 @@ bool JpegWriter::takes(const QImage& image)
 {
 #if defined(JCS_EXTENSIONS)
     return (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
-        && image.textKeys().isEmpty() && !image.isNull();
+        && image.textKeys().isEmpty() && !image.colorSpace().isValid() && !image.isNull();
 #else
     Q_UNUSED(image);
     return false;

@@ -12,7 +12,8 @@ namespace Velbin {
 // red, green and blue bytes. The file is the toolkit writer's, byte for byte: the same
 // quality (75), the library's defaults and the density of the picture in dots per inch or
 // per centimetre, whichever states it better. Pictures of other formats, and those that carry
-// texts (which the toolkit writes as comments), are left to the toolkit's writer.
+// texts or a colour space (which the toolkit writes as comments and a colour profile), are
+// left to the toolkit's writer.
 class JpegWriter
 {
 public:

@@ -15,6 +15,7 @@
 #include "foundation/PpmReader.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -420,6 +421,24 @@ private slots:
             reduced, source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 2);
     }
 
+    // What a picture says of itself stays, as the toolkit's scaling keeps it: its thumbnail's
+    // file states the same density and colour profile.
+    void keepsWhatThePictureSaysOfItself()
+    {
+        QImage source = painted(QSize(60, 40));
+        source.setDotsPerMeterX(11811);
+        source.setDotsPerMeterY(5000);
+        source.setText(QStringLiteral("Author"), QStringLiteral("Ada"));
+        source.setColorSpace(QColorSpace::SRgb);
+        const QImage reduced = AreaReducer::reduced(source, QSize(30, 20));
+        const QImage scaled
+            = source.scaled(QSize(30, 20), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(reduced.dotsPerMeterX(), scaled.dotsPerMeterX());
+        QCOMPARE(reduced.dotsPerMeterY(), scaled.dotsPerMeterY());
+        QCOMPARE(reduced.text(), scaled.text());
+        QCOMPARE(reduced.colorSpace(), scaled.colorSpace());
+    }
+
     // It only reduces; the rows past the last count for nothing.
     void refusesToEnlarge()
     {
@@ -465,14 +484,17 @@ private slots:
         QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
     }
 
-    // Pictures it does not take are the toolkit writer's, their texts written as comments.
+    // Pictures it does not take are the toolkit writer's, their texts written as comments and
+    // their colour space as a profile.
     void othersAreLeftToTheToolkit()
     {
         QImage texts = painted(QSize(20, 20));
         texts.setText(QStringLiteral("Description"), QStringLiteral("A fox"));
+        QImage profiled = painted(QSize(20, 20));
+        profiled.setColorSpace(QColorSpace::SRgb);
         QImage grey(16, 16, QImage::Format_Grayscale8);
         grey.fill(77);
-        for (const QImage& picture : { texts, grey }) {
+        for (const QImage& picture : { texts, profiled, grey }) {
             QVERIFY(!JpegWriter::takes(picture));
             QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), encoded(picture, "JPG"));
         }
