@@ -1,7 +1,9 @@
 #include "foundation/ImageUtils.h"
 
+#include "foundation/AreaReducer.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/JpegReader.h"
+#include "foundation/JpegWriter.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PngWriter.h"
 #include "foundation/PpmReader.h"
@@ -153,7 +155,8 @@ QImage decode(QImageReader& reader)
 }
 
 // A JPEG is decoded by the library itself (see JpegReader): reduced by the decoder where
-// atLeast allows; a binary PPM by PpmReader; anything else by the toolkit's reader. Large pictures
+// atLeast allows; a binary PPM by PpmReader (reduced from its rows when a smaller size is
+// asked for); anything else by the toolkit's reader. Large pictures
 // are decoded one after another: their memory comes from buffers (the shared cache when none is
 // given), so that it serves again. scaledSize, when valid, is the size the result must have.
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize(),
@@ -174,6 +177,12 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
         }
     }
     if (file && PpmReader::isPpm(absolutePath)) {
+        // Reduced as its rows are read: never whole in memory.
+        if (scaledSize.isValid()) {
+            const QImage reduced = PpmReader::readReduced(absolutePath, scaledSize);
+            if (!reduced.isNull())
+                return reduced;
+        }
         QImage image = PpmReader::read(absolutePath, buffers);
         if (!image.isNull()) {
             if (scaledSize.isValid() && image.size() != scaledSize)
@@ -333,6 +342,8 @@ bool ImageUtils::saveImage(const QImage& image, QIODevice* device, const QByteAr
         return false;
     if (format == "png" && PngWriter::takes(image.format()))
         return PngWriter::write(image, device);
+    if ((format == "jpg" || format == "jpeg") && JpegWriter::takes(image))
+        return JpegWriter::write(image, device);
     QImageWriter writer(device, format);
     if (format == "png")
         writer.setQuality(PNG_QUALITY);
@@ -424,15 +435,24 @@ int ImageUtils::getImageValidationStatus(const QString& path)
     return ImageTooSmall;
 }
 
-QImage ImageUtils::thumbnailImage(const QImage& image)
+QImage ImageUtils::thumbnailImage(const QImage& image, ImageBuffers* buffers)
 {
     const int width = image.width();
     const int height = image.height();
     if (width <= THUMBNAIL_FILE_SIDE && height <= THUMBNAIL_FILE_SIDE)
         return image;
     const double ratio = (width > height ? width : height) / double(THUMBNAIL_FILE_SIDE);
-    return image.scaled(QSize(qRound(width / ratio), qRound(height / ratio)), Qt::KeepAspectRatio,
-        Qt::SmoothTransformation);
+    const QSize box(qRound(width / ratio), qRound(height / ratio));
+    // An opaque picture is reduced by the program's own reduction, a third of the toolkit's
+    // cost; one with transparency by the toolkit.
+    if (image.format() == QImage::Format_RGB32) {
+        QSize size = image.size().scaled(box, Qt::KeepAspectRatio);
+        const QImage reduced = AreaReducer::reduced(
+            image, QSize(qMax(size.width(), 1), qMax(size.height(), 1)), buffers);
+        if (!reduced.isNull())
+            return reduced;
+    }
+    return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)
@@ -507,6 +527,12 @@ bool ImageUtils::isImageDataComplete(const QString& path)
         return false;
     const qint64 size = file.size();
     if (size == 0)
+        return true;
+    // Only these formats are looked at: the file is not mapped for any other (a rendered PDF
+    // page is 25 MB).
+    const QByteArray head = file.peek(PNG_SIGNATURE.size());
+    if (!head.startsWith(JPEG_SIGNATURE) && !head.startsWith(PNG_SIGNATURE)
+        && !head.startsWith(BMP_SIGNATURE))
         return true;
     const uchar* mapped = file.map(0, size);
     const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),

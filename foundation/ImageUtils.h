@@ -90,8 +90,9 @@ public:
     // Thumbnails: the file beside an image (QFileUtils::getThumbFileName) holding the image
     // reduced to at most 1000 pixels a side.
     static constexpr int THUMBNAIL_FILE_SIDE = 1000;
-    // The image reduced as its thumbnail file holds it; the image itself when it fits.
-    static QImage thumbnailImage(const QImage& image);
+    // The image reduced as its thumbnail file holds it, in memory from buffers when given;
+    // the image itself when it fits.
+    static QImage thumbnailImage(const QImage& image, ImageBuffers* buffers = nullptr);
     // Saves the image, reduced to at most 1000 pixels a side, as the thumbnail of the file at
     // path; the file is replaced whole, never seen half-written. False when it cannot be
     // written.

@@ -1,5 +1,6 @@
 #include "model/ImageElement.h"
 
+#include "foundation/AreaReducer.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -243,18 +244,18 @@ qint64 ImageElement::getMaxImageAllowableSize(BookType type, bool hdImages)
     return type == KIDS_BOOK || hdImages ? KIDS_OR_HD_LIMIT : DEFAULT_LIMIT;
 }
 
-void ImageElement::scaleSourceImage(
-    const QImage& source, qint64 fileSize, QImage& out, qint64 limit)
+namespace {
+
+// The box the picture is reduced into, kept in proportion.
+QSize reductionBox(const QSize& size, qint64 fileSize, qint64 limit)
 {
-    int width = source.width();
-    int height = source.height();
+    int width = size.width();
+    int height = size.height();
     if (fileSize >= limit) {
         const QSize reduced
             = divided(width, height, double(fileSize) / (double(limit) * REDUCTION_MARGIN));
-        if (reduced.width() <= NARROW_BOX_WIDTH) {
-            out = fitted(source, REDUCED_BOX);
-            return;
-        }
+        if (reduced.width() <= NARROW_BOX_WIDTH)
+            return REDUCED_BOX;
         width = reduced.width();
         height = reduced.height();
     }
@@ -264,24 +265,50 @@ void ImageElement::scaleSourceImage(
         width = clamped.width();
         height = clamped.height();
     }
-    out = fitted(source, QSize(width, height));
+    return QSize(width, height);
+}
+
+} // namespace
+
+void ImageElement::scaleSourceImage(
+    const QImage& source, qint64 fileSize, QImage& out, qint64 limit)
+{
+    out = fitted(source, reductionBox(source.size(), fileSize, limit));
+}
+
+QSize ImageElement::reducedSize(const QSize& size, qint64 fileSize, qint64 limit)
+{
+    // As the toolkit's scaling into the box sizes its result.
+    QSize reduced = size.scaled(reductionBox(size, fileSize, limit), Qt::KeepAspectRatio);
+    return QSize(qMax(reduced.width(), 1), qMax(reduced.height(), 1));
+}
+
+ImageElement::Fitting ImageElement::fittingFor(const QSize& size, qint64 fileSize, qint64 limit)
+{
+    const bool sidesAllowed = ImageUtils::isImageResolutionAllowed(size.width(), size.height());
+    if (fileSize <= limit && size.width() >= MINIMUM_WIDTH && sidesAllowed)
+        return Fitting::Unchanged;
+    if (fileSize < limit && size.width() < MINIMUM_WIDTH && sidesAllowed)
+        return Fitting::MinimumWidth;
+    return Fitting::Reduced;
 }
 
 ImageElement::Fitting ImageElement::fitToGuideline(
     const QImage& image, qint64 fileSize, qint64 limit, QImage& out)
 {
-    const int width = image.width();
-    const bool sidesAllowed = ImageUtils::isImageResolutionAllowed(width, image.height());
-    if (fileSize <= limit && width >= MINIMUM_WIDTH && sidesAllowed) {
+    const Fitting fitting = fittingFor(image.size(), fileSize, limit);
+    switch (fitting) {
+    case Fitting::Unchanged:
         out = image;
-        return Fitting::Unchanged;
-    }
-    if (fileSize < limit && width < MINIMUM_WIDTH && sidesAllowed) {
+        break;
+    case Fitting::MinimumWidth:
         out = fitted(image, QSize(MINIMUM_WIDTH, MINIMUM_WIDTH));
-        return Fitting::MinimumWidth;
+        break;
+    case Fitting::Reduced:
+        scaleSourceImage(image, fileSize, out, limit);
+        break;
     }
-    scaleSourceImage(image, fileSize, out, limit);
-    return Fitting::Reduced;
+    return fitting;
 }
 
 bool ImageElement::sameFitting(const QSize& size, qint64 low, qint64 high, qint64 limit)
@@ -490,8 +517,17 @@ bool ImageElement::adoptPrepared(
 
 QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
 {
-    return thumbnail.scaled(
-        PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    const QSize box(PAGE_THUMBNAIL_SIDE, PAGE_THUMBNAIL_SIDE);
+    // An opaque thumbnail is reduced as the thumbnail file was (see ImageUtils::thumbnailImage);
+    // one to be enlarged, or with transparency, by the toolkit.
+    if (thumbnail.format() == QImage::Format_RGB32) {
+        const QSize size = thumbnail.size().scaled(box, Qt::KeepAspectRatio);
+        const QImage reduced
+            = AreaReducer::reduced(thumbnail, QSize(qMax(size.width(), 1), qMax(size.height(), 1)));
+        if (!reduced.isNull())
+            return reduced;
+    }
+    return thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
 void ImageElement::makeThumbnails(const QString& inputImage)

@@ -108,6 +108,10 @@ public:
     // The whole fitting decision for an image whose first saved file has the given size; out
     // is the image to keep.
     static Fitting fitToGuideline(const QImage& image, qint64 fileSize, qint64 limit, QImage& out);
+    // The same decision for a picture of that size, without its pixels; and, when it is
+    // Reduced, the size the picture is reduced to.
+    static Fitting fittingFor(const QSize& size, qint64 fileSize, qint64 limit);
+    static QSize reducedSize(const QSize& size, qint64 fileSize, qint64 limit);
     // Whether every size of the first saved file from low to high gives a picture of that
     // size the same fitting, so that any of them stands for the file's exact size.
     static bool sameFitting(const QSize& size, qint64 low, qint64 high, qint64 limit);

@@ -2,9 +2,11 @@
 
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/PpmReader.h"
 
 #include <QFile>
 #include <QFileInfo>
+#include <QVector>
 
 #include <cstring>
 
@@ -28,6 +30,32 @@ const int SAMPLE_BANDS = 16;
 const int SAMPLE_BAND_ROWS = 16;
 // A picture of fewer rows is measured whole: the bands would be a good part of it.
 const int SAMPLED_ROWS_AT_LEAST = 4 * SAMPLE_BANDS * SAMPLE_BAND_ROWS;
+
+// The first row of each band, in the middle of its share of the rows.
+QVector<int> bandRows(int height)
+{
+    QVector<int> rows;
+    for (int band = 0; band < SAMPLE_BANDS; ++band)
+        rows << (2 * band + 1) * height / (2 * SAMPLE_BANDS) - SAMPLE_BAND_ROWS / 2;
+    return rows;
+}
+
+// The whole picture's file from the file of its bands.
+qint64 estimateFromBands(const QImage& bands, int height, const QByteArray& format)
+{
+    if (bands.isNull())
+        return -1;
+    const qint64 sampled = ImageUtils::encodeImage(bands, format).size();
+    // What every file holds whatever its rows (headers, tables), counted once.
+    QImage empty(SAMPLE_BAND_ROWS, SAMPLE_BAND_ROWS, bands.format());
+    empty.setColorTable(bands.colorTable());
+    empty.fill(0);
+    const qint64 fixed = ImageUtils::encodeImage(empty, format).size();
+    if (sampled <= 0 || fixed <= 0)
+        return -1;
+    const double rows = double(height) / bands.height();
+    return qint64(fixed + qMax(0.0, double(sampled - fixed)) * rows);
+}
 
 bool writeWhole(const QString& path, const QByteArray& bytes)
 {
@@ -61,6 +89,15 @@ bool ImagePreparation::load(const QString& source, const QRect& clip)
 {
     m_source = source;
     m_clip = clip;
+    m_image = QImage();
+    // A rendered PDF page is read when it is written, and then only as far as its page needs.
+    const QSize rows
+        = clip.isNull() && QFileInfo(source).isFile() ? PpmReader::size(source) : QSize();
+    m_rowsUnread = rows.isValid();
+    if (m_rowsUnread) {
+        m_wholeSize = rows;
+        return true;
+    }
     // A pipe or a device can be read only once: by the decoder.
     const QSize header
         = QFileInfo(source).isFile() ? ImageUtils::getImageDimension(source) : QSize();
@@ -81,6 +118,7 @@ bool ImagePreparation::load(const QString& source, const QRect& clip)
 
 void ImagePreparation::setImage(const QImage& image)
 {
+    m_rowsUnread = false;
     m_source.clear();
     m_clip = QRect();
     m_image = image;
@@ -91,10 +129,17 @@ ImagePreparation::Outcome ImagePreparation::write(const QString& path)
 {
     m_page = QImage();
     m_fileSize = 0;
-    if (m_image.isNull())
-        return Outcome::NoImage;
     const QByteArray format = ImageUtils::formatOfPath(path);
     Outcome outcome = Outcome::Written;
+    if (m_rowsUnread) {
+        if (writeFromRows(path, format, &outcome))
+            return outcome;
+        m_rowsUnread = false;
+        m_image = ImageUtils::getReducibleQImage(m_source, QSize(), m_buffers);
+        m_wholeSize = m_image.size();
+    }
+    if (m_image.isNull())
+        return Outcome::NoImage;
     if (m_image.size() != m_wholeSize) {
         // Decoded reduced (only a whole picture beyond the page is): the page at its size may
         // settle it without the whole decode.
@@ -120,23 +165,45 @@ qint64 ImagePreparation::estimatedFileSize(const QImage& image, const QByteArray
         return -1;
     bands.setColorTable(image.colorTable());
     const auto rowBytes = size_t(qMin(bands.bytesPerLine(), image.bytesPerLine()));
+    const QVector<int> firstRows = bandRows(height);
     for (int band = 0; band < SAMPLE_BANDS; ++band) {
-        // Each band in the middle of its share of the rows.
-        const int first = (2 * band + 1) * height / (2 * SAMPLE_BANDS) - SAMPLE_BAND_ROWS / 2;
         for (int row = 0; row < SAMPLE_BAND_ROWS; ++row)
-            memcpy(bands.scanLine(band * SAMPLE_BAND_ROWS + row), image.constScanLine(first + row),
-                rowBytes);
+            memcpy(bands.scanLine(band * SAMPLE_BAND_ROWS + row),
+                image.constScanLine(firstRows.at(band) + row), rowBytes);
     }
-    const qint64 sampled = ImageUtils::encodeImage(bands, format).size();
-    // What every file holds whatever its rows (headers, tables), counted once.
-    QImage empty(SAMPLE_BAND_ROWS, SAMPLE_BAND_ROWS, image.format());
-    empty.setColorTable(image.colorTable());
-    empty.fill(0);
-    const qint64 fixed = ImageUtils::encodeImage(empty, format).size();
-    if (sampled <= 0 || fixed <= 0)
-        return -1;
-    const double rows = double(height) / bands.height();
-    return qint64(fixed + qMax(0.0, double(sampled - fixed)) * rows);
+    return estimateFromBands(bands, height, format);
+}
+
+// The page made from the rows of the rendered page as they are read, where the estimate from
+// its bands, read apart, settles that it is reduced (as writeEstimated() would); the whole
+// picture is never in memory.
+bool ImagePreparation::writeFromRows(
+    const QString& path, const QByteArray& format, Outcome* outcome)
+{
+    const int height = m_wholeSize.height();
+    if (height < SAMPLED_ROWS_AT_LEAST)
+        return false;
+    const qint64 estimate = estimateFromBands(
+        PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS, m_buffers), height,
+        format);
+    if (estimate < 0
+        || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
+            qint64(estimate * SAMPLE_ERROR) + 1, m_limit)
+        || ImageElement::fittingFor(m_wholeSize, estimate, m_limit)
+            != ImageElement::Fitting::Reduced) {
+        return false;
+    }
+    const QImage page = PpmReader::readReduced(
+        m_source, ImageElement::reducedSize(m_wholeSize, estimate, m_limit), m_buffers);
+    if (page.isNull())
+        return false;
+    const QByteArray bytes = ImageUtils::encodeImage(page, format);
+    if (bytes.isEmpty())
+        return false;
+    m_fitting = ImageElement::Fitting::Reduced;
+    m_page = page;
+    *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
+    return true;
 }
 
 // The page written once, its fitting settled by the estimate of the whole picture's file.

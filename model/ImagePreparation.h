@@ -25,7 +25,10 @@ class ImageBuffers;
 // estimate gives the same page, the page is made and written once. Only a picture whose
 // estimate lies near a step of the guideline (or that is too small to be sampled, or that the
 // guideline keeps whole, whose page is the whole file) is encoded whole and measured. Either
-// way the page's file is written once.
+// way the page's file is written once. A page rendered from a PDF (a binary PPM file) is not
+// decoded by load(): its bands are read apart for the estimate, and where that settles a
+// reduction the page is reduced from its rows as they are read (PpmReader::readReduced),
+// never whole in memory.
 class ImagePreparation
 {
 public:
@@ -47,7 +50,7 @@ public:
     bool load(const QString& source, const QRect& clip);
     // Takes a picture already decoded, whole.
     void setImage(const QImage& image);
-    bool isLoaded() const { return !m_image.isNull(); }
+    bool isLoaded() const { return m_rowsUnread || !m_image.isNull(); }
 
     // Fits the picture to the guideline and writes it at path, in the format of its suffix.
     Outcome write(const QString& path);
@@ -64,6 +67,7 @@ public:
     static qint64 estimatedFileSize(const QImage& image, const QByteArray& format);
 
 private:
+    bool writeFromRows(const QString& path, const QByteArray& format, Outcome* outcome);
     bool writeDirectly(const QString& path, const QByteArray& format, Outcome* outcome);
     bool writeEstimated(const QString& path, const QByteArray& format, Outcome* outcome);
     Outcome writeMeasured(const QString& path, const QByteArray& format);
@@ -77,6 +81,9 @@ private:
     // decoder reduced it.
     QImage m_image;
     QSize m_wholeSize;
+    // A rendered page (a binary PPM file) not decoded by load(): write() reads it row by row
+    // into the reduced page where the guideline reduces it, and whole only otherwise.
+    bool m_rowsUnread = false;
     ImageElement::Fitting m_fitting = ImageElement::Fitting::Unchanged;
     QImage m_page;
     qint64 m_fileSize = 0;

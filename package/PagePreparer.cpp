@@ -145,7 +145,8 @@ void PagePreparer::prepare(const QString& file)
     const bool written = !m_stopped.loadAcquire()
         && preparation.write(picture) == ImagePreparation::Outcome::Written;
     // Made once for the thumbnail file and the page list's thumbnail.
-    const QImage thumbnail = written ? ImageUtils::thumbnailImage(preparation.page()) : QImage();
+    const QImage thumbnail
+        = written ? ImageUtils::thumbnailImage(preparation.page(), &m_buffers) : QImage();
     if (!written || !ImageUtils::writeThumbnail(thumbnail, picture)) {
         QFile::remove(picture);
         logger().warn(QStringLiteral("Page %1 not prepared ahead").arg(file));

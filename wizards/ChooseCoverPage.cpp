@@ -154,8 +154,14 @@ bool ChooseCoverPage::validatePage()
 
 bool ChooseCoverPage::isValidCover() const
 {
-    return !m_coverPath.isEmpty() && QFileInfo::exists(m_coverPath)
-        && !Velbin::ImageUtils::getContentSpecificQImage(m_coverPath).isNull();
+    if (m_coverPath.isEmpty() || !QFileInfo::exists(m_coverPath))
+        return false;
+    // The picture whose thumbnail is shown was read whole for it (a PDF's page is 25 MB):
+    // the wizard asks whether the page is complete at every change.
+    if (m_coverPath == m_readablePath
+        && QFileInfo(m_coverPath).lastModified() == m_readableModified)
+        return true;
+    return !Velbin::ImageUtils::getContentSpecificQImage(m_coverPath).isNull();
 }
 
 void ChooseCoverPage::handleImageOptionSelected()
@@ -228,6 +234,8 @@ void ChooseCoverPage::updateThumbnail()
         emit completeChanged();
         return;
     }
+    m_readablePath = m_coverPath;
+    m_readableModified = QFileInfo(m_coverPath).lastModified();
     m_thumbnail->setPixmap(QPixmap::fromImage(image));
     m_thumbnail->setStyleSheet(QString());
     m_thumbnail->show();

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_WIZARDS_CHOOSECOVERPAGE_H
 #define STORIOLA_WIZARDS_CHOOSECOVERPAGE_H
 
+#include <QDateTime>
 #include <QSize>
 #include <QStringList>
 #include <QWizardPage>
@@ -60,6 +61,9 @@ protected slots:
 private:
     QString m_coverPath;
     QString m_previousPath;
+    // The last picture whose thumbnail was made, and its time then: it is readable.
+    QString m_readablePath;
+    QDateTime m_readableModified;
     bool m_bookCreated = false;
     bool m_pdfMode = false;
     bool m_error = false;

@@ -8,6 +8,10 @@
 // file (each page a painted picture with a line of text) and a novel's (black text on white,
 // where the renderer has little to do and the page making weighs most).
 //
+// Each child waits for the pages in an event loop that runs as the program's does (a poll
+// that slept between its turns would hold each step that the insertion hands to the GUI
+// thread for up to its sleep).
+//
 // Each round runs each import in a fresh process of this program (with --baseline, the same
 // program built from an earlier state of the code takes its turn after it) and the renderer,
 // one after another. The import's own process measures its CPU time (the renderer's included)
@@ -108,10 +112,16 @@ int child(const QString& way, const QString& pdf)
         DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
         wizard->coverPage()->chooseButton()->click();
         // The book's pages are added from the event loop.
-        if (!QTest::qWaitFor([&added] { return added.count() > 0; }, 600000))
+        if (added.count() == 0 && !added.wait(600000))
             return 1;
     } else {
-        desk.addPages(false, { pdf }, INSERT_AT_END);
+        QSignalSpy added(desk.dock.get(), &BookManagerDock::addingFinished);
+        QStringList files { pdf };
+        QMetaObject::invokeMethod(desk.dock.get(), "addPages", Qt::DirectConnection,
+            Q_ARG(bool, false), Q_ARG(QStringList*, &files),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END));
+        if (desk.dock->isAdding() && added.count() == 0 && !added.wait(600000))
+            return 1;
     }
     if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 600000))
         return 1;

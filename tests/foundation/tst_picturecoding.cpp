@@ -1,17 +1,21 @@
 // The program's own picture coding: JPEG decoding by the library (reduced by the decoder's
-// halving scales, straight into 32-bit RGB), PNG writing with the chosen row filter and
-// compression, and the memory that large pictures reuse.
+// halving scales, straight into 32-bit RGB), JPEG writing from 32-bit rows, PNG writing with
+// the chosen row filter and compression, PPM reading whole, in bands or reduced row by row,
+// the reduction by area averages, and the memory that large pictures reuse.
 
 #include "common/ImageComparison.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/AreaReducer.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/JpegReader.h"
+#include "foundation/JpegWriter.h"
 #include "foundation/PngWriter.h"
 #include "foundation/PpmReader.h"
 
 #include <QBuffer>
+#include <QColorSpace>
 #include <QFile>
 #include <QImage>
 #include <QPainter>
@@ -22,9 +26,11 @@
 
 #include <zlib.h>
 
+using Velbin::AreaReducer;
 using Velbin::ImageBuffers;
 using Velbin::ImageUtils;
 using Velbin::JpegReader;
+using Velbin::JpegWriter;
 using Velbin::PngWriter;
 
 namespace {
@@ -53,6 +59,58 @@ QImage painted(const QSize& size)
         }
     }
     return image;
+}
+
+// A page of a novel: lines of black letters on white paper, with margins and white rows
+// between the lines.
+QImage textPage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    QFont font;
+    font.setPixelSize(qMax(6, size.height() / 30));
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int line = 0; line < 16; ++line)
+        painter.drawText(size.width() / 8, size.height() / 8 + line * size.height() / 20,
+            QStringLiteral("The long road ran on over the hill, and on."));
+    return image;
+}
+
+// Each pixel of the result the exact average of the source area it covers.
+QImage exactReduction(const QImage& source, const QSize& size)
+{
+    const int width = source.width();
+    const int height = source.height();
+    // The share of source pixel i in result pixel t, along a side of n pixels made m.
+    const auto share = [](int n, int m, int t, int i) {
+        const double begin = double(t) * n / m;
+        const double end = double(t + 1) * n / m;
+        return qMax(0.0, qMin(end, i + 1.0) - qMax(begin, double(i))) * m / n;
+    };
+    QImage result(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            double sum[3] = {};
+            for (int j = int(double(y) * height / size.height()); j < height; ++j) {
+                const double down = share(height, size.height(), y, j);
+                if (down <= 0)
+                    break;
+                const auto* line = reinterpret_cast<const QRgb*>(source.constScanLine(j));
+                for (int i = int(double(x) * width / size.width()); i < width; ++i) {
+                    const double weight = down * share(width, size.width(), x, i);
+                    if (weight <= 0)
+                        break;
+                    sum[0] += qRed(line[i]) * weight;
+                    sum[1] += qGreen(line[i]) * weight;
+                    sum[2] += qBlue(line[i]) * weight;
+                }
+            }
+            result.setPixel(x, y, qRgb(qRound(sum[0]), qRound(sum[1]), qRound(sum[2])));
+        }
+    }
+    return result;
 }
 
 QByteArray encoded(const QImage& image, const char* format, int quality = -1)
@@ -229,7 +287,31 @@ private slots:
         QVERIFY(Velbin::PpmReader::isPpm(path));
         const QImage read = Velbin::PpmReader::read(path);
         QCOMPARE(read.size(), size);
+        QCOMPARE(Velbin::PpmReader::size(path), size);
         STORIOLA_COMPARE_IMAGES(read, QImage(path).convertToFormat(QImage::Format_RGB32), 0);
+        // Read in part: bands of rows, and reduced from the 24-bit rows as the whole picture
+        // is reduced.
+        const QImage bands = Velbin::PpmReader::readBands(path, { 0, size.height() - 2, 3 }, 2);
+        QCOMPARE(bands.size(), QSize(size.width(), 6));
+        STORIOLA_COMPARE_IMAGES(
+            bands.copy(0, 0, size.width(), 2), read.copy(0, 0, size.width(), 2), 0);
+        STORIOLA_COMPARE_IMAGES(
+            bands.copy(0, 2, size.width(), 2), read.copy(0, size.height() - 2, size.width(), 2), 0);
+        STORIOLA_COMPARE_IMAGES(
+            bands.copy(0, 4, size.width(), 2), read.copy(0, 3, size.width(), 2), 0);
+        QVERIFY(Velbin::PpmReader::readBands(path, { size.height() - 1 }, 2).isNull());
+        const QSize smaller(size.width() / 2 + 1, size.height() / 3 + 1);
+        STORIOLA_COMPARE_IMAGES(
+            Velbin::PpmReader::readReduced(path, smaller), AreaReducer::reduced(read, smaller), 0);
+    }
+
+    // A page asked for smaller (a preview, the wizard's cover) is reduced from its rows.
+    void scaledLoadingReducesTheRows()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("scaled.ppm"));
+        QVERIFY(painted(QSize(300, 400)).save(path, "PPM"));
+        QCOMPARE(ImageUtils::getContentSpecificScaledQImage(path, QSize(100, 100)),
+            Velbin::PpmReader::readReduced(path, QSize(75, 100)));
     }
 
     // Files it does not take: the loaders fall back to the toolkit's reader.
@@ -238,6 +320,9 @@ private slots:
         const QString cut = m_dir.filePath("cut.ppm");
         QVERIFY(writeFile(cut, QByteArray("P6\n40 40\n255\n") + QByteArray(100, '\x10')));
         QVERIFY(Velbin::PpmReader::read(cut).isNull());
+        QVERIFY(!Velbin::PpmReader::size(cut).isValid());
+        QVERIFY(Velbin::PpmReader::readReduced(cut, QSize(20, 20)).isNull());
+        QVERIFY(Velbin::PpmReader::readBands(cut, { 0 }, 1).isNull());
         for (const QByteArray& range : { QByteArray("65535"), QByteArray("100") }) {
             const QString other = m_dir.filePath("range" + range + ".ppm");
             QVERIFY(writeFile(other, "P6\n2 2\n" + range + "\n" + QByteArray(24, '\x20')));
@@ -298,6 +383,124 @@ private slots:
         QTemporaryDir dir;
         QVERIFY(!ImageUtils::saveImage(painted(QSize(20, 20)), dir.filePath("none/x.png")));
         QVERIFY(ImageUtils::encodeImage(painted(QSize(20, 20)), "no-such-format").isEmpty());
+    }
+};
+
+class AreaReducerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The ratios of a rendered page to its page picture and of a page to its thumbnail, whole
+    // halvings, one side kept, a large ratio and tiny pictures: every pixel within a level of
+    // the exact average of its area (white rows counted at once included), and within two of
+    // the toolkit's smooth scaling.
+    void averagesTheCoveredArea_data()
+    {
+        QTest::addColumn<QImage>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("rendered page to page picture")
+            << textPage(QSize(510, 660)) << QSize(296, 384);
+        QTest::newRow("page picture to thumbnail") << painted(QSize(371, 480)) << QSize(193, 250);
+        QTest::newRow("halved") << painted(QSize(400, 300)) << QSize(200, 150);
+        QTest::newRow("one side kept") << textPage(QSize(300, 200)) << QSize(300, 90);
+        QTest::newRow("a tenth") << textPage(QSize(700, 900)) << QSize(70, 90);
+        QTest::newRow("same size") << painted(QSize(50, 40)) << QSize(50, 40);
+        QTest::newRow("tiny") << painted(QSize(7, 5)) << QSize(3, 2);
+    }
+
+    void averagesTheCoveredArea()
+    {
+        QFETCH(QImage, source);
+        QFETCH(QSize, size);
+        const QImage reduced = AreaReducer::reduced(source, size);
+        QCOMPARE(reduced.size(), size);
+        QCOMPARE(reduced.format(), QImage::Format_RGB32);
+        STORIOLA_COMPARE_IMAGES(reduced, exactReduction(source, size), 1);
+        STORIOLA_COMPARE_IMAGES(
+            reduced, source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 2);
+    }
+
+    // What a picture says of itself stays, as the toolkit's scaling keeps it: its thumbnail's
+    // file states the same density and colour profile.
+    void keepsWhatThePictureSaysOfItself()
+    {
+        QImage source = painted(QSize(60, 40));
+        source.setDotsPerMeterX(11811);
+        source.setDotsPerMeterY(5000);
+        source.setText(QStringLiteral("Author"), QStringLiteral("Ada"));
+        source.setColorSpace(QColorSpace::SRgb);
+        const QImage reduced = AreaReducer::reduced(source, QSize(30, 20));
+        const QImage scaled
+            = source.scaled(QSize(30, 20), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QCOMPARE(reduced.dotsPerMeterX(), scaled.dotsPerMeterX());
+        QCOMPARE(reduced.dotsPerMeterY(), scaled.dotsPerMeterY());
+        QCOMPARE(reduced.text(), scaled.text());
+        QCOMPARE(reduced.colorSpace(), scaled.colorSpace());
+    }
+
+    // It only reduces; the rows past the last count for nothing.
+    void refusesToEnlarge()
+    {
+        const QImage source = painted(QSize(40, 30));
+        QVERIFY(AreaReducer::reduced(source, QSize(41, 30)).isNull());
+        QVERIFY(AreaReducer::reduced(source, QSize(40, 0)).isNull());
+        AreaReducer reducer(QSize(40, 2), QSize(20, 1), AreaReducer::Rows::Rgb32);
+        for (int y = 0; y < 3; ++y)
+            reducer.addRow(source.constScanLine(y));
+        STORIOLA_COMPARE_IMAGES(
+            reducer.result(), exactReduction(source.copy(0, 0, 40, 2), QSize(20, 1)), 1);
+    }
+};
+
+class JpegWriterTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // The toolkit writer's file, byte for byte: pictures of odd sizes, with and without an
+    // alpha channel, their density in dots per inch or per centimetre.
+    void writesTheToolkitsFile_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QImage inch = painted(QSize(33, 17)).convertToFormat(QImage::Format_ARGB32);
+        inch.setDotsPerMeterX(11811);
+        inch.setDotsPerMeterY(11811);
+        QImage centimetre = textPage(QSize(120, 90));
+        centimetre.setDotsPerMeterX(10000);
+        centimetre.setDotsPerMeterY(20000);
+        QTest::newRow("painted") << painted(QSize(300, 200));
+        QTest::newRow("alpha channel, 300 dots per inch") << inch;
+        QTest::newRow("text, dots per centimetre") << centimetre;
+    }
+
+    void writesTheToolkitsFile()
+    {
+        QFETCH(QImage, picture);
+        QVERIFY(JpegWriter::takes(picture));
+        const QByteArray expected = encoded(picture, "JPG");
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), expected);
+        QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
+    }
+
+    // Pictures it does not take are the toolkit writer's, their texts written as comments and
+    // their colour space as a profile.
+    void othersAreLeftToTheToolkit()
+    {
+        QImage texts = painted(QSize(20, 20));
+        texts.setText(QStringLiteral("Description"), QStringLiteral("A fox"));
+        QImage profiled = painted(QSize(20, 20));
+        profiled.setColorSpace(QColorSpace::SRgb);
+        QImage grey(16, 16, QImage::Format_Grayscale8);
+        grey.fill(77);
+        for (const QImage& picture : { texts, profiled, grey }) {
+            QVERIFY(!JpegWriter::takes(picture));
+            QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), encoded(picture, "JPG"));
+        }
+        QBuffer closed;
+        QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
+        QVERIFY(!JpegWriter::write(painted(QSize(20, 20)), &closed));
     }
 };
 
@@ -368,6 +571,8 @@ private slots:
 
 STORIOLA_TEST(JpegReaderTest)
 STORIOLA_TEST(PpmReaderTest)
+STORIOLA_TEST(AreaReducerTest)
+STORIOLA_TEST(JpegWriterTest)
 STORIOLA_TEST(PngWriterTest)
 STORIOLA_TEST(ImageBuffersTest)
 

@@ -1,6 +1,7 @@
 // A page picture prepared from its source: the guideline's outcome whether the whole picture's
-// file is measured or settled by the estimate, and a large JPEG decoded once, reduced by its
-// decoder, into the page the whole decode gives.
+// file is measured or settled by the estimate, a large JPEG decoded once, reduced by its
+// decoder, into the page the whole decode gives, and a rendered PDF page reduced from its rows
+// without a whole decode.
 
 #include "common/ImageComparison.h"
 #include "common/TestRegistry.h"
@@ -9,6 +10,7 @@
 #include "model/ImageElement.h"
 #include "model/ImagePreparation.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 #include <QLinearGradient>
@@ -211,6 +213,73 @@ private slots:
         }
         QVERIFY2(others * 5 < qint64(whole.width()) * whole.height(),
             qPrintable(QString::number(others)));
+    }
+
+    // A page the PDF renderer wrote (a binary PPM) is reduced from its rows as they are read
+    // wherever the estimate settles a reduction: never decoded whole, it gives the guideline's
+    // page, within two levels of the toolkit's reduction. A page kept at its size, or cut, is
+    // decoded whole as before.
+    void renderedPageIsReducedFromItsRows_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<QRect>("clip");
+        QTest::addColumn<int>("decodes");
+        QTest::newRow("beyond the page, under the limit")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << QRect() << 0;
+        QTest::newRow("noise over the comic limit")
+            << "noise" << QSize(1800, 2700) << COMIC_LIMIT << QRect() << 0;
+        QTest::newRow("within the page")
+            << "painted" << QSize(1500, 1200) << KIDS_LIMIT << QRect() << 1;
+        QTest::newRow("cut") << "painted" << QSize(2000, 2600) << KIDS_LIMIT
+                             << QRect(100, 100, 1900, 2400) << 1;
+    }
+
+    void renderedPageIsReducedFromItsRows()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(qint64, limit);
+        QFETCH(QRect, clip);
+        QFETCH(int, decodes);
+        const QString input = source(kind, size, "ppm");
+        QVERIFY(!input.isEmpty());
+        QImage whole = ImageUtils::getContentSpecificQImage(input);
+        if (!clip.isNull())
+            whole = whole.copy(clip);
+        QImage expected;
+        const ImageElement::Fitting fitting = ImageElement::fitToGuideline(
+            whole, ImageUtils::encodeImage(whole, "jpg").size(), limit, expected);
+
+        int decoded = 0;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decoded](const QString&) { ++decoded; });
+        ImagePreparation preparation(limit);
+        const bool loaded = preparation.load(input, clip);
+        const QString output = m_dir.filePath(QStringLiteral("page%1.jpg").arg(m_case));
+        const ImagePreparation::Outcome outcome = preparation.write(output);
+        ImageUtils::setDecodeObserver(previous);
+        QVERIFY(loaded);
+        QCOMPARE(outcome, ImagePreparation::Outcome::Written);
+        QCOMPARE(decoded, decodes);
+        QCOMPARE(int(preparation.fitting()), int(fitting));
+        QCOMPARE(preparation.page().size(), expected.size());
+        QCOMPARE(QImageReader(output).size(), expected.size());
+        QCOMPARE(preparation.fileSize(), QFileInfo(output).size());
+        STORIOLA_COMPARE_IMAGES(preparation.page(), expected, decodes == 0 ? 2 : 0);
+    }
+
+    // A rendered page cut short is not taken, as the whole decode would not take it.
+    void renderedPageCutShort()
+    {
+        const QString cut = m_dir.filePath(QStringLiteral("cut.ppm"));
+        QFile file(cut);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("P6\n2000 2600\n255\n") + QByteArray(2000 * 3 * 100, '\x40'));
+        file.close();
+        ImagePreparation preparation(KIDS_LIMIT);
+        QVERIFY(!preparation.load(cut, QRect()));
     }
 
     // Only where every file size of the range gives the same page may the guideline take any

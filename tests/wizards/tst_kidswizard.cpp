@@ -3,6 +3,7 @@
 #include "common/FakePrograms.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
@@ -348,13 +349,20 @@ private slots:
                 handover.coverColour = centreColour(handover.cover);
                 sender->closeWithoutWarning();
             });
+        QStringList decoded;
+        const auto previous = Velbin::ImageUtils::setDecodeObserver(
+            [&decoded](const QString& path) { decoded << path; });
         {
             DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
             wizard->coverPage()->chooseButton()->click();
             QVERIFY(answers.done());
         }
+        Velbin::ImageUtils::setDecodeObserver(previous);
         QCOMPARE(handover.count, 1);
         QCOMPARE(handover.pages.size(), 2);
+        // The cover is read for its thumbnail (each time the page shows it), never again only
+        // to tell whether it is readable.
+        QVERIFY2(decoded.count(handover.cover) <= 2, qPrintable(decoded.join(", ")));
         QVERIFY(near(handover.colours.value(0), Qt::green));
         QVERIFY(near(handover.colours.value(1), Qt::blue));
         QVERIFY(near(handover.coverColour, Qt::red));

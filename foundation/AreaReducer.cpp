@@ -1,0 +1,279 @@
+#include "foundation/AreaReducer.h"
+
+#include "foundation/ImageBuffers.h"
+
+#include <QColorSpace>
+
+#include <algorithm>
+#include <cstring>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
+namespace Velbin {
+
+namespace {
+
+// A result row's sums: how far each source byte lies below white times the weight of its
+// row, in 1/256 of the result row, so that a sum fits 16 bits (255 x 256 at most). They are halved
+// for the reduction across, whose weights are in 1/4096 of a result pixel, so that a level and a
+// weight fit 16 signed bits and their products' sum 32.
+const int DOWN_BITS = 8;
+const int ACROSS_BITS = 12;
+const int RESULT_SHIFT = DOWN_BITS - 1 + ACROSS_BITS;
+// The bytes of a row looked at together.
+const int BLOCK = 16;
+
+} // namespace
+
+AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers)
+    : m_width(source.width())
+    , m_height(source.height())
+    , m_channels(rows == Rows::Rgb24 ? 3 : 4)
+{
+    if (source.isEmpty() || target.isEmpty() || target.width() > source.width()
+        || target.height() > source.height())
+        return;
+    m_across = side(source.width(), target.width(), ACROSS_BITS);
+    m_down = side(source.height(), target.height(), DOWN_BITS);
+    const int bytes = m_width * m_channels;
+    // Room for the last result pixel's padded taps, which read past the row, in whole blocks.
+    const int blocks = (bytes + (m_across.taps + 1) * m_channels) / BLOCK + 1;
+    m_darkness.fill(0, blocks * BLOCK);
+    m_marked.fill(0, blocks);
+    m_white = QByteArray(bytes, '\xff');
+    const int pairs = m_across.taps / 2;
+    m_pairs.resize(target.width() * pairs * 8);
+    for (int x = 0; x < target.width(); ++x) {
+        for (int p = 0; p < pairs; ++p) {
+            const quint16* two = m_across.weights.constData() + x * m_across.taps + 2 * p;
+            qint16* lanes = m_pairs.data() + (x * pairs + p) * 8;
+            for (int level = 0; level < 4; ++level) {
+                lanes[2 * level] = qint16(two[0]);
+                lanes[2 * level + 1] = qint16(two[1]);
+            }
+        }
+    }
+    m_result = buffers ? buffers->take(target, QImage::Format_RGB32)
+                       : QImage(target, QImage::Format_RGB32);
+}
+
+AreaReducer::Side AreaReducer::side(int source, int target, int bits)
+{
+    // In units of 1/target of a source pixel and 1/source of a result pixel, both a whole
+    // number: result pixel i covers [i * source, (i + 1) * source), source pixel j covers
+    // [j * target, (j + 1) * target).
+    Side side;
+    side.first.resize(target);
+    side.count.resize(target);
+    QVector<QVector<quint16>> weights(target);
+    const qint64 n = source;
+    const qint64 m = target;
+    const qint64 one = qint64(1) << bits;
+    for (qint64 i = 0; i < m; ++i) {
+        const qint64 begin = i * n;
+        const qint64 end = begin + n;
+        const qint64 first = begin / m;
+        const qint64 last = (end - 1) / m;
+        side.first[int(i)] = int(first);
+        side.count[int(i)] = int(last - first + 1);
+        // Each weight the rounded share of the length covered so far, less the one before:
+        // their sum is the whole weight.
+        qint64 before = 0;
+        for (qint64 j = first; j <= last; ++j) {
+            const qint64 covered = qMin((j + 1) * m, end) - begin;
+            const qint64 upTo = (covered * one + n / 2) / n;
+            weights[int(i)] << quint16(upTo - before);
+            before = upTo;
+        }
+        side.taps = qMax(side.taps, side.count[int(i)]);
+    }
+    side.taps += side.taps % 2;
+    side.weights.fill(0, target * side.taps);
+    for (int i = 0; i < target; ++i)
+        std::copy(weights[i].cbegin(), weights[i].cend(), side.weights.begin() + i * side.taps);
+    return side;
+}
+
+void AreaReducer::addRow(const uchar* row)
+{
+    if (!isValid() || m_sourceRow >= m_height)
+        return;
+    const int j = m_sourceRow++;
+    // White paper adds nothing.
+    const bool white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
+    // A source row counts in one result row, or in two when it straddles their border.
+    while (m_targetRow < m_result.height()) {
+        const int i = m_targetRow;
+        const int k = j - m_down.first.at(i);
+        if (k < 0 || k >= m_down.count.at(i))
+            break;
+        if (!white)
+            addWeighted(row, m_down.weights.at(i * m_down.taps + k));
+        if (k + 1 < m_down.count.at(i))
+            break;
+        finishRow();
+        ++m_targetRow;
+    }
+}
+
+void AreaReducer::addWeighted(const uchar* row, quint16 weight)
+{
+    quint16* darkness = m_darkness.data();
+    uchar* marked = m_marked.data();
+    const int bytes = m_white.size();
+    int i = 0;
+#ifdef __SSE2__
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i white = _mm_set1_epi8(char(0xff));
+    const __m128i times = _mm_set1_epi16(qint16(weight));
+    for (; i + BLOCK <= bytes; i += BLOCK) {
+        const __m128i block = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + i));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(block, white)) == 0xffff)
+            continue;
+        const __m128i below = _mm_xor_si128(block, white);
+        auto* low = reinterpret_cast<__m128i*>(darkness + i);
+        auto* high = reinterpret_cast<__m128i*>(darkness + i + 8);
+        _mm_storeu_si128(low,
+            _mm_add_epi16(
+                _mm_loadu_si128(low), _mm_mullo_epi16(_mm_unpacklo_epi8(below, zero), times)));
+        _mm_storeu_si128(high,
+            _mm_add_epi16(
+                _mm_loadu_si128(high), _mm_mullo_epi16(_mm_unpackhi_epi8(below, zero), times)));
+        marked[i / BLOCK] = 1;
+        m_anyMarked = true;
+    }
+#endif
+    for (; i < bytes; ++i) {
+        if (row[i] == 0xff)
+            continue;
+        darkness[i] = quint16(darkness[i] + (0xff - row[i]) * weight);
+        marked[i / BLOCK] = 1;
+        m_anyMarked = true;
+    }
+}
+
+void AreaReducer::finishRow()
+{
+    auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_targetRow));
+    const int width = m_result.width();
+    if (!m_anyMarked) {
+        std::memset(out, 0xff, size_t(width) * sizeof(QRgb));
+        return;
+    }
+    const int channels = m_channels;
+    const int taps = m_across.taps;
+    const int pairs = taps / 2;
+    const int* first = m_across.first.constData();
+    const qint16* weights = m_pairs.constData();
+    const quint16* darkness = m_darkness.constData();
+    const uchar* marked = m_marked.constData();
+    // Red, green and blue bytes, or the bytes of a 32-bit word.
+    const bool words = channels == 4;
+#ifndef __SSE2__
+    // Where red, green and blue lie in a source pixel.
+    int red = 0;
+    int green = 1;
+    int blue = 2;
+    if (words) {
+#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
+        red = 2;
+        blue = 0;
+#else
+        red = 1;
+        green = 2;
+        blue = 3;
+#endif
+    }
+#endif
+    // Whether a result pixel lies over white paper only: at most two blocks to look at for
+    // the reductions of a page (whose taps cover less than a block), more for larger ones.
+    const int rowBlocks = (m_white.size() + BLOCK - 1) / BLOCK;
+    const bool allMarked = std::memchr(marked, 0, size_t(rowBlocks)) == nullptr;
+    const int span = taps * channels;
+    const auto overWhite = [&](int from) {
+        if (allMarked)
+            return false;
+        if (span <= BLOCK)
+            return !(marked[from / BLOCK] | marked[(from + span - 1) / BLOCK]);
+        for (int block = from / BLOCK; block <= (from + span - 1) / BLOCK; ++block) {
+            if (marked[block])
+                return false;
+        }
+        return true;
+    };
+    for (int x = 0; x < width; ++x, weights += 8 * pairs) {
+        const int from = first[x] * channels;
+        if (overWhite(from)) {
+            out[x] = 0xffffffffu;
+            continue;
+        }
+        const quint16* pixel = darkness + from;
+        const qint16* pair = weights;
+#ifdef __SSE2__
+        __m128i sum = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
+        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
+            // The same byte of two pixels side by side (a fourth lane that the result does
+            // not keep), halved, times their weights, summed.
+            const __m128i both = _mm_srli_epi16(
+                _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel + channels))),
+                1);
+            sum = _mm_add_epi32(
+                sum, _mm_madd_epi16(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair))));
+        }
+        const __m128i levels = _mm_srai_epi32(sum, RESULT_SHIFT);
+        __m128i four = _mm_packs_epi32(levels, levels);
+        // As a word's bytes: blue, green, red.
+        if (!words)
+            four = _mm_shufflelo_epi16(four, _MM_SHUFFLE(3, 0, 1, 2));
+        // How far below white each channel lies, taken from white.
+        out[x] = ~QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(four, four))) | 0xff000000u;
+#else
+        qint32 sum[4] = {};
+        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
+            for (int c = 0; c < 4; ++c)
+                sum[c]
+                    += (pixel[c] >> 1) * pair[2 * c] + (pixel[channels + c] >> 1) * pair[2 * c + 1];
+        }
+        const auto level = [&sum](int c) {
+            return 255 - ((sum[c] + (1 << (RESULT_SHIFT - 1))) >> RESULT_SHIFT);
+        };
+        out[x] = qRgb(level(red), level(green), level(blue));
+#endif
+    }
+    // The next result row starts from white: the blocks from the first marked to the last.
+    uchar* marks = m_marked.data();
+    const int firstMarked = int(std::find(marks, marks + rowBlocks, 1) - marks);
+    int lastMarked = rowBlocks - 1;
+    while (lastMarked > firstMarked && !marks[lastMarked])
+        --lastMarked;
+    const int cleared = lastMarked - firstMarked + 1;
+    std::memset(
+        m_darkness.data() + firstMarked * BLOCK, 0, size_t(cleared) * BLOCK * sizeof(quint16));
+    std::memset(marks + firstMarked, 0, size_t(cleared));
+    m_anyMarked = false;
+}
+
+QImage AreaReducer::reduced(const QImage& image, const QSize& size, ImageBuffers* buffers)
+{
+    const QImage source = image.format() == QImage::Format_RGB32
+        ? image
+        : image.convertToFormat(QImage::Format_RGB32);
+    AreaReducer reducer(source.size(), size, Rows::Rgb32, buffers);
+    if (!reducer.isValid())
+        return QImage();
+    for (int y = 0; y < source.height(); ++y)
+        reducer.addRow(source.constScanLine(y));
+    // What the picture says of itself stays, as the toolkit's scaling keeps it.
+    QImage result = reducer.result();
+    result.setDotsPerMeterX(image.dotsPerMeterX());
+    result.setDotsPerMeterY(image.dotsPerMeterY());
+    result.setColorSpace(image.colorSpace());
+    for (const QString& key : image.textKeys())
+        result.setText(key, image.text(key));
+    return result;
+}
+
+} // namespace Velbin

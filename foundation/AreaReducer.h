@@ -1,0 +1,85 @@
+#ifndef STORIOLA_FOUNDATION_AREAREDUCER_H
+#define STORIOLA_FOUNDATION_AREAREDUCER_H
+
+#include <QByteArray>
+#include <QImage>
+#include <QSize>
+#include <QVector>
+
+namespace Velbin {
+
+class ImageBuffers;
+
+// Reduces a picture to a smaller size, each pixel of the result the average of the source
+// area it covers (a box filter over exact areas, as the toolkit's smooth scaling does when it
+// reduces), taking the source one row at a time: a page read from a file need never be whole
+// in memory, and its 24-bit rows need not be widened first. Each row is summed at once into
+// the row of the result it falls in, and each finished row is then reduced across. What is
+// summed is how far each byte lies below white, so that white paper adds nothing: rows and
+// blocks of white are passed over and a result pixel over white only is white at once, and a
+// mostly white page of a text costs little more than its reading. Every channel lies within
+// one level of the exact average (the weights are kept to 1/256 of a pixel down and 1/4096
+// across); the toolkit's smooth scaling differs from it by at most two levels. Any thread;
+// one object per picture.
+class AreaReducer
+{
+public:
+    // The rows taken: red, green and blue bytes, or 32-bit RGB words (QImage::Format_RGB32).
+    enum class Rows { Rgb24, Rgb32 };
+
+    // From a picture of the source size to one of the target size, neither of its sides
+    // larger than the source's; the result's memory from buffers when given.
+    AreaReducer(
+        const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers = nullptr);
+    // Whether the sizes can be reduced one to the other and the memory was had.
+    bool isValid() const { return !m_result.isNull(); }
+
+    // The next row of the source, its pixels in the form given; rows past the last are
+    // ignored.
+    void addRow(const uchar* row);
+    // Once every row of the source was added: the reduced picture (RGB32).
+    QImage result() const { return m_result; }
+
+    // The picture reduced to the size, in memory from buffers when given, with the picture's
+    // density, texts and colour space; a null image when the size is larger than the
+    // picture's on either side. Pictures of other formats are taken as 32-bit RGB.
+    static QImage reduced(const QImage& image, const QSize& size, ImageBuffers* buffers = nullptr);
+
+private:
+    // Each pixel of the result along one side: the first source pixel it covers, how many it
+    // covers and the weight of each (in 1/2^bits, their sum exactly 2^bits), padded with
+    // zeros to an even number at least the most any covers.
+    struct Side
+    {
+        QVector<int> first;
+        QVector<int> count;
+        QVector<quint16> weights;
+        int taps = 0;
+    };
+    static Side side(int source, int target, int bits);
+
+    void addWeighted(const uchar* row, quint16 weight);
+    void finishRow();
+
+    const int m_width;
+    const int m_height;
+    const int m_channels;
+    QImage m_result;
+    Side m_across;
+    Side m_down;
+    // The result's row in work: for each source byte, how far it lies below white, summed
+    // over the rows added; and, for each block of sixteen, whether anything was added to it.
+    QVector<quint16> m_darkness;
+    QVector<uchar> m_marked;
+    bool m_anyMarked = false;
+    // A source row of white paper.
+    QByteArray m_white;
+    // The weights across, each pair of taps as four pairs, one for each byte of a pixel.
+    QVector<qint16> m_pairs;
+    int m_sourceRow = 0;
+    int m_targetRow = 0;
+};
+
+} // namespace Velbin
+
+#endif
