@@ -1,7 +1,7 @@
 #include "foundation/JpegReader.h"
 
 #include "foundation/ImageBuffers.h"
-#include "foundation/Logger.h"
+#include "foundation/JpegErrors.h"
 
 #include <QFile>
 
@@ -12,42 +12,20 @@
 // jpeglib.h needs the standard types declared first.
 #include <jpeglib.h>
 
-WQ_DECLARE_LOGGER("JpegReader")
-
 namespace Velbin {
 
 namespace {
 
 const int EIGHTHS = 8;
 
-// The library reports a fatal error by calling error_exit, which must not return: it jumps
-// back to where the decoding was started.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
-
 struct Decoding
 {
     jpeg_decompress_struct info {};
-    ErrorManager errors {};
+    JpegErrors errors {};
     QImage image;
 };
 
 const int ROWS_AT_ONCE = 16;
-
-void leave(j_common_ptr info)
-{
-    char message[JMSG_LENGTH_MAX];
-    (*info->err->format_message)(info, message);
-    logger().warn(QStringLiteral("The JPEG decoder stopped: %1").arg(QString::fromLatin1(message)));
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-// Warnings (a file cut short, corrupt data) are the toolkit reader's too: the picture is
-// still given, as far as it goes.
-void quiet(j_common_ptr /*info*/, int /*level*/) { }
 
 } // namespace
 
@@ -101,9 +79,7 @@ QImage JpegReader::read(const QString& path, const QSize& atLeast, ImageBuffers*
     // which does not change after the jump is set.
     const auto decoding = std::make_unique<Decoding>();
     jpeg_decompress_struct& info = decoding->info;
-    info.err = jpeg_std_error(&decoding->errors.base);
-    decoding->errors.base.error_exit = leave;
-    decoding->errors.base.emit_message = quiet;
+    info.err = decoding->errors.attach("decoder");
     jpeg_create_decompress(&info);
     if (setjmp(decoding->errors.jump)) {
         jpeg_destroy_decompress(&info);

@@ -1,6 +1,6 @@
 #include "foundation/JpegWriter.h"
 
-#include "foundation/Logger.h"
+#include "foundation/JpegErrors.h"
 
 #include <QColorSpace>
 #include <QIODevice>
@@ -13,19 +13,9 @@
 
 #include <jpeglib.h>
 
-WQ_DECLARE_LOGGER("JpegWriter")
-
 namespace Velbin {
 
 namespace {
-
-// The library reports a fatal error by calling error_exit, which must not return: it jumps
-// back to where the encoding was started.
-struct ErrorManager
-{
-    jpeg_error_mgr base;
-    std::jmp_buf jump;
-};
 
 // The encoded bytes go to the device a block at a time.
 struct Destination
@@ -39,19 +29,9 @@ struct Destination
 struct Encoding
 {
     jpeg_compress_struct info {};
-    ErrorManager errors {};
+    JpegErrors errors {};
     Destination destination;
 };
-
-void leave(j_common_ptr info)
-{
-    char message[JMSG_LENGTH_MAX];
-    (*info->err->format_message)(info, message);
-    logger().warn(QStringLiteral("The JPEG encoder stopped: %1").arg(QString::fromLatin1(message)));
-    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
-}
-
-void quiet(j_common_ptr /*info*/, int /*level*/) { }
 
 void startBlock(j_compress_ptr info)
 {
@@ -104,9 +84,7 @@ bool JpegWriter::write(const QImage& image, QIODevice* device)
     // which does not change after the jump is set.
     const auto encoding = std::make_unique<Encoding>();
     jpeg_compress_struct& info = encoding->info;
-    info.err = jpeg_std_error(&encoding->errors.base);
-    encoding->errors.base.error_exit = leave;
-    encoding->errors.base.emit_message = quiet;
+    info.err = encoding->errors.attach("encoder");
     jpeg_create_compress(&info);
     if (setjmp(encoding->errors.jump)) {
         jpeg_destroy_compress(&info);
