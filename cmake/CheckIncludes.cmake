@@ -3,9 +3,13 @@
 #         -P cmake/CheckIncludes.cmake
 # The rules are written by the configuration from the layers' own source lists (see
 # storiola_include_scope in CMakeLists.txt): for each target, its files and the headers they
-# may include (its own and those of the targets below it). A file may include a header of a
-# room only when it is one of those; includes whose first part is not a room (generated forms,
-# Qt, the standard library) are not checked. With SCOPE only that target's files are checked
+# may include (its own and those of the targets below it). An include is checked by the file
+# the compiler takes for it: a name in quotes is looked for beside the including file first
+# ("PropertiesDock.h" in panels/ is panels/PropertiesDock.h, whatever the layers say), and
+# otherwise, as a name in angle brackets, in the targets' header folders, which hold the
+# headers under their path in the source tree. A file may include a file of a room only when
+# it is one of those headers; includes that lead to no file of a room (generated forms, Qt,
+# the standard library) are not checked. With SCOPE only that target's files are checked
 # (the build does so before it compiles each layer) and STAMP is touched when they pass.
 # Some includes are refused outright, in the rooms and in the tests (below tests/) alike,
 # because the compiler would find their file whatever the layers say:
@@ -82,6 +86,26 @@ function(refusal operand result)
   set(${result} "${_why}" PARENT_SCOPE)
 endfunction()
 
+# The file that the compiler takes for the include <operand> (a name in quotes or angle
+# brackets) of the file <file>, as a path of the source tree, into <result>; where it was
+# found ("beside" the including file, or "by name" in the header folders) into <where>.
+function(resolve_include file operand result where)
+  string(REGEX REPLACE "^.(.*).$" "\\1" _name "${operand}")
+  get_filename_component(_folder "${file}" DIRECTORY)
+  set(_found "${_name}")
+  set(_how "by name")
+  if(operand MATCHES "^\"" AND _folder)
+    set(_beside "${_folder}/${_name}")
+    if(EXISTS "${SOURCE_DIR}/${_beside}" AND NOT IS_DIRECTORY "${SOURCE_DIR}/${_beside}")
+      set(_found "${_beside}")
+      set(_how "beside")
+    endif()
+  endif()
+  cmake_path(NORMAL_PATH _found)
+  set(${result} "${_found}" PARENT_SCOPE)
+  set(${where} "${_how}" PARENT_SCOPE)
+endfunction()
+
 set(_checked 0)
 set(_scopes ${STORIOLA_SCOPES})
 if(SCOPE)
@@ -98,17 +122,18 @@ foreach(_scope IN LISTS _scopes)
         list(APPEND _problems "${_file}: ${_room} may not include ${_include} (${_why})")
         continue()
       endif()
-      if(NOT _include MATCHES "^[\"<](([a-z]+)/[^\">]*)[\">]$")
-        continue()
-      endif()
-      set(_path ${CMAKE_MATCH_1})
-      if(NOT CMAKE_MATCH_2 IN_LIST ROOMS)
+      resolve_include("${_file}" "${_include}" _path _where)
+      if(NOT _path MATCHES "^([^/]+)/" OR NOT CMAKE_MATCH_1 IN_LIST ROOMS)
         continue()
       endif()
       math(EXPR _checked "${_checked} + 1")
       if(NOT _path IN_LIST _allowed)
-        string(CONCAT _problem "${_file}: ${_room} may not include ${_include} (no header of "
-          "${_scope} or of the layers below it)")
+        set(_what "")
+        if(_where STREQUAL "beside")
+          set(_what "${_path}, found beside the file, is ")
+        endif()
+        string(CONCAT _problem "${_file}: ${_room} may not include ${_include} (${_what}no "
+          "header of ${_scope} or of the layers below it)")
         list(APPEND _problems "${_problem}")
       endif()
     endforeach()

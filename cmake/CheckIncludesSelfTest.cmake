@@ -17,16 +17,23 @@ set(STORIOLA_SCOPES storiola_foundation storiola_book storiola_operations storio
 set(STORIOLA_SCOPE_FILES_storiola_foundation foundation/QFileUtils.cpp foundation/Logger.h)
 set(STORIOLA_SCOPE_HEADERS_storiola_foundation foundation/Logger.h)
 set(STORIOLA_SCOPE_FILES_storiola_book model/Page.cpp model/Page.h layout/Layout.h
-  package/OPFDocument.h panels/RegionDetector.cpp panels/RegionDetector.h)
+  package/OPFDocument.cpp package/OPFDocument.h panels/RegionDetector.cpp
+  panels/RegionDetector.h)
 set(STORIOLA_SCOPE_HEADERS_storiola_book foundation/Logger.h model/Page.h layout/Layout.h
   package/OPFDocument.h panels/RegionDetector.h)
-set(STORIOLA_SCOPE_FILES_storiola_operations package/EPub.cpp package/EPubImporter.h)
+set(STORIOLA_SCOPE_FILES_storiola_operations package/EPub.cpp package/EPubImporter.h
+  package/PageInsertion.h)
 set(STORIOLA_SCOPE_HEADERS_storiola_operations \${STORIOLA_SCOPE_HEADERS_storiola_book}
-  package/EPubImporter.h)
+  package/EPubImporter.h package/PageInsertion.h)
 set(STORIOLA_SCOPE_FILES_storiola_ui package/BookController.cpp mainwindow/Dialog.cpp
   mainwindow/MainWindow.h panels/PropertiesDock.h)
 set(STORIOLA_SCOPE_HEADERS_storiola_ui \${STORIOLA_SCOPE_HEADERS_storiola_operations}
   mainwindow/MainWindow.h panels/PropertiesDock.h)
+list(APPEND STORIOLA_SCOPES storiola_quib storiola_previewer)
+set(STORIOLA_SCOPE_FILES_storiola_quib tools/QuibReader.cpp tools/QuibReader.h)
+set(STORIOLA_SCOPE_HEADERS_storiola_quib tools/QuibReader.h)
+set(STORIOLA_SCOPE_FILES_storiola_previewer tools/previewer/PreviewWindow.h)
+set(STORIOLA_SCOPE_HEADERS_storiola_previewer tools/QuibReader.h tools/previewer/PreviewWindow.h)
 ")
 
 function(check_tree expect_failure expected_text)
@@ -78,6 +85,42 @@ file(REMOVE ${WORK_DIR}/package/EPub.cpp)
 file(WRITE ${WORK_DIR}/panels/RegionDetector.cpp "#include \"panels/PropertiesDock.h\"\n")
 check_tree(TRUE "panels/RegionDetector.cpp: panels may not include \"panels/PropertiesDock.h\"")
 file(REMOVE ${WORK_DIR}/panels/RegionDetector.cpp)
+# A name in quotes is looked for beside the including file before the header folders, so a
+# bare name or a path below the file's folder reaches a higher layer's header there: the check
+# follows it to the file the compiler takes. "<including file>|<include>|<what it finds>".
+foreach(_header panels/PropertiesDock.h package/PageInsertion.h tools/previewer/PreviewWindow.h
+                model/Page.h)
+  file(WRITE ${WORK_DIR}/${_header} "")
+endforeach()
+set(_beside
+  "panels/RegionDetector.cpp|\"PropertiesDock.h\"|panels/PropertiesDock.h"
+  "package/OPFDocument.cpp|\"PageInsertion.h\"|package/PageInsertion.h"
+  "package/OPFDocument.cpp|\"./PageInsertion.h\"|package/PageInsertion.h"
+  "tools/QuibReader.cpp|\"previewer/PreviewWindow.h\"|tools/previewer/PreviewWindow.h")
+foreach(_case IN LISTS _beside)
+  string(REPLACE "|" ";" _case "${_case}")
+  list(GET _case 0 _file)
+  list(GET _case 1 _include)
+  list(GET _case 2 _found)
+  string(REGEX REPLACE "/.*" "" _room "${_file}")
+  file(WRITE ${WORK_DIR}/${_file} "#include ${_include}\n")
+  check_tree(TRUE "${_file}: ${_room} may not include ${_include} .${_found}, found beside")
+  file(REMOVE ${WORK_DIR}/${_file})
+endforeach()
+# Beside the file, a bare name of its own layer passes; in angle brackets, or where no such
+# file lies beside it, a bare name is looked for in the header folders only, which hold no
+# file of a room under that name.
+file(WRITE ${WORK_DIR}/model/Page.cpp "#include \"Page.h\"\n#include \"./Page.h\"\n")
+file(WRITE ${WORK_DIR}/panels/RegionDetector.cpp
+  "#include <PropertiesDock.h>\n#include \"MainWindow.h\"\n")
+check_tree(FALSE ": 4 includes follow the rules")
+file(WRITE ${WORK_DIR}/model/Page.cpp "")
+file(REMOVE ${WORK_DIR}/panels/RegionDetector.cpp)
+foreach(_header panels/PropertiesDock.h package/PageInsertion.h tools/previewer/PreviewWindow.h
+                model/Page.h)
+  file(REMOVE ${WORK_DIR}/${_header})
+endforeach()
+
 # A test reaching another test room's fixture beside the linked library.
 file(WRITE ${WORK_DIR}/tests/layout/tst_layout.cpp "#include \"../model/BookFixture.h\"\n")
 check_tree(TRUE "tests/layout/tst_layout.cpp: a test may not include \"../model/BookFixture.h\"")
