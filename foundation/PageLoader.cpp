@@ -330,8 +330,14 @@ PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)
         while (!reader.atEnd() && !reader.hasError())
             reader.readNext();
     }
-    if (reader.hasError())
-        return { reader.errorString(), reader.lineNumber(), reader.columnNumber() };
+    if (reader.hasError()) {
+        // The parser's text is a sentence; the messages that show it put it in brackets and
+        // end the sentence themselves.
+        QString message = reader.errorString();
+        if (message.endsWith(QLatin1Char('.')) && !message.endsWith(QLatin1String("..")))
+            message.chop(1);
+        return { message, reader.lineNumber(), reader.columnNumber() };
+    }
     return {};
 }
 

@@ -130,6 +130,9 @@ private slots:
         QCOMPARE(problem.isNull(), line == 0);
         QCOMPARE(problem.line, line);
         QCOMPARE(problem.column, column);
+        // Shown inside brackets in a sentence of the program's ("column 16: ...)."), the
+        // parser's text brings no full stop of its own.
+        QVERIFY2(!problem.message.endsWith(QLatin1Char('.')), qPrintable(problem.message));
     }
 
     void emptyMarkupStaysEmpty()
