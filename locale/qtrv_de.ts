@@ -426,8 +426,8 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pix
     <message numerus="yes">
         <source>The import was cancelled. %n page(s) of %1 were added.</source>
         <translation>
-            <numerusform>Der Import wurde abgebrochen. %n von %1 Seiten wurde hinzugefügt.</numerusform>
-            <numerusform>Der Import wurde abgebrochen. %n von %1 Seiten wurden hinzugefügt.</numerusform>
+            <numerusform>Der Import wurde abgebrochen. %n Seite von %1 wurde hinzugefügt.</numerusform>
+            <numerusform>Der Import wurde abgebrochen. %n Seiten von %1 wurden hinzugefügt.</numerusform>
         </translation>
     </message>
 </context>
@@ -2672,10 +2672,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Speicherprotokoll %1 kann nicht von einem Speichern dieses Buchs stammen. Es wurde entfernt, ohne eine Datei zu ändern.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
-            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde an ihren Platz gebracht und %2 entfernt.</numerusform>
-            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden an ihren Platz gebracht und %2 entfernt.</numerusform>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde an ihren Platz gebracht; entfernte Dateien: %2.</numerusform>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden an ihren Platz gebracht; entfernte Dateien: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -2672,10 +2672,10 @@ Your edits are kept in this dialog.</translation>
         <translation>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
-            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n file was put in place and %2 removed.</numerusform>
-            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n files were put in place and %2 removed.</numerusform>
+            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n file was put in place; files removed: %2.</numerusform>
+            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n files were put in place; files removed: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

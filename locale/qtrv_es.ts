@@ -2672,10 +2672,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>El registro de guardado %1 no puede proceder de un guardado de este libro. Se ha eliminado sin cambiar ningún archivo.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
-            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocó %n archivo y se eliminaron %2.</numerusform>
-            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocaron %n archivos y se eliminaron %2.</numerusform>
+            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocó %n archivo en su lugar; archivos eliminados: %2.</numerusform>
+            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocaron %n archivos en su lugar; archivos eliminados: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">

@@ -1905,7 +1905,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2672,7 +2672,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Le journal d&apos;enregistrement %1 ne peut pas provenir d&apos;un enregistrement de ce livre. Il a été supprimé sans qu&apos;aucun fichier ne soit modifié.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
             <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
             <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
@@ -2694,7 +2694,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir le livre %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2709,7 +2709,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
-        <translation>Cette feuille de style se trouve hors du dossier du livre et n’est pas affichée.</translation>
+        <translation>Cette feuille de style se trouve hors du dossier du livre et n&apos;est pas affichée.</translation>
     </message>
 </context>
 <context>
@@ -2766,7 +2766,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is not a regular file, so the book writes no log of its own; the program&apos;s log has everything.</source>
-        <translation>Le journal du livre %1 n’est pas un fichier ordinaire&#xa0;; le livre n’écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
+        <translation>Le journal du livre %1 n&apos;est pas un fichier ordinaire&#xa0;; le livre n&apos;écrit donc pas de journal propre. Le journal du programme contient tout.</translation>
     </message>
     <message>
         <source>it lies outside the book folder</source>
@@ -2774,11 +2774,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>Page %1 is not a regular file and was skipped</source>
-        <translation>La page %1 n’est pas un fichier ordinaire et a été ignorée</translation>
+        <translation>La page %1 n&apos;est pas un fichier ordinaire et a été ignorée</translation>
     </message>
     <message>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
@@ -2968,11 +2968,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Image %1 is not a regular file and is not shown</source>
-        <translation>L’image %1 n’est pas un fichier ordinaire et n’est pas affichée</translation>
+        <translation>L&apos;image %1 n&apos;est pas un fichier ordinaire et n&apos;est pas affichée</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
-        <translation>La feuille de style %1 n’est pas un fichier ordinaire et n’a pas été lue</translation>
+        <translation>La feuille de style %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lue</translation>
     </message>
 </context>
 <context>

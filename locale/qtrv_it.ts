@@ -2672,7 +2672,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Il registro di salvataggio %1 non può provenire da un salvataggio di questo libro. È stato rimosso senza modificare alcun file.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
             <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file è stato messo al suo posto; file rimossi: %2.</numerusform>
             <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file sono stati messi al loro posto; file rimossi: %2.</numerusform>
@@ -2926,7 +2926,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
-        <translation>L&apos;immagine della pagina %1 è in un formato che i dispositivi di lettura non mostrano; la pagina ora mostra %2, creata a partire da essa. Salva il libro per mantenere la modifica.</translation>
+        <translation>L&apos;immagine della pagina %1 è in un formato che i dispositivi di lettura non mostrano; la pagina ora mostra %2, creata a partire da essa. Salvare il libro per mantenere la modifica.</translation>
     </message>
     <message>
         <source>Page %1 could not be read</source>
@@ -2968,7 +2968,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Image %1 is not a regular file and is not shown</source>
-        <translation>L’immagine %1 non è un file normale e non viene mostrata</translation>
+        <translation>L&apos;immagine %1 non è un file normale e non viene mostrata</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>

@@ -371,7 +371,7 @@ One or more images were skipped because they are smaller than %1x%2:
 
 %3</source>
         <translation>
-%1x%2より小さいため、1つ以上の画像をスキップしました: 
+%1x%2より小さいため、1つ以上の画像をスキップしました： 
 
 %3</translation>
     </message>
@@ -1697,7 +1697,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>%1 - %2 Feedback</source>
-        <translation>%1 - %2 フィードバック</translation>
+        <translation>%1 - %2のフィードバック</translation>
     </message>
     <message>
         <source>Application : %1 
@@ -2174,19 +2174,19 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>x(px) :</source>
-        <translation>x (px):</translation>
+        <translation>x (px)：</translation>
     </message>
     <message>
         <source>y(px) :</source>
-        <translation>y (px):</translation>
+        <translation>y (px)：</translation>
     </message>
     <message>
         <source>width (px) :</source>
-        <translation>幅 (px):</translation>
+        <translation>幅 (px)：</translation>
     </message>
     <message>
         <source>height (px) :</source>
-        <translation>高さ (px):</translation>
+        <translation>高さ (px)：</translation>
     </message>
 </context>
 <context>
@@ -2666,7 +2666,7 @@ Your edits are kept in this dialog.</source>
         <translation>保存の記録%1は、この本の保存で書かれたものではありません。ファイルを変更せずに削除しました。</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
             <numerusform>この本の前回の保存は途中で中断されました。保存の記録%1に基づいて完了しました。%n個のファイルを配置し、%2個を削除しました。</numerusform>
         </translation>
@@ -2685,7 +2685,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
-        <translation>本%1を開けません: 通常のファイルではありません。</translation>
+        <translation>本%1を開けません：通常のファイルではありません。</translation>
     </message>
 </context>
 <context>
@@ -2916,7 +2916,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
-        <translation>ページ画像 %1 は読書デバイスで表示されない形式です。このページには、そこから作成した %2 が表示されます。変更を保持するには本を保存してください。</translation>
+        <translation>ページ画像%1は読書デバイスで表示されない形式です。このページには、そこから作成した%2が表示されます。変更を保持するには本を保存してください。</translation>
     </message>
     <message>
         <source>Page %1 could not be read</source>

@@ -426,8 +426,8 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels 
     <message numerus="yes">
         <source>The import was cancelled. %n page(s) of %1 were added.</source>
         <translation>
-            <numerusform>Het importeren is geannuleerd. %n van %1 pagina&apos;s is toegevoegd.</numerusform>
-            <numerusform>Het importeren is geannuleerd. %n van %1 pagina&apos;s zijn toegevoegd.</numerusform>
+            <numerusform>Het importeren is geannuleerd. %n pagina van %1 is toegevoegd.</numerusform>
+            <numerusform>Het importeren is geannuleerd. %n pagina&apos;s van %1 zijn toegevoegd.</numerusform>
         </translation>
     </message>
 </context>
@@ -2672,10 +2672,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Het opslaglogboek %1 kan niet afkomstig zijn van het opslaan van dit boek. Het is verwijderd zonder een bestand te wijzigen.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
-            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestand is op zijn plaats gezet en %2 verwijderd.</numerusform>
-            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestanden zijn op hun plaats gezet en %2 verwijderd.</numerusform>
+            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestand is op zijn plaats gezet; verwijderde bestanden: %2.</numerusform>
+            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestanden zijn op hun plaats gezet; verwijderde bestanden: %2.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -2709,7 +2709,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
-        <translation>Dit stijlblad ligt buiten de boekmap en wordt niet getoond.</translation>
+        <translation>Deze stylesheet ligt buiten de boekmap en wordt niet getoond.</translation>
     </message>
 </context>
 <context>
@@ -2972,7 +2972,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
-        <translation>Stijlblad %1 is geen gewoon bestand en is niet gelezen</translation>
+        <translation>Stylesheet %1 is geen gewoon bestand en is niet gelezen</translation>
     </message>
 </context>
 <context>

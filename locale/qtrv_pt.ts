@@ -2672,7 +2672,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>O registro de salvamento %1 não pode ter sido gravado por um salvamento deste livro. Ele foi removido sem alterar nenhum arquivo.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
             <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivo foi colocado no lugar; arquivos removidos: %2.</numerusform>
             <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivos foram colocados no lugar; arquivos removidos: %2.</numerusform>

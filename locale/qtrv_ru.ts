@@ -2678,7 +2678,7 @@ Your edits are kept in this dialog.</source>
         <translation>Журнал сохранения %1 не мог быть записан при сохранении этой книги. Он удалён, ни один файл не изменён.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
             <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
             <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
@@ -2936,7 +2936,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
-        <translation>Изображение страницы %1 имеет формат, который устройства для чтения не показывают; теперь страница показывает созданное из него %2. Сохраните книгу, чтобы сохранить изменение.</translation>
+        <translation>Изображение страницы %1 имеет формат, который устройства для чтения не показывают; теперь страница показывает созданное из него %2. Сохраните книгу, чтобы не потерять изменение.</translation>
     </message>
     <message>
         <source>Page %1 could not be read</source>

@@ -2666,7 +2666,7 @@ Your edits are kept in this dialog.</source>
         <translation>保存记录%1不可能由本图书的保存写入。已将其删除，未更改任何文件。</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place and %2 removed.</source>
+        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
         <translation>
             <numerusform>本图书上次保存时被中断。现已根据其保存记录%1完成保存：放置了%n个文件，删除了%2个。</numerusform>
         </translation>
@@ -2916,7 +2916,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
-        <translation>页面图片 %1 的格式阅读设备无法显示；该页面现在显示由它生成的 %2。请保存图书以保留此更改。</translation>
+        <translation>阅读设备无法显示页面图片%1的格式，因此该页面现在显示由它生成的%2。请保存图书以保留此更改。</translation>
     </message>
     <message>
         <source>Page %1 could not be read</source>

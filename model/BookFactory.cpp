@@ -78,8 +78,8 @@ void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
         break;
     case FileTransaction::Recovery::Finished:
         emit emitConsoleMessage(tr("The last save of this book was cut short. It has now been "
-                                   "finished from its journal %1: %n file(s) were put in place "
-                                   "and %2 removed.",
+                                   "finished from its journal %1: %n file(s) were put in place; "
+                                   "files removed: %2.",
             nullptr, recovery.placed)
                                     .arg(journal)
                                     .arg(recovery.removed));

@@ -281,7 +281,7 @@ private slots:
         QTest::newRow("finished, removing the package")
             << QByteArray("wq-save-journal 1\nD content.opf\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 file was put in place and 1 removed", "no such file" };
+            << QStringList { "1 file was put in place; files removed: 1", "no such file" };
         QTest::newRow("with entries outside")
             << QByteArray("wq-save-journal 1\nD ../outside.txt\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")

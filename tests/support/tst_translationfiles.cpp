@@ -2,11 +2,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVariantMap>
 #include <QWebFrame>
 #include <QWebPage>
 #include <QXmlStreamReader>
@@ -117,6 +119,64 @@ int accelerators(QString text)
     text.remove(QStringLiteral("&&"));
     return int(all(QRegularExpression(QStringLiteral("&[^&\\s]")), text).size());
 }
+
+// Every text shown in the language, each with where it comes from: the translations of the
+// program's messages, the page scripts' texts and the user guide's text.
+QList<QPair<QString, QString>> shownTexts(const QString& language)
+{
+    QList<QPair<QString, QString>> texts;
+    for (const Message& message : readTs(tsPath(language))) {
+        for (const QString& translation : message.translations)
+            texts.append({ message.context + QStringLiteral(" | ") + message.source, translation });
+    }
+    QFile scripts(QStringLiteral(":/js/js/messages.js"));
+    if (scripts.open(QIODevice::ReadOnly)) {
+        QWebPage page;
+        page.mainFrame()->evaluateJavaScript(QString::fromUtf8(scripts.readAll()));
+        const QVariantMap tables
+            = page.mainFrame()
+                  ->evaluateJavaScript(QStringLiteral("({ Messages_L: Messages_L['%1'] || {}, "
+                                                      "MenuLabels_L: MenuLabels_L['%1'] || {} })")
+                                           .arg(language))
+                  .toMap();
+        for (auto table = tables.cbegin(); table != tables.cend(); ++table) {
+            const QVariantMap entries = table.value().toMap();
+            for (auto entry = entries.cbegin(); entry != entries.cend(); ++entry)
+                texts.append({ QStringLiteral("messages.js %1.%2").arg(table.key(), entry.key()),
+                    entry.value().toString() });
+        }
+    }
+    QFile guide(QStringLiteral(STORIOLA_SOURCE_DIR "/res/guide/%1/guide.html").arg(language));
+    if (guide.open(QIODevice::ReadOnly)) {
+        QString text = QString::fromUtf8(guide.readAll());
+        text.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+        for (const QString& line : text.split(QLatin1Char('\n')))
+            texts.append({ QStringLiteral("guide"), line });
+    }
+    return texts;
+}
+
+// A character of Japanese or Chinese text: kana and ideographs.
+const QString CJK = QStringLiteral("[\\x{3040}-\\x{30ff}\\x{3400}-\\x{4dbf}\\x{4e00}-\\x{9fff}]");
+// What the program or a page script fills in: "%1", "%n", "#1#".
+const QString FILLED = QStringLiteral("(?:%\\d+|%n|#\\d+#)");
+
+// The word before "%1" in "%n page(s) of %1": a second count there counts the same things as
+// "%n", whose words agree with "%n" alone.
+const QMap<QString, QString> OF = { { "en", "of" }, { "de", "von" }, { "es", "de" },
+    { "fr", "sur" }, { "it", "su" }, { "nl", "van" }, { "pt", "de" }, { "ru", "из" } };
+
+// The numbers that plural messages hold besides their count "%n", by the start of the source
+// and the placeholder; every other placeholder of a plural message is a name or a text.
+const QList<QPair<QString, QString>> SECOND_COUNTS = {
+    { "The import was cancelled. %n page(s) of %1", "%1" },
+    { "The last save of this book was cut short. It has now been finished", "%2" },
+};
+const QStringList NO_SECOND_COUNT = {
+    "\nOne or more images were skipped because they have more than %n million pixels",
+    "Text detection ran out of time: %1 did not finish within %n second(s).",
+    "%1 has more than %n million pixels",
+};
 } // namespace
 
 // The translation files and the page scripts' texts are complete: every text the sources
@@ -244,6 +304,110 @@ private slots:
                 wrong << message.context + QStringLiteral(" | ") + message.source;
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+    }
+
+    void textsFollowTheGlossary_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("rule");
+        const QString cjkRules[][2] = {
+            // Japanese and Chinese take the full-width colon after their own text; an ASCII
+            // colon stays in an address (":/icon/...", "https://").
+            { "ASCII colon after Japanese or Chinese text",
+                CJK + QStringLiteral("[^:\\n\\x{3001}\\x{3002}\\x{ff1a}\\x{ff1b};]*:(?!/)") },
+            { "blank between Japanese or Chinese text and what is filled in",
+                CJK + QStringLiteral("[ \\x{a0}]+") + FILLED + QStringLiteral("|") + FILLED
+                    + QStringLiteral("[ \\x{a0}]+") + CJK },
+        };
+        for (const QString& language : LANGUAGES) {
+            // The apostrophe of the terms ("barre d'outils", "pagina's"), in every language.
+            QTest::newRow(qPrintable(language + QStringLiteral(": curly apostrophe")))
+                << language << QStringLiteral("curly apostrophe") << QStringLiteral("\\x{2019}");
+        }
+        for (const QString& language : { QStringLiteral("ja"), QStringLiteral("zh") }) {
+            for (const auto& rule : cjkRules)
+                QTest::newRow(qPrintable(language + QStringLiteral(": ") + rule[0]))
+                    << language << rule[0] << rule[1];
+        }
+        // Words that the glossary's terms replace.
+        QTest::newRow("nl: stijlblad for stylesheet") << "nl"
+                                                      << "stijlblad for stylesheet"
+                                                      << "\\b[Ss]tijlblad";
+    }
+
+    // The glossary's rules hold in every text the language shows: messages, page scripts and
+    // the user guide.
+    void textsFollowTheGlossary()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, fault);
+        QFETCH(QString, rule);
+        const QRegularExpression pattern(rule);
+        QVERIFY2(pattern.isValid(), qPrintable(pattern.errorString()));
+        const QList<QPair<QString, QString>> texts = shownTexts(language);
+        QVERIFY(texts.size() > 500);
+        QStringList wrong;
+        for (const auto& text : texts) {
+            const QRegularExpressionMatch found = pattern.match(text.second);
+            if (found.hasMatch())
+                wrong << QStringLiteral("%1 -> ...%2...")
+                             .arg(text.first,
+                                 text.second.mid(qMax(0, found.capturedStart() - 20),
+                                     found.capturedLength() + 40));
+        }
+        QVERIFY2(wrong.isEmpty(),
+            qPrintable(fault + QStringLiteral(":\n") + wrong.join(QLatin1Char('\n'))));
+    }
+
+    void secondCountsStandAlone_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : LANGUAGES)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // A plural message picks its words by "%n" alone, so a second number in it must stand
+    // where no word agrees with it: as the value of a label ("files removed: %2") or after
+    // "of" ("%n page(s) of %1"), not as "se eliminaron %2", which reads "se eliminaron 1".
+    // Japanese and Chinese have no plural forms.
+    void secondCountsStandAlone()
+    {
+        QFETCH(QString, language);
+        QStringList wrong;
+        int counts = 0;
+        for (const Message& message : readTs(tsPath(language))) {
+            if (!message.numerus)
+                continue;
+            QString count;
+            for (const auto& second : SECOND_COUNTS) {
+                if (message.source.startsWith(second.first))
+                    count = second.second;
+            }
+            bool named = false;
+            for (const QString& start : NO_SECOND_COUNT)
+                named = named || message.source.startsWith(start);
+            if (count.isEmpty() && !named) {
+                if (message.source.contains(QRegularExpression(QStringLiteral("%\\d"))))
+                    wrong << QStringLiteral("say whether its placeholders are counts (SECOND_"
+                                            "COUNTS or NO_SECOND_COUNT): ")
+                            + message.source;
+                continue;
+            }
+            if (count.isEmpty() || pluralForms(language) == 1)
+                continue;
+            ++counts;
+            const QRegularExpression alone(
+                QStringLiteral("(?:[:\\x{ff1a}]|\\b%1)[ \\x{a0}]*%2(?!\\d)")
+                    .arg(OF.value(language), count),
+                QRegularExpression::UseUnicodePropertiesOption);
+            for (const QString& form : message.translations) {
+                if (!form.contains(alone))
+                    wrong << QStringLiteral("%1 in: %2").arg(count, form);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QVERIFY(pluralForms(language) == 1 || counts == SECOND_COUNTS.size());
     }
 
     // The files hold exactly the texts that lupdate finds in the sources and forms, with
