@@ -46,6 +46,11 @@ QString poppler(const QString& tool, const QString& pdf, const QStringList& opti
     return QString::fromLocal8Bit(process.readAllStandardOutput());
 }
 
+QSet<uint> toSet(const QVector<uint>& characters)
+{
+    return QSet<uint>(characters.cbegin(), characters.cend());
+}
+
 // The text of HTML markup, as a reader sees it.
 QString plain(const QString& markup)
 {
@@ -139,12 +144,11 @@ bool readGuide(const QString& pdf, ReadGuide* guide, QString* problem)
 }
 
 // Whether the page's text holds the words, however its lines broke them (and, in Japanese and
-// Chinese, wherever a line broke between two characters) and whatever ligatures the font
-// set ("ﬁ").
+// Chinese, wherever a line broke between two characters).
 QString squeezed(const QString& text)
 {
     QString kept;
-    for (const QChar character : text.normalized(QString::NormalizationForm_KC))
+    for (const QChar character : text)
         if (!character.isSpace())
             kept += character;
     return kept;
@@ -286,9 +290,11 @@ private slots:
 
     void everyGuideReadsInItsOwnCharacters_data() { everyGuideIsBuilt_data(); }
 
-    // The text a reader copies or searches for is the text written: a Chinese or Japanese
-    // font draws a radical and its ideograph alike ("⼊" and "入"), and the PDF must name the
-    // ideograph, or a search for "入门" finds nothing.
+    // The text a reader copies or searches for is the text written, character for character:
+    // a Chinese or Japanese font draws a radical and its ideograph alike ("⼊" and "入"), and a
+    // katakana middle dot and a hyphenation point ("・" and "‧"), and a Latin font may join
+    // "f" and "i" into a ligature ("ﬁ"); the PDF must name what the text has, or a search for
+    // "入门" or "file" finds nothing.
     void everyGuideReadsInItsOwnCharacters()
     {
         QFETCH(QString, language);
@@ -307,6 +313,24 @@ private slots:
         QVERIFY2(!found.hasMatch(),
             qPrintable(QStringLiteral("a radical where the text has an ideograph: ")
                 + text.mid(qMax(0, found.capturedStart() - 20), 40)));
+
+        const QSet<uint> written = toSet(plain(readText(guideText(language))).toUcs4());
+        QSet<uint> seen;
+        QStringList others;
+        for (const uint character : text.toUcs4()) {
+            if (QChar::isSpace(character) || written.contains(character)
+                || seen.contains(character))
+                continue;
+            seen << character;
+            const QString shown = QString::fromUcs4(&character, 1);
+            others << QStringLiteral("%1 (U+%2, in \"%3\")")
+                          .arg(shown)
+                          .arg(character, 4, 16, QLatin1Char('0'))
+                          .arg(text.mid(qMax(0, text.indexOf(shown) - 15), 30).simplified());
+        }
+        QVERIFY2(others.isEmpty(),
+            qPrintable(QStringLiteral("characters that the text does not have: ")
+                + others.join(QStringLiteral(", "))));
     }
 
     void everyGuideHasItsContentsAndBookmarks_data() { everyGuideIsBuilt_data(); }

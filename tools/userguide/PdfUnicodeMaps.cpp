@@ -1,52 +1,64 @@
 #include "tools/userguide/PdfUnicodeMaps.h"
 
 #include <QFile>
-#include <QMultiHash>
 #include <QRawFont>
 #include <QRegularExpression>
+#include <QSet>
 
 namespace {
 
-// The radicals (CJK Radicals Supplement, Kangxi Radicals) and the ideographs (CJK Unified
-// Ideographs and their Extension A) that a font may draw alike.
-const ushort RADICALS_FIRST = 0x2e80;
-const ushort RADICALS_LAST = 0x2fdf;
-const QList<QPair<ushort, ushort>> IDEOGRAPHS = { { 0x4e00, 0x9fff }, { 0x3400, 0x4dbf } };
-
+// The glyph that the font draws the character with; 0 when it has none.
 quint32 glyphOf(const QRawFont& font, ushort character)
 {
-    const QVector<quint32> glyphs = font.glyphIndexesForString(QString(QChar(character)));
-    return glyphs.size() == 1 ? glyphs.first() : 0;
+    const QChar text(character);
+    quint32 glyph = 0;
+    int glyphs = 1;
+    if (text.isSurrogate() || !font.glyphIndexesForChars(&text, 1, &glyph, &glyphs) || glyphs != 1)
+        return 0;
+    return glyph;
 }
 
 } // namespace
 
-PdfUnicodeMaps::PdfUnicodeMaps(const QRawFont& font)
+PdfUnicodeMaps::PdfUnicodeMaps(const QList<QRawFont>& fonts, const QString& text)
 {
-    // Two radicals may share a glyph too ("⻑" and "⾧" are both drawn as "長").
-    QMultiHash<quint32, ushort> radicalsOf;
-    for (uint character = RADICALS_FIRST; character <= RADICALS_LAST; ++character) {
-        if (const quint32 glyph = glyphOf(font, ushort(character)))
-            radicalsOf.insert(glyph, ushort(character));
+    for (const QRawFont& font : fonts)
+        addFont(font, text);
+}
+
+void PdfUnicodeMaps::addFont(const QRawFont& font, const QString& text)
+{
+    // The glyphs of the text's characters; a glyph that two of them share is left as it is.
+    QSet<ushort> used;
+    for (const QChar character : text)
+        used << character.unicode();
+    QHash<quint32, ushort> drawn;
+    QSet<quint32> ambiguous;
+    for (const ushort character : used) {
+        const quint32 glyph = glyphOf(font, character);
+        if (glyph == 0)
+            continue;
+        if (drawn.contains(glyph) && drawn.value(glyph) != character)
+            ambiguous << glyph;
+        drawn.insert(glyph, character);
     }
-    if (radicalsOf.isEmpty())
-        return;
-    for (const auto& range : IDEOGRAPHS) {
-        for (uint character = range.first; character <= range.second; ++character) {
-            const quint32 glyph = glyphOf(font, ushort(character));
-            for (auto radical = radicalsOf.constFind(glyph);
-                 glyph != 0 && radical != radicalsOf.constEnd() && radical.key() == glyph;
-                 ++radical) {
-                if (!m_ideographs.contains(radical.value()))
-                    m_ideographs.insert(radical.value(), ushort(character));
-            }
-        }
+    // The writer's name of a glyph is the first character of the font's that it draws with it.
+    QSet<quint32> named;
+    for (uint character = 1; character <= 0xffff; ++character) {
+        const quint32 glyph = glyphOf(font, ushort(character));
+        if (glyph == 0 || named.contains(glyph))
+            continue;
+        named << glyph;
+        const auto written = drawn.constFind(glyph);
+        if (written != drawn.constEnd() && written.value() != character
+            && !ambiguous.contains(glyph) && !used.contains(ushort(character)))
+            m_written.insert(ushort(character), written.value());
     }
 }
 
 bool PdfUnicodeMaps::mend(const QString& path, QString* error) const
 {
-    if (m_ideographs.isEmpty())
+    if (m_written.isEmpty())
         return true;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -88,11 +100,11 @@ bool PdfUnicodeMaps::mend(const QString& path, QString* error) const
             }
             for (int offset : codes) {
                 const ushort character = line.mid(offset, 4).toUShort(nullptr, 16);
-                const auto ideograph = m_ideographs.constFind(character);
-                if (ideograph != m_ideographs.constEnd())
+                const auto written = m_written.constFind(character);
+                if (written != m_written.constEnd())
                     pdf.replace(at + offset, 4,
                         QStringLiteral("%1")
-                            .arg(ideograph.value(), 4, 16, QLatin1Char('0'))
+                            .arg(written.value(), 4, 16, QLatin1Char('0'))
                             .toUpper()
                             .toLatin1());
             }

@@ -118,12 +118,12 @@ int main(int argc, char** argv)
             QStringLiteral("the font \"%1\" is not installed (scripts/setup.sh)").arg(family));
     QFont font(family);
     font.setPointSizeF(10);
-    // The Chinese and Japanese fonts put glyphs of their own, which no character names, in
-    // place of some Latin characters and digits (the "7" of "7. CSS"): the PDF's text would
-    // lose them. Their Latin text is set without such substitutions.
-    const bool cjk = language == QLatin1String("ja") || language == QLatin1String("zh");
-    font.setStyleStrategy(cjk ? QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping)
-                              : QFont::NoFontMerging);
+    // The text is set without the substitutions of shaping, which the PDF's text cannot give
+    // back as written: a Latin font joins "fi" into one glyph, which reads as the ligature
+    // character "ﬁ", and the Chinese and Japanese fonts put glyphs of their own, which no
+    // character names, in place of some Latin characters and digits (the "7" of "7. CSS").
+    // None of the guide's languages needs shaping to be read.
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoFontMerging | QFont::PreferNoShaping));
 
     QTextDocument document;
     document.setDefaultFont(font);
@@ -211,8 +211,10 @@ int main(int argc, char** argv)
     QString problem;
     // The text reads in the characters it was written in (ideographs, not the radicals that
     // the Chinese and Japanese fonts draw alike), before the update is appended.
-    if (!PdfUnicodeMaps(QRawFont::fromFont(font)).mend(output, &problem)
-        || !outline.writeInto(output, &problem))
+    QFont bold = font;
+    bold.setBold(true);
+    const PdfUnicodeMaps maps({ QRawFont::fromFont(font), QRawFont::fromFont(bold) }, text);
+    if (!maps.mend(output, &problem) || !outline.writeInto(output, &problem))
         return fail(problem);
     return 0;
 }
