@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Ihre Änderung am HTML von %1 ist kein wohlgeformtes XHTML und wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Ihre Änderungen am HTML von %1 sind kein wohlgeformtes XHTML und wurden nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>Die Seite wurde in ihrer letzten wohlgeformten Fassung gespeichert. Kehren Sie zurück, um Ihre Änderung in der HTML-Ansicht zu korrigieren, oder verwerfen Sie sie und fahren Sie fort.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>Die Seiten wurden in ihrer letzten wohlgeformten Fassung gespeichert. Kehren Sie zurück, um Ihre Änderungen in der HTML-Ansicht zu korrigieren, oder verwerfen Sie sie und fahren Sie fort.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Zurück zur Änderung</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Verwerfen und fortfahren</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

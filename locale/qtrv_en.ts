@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Your changes are kept; save again once this is put right.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Your HTML edit of %1 is not well-formed XHTML and was not saved.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Your HTML edits of %1 are not well-formed XHTML and were not saved.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Back to Editing</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Drop and Continue</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

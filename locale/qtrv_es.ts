@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Su edición del HTML de %1 no es XHTML bien formado y no se guardó.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Sus ediciones del HTML de %1 no son XHTML bien formado y no se guardaron.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>La página se guardó en su última versión bien formada. Vuelva para corregir su edición en la vista HTML, o descártela y continúe.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>Las páginas se guardaron en su última versión bien formada. Vuelva para corregir sus ediciones en la vista HTML, o descártelas y continúe.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Volver a editar</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Descartar y continuar</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le problème réglé.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Votre modification du HTML de %1 n&apos;est pas du XHTML bien formé et n&apos;a pas été enregistrée.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Vos modifications du HTML de %1 ne sont pas du XHTML bien formé et n&apos;ont pas été enregistrées.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>La page a été enregistrée dans sa dernière version bien formée. Revenez corriger votre modification dans la vue HTML, ou abandonnez-la et continuez.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>Les pages ont été enregistrées dans leur dernière version bien formée. Revenez corriger vos modifications dans la vue HTML, ou abandonnez-les et continuez.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Revenir à la modification</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Abandonner et continuer</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

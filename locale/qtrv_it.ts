@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>La modifica dell&apos;HTML di %1 non è XHTML ben formato e non è stata salvata.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Le modifiche dell&apos;HTML di %1 non sono XHTML ben formato e non sono state salvate.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>La pagina è stata salvata nella sua ultima versione ben formata. È possibile tornare a correggere la modifica nella vista HTML, oppure scartarla e continuare.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>Le pagine sono state salvate nella loro ultima versione ben formata. È possibile tornare a correggere le modifiche nella vista HTML, oppure scartarle e continuare.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Torna alla modifica</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Scarta e continua</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 変更内容は保持されています。問題を解決してから、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>%1のHTMLの編集内容は整形式のXHTMLではないため、保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>%1のHTMLの編集内容は整形式のXHTMLではないため、保存されませんでした。</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>ページは最後の整形式のバージョンで保存されました。HTMLビューに戻って編集内容を修正するか、編集内容を破棄して続行してください。</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>各ページは最後の整形式のバージョンで保存されました。HTMLビューに戻って編集内容を修正するか、編集内容を破棄して続行してください。</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>編集に戻る</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>破棄して続行</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Uw wijziging van de HTML van %1 is geen welgevormde XHTML en is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Uw wijzigingen van de HTML van %1 zijn geen welgevormde XHTML en zijn niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>De pagina is opgeslagen in haar laatste welgevormde versie. Ga terug om uw wijziging in de HTML-weergave te corrigeren, of verwerp deze en ga door.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>De pagina&apos;s zijn opgeslagen in hun laatste welgevormde versie. Ga terug om uw wijzigingen in de HTML-weergave te corrigeren, of verwerp ze en ga door.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Terug naar bewerken</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Verwerpen en doorgaan</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

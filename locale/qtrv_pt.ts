@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Suas alterações foram mantidas; salve novamente quando isso for resolvido.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Sua edição do HTML de %1 não é um XHTML bem formado e não foi salva.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Suas edições do HTML de %1 não são XHTML bem formado e não foram salvas.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>A página foi salva em sua última versão bem formada. Volte para corrigir sua edição na visualização HTML ou descarte-a e continue.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>As páginas foram salvas em suas últimas versões bem formadas. Volte para corrigir suas edições na visualização HTML ou descarte-as e continue.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Voltar à edição</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Descartar e continuar</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

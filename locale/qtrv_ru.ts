@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 Ваши изменения сохранены в программе; сохраните книгу ещё раз, когда причина будет устранена.</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>Ваша правка HTML в «%1» не является корректно сформированным XHTML и не сохранена.</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>Ваши правки HTML в «%1» не являются корректно сформированным XHTML и не сохранены.</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>Страница сохранена в своей последней корректной версии. Вернитесь, чтобы исправить правку в режиме просмотра HTML, или отбросьте её и продолжите.</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>Страницы сохранены в своих последних корректных версиях. Вернитесь, чтобы исправить правки в режиме просмотра HTML, или отбросьте их и продолжите.</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>Вернуться к правке</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>Отбросить и продолжить</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -221,6 +221,30 @@ Your changes are kept; save again once this is put right.</source>
 
 您的更改已保留；问题解决后请再次保存。</translation>
     </message>
+    <message>
+        <source>Your HTML edit of %1 is not well-formed XHTML and was not saved.</source>
+        <translation>您对%1的HTML编辑不是格式正确的XHTML，未保存。</translation>
+    </message>
+    <message>
+        <source>Your HTML edits of %1 are not well-formed XHTML and were not saved.</source>
+        <translation>您对%1的HTML编辑不是格式正确的XHTML，未保存。</translation>
+    </message>
+    <message>
+        <source>The page was saved as its last well-formed version. Go back to correct your edit in the HTML tab, or drop it and continue.</source>
+        <translation>页面已按其最后一个格式正确的版本保存。请返回在HTML视图中更正您的编辑，或放弃编辑并继续。</translation>
+    </message>
+    <message>
+        <source>The pages were saved as their last well-formed versions. Go back to correct your edits in the HTML tab, or drop them and continue.</source>
+        <translation>这些页面已按其最后一个格式正确的版本保存。请返回在HTML视图中更正您的编辑，或放弃编辑并继续。</translation>
+    </message>
+    <message>
+        <source>Back to Editing</source>
+        <translation>返回编辑</translation>
+    </message>
+    <message>
+        <source>Drop and Continue</source>
+        <translation>放弃并继续</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>

@@ -7,6 +7,8 @@
 #include "ui_ConsoleDock.h"
 
 #include <QEvent>
+#include <QFontMetrics>
+#include <QtMath>
 
 WQ_DECLARE_LOGGER("Console")
 
@@ -15,7 +17,10 @@ ConsoleDock::ConsoleDock(QWidget* parent)
     , m_ui(new Ui::ConsoleDock)
 {
     m_ui->setupUi(this);
-    m_emptyDocument = m_ui->txtConsole->toHtml();
+    // However little room the window leaves, a message shown here stays readable.
+    SearchableTextEdit* pane = m_ui->txtConsole;
+    pane->setMinimumHeight(MINIMUM_LINES * QFontMetrics(pane->currentFont()).lineSpacing()
+        + 2 * (pane->frameWidth() + qCeil(pane->document()->documentMargin())));
     m_searchBar = new SearchToolBar(this);
     m_ui->verticalLayout->setMenuBar(m_searchBar);
     m_searchBar->hide();
@@ -47,8 +52,8 @@ void ConsoleDock::clear()
 void ConsoleDock::changeEvent(QEvent* event)
 {
     if (event->type() == QEvent::LanguageChange) {
+        // The messages stay: some ask the author to do something.
         setWindowTitle(tr("Console"));
-        m_ui->txtConsole->setHtml(m_emptyDocument);
         m_ui->txtConsole->setId(tr("Console"));
     }
     QDockWidget::changeEvent(event);

@@ -18,6 +18,9 @@ class ConsoleDock : public QDockWidget
     Q_OBJECT
 
 public:
+    // The lines of text the pane shows at the least.
+    static constexpr int MINIMUM_LINES = 4;
+
     explicit ConsoleDock(QWidget* parent = nullptr);
     ~ConsoleDock() override;
 
@@ -34,7 +37,6 @@ protected:
 private:
     std::unique_ptr<Ui::ConsoleDock> m_ui;
     SearchToolBar* m_searchBar;
-    QString m_emptyDocument;
 };
 
 #endif

@@ -40,6 +40,7 @@
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSettings>
 #include <QShortcut>
 #include <QSignalMapper>
@@ -159,6 +160,13 @@ MainWindow::MainWindow(QWidget* parent)
     connect(m_ui->welcomeTab, &WelcomeScreen::openBook, m_ui->actionOpen, &QAction::trigger);
     connect(
         m_ui->welcomeTab, &WelcomeScreen::newKidsBook, m_ui->actionNewKidsBook, &QAction::trigger);
+    // The welcome page keeps its size: where the window is shorter (a small screen with the
+    // console shown below), it scrolls rather than squeeze the console to a line.
+    m_welcomePage = new QScrollArea(this);
+    m_welcomePage->setObjectName(QStringLiteral("welcomePage"));
+    m_welcomePage->setFrameShape(QFrame::NoFrame);
+    m_welcomePage->setWidgetResizable(true);
+    m_welcomePage->setWidget(m_ui->welcomeTab);
     installTranslator();
 
     setCorner(Qt::TopLeftCorner, Qt::LeftDockWidgetArea);
@@ -380,7 +388,7 @@ void MainWindow::showWelcome()
     while (tabs->count() > 0)
         tabs->removeTab(0);
     tabs->insertTab(
-        0, m_ui->welcomeTab, QIcon(QStringLiteral(":/icon/icons/empty.png")), tr("Welcome"));
+        0, m_welcomePage, QIcon(QStringLiteral(":/icon/icons/empty.png")), tr("Welcome"));
 }
 
 void MainWindow::hideWelcome()

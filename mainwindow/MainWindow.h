@@ -19,6 +19,7 @@ class FontManagerDockWidget;
 class GenericTab;
 class PluginWidget;
 class QActionGroup;
+class QScrollArea;
 class SettingsDialog;
 class TabManager;
 
@@ -180,6 +181,8 @@ private:
     FontManagerDockWidget* m_fontManager = nullptr;
     // The menu that the View menu was last filled from.
     QMenu* m_popupMenu = nullptr;
+    // The welcome tab's page: the welcome screen in a scroll area.
+    QScrollArea* m_welcomePage = nullptr;
 };
 
 #endif

@@ -1,5 +1,6 @@
 #include "package/BookController.h"
 
+#include "designview/GenericTab.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/LocalizationUtils.h"
@@ -11,6 +12,7 @@
 #include "mainwindow/NonClosableProgressDialog.h"
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
 #include "package/FixedLayoutBookValidator.h"
 #include "package/GrevlinBuilder.h"
 #include "package/OpenBookThread.h"
@@ -30,6 +32,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QWebSettings>
@@ -40,6 +43,7 @@ WQ_DECLARE_LOGGER("BookController")
 
 using Velbin::BookFactory;
 using Velbin::BookMetadata;
+using Velbin::Page;
 using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
 using Velbin::Metrics::MetricManager;
@@ -114,9 +118,7 @@ FixedLayoutBook* BookController::getBook() const
 
 bool BookController::saveBook(bool generateNCX, UserSaveAction action)
 {
-    if (!m_book)
-        return true;
-    if (!m_book->isBookDirty() && (!m_tabManager || !m_tabManager->isViewDirty()))
+    if (!hasUnsavedChanges())
         return true;
     if (action == ASK_USER)
         action = showSaveConfirmation();
@@ -154,6 +156,71 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
     return false;
 }
 
+bool BookController::hasUnsavedChanges() const
+{
+    return m_book && (m_book->isBookDirty() || (m_tabManager && m_tabManager->isViewDirty()));
+}
+
+bool BookController::saveBeforeLeaving()
+{
+    if (!hasUnsavedChanges())
+        return true;
+    switch (showSaveConfirmation()) {
+    case CANCEL_OPERATION:
+        return false;
+    case DISCARD_CHANGES:
+        return true;
+    default:
+        return saveBook(false, SAVE_CHANGES) && letHeldEditsGo();
+    }
+}
+
+bool BookController::letHeldEditsGo()
+{
+    QList<Page*> held;
+    QStringList names;
+    for (int i = 0; i < m_book->getPageCount(); ++i) {
+        Page* page = m_book->getPage(unsigned(i));
+        if (!page->malformedMarkup().isNull()) {
+            held << page;
+            names << page->getName();
+        }
+    }
+    if (held.isEmpty())
+        return true;
+    const QString list = names.join(QStringLiteral(", "));
+    QMessageBox box(QMessageBox::Warning, Velbin::APP_LONG_NAME,
+        held.size() == 1
+            ? tr("Your HTML edit of %1 is not well-formed XHTML and was not saved.").arg(list)
+            : tr("Your HTML edits of %1 are not well-formed XHTML and were not saved.").arg(list),
+        QMessageBox::NoButton);
+    // Page names come from the book.
+    box.setTextFormat(Qt::PlainText);
+    box.setInformativeText(held.size() == 1
+            ? tr("The page was saved as its last well-formed version. Go back to correct your "
+                 "edit in the HTML tab, or drop it and continue.")
+            : tr("The pages were saved as their last well-formed versions. Go back to correct "
+                 "your edits in the HTML tab, or drop them and continue."));
+    QPushButton* back = box.addButton(tr("Back to Editing"), QMessageBox::RejectRole);
+    QPushButton* drop = box.addButton(tr("Drop and Continue"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    if (box.clickedButton() != drop) {
+        logger().info(QStringLiteral("Back to the held HTML edit of %1").arg(list));
+        return false;
+    }
+    logger().warn(
+        QStringLiteral("The held HTML edit of %1, not well-formed XHTML, was dropped").arg(list));
+    for (Page* page : qAsConst(held))
+        page->dropMalformedMarkup();
+    // The current tab shows the page as it now is, should the book stay open (a cancelled
+    // wizard or file dialog): the dropped text would otherwise come back with the next save.
+    if (m_tabManager && m_tabManager->getCurrentTab())
+        m_tabManager->getCurrentTab()->loadContentFromPage(m_tabManager->getActivePage());
+    return true;
+}
+
 BookController::UserSaveAction BookController::showSaveConfirmation()
 {
     QMessageBox box;
@@ -178,7 +245,7 @@ bool BookController::closeBook(bool saveChanges, bool isCancelled)
     if (!m_book)
         return true;
     logger().info(QStringLiteral("Closing book..."));
-    if (saveChanges && !saveBook(false, ASK_USER))
+    if (saveChanges && !saveBeforeLeaving())
         return false;
     if (!isCancelled)
         emit bookClosing();
@@ -193,7 +260,7 @@ bool BookController::closeBook(bool saveChanges, bool isCancelled)
 
 void BookController::newKidsBook()
 {
-    if (!saveBook(false, ASK_USER))
+    if (!saveBeforeLeaving())
         return;
     logger().info(QStringLiteral("Creating new kids book"));
     ScopedTimer timer(&TimerMetric::BOOK_CREATE);
@@ -213,7 +280,7 @@ void BookController::newKidsBook()
 
 void BookController::newComicBook()
 {
-    if (!saveBook(false, ASK_USER))
+    if (!saveBeforeLeaving())
         return;
     logger().info(QStringLiteral("Creating new comic book"));
     std::unique_ptr<NewComicWizard> wizard(new NewComicWizard(nullptr));
@@ -272,7 +339,7 @@ void BookController::connectBook()
 
 void BookController::openBookAction(const QString& openedFile)
 {
-    if (!saveBook(false, ASK_USER))
+    if (!saveBeforeLeaving())
         return;
     QString path = openedFile;
     if (path.isEmpty()) {

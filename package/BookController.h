@@ -106,6 +106,16 @@ private:
     void connectBook();
     void showFeasibilityAlert(const QString& first, const QString& second);
     QString chooseBookFile();
+    // Whether saveBook would have anything to save.
+    bool hasUnsavedChanges() const;
+    // Before the open book gives way (closing, quitting, a new book, another book): asks
+    // whether to save, as saveBook(false, ASK_USER) does; after a save, letHeldEditsGo().
+    // False when the author stays with the book.
+    bool saveBeforeLeaving();
+    // A save keeps the last well-formed version of a page whose HTML edit is not well-formed:
+    // her edit waits in the page. She is told, and chooses whether to go back to it (false)
+    // or to drop it and go on (true, with the pages holding no such edit any more).
+    bool letHeldEditsGo();
 
     FixedLayoutBook* m_book;
     TabManager* m_tabManager;

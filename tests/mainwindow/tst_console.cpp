@@ -57,14 +57,19 @@ private slots:
         QCOMPARE(pane(console)->document()->lastBlock().text(), QStringLiteral("quiet"));
     }
 
-    void languageChangeEmptiesThePane()
+    // A language change retitles the console and keeps its messages, some of which ask the
+    // author to do something.
+    void languageChangeKeepsTheMessages()
     {
         ConsoleDock console;
-        console.appendConsoleMessage(QStringLiteral("gone soon"));
+        console.appendConsoleMessage(QStringLiteral("<b>Save</b> again"));
+        console.appendConsoleMessage(QStringLiteral("second"));
+        const QString shown = console.contents();
         console.setWindowTitle(QStringLiteral("old"));
         QEvent change(QEvent::LanguageChange);
         QCoreApplication::sendEvent(&console, &change);
-        QVERIFY(pane(console)->toPlainText().isEmpty());
+        QCOMPARE(console.contents(), shown);
+        QCOMPARE(pane(console)->document()->blockCount(), 2);
         QCOMPARE(console.windowTitle(), QStringLiteral("Console"));
     }
 };

@@ -31,6 +31,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -614,6 +615,37 @@ private slots:
             QFile::remove(guide);
         QVERIFY(answers.done());
         QCOMPARE(answers.seen(), QStringList(Velbin::APP_LONG_NAME + "\n" + message));
+    }
+
+    // A book refused on the welcome screen, in a window as short as a small laptop's: the
+    // refusal is readable in the console, and stays there when the language changes.
+    void refusalOnTheWelcomeScreenStaysReadable()
+    {
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        load(NO_BOOK);
+        const QString opf = m_dir.filePath(QStringLiteral("refused/content.opf"));
+        QVERIFY(writeFile(opf, "not a package"));
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+        controller()->openBookAction(opf);
+        QTRY_VERIFY(console->isVisible());
+        QVERIFY(!controller()->getBook());
+        const QString told = pane->toPlainText();
+        QVERIFY2(told.contains(QStringLiteral("content.opf")), qPrintable(told));
+
+        window()->showNormal();
+        window()->resize(1024, 700);
+        QTRY_COMPARE(window()->height(), 700);
+        QTRY_VERIFY(pane->viewport()->height()
+            >= ConsoleDock::MINIMUM_LINES * pane->fontMetrics().lineSpacing());
+
+        chooseLanguage(QStringLiteral("de"));
+        QTRY_COMPARE(console->windowTitle(), QStringLiteral("Konsole"));
+        QCOMPARE(pane->toPlainText(), told);
+        chooseLanguage(QStringLiteral("en"));
+        console->hide();
+        window()->showMaximized();
     }
 
     void aboutBoxHasAFixedSize()

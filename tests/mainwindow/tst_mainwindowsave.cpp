@@ -2,7 +2,11 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/HTMLViewTab.h"
+#include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "foundation/Constants.h"
+#include "foundation/PageLoader.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
@@ -18,7 +22,9 @@
 #include <QDirIterator>
 #include <QPushButton>
 #include <QSettings>
+#include <QTabBar>
 #include <QTest>
+#include <QTextCursor>
 #include <QTreeWidgetItem>
 
 using namespace Velbin;
@@ -179,6 +185,94 @@ private slots:
         QVERIFY(answerer.done());
         QCOMPARE(bookFiles(book->getBookFolder()), before);
         QCOMPARE(book->isBookDirty(), pageMoved);
+    }
+
+    void leavingWithAHeldHtmlEditAsks_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Exit") << "actionExit";
+        QTest::newRow("Close Book") << "actionCloseBook";
+        QTest::newRow("Open") << "actionOpen";
+    }
+
+    // The author types an unclosed tag in the HTML tab and leaves the book, answering Save: the
+    // page is saved as its last well-formed version, she is told so, and she stays with her
+    // text unless she drops it, which lets her go on.
+    void leavingWithAHeldHtmlEditAsks()
+    {
+        QFETCH(QString, action);
+        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QVERIFY(book);
+        ui()->actionSave->trigger();
+        TabManager* tabs = window()->getTabManager();
+        Page* page = tabs->getActivePage();
+        const QString name = page->getName();
+        ui()->actionHtml_View->trigger();
+        QTabBar* bar = ui()->pageTabWidget->tabBar();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::HTML_TAB).center());
+        QCOMPARE(tabs->getCurrentTabIndex(), int(TabManager::HTML_TAB));
+        auto* editor = static_cast<HTMLViewTab*>(tabs->getTab(TabManager::HTML_TAB))->getEditor();
+        QTextCursor cursor = editor->document()->find(QStringLiteral("</body>"));
+        QVERIFY(!cursor.isNull());
+        cursor.setPosition(cursor.selectionStart());
+        editor->setTextCursor(cursor);
+        QTest::keyClicks(editor, QStringLiteral("<b>Moonlight"));
+        const QString slip = editor->toPlainText();
+        QVERIFY(slip.contains(QStringLiteral("<b>Moonlight</body>")));
+
+        QAction* leave = window()->findChild<QAction*>(action);
+        QVERIFY(leave);
+        {
+            // Return takes the box's default answer.
+            const DialogAnswerer::Answer back(
+                "QMessageBox", [](QWidget* box) { QTest::keyClick(box, Qt::Key_Return); });
+            DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Save), back });
+            leave->trigger();
+            QVERIFY(answerer.done());
+            QCOMPARE(answerer.seen().size(), 2);
+            const QString told = answerer.seen().at(1);
+            QVERIFY2(told.startsWith(Velbin::APP_LONG_NAME + "\n"), qPrintable(told));
+            QVERIFY2(told.contains("edit of " + name + " is not well-formed"), qPrintable(told));
+        }
+        QVERIFY(window()->isVisible());
+        QCOMPARE(controller()->getBook(), book);
+        QCOMPARE(tabs->getCurrentTabIndex(), int(TabManager::HTML_TAB));
+        QCOMPARE(editor->toPlainText(), slip);
+        const QString onDisk = QString::fromUtf8(readFile(page->getHTMLPath()));
+        QVERIFY2(PageLoader::isXhtml(onDisk), qPrintable(onDisk));
+        QVERIFY(!onDisk.contains(QStringLiteral("Moonlight")));
+
+        {
+            const DialogAnswerer::Answer drop("QMessageBox", [](QWidget* dialog) {
+                auto* box = static_cast<QMessageBox*>(dialog);
+                for (QAbstractButton* button : box->buttons())
+                    if (box->buttonRole(button) == QMessageBox::DestructiveRole)
+                        QTest::mouseClick(button, Qt::LeftButton);
+            });
+            QList<DialogAnswerer::Answer> answers { DialogAnswerer::press(QMessageBox::Save),
+                drop };
+            // Another book is not chosen after all: the book stays, without the edit.
+            if (action == "actionOpen")
+                answers << DialogAnswerer::choose(QString());
+            DialogAnswerer answerer(answers);
+            leave->trigger();
+            QVERIFY(answerer.done());
+        }
+        if (action == "actionExit") {
+            QVERIFY(!window()->isVisible());
+            QVERIFY(!controller()->getBook());
+            window()->show();
+        } else if (action == "actionCloseBook") {
+            QVERIFY(!controller()->getBook());
+        } else {
+            QCOMPARE(controller()->getBook(), book);
+            QVERIFY(page->malformedMarkup().isNull());
+            QVERIFY(!editor->toPlainText().contains(QStringLiteral("Moonlight")));
+            QVERIFY(!tabs->isViewDirty());
+            ui()->actionSave->trigger();
+            QCOMPARE(QString::fromUtf8(readFile(page->getHTMLPath())), onDisk);
+        }
     }
 
     void cancelledQuitKeepsBookAndWindow()
