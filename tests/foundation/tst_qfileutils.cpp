@@ -617,22 +617,25 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("special");
-        QTest::newRow("regular file") << "file.txt" << false;
-        QTest::newRow("link to a regular file") << "file-link" << false;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("missing") << "missing.txt" << false;
-        QTest::newRow("dangling link") << "dangling" << false;
-        QTest::newRow("resource") << ":/no/such/resource" << false;
-        QTest::newRow("named pipe") << "pipe" << true;
-        QTest::newRow("link to a named pipe") << "pipe-link" << true;
-        QTest::newRow("device") << "/dev/null" << true;
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("regular file") << "file.txt" << false << true;
+        QTest::newRow("link to a regular file") << "file-link" << false << true;
+        QTest::newRow("folder") << "folder" << false << false;
+        QTest::newRow("missing") << "missing.txt" << false << false;
+        QTest::newRow("dangling link") << "dangling" << false << false;
+        QTest::newRow("resource") << ":/no/such/resource" << false << false;
+        QTest::newRow("named pipe") << "pipe" << true << false;
+        QTest::newRow("link to a named pipe") << "pipe-link" << true << false;
+        QTest::newRow("device") << "/dev/null" << true << false;
     }
 
-    // A named pipe is told apart without being opened: the test would wait for ever.
+    // A named pipe is told apart without being opened: the test would wait for ever. Only a
+    // regular file is opened for reading, and read.
     void specialFiles()
     {
         QFETCH(QString, path);
         QFETCH(bool, special);
+        QFETCH(bool, opens);
         const QString root = this->path("special");
         QVERIFY(QDir().mkpath(root + "/folder"));
         QFile file(root + "/file.txt");
@@ -645,6 +648,14 @@ private slots:
         const QString resolved
             = path.startsWith('/') || path.startsWith(':') ? path : root + "/" + path;
         QCOMPARE(PathUtils::isSpecialFile(resolved), special);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("text");
+        file.close();
+        QFile opened;
+        QCOMPARE(PathUtils::openRegularFile(&opened, resolved), opens);
+        QCOMPARE(opened.isOpen(), opens);
+        if (opens)
+            QCOMPARE(opened.readAll(), QByteArray("text"));
         QVERIFY(QDir(root).removeRecursively());
     }
 };
