@@ -489,8 +489,8 @@ bool QFileUtils::writeBytesAtomically(
     const QString& path, const QByteArray& bytes, const QString& bound)
 {
     // One file of a save of its own: written whole beside the file it replaces and on the
-    // disk, then put in place in one step. A link is followed to the file it names, which
-    // the transaction of the bound refuses when it lies outside; it logs what went wrong.
+    // disk, then put in place in one step. A link is followed to the file it names inside the
+    // bound, and replaced when it leads out; the transaction logs what went wrong.
     FileTransaction save(bound);
     return save.stage(QFileInfo(path).absoluteFilePath(), bytes) && save.commit();
 }

@@ -238,14 +238,20 @@ private slots:
 
     void writersStayInsideTheirBound_data() { writesBelowAFileFail_data(); }
 
-    // A link in the bound is followed only while it leads to a file inside it.
+    // A link in the bound is followed only while it leads to a file inside it: a link that
+    // leads out is replaced by the file, and a folder that leads out is not written in.
     void writersStayInsideTheirBound()
     {
         QFETCH(int, writer);
         QVERIFY(QDir().mkpath(path("book")));
         writeBytes(path("outside.css"), "kept");
         QVERIFY(QFile::link(path("outside.css"), path("book/style.css")));
-        QVERIFY(!writeWith(writer, path("book/style.css"), "text", path("book")));
+        QVERIFY(writeWith(writer, path("book/style.css"), "text", path("book")));
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("outside.css")), QByteArray("kept"));
+        QVERIFY(!QFileInfo(path("book/style.css")).isSymLink());
+        QVERIFY(QFileUtils::getContentsAsBytes(path("book/style.css")).endsWith("text"));
+        QVERIFY(QFile::link(m_dir->path(), path("book/up")));
+        QVERIFY(!writeWith(writer, path("book/up/outside.css"), "text", path("book")));
         QCOMPARE(QFileUtils::getContentsAsBytes(path("outside.css")), QByteArray("kept"));
 
         writeBytes(path("book/real.css"), "old");
