@@ -171,13 +171,14 @@ private slots:
             if (done == 0)
                 journal = QString::fromUtf8(readFile(folder + "/.wq-save-journal")).split('\n');
         });
+        const QStringList links { "link.txt", "pipe.txt", "dangling.txt" };
         FileTransaction transaction(folder);
         QVERIFY(!transaction.stage(folder + "/../victim.txt", "theirs"));
         QVERIFY(transaction.errorString().contains("outside the book folder"));
         QVERIFY(!transaction.stage(folder + "/up/victim.txt", "theirs"));
         QVERIFY(transaction.errorString().contains(
             QDir::toNativeSeparators(folder + "/up/victim.txt") + " lies outside the book folder"));
-        for (const QString& link : { "link.txt", "pipe.txt", "dangling.txt" })
+        for (const QString& link : links)
             QVERIFY2(transaction.stage(folder + "/" + link, "ours " + link.toUtf8()),
                 qPrintable(transaction.errorString()));
         QVERIFY(!transaction.stage(folder + "/locked.txt", "unlocked"));
@@ -191,7 +192,7 @@ private slots:
         QCOMPARE(readFile(parent + "/victim.txt"), QByteArray("mine"));
         QVERIFY(!QFileInfo::exists(parent + "/new.txt"));
         QCOMPARE(readFile(folder + "/locked.txt"), QByteArray("locked"));
-        for (const QString& link : { "link.txt", "pipe.txt", "dangling.txt" }) {
+        for (const QString& link : links) {
             QVERIFY(QFileInfo(folder + "/" + link).isFile());
             QVERIFY(!QFileInfo(folder + "/" + link).isSymLink());
             QCOMPARE(readFile(folder + "/" + link), "ours " + link.toUtf8());
