@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -86,6 +88,31 @@ bool PathUtils::isSpecialFile(const QString& path)
 #else
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
+#endif
+}
+
+bool PathUtils::openRegularFile(QFile* file, const QString& path)
+{
+    if (path.isEmpty() || isSpecialFile(path))
+        return false;
+#ifdef Q_OS_UNIX
+    // Not waiting: a pipe put there since the look above opens at once, and is then refused.
+    const int handle
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (handle < 0)
+        return false;
+    struct stat status;
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+        || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(handle);
+        return false;
+    }
+    return true;
+#else
+    file->setFileName(path);
+    return QFileInfo(path).isFile() && file->open(QIODevice::ReadOnly);
 #endif
 }
 

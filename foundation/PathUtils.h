@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Path confinement: the one place that decides whether a path taken from a book or an archive
 // (a package href, a page link, an archive entry) stays inside a folder. Needs only QtCore, so
 // that the compiler and extractor programs share it with the application.
@@ -32,6 +34,12 @@ public:
     // this is false. A regular file, a folder, a missing path and a resource are not special:
     // opening them succeeds or fails at once.
     static bool isSpecialFile(const QString& path);
+
+    // Opens file for reading from path, every link followed, when it names a regular file, and
+    // without waiting for anything: a named pipe, a device or a socket is not opened at all,
+    // and the open file is looked at again, so that a file turned into a pipe meanwhile is not
+    // read either (its open does not wait either). False, with file left closed, otherwise.
+    static bool openRegularFile(QFile* file, const QString& path);
 
     // The path with every existing leading part resolved to its canonical form, dangling
     // links included; a null string when the links go round in a loop.

@@ -62,6 +62,23 @@ bool refusedAsSpecial(const QString& path)
     return true;
 }
 
+// The source, opened only as a regular file, into a new file at target (never over one that
+// exists). A target left half written is removed.
+bool copyOpenedFile(const QString& source, const QString& target)
+{
+    QFile in;
+    if (!PathUtils::openRegularFile(&in, source))
+        return false;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush())
+        return true;
+    out.remove();
+    return false;
+}
+
 // One entry of a folder: a link as a link, a file as a file; a folder is not copied.
 bool copyEntry(const QString& source, const QString& target)
 {
@@ -396,7 +413,8 @@ bool QFileUtils::copyHtmlWithDependencies(
         return false;
     }
     const QString target = targetFolder.absoluteFilePath(targetName);
-    if (!QFile::copy(htmlPath, target)) {
+    // The page is the author's choice: a named pipe there would hold its open for ever.
+    if (refusedAsSpecial(htmlPath) || !copyOpenedFile(htmlPath, target)) {
         logger().warn(QStringLiteral("File %1 could not be copied!").arg(htmlPath));
         logger().debug(target);
         return false;
@@ -471,8 +489,8 @@ bool QFileUtils::writeBytesAtomically(
     const QString& path, const QByteArray& bytes, const QString& bound)
 {
     // One file of a save of its own: written whole beside the file it replaces and on the
-    // disk, then put in place in one step. A link is followed to the file it names, which
-    // the transaction of the bound refuses when it lies outside; it logs what went wrong.
+    // disk, then put in place in one step. A link is followed to the file it names inside the
+    // bound, and replaced when it leads out; the transaction logs what went wrong.
     FileTransaction save(bound);
     return save.stage(QFileInfo(path).absoluteFilePath(), bytes) && save.commit();
 }

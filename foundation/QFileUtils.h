@@ -125,7 +125,8 @@ public:
     // untouched. It is a save of one file (FileTransaction), the one way a file of the
     // program is replaced whole; a read-only file is not replaced. The file must lie inside
     // the bound, links resolved (a book's folder for a file of a book; else the folder the
-    // path names): a link that leads out of it is refused and nothing is written.
+    // path names): a file in a folder that leads out of it is refused and nothing is written;
+    // a file that is itself a link leading out is replaced, the link by the file.
     static bool writeBytesAtomically(
         const QString& path, const QByteArray& bytes, const QString& bound);
 

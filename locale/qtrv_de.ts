@@ -584,6 +584,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Sie können jetzt Seiten zu Ihrem Buch hinzufügen. Seiten können aus Bilddateien oder aus einer PDF-Datei stammen. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIPP&lt;/b&gt;: Wenn Sie mehrere Bilder auswählen, werden sie alphabetisch nach Dateinamen hinzugefügt. Am besten nummerieren Sie Ihre Bilder fortlaufend (Bild 01, Bild 02 usw.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1894,6 +1898,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>WARNUNG: Rahmenstile funktionieren nur bei Seiten, die mit %1 erstellt wurden</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2429,6 +2437,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Das Bild %1 konnte nicht in das Buch kopiert werden und wurde daher nicht eingefügt.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2868,6 +2880,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>Das Bild wurde ersetzt, aber seine alte Miniatur konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3076,6 +3092,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Bilddatei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1894,6 +1898,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>AVERTISSEMENT&#xa0;: les styles de bordure ne fonctionnent qu&apos;avec les pages créées avec %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2429,6 +2437,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>L&apos;image %1 n&apos;a pas pu être copiée dans le livre&#xa0;; elle n&apos;a donc pas été insérée.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2868,6 +2880,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>L&apos;image a été remplacée, mais son ancienne miniature n&apos;a pas pu être supprimée.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3076,6 +3092,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ora è possibile iniziare ad aggiungere pagine al libro. Le pagine possono provenire da file immagine o da un file PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;SUGGERIMENTO&lt;/b&gt;: se si selezionano più immagini, vengono aggiunte in ordine alfabetico per nome file. Per risultati ottimali, numerare le immagini in sequenza (immagine 01, immagine 02 e così via).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1894,6 +1898,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>AVVISO: gli stili del bordo funzionano solo con le pagine create con %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2429,6 +2437,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Impossibile copiare l&apos;immagine %1 nel libro, quindi non è stata inserita.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2868,6 +2880,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>L&apos;immagine è stata sostituita, ma non è stato possibile rimuovere la sua vecchia miniatura.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3076,6 +3092,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Il file immagine non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
     </message>
 </context>
 <context>

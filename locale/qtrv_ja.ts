@@ -579,6 +579,10 @@ Your edits are kept in this dialog.</source>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;：複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1889,6 +1893,10 @@ Your edits are kept in this dialog.</source>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>警告：枠線のスタイルは%1で作成したページでのみ機能します</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2424,6 +2432,10 @@ Your edits are kept in this dialog.</source>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>画像%1を本にコピーできなかったため、挿入しませんでした。</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2858,6 +2870,10 @@ Your edits are kept in this dialog.</source>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>画像は置き換えられましたが、古いサムネイルを削除できませんでした。</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3066,6 +3082,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>画像ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

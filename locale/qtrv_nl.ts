@@ -584,6 +584,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;U kunt nu pagina&apos;s aan uw boek toevoegen. Pagina&apos;s kunnen afkomstig zijn uit afbeeldingsbestanden of uit een PDF-bestand. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: Als u meerdere afbeeldingen selecteert, worden ze in alfabetische volgorde van bestandsnaam toegevoegd. Nummer uw afbeeldingen voor het beste resultaat opeenvolgend (afbeelding 01, afbeelding 02 enz.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1894,6 +1898,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>WAARSCHUWING: randstijlen werken alleen op pagina&apos;s die met %1 zijn gemaakt</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2429,6 +2437,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>De afbeelding %1 kon niet naar het boek worden gekopieerd en is daarom niet ingevoegd.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2868,6 +2880,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>De afbeelding is vervangen, maar de oude miniatuur kon niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3076,6 +3092,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Afbeeldingsbestand bestaat niet: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
     </message>
 </context>
 <context>

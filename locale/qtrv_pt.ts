@@ -584,6 +584,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Agora é possível começar a adicionar páginas ao livro. As páginas podem vir de arquivos de imagem ou de um arquivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;DICA&lt;/b&gt;: se várias imagens forem selecionadas, elas serão adicionadas em ordem alfabética pelo nome do arquivo. Para obter os melhores resultados, numere as imagens em sequência (imagem 01, imagem 02 etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1894,6 +1898,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>AVISO: os estilos de borda só funcionam com páginas criadas com %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2429,6 +2437,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Não foi possível copiar a imagem %1 para o livro, por isso ela não foi inserida.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2868,6 +2880,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>A imagem foi substituída, mas não foi possível remover a miniatura antiga.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3076,6 +3092,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>O arquivo de imagem não existe: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,10 @@ Your edits are kept in this dialog.</source>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1899,6 +1903,10 @@ Your edits are kept in this dialog.</source>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>ПРЕДУПРЕЖДЕНИЕ: стили рамки действуют только на страницах, созданных в %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2434,6 +2442,10 @@ Your edits are kept in this dialog.</source>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Не удалось скопировать изображение %1 в книгу, поэтому оно не вставлено.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2878,6 +2890,10 @@ Your edits are kept in this dialog.</source>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>Изображение заменено, но его старую миниатюру удалить не удалось.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3086,6 +3102,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Файл изображения не существует: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
     </message>
 </context>
 <context>

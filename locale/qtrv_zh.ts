@@ -579,6 +579,10 @@ Your edits are kept in this dialog.</source>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;现在可以开始向图书添加页面了。页面可以来自图片文件或PDF文件。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;提示&lt;/b&gt;：如果选择多张图片，将按文件名的字母顺序添加。为获得最佳效果，请按顺序为图片编号（图片01、图片02等）。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -1889,6 +1893,10 @@ Your edits are kept in this dialog.</source>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>警告：边框样式仅适用于用%1创建的页面</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2424,6 +2432,10 @@ Your edits are kept in this dialog.</source>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>无法将图片%1复制到图书中，因此未插入该图片。</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2858,6 +2870,10 @@ Your edits are kept in this dialog.</source>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>图片已替换，但无法删除其旧缩略图。</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -3066,6 +3082,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>图片文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
     </message>
 </context>
 <context>

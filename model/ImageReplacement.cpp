@@ -32,6 +32,12 @@ bool ImageReplacement::isInsideBook() const
 ImageReplacement::Check ImageReplacement::check(const QString& image)
 {
     m_readError.clear();
+    // The author's choice is not read at all when it is a named pipe: its open would wait for
+    // a writer for ever.
+    if (PathUtils::isSpecialFile(image)) {
+        m_readError = tr("it is not a regular file");
+        return UNREADABLE;
+    }
     const QSize oldSize = ImageUtils::getImageDimension(m_original);
     const QSize newSize = ImageUtils::getImageDimension(image);
     if (!newSize.isValid() || newSize.isEmpty()) {

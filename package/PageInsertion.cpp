@@ -2,6 +2,7 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/ProgressHandler.h"
 #include "layout/Layout.h"
 #include "model/BookUtils.h"
@@ -162,7 +163,7 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
     QStringList names;
     // Deleted at the end, a cancelled one too: a stopped conversion leaves nothing behind.
     std::vector<std::unique_ptr<QThread>> converters;
-    for (const QString& file : files) {
+    for (const QString& file : regularFilesOnly(files)) {
         ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
         if (cancelHeard(progress)) {
             fileTimer.commit();
@@ -389,9 +390,35 @@ void PageInsertion::release(const QString& image)
     QFile::remove(image);
 }
 
-int PageInsertion::placeImages(const QStringList& images, int insertIndex, const QStringList& names,
-    Progress* progress, const PieceChooser& choosePieces)
+QStringList PageInsertion::regularFilesOnly(const QStringList& files, QStringList* names)
 {
+    QStringList kept;
+    QStringList keptNames;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
+        // Looked at without opening it: opening a named pipe waits for a writer for ever.
+        if (!file.isEmpty() && PathUtils::isSpecialFile(file)) {
+            logger().warn(QStringLiteral("%1 is not a regular file; it is not added").arg(file));
+            emit consoleMessage(
+                tr("Could not open %1: it is not a regular file.").arg(file.toHtmlEscaped()));
+            emit forceShowConsole();
+            continue;
+        }
+        kept << file;
+        if (names)
+            keptNames << names->value(i);
+    }
+    if (names)
+        *names = keptNames;
+    return kept;
+}
+
+int PageInsertion::placeImages(const QStringList& chosenImages, int insertIndex,
+    const QStringList& chosenNames, Progress* progress, const PieceChooser& choosePieces)
+{
+    // Before anything reads them, the cutting dialog included.
+    QStringList names = chosenNames;
+    const QStringList images = regularFilesOnly(chosenImages, &names);
     if (images.isEmpty()) {
         logger().warn(QStringLiteral("Image list is empty"));
         return 0;

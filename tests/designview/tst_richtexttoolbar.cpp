@@ -1,4 +1,6 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "designview/FontSizeController.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/RichTextToolbar.h"
@@ -6,11 +8,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -110,6 +115,30 @@ private slots:
         QCOMPARE(model.count(), 2);
         QCOMPARE(model.at(0).at(1).toMap().value("lineheight").toString(), QString("1.20em"));
         QCOMPARE(model.at(1).at(1).toMap().value("letterspacing").toString(), QString("-0.05em"));
+    }
+
+    // A picture the author picks to insert that is a named pipe is refused with the reason:
+    // neither copied into the book nor put into the page.
+    void aNamedPipeIsNotInserted()
+    {
+        QTemporaryDir dir;
+        const QString images = dir.filePath("book/images");
+        QVERIFY(QDir().mkpath(images) && QDir().mkpath(dir.filePath("in")));
+        UnwrittenPipe pipe(dir.filePath("in/fifo.png"), 10000);
+        QVERIFY(pipe.isValid());
+        RichTextToolbar toolbar;
+        toolbar.setImagesFolder(images);
+        QSignalSpy model(&toolbar, &RichTextToolbar::updateModel);
+        DialogAnswerer answers(
+            { DialogAnswerer::choose(pipe.path()), DialogAnswerer::press(QMessageBox::Ok) });
+        toolbar.insertImageAction()->trigger();
+        QVERIFY(answers.done());
+        QVERIFY(!pipe.wasWaitedOn());
+        QVERIFY2(
+            answers.seen().last().endsWith("Could not open fifo.png: it is not a regular file."),
+            qPrintable(answers.seen().join('\n')));
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(QDir(images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
     }
 
     void relativePaths()

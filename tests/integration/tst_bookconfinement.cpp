@@ -240,7 +240,8 @@ private slots:
     }
 
     // A navigation file that is a link to a file outside the book is not read: the navigation
-    // is made again from the pages, and the author is told why.
+    // is made again from the pages, and the author is told why. The save then puts that
+    // navigation in the link's place, inside the book, and writes nothing where it led.
     void theNavigationIsNotReadThroughALinkOut()
     {
         const QString folder = freshFolder();
@@ -251,16 +252,32 @@ private slots:
         const QString ncx = folder + "/book/toc.ncx";
         QVERIFY(QFile::rename(ncx, outside));
         QVERIFY(QFile::link(outside, ncx));
+        const QByteArray kept = readFile(outside);
         AccessWatch watch;
         QVERIFY(watch.watch(folder + "/outside"));
         QVERIFY(watch.watch(outside));
 
-        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        std::unique_ptr<FixedLayoutBook> book = open(opf);
         QVERIFY(book);
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
         QCOMPARE(watch.events(), QStringList());
         QCOMPARE(book->getPageCount(), 1);
         QTRY_VERIFY(!said(console).filter("it lies outside the book folder").isEmpty());
+        QVERIFY(book->isBookDirty());
+
+        QVERIFY2(book->save(), qPrintable(book->saveError()));
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(watch.events(), QStringList());
+        QCOMPARE(readFile(outside), kept);
+        QVERIFY(!QFileInfo(ncx).isSymLink());
+        QVERIFY(QFileInfo(ncx).isFile());
+        QVERIFY(readFile(ncx).contains("navMap"));
+        book.reset();
+        // Opened again, the book reads its own navigation: nothing is made anew.
+        book = open(opf);
+        QVERIFY(book);
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(book->getPageCount(), 1);
     }
 
     void noFileOfTheBookIsWaitedOn_data()

@@ -2,6 +2,7 @@
 // refused, and what becomes of the original and its thumbnail when the replacement fails.
 
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/QFileUtils.h"
 #include "model/BookFixture.h"
 #include "model/ImageReplacement.h"
@@ -91,6 +92,17 @@ private slots:
         ImageReplacement replacement(m_book, m_original);
         QCOMPARE(replacement.check(chosen), check);
         QCOMPARE(replacement.readError().isEmpty(), check != ImageReplacement::UNREADABLE);
+    }
+
+    // A named pipe chosen as the new image is refused with the reason, never opened.
+    void aNamedPipeIsRefusedUnread()
+    {
+        UnwrittenPipe pipe(m_dir.filePath(QStringLiteral("chosen-pipe.png")), 3000);
+        QVERIFY(pipe.isValid());
+        ImageReplacement replacement(m_book, m_original);
+        QCOMPARE(replacement.check(pipe.path()), ImageReplacement::UNREADABLE);
+        QCOMPARE(replacement.readError(), QStringLiteral("it is not a regular file"));
+        QVERIFY(!pipe.wasWaitedOn());
     }
 
     void replacedImageGetsANewThumbnailAndLeavesNothingElse()

@@ -3,6 +3,7 @@
 #include "common/FakePrograms.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/WQLineEdit.h"
@@ -458,6 +459,42 @@ private slots:
         QCOMPARE(handed.count(), 0);
         QCOMPARE(cover->getCoverImagePath(), good);
         QVERIFY(log.contains("INFO", "PDF import was cancelled!"));
+        QVERIFY(wizard->isVisible());
+    }
+
+    void aNamedPipeIsRefusedUnread_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("cover image") << false;
+        QTest::newRow("book from a PDF") << true;
+    }
+
+    // A cover or PDF the author picks that is a named pipe is refused with the reason, neither
+    // read nor handed to the converter: its open would wait for a writer for ever. The earlier
+    // cover stays.
+    void aNamedPipeIsRefusedUnread()
+    {
+        QFETCH(bool, pdf);
+        const QString good = freshPath("cover.png");
+        QVERIFY(WizardFixture::writeImage(good, Qt::red));
+        UnwrittenPipe pipe(freshPath(pdf ? "fifo.pdf" : "fifo.png"), 10000);
+        QVERIFY(pipe.isValid());
+        std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
+        ChooseCoverPage* cover = wizard->coverPage();
+        cover->imageOption()->click();
+        cover->setCoverImagePath(good);
+        if (pdf)
+            cover->pdfOption()->click();
+        QString warning;
+        {
+            DialogAnswerer answers({ DialogAnswerer::choose(pipe.path()),
+                WizardFixture::answerConfirmation(&warning) });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+        }
+        QVERIFY(!pipe.wasWaitedOn());
+        QCOMPARE(warning, QString("Could not open %1: it is not a regular file.").arg(pipe.path()));
+        QCOMPARE(cover->getCoverImagePath(), good);
         QVERIFY(wizard->isVisible());
     }
 
