@@ -586,7 +586,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1900,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2439,7 +2439,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2882,7 +2882,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -3095,7 +3095,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
