@@ -742,7 +742,7 @@ void BookManagerDock::finishAdding()
         dialog->setAllowCancel(false);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    dialog->close();
+    dialog->finish();
     updateBookManager();
     importTimer->commit();
     m_addCancelled = outcome.cancelled;
@@ -1095,7 +1095,7 @@ void BookManagerDock::finishSideWork(SideWork* finished)
         return;
     const std::unique_ptr<SideWork> work = std::move(m_sideWork);
     m_controller->saveBook(false, BookController::SAVE_CHANGES);
-    work->dialog->close();
+    work->dialog->finish();
     updateBookManager();
     if (work->timer)
         work->timer->commit();
@@ -1258,7 +1258,7 @@ void BookManagerDock::insertKidsBookBlankPage()
             });
         return;
     }
-    progress->close();
+    progress->finish();
     updateBookManager();
 }
 

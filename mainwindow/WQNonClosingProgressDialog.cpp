@@ -4,6 +4,7 @@
 #include "mainwindow/DialogUtils.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
@@ -99,6 +100,24 @@ void WQNonClosingProgressDialog::keyPressEvent(QKeyEvent* event)
     // here. Without the button the standard handling would only hide the dialog and the
     // work would never hear of it, so Escape cancels the way the button would.
     emit canceled();
+}
+
+void WQNonClosingProgressDialog::closeEvent(QCloseEvent* event)
+{
+    // Only its owner ends the dialog, which it does without a close event. A hidden dialog
+    // closes as any other, telling of a cancel as the base dialog does.
+    if (isVisible()) {
+        event->ignore();
+        return;
+    }
+    QProgressDialog::closeEvent(event);
+}
+
+void WQNonClosingProgressDialog::finish()
+{
+    // Hides the dialog and ends its exec(), without the close event that the dialog refuses
+    // and that would tell of a cancel.
+    done(QDialog::Accepted);
 }
 
 WQNonClosingProgressDialog::~WQNonClosingProgressDialog()
