@@ -4,6 +4,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
+#include "layout/Layout.h"
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -11,6 +12,8 @@
 #include "model/KidsSideShift.h"
 #include "model/ScaleImageThread.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -181,11 +184,23 @@ private slots:
         const QString secondFile = second->getHTMLPath();
         QVERIFY(book->save());
         QVERIFY(QFileInfo::exists(secondFile));
+        // Its own stylesheet goes with it, from the folder and from the package.
+        const QFileInfo secondStyle(QFileInfo(secondFile)
+                                        .absoluteDir()
+                                        .absoluteFilePath(second->getLayout()->pageCSSPath()));
+        QVERIFY(secondStyle.isFile());
+        const auto packageNames = [&book](const QString& name) {
+            QFile package(book->getOPFFilePath());
+            return package.open(QIODevice::ReadOnly) && package.readAll().contains(name.toUtf8());
+        };
+        QVERIFY(packageNames(secondStyle.fileName()));
 
         ProgressHandler handler;
         QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(book->getPageCount(), 1);
         QVERIFY(!QFileInfo::exists(secondFile));
+        QVERIFY(!QFileInfo::exists(secondStyle.filePath()));
+        QVERIFY(!packageNames(secondStyle.fileName()));
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
         QCOMPARE(contents(*book), QStringList { "L1/L2/p1l|p2l" });
     }
