@@ -59,6 +59,11 @@ void WQNonClosingProgressDialog::showPlaced()
 
 bool WQNonClosingProgressDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == qApp && event->type() == QEvent::Quit && !m_programQuitting) {
+        // Only for the quit being handled: should a window refuse it, the program goes on.
+        m_programQuitting = true;
+        QTimer::singleShot(0, this, [this] { m_programQuitting = false; });
+    }
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         QMetaObject::invokeMethod(
             this, &WQNonClosingProgressDialog::tellPlaced, Qt::QueuedConnection);
@@ -104,13 +109,22 @@ void WQNonClosingProgressDialog::keyPressEvent(QKeyEvent* event)
 
 void WQNonClosingProgressDialog::closeEvent(QCloseEvent* event)
 {
-    // Only its owner ends the dialog, which it does without a close event. A hidden dialog
-    // closes as any other, telling of a cancel as the base dialog does.
-    if (isVisible()) {
+    // Only its owner ends the dialog, which it does without a close event, and the program
+    // as it quits, closing every window. A hidden dialog closes as any other, telling of a
+    // cancel as the base dialog does.
+    if (isVisible() && !m_programQuitting) {
         event->ignore();
         return;
     }
     QProgressDialog::closeEvent(event);
+}
+
+void WQNonClosingProgressDialog::showEvent(QShowEvent* event)
+{
+    QProgressDialog::showEvent(event);
+    // The program's quit closes every window before it ends the event loops: it is heard
+    // while the dialog is shown.
+    qApp->installEventFilter(this);
 }
 
 void WQNonClosingProgressDialog::finish()
@@ -129,6 +143,7 @@ WQNonClosingProgressDialog::~WQNonClosingProgressDialog()
 void WQNonClosingProgressDialog::hideEvent(QHideEvent* event)
 {
     QProgressDialog::hideEvent(event);
+    qApp->removeEventFilter(this);
     handBackActivation();
 }
 

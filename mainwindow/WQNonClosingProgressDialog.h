@@ -10,7 +10,7 @@ namespace ui {
 // not be interrupted, after which Escape does nothing either. It stays shown until its owner
 // ends it (finish(), or the end of its exec()), whatever values it is given: a close from the
 // window manager, or any other close while it is shown, is refused, since the windows behind
-// it would be free again while its work runs on.
+// it would be free again while its work runs on. Only the program's quit closes it too.
 class WQNonClosingProgressDialog : public QProgressDialog
 {
     Q_OBJECT
@@ -41,6 +41,7 @@ signals:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,6 +52,8 @@ private:
     bool m_allowCancel;
     QProgressBar* m_bar;
     bool m_awaitingPlacement = false;
+    // The program is handling its quit.
+    bool m_programQuitting = false;
 };
 
 } // namespace ui
