@@ -141,10 +141,16 @@ QPixmap* Layout::getThumbnail()
 QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
 {
     QList<ImageElement*> missing;
-    for (ImageElement* element : elements) {
+    for (int side = 0; side < elements.size(); ++side) {
+        ImageElement* element = elements.at(side);
         const QString image = element->imagePath();
-        if (!image.isEmpty() && QFileInfo(image).isFile()
-            && ImageUtils::upToDateThumbnail(image).isEmpty())
+        if (image.isEmpty())
+            continue;
+        // A picture still to be prepared is no picture yet (a converted copy is an empty file
+        // until then): its preparation makes its thumbnails.
+        const bool preparing = isScaling(PageSide(side)) || isPreparationPending(PageSide(side));
+        if (preparing
+            || (QFileInfo(image).isFile() && ImageUtils::upToDateThumbnail(image).isEmpty()))
             missing.append(element);
     }
     return missing;
@@ -462,7 +468,9 @@ void Layout::queueThumbnails(ImageElement* element, const QString& source)
         element->setScalingState(ImageElement::SCALED);
         return;
     }
-    ScaleImageThread::requestThumbnail(element, source);
+    // A preparation of the element that is still to come makes the thumbnails itself.
+    if (!ScaleImageThread::requestThumbnail(element, source))
+        return;
     ScalingTask task;
     task.m_inputImage = source;
     element->setScalingTask(task);

@@ -57,10 +57,11 @@ public:
     // Built on first demand; null when the kind could build none.
     QPixmap* getThumbnail();
     // The sides whose picture lacks an up-to-date thumbnail file, which getThumbnail() would
-    // decode the whole picture for.
+    // decode the whole picture for; a picture still being prepared lacks one until then.
     QList<ImageElement*> sidesWithoutThumbnailFile() const;
-    // Queues the making of a side's thumbnail files on the picture worker; the element tells
-    // with preparationFinished() when they are made.
+    // Queues the making of a side's thumbnail files on the picture worker, unless a
+    // preparation of the side is still to end, which makes them; either way the element
+    // tells with preparationFinished() when they are made.
     void queueThumbnailFile(ImageElement* element);
 
     QString pageCSSPath() const;
