@@ -150,6 +150,17 @@ LayoutType KidsBookPageLayout::layoutType() const
     return owner ? owner->getBookMetadata().layoutType : BOOKLAYOUT_SINGLEPAGE;
 }
 
+QSize KidsBookPageLayout::shownSize(PageSide side, bool spread) const
+{
+    const QSize size = getDisplayImageSize(side);
+    if (size.width() > 0 && size.height() > 0)
+        return size;
+    // A side without a picture (or with one whose size is not known) takes its whole share of
+    // the canvas, as the sides of a new page do: its rule never gets a negative size.
+    const QSize book = canvas();
+    return spread ? QSize(book.width() / 2, book.height()) : book;
+}
+
 QSize KidsBookPageLayout::canvas() const
 {
     const FixedLayoutBook* owner = book();
@@ -367,7 +378,7 @@ QString leftPosition(const QSize& canvas)
 
 QString KidsBookPageLayout::singlePageRule() const
 {
-    const SideBox box = singleBox(getDisplayImageSize(LEFT_PAGE), canvas());
+    const SideBox box = singleBox(shownSize(LEFT_PAGE, false), canvas());
     const QString reference = imageReference(LEFT_PAGE);
     QString rule = QLatin1Char('#') + IMAGE_ELEMENT_ID + QStringLiteral(" {") + verticalMargins(box)
         + declaration(QStringLiteral("margin-left"), box.horizontalMargin)
@@ -380,7 +391,7 @@ QString KidsBookPageLayout::singlePageRule() const
 QString KidsBookPageLayout::getCSSForPageinDPS(const QString& id, PageSide side) const
 {
     const QSize book = canvas();
-    const SideBox box = spreadBox(getDisplayImageSize(side), book);
+    const SideBox box = spreadBox(shownSize(side, true), book);
     const QString reference = imageReference(side);
     QString rule = QLatin1Char('#') + id + QStringLiteral(" {") + horizontalSpreadMargins(side, box)
         + verticalMargins(box);
@@ -395,14 +406,14 @@ QString KidsBookPageLayout::generateCSSForImage(PageSide side, LayoutType type) 
 {
     const QSize book = canvas();
     if (type != BOOKLAYOUT_DOUBLEPAGESPREAD) {
-        const SideBox box = singleBox(getDisplayImageSize(side), book);
+        const SideBox box = singleBox(shownSize(side, false), book);
         // Written also without an image, so that a removed image leaves the page.
         return backgroundDeclarations(imageReference(side), box) + verticalMargins(box)
             + declaration(QStringLiteral("margin-left"), box.horizontalMargin)
             + declaration(QStringLiteral("margin-right"), box.horizontalMargin)
             + sizeDeclarations(box);
     }
-    const SideBox box = spreadBox(getDisplayImageSize(side), book);
+    const SideBox box = spreadBox(shownSize(side, true), book);
     QString declarations = horizontalSpreadMargins(side, box);
     if (side == RIGHT_PAGE)
         declarations += leftPosition(book);

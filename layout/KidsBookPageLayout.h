@@ -106,6 +106,8 @@ private:
     QString imageReference(PageSide side) const;
     LayoutType layoutType() const;
     QSize canvas() const;
+    // The size the side's picture is shown at in a single page or a spread.
+    QSize shownSize(PageSide side, bool spread) const;
     bool readWithoutView(const QString& markup);
     bool readInView(const QString& markup);
     // Puts the text of the page's stylesheet files into the loaded document, each beside its
