@@ -10,6 +10,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQQWebView.h"
 #include "layout/DomStyleLinks.h"
 #include "layout/PageStyleSheets.h"
@@ -18,6 +19,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/ImageElement.h"
 #include "model/KidsBookPage.h"
+#include "model/UnsavedPictures.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -588,6 +590,7 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
 }
 
 // Books made before such pictures were converted as they were added name them as they are.
+// Reading writes nothing: the copy waits outside the book folder until the book is saved.
 void KidsBookPageLayout::convertExcludedPictures()
 {
     if (!page || !book())
@@ -600,14 +603,14 @@ void KidsBookPageLayout::convertExcludedPictures()
             || !QFileInfo(picture).isFile())
             continue;
         const bool generationWanted = m_needHTMLGeneration;
-        updateImagePath(picture, QString(), QRect(), pageSide);
+        const bool taken = takeUnsavedCopy(picture, pageSide);
         const QString copy = getImagePath(pageSide);
-        if (!blockUntilScaled(pageSide, PREPARATION_WAIT_MS)
+        if (!taken || !blockUntilScaled(pageSide, PREPARATION_WAIT_MS)
             || getScalingState(pageSide) == ImageElement::SCALE_FAILED) {
             // The page keeps naming its picture: nothing of the book is changed.
             logger().warn(QStringLiteral("Page picture %1 could not be converted").arg(picture));
-            if (copy != picture && QFileInfo(copy).size() == 0)
-                QFile::remove(copy);
+            if (copy != picture)
+                book()->unsavedPictures().release(copy);
             Layout::setImagePath(picture, pageSide);
             setScalingState(ImageElement::SCALED, pageSide);
             m_needHTMLGeneration = generationWanted;
@@ -846,13 +849,13 @@ void KidsBookPageLayout::updateThumbnail(
     const LayoutType type = layoutType();
     const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
     const QString left = getImagePath(LEFT_PAGE);
-    if (!left.isEmpty() && !QFileInfo::exists(left)) {
+    if (!left.isEmpty() && !UnsavedFiles::exists(left)) {
         logger().warn(
             QStringLiteral("Updating thumbnail: Image does not exist in the specified path"));
         return;
     }
     const QString right = spread ? getImagePath(RIGHT_PAGE) : QString();
-    if (!right.isEmpty() && !QFileInfo::exists(right)) {
+    if (!right.isEmpty() && !UnsavedFiles::exists(right)) {
         logger().warn(QStringLiteral(
             "Updating thumbnail: (Right side) Image does not exist in the specified path"));
         return;

@@ -119,7 +119,8 @@ private:
     void readSideSizes(PageSide side, int maxWidth, int maxHeight);
     void setImageFolderFromSides(LayoutType type);
     // Makes each side's picture in a format no view draws into a converted copy beside it,
-    // which the page names from then on; the page and its book are marked changed.
+    // which the page names from then on and the book holds until its next save writes it;
+    // the page and its book are marked changed, and nothing is written.
     void convertExcludedPictures();
     void setEditedMarkupFromView(Utils::WQQWebView& view);
 
