@@ -333,6 +333,17 @@ private slots:
             const QString text = QString::fromUtf8(readFile(path));
             QVERIFY2(!text.contains(negative), qPrintable(path + ": " + text));
         }
+        // The empty side fills its half of the canvas, as the side of a new page does.
+        Page* saved = controller()->getBook()->getPage(0);
+        const QString pageStyleSheet = QString::fromUtf8(readFile(
+            QFileInfo(saved->getHTMLPath()).dir().filePath(saved->getLayout()->pageCSSPath())));
+        const QString emptySide
+            = QRegularExpression(QStringLiteral("#page-img-right\\s*\\{([^}]*)\\}"))
+                  .match(pageStyleSheet)
+                  .captured(1);
+        QVERIFY2(emptySide.contains("width: 600px") && emptySide.contains("height: 800px")
+                && !emptySide.contains(QRegularExpression("margin[^;]*[1-9]")),
+            qPrintable(pageStyleSheet));
         QVERIFY(!closingAsks());
     }
 
