@@ -3,6 +3,7 @@
 #include "designview/TextDetectionResults.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/UnsavedFiles.h"
 #include "mainwindow/BusyRunner.h"
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
@@ -35,7 +36,8 @@ QImage TextDetection::compose(
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     for (const Artwork& artwork : artworks) {
-        QImageReader reader(artwork.path);
+        // A converted picture that only the next save writes is read where it waits.
+        QImageReader reader(UnsavedFiles::readable(artwork.path));
         reader.setDecideFormatFromContent(true);
         const QImage image = reader.read();
         if (image.isNull()) {

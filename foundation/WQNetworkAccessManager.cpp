@@ -5,6 +5,7 @@
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQRefusedNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
@@ -29,10 +30,11 @@ const QString QRC_SCHEME = QStringLiteral("qrc");
 const QString FILE_SCHEME = QStringLiteral("file");
 const QString RESOURCE_ROOT_KEY = QStringLiteral("settings/resrootpath");
 
+// A file of the book that only its next save writes exists too: it is read where it waits.
 QString existingLocalFile(const QUrl& url)
 {
     const QString path = url.toLocalFile();
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    return !path.isEmpty() && QFileInfo(UnsavedFiles::readable(path)).isFile() ? path : QString();
 }
 
 bool endsWithOneOf(const QString& text, const char* first, const char* second)
@@ -212,6 +214,15 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
     // out of the book either.
     if (!isInsideBookFolder(imagePath) || !isInsideBookFolder(thumbPath))
         return nullptr;
+    if (!UnsavedFiles::heldFile(imagePath).isEmpty()) {
+        // Read where it waits for the save, its thumbnail if it has one; never written.
+        for (const QString& path : { thumbPath, imagePath }) {
+            QFile held(UnsavedFiles::readable(path));
+            if (held.open(QIODevice::ReadOnly))
+                return new WQQByteArrayNetworkReply(operation, request, held.readAll(), this);
+        }
+        return createRefusedReply(operation, request);
+    }
     if (PathUtils::isSpecialFile(thumbPath)) {
         logger().warn(QStringLiteral("%1 is not a regular file and is not read").arg(thumbPath));
         return createRefusedReply(operation, request);

@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -457,6 +458,44 @@ private slots:
         QVERIFY(page.getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
         QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
         QCOMPARE(sizeOf(page.getImagePath()), QSize(1920, 1440));
+    }
+
+    // The page list asks for the thumbnails of a page whose picture is still queued for its
+    // preparation (a row painted before its picture is ready): the preparation stays, writes
+    // the picture and its thumbnail, and its end is what the list hears.
+    void aThumbnailRequestKeepsAQueuedPreparation()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("pipe8.png"));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        TestPage page("Page-1", &book);
+        const QString input = m_dir.filePath("listed-big.png");
+        QVERIFY(writeImage(input, plainImage(QSize(2000, 1500), Qt::blue)));
+        page.updateImagePath(input, "p-", QRect());
+        Layout* layout = page.getLayout();
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+        // As the page list asks for them.
+        const QList<ImageElement*> missing = layout->sidesWithoutThumbnailFile();
+        QCOMPARE(missing, QList<ImageElement*> { layout->element(LEFT_PAGE) });
+        QSignalSpy told(missing.first(), &ImageElement::preparationFinished);
+        layout->queueThumbnailFile(missing.first());
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+
+        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        QVERIFY(told.wait(WAIT_MS));
+        waitForIdleWorker();
+        QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        const QImage picture(page.getImagePath());
+        QCOMPARE(picture.size(), QSize(1920, 1440));
+        QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::blue));
+        QVERIFY(!ImageUtils::upToDateThumbnail(page.getImagePath()).isEmpty());
+        QCOMPARE(told.count(), 1);
     }
 
     // Asking a children's page for its image while it is queued waits for the queued work
