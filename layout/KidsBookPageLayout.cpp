@@ -826,16 +826,9 @@ void KidsBookPageLayout::setImagePath(const QString& path, PageSide side)
 
 void KidsBookPageLayout::scaleImageIfNeeded()
 {
-    if (isScaled(LEFT_PAGE))
+    // A preparation under way is not waited for: the element tells its end.
+    if (isScaled(LEFT_PAGE) || isScaling(LEFT_PAGE) || isPreparationPending(LEFT_PAGE))
         return;
-    if (isScaling(LEFT_PAGE) || isPreparationPending(LEFT_PAGE)) {
-        if (!waitUntilScaled(LEFT_PAGE, PREPARATION_WAIT_MS)) {
-            logger().warn(
-                QStringLiteral("The image of kids page %1 is still being prepared; going on")
-                    .arg(htmlPath(LEFT_PAGE)));
-        }
-        return;
-    }
     logger().info(QStringLiteral("Starting the preparation of the kids page image"));
     startScaling(LEFT_PAGE);
 }

@@ -12,7 +12,10 @@
 #include <sys/types.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 // An image source that a reader blocks on until the test feeds it: reading a named pipe only
@@ -29,6 +32,7 @@ public:
     // A source never fed is closed, so that a failed test does not hold the worker.
     ~BlockingSource()
     {
+        feedNow();
         if (m_valid && !m_writer.joinable()) {
             const int pipe = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
             if (pipe >= 0)
@@ -48,8 +52,38 @@ public:
             QFile pipe(m_path);
             if (pipe.open(QIODevice::WriteOnly))
                 pipe.write(image);
+            m_fed = true;
         });
     }
+
+    // Feeds the image once feedNow() is called, or after latestMs at the latest, so that
+    // code that waits for the reader does not wait for ever.
+    void feedOnDemand(const QByteArray& image, int latestMs)
+    {
+        m_writer = std::thread([this, image, latestMs] {
+            {
+                std::unique_lock<std::mutex> lock(m_mutex);
+                m_demand.wait_for(
+                    lock, std::chrono::milliseconds(latestMs), [this] { return m_demanded; });
+            }
+            QFile pipe(m_path);
+            if (pipe.open(QIODevice::WriteOnly))
+                pipe.write(image);
+            m_fed = true;
+        });
+    }
+
+    void feedNow()
+    {
+        {
+            std::lock_guard<std::mutex> lock(m_mutex);
+            m_demanded = true;
+        }
+        m_demand.notify_all();
+    }
+
+    // Whether the image has been written to the reader.
+    bool isFed() const { return m_fed; }
 
     void release()
     {
@@ -61,6 +95,10 @@ private:
     QString m_path;
     bool m_valid = false;
     std::thread m_writer;
+    std::mutex m_mutex;
+    std::condition_variable m_demand;
+    bool m_demanded = false;
+    std::atomic<bool> m_fed { false };
 };
 
 inline QByteArray pngBytes(const QImage& image)
