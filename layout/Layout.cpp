@@ -74,6 +74,10 @@ Layout::Layout(Page* ownerPage, QObject* parent)
     elements << new ImageElement(owner, this);
     if (owner && owner->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD)
         elements << new ImageElement(owner, this);
+    for (ImageElement* element : qAsConst(elements)) {
+        connect(element, &ImageElement::preparationFinished, this,
+            [this, element] { preparationEnded(element); });
+    }
 }
 
 Layout::Layout(QObject* parent)
@@ -162,6 +166,40 @@ QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
 void Layout::queueThumbnailFile(ImageElement* element)
 {
     queueThumbnails(element, element->imagePath());
+}
+
+QList<ImageElement*> Layout::picturesForView()
+{
+    QList<ImageElement*> waiting;
+    const QList<ImageElement*> missing = sidesWithoutThumbnailFile();
+    for (int side = 0; side < elements.size(); ++side) {
+        ImageElement* element = elements.at(side);
+        if (!missing.contains(element))
+            continue;
+        const bool inWork = isScaling(PageSide(side)) || isPreparationPending(PageSide(side));
+        if (!inWork && element->scalingState() == ImageElement::SCALE_FAILED)
+            continue;
+        if (!inWork)
+            queueThumbnailFile(element);
+        if (isScaling(PageSide(side)) || isPreparationPending(PageSide(side)))
+            waiting.append(element);
+    }
+    return waiting;
+}
+
+void Layout::preparationEnded(ImageElement* element)
+{
+    const auto shown = m_shownBeforePreparation.find(element);
+    if (shown == m_shownBeforePreparation.end())
+        return;
+    const QSize before = shown.value();
+    m_shownBeforePreparation.erase(shown);
+    if (element->scalingState() == ImageElement::SCALED && before != element->displayImageSize()) {
+        logger().info(QStringLiteral("The prepared picture %1 is shown at another size; the page "
+                                     "is made again")
+                          .arg(element->imagePath()));
+        m_needHTMLGeneration = true;
+    }
 }
 
 void Layout::discardThumbnail()
@@ -485,6 +523,7 @@ void Layout::queuePreparation(ImageElement* element, const QString& source, cons
         return;
     }
     const FixedLayoutBook* owner = book();
+    m_shownBeforePreparation.insert(element, element->displayImageSize());
     element->setScalingTask(
         ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr));
 }

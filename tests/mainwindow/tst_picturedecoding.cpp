@@ -13,10 +13,13 @@
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
+#include "model/HeldWorker.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -32,6 +35,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 
 #include <memory>
 
@@ -255,6 +259,65 @@ private slots:
         }
         QCOMPARE(decodes.pictures().size(), 2);
         QCOMPARE(decodes.onGuiThread(), QStringList());
+    }
+
+    // A book that names a picture no view draws (a TIFF) is listed at once while the
+    // worker is held on other work: its row shows a plain page, the event loop keeps turning,
+    // and the converted copy's thumbnail takes its place once the worker goes on. The book
+    // folder stays as it was.
+    void aRowIsListedBeforeItsPictureIsConverted()
+    {
+        const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE);
+        QVERIFY(!opf.isEmpty());
+        const QString folder = QFileInfo(opf).absolutePath();
+        const QString jpeg = folder + "/html/scaled-images/p0-0.jpg";
+        QVERIFY(QFile::remove(jpeg));
+        QVERIFY(QFile::remove(QFileUtils::getThumbFileName(jpeg)));
+        QCOMPARE(RunnerFixture::writeTiff(folder + "/html/scaled-images/p0-0.tif", { Qt::magenta },
+                     false, QSize(960, 600)),
+            QString());
+        int named = 0;
+        for (const QFileInfo& css :
+            QDir(folder + "/html").entryInfoList({ "*.css" }, QDir::Files)) {
+            QString text = QString::fromUtf8(readFile(css.filePath()));
+            if (!text.contains("p0-0.jpg"))
+                continue;
+            QVERIFY(writeFile(css.filePath(), text.replace("p0-0.jpg", "p0-0.tif").toUtf8()));
+            ++named;
+        }
+        QCOMPARE(named, 1);
+        const QMap<QString, QByteArray> before = BookFixture::bookFiles(folder);
+
+        HeldWorker held(freshFolder(m_dir), WAIT_MS / 3);
+        QVERIFY(held.isHolding());
+        Manager manager;
+        manager.dock->resize(300, 600);
+        manager.dock->show();
+        QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
+        QTimer turns;
+        int turned = 0;
+        connect(&turns, &QTimer::timeout, [&turned] { ++turned; });
+        turns.start(0);
+        manager.controller->openBookAction(opf);
+        FixedLayoutBook* book = manager.controller->getBook();
+        QVERIFY(book);
+        Page* page = book->getPage(0);
+        QVERIFY2(!held.isReleased(), "listing the page waited for its picture");
+        QVERIFY(!page->isScaled());
+        FileBrowserTree* tree = manager.tree();
+        const qint64 plain = manager.row(0)->icon(0).cacheKey();
+        tree->viewport()->repaint();
+        QCOMPARE(tree->pageIcon(page).cacheKey(), plain);
+        const int listed = turned;
+        QTRY_VERIFY(turned > listed + 20);
+
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+        QVERIFY(!page->getImagePath().endsWith(".tif"));
+        const QImage thumbnail = page->getLayout()->getThumbnail()->toImage();
+        QVERIFY(RunnerFixture::isNear(
+            thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2), Qt::magenta));
+        QCOMPARE(BookFixture::bookFiles(folder), before);
     }
 
     void addingAPictureDecodesItOnceOnTheWorker_data()
