@@ -11,11 +11,11 @@
 #include "foundation/WQQWebViewOptions.h"
 #include "foundation/WQSettings.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMutexLocker>
 #include <QNetworkRequest>
 #include <QSettings>
@@ -223,6 +223,18 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
         }
         return createRefusedReply(operation, request);
     }
+    const QString heldThumb = UnsavedFiles::heldFile(thumbPath);
+    if (!heldThumb.isEmpty()) {
+        // Made while the book is shown, it waits outside the book for its save. Until it is
+        // made the picture is missing from the page, whose view is shown it again then.
+        const QFileInfo made(heldThumb);
+        if (!made.exists())
+            return createRefusedReply(operation, request);
+        QFile held(heldThumb);
+        if (made.lastModified() >= QFileInfo(imagePath).lastModified()
+            && held.open(QIODevice::ReadOnly))
+            return new WQQByteArrayNetworkReply(operation, request, held.readAll(), this);
+    }
     if (PathUtils::isSpecialFile(thumbPath)) {
         logger().warn(QStringLiteral("%1 is not a regular file and is not read").arg(thumbPath));
         return createRefusedReply(operation, request);
@@ -231,32 +243,18 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
     QFile thumb(thumbPath);
     if (thumb.open(QIODevice::ReadOnly))
         return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
-    logger().error(QStringLiteral("Opening the image file failed"));
-    if (!scaleImage(imagePath))
-        return nullptr;
-    if (thumb.open(QIODevice::ReadOnly))
-        return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
-    logger().error(QStringLiteral("Opening the image file failed"));
-    return createRefusedReply(operation, request);
+    // Showing a book writes nothing into it, and the application's thread decodes no
+    // picture: a thumbnail the book lacks is made by the picture worker for the pages the
+    // views show; any other picture is served as it is.
+    logger().info(
+        QStringLiteral("No thumbnail of %1; the image is served as it is").arg(imagePath));
+    return nullptr;
 }
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)
 {
     const QString folder = bookFolder();
     return !folder.isEmpty() && !PathUtils::pathInsideFolder(folder, path).isEmpty();
-}
-
-bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
-{
-    const QImage image = ImageUtils::getContentSpecificQImage(imagePath);
-    if (image.isNull()) {
-        logger().error(QStringLiteral("Image failed to load"));
-        return false;
-    }
-    if (ImageUtils::writeThumbnail(image, imagePath))
-        return true;
-    logger().error(QStringLiteral("Failed to save scaled thumb image"));
-    return false;
 }
 
 } // namespace Utils

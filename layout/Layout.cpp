@@ -156,8 +156,7 @@ QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
         // until then): its preparation makes its thumbnails.
         const bool preparing = isScaling(PageSide(side)) || isPreparationPending(PageSide(side));
         const QString file = UnsavedFiles::readable(image);
-        if (preparing
-            || (QFileInfo(file).isFile() && ImageUtils::upToDateThumbnail(file).isEmpty()))
+        if (preparing || (QFileInfo(file).isFile() && LayoutUtils::thumbnailFile(image).isEmpty()))
             missing.append(element);
     }
     return missing;
@@ -165,7 +164,19 @@ QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
 
 void Layout::queueThumbnailFile(ImageElement* element)
 {
-    queueThumbnails(element, element->imagePath());
+    const QString image = element->imagePath();
+    const bool preparing = element->isScaling()
+        || (element->isScaleNotStarted() && !element->scalingTask().m_inputImage.isEmpty());
+    // A held copy keeps its thumbnail beside it, outside the book; a picture in work gets
+    // its thumbnail from that work.
+    if (!preparing && book() && UnsavedFiles::heldFile(image).isEmpty()
+        && !insideBook(image, QStringLiteral("Page image")).isNull()
+        && book()->unsavedPictures().holdThumbnail(image).isEmpty()) {
+        // Without a place outside the book no thumbnail is made: nothing is written into it.
+        element->setScalingState(ImageElement::SCALED);
+        return;
+    }
+    queueThumbnails(element, image);
 }
 
 QList<ImageElement*> Layout::picturesForView()
@@ -439,8 +450,7 @@ bool Layout::adoptImage(const QString& imagePath, const QString& prefix, const Q
         if (!UnsavedFiles::exists(target) && !QFile::copy(source, target))
             logger().warn(QStringLiteral("Could not copy %1 to %2").arg(imagePath, target));
         // A copy the book already holds keeps a thumbnail that is up to date.
-        thumbnailNeeded
-            = readable && ImageUtils::upToDateThumbnail(UnsavedFiles::readable(target)).isEmpty();
+        thumbnailNeeded = readable && LayoutUtils::thumbnailFile(target).isEmpty();
     }
     if (!readable) {
         // The name taken for a copy that will never be written is given back.
@@ -730,6 +740,13 @@ QImage Layout::thumbnailPicture(const QString& path, PageSide side)
     if (!known.isValid() && !ImageUtils::getImageDimension(file).isValid())
         return QImage();
     const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
+    const QString thumbnail = LayoutUtils::thumbnailFile(path);
+    if (!thumbnail.isEmpty()) {
+        const QImage preview
+            = ImageUtils::getContentSpecificScaledQImage(thumbnail, QSize(box, box));
+        if (!preview.isNull())
+            return preview;
+    }
     return ImageUtils::getPreviewQImage(file, QSize(box, box));
 }
 

@@ -62,7 +62,9 @@ public:
     QList<ImageElement*> sidesWithoutThumbnailFile() const;
     // Queues the making of a side's thumbnail files on the picture worker, unless work for
     // the side is still to end, which makes them; either way the element tells with
-    // preparationFinished() when they are made.
+    // preparationFinished() when they are made. Showing a book writes nothing into it: the
+    // thumbnail of a picture of the book waits outside the book folder until the next save
+    // writes it (UnsavedPictures::holdThumbnail).
     void queueThumbnailFile(ImageElement* element);
     // What a view of the page needs before it draws the sides' pictures: the thumbnail files
     // the views are served, queued where they are missing (unless the picture failed, which

@@ -335,6 +335,21 @@ bool ImageElement::createImageThumbVersion(const QImage& image, const QString& p
     return false;
 }
 
+bool ImageElement::writeThumbnailFile(const QImage& image, const QString& imagePath)
+{
+    const QString held = UnsavedFiles::heldFile(QFileUtils::getThumbFileName(imagePath));
+    if (held.isEmpty())
+        return createImageThumbVersion(image, UnsavedFiles::readable(imagePath));
+    const QByteArray bytes = ImageUtils::encodeImage(
+        ImageUtils::thumbnailImage(image), ImageUtils::formatOfPath(held));
+    // Replaced whole: a view may be reading it meanwhile.
+    if (!bytes.isEmpty()
+        && QFileUtils::writeBytesAtomically(held, bytes, QFileInfo(held).absolutePath()))
+        return true;
+    logger().error(QStringLiteral("Failed to save scaled thumb image"));
+    return false;
+}
+
 bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out)
 {
     ImagePreparation preparation(limit);

@@ -270,7 +270,7 @@ void PictureJob::makeThumbnails()
 void PictureJob::writeThumbnails(const QImage& image)
 {
     const QImage thumbnail = ImageUtils::thumbnailImage(image);
-    if (!ImageElement::createImageThumbVersion(thumbnail, UnsavedFiles::readable(m_imagePath)))
+    if (!ImageElement::writeThumbnailFile(thumbnail, m_imagePath))
         tell(ImageElement::tr("Failed to save scaled thumb image of %1").arg(m_imagePath));
     m_results.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
 }

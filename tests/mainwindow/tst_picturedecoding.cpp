@@ -6,8 +6,10 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/KidsBookDesignView.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
@@ -36,6 +38,8 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWebElement>
+#include <QWebFrame>
 
 #include <memory>
 
@@ -98,6 +102,23 @@ QImage artwork(const QSize& size, int hue)
     painter.setBrush(QColor::fromHsv((hue + 180) % 360, 200, 120));
     painter.drawEllipse(picture.rect().adjusted(20, 20, -20, -20));
     return picture;
+}
+
+// Whether the view draws a picture on its page: the centre of the page's picture is neither
+// left transparent nor white.
+bool drawsPicture(KidsBookDesignView& view)
+{
+    QWebFrame* frame = DesignView::getDesignHtmlFrame(view.getWebView());
+    QWebElement element = frame ? frame->findFirstElement("#page-img") : QWebElement();
+    if (element.isNull() || element.geometry().isEmpty())
+        return false;
+    QImage image(element.geometry().size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    element.render(&painter);
+    painter.end();
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    return centre.alpha() == 255 && centre != QColor(Qt::white);
 }
 
 QMap<QString, QDateTime> thumbnailTimes(const QString& folder)
@@ -227,38 +248,59 @@ private slots:
         QCOMPARE(decodes.pictures(), QStringList());
     }
 
-    void theListMakesMissingThumbnailFilesOnTheWorker()
+    // A book whose pictures lack their thumbnail files is shown from thumbnails the worker
+    // makes, held outside the book: opened, listed, shown in a view and closed without a
+    // save, it leaves its folder as it was. Its save writes them beside their pictures.
+    void missingThumbnailsAreMadeOutsideTheBook()
     {
         const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE);
         QVERIFY(!opf.isEmpty());
-        QDir images(QFileInfo(opf).absolutePath() + "/html/scaled-images");
+        const QString folder = QFileInfo(opf).absolutePath();
+        QDir images(folder + "/html/scaled-images");
         const QStringList thumbnails = images.entryList({ "*_thumb.*" }, QDir::Files);
         QCOMPARE(thumbnails.size(), 2);
         for (const QString& name : thumbnails)
             QVERIFY(images.remove(name));
+        const QMap<QString, QByteArray> before = BookFixture::bookFiles(folder);
 
-        Decodes decodes;
-        Manager manager;
-        manager.dock->resize(300, 600);
-        manager.dock->show();
-        QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
-        manager.controller->openBookAction(opf);
-        FixedLayoutBook* book = manager.controller->getBook();
-        QVERIFY(book);
-        FileBrowserTree* tree = manager.tree();
-        const qint64 plain = manager.row(0)->icon(0).cacheKey();
-        tree->viewport()->repaint();
-        for (int i = 0; i < 2; ++i)
-            QCOMPARE(tree->pageIcon(book->getPage(unsigned(i))).cacheKey(), plain);
+        for (const bool save : { false, true }) {
+            Decodes decodes;
+            Manager manager;
+            manager.dock->resize(300, 600);
+            manager.dock->show();
+            QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
+            manager.controller->openBookAction(opf);
+            FixedLayoutBook* book = manager.controller->getBook();
+            QVERIFY(book);
+            FileBrowserTree* tree = manager.tree();
+            const qint64 plain = manager.row(0)->icon(0).cacheKey();
+            tree->viewport()->repaint();
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(tree->pageIcon(book->getPage(unsigned(i))).cacheKey(), plain);
+            KidsBookDesignView view;
+            view.resize(1400, 1000);
+            QVERIFY(view.setPageAndUpdateView(book->getPage(0)));
 
-        for (int i = 0; i < 2; ++i) {
-            Page* page = book->getPage(unsigned(i));
-            QTRY_VERIFY_WITH_TIMEOUT(
-                QFileInfo::exists(QFileUtils::getThumbFileName(page->getImagePath())), WAIT_MS);
-            QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+            for (int i = 0; i < 2; ++i) {
+                Page* page = book->getPage(unsigned(i));
+                QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+            }
+            // The view is shown its page's thumbnail once it is made.
+            QTRY_VERIFY_WITH_TIMEOUT(drawsPicture(view), WAIT_MS);
+            QCOMPARE(decodes.pictures().size(), 2);
+            QCOMPARE(decodes.onGuiThread(), QStringList());
+            QCOMPARE(BookFixture::bookFiles(folder), before);
+            // A save, made for a change of the author's, writes the thumbnails as well.
+            if (save)
+                QVERIFY(book->save());
+            QVERIFY(manager.controller->closeBook(false, false));
+            QVERIFY(!manager.controller->getBook());
+            if (!save)
+                QCOMPARE(BookFixture::bookFiles(folder), before);
         }
-        QCOMPARE(decodes.pictures().size(), 2);
-        QCOMPARE(decodes.onGuiThread(), QStringList());
+        QCOMPARE(images.entryList({ "*_thumb.*" }, QDir::Files), thumbnails);
+        for (const QString& name : thumbnails)
+            QCOMPARE(QImage(images.filePath(name)).size(), QSize(1000, 625));
     }
 
     // A book that names a picture no view draws (a TIFF) is listed at once while the
