@@ -619,15 +619,20 @@ void KidsBookPageLayout::convertExcludedPictures()
             continue;
         }
         m_conversions.insert(pageSide, getImagePath(pageSide));
+        // A save meanwhile would name a copy not written yet: the book is saved once it is.
+        book()->setSaveEnabled(false);
     }
 }
 
 void KidsBookPageLayout::conversionEnded(
     PageSide side, const QString& picture, bool generationWanted)
 {
+    if (!m_conversions.contains(side))
+        return;
     const QString copy = m_conversions.take(side);
+    book()->setSaveEnabled(true);
     // The side was given another picture meanwhile: the conversion is no longer its concern.
-    if (copy.isEmpty() || getImagePath(side) != copy)
+    if (getImagePath(side) != copy)
         return;
     if (getScalingState(side) == ImageElement::SCALE_FAILED) {
         if (copy != picture)

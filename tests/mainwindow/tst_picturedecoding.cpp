@@ -346,6 +346,8 @@ private slots:
         Page* page = book->getPage(0);
         QVERIFY2(!held.isReleased(), "listing the page waited for its picture");
         QVERIFY(!page->isScaled());
+        // A save now would name a copy not made yet.
+        QVERIFY(!book->isSaveEnabled());
         FileBrowserTree* tree = manager.tree();
         const qint64 plain = manager.row(0)->icon(0).cacheKey();
         tree->viewport()->repaint();
@@ -356,6 +358,7 @@ private slots:
         held.release();
         QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
         QVERIFY(!page->getImagePath().endsWith(".tif"));
+        QTRY_VERIFY(book->isSaveEnabled());
         const QImage thumbnail = page->getLayout()->getThumbnail()->toImage();
         QVERIFY(RunnerFixture::isNear(
             thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2), Qt::magenta));
