@@ -952,7 +952,9 @@ void MainWindow::detectPanesInAllPages()
             // A cancel lets the page at work finish: detection cannot be stopped half-way.
             if (cancelled)
                 return nullptr;
-            progress->setValue(index);
+            // Not the base's setValue(), which turns the event loop of a modal dialog here, on
+            // the GUI thread between two pages.
+            progress->setProgressValue(index);
             if (page == m_bookManager->getCurrentPage() && m_tabManager)
                 m_tabManager->changePage(page, true);
         }
