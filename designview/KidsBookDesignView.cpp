@@ -270,6 +270,10 @@ void KidsBookDesignView::updateViewNTS()
                 .arg(page->getHTMLPath()));
         return;
     }
+    if (!canShowDesign(design)) {
+        showUnshownPage(m_webView, pageUrl);
+        return;
+    }
     Velbin::Metrics::ScopedTimer timer(&Velbin::Metrics::TimerMetric::PAGE_UI_LOAD);
     showFrameTemplate(m_webView, pageUrl);
     QWebFrame* frame = designFrame();
@@ -278,7 +282,7 @@ void KidsBookDesignView::updateViewNTS()
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
     m_designUrl = pageUrl;
-    m_loadStarted = showDesign(frame, design, pageUrl);
+    showDesign(frame, design, pageUrl);
     timer.commit();
 }
 
