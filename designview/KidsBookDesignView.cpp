@@ -549,6 +549,7 @@ void KidsBookDesignView::showTextPopupNotice()
             if (dontShowAgain)
                 QSettings().setValue(DONT_SHOW_TEXT_POPUP, true);
             m_textPopupNotice->deleteLater();
+            m_textPopupNotice.clear();
         });
     }
     m_textPopupNotice->setText(textPopupExplanation());
