@@ -521,8 +521,8 @@ bool KidsBookDesignView::confirmAdditionOfTextPopup()
         return true;
     // The author types into the new text box at once, perhaps before anything is drawn: a
     // dialog would take her first keys and drop them. The explanation shows over the view
-    // instead, and her keys go on into the box.
-    if (m_textBoxComing) {
+    // instead, and her keys go on into the box. While it shows, no dialog repeats it.
+    if (m_textBoxComing || textPopupNotice()) {
         showTextPopupNotice();
         return true;
     }

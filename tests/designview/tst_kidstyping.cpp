@@ -210,7 +210,8 @@ private slots:
         QTest::newRow("box left") << false;
     }
 
-    // OK puts the explanation away; with its box ticked it does not come again.
+    // OK puts the explanation away; with its box ticked it does not come again, for Add Text
+    // nor for Add Pop-Up.
     void explanationIsPutAwayWithTheMouse()
     {
         QFETCH(bool, ticked);
@@ -219,6 +220,14 @@ private slots:
         QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
         TextPopupNotice* notice = m_typingView->textPopupNotice();
         QVERIFY(notice);
+        // While it shows, Add Pop-Up brings no second explanation.
+        {
+            DialogAnswerer answerer({});
+            answerer.rejectRest();
+            QTest::mouseClick(toolbar()->addPopupButton(), Qt::LeftButton);
+            QCOMPARE(answerer.seen(), QStringList());
+        }
+        QCOMPARE(boxCount(), 2);
         if (ticked)
             QTest::mouseClick(notice->findChild<QCheckBox*>(), Qt::LeftButton, {}, QPoint(5, 5));
         QTest::mouseClick(notice->okButton(), Qt::LeftButton);
@@ -228,7 +237,7 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), m_typingView->getWebView());
 
         QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
-        QCOMPARE(boxCount(), 2);
+        QCOMPARE(boxCount(), 3);
         QCOMPARE(m_typingView->textPopupNotice() != nullptr, !ticked);
     }
 };
