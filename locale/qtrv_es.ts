@@ -806,8 +806,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Esta página no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Esta página no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %1, columna %2: %3). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>La página %1 no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2552,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Generar ventana emergente automáticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>

@@ -806,8 +806,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Cette page ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Cette page ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %1, colonne %2&#xa0;: %3). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>La page %1 ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2552,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Générer la bulle automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>

@@ -806,8 +806,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile mostrare questa pagina: il suo markup non è leggibile come XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Impossibile mostrare questa pagina così com&apos;è: il suo HTML non è XHTML ben formato (riga %1, colonna %2: %3). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Impossibile mostrare la pagina %1: il suo markup non è leggibile come XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2552,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Genera pop-up automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>

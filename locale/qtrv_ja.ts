@@ -801,8 +801,12 @@ Your edits are kept in this dialog.</source>
         <translation>このページは表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>このページはこのままでは表示できません。HTMLが整形式のXHTMLではありません（%1行、%2列：%3）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>ページ%1は表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2547,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Auto generate popup</source>
         <translation>ポップアップを自動生成</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
 </context>
 <context>

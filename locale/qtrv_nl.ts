@@ -806,8 +806,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Deze pagina kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Deze pagina kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %1, kolom %2: %3). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>De pagina %1 kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>De pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2552,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Pop-up automatisch genereren</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Dit niet meer weergeven</translation>
     </message>
 </context>
 <context>

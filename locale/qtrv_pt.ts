@@ -806,8 +806,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Esta página não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Esta página não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %1, coluna %2: %3). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>A página %1 não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2552,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Gerar pop-up automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>

@@ -811,8 +811,12 @@ Your edits are kept in this dialog.</source>
         <translation>Эту страницу нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Эту страницу нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %1, столбец %2: %3). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Страницу %1 нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
 </context>
 <context>
@@ -2553,6 +2557,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Auto generate popup</source>
         <translation>Создать всплывающее окно автоматически</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>

@@ -801,8 +801,12 @@ Your edits are kept in this dialog.</source>
         <translation>无法显示此页面：其标记无法作为XHTML读取。</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>无法按原样显示此页面：其HTML不是格式正确的XHTML（第%1行，第%2列：%3）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>无法显示页面%1：其标记无法作为XHTML读取。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -2543,6 +2547,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Auto generate popup</source>
         <translation>自动生成弹出框</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再显示</translation>
     </message>
 </context>
 <context>
