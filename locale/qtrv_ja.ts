@@ -2824,7 +2824,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
-        <translation>変換したページ画像 %1 を読み込めませんでした。本は保存されていません。</translation>
+        <translation>変換したページ画像%1を読み込めませんでした。本は保存されていません。</translation>
     </message>
 </context>
 <context>

@@ -2824,7 +2824,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
-        <translation>无法读取转换后的页面图片 %1；图书未保存。</translation>
+        <translation>无法读取转换后的页面图片%1；图书未保存。</translation>
     </message>
 </context>
 <context>
