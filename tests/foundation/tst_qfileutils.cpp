@@ -645,6 +645,10 @@ private slots:
         const QString resolved
             = path.startsWith('/') || path.startsWith(':') ? path : root + "/" + path;
         QCOMPARE(PathUtils::isSpecialFile(resolved), special);
+        // Opened for reading only when it is a regular file, and never waited on.
+        QFile opened;
+        QCOMPARE(PathUtils::openRegularFile(opened, resolved), path.startsWith("file"));
+        QCOMPARE(opened.isOpen(), path.startsWith("file"));
         QVERIFY(QDir(root).removeRecursively());
     }
 };
