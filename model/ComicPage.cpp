@@ -2,6 +2,7 @@
 
 #include "foundation/ConsoleMarkup.h"
 #include "foundation/Logger.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "layout/ComicPageLayout.h"
@@ -192,6 +193,13 @@ bool ComicPage::findAndSortRegions()
         return false;
     }
     const QString imagePath = getImagePath();
+    // The detector's decoder is handed only a picture that the program reads.
+    const QString refusal = PictureReader::check(imagePath);
+    if (!refusal.isEmpty()) {
+        logger().error(QStringLiteral("The page image %1 is not read for pane detection: %2")
+                           .arg(imagePath, refusal));
+        return false;
+    }
     logger().info(QStringLiteral("<font style=\"color:orange\">Beginning Region Detection %1 "
                                  "</font>")
                       .arg(imagePath));
