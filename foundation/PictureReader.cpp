@@ -46,20 +46,28 @@ QByteArray anymapFormat(const QByteArray& head)
     }
 }
 
-// What a file that is refused holds, as far as the author may know it, from its first bytes.
-QString refusedKind(const QByteArray& head)
+// Why a file that is no picture of formats() is refused, with what it holds as far as the
+// author may know it from its first bytes.
+QString refusalOf(const QByteArray& head)
 {
+    if (head.isEmpty())
+        return PictureReader::tr("it is empty");
     if (head.startsWith("icns") || head.startsWith(QByteArrayLiteral("\x00\x00\x01\x00"))
         || head.startsWith(QByteArrayLiteral("\x00\x00\x02\x00")))
-        return PictureReader::tr("an icon file");
+        return PictureReader::tr("it is an icon file; the program reads pictures in PNG, JPEG, "
+                                 "TIFF, PPM, BMP and GIF only");
     const QByteArray lower = head.toLower();
     if (lower.contains("<svg") || lower.contains("<!doctype svg"))
-        return PictureReader::tr("an SVG drawing");
+        return PictureReader::tr("it is an SVG drawing; the program reads pictures in PNG, JPEG, "
+                                 "TIFF, PPM, BMP and GIF only");
     if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
-        return PictureReader::tr("a WebP picture");
+        return PictureReader::tr("it is a WebP picture; the program reads pictures in PNG, JPEG, "
+                                 "TIFF, PPM, BMP and GIF only");
     if (head.startsWith("%PDF"))
-        return PictureReader::tr("a PDF document");
-    return PictureReader::tr("in another format");
+        return PictureReader::tr("it is a PDF document; the program reads pictures in PNG, "
+                                 "JPEG, TIFF, PPM, BMP and GIF only");
+    return PictureReader::tr("it is in another format; the program reads pictures in PNG, JPEG, "
+                             "TIFF, PPM, BMP and GIF only");
 }
 
 // Enough of a file to tell an SVG drawing by its root element after a long prologue.
@@ -101,10 +109,7 @@ void PictureReader::decide(const QByteArray& head)
         m_reader.setDecideFormatFromContent(false);
         return;
     }
-    m_refusal = head.isEmpty() ? tr("it is empty")
-                               : tr("it is %1; the program reads pictures in PNG, JPEG, TIFF, "
-                                    "PPM, BMP and GIF only")
-                                     .arg(refusedKind(head));
+    m_refusal = refusalOf(head);
 }
 
 QSize PictureReader::size()
