@@ -346,6 +346,7 @@ private slots:
             WQQWebPage::load(view.page()->mainFrame(), QUrl::fromLocalFile(files.page));
             QVERIFY(loaded.wait(WAIT_MS));
             QImage shown(view.page()->mainFrame()->contentsSize(), QImage::Format_RGB32);
+            shown.fill(Qt::white);
             QPainter painter(&shown);
             view.page()->mainFrame()->render(&painter);
             painter.end();
