@@ -39,7 +39,7 @@ public:
 
     // Whether the picture is in one of formats() and can be handed to its reader.
     bool canRead() const { return m_refusal.isEmpty(); }
-    // Why it is not read, as a clause for a message ("it is an SVG drawing, ..."); empty when
+    // Why it is not read, as a clause for a message ("it is an SVG drawing; ..."); empty when
     // it can be read.
     QString refusal() const { return m_refusal; }
     // The picture's format, one of formats(); empty when it is refused.

@@ -73,6 +73,7 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QByteArray, format);
         QFETCH(QSize, size);
+        QVERIFY(PictureReader::formats().contains(format));
         const QString path = m_dir.filePath(QStringLiteral("%1.svg").arg(QTest::currentDataTag()));
         QVERIFY(writeFile(path, bytes));
         for (bool fromFile : { true, false }) {
