@@ -11,6 +11,7 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -22,35 +23,39 @@ class BlockingSource
 {
 public:
     BlockingSource(const QString& path, const QImage& image)
-        : m_path(QFileInfo(path).absoluteFilePath())
+        : m_state(std::make_shared<State>())
     {
-        m_valid = image.save(m_path, "PNG");
-        m_previous = Velbin::ImageUtils::setDecodeObserver([this](const QString& decoded) {
-            if (decoded == m_path) {
-                std::unique_lock<std::mutex> lock(m_mutex);
-                m_letGo.wait(lock, [this] { return m_open; });
-            } else if (m_previous) {
-                m_previous(decoded);
-            }
-        });
+        m_state->path = QFileInfo(path).absoluteFilePath();
+        m_valid = image.save(m_state->path, "PNG");
+        // The observer holds the state it waits on: a decoding that is let go as the source
+        // goes finds it still there.
+        m_state->previous
+            = Velbin::ImageUtils::setDecodeObserver([state = m_state](const QString& decoded) {
+                  if (decoded == state->path) {
+                      std::unique_lock<std::mutex> lock(state->mutex);
+                      state->letGo.wait(lock, [&state] { return state->open; });
+                  } else if (state->previous) {
+                      state->previous(decoded);
+                  }
+              });
     }
     // A source never let go lets go now, so that a failed test does not hold the worker.
     ~BlockingSource()
     {
-        open();
+        open(m_state);
         release();
-        Velbin::ImageUtils::setDecodeObserver(m_previous);
+        Velbin::ImageUtils::setDecodeObserver(m_state->previous);
     }
 
     bool isValid() const { return m_valid; }
-    QString path() const { return m_path; }
+    QString path() const { return m_state->path; }
 
     // Lets the worker go on another thread, after the delay.
     void letGoLater(int delayMs)
     {
-        m_opener = std::thread([this, delayMs] {
+        m_opener = std::thread([state = m_state, delayMs] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            open();
+            open(state);
         });
     }
 
@@ -61,19 +66,24 @@ public:
     }
 
 private:
-    void open()
+    struct State
     {
-        std::lock_guard<std::mutex> lock(m_mutex);
-        m_open = true;
-        m_letGo.notify_all();
+        QString path;
+        Velbin::ImageUtils::DecodeObserver previous;
+        std::mutex mutex;
+        std::condition_variable letGo;
+        bool open = false;
+    };
+
+    static void open(const std::shared_ptr<State>& state)
+    {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->open = true;
+        state->letGo.notify_all();
     }
 
-    QString m_path;
+    std::shared_ptr<State> m_state;
     bool m_valid = false;
-    Velbin::ImageUtils::DecodeObserver m_previous;
-    std::mutex m_mutex;
-    std::condition_variable m_letGo;
-    bool m_open = false;
     std::thread m_opener;
 };
 
