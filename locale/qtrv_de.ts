@@ -2231,6 +2231,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist eine Symboldatei; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist eine SVG-Zeichnung; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist ein WebP-Bild; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist ein PDF-Dokument; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie hat ein anderes Format; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3024,6 +3059,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Das Stylesheet %1 ist keine gewöhnliche Datei und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
     </message>
 </context>
 <context>

@@ -2231,6 +2231,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un archivo de icono; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un dibujo SVG; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es una imagen WebP; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un documento PDF; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>está en otro formato; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3024,6 +3059,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>La hoja de estilo %1 no es un archivo normal y no se leyó</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>La imagen %1 no se muestra: %2</translation>
     </message>
 </context>
 <context>

@@ -2231,6 +2231,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est un fichier d’icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>il est dans un autre format ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3024,6 +3059,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>La feuille de style %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>L’image %1 n’est pas affichée : %2</translation>
     </message>
 </context>
 <context>

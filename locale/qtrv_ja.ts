@@ -2226,6 +2226,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>アイコンファイルです（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>SVG図形です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>WebP画像です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>PDF文書です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>対応していない形式です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3014,6 +3049,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>スタイルシート%1は通常のファイルではないため、読み込みませんでした</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>画像%1は表示しません：%2</translation>
     </message>
 </context>
 <context>

@@ -2231,6 +2231,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een pictogrambestand; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een SVG-tekening; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een WebP-afbeelding; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een PDF-document; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het heeft een andere indeling; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>het kan niet worden geopend</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3024,6 +3059,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Stylesheet %1 is geen gewoon bestand en is niet gelezen</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Afbeelding %1 wordt niet getoond: %2</translation>
     </message>
 </context>
 <context>

@@ -2231,6 +2231,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um arquivo de ícone; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um desenho SVG; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é uma imagem WebP; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um documento PDF; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>está em outro formato; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3024,6 +3059,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>A folha de estilo %1 não é um arquivo comum e não foi lida</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>A imagem %1 não é mostrada: %2</translation>
     </message>
 </context>
 <context>

@@ -2226,6 +2226,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是图标文件；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是SVG绘图；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是WebP图片；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是PDF文档；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是其他格式；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -3014,6 +3049,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>样式表%1不是普通文件，未读取</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>图片%1不予显示：%2</translation>
     </message>
 </context>
 <context>
