@@ -469,7 +469,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe8.png"));
+        BlockingSource blocker(m_dir.filePath("held8.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -487,7 +487,7 @@ private slots:
         layout->queueThumbnailFile(missing.first());
         QVERIFY(layout->isPreparationPending(LEFT_PAGE));
 
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(told.wait(WAIT_MS));
         waitForIdleWorker();
         QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
