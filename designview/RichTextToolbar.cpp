@@ -5,6 +5,7 @@
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
 
@@ -351,8 +352,15 @@ QString RichTextToolbar::getImagePath()
         this, tr("Insert Images"), start, tr("Image Files (*jpg *.jpeg *.png *.bmp)"));
     if (chosen.isEmpty())
         return QString();
-    const QString imagesPath = m_imagesFolder;
     const QFileInfo info(chosen);
+    // Neither copied nor shown: opening a named pipe waits for a writer for ever.
+    if (PathUtils::isSpecialFile(chosen)) {
+        logger().warn(QStringLiteral("%1 is not a regular file; it is not inserted").arg(chosen));
+        QMessageBox::warning(this, Velbin::APP_LONG_NAME,
+            tr("Could not open %1: it is not a regular file.").arg(info.fileName()));
+        return QString();
+    }
+    const QString imagesPath = m_imagesFolder;
     if (!imagesPath.isEmpty()) {
         if (info.absolutePath() == QDir(imagesPath).absolutePath())
             return chosen;

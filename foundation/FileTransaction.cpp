@@ -86,6 +86,21 @@ QString keyOf(const QString& path)
     return QDir::cleanPath(QFileInfo(path).absoluteFilePath());
 }
 
+// The cleaned absolute form of path when it names a file inside the folder, links resolved,
+// or a link whose own folder is inside though it leads out: renaming onto such a link
+// replaces the link itself and writes nothing where it led. A null string otherwise.
+QString placeInside(const QString& folder, const QString& path)
+{
+    const QString inside = PathUtils::pathInsideFolder(folder, path);
+    if (!inside.isNull())
+        return inside;
+    const QString cleaned = QDir::cleanPath(QDir(folder).absoluteFilePath(path));
+    const QFileInfo info(cleaned);
+    if (info.isSymLink() && PathUtils::isInsideFolder(folder, info.absolutePath()))
+        return cleaned;
+    return QString();
+}
+
 QString translated(const char* text)
 {
     return QCoreApplication::translate(CONTEXT, text);
@@ -229,7 +244,7 @@ FileTransaction::Recovery finishJournal(const QString& folder)
                 // Only a temporary file of this program, beside a file inside the folder.
                 const QString temporary
                     = PathUtils::pathInsideFolder(folder, decoded(fields.at(1)));
-                const QString target = PathUtils::pathInsideFolder(folder, decoded(fields.at(2)));
+                const QString target = placeInside(folder, decoded(fields.at(2)));
                 const QFileInfo temp(temporary);
                 if (temporary.isNull() || target.isNull() || !isTemporaryOf(temporary, target)
                     || !temp.isFile() || temp.isSymLink()) {
@@ -278,9 +293,16 @@ FileTransaction::~FileTransaction()
 
 bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order order)
 {
-    // As a saved file does, a link is followed: the file it names gets the bytes.
+    // As a saved file does, a link is followed while it leads to a file inside the folder: the
+    // file it names gets the bytes. A link that leads out is replaced itself, by the file.
     const QFileInfo info(path);
-    const QString target = keyOf(info.isSymLink() ? info.symLinkTarget() : path);
+    QString target = keyOf(path);
+    if (info.isSymLink()) {
+        const QString followed = keyOf(info.symLinkTarget());
+        if (!PathUtils::pathInsideFolder(m_journalFolder, followed).isNull())
+            target = followed;
+    }
+    const bool replacingLink = QFileInfo(target).isSymLink();
     if (m_removalSet.remove(target))
         m_removals.removeAll(target);
     if (m_staged.contains(target)) {
@@ -292,7 +314,7 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
             }
         }
     }
-    if (QFileUtils::holdsBytes(target, bytes))
+    if (!replacingLink && QFileUtils::holdsBytes(target, bytes))
         return true;
 
     QFile file;
@@ -306,18 +328,24 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
             file.remove();
         return false;
     };
-    // Nothing outside the folder is written, through a link or a path.
-    if (PathUtils::pathInsideFolder(m_journalFolder, target).isNull()) {
+    // Nothing outside the folder is written, through a link or a path: a folder on the way
+    // that leads out is refused.
+    if (placeInside(m_journalFolder, target).isNull()) {
         logger().error(
             QStringLiteral("Refused to write %1: it lies outside %2").arg(target, m_journalFolder));
         m_error = translated(OUTSIDE).arg(QDir::toNativeSeparators(target));
         return false;
     }
+    if (replacingLink)
+        logger().info(QStringLiteral("%1 is a link that leads out of %2: the save replaces the "
+                                     "link by the file")
+                          .arg(target, m_journalFolder));
     // A folder in the file's place would stop the pass half way: it is refused here.
-    if (QFileInfo(target).isDir())
+    if (!replacingLink && QFileInfo(target).isDir())
         return fail(QString::fromLocal8Bit(std::strerror(EISDIR)));
     // The author made the file read-only: a rename would replace it all the same.
-    if (QFileInfo(target).isFile() && !(QFile::permissions(target) & QFileDevice::WriteOwner)) {
+    if (!replacingLink && QFileInfo(target).isFile()
+        && !(QFile::permissions(target) & QFileDevice::WriteOwner)) {
         logger().error(QStringLiteral("Refused to replace the read-only file %1").arg(target));
         m_error = translated(READ_ONLY).arg(QDir::toNativeSeparators(target));
         return false;
@@ -335,7 +363,7 @@ bool FileTransaction::stage(const QString& path, const QByteArray& bytes, Order 
     }
     if (!created)
         return fail(file.errorString());
-    if (QFileInfo(target).isFile())
+    if (!replacingLink && QFileInfo(target).isFile())
         file.setPermissions(QFile::permissions(target));
     // The rename comes later: every byte must be on the disk before it, a full disk said.
     if (file.write(bytes) != bytes.size() || !file.flush() || !QFileUtils::syncToDisk(file))
@@ -386,7 +414,7 @@ QString FileTransaction::journalPath() const
 
 QString FileTransaction::relativeToJournal(const QString& path) const
 {
-    if (PathUtils::pathInsideFolder(m_journalFolder, path).isNull())
+    if (placeInside(m_journalFolder, path).isNull())
         return QString();
     return QDir(m_journalFolder).relativeFilePath(path);
 }

@@ -24,8 +24,11 @@
 //
 // A transaction touches nothing outside its folder (the journal folder, a book's folder):
 // every path is taken once its links are resolved, and a file or a journal entry that lies
-// outside is refused. A journal is a book's file like any other, so it is read as untrusted:
-// one larger than any save of the folder could write is refused unread.
+// outside is refused. A file whose own name is a link that leads out is replaced, link and
+// all, by the file the save makes: the rename puts the file in the link's place inside the
+// folder and writes nothing where the link led. A journal is a book's file like any other, so
+// it is read as untrusted: one larger than any save of the folder could write is refused
+// unread.
 class FileTransaction
 {
 public:
@@ -60,9 +63,10 @@ public:
     FileTransaction(const FileTransaction&) = delete;
     FileTransaction& operator=(const FileTransaction&) = delete;
 
-    // Writes the bytes to a temporary file beside path and flushes them to the disk. A file
-    // that already holds exactly these bytes is left out. False, logged and kept in
-    // errorString(), when they could not be written; path itself is never touched here.
+    // Writes the bytes to a temporary file beside path and flushes them to the disk. A link
+    // at path is followed while it leads to a file inside the folder, and replaced when it
+    // leads out. A file that already holds exactly these bytes is left out. False, logged and
+    // kept in errorString(), when they could not be written; path itself is never touched here.
     bool stage(const QString& path, const QByteArray& bytes, Order order = Normal);
     // The file goes once the renames are done; a later stage() of the path keeps it.
     void stageRemoval(const QString& path);

@@ -5,7 +5,9 @@
 #include <QFileInfo>
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -86,6 +88,38 @@ bool PathUtils::isSpecialFile(const QString& path)
 #else
     const QFileInfo info(path);
     return info.exists() && !info.isFile() && !info.isDir();
+#endif
+}
+
+bool PathUtils::openRegularFile(QFile& file, const QString& path)
+{
+    // The program's embedded resources are files of its own.
+    if (path.startsWith(QLatin1String(":/"))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly);
+    }
+    // A look first: opening some devices does something by itself, even without waiting.
+    if (path.isEmpty() || isSpecialFile(path))
+        return false;
+#ifdef Q_OS_UNIX
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
+        return false;
+    struct stat status;
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+        || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
+        return false;
+    }
+    return true;
+#else
+    if (!QFileInfo(path).isFile())
+        return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
 #endif
 }
 

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QFile;
+
 // Path confinement: the one place that decides whether a path taken from a book or an archive
 // (a package href, a page link, an archive entry) stays inside a folder. Needs only QtCore, so
 // that the compiler and extractor programs share it with the application.
@@ -32,6 +34,13 @@ public:
     // this is false. A regular file, a folder, a missing path and a resource are not special:
     // opening them succeeds or fails at once.
     static bool isSpecialFile(const QString& path);
+
+    // Opens the file for reading only when it is a regular file, every link followed: it is
+    // opened without waiting (a named pipe put in its place after a look would otherwise
+    // wait) and then looked at, so that nothing but a regular file is ever read. False, and
+    // the file left closed, for anything else or when it cannot be opened. An embedded
+    // resource of the program (":/...") is opened as it is.
+    static bool openRegularFile(QFile& file, const QString& path);
 
     // The path with every existing leading part resolved to its canonical form, dangling
     // links included; a null string when the links go round in a loop.

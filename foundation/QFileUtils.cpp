@@ -6,6 +6,7 @@
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/UnsavedFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -60,6 +61,23 @@ bool refusedAsSpecial(const QString& path)
         return false;
     logger().warn(QStringLiteral("%1 is not a regular file; it is not read").arg(path));
     return true;
+}
+
+// The source, opened only as a regular file, into a new file at target (never over one that
+// exists). A target left half written is removed.
+bool copyOpenedFile(const QString& source, const QString& target)
+{
+    QFile in;
+    if (!PathUtils::openRegularFile(in, source))
+        return false;
+    QFile out(target);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        return false;
+    const QByteArray bytes = in.readAll();
+    if (in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush())
+        return true;
+    out.remove();
+    return false;
 }
 
 // One entry of a folder: a link as a link, a file as a file; a folder is not copied.
@@ -194,7 +212,8 @@ QString QFileUtils::getFileName(
     const QString& folder, const QString& baseName, const QString& suffix)
 {
     QString name = QStringLiteral("%1/%2.%3").arg(folder, baseName, suffix);
-    for (int counter = 1; exists(name); ++counter) {
+    // A name that a file only the next save writes holds is taken too.
+    for (int counter = 1; UnsavedFiles::exists(name); ++counter) {
         const QString number = QString::number(counter);
         name = QStringLiteral("%1/%2-%3.%4").arg(folder, baseName, number, suffix);
     }
@@ -396,7 +415,8 @@ bool QFileUtils::copyHtmlWithDependencies(
         return false;
     }
     const QString target = targetFolder.absoluteFilePath(targetName);
-    if (!QFile::copy(htmlPath, target)) {
+    // The page is the author's choice: a named pipe there would hold its open for ever.
+    if (refusedAsSpecial(htmlPath) || !copyOpenedFile(htmlPath, target)) {
         logger().warn(QStringLiteral("File %1 could not be copied!").arg(htmlPath));
         logger().debug(target);
         return false;
@@ -471,8 +491,8 @@ bool QFileUtils::writeBytesAtomically(
     const QString& path, const QByteArray& bytes, const QString& bound)
 {
     // One file of a save of its own: written whole beside the file it replaces and on the
-    // disk, then put in place in one step. A link is followed to the file it names, which
-    // the transaction of the bound refuses when it lies outside; it logs what went wrong.
+    // disk, then put in place in one step. A link is followed to the file it names inside the
+    // bound, and replaced when it leads out; the transaction logs what went wrong.
     FileTransaction save(bound);
     return save.stage(QFileInfo(path).absoluteFilePath(), bytes) && save.commit();
 }

@@ -41,7 +41,8 @@ public:
     static bool setContentsAsUTF8(const QString& path, const QString& text, const QString& bound,
         const QMap<QString, QString>& placeholders = {});
 
-    // folder/base.suffix, else the first free folder/base-N.suffix (N from 1); creates nothing.
+    // folder/base.suffix, else the first free folder/base-N.suffix (N from 1), free on disk and
+    // among the files only the next save writes (UnsavedFiles); creates nothing.
     static QString getFileName(
         const QString& folder, const QString& baseName, const QString& suffix);
     // Creates name, else name-<milliseconds> in the parent and returns its absolute path;
@@ -125,7 +126,8 @@ public:
     // untouched. It is a save of one file (FileTransaction), the one way a file of the
     // program is replaced whole; a read-only file is not replaced. The file must lie inside
     // the bound, links resolved (a book's folder for a file of a book; else the folder the
-    // path names): a link that leads out of it is refused and nothing is written.
+    // path names): a file in a folder that leads out of it is refused and nothing is written;
+    // a file that is itself a link leading out is replaced, the link by the file.
     static bool writeBytesAtomically(
         const QString& path, const QByteArray& bytes, const QString& bound);
 

@@ -80,6 +80,8 @@ public:
     QString getEditedHTML(FileTransaction* save = nullptr) override;
     // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
+    // Whether the markup is one body element, all that setHTMLBody() takes.
+    static bool isPageBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.
     void setImagePath(const QString& path, PageSide side);
     // Makes sure the left or only side's image is prepared or being prepared.
@@ -106,6 +108,8 @@ private:
     QString imageReference(PageSide side) const;
     LayoutType layoutType() const;
     QSize canvas() const;
+    // The size the side's picture is shown at in a single page or a spread.
+    QSize shownSize(PageSide side, bool spread) const;
     bool readWithoutView(const QString& markup);
     bool readInView(const QString& markup);
     // Puts the text of the page's stylesheet files into the loaded document, each beside its
@@ -117,7 +121,8 @@ private:
     void readSideSizes(PageSide side, int maxWidth, int maxHeight);
     void setImageFolderFromSides(LayoutType type);
     // Makes each side's picture in a format no view draws into a converted copy beside it,
-    // which the page names from then on; the page and its book are marked changed.
+    // which the page names from then on and the book holds until its next save writes it;
+    // the page and its book are marked changed, and nothing is written.
     void convertExcludedPictures();
     void setEditedMarkupFromView(Utils::WQQWebView& view);
 

@@ -584,6 +584,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Sie können jetzt Seiten zu Ihrem Buch hinzufügen. Seiten können aus Bilddateien oder aus einer PDF-Datei stammen. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIPP&lt;/b&gt;: Wenn Sie mehrere Bilder auswählen, werden sie alphabetisch nach Dateinamen hinzugefügt. Am besten nummerieren Sie Ihre Bilder fortlaufend (Bild 01, Bild 02 usw.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -802,8 +806,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Diese Seite kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Diese Seite kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %1, Spalte %2: %3). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Die Seite %1 kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Die Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1902,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>WARNUNG: Rahmenstile funktionieren nur bei Seiten, die mit %1 erstellt wurden</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2219,6 +2231,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist eine Symboldatei; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist eine SVG-Zeichnung; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist ein WebP-Bild; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist ein PDF-Dokument; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie hat ein anderes Format; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2429,6 +2476,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Das Bild %1 konnte nicht in das Buch kopiert werden und wurde daher nicht eingefügt.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2536,6 +2587,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Pop-up automatisch erzeugen</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2866,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>Seite %1 wurde in ihrer letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Das umgewandelte Seitenbild %1 konnte nicht gelesen werden; das Buch wurde nicht gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2868,6 +2930,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>Das Bild wurde ersetzt, aber seine alte Miniatur konnte nicht entfernt werden.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2905,14 +2971,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>Das Verschieben der Seitenhälften wurde bei %1 angehalten: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Die nachfolgenden Seiten sind bereits verschoben; die Hälfte, die auf %1 verschoben werden sollte (Bild: %2), wurde nicht platziert, und ihre Textfelder stehen im Protokoll.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keines</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2979,6 +3037,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>page %1 could not be loaded</source>
         <translation>Seite %1 konnte nicht geladen werden</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>der Seiteneditor hat keinen Seiteninhalt für %1 zurückgegeben</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2997,6 +3059,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Das Stylesheet %1 ist keine gewöhnliche Datei und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3142,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Bilddatei existiert nicht: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ya puede empezar a añadir páginas al libro. Las páginas pueden proceder de archivos de imagen o de un archivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;CONSEJO&lt;/b&gt;: Si selecciona varias imágenes, se añadirán en orden alfabético por nombre de archivo. Para obtener los mejores resultados, numere las imágenes de forma correlativa (imagen 01, imagen 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -802,8 +806,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Esta página no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Esta página no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %1, columna %2: %3). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>La página %1 no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1902,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>ADVERTENCIA: Los estilos de borde solo funcionan con páginas creadas con %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2219,6 +2231,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un archivo de icono; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un dibujo SVG; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es una imagen WebP; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un documento PDF; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>está en otro formato; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2429,6 +2476,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>No se pudo copiar la imagen %1 en el libro, por lo que no se insertó.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2536,6 +2587,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Generar ventana emergente automáticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>No volver a mostrar</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2866,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>La página %1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>No se pudo leer la imagen de página convertida %1; el libro no se ha guardado.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2868,6 +2930,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>La imagen se ha reemplazado, pero no se ha podido quitar su miniatura anterior.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2905,14 +2971,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>El movimiento de los lados de la página se detuvo en %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Las páginas posteriores ya se movieron; el lado que debía pasar a %1 (imagen %2) no se colocó, y sus cuadros de texto se escribieron en el registro.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2979,6 +3037,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>page %1 could not be loaded</source>
         <translation>no se pudo cargar la página %1</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>el editor de páginas no devolvió ningún contenido de página para %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2997,6 +3059,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>La hoja de estilo %1 no es un archivo normal y no se leyó</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>La imagen %1 no se muestra: %2</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3142,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>El archivo de imagen no existe: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>No se pudo abrir %1: no es un archivo normal.</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Vous pouvez maintenant commencer à ajouter des pages à votre livre. Les pages peuvent provenir de fichiers image ou d&apos;un fichier PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;ASTUCE&lt;/b&gt;&#xa0;: si vous sélectionnez plusieurs images, elles sont ajoutées par ordre alphabétique de nom de fichier. Pour de meilleurs résultats, numérotez vos images dans l&apos;ordre (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -802,8 +806,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Cette page ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Cette page ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %1, colonne %2&#xa0;: %3). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>La page %1 ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1902,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>AVERTISSEMENT&#xa0;: les styles de bordure ne fonctionnent qu&apos;avec les pages créées avec %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2219,6 +2231,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est un fichier d’icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c’est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>il est dans un autre format ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2429,6 +2476,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>L&apos;image %1 n&apos;a pas pu être copiée dans le livre&#xa0;; elle n&apos;a donc pas été insérée.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2536,6 +2587,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Générer la bulle automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2866,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>La page %1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Impossible de lire l&apos;image de page convertie %1&#xa0;; le livre n&apos;a pas été enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2868,6 +2930,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>L&apos;image a été remplacée, mais son ancienne miniature n&apos;a pas pu être supprimée.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2905,14 +2971,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>Le déplacement des côtés de la page s&apos;est arrêté à %1&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Les pages suivantes ont déjà été déplacées&#xa0;; le côté qui devait passer sur %1 (image %2) n&apos;a pas été placé, et ses zones de texte ont été écrites dans le journal.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2979,6 +3037,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>page %1 could not be loaded</source>
         <translation>la page %1 n&apos;a pas pu être chargée</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>l&apos;éditeur de pages n&apos;a renvoyé aucun contenu de page pour %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2997,6 +3059,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>La feuille de style %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lue</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>L’image %1 n’est pas affichée : %2</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3142,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Le fichier image n&apos;existe pas&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Ora è possibile iniziare ad aggiungere pagine al libro. Le pagine possono provenire da file immagine o da un file PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;SUGGERIMENTO&lt;/b&gt;: se si selezionano più immagini, vengono aggiunte in ordine alfabetico per nome file. Per risultati ottimali, numerare le immagini in sequenza (immagine 01, immagine 02 e così via).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -802,8 +806,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile mostrare questa pagina: il suo markup non è leggibile come XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Impossibile mostrare questa pagina così com&apos;è: il suo HTML non è XHTML ben formato (riga %1, colonna %2: %3). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Impossibile mostrare la pagina %1: il suo markup non è leggibile come XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1902,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>AVVISO: gli stili del bordo funzionano solo con le pagine create con %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2219,6 +2231,41 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un file di icona; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un disegno SVG; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un’immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un documento PDF; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è in un altro formato; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>non può essere aperto</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2429,6 +2476,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Impossibile copiare l&apos;immagine %1 nel libro, quindi non è stata inserita.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2536,6 +2587,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Genera pop-up automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Non mostrare più</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2866,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>La pagina %1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Impossibile leggere l&apos;immagine della pagina convertita %1; il libro non è stato salvato.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2868,6 +2930,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>L&apos;immagine è stata sostituita, ma non è stato possibile rimuovere la sua vecchia miniatura.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2905,14 +2971,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>Lo spostamento dei lati della pagina si è interrotto a %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Le pagine successive sono già state spostate; il lato che doveva passare su %1 (immagine %2) non è stato posizionato e le sue caselle di testo sono state scritte nel registro.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nessuna</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2979,6 +3037,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>page %1 could not be loaded</source>
         <translation>impossibile caricare la pagina %1</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>l&apos;editor di pagina non ha restituito alcun contenuto di pagina per %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2997,6 +3059,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Il foglio di stile %1 non è un file normale e non è stato letto</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>L’immagine %1 non viene mostrata: %2</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3142,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Il file immagine non esiste: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Impossibile aprire %1: non è un file normale.</translation>
     </message>
 </context>
 <context>

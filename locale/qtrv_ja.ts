@@ -579,6 +579,10 @@ Your edits are kept in this dialog.</source>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;本にページを追加できるようになりました。ページは画像ファイルまたはPDFファイルから追加できます。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;ヒント&lt;/b&gt;：複数の画像を選択すると、ファイル名のアルファベット順に追加されます。画像に連番を付けておく（画像01、画像02など）と確実です。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -797,8 +801,12 @@ Your edits are kept in this dialog.</source>
         <translation>このページは表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>このページはこのままでは表示できません。HTMLが整形式のXHTMLではありません（%1行、%2列：%3）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>ページ%1は表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1897,10 @@ Your edits are kept in this dialog.</source>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>警告：枠線のスタイルは%1で作成したページでのみ機能します</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2214,6 +2226,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>アイコンファイルです（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>SVG図形です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>WebP画像です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>PDF文書です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>対応していない形式です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2424,6 +2471,10 @@ Your edits are kept in this dialog.</source>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>画像%1を本にコピーできなかったため、挿入しませんでした。</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2531,6 +2582,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Auto generate popup</source>
         <translation>ポップアップを自動生成</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>今後このメッセージを表示しない</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2857,10 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>ページ%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>変換したページ画像%1を読み込めませんでした。本は保存されていません。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2858,6 +2920,10 @@ Your edits are kept in this dialog.</source>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>画像は置き換えられましたが、古いサムネイルを削除できませんでした。</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2895,14 +2961,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>ページの左右の移動が%1で停止しました：%2。</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>以降のページはすでに移動されています。%1に移動する予定だった側（画像：%2）は配置されず、そのテキストボックスはログに記録されています。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2969,6 +3027,10 @@ Your edits are kept in this dialog.</source>
         <source>page %1 could not be loaded</source>
         <translation>ページ%1を読み込めませんでした</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>ページエディターから%1のページ本文が返されませんでした</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2987,6 +3049,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>スタイルシート%1は通常のファイルではないため、読み込みませんでした</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>画像%1は表示しません：%2</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3132,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>画像ファイルが存在しません：%1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>%1を開けませんでした。通常のファイルではありません。</translation>
     </message>
 </context>
 <context>

@@ -584,6 +584,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;U kunt nu pagina&apos;s aan uw boek toevoegen. Pagina&apos;s kunnen afkomstig zijn uit afbeeldingsbestanden of uit een PDF-bestand. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: Als u meerdere afbeeldingen selecteert, worden ze in alfabetische volgorde van bestandsnaam toegevoegd. Nummer uw afbeeldingen voor het beste resultaat opeenvolgend (afbeelding 01, afbeelding 02 enz.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -802,8 +806,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Deze pagina kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Deze pagina kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %1, kolom %2: %3). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>De pagina %1 kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>De pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1902,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>WAARSCHUWING: randstijlen werken alleen op pagina&apos;s die met %1 zijn gemaakt</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2219,6 +2231,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een pictogrambestand; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een SVG-tekening; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een WebP-afbeelding; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een PDF-document; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het heeft een andere indeling; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>het kan niet worden geopend</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2429,6 +2476,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>De afbeelding %1 kon niet naar het boek worden gekopieerd en is daarom niet ingevoegd.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2536,6 +2587,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Pop-up automatisch genereren</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Dit niet meer weergeven</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2866,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>Pagina %1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>De omgezette pagina-afbeelding %1 kon niet worden gelezen; het boek is niet opgeslagen.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2868,6 +2930,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>De afbeelding is vervangen, maar de oude miniatuur kon niet worden verwijderd.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2905,14 +2971,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>Het verplaatsen van de paginakanten is gestopt bij %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>De pagina&apos;s erna zijn al verplaatst; de kant die naar %1 moest worden verplaatst (afbeelding %2), is niet geplaatst en de tekstvakken ervan zijn naar het logboek geschreven.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>geen</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2979,6 +3037,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>page %1 could not be loaded</source>
         <translation>pagina %1 kon niet worden geladen</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>de pagina-editor heeft geen pagina-inhoud voor %1 teruggegeven</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2997,6 +3059,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Stylesheet %1 is geen gewoon bestand en is niet gelezen</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Afbeelding %1 wordt niet getoond: %2</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3142,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Afbeeldingsbestand bestaat niet: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
     </message>
 </context>
 <context>

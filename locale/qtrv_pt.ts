@@ -584,6 +584,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Agora é possível começar a adicionar páginas ao livro. As páginas podem vir de arquivos de imagem ou de um arquivo PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;DICA&lt;/b&gt;: se várias imagens forem selecionadas, elas serão adicionadas em ordem alfabética pelo nome do arquivo. Para obter os melhores resultados, numere as imagens em sequência (imagem 01, imagem 02 etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -802,8 +806,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Esta página não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Esta página não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %1, coluna %2: %3). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>A página %1 não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
 </context>
 <context>
@@ -1894,6 +1902,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>AVISO: os estilos de borda só funcionam com páginas criadas com %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2219,6 +2231,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um arquivo de ícone; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um desenho SVG; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é uma imagem WebP; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um documento PDF; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>está em outro formato; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2429,6 +2476,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Não foi possível copiar a imagem %1 para o livro, por isso ela não foi inserida.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2536,6 +2587,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Gerar pop-up automaticamente</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Não mostrar novamente</translation>
     </message>
 </context>
 <context>
@@ -2808,6 +2866,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>A página %1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Não foi possível ler a imagem da página convertida %1; o livro não foi salvo.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2868,6 +2930,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>A imagem foi substituída, mas não foi possível remover a miniatura antiga.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2905,14 +2971,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>A movimentação dos lados da página parou em %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>As páginas seguintes já foram movidas; o lado que devia passar para %1 (imagem %2) não foi posicionado, e as suas caixas de texto foram gravadas no registro.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nenhuma</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2979,6 +3037,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>page %1 could not be loaded</source>
         <translation>não foi possível carregar a página %1</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>o editor de páginas não devolveu nenhum conteúdo de página para %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2997,6 +3059,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>A folha de estilo %1 não é um arquivo comum e não foi lida</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>A imagem %1 não é mostrada: %2</translation>
     </message>
 </context>
 <context>
@@ -3076,6 +3142,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Image file does not exist %1</source>
         <translation>O arquivo de imagem não existe: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
     </message>
 </context>
 <context>

@@ -589,6 +589,10 @@ Your edits are kept in this dialog.</source>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;Теперь можно добавлять страницы в книгу. Страницы можно взять из файлов изображений или из файла PDF. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;СОВЕТ&lt;/b&gt;: если выбрать несколько изображений, они будут добавлены в алфавитном порядке имён файлов. Для лучшего результата пронумеруйте изображения по порядку (изображение 01, изображение 02 и т. д.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -807,8 +811,12 @@ Your edits are kept in this dialog.</source>
         <translation>Эту страницу нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Эту страницу нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %1, столбец %2: %3). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Страницу %1 нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
 </context>
 <context>
@@ -1899,6 +1907,10 @@ Your edits are kept in this dialog.</source>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>ПРЕДУПРЕЖДЕНИЕ: стили рамки действуют только на страницах, созданных в %1</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2224,6 +2236,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это файл значка; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это рисунок SVG; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это изображение WebP; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это документ PDF; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>файл в другом формате; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>его не удаётся открыть</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2434,6 +2481,10 @@ Your edits are kept in this dialog.</source>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>Не удалось скопировать изображение %1 в книгу, поэтому оно не вставлено.</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2541,6 +2592,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Auto generate popup</source>
         <translation>Создать всплывающее окно автоматически</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Больше не показывать</translation>
     </message>
 </context>
 <context>
@@ -2817,6 +2875,10 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>Страница %1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Не удалось прочитать преобразованное изображение страницы %1; книга не сохранена.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2878,6 +2940,10 @@ Your edits are kept in this dialog.</source>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>Изображение заменено, но его старую миниатюру удалить не удалось.</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2915,14 +2981,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>Перемещение сторон страниц остановлено на %1: %2.</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Последующие страницы уже перемещены; сторона, которую нужно было переместить на %1 (изображение %2), не размещена, а её текстовые поля записаны в журнал.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2989,6 +3047,10 @@ Your edits are kept in this dialog.</source>
         <source>page %1 could not be loaded</source>
         <translation>не удалось загрузить страницу %1</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>редактор страниц не вернул содержимое страницы %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3007,6 +3069,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Таблица стилей %1 не является обычным файлом и не прочитана</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Изображение %1 не показывается: %2</translation>
     </message>
 </context>
 <context>
@@ -3086,6 +3152,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>Файл изображения не существует: %1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>Не удалось открыть %1: это не обычный файл.</translation>
     </message>
 </context>
 <context>

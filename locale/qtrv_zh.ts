@@ -579,6 +579,10 @@ Your edits are kept in this dialog.</source>
         <source>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;You can now start adding pages to your book. Pages can come from image files or from a PDF file. &lt;br/&gt;&lt;br/&gt;&lt;b&gt;TIP&lt;/b&gt;: If you select multiple images, they will be added in alphabetical order by filename. For best results, number your images sequentially (image 01, image 02, etc.).&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</source>
         <translation>&lt;table cellspacing=2&gt;&lt;tr&gt;&lt;td&gt;&lt;img src = &apos;:/icon/icons/checkmark icon v3.png&apos; width=12 height=12&gt;&lt;/td&gt;&lt;td&gt;&lt;div&gt;现在可以开始向图书添加页面了。页面可以来自图片文件或PDF文件。&lt;br/&gt;&lt;br/&gt;&lt;b&gt;提示&lt;/b&gt;：如果选择多张图片，将按文件名的字母顺序添加。为获得最佳效果，请按顺序为图片编号（图片01、图片02等）。&lt;/div&gt;&lt;/td&gt;&lt;/tr&gt;&lt;/table&gt;</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>ComicDesignView</name>
@@ -797,8 +801,12 @@ Your edits are kept in this dialog.</source>
         <translation>无法显示此页面：其标记无法作为XHTML读取。</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>无法按原样显示此页面：其HTML不是格式正确的XHTML（第%1行，第%2列：%3）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>无法显示页面%1：其标记无法作为XHTML读取。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -1889,6 +1897,10 @@ Your edits are kept in this dialog.</source>
         <source>WARNING : Border Styles will work only with pages created with %1</source>
         <translation>警告：边框样式仅适用于用%1创建的页面</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>NcxDocument</name>
@@ -2214,6 +2226,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是图标文件；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是SVG绘图；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是WebP图片；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是PDF文档；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是其他格式；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2424,6 +2471,10 @@ Your edits are kept in this dialog.</source>
         <source>The image %1 could not be copied into the book, so it was not inserted.</source>
         <translation>无法将图片%1复制到图书中，因此未插入该图片。</translation>
     </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
 </context>
 <context>
     <name>ScaleImageThread</name>
@@ -2531,6 +2582,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Auto generate popup</source>
         <translation>自动生成弹出框</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再显示</translation>
     </message>
 </context>
 <context>
@@ -2799,6 +2857,10 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>页面%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
     </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>无法读取转换后的页面图片%1；图书未保存。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>
@@ -2858,6 +2920,10 @@ Your edits are kept in this dialog.</source>
         <source>The image was replaced, but its old thumbnail could not be removed.</source>
         <translation>图片已替换，但无法删除其旧缩略图。</translation>
     </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ImageUtils</name>
@@ -2895,14 +2961,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Moving the page sides stopped at %1: %2.</source>
         <translation>移动页面两侧时在%1处停止：%2。</translation>
-    </message>
-    <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>其后的页面已移动；原本要移到%1的一侧（图片%2）未放置，其文本框已写入日志。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
     </message>
     <message>
         <source>No page was changed.</source>
@@ -2969,6 +3027,10 @@ Your edits are kept in this dialog.</source>
         <source>page %1 could not be loaded</source>
         <translation>无法加载页面%1</translation>
     </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>页面编辑器未返回%1的页面正文</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -2987,6 +3049,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>样式表%1不是普通文件，未读取</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>图片%1不予显示：%2</translation>
     </message>
 </context>
 <context>
@@ -3066,6 +3132,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image file does not exist %1</source>
         <translation>图片文件不存在：%1</translation>
+    </message>
+    <message>
+        <source>Could not open %1: it is not a regular file.</source>
+        <translation>无法打开%1：它不是普通文件。</translation>
     </message>
 </context>
 <context>

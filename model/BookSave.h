@@ -6,7 +6,9 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 namespace Velbin {
 
@@ -42,12 +44,22 @@ public:
     bool commit();
 
 private:
+    // The pictures the pages show, as cleaned paths; false when a page is not read yet.
+    bool shownPictures(QSet<QString>* pictures) const;
+    // Stages the converted copies the book holds unsaved that a page shows.
+    bool stageUnsavedPictures(const QSet<QString>& shown);
+    // Takes the pictures those copies replace out of the package once no page shows them.
+    void dropReplacedPictures(const QSet<QString>& shown, bool everyPageRead);
     void addPageFilesToManifest(const Page* page, const QString& markup);
 
     FixedLayoutBook& m_book;
     FileTransaction m_transaction;
     // The pages written, noted as saved once the files are in place.
     QList<Page*> m_savedPages;
+    // The unsaved copies this save settles: written, or given up as no page shows them.
+    QStringList m_settledCopies;
+    // The replaced pictures the package no longer lists once the save is in place.
+    QStringList m_droppedSources;
     // Book stylesheets read while the save lists the files its pages use.
     QHash<QString, QString> m_styleSheetTexts;
     QString m_error;

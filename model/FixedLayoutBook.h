@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class FileTransaction;
 class NcxDocument;
 class OPFDocument;
@@ -23,6 +25,7 @@ class TOCDocument;
 namespace Velbin {
 
 class Page;
+class UnsavedPictures;
 
 // The open book: its folder on disk, its metadata, its pages in reading order, its package
 // documents and its own log. The kinds of book derive from it and supply saving, their
@@ -88,6 +91,9 @@ public:
     void setBookMetadata(const BookMetadata& newMetadata);
     // Read by the image preparation worker on its own thread.
     ImageGuideline getImageGuideline() const;
+
+    // The converted copies of pictures that the book shows and only its next save writes.
+    UnsavedPictures& unsavedPictures();
 
     bool isBookDirty() const;
     void setBookDirty();
@@ -186,6 +192,9 @@ protected:
 private:
     void appendFontRule(const QString& rule);
     void removePage(Page* page, bool removeFile);
+    // The page's own stylesheet file, as the page names it, when it lies in the book and no
+    // other page links it; a null string otherwise.
+    QString ownStyleSheet(const Page* page) const;
     void parseResolution();
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
@@ -194,7 +203,8 @@ private:
     friend class BookSave;
 
     QStringList pendingConsoleMessages;
-    // Files of deleted pages, removed by the next save that is put in place.
+    // Files of deleted pages (their markup and own stylesheets), removed by the next save
+    // that is put in place.
     QStringList m_filesToRemove;
     // Why the last save failed; set by the save's commit.
     QString m_saveError;
@@ -206,6 +216,8 @@ private:
     // gathered again.
     mutable QList<Page*> indexedPages;
     mutable QSet<QString> pageFilePaths;
+    // Made on first use; goes after the pages, whose pictures it may hold.
+    std::unique_ptr<UnsavedPictures> m_unsavedPictures;
 };
 
 } // namespace Velbin

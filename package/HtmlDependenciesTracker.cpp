@@ -2,7 +2,7 @@
 #include "foundation/PathUtils.h"
 
 #include "foundation/Logger.h"
-#include "package/ArchiveUtils.h"
+#include "foundation/WQQByteArrayNetworkReply.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -37,31 +37,53 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
     if (!url.isLocalFile()) {
         // A page copied into a book has no business on the network: the request fails.
         logger().warn(QStringLiteral("Refused request %1").arg(url.toString()));
-        return QNetworkAccessManager::createRequest(operation, QNetworkRequest(QUrl()), nullptr);
+        return refused(operation);
     }
     const QString localPath = QFileInfo(url.toLocalFile()).absoluteFilePath();
-    if (localPath == m_sourcePagePath) {
+    const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
+    const QString relative = QDir(pageFolder).relativeFilePath(localPath);
+    const bool page = localPath == m_sourcePagePath;
+    if (page) {
         logger().debug(QStringLiteral("Ignored file %1").arg(localPath));
-    } else {
-        const QString pageFolder = QFileInfo(m_sourcePagePath).absolutePath();
-        const QString relative = QDir(pageFolder).relativeFilePath(localPath);
-        if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
-            || QDir::isAbsolutePath(relative)
-            || !PathUtils::isInsideFolder(pageFolder, localPath)) {
-            // Neither copied nor shown: the page reads nothing of the author's other files.
-            logger().warn(QStringLiteral("Refused copying %1: it lies outside %2")
-                              .arg(localPath, pageFolder));
-            return QNetworkAccessManager::createRequest(
-                operation, QNetworkRequest(QUrl()), nullptr);
-        }
-        copyDependency(localPath, relative);
+    } else if (relative == QLatin1String("..") || relative.startsWith(QLatin1String("../"))
+        || QDir::isAbsolutePath(relative) || !PathUtils::isInsideFolder(pageFolder, localPath)) {
+        // Neither copied nor shown: the page reads nothing of the author's other files.
+        logger().warn(
+            QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
+        return refused(operation);
     }
-    return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+    // The file is read here once, as a regular file only, and what was read is both copied
+    // and shown: nothing else opens it, so that nothing waits on a named pipe.
+    QFile file;
+    if (!PathUtils::openRegularFile(file, localPath)) {
+        if (PathUtils::isSpecialFile(localPath))
+            logger().warn(
+                QStringLiteral("Refused copying %1: it is not a regular file").arg(localPath));
+        else if (!page)
+            logger().warn(
+                QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
+        return refused(operation);
+    }
+    const QByteArray bytes = file.readAll();
+    if (!page)
+        copyDependency(localPath, relative, bytes);
+    return new Velbin::Utils::WQQByteArrayNetworkReply(operation, request, bytes, this);
 }
 
-void HtmlDependenciesTracker::copyDependency(const QString& localPath, const QString& relative)
+QNetworkReply* HtmlDependenciesTracker::refused(Operation operation)
 {
-    const QString target = QDir::cleanPath(m_targetFolder.absoluteFilePath(relative));
+    return QNetworkAccessManager::createRequest(operation, QNetworkRequest(QUrl()), nullptr);
+}
+
+QString HtmlDependenciesTracker::targetOf(const QString& relative) const
+{
+    return QDir::cleanPath(m_targetFolder.absoluteFilePath(relative));
+}
+
+void HtmlDependenciesTracker::copyDependency(
+    const QString& localPath, const QString& relative, const QByteArray& bytes)
+{
+    const QString target = targetOf(relative);
     // A link in the target folder (or at the target itself) must not carry the copy away.
     if (!PathUtils::isInsideFolder(m_targetFolder.absolutePath(), target)) {
         logger().warn(QStringLiteral("Refused copying %1 to %2: it lies outside %3")
@@ -72,6 +94,12 @@ void HtmlDependenciesTracker::copyDependency(const QString& localPath, const QSt
     if (!QDir().mkpath(folder))
         logger().warn(QStringLiteral("Failed creating path %1").arg(folder));
     logger().debug(QStringLiteral("Copying %1 to %2").arg(localPath, target));
-    if (!QFile::copy(localPath, target))
-        logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
+    // A file already there is not replaced.
+    QFile copy(target);
+    if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copy.write(bytes) == bytes.size()
+        && copy.flush())
+        return;
+    if (copy.isOpen())
+        copy.remove();
+    logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
 }

@@ -8,9 +8,10 @@ class QWebPage;
 
 // Serves an off-screen page and copies every local file the page loads into a target
 // folder, at the place it has relative to the page's own folder: the web engine finds the
-// page's stylesheets, images and fonts by loading it. Only files inside the page's folder
-// are copied and served; requests for files outside it and requests that are not for local
-// files are refused, nothing of them read.
+// page's stylesheets, images and fonts by loading it. Only regular files inside the page's
+// folder are copied and served, each read once; requests for files outside it, for a named
+// pipe, a device or a socket, and requests that are not for local files are refused, nothing
+// of them read.
 class HtmlDependenciesTracker : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -28,8 +29,12 @@ protected:
         Operation operation, const QNetworkRequest& request, QIODevice* outgoingData) override;
 
 private:
-    // relative: the file's place under the page's folder.
-    void copyDependency(const QString& localPath, const QString& relative);
+    // A reply that fails at once, having read nothing.
+    QNetworkReply* refused(Operation operation);
+    // Where a file at relative (its place under the page's folder) is copied to.
+    QString targetOf(const QString& relative) const;
+    // The bytes read from the file at localPath, written at its place in the target folder.
+    void copyDependency(const QString& localPath, const QString& relative, const QByteArray& bytes);
 
     QString m_sourcePagePath;
     QDir m_targetFolder;

@@ -2,6 +2,7 @@
 
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/ProgressHandler.h"
 #include "layout/Layout.h"
 #include "model/BookUtils.h"
@@ -162,7 +163,7 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
     QStringList names;
     // Deleted at the end, a cancelled one too: a stopped conversion leaves nothing behind.
     std::vector<std::unique_ptr<QThread>> converters;
-    for (const QString& file : files) {
+    for (const QString& file : regularFilesOnly(files)) {
         ScopedTimer fileTimer(&TimerMetric::IMPORT_IMAGE);
         if (cancelHeard(progress)) {
             fileTimer.commit();
@@ -229,7 +230,9 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
                         progress->setValue(value);
                 });
             fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides,
-                relay, [relay, done] {
+                // A close-up that stopped moved no side, and the console says why: the new
+                // pages stay as they were put in.
+                relay, [relay, done](bool) {
                     relay->deleteLater();
                     done();
                 });
@@ -389,9 +392,35 @@ void PageInsertion::release(const QString& image)
     QFile::remove(image);
 }
 
-int PageInsertion::placeImages(const QStringList& images, int insertIndex, const QStringList& names,
-    Progress* progress, const PieceChooser& choosePieces)
+QStringList PageInsertion::regularFilesOnly(const QStringList& files, QStringList* names)
 {
+    QStringList kept;
+    QStringList keptNames;
+    for (int i = 0; i < files.size(); ++i) {
+        const QString& file = files.at(i);
+        // Looked at without opening it: opening a named pipe waits for a writer for ever.
+        if (!file.isEmpty() && PathUtils::isSpecialFile(file)) {
+            logger().warn(QStringLiteral("%1 is not a regular file; it is not added").arg(file));
+            emit consoleMessage(
+                tr("Could not open %1: it is not a regular file.").arg(file.toHtmlEscaped()));
+            emit forceShowConsole();
+            continue;
+        }
+        kept << file;
+        if (names)
+            keptNames << names->value(i);
+    }
+    if (names)
+        *names = keptNames;
+    return kept;
+}
+
+int PageInsertion::placeImages(const QStringList& chosenImages, int insertIndex,
+    const QStringList& chosenNames, Progress* progress, const PieceChooser& choosePieces)
+{
+    // Before anything reads them, the cutting dialog included.
+    QStringList names = chosenNames;
+    const QStringList images = regularFilesOnly(chosenImages, &names);
     if (images.isEmpty()) {
         logger().warn(QStringLiteral("Image list is empty"));
         return 0;
@@ -648,15 +677,15 @@ bool PageInsertion::keepFinishedPage(Page* page)
 }
 
 void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
-    int sidesInserted, ProgressHandler* handler, std::function<void()> done)
+    int sidesInserted, ProgressHandler* handler, std::function<void(bool succeeded)> done)
 {
-    const auto finish = [done] {
+    const auto finish = [done](bool succeeded) {
         if (done)
-            done();
+            done(succeeded);
     };
     if (!book || book->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD
         || sidesInserted <= 0) {
-        finish();
+        finish(true);
         return;
     }
     const int begin = beginIndex;
@@ -675,29 +704,29 @@ void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION posit
     const auto closeUp = [book, handler, finish, emptySide](int index, PageSide side) {
         Page* page = emptySide(index, side);
         if (!page) {
-            finish();
+            finish(true);
             return;
         }
-        connect(book->deletePage(page, side, handler), &KidsSideShift::finished, book,
-            [finish](bool) { finish(); });
+        connect(book->deletePage(page, side, handler), &KidsSideShift::finished, book, finish);
     };
     if (position == INSERT_BETWEEN_SIDES) {
         if (begin < 1 || begin > book->getPageCount()) {
-            finish();
+            finish(true);
             return;
         }
         Page* chosen = book->getPage(unsigned(begin - 1));
         connect(book->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler),
-            &KidsSideShift::finished, book, [sides, begin, closeUp, finish](bool) {
-                if (sides % 2 == 1)
+            &KidsSideShift::finished, book, [sides, begin, closeUp, finish](bool moved) {
+                // The chosen page keeps its right side: the new sides are not closed up.
+                if (moved && sides % 2 == 1)
                     closeUp(begin + sides / 2, LEFT_PAGE);
                 else
-                    finish();
+                    finish(moved);
             });
         return;
     }
     if (position == INSERT_AT_END || sides % 2 == 0) {
-        finish();
+        finish(true);
         return;
     }
     closeUp(begin + sides / 2, RIGHT_PAGE);

@@ -88,7 +88,9 @@ public:
     // a PDF made into page pictures as it is rendered, unless they are to be cut), then the
     // pages made, or cut when choosePieces is given, and a children's spread book closed up
     // behind them. A cancel while converting adds nothing; a cancel while making pages keeps
-    // those made. Every temporary image is gone at the end, and every conversion's folder.
+    // those made. A file that is no regular file (a named pipe, a device, a socket) is refused
+    // on the console before anything opens it. Every temporary image is gone at the end, and
+    // every conversion's folder.
     // Each file is timed, and each conversion that gave pages.
     Outcome insertFiles(const QStringList& files, int insertIndex, PAGE_INSERT_POSITION position,
         Progress* progress, const PieceChooser& choosePieces = PieceChooser());
@@ -126,6 +128,7 @@ public:
 
     // The images made into pages from insertIndex on: cut into the pieces that choosePieces
     // gives, or made by makePages() without it. Returns the sides filled or the pages cut.
+    // An image that is no regular file is refused before anything reads it.
     int placeImages(const QStringList& images, int insertIndex, const QStringList& names,
         Progress* progress, const PieceChooser& choosePieces = PieceChooser());
     // One page per image, or per two images in a children's spread (left side, then right;
@@ -153,9 +156,10 @@ public:
     // the empty side it leaves among the new pages. The sides move through the children's
     // page editor, from the book's thread's event loop (KidsSideShift); done is called on
     // that thread once they have, at once when nothing needs to move, and never when the
-    // book goes first.
+    // book goes first. It tells whether the sides moved: a move that stopped moved none, and
+    // nothing further is moved then.
     static void fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
-        int sidesInserted, ProgressHandler* handler, std::function<void()> done = {});
+        int sidesInserted, ProgressHandler* handler, std::function<void(bool succeeded)> done = {});
 
     // The images refused since the start, by reason.
     QStringList corruptImages() const { return m_corruptImages; }
@@ -181,6 +185,9 @@ private:
     bool cancelHeard(Progress* progress) const;
     // The end of finishPage() on the book's thread, once the page's pictures were awaited.
     bool keepFinishedPage(Page* page);
+    // The files that are no named pipe, device or socket, the others refused on the console;
+    // names, when given, kept in step.
+    QStringList regularFilesOnly(const QStringList& files, QStringList* names = nullptr);
     // Removes the image when it is one of the import's temporary files.
     void release(const QString& image);
     // Removes every temporary image not released yet.

@@ -13,6 +13,7 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QTimer>
+#include <QUrl>
 
 WQ_DECLARE_LOGGER("UpdateDownloadThread")
 
@@ -52,6 +53,15 @@ void UpdateDownloadThread::run()
         return;
     if (m_update->hash().trimmed().isEmpty()) {
         logger().warn(QStringLiteral("Not downloading an update that has no digest to check"));
+        return;
+    }
+    // An installer comes from the web: an address of another kind (a local file, a resource,
+    // data) is neither opened nor given a file in the download folder.
+    const QString scheme = QUrl(m_update->url()).scheme();
+    if (scheme != QLatin1String("http") && scheme != QLatin1String("https")) {
+        logger().error(QStringLiteral("Not downloading the update from %1: only http and https "
+                                      "addresses are downloaded")
+                           .arg(m_update->url()));
         return;
     }
     if (!UpdateSynchronizer::getInstance()->startProgress()) {

@@ -3,6 +3,7 @@
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
@@ -154,7 +155,8 @@ bool ChooseCoverPage::validatePage()
 
 bool ChooseCoverPage::isValidCover() const
 {
-    if (m_coverPath.isEmpty() || !QFileInfo::exists(m_coverPath))
+    if (m_coverPath.isEmpty() || !QFileInfo::exists(m_coverPath)
+        || PathUtils::isSpecialFile(m_coverPath))
         return false;
     // The picture whose thumbnail is shown was read whole for it (a PDF's page is 25 MB):
     // the wizard asks whether the page is complete at every change.
@@ -216,6 +218,17 @@ void ChooseCoverPage::updateThumbnail()
 {
     if (m_coverPath.isEmpty())
         return;
+    // Neither read nor handed to the PDF converter: opening a named pipe waits for a writer
+    // for ever.
+    if (PathUtils::isSpecialFile(m_coverPath)) {
+        logger().warn(QStringLiteral("%1 is not a regular file; it is not read").arg(m_coverPath));
+        m_error = true;
+        showWarningMessage(tr("Could not open %1: it is not a regular file.")
+                               .arg(QDir::toNativeSeparators(m_coverPath).toHtmlEscaped()));
+        m_coverPath = m_previousPath;
+        emit completeChanged();
+        return;
+    }
     const QString fileName = QFileInfo(m_coverPath).fileName();
     if (QFileInfo(m_coverPath).suffix().compare(Velbin::PDF_EXTENSION, Qt::CaseInsensitive) == 0) {
         handlePDF();

@@ -2,11 +2,13 @@
 
 #include "foundation/Constants.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/PathUtils.h"
 #include "foundation/WQSettings.h"
 #include "wizards/BookFolderRules.h"
 #include "wizards/HelpDialog.h"
 
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -166,7 +168,7 @@ MetaDataPage::MetaDataPage(QWidget* parent)
     connect(m_folder, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
     connect(m_title, &QLineEdit::textChanged, this, &MetaDataPage::updateFolderPath);
     connect(m_title, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
-    for (QLineEdit* edit : { m_author, m_cover, m_borderColor })
+    for (QLineEdit* edit : { m_author, m_cover, m_toc, m_borderColor })
         connect(edit, &QLineEdit::textChanged, this, &MetaDataPage::updateStatus);
 
     m_advanced->hide();
@@ -187,6 +189,7 @@ bool MetaDataPage::validatePage()
     valid = isValidAuthor() && valid;
     valid = isValidFolder() && valid;
     valid = isValidCover() && valid;
+    valid = isValidToc() && valid;
     valid = isValidColor() && valid;
     if (!valid)
         m_status->setText(BookFolderRules::errorListHtml(m_errors));
@@ -226,9 +229,26 @@ bool MetaDataPage::isValidFolder()
     return false;
 }
 
+// Opening a named pipe the author chose waits for a writer for ever: it is refused unread.
+bool MetaDataPage::isRegularChoice(const QString& path)
+{
+    if (path.isEmpty() || !PathUtils::isSpecialFile(path))
+        return true;
+    m_errors << tr("Could not open %1: it is not a regular file.")
+                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+    return false;
+}
+
+bool MetaDataPage::isValidToc()
+{
+    return isRegularChoice(getHtmlToc());
+}
+
 bool MetaDataPage::isValidCover()
 {
     const QString path = getCoverImagePath();
+    if (!isRegularChoice(path))
+        return false;
     if (!path.isEmpty() && QFileInfo(path).isFile()
         && !Velbin::ImageUtils::getContentSpecificQImage(path).isNull())
         return true;

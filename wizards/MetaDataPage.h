@@ -77,7 +77,11 @@ private:
     bool isValidAuthor();
     bool isValidFolder();
     bool isValidCover();
+    bool isValidToc();
     bool isValidColor();
+    // Whether the chosen file (none counts) is no named pipe, device or socket; else the
+    // error says so.
+    bool isRegularChoice(const QString& path);
     void setSwatchColor(const QColor& color);
     // A file chosen in a dialog opened in the remembered resources folder; a cancelled
     // dialog keeps the field and remembers nothing.

@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "package/HtmlDependenciesTracker.h"
 
 #include <QDirIterator>
@@ -184,6 +185,52 @@ private slots:
         QVERIFY(!QFileInfo::exists(dir.filePath(landing)));
         QCOMPARE(
             log.messages("WARN").filter("Refused copying " + source + "/css/style.css").size(), 1);
+    }
+
+    // A named pipe beside the page, or a link to one, is neither copied nor shown: opening it
+    // would wait for a writer for ever. The rest of the page comes along.
+    void copiesNoSpecialFile_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::newRow("picture") << "<img src=\"pipe.png\"/>";
+        QTest::newRow("stylesheet through a link")
+            << "<link rel=\"stylesheet\" href=\"css/linked.css\"/>";
+    }
+
+    void copiesNoSpecialFile()
+    {
+        QFETCH(QString, markup);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("src");
+        QVERIFY(writeFile(source + "/css/style.css", "p { color: red; }"));
+        UnwrittenPipe pipe(source + "/pipe.png", 3000);
+        QVERIFY(pipe.isValid());
+        QVERIFY(QFile::link(pipe.path(), source + "/css/linked.css"));
+        const QString page = source + "/toc.html";
+        QVERIFY(writeFile(page,
+            ("<html><head><link rel=\"stylesheet\" href=\"css/style.css\"/></head><body>"
+             "<p>Contents</p>"
+                + markup + "</body></html>")
+                .toUtf8()));
+        const QString target = dir.filePath("book");
+        QVERIFY(QDir().mkpath(target));
+
+        LogCapture log;
+        QWebView view;
+        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
+        tracker->attachTo(view.page());
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+
+        QVERIFY(!pipe.wasWaitedOn());
+        QCOMPARE(
+            view.page()->mainFrame()->findFirstElement("p").toPlainText(), QString("Contents"));
+        QCOMPARE(fileTree(target), QStringList({ "css", "css/style.css" }));
+        const QString refused = markup.contains("pipe") ? pipe.path() : source + "/css/linked.css";
+        QVERIFY2(log.contains(
+                     "WARN", QString("Refused copying %1: it is not a regular file").arg(refused)),
+            qPrintable(log.messages("WARN").join('\n')));
     }
 
     void refusesRequestsThatAreNotForFiles_data()

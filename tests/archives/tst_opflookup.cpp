@@ -2,6 +2,7 @@
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/QFileUtils.h"
 
 #include <QDir>
@@ -99,6 +100,15 @@ private slots:
         QVERIFY(!QFileUtils::copyHtmlWithDependencies(dir.filePath("missing.html"), target, "x"));
         QVERIFY(log.contains("WARN",
             QStringLiteral("File %1 could not be copied!").arg(dir.filePath("missing.html"))));
+
+        // A named pipe chosen as the page is refused, not waited on.
+        UnwrittenPipe pipe(dir.filePath("chosen/pipe.html"), 3000);
+        QVERIFY(pipe.isValid());
+        QVERIFY(!QFileUtils::copyHtmlWithDependencies(pipe.path(), target, "pipe.html"));
+        QVERIFY(!pipe.wasWaitedOn());
+        QVERIFY(log.contains(
+            "WARN", QStringLiteral("%1 is not a regular file; it is not read").arg(pipe.path())));
+        QVERIFY(!QFileInfo::exists(target.filePath("pipe.html")));
     }
 
     // Without the importers (the file utilities on their own), an archive or a page copy fails,

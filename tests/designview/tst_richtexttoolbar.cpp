@@ -1,4 +1,6 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "designview/FontSizeController.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/RichTextToolbar.h"
@@ -6,11 +8,14 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
 #include <QFont>
 #include <QFontMetrics>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QUrl>
@@ -112,6 +117,30 @@ private slots:
         QCOMPARE(model.at(1).at(1).toMap().value("letterspacing").toString(), QString("-0.05em"));
     }
 
+    // A picture the author picks to insert that is a named pipe is refused with the reason:
+    // neither copied into the book nor put into the page.
+    void aNamedPipeIsNotInserted()
+    {
+        QTemporaryDir dir;
+        const QString images = dir.filePath("book/images");
+        QVERIFY(QDir().mkpath(images) && QDir().mkpath(dir.filePath("in")));
+        UnwrittenPipe pipe(dir.filePath("in/fifo.png"), 10000);
+        QVERIFY(pipe.isValid());
+        RichTextToolbar toolbar;
+        toolbar.setImagesFolder(images);
+        QSignalSpy model(&toolbar, &RichTextToolbar::updateModel);
+        DialogAnswerer answers(
+            { DialogAnswerer::choose(pipe.path()), DialogAnswerer::press(QMessageBox::Ok) });
+        toolbar.insertImageAction()->trigger();
+        QVERIFY(answers.done());
+        QVERIFY(!pipe.wasWaitedOn());
+        QVERIFY2(
+            answers.seen().last().endsWith("Could not open fifo.png: it is not a regular file."),
+            qPrintable(answers.seen().join('\n')));
+        QCOMPARE(model.count(), 0);
+        QCOMPARE(QDir(images).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+    }
+
     void relativePaths()
     {
         RichtextBridge bridge;
@@ -208,9 +237,9 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             QTest::keyClick(&toolbar, Qt::Key_T, Qt::ControlModifier);
             QTest::keyClick(&toolbar, Qt::Key_U, Qt::ControlModifier);
-            // A shortcut clicks its button a moment later.
-            QTRY_COMPARE(text.count(), round);
-            QTRY_COMPARE(popup.count(), round);
+            // A shortcut clicks its button at once, so that the keys typed next find the box.
+            QCOMPARE(text.count(), round);
+            QCOMPARE(popup.count(), round);
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(&toolbar, &change);
         }

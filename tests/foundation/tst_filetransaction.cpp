@@ -5,9 +5,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class FileTransactionTest : public QObject
 {
@@ -146,28 +149,79 @@ private slots:
     }
 
     // The saves themselves write nothing outside the folder and replace no read-only file;
-    // both fail with the reason.
+    // both fail with the reason. A file in a folder that leads out is refused; a file that is
+    // itself a link leading out (to a file, a named pipe, or nothing yet) lies inside, and the
+    // save replaces the link by the file, in the journal of its pass too.
     void savesWriteOnlyWritableFilesInTheFolder()
     {
         const QString parent = freshFolder(m_dir);
         const QString folder = parent + "/book";
         QVERIFY(writeFile(parent + "/victim.txt", "mine"));
+        QCOMPARE(::mkfifo(QFile::encodeName(parent + "/pipe").constData(), 0600), 0);
         QVERIFY(writeFile(folder + "/locked.txt", "locked"));
         QVERIFY(QFile::setPermissions(folder + "/locked.txt", QFileDevice::ReadOwner));
         QVERIFY(QFile::link(parent + "/victim.txt", folder + "/link.txt"));
+        QVERIFY(QFile::link(parent + "/pipe", folder + "/pipe.txt"));
+        QVERIFY(QFile::link(parent + "/new.txt", folder + "/dangling.txt"));
+        QVERIFY(QFile::link(parent, folder + "/up"));
+        AccessWatch watch;
+        QVERIFY(watch.watch(parent + "/victim.txt") && watch.watch(parent + "/pipe"));
+        QStringList journal;
+        FileTransaction::setPassObserver([&](int done, int) {
+            if (done == 0)
+                journal = QString::fromUtf8(readFile(folder + "/.wq-save-journal")).split('\n');
+        });
+        const QStringList links { "link.txt", "pipe.txt", "dangling.txt" };
         FileTransaction transaction(folder);
         QVERIFY(!transaction.stage(folder + "/../victim.txt", "theirs"));
         QVERIFY(transaction.errorString().contains("outside the book folder"));
-        QVERIFY(!transaction.stage(folder + "/link.txt", "theirs"));
+        QVERIFY(!transaction.stage(folder + "/up/victim.txt", "theirs"));
+        QVERIFY(transaction.errorString().contains(
+            QDir::toNativeSeparators(folder + "/up/victim.txt") + " lies outside the book folder"));
+        for (const QString& link : links)
+            QVERIFY2(transaction.stage(folder + "/" + link, "ours " + link.toUtf8()),
+                qPrintable(transaction.errorString()));
         QVERIFY(!transaction.stage(folder + "/locked.txt", "unlocked"));
         QVERIFY(transaction.errorString().contains("read-only"));
         QVERIFY(
             transaction.errorString().contains(QDir::toNativeSeparators(folder + "/locked.txt")));
         transaction.stageRemoval(parent + "/victim.txt");
         QVERIFY(transaction.commit());
+        FileTransaction::setPassObserver({});
+        QCOMPARE(watch.events(), QStringList());
         QCOMPARE(readFile(parent + "/victim.txt"), QByteArray("mine"));
+        QVERIFY(!QFileInfo::exists(parent + "/new.txt"));
         QCOMPARE(readFile(folder + "/locked.txt"), QByteArray("locked"));
-        QCOMPARE(fileTree(folder), QStringList({ "link.txt", "locked.txt" }));
+        for (const QString& link : links) {
+            QVERIFY(QFileInfo(folder + "/" + link).isFile());
+            QVERIFY(!QFileInfo(folder + "/" + link).isSymLink());
+            QCOMPARE(readFile(folder + "/" + link), "ours " + link.toUtf8());
+            QCOMPARE(
+                journal.filter(QRegularExpression(" " + QRegularExpression::escape(link) + "$"))
+                    .size(),
+                1);
+        }
+        QCOMPARE(fileTree(folder),
+            QStringList({ "dangling.txt", "link.txt", "locked.txt", "pipe.txt", "up" }));
+    }
+
+    // A pass cut short finishes the replacement of a link that leads out, in its place.
+    void recoveryReplacesALinkLeadingOut()
+    {
+        const QString parent = freshFolder(m_dir);
+        const QString folder = parent + "/book";
+        QVERIFY(writeFile(parent + "/victim.txt", "mine"));
+        QVERIFY(writeFile(folder + "/.link.txt.abcdefgh.wq-new", "ours"));
+        QVERIFY(QFile::link(parent + "/victim.txt", folder + "/link.txt"));
+        QVERIFY(writeFile(folder + "/.wq-save-journal",
+            "wq-save-journal 1\nR .link.txt.abcdefgh.wq-new link.txt\nend\n"));
+        const FileTransaction::Recovery recovery = FileTransaction::recover(folder);
+        QCOMPARE(recovery.outcome, FileTransaction::Recovery::Finished);
+        QCOMPARE(recovery.placed, 1);
+        QCOMPARE(readFile(parent + "/victim.txt"), QByteArray("mine"));
+        QVERIFY(!QFileInfo(folder + "/link.txt").isSymLink());
+        QCOMPARE(readFile(folder + "/link.txt"), QByteArray("ours"));
+        QCOMPARE(fileTree(folder), QStringList { "link.txt" });
     }
 };
 

@@ -238,14 +238,20 @@ private slots:
 
     void writersStayInsideTheirBound_data() { writesBelowAFileFail_data(); }
 
-    // A link in the bound is followed only while it leads to a file inside it.
+    // A link in the bound is followed only while it leads to a file inside it: a link that
+    // leads out is replaced by the file, and a folder that leads out is not written in.
     void writersStayInsideTheirBound()
     {
         QFETCH(int, writer);
         QVERIFY(QDir().mkpath(path("book")));
         writeBytes(path("outside.css"), "kept");
         QVERIFY(QFile::link(path("outside.css"), path("book/style.css")));
-        QVERIFY(!writeWith(writer, path("book/style.css"), "text", path("book")));
+        QVERIFY(writeWith(writer, path("book/style.css"), "text", path("book")));
+        QCOMPARE(QFileUtils::getContentsAsBytes(path("outside.css")), QByteArray("kept"));
+        QVERIFY(!QFileInfo(path("book/style.css")).isSymLink());
+        QVERIFY(QFileUtils::getContentsAsBytes(path("book/style.css")).endsWith("text"));
+        QVERIFY(QFile::link(m_dir->path(), path("book/up")));
+        QVERIFY(!writeWith(writer, path("book/up/outside.css"), "text", path("book")));
         QCOMPARE(QFileUtils::getContentsAsBytes(path("outside.css")), QByteArray("kept"));
 
         writeBytes(path("book/real.css"), "old");
@@ -617,22 +623,25 @@ private slots:
     {
         QTest::addColumn<QString>("path");
         QTest::addColumn<bool>("special");
-        QTest::newRow("regular file") << "file.txt" << false;
-        QTest::newRow("link to a regular file") << "file-link" << false;
-        QTest::newRow("folder") << "folder" << false;
-        QTest::newRow("missing") << "missing.txt" << false;
-        QTest::newRow("dangling link") << "dangling" << false;
-        QTest::newRow("resource") << ":/no/such/resource" << false;
-        QTest::newRow("named pipe") << "pipe" << true;
-        QTest::newRow("link to a named pipe") << "pipe-link" << true;
-        QTest::newRow("device") << "/dev/null" << true;
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("regular file") << "file.txt" << false << true;
+        QTest::newRow("link to a regular file") << "file-link" << false << true;
+        QTest::newRow("folder") << "folder" << false << false;
+        QTest::newRow("missing") << "missing.txt" << false << false;
+        QTest::newRow("dangling link") << "dangling" << false << false;
+        QTest::newRow("resource") << ":/no/such/resource" << false << false;
+        QTest::newRow("named pipe") << "pipe" << true << false;
+        QTest::newRow("link to a named pipe") << "pipe-link" << true << false;
+        QTest::newRow("device") << "/dev/null" << true << false;
     }
 
-    // A named pipe is told apart without being opened: the test would wait for ever.
+    // A named pipe is told apart without being opened: the test would wait for ever. Only a
+    // regular file is opened for reading, and read.
     void specialFiles()
     {
         QFETCH(QString, path);
         QFETCH(bool, special);
+        QFETCH(bool, opens);
         const QString root = this->path("special");
         QVERIFY(QDir().mkpath(root + "/folder"));
         QFile file(root + "/file.txt");
@@ -645,6 +654,14 @@ private slots:
         const QString resolved
             = path.startsWith('/') || path.startsWith(':') ? path : root + "/" + path;
         QCOMPARE(PathUtils::isSpecialFile(resolved), special);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("text");
+        file.close();
+        QFile opened;
+        QCOMPARE(PathUtils::openRegularFile(opened, resolved), opens);
+        QCOMPARE(opened.isOpen(), opens);
+        if (opens)
+            QCOMPARE(opened.readAll(), QByteArray("text"));
         QVERIFY(QDir(root).removeRecursively());
     }
 };

@@ -8,6 +8,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TranslationScope.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/ProgressHandler.h"
 #include "integration/KidsFixture.h"
@@ -642,6 +643,49 @@ private slots:
         QCOMPARE(book->getPageCount(), 1);
         QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
             QStringList());
+    }
+
+    // A picture the author picks that is a named pipe is refused with the reason before
+    // anything opens it: the add ends by itself, and neither the author's Cancel nor the
+    // book's close (as the program's end does) waits on a worker held in the pipe's open.
+    void aNamedPipeIsRefusedAndNothingWaitsOnIt()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        QVERIFY(book);
+        QVERIFY(QDir().mkpath(manager.path("in")));
+        UnwrittenPipe pipe(manager.path("in/fifo.png"), 10000);
+        QVERIFY(pipe.isValid());
+        QSignalSpy console(manager.dock.get(), &BookManagerDock::consoleMessage);
+        QSignalSpy shown(manager.dock.get(), &BookManagerDock::forceShowConsole);
+        QSignalSpy finished(manager.dock.get(), &BookManagerDock::addingFinished);
+        QStringList files { pipe.path() };
+        QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "addPages", Qt::DirectConnection,
+            Q_ARG(bool, false), Q_ARG(QStringList*, &files),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END)));
+        const auto progress
+            = [] { return qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()); };
+        // Until the add has ended, or is at the pipe.
+        QTRY_VERIFY_WITH_TIMEOUT(
+            finished.count() == 1 || (progress() && progress()->labelText().contains("fifo.png")),
+            30000);
+        if (QProgressDialog* dialog = progress()) {
+            if (auto* button = dialog->findChild<QPushButton*>())
+                button->click();
+        }
+        manager.controller->closeBook(false, false);
+        QVERIFY(!pipe.wasWaitedOn());
+        QVERIFY(!manager.dock->isAdding());
+        QVERIFY(!manager.controller->getBook());
+        QCOMPARE(finished.count(), 1);
+        QStringList lines;
+        for (const QList<QVariant>& arguments : qAsConst(console))
+            lines << arguments.at(0).toString();
+        QCOMPARE(lines,
+            QStringList(QStringLiteral("Could not open %1: it is not a regular file.")
+                            .arg(pipe.path().toHtmlEscaped())));
+        QVERIFY(shown.count() >= 1);
     }
 };
 

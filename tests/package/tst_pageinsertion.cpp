@@ -5,6 +5,7 @@
 #include "common/FakePrograms.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/ProgressHandler.h"
 #include "integration/KidsFixture.h"
 #include "model/BookFixture.h"
@@ -29,6 +30,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 using namespace Velbin;
 
@@ -301,15 +303,15 @@ private slots:
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|-", "p3|p4" }));
         // The sides move from the event loop.
         bool closedUp = false;
-        PageInsertion::fixAfterInsertion(
-            book.get(), INSERT_AFTER_PAGE, 1, 1, &handler, [&closedUp] { closedUp = true; });
+        PageInsertion::fixAfterInsertion(book.get(), INSERT_AFTER_PAGE, 1, 1, &handler,
+            [&closedUp](bool moved) { closedUp = moved; });
         QTRY_VERIFY_WITH_TIMEOUT(closedUp, 60000);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-" }));
         // At the end nothing follows that could close up: that is told at once.
         QCOMPARE(insertion.makePages(pictures({ "e1" }), 3, {}, &progress), 1);
         closedUp = false;
-        PageInsertion::fixAfterInsertion(
-            book.get(), INSERT_AT_END, 3, 1, &handler, [&closedUp] { closedUp = true; });
+        PageInsertion::fixAfterInsertion(book.get(), INSERT_AT_END, 3, 1, &handler,
+            [&closedUp](bool moved) { closedUp = moved; });
         QVERIFY(closedUp);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-", "e1|-" }));
     }
@@ -437,6 +439,75 @@ private slots:
         QCOMPARE(QDir(temporary).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
         // The event was there all along.
         QTRY_VERIFY(delivered);
+    }
+
+    // A file the author picks that is no regular file (a named pipe, whatever its suffix, or a
+    // link to one) is refused on the console before anything opens it: no picture reader, no
+    // converter, no cutting dialog, nor the size of a new children's book. The others are
+    // added.
+    void namedPipesAreRefusedUnopened_data()
+    {
+        QTest::addColumn<int>("type");
+        QTest::addColumn<bool>("cut");
+        QTest::addColumn<int>("pages");
+        QTest::newRow("comic") << int(COMIC_BOOK) << false << 2;
+        QTest::newRow("comic, cut") << int(COMIC_BOOK) << true << 2;
+        QTest::newRow("new children's spread book") << int(KIDS_BOOK) << false << 1;
+    }
+
+    void namedPipesAreRefusedUnopened()
+    {
+        QFETCH(int, type);
+        QFETCH(bool, cut);
+        QFETCH(int, pages);
+        const QString folder = freshFolder(m_dir);
+        const QStringList good = pictures({ "p1", "p2" });
+        std::vector<std::unique_ptr<UnwrittenPipe>> pipes;
+        QStringList refused;
+        for (const char* name : { "pipe.png", "pipe.pdf", "pipe.tif" }) {
+            pipes.push_back(
+                std::make_unique<UnwrittenPipe>(folder + "/" + QLatin1String(name), 5000));
+            QVERIFY(pipes.back()->isValid());
+            refused << pipes.back()->path();
+        }
+        QVERIFY(QFile::link(refused.first(), folder + "/linked.png"));
+        refused << folder + "/linked.png";
+        std::unique_ptr<FixedLayoutBook> book;
+        if (type == KIDS_BOOK)
+            book = KidsFixture::newBook(freshFolder(m_dir), BOOKLAYOUT_DOUBLEPAGESPREAD);
+        else
+            book = std::make_unique<ComicBook>(comicRecord(), freshFolder(m_dir));
+        QStringList shownToCut;
+        PageInsertion::PieceChooser choosePieces;
+        if (cut)
+            choosePieces = [&shownToCut](const QStringList& images, QMap<QString, QList<QRectF>>*) {
+                shownToCut = images;
+                return true;
+            };
+        PageInsertion insertion(book.get());
+        QSignalSpy console(&insertion, &PageInsertion::consoleMessage);
+        QSignalSpy shown(&insertion, &PageInsertion::forceShowConsole);
+        RecordingProgress progress;
+
+        const PageInsertion::Outcome outcome
+            = insertion.insertFiles({ good.first(), refused.at(0), refused.at(1), refused.at(3),
+                                        refused.at(2), good.last() },
+                0, INSERT_AT_END, &progress, choosePieces);
+        for (const auto& pipe : pipes)
+            QVERIFY2(!pipe->wasWaitedOn(), qPrintable(pipe->path()));
+        QVERIFY(!outcome.cancelled);
+        QCOMPARE(outcome.wantedImages, 2);
+        QCOMPARE(outcome.placedImages, 2);
+        QCOMPARE(book->getPageCount(), pages);
+        QCOMPARE(shownToCut, cut ? good : QStringList());
+        QStringList lines;
+        for (const QList<QVariant>& line : qAsConst(console))
+            lines << line.first().toString();
+        QStringList expected;
+        for (const QString& path : { refused.at(0), refused.at(1), refused.at(3), refused.at(2) })
+            expected << QStringLiteral("Could not open %1: it is not a regular file.").arg(path);
+        QCOMPARE(lines, expected);
+        QCOMPARE(shown.count(), 4);
     }
 
     // The author's cancel reaches the rules through the progress alone: after the first page

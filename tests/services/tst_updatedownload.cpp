@@ -1,3 +1,4 @@
+#include "common/AccessWatch.h"
 #include "common/LogCapture.h"
 #include "common/SignalWaiter.h"
 #include "common/SmallDisk.h"
@@ -352,6 +353,42 @@ private slots:
         QVERIFY(log.contains(
             QStringLiteral("ERROR"), QStringLiteral("The update URL names no file: ") + url));
         QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QSettings().value(UpdateSynchronizer::s_inProgressKey).toBool(), false);
+    }
+
+    // Only a web address is downloaded: the file, resource or data an offer names otherwise
+    // is not opened, and the download folder gets no file.
+    void onlyWebAddressesAreDownloaded_data()
+    {
+        QTest::addColumn<QString>("url");
+        QTest::newRow("local file") << "file://%1";
+        QTest::newRow("local file, capitals") << "FILE://%1";
+        QTest::newRow("resource") << "qrc:/css/css/wq.css";
+        QTest::newRow("data") << "data:application/octet-stream;base64,U0VDUkVU";
+        QTest::newRow("ftp") << "ftp://127.0.0.1:9/Setup-2.0.dmg";
+        QTest::newRow("no scheme") << "%1";
+    }
+
+    void onlyWebAddressesAreDownloaded()
+    {
+        QFETCH(QString, url);
+        QTemporaryDir elsewhere;
+        const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
+        QVERIFY(writeFile(secret, "SECRET"));
+        AccessWatch watch;
+        QVERIFY(watch.watch(secret));
+        UpdateInfo* update = offer(md5("SECRET"));
+        update->setUrl(url.arg(secret));
+        LogCapture log;
+        UpdateInfo* done = nullptr;
+        QVERIFY(!download(update, &done));
+        QCOMPARE(watch.events(), QStringList());
+        QCOMPARE(QDir(folder()).entryList(QDir::Files), QStringList());
+        QVERIFY2(log.contains(QStringLiteral("ERROR"),
+                     QStringLiteral("Not downloading the update from %1: only http and https "
+                                    "addresses are downloaded")
+                         .arg(url.arg(secret))),
+            qPrintable(log.messages(QStringLiteral("ERROR")).join('\n')));
         QCOMPARE(QSettings().value(UpdateSynchronizer::s_inProgressKey).toBool(), false);
     }
 

@@ -1,8 +1,11 @@
 #include "WizardFixture.h"
+#include "common/AccessWatch.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/WQLineEdit.h"
@@ -327,6 +330,43 @@ private slots:
         QVERIFY(!QFileInfo::exists(wizard->getFolderPath()));
     }
 
+    // A drawing chosen as the cover, under a picture's name, is refused as an unreadable
+    // picture: nothing it names is opened, asked for or waited on, and the cover stays.
+    void aDrawingIsNoCover()
+    {
+        const QString good = freshPath("cover.png");
+        QVERIFY(WizardFixture::writeImage(good, Qt::red));
+        const QString secret = freshPath("secret.png");
+        QVERIFY(WizardFixture::writeImage(secret, Qt::magenta));
+        AccessWatch watch;
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QString folder = freshPath("drawings");
+        QVERIFY(!hostile.writePictures(folder).isEmpty());
+        std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
+        ChooseCoverPage* cover = wizard->coverPage();
+        cover->imageOption()->click();
+        {
+            DialogAnswerer answers({ DialogAnswerer::choose(good) });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+        }
+        for (const char* drawing :
+            { "svg-path.png", "svg-climbing.jpg", "svg-pipe.png", "svg-inline-png.png" }) {
+            QString warning;
+            DialogAnswerer answers({ DialogAnswerer::choose(folder + "/" + drawing),
+                WizardFixture::answerConfirmation(&warning) });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+            QCOMPARE(warning, UNREADABLE);
+            QCOMPARE(cover->getCoverImagePath(), good);
+        }
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
     // A PDF of three pages hands the second and third on, in order, from the conversion's
     // own folder (not copied: the book takes them while the signal runs), with the first moved
     // aside as the cover; the cover goes with the wizard, the pages with the conversion.
@@ -458,6 +498,42 @@ private slots:
         QCOMPARE(handed.count(), 0);
         QCOMPARE(cover->getCoverImagePath(), good);
         QVERIFY(log.contains("INFO", "PDF import was cancelled!"));
+        QVERIFY(wizard->isVisible());
+    }
+
+    void aNamedPipeIsRefusedUnread_data()
+    {
+        QTest::addColumn<bool>("pdf");
+        QTest::newRow("cover image") << false;
+        QTest::newRow("book from a PDF") << true;
+    }
+
+    // A cover or PDF the author picks that is a named pipe is refused with the reason, neither
+    // read nor handed to the converter: its open would wait for a writer for ever. The earlier
+    // cover stays.
+    void aNamedPipeIsRefusedUnread()
+    {
+        QFETCH(bool, pdf);
+        const QString good = freshPath("cover.png");
+        QVERIFY(WizardFixture::writeImage(good, Qt::red));
+        UnwrittenPipe pipe(freshPath(pdf ? "fifo.pdf" : "fifo.png"), 10000);
+        QVERIFY(pipe.isValid());
+        std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
+        ChooseCoverPage* cover = wizard->coverPage();
+        cover->imageOption()->click();
+        cover->setCoverImagePath(good);
+        if (pdf)
+            cover->pdfOption()->click();
+        QString warning;
+        {
+            DialogAnswerer answers({ DialogAnswerer::choose(pipe.path()),
+                WizardFixture::answerConfirmation(&warning) });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+        }
+        QVERIFY(!pipe.wasWaitedOn());
+        QCOMPARE(warning, QString("Could not open %1: it is not a regular file.").arg(pipe.path()));
+        QCOMPARE(cover->getCoverImagePath(), good);
         QVERIFY(wizard->isVisible());
     }
 

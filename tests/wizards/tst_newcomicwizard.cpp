@@ -1,6 +1,7 @@
 #include "ComicWizardFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "common/UnwrittenPipe.h"
 
 #include "foundation/WQSettings.h"
 #include "wizards/MetaDataPage.h"
@@ -158,6 +159,30 @@ private slots:
             QStringList { QStringLiteral("Please specify a cover image") });
         auto* status = wizard.metaDataPage()->findChild<QLabel*>(QStringLiteral("lblStatus"));
         QVERIFY(status->text().contains(QStringLiteral("Please specify a cover image")));
+    }
+
+    void chosenNamedPipesFail_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::newRow("cover") << "txtCoverImage";
+        QTest::newRow("table of contents") << "txtHtmlToc";
+    }
+
+    // A cover or table of contents chosen that is a named pipe is refused with the reason,
+    // unread: its open would wait for a writer for ever.
+    void chosenNamedPipesFail()
+    {
+        QFETCH(QString, field);
+        ComicWizardFixture files;
+        NewComicWizard wizard;
+        fillWizard(wizard, files, QStringLiteral("en"));
+        UnwrittenPipe pipe(files.path(QStringLiteral("fifo")), 10000);
+        QVERIFY(pipe.isValid());
+        ComicWizardFixture::setText(wizard.metaDataPage(), qPrintable(field), pipe.path());
+        QVERIFY(!wizard.button(QWizard::FinishButton)->isEnabled());
+        QVERIFY(!pipe.wasWaitedOn());
+        QVERIFY(wizard.metaDataPage()->errors().contains(
+            QStringLiteral("Could not open %1: it is not a regular file.").arg(pipe.path())));
     }
 };
 
