@@ -2238,19 +2238,19 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est un fichier d’icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est un fichier d'icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2258,7 +2258,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
@@ -3062,7 +3062,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Image %1 is not shown: %2</source>
-        <translation>L’image %1 n’est pas affichée : %2</translation>
+        <translation>L'image %1 n'est pas affichée : %2</translation>
     </message>
 </context>
 <context>

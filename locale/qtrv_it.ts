@@ -2246,7 +2246,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>è un’immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+        <translation>è un'immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -3062,7 +3062,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Image %1 is not shown: %2</source>
-        <translation>L’immagine %1 non viene mostrata: %2</translation>
+        <translation>L'immagine %1 non viene mostrata: %2</translation>
     </message>
 </context>
 <context>
