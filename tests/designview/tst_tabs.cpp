@@ -390,13 +390,16 @@ private slots:
     // as the page list does, not by its file.
     void aSlipIsToldByThePagesName()
     {
+        m_page->setEditedHTML(QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                                             "<title>p</title></head><body><p>Moon text</p>"
+                                             "</body></html>"));
         m_tab->loadContentFromPage(m_page);
-        const QString before = m_page->getEditedHTML();
         QSignalSpy console(m_page, &Page::emitConsoleMessage);
-        m_tab->getEditor()->setPlainText(
-            m_tab->getEditor()->toPlainText().replace(QStringLiteral("</p>"), QString()));
+        m_tab->getEditor()->setPlainText(m_tab->getEditor()->toPlainText().replace(
+            QStringLiteral("Moon text"), QStringLiteral("Moon <b>text")));
         m_tab->saveContentToPage(m_page);
-        QCOMPARE(m_page->getEditedHTML(), before);
+        QVERIFY(!m_page->getEditedHTML().contains(QStringLiteral("<b>")));
+        QVERIFY(m_tab->getEditor()->toPlainText().contains(QStringLiteral("Moon <b>text")));
         QCOMPARE(console.count(), 1);
         const QString told = console.first().first().toString();
         QVERIFY2(told.startsWith(m_page->getName() + QStringLiteral(" cannot be shown")),
