@@ -81,8 +81,11 @@ int runStoriola(int& argc, char** argv)
     QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
         &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
         &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
-    metricsUpload.start();
     applyApplicationStyleSheet(application);
+    // The main window sets up the program's log, whose first line is the version: the upload
+    // thread, which logs as it starts, starts once the window is made.
+    MainWindow::self();
+    metricsUpload.start();
     const int code = runMainWindow(application, argc, argv);
     // The end, in order: the workers stopped and joined (the update threads were told at
     // the loop's end already), then the main window with all it owns; what the run owns
