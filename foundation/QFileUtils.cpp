@@ -68,7 +68,7 @@ bool refusedAsSpecial(const QString& path)
 bool copyOpenedFile(const QString& source, const QString& target)
 {
     QFile in;
-    if (!PathUtils::openRegularFile(&in, source))
+    if (!PathUtils::openRegularFile(in, source))
         return false;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))

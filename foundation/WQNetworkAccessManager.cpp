@@ -4,6 +4,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
@@ -40,6 +41,16 @@ QString existingLocalFile(const QUrl& url)
 bool endsWithOneOf(const QString& text, const char* first, const char* second)
 {
     return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
+}
+
+// A local file that a page may use as a picture: anything but a document, a stylesheet or a
+// font. The engine decodes a picture it does not know itself with whichever of the toolkit's
+// readers its bytes suit, whatever its name: such a file is served only when its bytes are
+// a picture that the program reads (PictureReader), whose reader reads nothing else.
+bool servedAsPicture(const QString& suffix)
+{
+    return !QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)
+        && !QFileUtils::isFontSuffix(suffix);
 }
 } // namespace
 
@@ -147,6 +158,15 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
         return createCustomFontRequest(operation, request, outgoingData);
     }
     const QString localFile = existingLocalFile(url);
+    if (scheme == FILE_SCHEME && !localFile.isEmpty() && servedAsPicture(suffix)) {
+        // A picture held until the next save is looked at where it waits.
+        const QString refusal = PictureReader::check(UnsavedFiles::readable(localFile));
+        if (!refusal.isEmpty()) {
+            logger().warn(QStringLiteral("Not serving %1 to a page: %2").arg(localFile, refusal));
+            emit requestRejected(url);
+            return createRefusedReply(operation, request);
+        }
+    }
     if (scheme == FILE_SCHEME && !localFile.isEmpty() && ImageUtils::isImageFileExtension(suffix)) {
         logger().info(QStringLiteral("Loading image %1").arg(localFile));
         if (QNetworkReply* reply = createCustomImageRequest(operation, request, outgoingData))
@@ -240,15 +260,35 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
         return createRefusedReply(operation, request);
     }
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
-    QFile thumb(thumbPath);
-    if (thumb.open(QIODevice::ReadOnly))
-        return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
+    QByteArray bytes;
+    const Thumbnail thumbnail = readThumbnail(thumbPath, &bytes);
+    if (thumbnail == Thumbnail::Readable)
+        return new WQQByteArrayNetworkReply(operation, request, bytes, this);
     // Showing a book writes nothing into it, and the application's thread decodes no
     // picture: a thumbnail the book lacks is made by the picture worker for the pages the
-    // views show; any other picture is served as it is.
-    logger().info(
-        QStringLiteral("No thumbnail of %1; the image is served as it is").arg(imagePath));
+    // views show. Meanwhile, and in place of a thumbnail that is no picture, the image
+    // itself is served, whose bytes were looked at.
+    if (thumbnail == Thumbnail::Missing)
+        logger().info(
+            QStringLiteral("No thumbnail of %1; the image is served as it is").arg(imagePath));
     return nullptr;
+}
+
+WQNetworkAccessManager::Thumbnail WQNetworkAccessManager::readThumbnail(
+    const QString& thumbPath, QByteArray* bytes)
+{
+    QFile thumb;
+    if (!PathUtils::openRegularFile(thumb, thumbPath))
+        return Thumbnail::Missing;
+    *bytes = thumb.readAll();
+    // A thumbnail is a file of the book like any other: its bytes, not its name, say what it
+    // is, and it is served only when they are a picture the program reads.
+    const PictureReader picture(*bytes);
+    if (picture.canRead())
+        return Thumbnail::Readable;
+    logger().warn(
+        QStringLiteral("The thumbnail %1 is not served: %2").arg(thumbPath, picture.refusal()));
+    return Thumbnail::Refused;
 }
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)

@@ -5,6 +5,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
 #include "layout/LayoutUtils.h"
@@ -286,6 +287,19 @@ void Layout::setImagePath(const QString& path, PageSide side)
         // Queued: a page read while it is being built is not connected to its book yet.
         QMetaObject::invokeMethod(
             this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+    }
+    // Nor is one that is no picture the program reads (a drawing would draw what it names):
+    // it stays the page's, shown as missing, and the author learns why.
+    if (!outside && !special && QFileInfo(path).isFile()) {
+        const QString refusal = PictureReader::check(path);
+        if (!refusal.isEmpty()) {
+            logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
+            const QString message
+                = tr("Image %1 is not shown: %2")
+                      .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), refusal.toHtmlEscaped());
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+        }
     }
     const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);

@@ -309,7 +309,7 @@ private slots:
     void elementQueuedTwiceIsPreparedOnce()
     {
         TestBook book(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe1.png"));
+        BlockingSource blocker(m_dir.filePath("held1.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
         first.setImagePath(book.getImagesPath() + "/first.png");
@@ -323,7 +323,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&first] { return first.isScaling(); }, WAIT_MS));
         ScalingTask(m_dir.filePath("stale.png"), QRect(), &twice, nullptr);
         twice.setScalingTask(ScalingTask(input, QRect(), &twice, nullptr));
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(waitUntilScaled(first));
         QVERIFY(waitUntilScaled(twice));
         waitForIdleWorker();
@@ -336,7 +336,7 @@ private slots:
     void waitersHearTheFinalStateWithItsResults()
     {
         TestBook book(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe4.png"));
+        BlockingSource blocker(m_dir.filePath("held4.png"), plainImage(QSize(500, 700)));
         QVERIFY(blocker.isValid());
         ImageElement element(&book);
         element.setImagePath(book.getImagesPath() + "/waited.png");
@@ -362,7 +362,7 @@ private slots:
         // The GUI thread sleeps through its wait: no event of its loop is handled meanwhile.
         QList<int> levels;
         QTimer::singleShot(0, this, [&levels] { levels << QThread::currentThread()->loopLevel(); });
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 700))), 100);
+        blocker.letGoLater(100);
         QVERIFY(element.waitUntilScaled(WAIT_MS));
         QVERIFY2(levels.isEmpty(), "an event was handled inside the wait");
         reader.join();
@@ -407,7 +407,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe5.png"));
+        BlockingSource blocker(m_dir.filePath("held5.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -425,7 +425,7 @@ private slots:
         QCOMPARE(pages[0]->getImagePath(), book.getImagesPath() + "/p-scan.png");
         QCOMPARE(pages[1]->getImagePath(), book.getImagesPath() + "/p-scan-1.png");
 
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY(pages[i]->getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
             const QImage prepared(pages[i]->getImagePath());
@@ -442,7 +442,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe6.png"));
+        BlockingSource blocker(m_dir.filePath("held6.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -454,7 +454,7 @@ private slots:
         page.updateImagePath(m_dir.filePath("absent.png"), "p-", QRect());
         QVERIFY(page.getLayout()->isPreparationPending(LEFT_PAGE));
 
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(page.getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
         QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
         QCOMPARE(sizeOf(page.getImagePath()), QSize(1920, 1440));
@@ -469,7 +469,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe8.png"));
+        BlockingSource blocker(m_dir.filePath("held8.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -487,7 +487,7 @@ private slots:
         layout->queueThumbnailFile(missing.first());
         QVERIFY(layout->isPreparationPending(LEFT_PAGE));
 
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(told.wait(WAIT_MS));
         waitForIdleWorker();
         QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
@@ -506,7 +506,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(book.get());
         holder.setImagePath(book->getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe7.png"));
+        BlockingSource blocker(m_dir.filePath("held7.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -520,11 +520,11 @@ private slots:
         QVERIFY(layout->isPreparationPending(LEFT_PAGE));
 
         LogCapture log;
-        blocker.feedOnDemand(pngBytes(plainImage(QSize(500, 500))), WAIT_MS);
+        blocker.letGoLater(WAIT_MS);
         layout->scaleImageIfNeeded();
-        QVERIFY2(!blocker.isFed(), "the page waited for the worker");
+        QVERIFY2(!blocker.isLetGo(), "the page waited for the worker");
         QVERIFY(layout->isPreparationPending(LEFT_PAGE));
-        blocker.feedNow();
+        blocker.letGoNow();
         QTRY_COMPARE_WITH_TIMEOUT(
             layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED), WAIT_MS);
         QCOMPARE(sizeOf(layout->getImagePath(LEFT_PAGE)), QSize(1920, 1200));
@@ -559,7 +559,8 @@ private slots:
         QFETCH(int, decodes);
         auto book = std::make_unique<TestBook>(freshFolder(m_dir), metadata());
         const QString folder = book->getImagesPath();
-        BlockingSource blocker(m_dir.filePath(QStringLiteral("pipe2-%1.png").arg(++m_case)));
+        BlockingSource blocker(m_dir.filePath(QStringLiteral("held2-%1.png").arg(++m_case)),
+            plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         const QString input = m_dir.filePath("queued.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
@@ -579,8 +580,8 @@ private slots:
         for (ImageElement* element : queued)
             element->setScalingTask(ScalingTask(input, QRect(), element, nullptr));
         QSignalSpy told(inWork, &ImageElement::preparationFinished);
-        // The decode ends when the test feeds its source, or only after a long while.
-        blocker.feedOnDemand(pngBytes(plainImage(QSize(500, 500))), WAIT_MS);
+        // The decode ends when the test lets its source go, or only after a long while.
+        blocker.letGoLater(WAIT_MS);
         if (call == "forgetElement")
             delete inWork;
         else if (call == "forgetBook")
@@ -589,9 +590,9 @@ private slots:
             ScaleImageThread::request(inWork, input, QRect());
         else
             QVERIFY(!ScaleImageThread::requestThumbnail(inWork, input));
-        QVERIFY2(!blocker.isFed(), "the call waited for the decode");
+        QVERIFY2(!blocker.isLetGo(), "the call waited for the decode");
 
-        blocker.feedNow();
+        blocker.letGoNow();
         blocker.release();
         waitForIdleWorker();
         QCOMPARE(log.count("INFO", "Loading the image"), decodes);
@@ -612,7 +613,7 @@ private slots:
     void deletedElementLeavesTheQueue()
     {
         TestBook book(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe3.png"));
+        BlockingSource blocker(m_dir.filePath("held3.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
         first.setImagePath(book.getImagesPath() + "/first.png");
@@ -625,7 +626,7 @@ private slots:
         gone->setImagePath(book.getImagesPath() + "/gone.png");
         gone->setScalingTask(ScalingTask(input, QRect(), gone, nullptr));
         delete gone;
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(waitUntilScaled(first));
         waitForIdleWorker();
         QCOMPARE(log.count("INFO", "Loading the image"), 1);

@@ -10,17 +10,22 @@ using Velbin::ImageElement;
 
 namespace {
 const int HOLD_WAIT_MS = 20000;
+
+QImage grayPicture()
+{
+    QImage picture(QSize(40, 40), QImage::Format_RGB32);
+    picture.fill(Qt::gray);
+    return picture;
+}
 } // namespace
 
 HeldWorker::HeldWorker(const QString& folder, int latestMs)
-    : m_source(folder + QStringLiteral("/held-worker.png"))
+    : m_source(folder + QStringLiteral("/held-worker.png"), grayPicture())
     , m_element(std::make_unique<ImageElement>(nullptr))
 {
     m_element->setImagePath(folder + QStringLiteral("/held-worker-prepared.png"));
-    QImage picture(QSize(40, 40), QImage::Format_RGB32);
-    picture.fill(Qt::gray);
     ScaleImageThread::request(m_element.get(), m_source.path(), QRect());
-    m_source.feedOnDemand(pngBytes(picture), latestMs);
+    m_source.letGoLater(latestMs);
 }
 
 HeldWorker::~HeldWorker()
@@ -38,5 +43,5 @@ bool HeldWorker::isHolding() const
 
 void HeldWorker::release()
 {
-    m_source.feedNow();
+    m_source.letGoNow();
 }

@@ -8,22 +8,22 @@
 
 #include <memory>
 
-// Holds the picture worker on a picture of its own, read from a pipe, until the test lets it
-// go (or, at the latest, after latestMs, so that code that waits for the worker does not wait
-// for ever): what is asked of the worker meanwhile waits in its queue.
+// Holds the picture worker on a picture of its own until the test lets it go (or, at the latest,
+// after latestMs, so that code that waits for the worker does not wait for ever): what is asked of
+// the worker meanwhile waits in its queue.
 class HeldWorker
 {
 public:
-    // The pipe and the picture it prepares are made in the folder.
+    // The picture held and the one prepared from it are made in the folder.
     HeldWorker(const QString& folder, int latestMs);
     // Lets the worker go.
     ~HeldWorker();
 
-    // Waits until the worker reads the pipe; false when it does not.
+    // Waits until the worker works on the held picture; false when it does not.
     bool isHolding() const;
     void release();
     // Whether the worker has been let go.
-    bool isReleased() const { return m_source.isFed(); }
+    bool isReleased() const { return m_source.isLetGo(); }
 
 private:
     BlockingSource m_source;
