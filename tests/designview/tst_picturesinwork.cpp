@@ -29,6 +29,9 @@ using namespace Velbin;
 namespace {
 
 const int WAIT_MS = 30000;
+// The held worker goes on by itself after this, well before a view that waited for the
+// picture would give up waiting: such a view returns only once the worker has gone on.
+const int HOLD_LATEST_MS = 12000;
 
 // Counts the turns of the event loop: a timer of no interval fires on every turn.
 class LoopTurns
@@ -105,7 +108,7 @@ private slots:
         QFETCH(int, layout);
         QFETCH(int, side);
         KidsBookPage* page = newPage(LayoutType(layout), QString());
-        HeldWorker held(freshFolder(m_dir), WAIT_MS);
+        HeldWorker held(freshFolder(m_dir), HOLD_LATEST_MS);
         QVERIFY(held.isHolding());
         const QString picture = largePicture(Qt::blue);
         page->updateImagePath(PageSide(side), picture, "p-", QRect());
@@ -120,7 +123,7 @@ private slots:
         std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(
             BookFixture::metadata(COMIC_BOOK), folder + "/book"));
         QVERIFY(book);
-        HeldWorker held(folder, WAIT_MS);
+        HeldWorker held(folder, HOLD_LATEST_MS);
         QVERIFY(held.isHolding());
         Page* page = book->insertImagePage(COMIC_BOOK, 0);
         page->updateImagePath(largePicture(Qt::red), "p-", QRect());
