@@ -242,9 +242,9 @@ void Layout::setImagePath(const QString& path, PageSide side)
         const QString refusal = PictureReader::check(path);
         if (!refusal.isEmpty()) {
             logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
-            tellAuthor(tr("Image %1 is not shown: %2")
-                           .arg(QDir::toNativeSeparators(path).toHtmlEscaped(),
-                               refusal.toHtmlEscaped()));
+            tellAuthor(
+                tr("Image %1 is not shown: %2")
+                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), refusal.toHtmlEscaped()));
         }
     }
     const QString picture = outside || special ? QString() : path;
