@@ -187,7 +187,7 @@ bool ImagePreparation::writeFromRows(
         PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS, m_buffers), height,
         format);
     if (estimate < 0
-        || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
+        || !ImageElement::samePage(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
             qint64(estimate * SAMPLE_ERROR) + 1, m_limit)
         || ImageElement::fittingFor(m_wholeSize, estimate, m_limit)
             != ImageElement::Fitting::Reduced) {
@@ -212,7 +212,7 @@ bool ImagePreparation::writeEstimated(
 {
     const qint64 estimate = estimatedFileSize(m_image, format);
     if (estimate < 0
-        || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
+        || !ImageElement::samePage(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
             qint64(estimate * SAMPLE_ERROR) + 1, m_limit)) {
         return false;
     }
