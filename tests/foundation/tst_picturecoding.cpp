@@ -437,6 +437,17 @@ private slots:
         QCOMPARE(reduced.dotsPerMeterY(), scaled.dotsPerMeterY());
         QCOMPARE(reduced.text(), scaled.text());
         QCOMPARE(reduced.colorSpace(), scaled.colorSpace());
+
+        // Said of the picture made in the memory given, not of a copy of it: that memory is
+        // in use as long as the reduced picture lives.
+        ImageBuffers buffers(1024 * 1024);
+        {
+            const QImage inBuffers = AreaReducer::reduced(source, QSize(30, 20), &buffers);
+            QCOMPARE(inBuffers.dotsPerMeterX(), scaled.dotsPerMeterX());
+            QCOMPARE(inBuffers.text(), scaled.text());
+            QCOMPARE(buffers.freeBytes(), qint64(0));
+        }
+        QCOMPARE(buffers.freeBytes(), qint64(30 * 20 * 4));
     }
 
     // It only reduces; the rows past the last count for nothing.
