@@ -1,6 +1,7 @@
 #include "model/ImageElement.h"
 
 #include "foundation/AreaReducer.h"
+#include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -597,7 +598,8 @@ void ImageElement::makeThumbnails(const QString& inputImage)
 
 void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
 {
-    const QImage thumbnail = ImageUtils::thumbnailImage(image);
+    // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
+    const QImage thumbnail = ImageUtils::thumbnailImage(image, &ImageBuffers::shared());
     if (!createImageThumbVersion(thumbnail, UnsavedFiles::readable(results.imagePath))) {
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
