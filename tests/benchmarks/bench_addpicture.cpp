@@ -43,6 +43,7 @@
 #include "model/ScaleImageThread.h"
 
 #include <QAtomicInt>
+#include <QBuffer>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
@@ -121,28 +122,39 @@ void decodeJpeg(const QByteArray& bytes, const QSize& atLeast, QImage& buffer)
     jpeg_destroy_decompress(&info);
 }
 
+// The program's writer, into memory kept from one measurement to the next: a buffer of the
+// page's size made afresh for each would cost the measurement the faults of its first touch,
+// and of the memory given back as it goes, which the program's writing does not pay once its
+// memory serves again.
+void encode(const QImage& image, const QByteArray& format, QByteArray& memory)
+{
+    QBuffer buffer(&memory);
+    buffer.open(QIODevice::WriteOnly);
+    ImageUtils::saveImage(image, &buffer, format);
+}
+
 // One decode (reduced by the decoder where the page's size allows), one smooth scale to the
 // page, the page's encode and the thumbnail's reduction and encode by the program's writer
 // (the toolkit writer's file, written faster).
-double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer)
+double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer, QByteArray& memory)
 {
     const double start = Bench::processCpuMs();
     decodeJpeg(jpeg, page, buffer);
     const QImage scaled = buffer.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ImageUtils::encodeImage(scaled, "jpg");
-    ImageUtils::encodeImage(ImageUtils::thumbnailImage(scaled), "jpg");
+    encode(scaled, "jpg", memory);
+    encode(ImageUtils::thumbnailImage(scaled), "jpg", memory);
     return Bench::processCpuMs() - start;
 }
 
 // The floor of a PNG page: the program's own decode (faster than the toolkit's reader) and
 // writer.
-double pngFloorMs(const QString& source, const QSize& page)
+double pngFloorMs(const QString& source, const QSize& page, QByteArray& memory)
 {
     const double start = Bench::processCpuMs();
     const QImage picture = ImageUtils::getReducibleQImage(source, QSize());
     const QImage scaled = picture.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ImageUtils::encodeImage(scaled, "png");
-    ImageUtils::encodeImage(ImageUtils::thumbnailImage(scaled), "png");
+    encode(scaled, "png", memory);
+    encode(ImageUtils::thumbnailImage(scaled), "png", memory);
     return Bench::processCpuMs() - start;
 }
 
@@ -198,16 +210,18 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
     Bench::report("pageWidth", size.width());
     Bench::report("pageHeight", size.height());
     QList<double> floor;
+    QByteArray memory;
+    memory.reserve(size.width() * size.height() * 4);
     if (kind == QLatin1String("jpeg")) {
         QFile file(source);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         QImage buffer;
         for (int i = 0; i < PAGES + 1; ++i)
-            floor << floorMs(bytes, size, buffer);
+            floor << floorMs(bytes, size, buffer, memory);
     } else {
         for (int i = 0; i < PAGES + 1; ++i)
-            floor << pngFloorMs(source, size);
+            floor << pngFloorMs(source, size, memory);
     }
     // The first run touches the decoder's buffer for the first time.
     floor.removeFirst();
