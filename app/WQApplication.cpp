@@ -36,9 +36,11 @@ bool WQApplication::event(QEvent* event)
 {
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
-        MainWindow* window = MainWindow::self();
-        window->showMaximized();
-        window->getBookController()->openBookAction(path);
+        // None once the program has ended.
+        if (MainWindow* window = MainWindow::self()) {
+            window->showMaximized();
+            window->getBookController()->openBookAction(path);
+        }
     }
     return QApplication::event(event);
 }

@@ -87,7 +87,7 @@ bool DesignView::updateView()
         // when that has not happened for a while. Off-screen views leave this to the
         // views on the screen.
         if (m_page && isVisible())
-            Velbin::Utils::WebMemory::getInstance()->pageLeft();
+            Velbin::Utils::WebMemory::pageLeft();
         updateViewNTS();
         loaded = m_page != nullptr && m_loadStarted;
         m_pageLocale = LocalizationUtils::getCurrentLocale();
@@ -124,7 +124,7 @@ void DesignView::viewReady()
     if (m_notesSavedState)
         QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     if (isVisible())
-        Velbin::Utils::WebMemory::getInstance()->pageShown();
+        Velbin::Utils::WebMemory::pageShown();
     emit pageLoaded();
 }
 

@@ -159,7 +159,8 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
     }
     const QString localFile = existingLocalFile(url);
     if (scheme == FILE_SCHEME && !localFile.isEmpty() && servedAsPicture(suffix)) {
-        const QString refusal = PictureReader::check(localFile);
+        // A picture held until the next save is looked at where it waits.
+        const QString refusal = PictureReader::check(UnsavedFiles::readable(localFile));
         if (!refusal.isEmpty()) {
             logger().warn(QStringLiteral("Not serving %1 to a page: %2").arg(localFile, refusal));
             emit requestRejected(url);

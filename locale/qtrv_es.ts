@@ -1024,8 +1024,8 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Su texto se conserva en la vista HTML para que lo corrija; mientras tanto, la página conserva su última versión bien formada.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Su texto se conserva en la vista HTML para que lo corrija; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
 </context>
 <context>
@@ -2863,8 +2863,8 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>La página %1 no es un archivo normal y se omitió</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La página %1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

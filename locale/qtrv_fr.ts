@@ -1024,8 +1024,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Votre texte reste dans la vue HTML pour que vous le corrigiez&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Votre texte reste dans la vue HTML pour que vous le corrigiez&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -2238,19 +2238,19 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est un fichier d’icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est un fichier d'icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c’est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c'est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2258,7 +2258,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
@@ -2863,8 +2863,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>La page %1 n&apos;est pas un fichier ordinaire et a été ignorée</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La page %1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
@@ -3062,7 +3062,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Image %1 is not shown: %2</source>
-        <translation>L’image %1 n’est pas affichée : %2</translation>
+        <translation>L'image %1 n'est pas affichée : %2</translation>
     </message>
 </context>
 <context>

@@ -1024,8 +1024,8 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Il testo resta nella vista HTML per poterlo correggere; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Il testo resta nella vista HTML per poterlo correggere; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
 </context>
 <context>
@@ -2246,7 +2246,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>è un’immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+        <translation>è un'immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2863,8 +2863,8 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>La pagina %1 non è un file normale ed è stata ignorata</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La pagina %1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
@@ -3062,7 +3062,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Image %1 is not shown: %2</source>
-        <translation>L’immagine %1 non viene mostrata: %2</translation>
+        <translation>L'immagine %1 non viene mostrata: %2</translation>
     </message>
 </context>
 <context>

@@ -1019,8 +1019,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。入力したテキストは修正できるようにHTMLビューに残ります。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。入力したテキストは修正できるようにHTMLビューに残ります。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -2854,8 +2854,8 @@ Your edits are kept in this dialog.</source>
         <translation>ページ%1は通常のファイルではないため、スキップしました</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>ページ%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

@@ -1024,8 +1024,8 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Uw tekst blijft in de HTML-weergave staan zodat u hem kunt corrigeren; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Uw tekst blijft in de HTML-weergave staan zodat u hem kunt corrigeren; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
 </context>
 <context>
@@ -2863,8 +2863,8 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Pagina %1 is geen gewoon bestand en is overgeslagen</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>Pagina %1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

@@ -1024,8 +1024,8 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Seu texto permanece na visualização HTML para você corrigi-lo; até lá, a página mantém sua última versão bem formada.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Seu texto permanece na visualização HTML para você corrigi-lo; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
 </context>
 <context>
@@ -2863,8 +2863,8 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>A página %1 não é um arquivo comum e foi ignorada</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>A página %1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

@@ -1029,8 +1029,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Ваш текст остаётся в режиме просмотра HTML, чтобы вы могли его исправить; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Ваш текст остаётся в режиме просмотра HTML, чтобы вы могли его исправить; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
 </context>
 <context>
@@ -2872,8 +2872,8 @@ Your edits are kept in this dialog.</source>
         <translation>Страница %1 не является обычным файлом и пропущена</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>Страница %1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

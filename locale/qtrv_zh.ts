@@ -1019,8 +1019,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。您的文本保留在HTML视图中供您更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。您的文本保留在HTML视图中供您更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -2854,8 +2854,8 @@ Your edits are kept in this dialog.</source>
         <translation>页面%1不是普通文件，已跳过</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>页面%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

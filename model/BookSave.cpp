@@ -153,10 +153,10 @@ bool BookSave::commit()
                                      "well-formed XHTML")
                           .arg(page->getHTMLPath()));
         emit m_book.emitConsoleMessage(
-            tr("Page %1 was saved as its last well-formed version: your HTML edit of it is not "
+            tr("%1 was saved as its last well-formed version: your HTML edit of it is not "
                "well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then "
                "save again.")
-                .arg(QFileInfo(page->getHTMLPath()).fileName().toHtmlEscaped())
+                .arg(page->getName().toHtmlEscaped())
                 .arg(problem.line)
                 .arg(problem.column)
                 .arg(problem.message.toHtmlEscaped()));

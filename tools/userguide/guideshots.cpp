@@ -735,7 +735,8 @@ int main(int argc, char** argv)
     initSettings();
     installHooks();
     WQApplication application(argc, argv);
-    ScaleImageThread pictureWorker;
+    // Ends as the program does: the main window and all it owns, before the image worker.
+    InterfaceRun run;
     DialogAnswerer::setFailureHandler(fail);
     ShotScript course(WAIT_MS, fail);
     g_script = &course;
