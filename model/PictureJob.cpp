@@ -1,5 +1,6 @@
 #include "model/PictureJob.h"
 
+#include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -269,7 +270,8 @@ void PictureJob::makeThumbnails()
 
 void PictureJob::writeThumbnails(const QImage& image)
 {
-    const QImage thumbnail = ImageUtils::thumbnailImage(image);
+    // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
+    const QImage thumbnail = ImageUtils::thumbnailImage(image, &ImageBuffers::shared());
     if (!ImageElement::writeThumbnailFile(thumbnail, m_imagePath))
         tell(ImageElement::tr("Failed to save scaled thumb image of %1").arg(m_imagePath));
     m_results.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
