@@ -757,10 +757,7 @@ void KidsBookPageLayout::setHTMLBody(const QString& body)
     // An editor that could not give its body back must not empty the page, nor may anything
     // but one body element take its place.
     const QString trimmed = body.trimmed();
-    const bool oneBody = trimmed.startsWith(QLatin1String("<body"), Qt::CaseInsensitive)
-        && trimmed.endsWith(QLatin1String("</body>"), Qt::CaseInsensitive)
-        && trimmed.indexOf(QLatin1String("<body"), 1, Qt::CaseInsensitive) < 0;
-    if (!oneBody) {
+    if (!isPageBody(trimmed)) {
         logger().warn(trimmed.isEmpty()
                 ? QStringLiteral("New page body is empty; the page keeps its body")
                 : QStringLiteral("New page body is not one body element; the page keeps its body"));
@@ -777,6 +774,14 @@ void KidsBookPageLayout::setHTMLBody(const QString& body)
     // The page is an XML document: an editor's HTML body is made XHTML before it goes in.
     bodyElement.setOuterXml(xhtmlBody(body));
     setEditedMarkupFromView(*view);
+}
+
+bool KidsBookPageLayout::isPageBody(const QString& body)
+{
+    const QString trimmed = body.trimmed();
+    return trimmed.startsWith(QLatin1String("<body"), Qt::CaseInsensitive)
+        && trimmed.endsWith(QLatin1String("</body>"), Qt::CaseInsensitive)
+        && trimmed.indexOf(QLatin1String("<body"), 1, Qt::CaseInsensitive) < 0;
 }
 
 QString KidsBookPageLayout::editedMarkup() const

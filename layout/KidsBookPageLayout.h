@@ -80,6 +80,8 @@ public:
     QString getEditedHTML(FileTransaction* save = nullptr) override;
     // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
+    // Whether the markup is one body element, all that setHTMLBody() takes.
+    static bool isPageBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.
     void setImagePath(const QString& path, PageSide side);
     // Makes sure the left or only side's image is prepared or being prepared.

@@ -2923,14 +2923,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Verschieben der Seitenhälften wurde bei %1 angehalten: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Die nachfolgenden Seiten sind bereits verschoben; die Hälfte, die auf %1 verschoben werden sollte (Bild: %2), wurde nicht platziert, und ihre Textfelder stehen im Protokoll.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>keines</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>Keine Seite wurde geändert.</translation>
     </message>
@@ -2994,6 +2986,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>Seite %1 konnte nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>der Seiteneditor hat keinen Seiteninhalt für %1 zurückgegeben</translation>
     </message>
 </context>
 <context>

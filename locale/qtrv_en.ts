@@ -2923,14 +2923,6 @@ Your edits are kept in this dialog.</translation>
         <translation>Moving the page sides stopped at %1: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>none</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>No page was changed.</translation>
     </message>
@@ -2994,6 +2986,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>page %1 could not be loaded</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>the page editor gave back no page body for %1</translation>
     </message>
 </context>
 <context>

@@ -2923,14 +2923,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>El movimiento de los lados de la página se detuvo en %1: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Las páginas posteriores ya se movieron; el lado que debía pasar a %1 (imagen %2) no se colocó, y sus cuadros de texto se escribieron en el registro.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>ninguna</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>No se modificó ninguna página.</translation>
     </message>
@@ -2994,6 +2986,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>no se pudo cargar la página %1</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>el editor de páginas no devolvió ningún contenido de página para %1</translation>
     </message>
 </context>
 <context>

@@ -2923,14 +2923,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Le déplacement des côtés de la page s&apos;est arrêté à %1&#xa0;: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Les pages suivantes ont déjà été déplacées&#xa0;; le côté qui devait passer sur %1 (image %2) n&apos;a pas été placé, et ses zones de texte ont été écrites dans le journal.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>aucune</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>Aucune page n&apos;a été modifiée.</translation>
     </message>
@@ -2994,6 +2986,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>la page %1 n&apos;a pas pu être chargée</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>l&apos;éditeur de pages n&apos;a renvoyé aucun contenu de page pour %1</translation>
     </message>
 </context>
 <context>

@@ -2923,14 +2923,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Lo spostamento dei lati della pagina si è interrotto a %1: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Le pagine successive sono già state spostate; il lato che doveva passare su %1 (immagine %2) non è stato posizionato e le sue caselle di testo sono state scritte nel registro.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nessuna</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>Nessuna pagina è stata modificata.</translation>
     </message>
@@ -2994,6 +2986,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>impossibile caricare la pagina %1</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>l&apos;editor di pagina non ha restituito alcun contenuto di pagina per %1</translation>
     </message>
 </context>
 <context>

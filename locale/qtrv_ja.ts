@@ -2913,14 +2913,6 @@ Your edits are kept in this dialog.</source>
         <translation>ページの左右の移動が%1で停止しました：%2。</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>以降のページはすでに移動されています。%1に移動する予定だった側（画像：%2）は配置されず、そのテキストボックスはログに記録されています。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>なし</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>ページは変更されていません。</translation>
     </message>
@@ -2984,6 +2976,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>ページ%1を読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>ページエディターから%1のページ本文が返されませんでした</translation>
     </message>
 </context>
 <context>

@@ -2923,14 +2923,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Het verplaatsen van de paginakanten is gestopt bij %1: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>De pagina&apos;s erna zijn al verplaatst; de kant die naar %1 moest worden verplaatst (afbeelding %2), is niet geplaatst en de tekstvakken ervan zijn naar het logboek geschreven.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>geen</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>Er is geen pagina gewijzigd.</translation>
     </message>
@@ -2994,6 +2986,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>pagina %1 kon niet worden geladen</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>de pagina-editor heeft geen pagina-inhoud voor %1 teruggegeven</translation>
     </message>
 </context>
 <context>

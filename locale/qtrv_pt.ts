@@ -2923,14 +2923,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>A movimentação dos lados da página parou em %1: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>As páginas seguintes já foram movidas; o lado que devia passar para %1 (imagem %2) não foi posicionado, e as suas caixas de texto foram gravadas no registro.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>nenhuma</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>Nenhuma página foi alterada.</translation>
     </message>
@@ -2994,6 +2986,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>não foi possível carregar a página %1</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>o editor de páginas não devolveu nenhum conteúdo de página para %1</translation>
     </message>
 </context>
 <context>

@@ -2933,14 +2933,6 @@ Your edits are kept in this dialog.</source>
         <translation>Перемещение сторон страниц остановлено на %1: %2.</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>Последующие страницы уже перемещены; сторона, которую нужно было переместить на %1 (изображение %2), не размещена, а её текстовые поля записаны в журнал.</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>нет</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>Ни одна страница не изменена.</translation>
     </message>
@@ -3004,6 +2996,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>не удалось загрузить страницу %1</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>редактор страниц не вернул содержимое страницы %1</translation>
     </message>
 </context>
 <context>

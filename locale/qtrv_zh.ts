@@ -2913,14 +2913,6 @@ Your edits are kept in this dialog.</source>
         <translation>移动页面两侧时在%1处停止：%2。</translation>
     </message>
     <message>
-        <source>The pages after it are already moved; the side that was to move onto %1 (image %2) was not placed, and its text boxes are written to the log.</source>
-        <translation>其后的页面已移动；原本要移到%1的一侧（图片%2）未放置，其文本框已写入日志。</translation>
-    </message>
-    <message>
-        <source>none</source>
-        <translation>无</translation>
-    </message>
-    <message>
         <source>No page was changed.</source>
         <translation>未更改任何页面。</translation>
     </message>
@@ -2984,6 +2976,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>page %1 could not be loaded</source>
         <translation>无法加载页面%1</translation>
+    </message>
+    <message>
+        <source>the page editor gave back no page body for %1</source>
+        <translation>页面编辑器未返回%1的页面正文</translation>
     </message>
 </context>
 <context>

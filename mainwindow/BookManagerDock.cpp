@@ -742,7 +742,7 @@ void BookManagerDock::finishAdding()
         dialog->setAllowCancel(false);
         m_controller->saveBook(false, BookController::SAVE_CHANGES);
     }
-    dialog->close();
+    dialog->finish();
     updateBookManager();
     importTimer->commit();
     m_addCancelled = outcome.cancelled;
@@ -1081,21 +1081,28 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     emit pageChanged(nullptr);
     auto* kids = qobject_cast<KidsBook*>(m_book);
     if (!kids || !qobject_cast<KidsBookPage*>(selected.first())) {
-        finishSideWork(running);
+        finishSideWork(running, true);
         return;
     }
     connect(kids->deletePage(selected.first(), PageSide(pageSide), &running->handler),
-        &KidsSideShift::finished, this, [this, running] { finishSideWork(running); });
+        &KidsSideShift::finished, this,
+        [this, running](bool succeeded) { finishSideWork(running, succeeded); });
 }
 
-void BookManagerDock::finishSideWork(SideWork* finished)
+void BookManagerDock::finishSideWork(SideWork* finished, bool succeeded)
 {
     // A work stopped with its book is not finished.
     if (!m_sideWork || m_sideWork.get() != finished)
         return;
     const std::unique_ptr<SideWork> work = std::move(m_sideWork);
-    m_controller->saveBook(false, BookController::SAVE_CHANGES);
-    work->dialog->close();
+    // The book as the list shows it is saved without asking. A change of sides that stopped
+    // has moved no side, and its console message says why: nothing half done is saved, and
+    // whatever else the book was changed by stays for the author to save.
+    if (succeeded)
+        m_controller->saveBook(false, BookController::SAVE_CHANGES);
+    else
+        emit forceShowConsole();
+    work->dialog->finish();
     updateBookManager();
     if (work->timer)
         work->timer->commit();
@@ -1252,13 +1259,13 @@ void BookManagerDock::insertKidsBookBlankPage()
         m_sideWork = std::move(work);
         const QPointer<BookManagerDock> dock(this);
         PageInsertion::fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1,
-            &running->handler, [dock, running] {
+            &running->handler, [dock, running](bool succeeded) {
                 if (dock)
-                    dock->finishSideWork(running);
+                    dock->finishSideWork(running, succeeded);
             });
         return;
     }
-    progress->close();
+    progress->finish();
     updateBookManager();
 }
 

@@ -149,8 +149,9 @@ private:
     // Stops an add under way (its worker joined) without finishing it: the book goes.
     void stopAdding();
     struct SideWork;
-    // The end of a change of sides, once the book has moved them: the save, the list.
-    void finishSideWork(SideWork* finished);
+    // The end of a change of sides, once the book has moved them (or stopped, changing none):
+    // the save, the list.
+    void finishSideWork(SideWork* finished, bool succeeded);
     // Drops a change of sides under way without finishing it: the book, which runs it, goes.
     void stopSideWork();
     // The congratulation of a book loaded with or for its first pages, once they are added.

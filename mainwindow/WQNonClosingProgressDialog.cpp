@@ -4,6 +4,7 @@
 #include "mainwindow/DialogUtils.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QProgressBar>
 #include <QTimer>
@@ -58,6 +59,11 @@ void WQNonClosingProgressDialog::showPlaced()
 
 bool WQNonClosingProgressDialog::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == qApp && event->type() == QEvent::Quit && !m_programQuitting) {
+        // Only for the quit being handled: should a window refuse it, the program goes on.
+        m_programQuitting = true;
+        QTimer::singleShot(0, this, [this] { m_programQuitting = false; });
+    }
     if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed())
         QMetaObject::invokeMethod(
             this, &WQNonClosingProgressDialog::tellPlaced, Qt::QueuedConnection);
@@ -101,6 +107,33 @@ void WQNonClosingProgressDialog::keyPressEvent(QKeyEvent* event)
     emit canceled();
 }
 
+void WQNonClosingProgressDialog::closeEvent(QCloseEvent* event)
+{
+    // Only its owner ends the dialog, which it does without a close event, and the program
+    // as it quits, closing every window. A hidden dialog closes as any other, telling of a
+    // cancel as the base dialog does.
+    if (isVisible() && !m_programQuitting) {
+        event->ignore();
+        return;
+    }
+    QProgressDialog::closeEvent(event);
+}
+
+void WQNonClosingProgressDialog::showEvent(QShowEvent* event)
+{
+    QProgressDialog::showEvent(event);
+    // The program's quit closes every window before it ends the event loops: it is heard
+    // while the dialog is shown.
+    qApp->installEventFilter(this);
+}
+
+void WQNonClosingProgressDialog::finish()
+{
+    // Hides the dialog and ends its exec(), without the close event that the dialog refuses
+    // and that would tell of a cancel.
+    done(QDialog::Accepted);
+}
+
 WQNonClosingProgressDialog::~WQNonClosingProgressDialog()
 {
     // Deleted while active (its owner went out of scope): no hide event may have come.
@@ -110,6 +143,7 @@ WQNonClosingProgressDialog::~WQNonClosingProgressDialog()
 void WQNonClosingProgressDialog::hideEvent(QHideEvent* event)
 {
     QProgressDialog::hideEvent(event);
+    qApp->removeEventFilter(this);
     handBackActivation();
 }
 

@@ -8,7 +8,9 @@ namespace ui {
 // The modal progress dialog of the page manager's long operations: its title bar has no
 // close button, and the owner may take the Cancel button away before a phase that must
 // not be interrupted, after which Escape does nothing either. It stays shown until its owner
-// closes it, whatever values it is given.
+// ends it (finish(), or the end of its exec()), whatever values it is given: a close from the
+// window manager, or any other close while it is shown, is refused, since the windows behind
+// it would be free again while its work runs on. Only the program's quit closes it too.
 class WQNonClosingProgressDialog : public QProgressDialog
 {
     Q_OBJECT
@@ -23,6 +25,9 @@ public:
     // program still knows the window by the place it had inside the window manager's new
     // frame would be moved there, to the screen's corner with its title bar off the screen.
     void showPlaced();
+    // The owner's close, once the work has ended: the dialog goes, an exec() of it returns,
+    // and no cancel is signalled.
+    void finish();
 
 public slots:
     void setAllowCancel(bool allowCancel);
@@ -35,6 +40,8 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -45,6 +52,8 @@ private:
     bool m_allowCancel;
     QProgressBar* m_bar;
     bool m_awaitingPlacement = false;
+    // The program is handling its quit.
+    bool m_programQuitting = false;
 };
 
 } // namespace ui

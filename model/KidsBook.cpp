@@ -5,18 +5,14 @@
 #include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
 #include "model/KidsBookPage.h"
-#include "model/KidsPageScriptSession.h"
 #include "model/KidsSideShift.h"
 #include "package/OPFDocument.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QJsonDocument>
 #include <QMap>
 #include <QtGlobal>
-
-#include <memory>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook")
 
@@ -25,8 +21,6 @@ namespace Velbin {
 namespace {
 
 const QString TEMPLATE_RESOURCE = QStringLiteral(":/css/css/template-kids-style.css");
-const QString PAGE_DATA_OBJECT = QStringLiteral("pageData");
-const char* const PAGE_DATA_PROPERTY = "data";
 
 } // namespace
 
@@ -227,29 +221,7 @@ void KidsBook::startShift(KidsSideShift* work, int startIndex, PageSide startSid
     work->shift(startIndex, startSide, endIndex, imagePath, elementsData, std::move(then));
 }
 
-bool KidsBook::shiftLoadedPage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
-    QVariant* elements, QString* imagePath)
-{
-    // The script reads the elements that move onto this page's right side from here.
-    const auto pageData = std::make_unique<QObject>(this);
-    pageData->setProperty(PAGE_DATA_PROPERTY, *elements);
-    session.publishObject(PAGE_DATA_OBJECT, pageData.get());
-    QVariant leftElements;
-    const QString call = QStringLiteral("WQKidsEdit.shiftPageLeft(%1, %2)")
-                             .arg(PAGE_DATA_OBJECT + QLatin1Char('.') + PAGE_DATA_PROPERTY,
-                                 stopAtRight ? QStringLiteral("1") : QStringLiteral("0"));
-    // A failed call changes nothing of the book: the page keeps its content.
-    if (!session.call(call, &leftElements))
-        return false;
-    session.saveToModel();
-    *elements = leftElements;
-    *imagePath = shiftPageLeft(page, *imagePath, stopAtRight);
-    page->updateThumbnail(QString(), QRect());
-    return true;
-}
-
-void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason, bool changed,
-    const QString& imagePath, const QVariant& elements)
+void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason)
 {
     if (!page) {
         logger().error(QStringLiteral("Page sides not moved: %1").arg(reason));
@@ -258,22 +230,8 @@ void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason, boo
     }
     const QString name = page->getName();
     logger().error(QStringLiteral("Shifting page sides stopped at %1: %2").arg(name, reason));
-    QString message = tr("Moving the page sides stopped at %1: %2.").arg(name, reason);
-    if (changed) {
-        // What was taken off the next page has no place now: it goes to the log, so that
-        // the author can put it back by hand.
-        logger().error(QStringLiteral("Side content not placed: image %1, elements %2")
-                           .arg(imagePath,
-                               QString::fromUtf8(QJsonDocument::fromVariant(elements).toJson(
-                                   QJsonDocument::Compact))));
-        message += QLatin1Char(' ')
-            + tr("The pages after it are already moved; the side that was to move onto %1 "
-                 "(image %2) was not placed, and its text boxes are written to the log.")
-                  .arg(name, imagePath.isEmpty() ? tr("none") : imagePath);
-    } else {
-        message += QLatin1Char(' ') + tr("No page was changed.");
-    }
-    emit emitConsoleMessage(message);
+    emit emitConsoleMessage(tr("Moving the page sides stopped at %1: %2.").arg(name, reason)
+        + QLatin1Char(' ') + tr("No page was changed."));
 }
 
 QString KidsBook::shiftPageLeft(KidsBookPage* page, const QString& imagePath, bool stopAtRight)

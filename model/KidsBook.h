@@ -13,7 +13,6 @@ class ProgressHandler;
 namespace Velbin {
 
 class KidsBookPage;
-class KidsPageScriptSession;
 class KidsSideShift;
 
 // The children's picture book. Its pages are named by their position, and in a book laid
@@ -82,13 +81,9 @@ private:
     void startShift(KidsSideShift* work, int startIndex, PageSide startSide, int endIndex,
         PageSide endSide, const QString& imagePath, const QVariant& elementsData,
         std::function<void()> then);
-    // One page's step of a shift, once the page is loaded into the session's editor: the
-    // page script moves its text boxes, then its images move. False, with nothing of the
-    // page changed, when the script failed.
-    bool shiftLoadedPage(KidsPageScriptSession& session, KidsBookPage* page, bool stopAtRight,
-        QVariant* elements, QString* imagePath);
-    void reportStoppedShift(KidsBookPage* page, const QString& reason, bool changed,
-        const QString& imagePath, const QVariant& elements);
+    // Tells the console that a shift stopped, at the page (none: before any page) and why;
+    // no page was changed.
+    void reportStoppedShift(KidsBookPage* page, const QString& reason);
     KidsBookPage* kidsPage(int index) const;
     // Titles the pages from the index on after their positions.
     void fixPageOrderFrom(int first);

@@ -1,6 +1,7 @@
 #include "model/KidsPageScriptSession.h"
 
 #include "foundation/Logger.h"
+#include "layout/KidsBookPageLayout.h"
 #include "model/KidsPageEditor.h"
 #include "model/Page.h"
 
@@ -162,10 +163,24 @@ bool KidsPageScriptSession::call(const QString& expression, QVariant* result)
     return false;
 }
 
-void KidsPageScriptSession::saveToModel()
+bool KidsPageScriptSession::pageContent(QString* styleSheet, QString* body)
 {
-    if (m_editor)
-        m_editor->saveToModel();
+    QVariant sheet;
+    QVariant markup;
+    // In the editor's own order: the stylesheet is read before the body.
+    if (!call(QStringLiteral("WQKidsEdit.getStyleSheetFromDOM()"), &sheet)
+        || !call(QStringLiteral("WQKidsEdit.getHTMLBody()"), &markup))
+        return false;
+    if (!KidsBookPageLayout::isPageBody(markup.toString())) {
+        logger().error(QStringLiteral("The page script gave no page body for %1").arg(m_pagePath));
+        m_error = translated(QT_TRANSLATE_NOOP("Velbin::KidsPageScriptSession",
+                                 "the page editor gave back no page body for %1"))
+                      .arg(m_pageName);
+        return false;
+    }
+    *styleSheet = sheet.toString();
+    *body = markup.toString();
+    return true;
 }
 
 QString KidsPageScriptSession::error() const

@@ -50,8 +50,11 @@ public:
     // Evaluates one call of the page script in the page's frame. False when the call threw
     // or the script is missing; the result is then left alone.
     bool call(const QString& expression, QVariant* result);
-    // Has the editor save the page script's work into the loaded page.
-    void saveToModel();
+    // What the page script's work would make of the loaded page, read without handing it to
+    // the page: the page stylesheet (empty when the script keeps none) and the page body.
+    // False, with error() set and nothing of the page changed, when the script failed or gave
+    // no page body.
+    bool pageContent(QString* styleSheet, QString* body);
     // Why the last failing step failed, for the author.
     QString error() const;
 

@@ -3,6 +3,7 @@
 
 #include "foundation/BookEnums.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -20,9 +21,12 @@ class KidsPageScriptSession;
 
 // One deletion, move or shift of page sides in a children's spread book under way (made by
 // KidsBook::deletePage, movePage and shiftPagesLeft). The pages are loaded into one
-// off-screen children's page editor from the last to the first, and each is changed once its
-// page script has reported ready: the work goes on from the event loop, and nothing waits.
-// The shift belongs to its book and goes with it; once finished() is sent it deletes itself.
+// off-screen children's page editor from the last to the first, and each page's script works
+// out the page's new sides once it has reported ready: the work goes on from the event loop,
+// and nothing waits. The pages are changed only once every one of them has answered, all in
+// one go, so that a page that fails stops the shift with no page changed and no side taken
+// out of the book. A shift that changed pages marks the book changed. The shift belongs to
+// its book and goes with it; once finished() is sent it deletes itself.
 class KidsSideShift : public QObject
 {
     Q_OBJECT
@@ -47,8 +51,26 @@ private:
     // Ends the work: finished() follows from the event loop. Only the first end counts.
     void finish(bool succeeded);
 
+    // What a page's step changes, noted until every page has answered.
+    struct PageChange
+    {
+        KidsBookPage* page = nullptr;
+        QString styleSheet;
+        QString body;
+        // The image that arrives on the right side.
+        QString rightImage;
+        bool stopAtRight = false;
+    };
+
     void loadPage();
     void pageLoaded(KidsBookPage* page, bool ready);
+    // The step of the page loaded into the editor: its script moves the text boxes in the
+    // editor, and what that makes of the page is noted with the images it is to take; the
+    // content that leaves the page is carried on. False, with nothing noted, when the script
+    // failed.
+    bool notePageChange(KidsBookPage* page, bool stopAtRight);
+    // Changes every noted page, from the last to the first, and marks the book changed.
+    void applyChanges();
     KidsBookPage* page(int index) const;
 
     KidsBook* m_book;
@@ -65,6 +87,7 @@ private:
     // The content carried to the page at work.
     QString m_image;
     QVariant m_elements;
+    QList<PageChange> m_changes;
     bool m_ending = false;
 };
 

@@ -553,7 +553,7 @@ void BookController::buildVJ5(const QString& targetPath)
     connect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, busy.get(),
         [dialog = busy.get(), cancelling] {
             disconnect(cancelling);
-            dialog->close();
+            dialog->finish();
         });
 
     m_buildStart = buildClock();

@@ -230,7 +230,9 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
                         progress->setValue(value);
                 });
             fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, outcome.sides,
-                relay, [relay, done] {
+                // A close-up that stopped moved no side, and the console says why: the new
+                // pages stay as they were put in.
+                relay, [relay, done](bool) {
                     relay->deleteLater();
                     done();
                 });
@@ -675,15 +677,15 @@ bool PageInsertion::keepFinishedPage(Page* page)
 }
 
 void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
-    int sidesInserted, ProgressHandler* handler, std::function<void()> done)
+    int sidesInserted, ProgressHandler* handler, std::function<void(bool succeeded)> done)
 {
-    const auto finish = [done] {
+    const auto finish = [done](bool succeeded) {
         if (done)
-            done();
+            done(succeeded);
     };
     if (!book || book->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD
         || sidesInserted <= 0) {
-        finish();
+        finish(true);
         return;
     }
     const int begin = beginIndex;
@@ -702,29 +704,29 @@ void PageInsertion::fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION posit
     const auto closeUp = [book, handler, finish, emptySide](int index, PageSide side) {
         Page* page = emptySide(index, side);
         if (!page) {
-            finish();
+            finish(true);
             return;
         }
-        connect(book->deletePage(page, side, handler), &KidsSideShift::finished, book,
-            [finish](bool) { finish(); });
+        connect(book->deletePage(page, side, handler), &KidsSideShift::finished, book, finish);
     };
     if (position == INSERT_BETWEEN_SIDES) {
         if (begin < 1 || begin > book->getPageCount()) {
-            finish();
+            finish(true);
             return;
         }
         Page* chosen = book->getPage(unsigned(begin - 1));
         connect(book->movePage(chosen, RIGHT_PAGE, begin + (sides - 1) / 2, RIGHT_PAGE, handler),
-            &KidsSideShift::finished, book, [sides, begin, closeUp, finish](bool) {
-                if (sides % 2 == 1)
+            &KidsSideShift::finished, book, [sides, begin, closeUp, finish](bool moved) {
+                // The chosen page keeps its right side: the new sides are not closed up.
+                if (moved && sides % 2 == 1)
                     closeUp(begin + sides / 2, LEFT_PAGE);
                 else
-                    finish();
+                    finish(moved);
             });
         return;
     }
     if (position == INSERT_AT_END || sides % 2 == 0) {
-        finish();
+        finish(true);
         return;
     }
     closeUp(begin + sides / 2, RIGHT_PAGE);

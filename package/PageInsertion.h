@@ -156,9 +156,10 @@ public:
     // the empty side it leaves among the new pages. The sides move through the children's
     // page editor, from the book's thread's event loop (KidsSideShift); done is called on
     // that thread once they have, at once when nothing needs to move, and never when the
-    // book goes first.
+    // book goes first. It tells whether the sides moved: a move that stopped moved none, and
+    // nothing further is moved then.
     static void fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
-        int sidesInserted, ProgressHandler* handler, std::function<void()> done = {});
+        int sidesInserted, ProgressHandler* handler, std::function<void(bool succeeded)> done = {});
 
     // The images refused since the start, by reason.
     QStringList corruptImages() const { return m_corruptImages; }

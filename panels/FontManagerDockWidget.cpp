@@ -235,7 +235,7 @@ void FontManagerDockWidget::refreshFonts()
     progress->show();
     if (!m_book) {
         logger().debug(QStringLiteral("No book opened"));
-        progress->close();
+        progress->finish();
         return;
     }
     for (int i = 0; i < m_book->getPageCount() && !progress->wasCanceled(); ++i) {
@@ -247,7 +247,7 @@ void FontManagerDockWidget::refreshFonts()
     const QString fontCss = m_book->getFontCSSPath();
     if (!fontCss.isEmpty() && QFileInfo(fontCss).isFile())
         trackCssFile(QFileInfo(fontCss).absoluteFilePath());
-    progress->close();
+    progress->finish();
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
         m_tree->setItemWidget(m_tree->topLevelItem(i), 1, newReplacementBox());
     emit fontManagerLoaded();

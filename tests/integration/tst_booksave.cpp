@@ -7,6 +7,7 @@
 #include "designview/TabManager.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
+#include "layout/Layout.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/KidsBook.h"
@@ -293,8 +294,9 @@ private slots:
         QCOMPARE(bookFiles(folder), saved);
     }
 
-    // Deleting a page writes the package and navigation and takes that page's file away;
-    // every other page file stays as it was, even one changed on disk since it was saved.
+    // Deleting a page writes the package and navigation and takes that page's file and own
+    // stylesheet away; every other page file stays as it was, even one changed on disk since
+    // it was saved.
     void deletingAPageLeavesTheOtherPagesAlone()
     {
         const QString folder = freshFolder();
@@ -303,14 +305,20 @@ private slots:
         const QString other = book->getPage(3)->getHTMLPath();
         QVERIFY(writeFile(other, readFile(other) + "<!-- kept -->"));
         const QMap<QString, Stamp> before = stamps(folder);
-        const QString doomed = QDir(folder).relativeFilePath(book->getPage(1)->getHTMLPath());
-        book->deletePage(book->getPage(1), true);
+        Page* page = book->getPage(1);
+        const QString doomed = QDir(folder).relativeFilePath(page->getHTMLPath());
+        const QString doomedStyle = QDir(folder).relativeFilePath(
+            QFileInfo(page->getHTMLPath()).dir().filePath(page->getLayout()->pageCSSPath()));
+        QVERIFY(before.contains(doomedStyle));
+        book->deletePage(page, true);
         QVERIFY(!QFileInfo::exists(folder + "/" + doomed));
+        QVERIFY(!QFileInfo::exists(folder + "/" + doomedStyle));
         const QStringList written = changed(before, stamps(folder));
         QVERIFY(written.contains("content.opf"));
         QVERIFY(written.contains(doomed));
         for (const QString& name : written)
-            QVERIFY2(name == doomed || !name.startsWith("html/"), qPrintable(name));
+            QVERIFY2(name == doomed || name == doomedStyle || !name.startsWith("html/"),
+                qPrintable(name));
         OPFDocument package(book->getOPFFilePath());
         QVERIFY(package.initialize());
         QCOMPARE(package.getPageCount(), 3);

@@ -4,11 +4,16 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ProgressHandler.h"
+#include "layout/Layout.h"
+#include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
 #include "model/KidsSideShift.h"
+#include "model/ScaleImageThread.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -114,9 +119,13 @@ private slots:
         QFETCH(int, side);
         QFETCH(QStringList, expected);
         auto book = spreadBook(3);
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        QVERIFY(book->save());
         ProgressHandler handler;
         QVERIFY(succeeded(book->deletePage(page(*book, index), PageSide(side), &handler)));
         QCOMPARE(contents(*book), expected);
+        // The changed pages are the book's changes until it is saved.
+        QVERIFY(book->isBookDirty());
     }
 
     // The shift goes on from the main loop while each page's script starts: the call returns
@@ -175,11 +184,23 @@ private slots:
         const QString secondFile = second->getHTMLPath();
         QVERIFY(book->save());
         QVERIFY(QFileInfo::exists(secondFile));
+        // Its own stylesheet goes with it, from the folder and from the package.
+        const QFileInfo secondStyle(QFileInfo(secondFile)
+                                        .absoluteDir()
+                                        .absoluteFilePath(second->getLayout()->pageCSSPath()));
+        QVERIFY(secondStyle.isFile());
+        const auto packageNames = [&book](const QString& name) {
+            QFile package(book->getOPFFilePath());
+            return package.open(QIODevice::ReadOnly) && package.readAll().contains(name.toUtf8());
+        };
+        QVERIFY(packageNames(secondStyle.fileName()));
 
         ProgressHandler handler;
         QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(book->getPageCount(), 1);
         QVERIFY(!QFileInfo::exists(secondFile));
+        QVERIFY(!QFileInfo::exists(secondStyle.filePath()));
+        QVERIFY(!packageNames(secondStyle.fileName()));
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
         QCOMPARE(contents(*book), QStringList { "L1/L2/p1l|p2l" });
     }
@@ -287,8 +308,18 @@ class KidsShiftFailureTest : public KidsShiftFixture
     Q_OBJECT
 
 private slots:
+    // A page whose script fails stops the shift before any page has changed: every side is
+    // still in the book, in its place, and nothing is written or marked to be saved.
+    void failingScriptStopsTheShift_data()
+    {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("delete a side") << "delete";
+        QTest::newRow("move a side") << "move";
+    }
+
     void failingScriptStopsTheShift()
     {
+        QFETCH(QString, operation);
         // Pop-up data that is not JSON makes the page script throw.
         auto book = spreadBook(3,
             { { 2,
@@ -296,23 +327,31 @@ private slots:
                 "top: 300px; width: 50px; height: 20px;\"><a id=\"broken\" "
                 "class=\"app-mrvk-magnify\" "
                 "data-app-mrvk-magnify=\"{broken\"><div class=\"txt\">B</div></a></div>" } });
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        QVERIFY(book->save());
+        const QMap<QString, QByteArray> saved = BookFixture::bookFiles(book->getBookFolder());
         ProgressHandler handler;
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
-        LogCapture log;
-        QVERIFY(!succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
+        KidsSideShift* work = operation == "delete"
+            ? book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)
+            : book->movePage(page(*book, 0), RIGHT_PAGE, 2, RIGHT_PAGE, &handler);
+        QVERIFY(!succeeded(work));
         QCOMPARE(console.count(), 1);
         const QString message = console.first().first().toString();
-        QVERIFY2(message.contains("Page-2") && message.contains("p3l"), qPrintable(message));
-        QVERIFY(log.messages("ERROR").join('\n').contains("\"content\":\"L3\""));
-        // The last page moved; the failing page and the ones before it are untouched (the
-        // failing page is looked at through its markup, since its script cannot read it).
+        QVERIFY2(message.contains("Page-2") && message.contains("No page was changed"),
+            qPrintable(message));
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), saved);
+        // The failing page is looked at through its markup, since its script cannot read it.
         QCOMPARE(texts(page(*book, 0), LEFT_PAGE), QStringList { "L1" });
         QCOMPARE(texts(page(*book, 0), RIGHT_PAGE), QStringList { "R1" });
+        QCOMPARE(imageNames(page(*book, 0)), QStringLiteral("p1l|p1r"));
         QCOMPARE(imageNames(page(*book, 1)), QStringLiteral("p2l|p2r"));
         const QString second = page(*book, 1)->getEditedHTML();
         QVERIFY(second.contains(">L2<") && second.contains(">R2<") && second.contains(">B<"));
-        QCOMPARE(texts(page(*book, 2), LEFT_PAGE), QStringList { "R3" });
-        QCOMPARE(imageNames(page(*book, 2)), QStringLiteral("p3r|-"));
+        QCOMPARE(texts(page(*book, 2), LEFT_PAGE), QStringList { "L3" });
+        QCOMPARE(texts(page(*book, 2), RIGHT_PAGE), QStringList { "R3" });
+        QCOMPARE(imageNames(page(*book, 2)), QStringLiteral("p3l|p3r"));
     }
 
     void pageThatNeverLoadsStopsTheShift()

@@ -4,10 +4,12 @@
 #include "mainwindow/NonClosableProgressDialog.h"
 #include "mainwindow/WQNonClosingProgressDialog.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
 #include <QWindow>
 
 #include <memory>
@@ -161,6 +163,34 @@ private slots:
         QCOMPARE(handler.wasCanceled(), cancels);
         QCOMPARE(dialog.isVisible(), !cancels);
         dialog.hide();
+    }
+
+    // The window manager's close, or any other, leaves the dialog up and cancels nothing,
+    // with or without its Cancel button; its owner ends it, also from inside its exec().
+    void onlyItsOwnerClosesIt_data()
+    {
+        QTest::addColumn<bool>("cancellable");
+        QTest::newRow("with Cancel") << true;
+        QTest::newRow("without Cancel") << false;
+    }
+
+    void onlyItsOwnerClosesIt()
+    {
+        QFETCH(bool, cancellable);
+        ui::WQNonClosingProgressDialog dialog;
+        dialog.setRange(0, 0);
+        dialog.setAllowCancel(cancellable);
+        QSignalSpy canceled(&dialog, &QProgressDialog::canceled);
+        QVERIFY(showActive(dialog));
+        dialog.windowHandle()->close();
+        QVERIFY(!dialog.close());
+        QVERIFY(dialog.isVisible());
+        QCOMPARE(QApplication::activeModalWidget(), &dialog);
+
+        QTimer::singleShot(0, &dialog, &ui::WQNonClosingProgressDialog::finish);
+        QCOMPARE(dialog.exec(), int(QDialog::Accepted));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(canceled.count(), 0);
     }
 };
 

@@ -303,15 +303,15 @@ private slots:
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|-", "p3|p4" }));
         // The sides move from the event loop.
         bool closedUp = false;
-        PageInsertion::fixAfterInsertion(
-            book.get(), INSERT_AFTER_PAGE, 1, 1, &handler, [&closedUp] { closedUp = true; });
+        PageInsertion::fixAfterInsertion(book.get(), INSERT_AFTER_PAGE, 1, 1, &handler,
+            [&closedUp](bool moved) { closedUp = moved; });
         QTRY_VERIFY_WITH_TIMEOUT(closedUp, 60000);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-" }));
         // At the end nothing follows that could close up: that is told at once.
         QCOMPARE(insertion.makePages(pictures({ "e1" }), 3, {}, &progress), 1);
         closedUp = false;
-        PageInsertion::fixAfterInsertion(
-            book.get(), INSERT_AT_END, 3, 1, &handler, [&closedUp] { closedUp = true; });
+        PageInsertion::fixAfterInsertion(book.get(), INSERT_AT_END, 3, 1, &handler,
+            [&closedUp](bool moved) { closedUp = moved; });
         QVERIFY(closedUp);
         QCOMPARE(spreadSides(*book), QStringList({ "p1|p2", "n1|p3", "p4|-", "e1|-" }));
     }
