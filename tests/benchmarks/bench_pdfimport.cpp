@@ -30,9 +30,13 @@
 //
 //     bench_pdfimport [--rounds 3] [--baseline path/to/earlier/bench_pdfimport]
 //                     [--pdf a.pdf] [--pages 36] [--books pictures,text]
+//     bench_pdfimport --make text.pdf [--pages 36]
 //
 // --pdf imports the given PDF (of any number of pages) instead of the two made at the start;
-// --books makes only the picture book's or only the text's.
+// --books makes only the picture book's or only the text's. --make writes the text PDF alone,
+// so that one import can be run and looked at by hand:
+//
+//     bench_pdfimport --child add --pdf text.pdf --homes folder
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
@@ -359,7 +363,13 @@ int benchmarkMain(const QStringList& arguments)
         QString::number(PDF_PAGES) });
     parser.addOption({ "books", "Which PDFs to make at the start.", "pictures,text",
         QStringLiteral("pictures,text") });
+    parser.addOption(
+        { "make", "Writes the text PDF of --pages pages to the file, and ends.", "file" });
     parser.process(arguments);
+    if (parser.isSet("make"))
+        return Bench::writeTextBookPdf(parser.value("make"), qMax(2, parser.value("pages").toInt()))
+            ? 0
+            : 1;
     return driver(qMax(1, parser.value("rounds").toInt()), parser.value("baseline"),
         parser.value("pdf"), qMax(2, parser.value("pages").toInt()),
         parser.value("books").split(QLatin1Char(',')));
