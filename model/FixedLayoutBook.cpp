@@ -242,7 +242,7 @@ void FixedLayoutBook::setBookMetadata(const BookMetadata& newMetadata)
     metadata = newMetadata;
     if (tocDocument)
         tocDocument->setMetadata(metadata);
-    dirty = true;
+    setBookDirty();
 }
 
 ImageGuideline FixedLayoutBook::getImageGuideline() const
@@ -258,6 +258,7 @@ bool FixedLayoutBook::isBookDirty() const
 void FixedLayoutBook::setBookDirty()
 {
     dirty = true;
+    ++m_changes;
 }
 
 QString FixedLayoutBook::saveError() const
@@ -315,7 +316,7 @@ bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
             FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
     }
     appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
-    dirty = true;
+    setBookDirty();
     return copied;
 }
 
@@ -451,7 +452,7 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
     ncxDocument = new NcxDocument(ncxPath, opfDocument, refusal);
     if (!ncxDocument->rebuiltBecause().isEmpty()) {
         // The book in memory is not the one on disk: saving writes the navigation made anew.
-        dirty = true;
+        setBookDirty();
         queueConsoleMessage(tr("The navigation file %1 could not be read (%2). It was made again "
                                "from the book's pages; save the book to replace the unreadable "
                                "file.")
@@ -507,7 +508,7 @@ Page* FixedLayoutBook::insertImagePage(BookType type, int index)
         pageFilePaths.insert(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
         indexedPages = pages;
     }
-    dirty = true;
+    setBookDirty();
     return page;
 }
 
@@ -515,13 +516,13 @@ void FixedLayoutBook::deletePage(Page* page, bool removeFile)
 {
     removePage(page, removeFile);
     saveBookContents();
-    dirty = true;
+    setBookDirty();
 }
 
 void FixedLayoutBook::deleteInvalidPage(Page* page)
 {
     removePage(page, true);
-    dirty = true;
+    setBookDirty();
 }
 
 void FixedLayoutBook::removePage(Page* page, bool removeFile)
@@ -594,7 +595,7 @@ void FixedLayoutBook::movePages(QList<Page*> movedPages, int targetIndex)
             ++target;
     }
     restoreNcxFromBook(false);
-    dirty = true;
+    setBookDirty();
 }
 
 QString FixedLayoutBook::getPageFileName(int number) const
@@ -862,6 +863,25 @@ void FixedLayoutBook::parseResolution()
         queueConsoleMessage(translated(INVALID_ORIGINAL_RES));
     metadata.originalWidth = widthRead ? width : 1200;
     metadata.originalHeight = heightRead ? height : 1920;
+}
+
+bool FixedLayoutBook::save()
+{
+    prepareSave();
+    BookSave save(*this);
+    if (save.stageContents())
+        stageOwnFiles(save);
+    return save.commit();
+}
+
+void FixedLayoutBook::prepareSave()
+{
+    saveBookMetadata();
+}
+
+bool FixedLayoutBook::stageOwnFiles(BookSave& /*save*/)
+{
+    return true;
 }
 
 bool FixedLayoutBook::saveBookContents()
