@@ -32,7 +32,13 @@ int SteppedSave::setStepTime(int ms)
 SteppedSave::SteppedSave(FixedLayoutBook* book, QObject* parent)
     : QObject(parent)
     , m_book(book)
-{ }
+{
+    // A timer, not a queued call: the window's own timers and events take their turns between
+    // the steps, where a chain of queued calls would run ahead of them.
+    m_nextStep.setSingleShot(true);
+    m_nextStep.setInterval(0);
+    connect(&m_nextStep, &QTimer::timeout, this, &SteppedSave::stageSomePages);
+}
 
 SteppedSave::~SteppedSave()
 {
@@ -49,7 +55,7 @@ void SteppedSave::start()
     if (m_stage != Stage::Waiting)
         return;
     begin();
-    QTimer::singleShot(0, this, &SteppedSave::stageSomePages);
+    m_nextStep.start();
 }
 
 bool SteppedSave::isRunning() const
@@ -75,7 +81,7 @@ void SteppedSave::stageSomePages()
     const bool staged = m_save->stagePages(QDeadlineTimer(s_stepMs), &done);
     m_seenChanges = m_book->m_changes;
     if (staged && !done) {
-        QTimer::singleShot(0, this, &SteppedSave::stageSomePages);
+        m_nextStep.start();
         return;
     }
     stageRest();

@@ -2,6 +2,7 @@
 #define STORIOLA_MODEL_STEPPEDSAVE_H
 
 #include <QObject>
+#include <QTimer>
 
 #include <memory>
 
@@ -66,6 +67,7 @@ private:
     FixedLayoutBook* m_book;
     std::unique_ptr<BookSave> m_save;
     std::unique_ptr<QThread> m_placer;
+    QTimer m_nextStep;
     Stage m_stage = Stage::Waiting;
     quint64 m_seenChanges = 0;
     bool m_changedMeanwhile = false;
