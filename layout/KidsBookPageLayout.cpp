@@ -754,6 +754,13 @@ QString KidsBookPageLayout::getEditedHTML(FileTransaction* save)
 
 void KidsBookPageLayout::setHTMLBody(const QString& body)
 {
+    const QString markup = markupWithBody(body);
+    if (!markup.isNull())
+        setEditedHTML(markup);
+}
+
+QString KidsBookPageLayout::markupWithBody(const QString& body)
+{
     // An editor that could not give its body back must not empty the page, nor may anything
     // but one body element take its place.
     const QString trimmed = body.trimmed();
@@ -764,16 +771,16 @@ void KidsBookPageLayout::setHTMLBody(const QString& body)
         emit emitConsoleMessage(
             tr("The page editor gave back no usable page body; %1 keeps its text boxes.")
                 .arg(QFileInfo(htmlPath(LEFT_PAGE)).fileName()));
-        return;
+        return QString();
     }
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
     if (!loadHTMLToView(*view))
-        return;
+        return QString();
     QWebElement bodyElement
         = view->page()->mainFrame()->documentElement().findFirst(QStringLiteral("body"));
     // The page is an XML document: an editor's HTML body is made XHTML before it goes in.
     bodyElement.setOuterXml(xhtmlBody(body));
-    setEditedMarkupFromView(*view);
+    return PageLoader::toXhtml(*view->page());
 }
 
 bool KidsBookPageLayout::isPageBody(const QString& body)

@@ -80,6 +80,10 @@ public:
     QString getEditedHTML(FileTransaction* save = nullptr) override;
     // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
+    // The held document as setHTMLBody() would make it, the page left as it is; a null
+    // string, told as setHTMLBody() tells it, when the body is refused or the page does not
+    // load.
+    QString markupWithBody(const QString& body);
     // Whether the markup is one body element, all that setHTMLBody() takes.
     static bool isPageBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.

@@ -62,6 +62,8 @@ public:
     // Queues the making of a side's thumbnail files on the picture worker; the element tells
     // with preparationFinished() when they are made.
     void queueThumbnailFile(ImageElement* element);
+    // Forgets a thumbnail that no longer shows the page; getThumbnail() makes the next.
+    void discardThumbnail();
 
     QString pageCSSPath() const;
     void setPageCSSPath(const QString& path);
@@ -144,8 +146,6 @@ protected:
     // image's up-to-date thumbnail file, else the image itself. Null when the image's header
     // cannot be read.
     QImage thumbnailPicture(const QString& path, PageSide side);
-    // Forgets a thumbnail that no longer shows what was read; getThumbnail() makes the next.
-    void discardThumbnail();
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a
