@@ -155,11 +155,15 @@ struct GuiGapProbe::Private
     QElapsedTimer clock;
     qint64 lastNs = 0;
     qint64 largestNs = 0;
+    qint64 markNs = -1;
+    qint64 largestAfterMarkNs = 0;
 
     void tick()
     {
         const qint64 now = clock.nsecsElapsed();
         largestNs = qMax(largestNs, now - lastNs);
+        if (markNs >= 0)
+            largestAfterMarkNs = qMax(largestAfterMarkNs, now - lastNs);
         lastNs = now;
     }
 };
@@ -179,7 +183,16 @@ void GuiGapProbe::start()
     d->clock.start();
     d->lastNs = 0;
     d->largestNs = 0;
+    d->markNs = -1;
+    d->largestAfterMarkNs = 0;
     d->timer.start();
+}
+
+void GuiGapProbe::mark()
+{
+    // A gap under way when the mark comes ends after it.
+    d->markNs = d->clock.nsecsElapsed();
+    d->largestAfterMarkNs = 0;
 }
 
 void GuiGapProbe::stop()
@@ -192,6 +205,11 @@ void GuiGapProbe::stop()
 double GuiGapProbe::largestGap() const
 {
     return double(d->largestNs) / 1e6;
+}
+
+double GuiGapProbe::largestGapAfterMark() const
+{
+    return double(d->largestAfterMarkNs) / 1e6;
 }
 
 bool judge(const QString& goal, bool holds, const QString& figure)

@@ -73,7 +73,7 @@ QString argument(const QStringList& arguments, const QString& name);
 bool judge(const QString& goal, bool holds, const QString& figure);
 
 // How long the GUI thread did not answer: a timer on it every 10 ms, as a window's events
-// would be served, notes the largest gap between two of its ticks from start() to stop().
+// would be served, notes the gaps between its ticks from start() to stop().
 class GuiGapProbe
 {
 public:
@@ -81,8 +81,12 @@ public:
     ~GuiGapProbe();
     void start();
     void stop();
-    // In milliseconds.
+    // Notes the moment: the gaps from then on are told apart (the end of a piece of work).
+    void mark();
+    // In milliseconds: the largest gap, and the largest that ended after the last mark (none
+    // without one).
     double largestGap() const;
+    double largestGapAfterMark() const;
 
 private:
     struct Private;

@@ -18,8 +18,9 @@
 // one after another. The import's own process measures its CPU time (the renderer's included)
 // and its wall time, from the choice of the file to the pages in the saved book, and the
 // longest time its GUI thread did not answer meanwhile (a timer on it every 10 ms, the gap
-// between two ticks: the window is frozen that long); the temporary folder of each process is
-// a private one, whose size is sampled every 10 ms. Figures are the medians of the rounds.
+// between two ticks: the window is frozen that long), also after the last page was made (the
+// save and the list: "at end"); the temporary folder of each process is a private one, whose
+// size is sampled every 10 ms. Figures are the medians of the rounds.
 //
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short), for each
 // PDF and way: CPU time at most 1.3 times the renderer's for the picture book, 2 times for
@@ -57,6 +58,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -116,6 +118,10 @@ int child(const QString& way, const QString& pdf)
 
     const double cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
     Bench::GuiGapProbe probe;
+    // The end of the import is told apart: what comes after its last page (the save, the
+    // list).
+    const PageManagerFixture::ProgressSteps steps(
+        [&probe](QProgressDialog* /*dialog*/, int /*value*/) { probe.mark(); });
     QElapsedTimer clock;
     clock.start();
     probe.start();
@@ -143,6 +149,7 @@ int child(const QString& way, const QString& pdf)
     Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - cpuBefore);
     Bench::report("wall", double(clock.nsecsElapsed()) / 1e6);
     Bench::report("gap", probe.largestGap());
+    Bench::report("endgap", probe.largestGapAfterMark());
     FixedLayoutBook* book = desk.controller->getBook();
     Bench::report("pages", book ? book->getPageCount() : 0);
     Bench::report("saved", savedPages(folder));
@@ -158,10 +165,12 @@ struct Way
     QList<double> wall;
     QList<double> peak;
     QList<double> gap;
+    QList<double> endGap;
     QList<double> baselineCpu;
     QList<double> baselineWall;
     QList<double> baselinePeak;
     QList<double> baselineGap;
+    QList<double> baselineEndGap;
     Bench::Run last;
     Bench::Run lastBaseline;
 };
@@ -213,6 +222,7 @@ bool runRound(Book& book, const QString& baseline, const QString& homes, const Q
         way.wall << way.last.figures.value("wall");
         way.peak << way.last.peakBytes;
         way.gap << way.last.figures.value("gap");
+        way.endGap << way.last.figures.value("endgap");
         if (!baseline.isEmpty()) {
             way.lastBaseline = runImport(baseline, name, book.pdf, homes, temporary);
             if (!way.lastBaseline.ok)
@@ -221,6 +231,7 @@ bool runRound(Book& book, const QString& baseline, const QString& homes, const Q
             way.baselineWall << way.lastBaseline.figures.value("wall");
             way.baselinePeak << way.lastBaseline.peakBytes;
             way.baselineGap << way.lastBaseline.figures.value("gap");
+            way.baselineEndGap << way.lastBaseline.figures.value("endgap");
         }
     }
     const QString output = QDir(work).filePath("renderer");
@@ -244,21 +255,23 @@ void printTable(const Book& book, int rounds, bool withBaseline)
     const double wall = Bench::median(book.rendererWall);
     std::printf("\n%s PDF: %d pages, %lld bytes. Medians of %d rounds:\n", qPrintable(book.name),
         book.pages, qint64(QFileInfo(book.pdf).size()), rounds);
-    std::printf("%-22s %12s %12s %14s %10s %14s\n", "", "CPU (ms)", "wall (ms)", "peak temp",
-        "CPU ratio", "GUI gap (ms)");
+    std::printf("%-22s %12s %12s %14s %10s %14s %14s\n", "", "CPU (ms)", "wall (ms)", "peak temp",
+        "CPU ratio", "GUI gap (ms)", "at end (ms)");
     std::printf("%-22s %12.0f %12.0f %14s\n", "pdftoppm", cpu, wall,
         qPrintable(megabytes(book.rendererBytes)));
     for (const QString& name : WAYS) {
         const Way& way = book.ways[name];
         if (withBaseline)
-            std::printf("%-22s %12.0f %12.0f %14s %9.2fx %14.0f\n", qPrintable(name + " (earlier)"),
-                Bench::median(way.baselineCpu), Bench::median(way.baselineWall),
+            std::printf("%-22s %12.0f %12.0f %14s %9.2fx %14.0f %14.0f\n",
+                qPrintable(name + " (earlier)"), Bench::median(way.baselineCpu),
+                Bench::median(way.baselineWall),
                 qPrintable(megabytes(Bench::median(way.baselinePeak))),
-                Bench::median(way.baselineCpu) / cpu, Bench::median(way.baselineGap));
-        std::printf("%-22s %12.0f %12.0f %14s %9.2fx %14.0f\n", qPrintable(name + " (now)"),
+                Bench::median(way.baselineCpu) / cpu, Bench::median(way.baselineGap),
+                Bench::median(way.baselineEndGap));
+        std::printf("%-22s %12.0f %12.0f %14s %9.2fx %14.0f %14.0f\n", qPrintable(name + " (now)"),
             Bench::median(way.cpu), Bench::median(way.wall),
             qPrintable(megabytes(Bench::median(way.peak))), Bench::median(way.cpu) / cpu,
-            Bench::median(way.gap));
+            Bench::median(way.gap), Bench::median(way.endGap));
     }
 }
 

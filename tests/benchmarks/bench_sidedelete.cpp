@@ -4,13 +4,14 @@
 // children's page editor, then the book is saved and the list rebuilt. Measured from the
 // author's choice to the list that shows the moved sides: the longest time the GUI thread did
 // not answer (a timer on it every 10 ms, the gap between two ticks: the window is frozen that
-// long), the process's CPU time and the wall time.
+// long), also after the last page's sides were worked out (the pages changed, the save and the
+// list: "at end"), the process's CPU time and the wall time.
 //
 // Each round runs the deletion in a fresh process of this program (with --baseline, the same
 // program built from an earlier state of the code takes its turn after it). Figures are the
-// medians of the rounds. Goal, printed with "holds" or "falls short" (exit 1 when it falls
-// short): the window never frozen for more than 200 ms; and the book saved as the list shows
-// it.
+// medians of the rounds. Goals, printed with "holds" or "falls short" (exit 1 when one falls
+// short): the window never frozen for more than 200 ms, during the deletion and at its end;
+// and the book saved as the list shows it.
 //
 //     bench_sidedelete [--rounds 3] [--spreads 50] [--baseline path/to/earlier/bench_sidedelete]
 
@@ -27,6 +28,7 @@
 #include <QCommandLineParser>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -78,6 +80,8 @@ int child(int spreads)
     QSignalSpy changed(desk.dock.get(), &BookManagerDock::sidesChanged);
     const double cpuBefore = Bench::processCpuMs();
     Bench::GuiGapProbe probe;
+    const PageManagerFixture::ProgressSteps steps(
+        [&probe](QProgressDialog* /*dialog*/, int /*value*/) { probe.mark(); });
     QElapsedTimer clock;
     clock.start();
     probe.start();
@@ -90,6 +94,7 @@ int child(int spreads)
     Bench::report("cpu", Bench::processCpuMs() - cpuBefore);
     Bench::report("wall", double(clock.nsecsElapsed()) / 1e6);
     Bench::report("gap", probe.largestGap());
+    Bench::report("endgap", probe.largestGapAfterMark());
     // The book on disk is the list's.
     KidsBook saved(book->getOPFFilePath());
     Bench::report("saved", !book->isBookDirty() && leftPictures(&saved) == leftPictures(book));
@@ -101,6 +106,7 @@ struct Figures
     QList<double> cpu;
     QList<double> wall;
     QList<double> gap;
+    QList<double> endGap;
     bool saved = true;
 
     bool add(const Bench::Run& run)
@@ -110,14 +116,15 @@ struct Figures
         cpu << run.figures.value("cpu");
         wall << run.figures.value("wall");
         gap << run.figures.value("gap");
+        endGap << run.figures.value("endgap");
         saved &= run.figures.value("saved") == 1;
         return true;
     }
 
     void print(const char* name) const
     {
-        std::printf("%-12s %12.0f %12.0f %14.0f\n", name, Bench::median(cpu), Bench::median(wall),
-            Bench::median(gap));
+        std::printf("%-12s %12.0f %12.0f %14.0f %14.0f\n", name, Bench::median(cpu),
+            Bench::median(wall), Bench::median(gap), Bench::median(endGap));
     }
 };
 
@@ -140,15 +147,21 @@ int driver(int rounds, int spreads, const QString& baseline)
     }
     std::printf(
         "\nOne side deleted from a book of %d spreads. Medians of %d rounds:\n", spreads, rounds);
-    std::printf("%-12s %12s %12s %14s\n", "", "CPU (ms)", "wall (ms)", "GUI gap (ms)");
+    std::printf(
+        "%-12s %12s %12s %14s %14s\n", "", "CPU (ms)", "wall (ms)", "GUI gap (ms)", "at end (ms)");
     if (!baseline.isEmpty())
         earlier.print("earlier");
     now.print("now");
     std::printf("\n");
     const double gap = Bench::median(now.gap);
+    const double endGap = Bench::median(now.endGap);
     bool all = Bench::judge(
         QString::asprintf("the window never frozen for more than %.0f ms", GUI_GAP_GOAL_MS),
         gap <= GUI_GAP_GOAL_MS, QString::asprintf("%.0f ms", gap));
+    all &= Bench::judge(QString::asprintf("nor for more than %.0f ms at the end (the pages "
+                                          "changed, the save, the list)",
+                            GUI_GAP_GOAL_MS),
+        endGap <= GUI_GAP_GOAL_MS, QString::asprintf("%.0f ms", endGap));
     all &= Bench::judge(QStringLiteral("the book saved as the list shows it"), now.saved,
         now.saved ? QStringLiteral("every round") : QStringLiteral("not every round"));
     return all ? 0 : 1;
