@@ -58,7 +58,15 @@ void openCommandLineBook(int argc, char** argv)
     // An empty argument names no book; it must not bring up the open dialog instead.
     if (path.isEmpty())
         return;
-    MainWindow::self()->getBookController()->openBookAction(path);
+    if (MainWindow* window = MainWindow::self())
+        window->getBookController()->openBookAction(path);
+}
+
+InterfaceRun::InterfaceRun() = default;
+
+InterfaceRun::~InterfaceRun()
+{
+    MainWindow::shutDown();
 }
 
 int runStoriola(int& argc, char** argv)
@@ -67,18 +75,23 @@ int runStoriola(int& argc, char** argv)
     LoggingUtils::configureDefaults();
     installHooks();
     WQApplication application(argc, argv);
-    // The image worker: owned here, it stops and joins its thread when it goes, before the
-    // application object.
-    ScaleImageThread pictureWorker;
+    InterfaceRun run;
     // Owned here and stopped below, before the application object goes.
     Velbin::Metrics::MetricsUploadThread metricsUpload;
     QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
         &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
         &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
-    metricsUpload.start();
     applyApplicationStyleSheet(application);
+    // The main window sets up the program's log, whose first line is the version: the upload
+    // thread, which logs as it starts, starts once the window is made.
+    MainWindow::self();
+    metricsUpload.start();
     const int code = runMainWindow(application, argc, argv);
+    // The end, in order: the workers stopped and joined (the update threads were told at
+    // the loop's end already), then the main window with all it owns; what the run owns
+    // goes with this scope.
     metricsUpload.stop();
+    MainWindow::shutDown();
     return code;
 }
 

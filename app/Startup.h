@@ -1,6 +1,9 @@
 #ifndef STORIOLA_APP_STARTUP_H
 #define STORIOLA_APP_STARTUP_H
 
+#include "foundation/WebMemory.h"
+#include "model/ScaleImageThread.h"
+
 class QApplication;
 
 // Fixes the identity of the settings store; runs before any settings object is made.
@@ -22,8 +25,29 @@ void openCommandLineBook(int argc, char** argv);
 // the command line (see openCommandLineBook) opens once the loop runs. The loop's result.
 int runMainWindow(QApplication& application, int argc, char** argv);
 
-// The whole start of the program: the body of main(), and its end: every thread it started
-// is stopped and joined before the application object goes.
+// The whole start of the program: the body of main(), and its end, the same whichever way
+// the event loop ended (the window closed, File > Exit, the update's installation, a quit
+// from elsewhere): the metrics upload thread is stopped and joined, then the main window
+// goes with everything it owns (MainWindow::shutDown: its workers first), then what the run
+// owns (InterfaceRun), all before the application object goes.
 int runStoriola(int& argc, char** argv);
+
+// What a run of the program's user interface owns besides its application object: made after
+// it and gone before it. As it goes, the main window, when one was made, goes first
+// (MainWindow::shutDown): the open book's pictures still need the image worker. Then the web
+// engine's memory keeper and the image worker, which stops and joins its thread. The test
+// executables of the user interface, the benchmarks and the guide's pictures own one too.
+class InterfaceRun
+{
+public:
+    InterfaceRun();
+    ~InterfaceRun();
+    InterfaceRun(const InterfaceRun&) = delete;
+    InterfaceRun& operator=(const InterfaceRun&) = delete;
+
+private:
+    ScaleImageThread m_pictureWorker;
+    Velbin::Utils::WebMemory m_webMemory;
+};
 
 #endif

@@ -1,5 +1,7 @@
 #include "app/WQApplication.h"
 
+#include "foundation/Logger.h"
+#include "foundation/PictureGuard.h"
 #include "mainwindow/MainWindow.h"
 #include "package/BookController.h"
 
@@ -7,6 +9,8 @@
 #include <QWebSettings>
 
 #include <exception>
+
+WQ_DECLARE_LOGGER("WQApplication")
 
 WQApplication::WQApplication(int& argc, char** argv)
     : QApplication(argc, argv)
@@ -16,6 +20,14 @@ WQApplication::WQApplication(int& argc, char** argv)
     // access manager (streams, sockets, files, descriptors). No page plays media. (The
     // engine's settings need the application's fonts, hence here.)
     QWebSettings::globalSettings()->setAttribute(QWebSettings::MediaEnabled, false);
+    // Nor does any reader of the toolkit's follow what a picture names: the engine hands the
+    // pictures it does not decode itself to whichever reader their bytes suit. Nothing has
+    // read a picture yet.
+    PictureGuard::install(PictureGuard::pluginFolderOf(applicationDirPath()));
+    if (!PictureGuard::isActive())
+        logger().error(QStringLiteral("The picture readers that follow references could not be "
+                                      "kept out: %1 has no guard")
+                           .arg(PictureGuard::pluginFolderOf(applicationDirPath())));
 }
 
 WQApplication::~WQApplication() = default;
@@ -24,9 +36,11 @@ bool WQApplication::event(QEvent* event)
 {
     if (event->type() == QEvent::FileOpen) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
-        MainWindow* window = MainWindow::self();
-        window->showMaximized();
-        window->getBookController()->openBookAction(path);
+        // None once the program has ended.
+        if (MainWindow* window = MainWindow::self()) {
+            window->showMaximized();
+            window->getBookController()->openBookAction(path);
+        }
     }
     return QApplication::event(event);
 }

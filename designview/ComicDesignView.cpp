@@ -236,12 +236,18 @@ void ComicDesignView::updateWebView()
                 .arg(url.toLocalFile()));
         return;
     }
+    if (!canShowDesign(design)) {
+        showUnshownPage(m_ui->wvDesignView, url);
+        setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
+        return;
+    }
     showFrameTemplate(m_ui->wvDesignView, url);
     QWebFrame* frame = designFrame();
     connect(frame, &QWebFrame::javaScriptWindowObjectCleared, this,
         &ComicDesignView::addBridgeObject, Qt::UniqueConnection);
     m_designUrl = QUrl();
-    m_loadStarted = showDesign(frame, design, QUrl());
+    showDesign(frame, design, QUrl());
+    m_loadStarted = true;
     setPaneActionsEnabled(m_comicPage && m_comicPage->hasPanes());
 }
 

@@ -87,7 +87,7 @@ bool DesignView::updateView()
         // when that has not happened for a while. Off-screen views leave this to the
         // views on the screen.
         if (m_page && isVisible())
-            Velbin::Utils::WebMemory::getInstance()->pageLeft();
+            Velbin::Utils::WebMemory::pageLeft();
         updateViewNTS();
         loaded = m_page != nullptr && m_loadStarted;
         m_pageLocale = LocalizationUtils::getCurrentLocale();
@@ -124,7 +124,7 @@ void DesignView::viewReady()
     if (m_notesSavedState)
         QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     if (isVisible())
-        Velbin::Utils::WebMemory::getInstance()->pageShown();
+        Velbin::Utils::WebMemory::pageShown();
     emit pageLoaded();
 }
 
@@ -214,7 +214,9 @@ void DesignView::noteScrollPosition(QWebView* view)
     if (!m_framedPage)
         return;
     m_scrolledPage = m_framedPage;
-    m_scrollPosition = view->page()->mainFrame()->scrollPosition();
+    // In the page's own pixels, which the template scrolls by: the view's are zoomed.
+    const qreal zoom = view->zoomFactor() > 0 ? view->zoomFactor() : 1.0;
+    m_scrollPosition = QPointF(QPointF(view->page()->mainFrame()->scrollPosition()) / zoom);
     m_framedPage = nullptr;
 }
 
@@ -230,41 +232,54 @@ void DesignView::showFrameTemplate(QWebView* view, const QUrl& pageUrl)
     view->page()->mainFrame()->evaluateJavaScript(
         QStringLiteral("var keptScrollPosition = { x: %1, y: %2 };"
                        " if (typeof showPlace === \"function\") showPlace();")
-            .arg(m_scrollPosition.x())
-            .arg(m_scrollPosition.y()));
+            .arg(m_scrollPosition.x(), 0, 'f', 2)
+            .arg(m_scrollPosition.y(), 0, 'f', 2));
 }
 
-bool DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl)
+bool DesignView::canShowDesign(const QString& design) const
 {
-    const bool malformed = m_page && !m_page->malformedMarkup().isNull();
-    if (malformed || !Velbin::PageLoader::isXhtml(design)) {
-        logger().warn(QStringLiteral("The page %1 could not be read as XHTML; it is not shown")
-                          .arg(pageUrl.toLocalFile()));
-        WQQWebPage::setContent(frame, unshownPageDocument(m_page).toUtf8(),
-            Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
-        return false;
-    }
+    return (!m_page || m_page->malformedMarkup().isNull()) && Velbin::PageLoader::isXhtml(design);
+}
+
+void DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl)
+{
     WQQWebPage::setContent(frame, design.toUtf8(), Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
-    return true;
+}
+
+void DesignView::showUnshownPage(QWebView* view, const QUrl& pageUrl)
+{
+    logger().warn(QStringLiteral("The page %1 could not be read as XHTML; it is not shown")
+                      .arg(pageUrl.toLocalFile()));
+    // The place on the page the view showed before is kept; the notice has none of its own.
+    noteScrollPosition(view);
+    WQQWebPage::setContent(view->page()->mainFrame(), unshownPageDocument(m_page).toUtf8(),
+        Velbin::QWebUtils::PAGE_MIME_TYPE, pageUrl);
 }
 
 QString DesignView::unshownPageDocument(const Velbin::Page* page)
 {
     const Velbin::PageLoader::XhtmlProblem problem
         = page ? page->malformedMarkupProblem() : Velbin::PageLoader::XhtmlProblem();
-    const QString reason = problem.isNull()
-        ? tr("This page cannot be shown: its markup could not be read as XHTML.")
-        : tr("This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, "
-             "column %2: %3). Correct it in the HTML tab; until then the page keeps its last "
-             "well-formed version.")
-              .arg(problem.line)
-              .arg(problem.column)
-              .arg(problem.message);
-    // Only the program's own text, escaped: nothing of the page is in it.
+    QString reason;
+    if (!page)
+        reason = tr("This page cannot be shown: its markup could not be read as XHTML.");
+    else if (problem.isNull())
+        reason = tr("The page %1 cannot be shown: its markup could not be read as XHTML.")
+                     .arg(page->getName());
+    else
+        reason = tr("The page %1 cannot be shown as it is: its HTML is not well-formed XHTML "
+                    "(line %2, column %3: %4). Correct it in the HTML tab; until then the page "
+                    "keeps its last well-formed version.")
+                     .arg(page->getName())
+                     .arg(problem.line)
+                     .arg(problem.column)
+                     .arg(problem.message);
+    // Only the program's own text and the page's name, escaped: nothing of the page runs.
+    // It wraps within the width of the view, a long word too.
     return QStringLiteral(
-        "<html xmlns=\"%1\"><head><title></title><style>body { margin: 48px; "
-        "max-width: 760px; font: 28px sans-serif; color: #333; }</style></head><body><p "
-        "id=\"%2\">%3</p></body></html>")
+        "<html xmlns=\"%1\"><head><title></title><style>body { margin: 24px 5%; "
+        "font: 28px sans-serif; color: #333; } p { max-width: 760px; overflow-wrap: break-word; "
+        "word-wrap: break-word; }</style></head><body><p id=\"%2\">%3</p></body></html>")
         .arg(Velbin::PageLoader::XHTML_NAMESPACE, UNSHOWN_PAGE_ID, reason.toHtmlEscaped());
 }
 

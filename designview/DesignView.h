@@ -4,6 +4,7 @@
 #include <QFrame>
 #include <QList>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QStringList>
 #include <QUrl>
@@ -70,13 +71,20 @@ public:
     // The frame template filled for the current page's book; "NULL" without a page, empty
     // (and logged) when the template cannot be read.
     QString getDesignHtmlEmbeddedAsFrame(const QUrl& pageUrl);
+    // Whether the current page can be shown with this design markup: it is XHTML, and the
+    // page holds no markup of the author's that is not.
+    bool canShowDesign(const QString& design) const;
     // Puts the page's design markup into the design frame, as the XHTML it was read and
-    // taken free of the page's scripts as. Markup that is not XHTML, or a page that holds
-    // markup of the author's that is not, is not shown (false): the frame says why instead.
-    bool showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl);
+    // taken free of the page's scripts as; the caller has asked canShowDesign().
+    void showDesign(QWebFrame* frame, const QString& design, const QUrl& pageUrl);
+    // Shows, in place of the page and its frame, why the current page cannot be shown: the
+    // view holds the notice alone, so that it is where the author looks and wraps within
+    // the view's width at every zoom. Her place on the page is kept for when it shows again.
+    void showUnshownPage(QWebView* view, const QUrl& pageUrl);
     // An XHTML document that says why the page cannot be shown, shown in its place by the
     // design views and the preview: the author's markup that the page holds and is not
-    // well-formed (with where), or markup that could not be read as XHTML.
+    // well-formed (with where), or markup that could not be read as XHTML. It names the
+    // page as the page list does.
     static QString unshownPageDocument(const Velbin::Page* page);
     // The id of the element of that document that holds the reason.
     static const QString UNSHOWN_PAGE_ID;
@@ -147,7 +155,7 @@ private:
     QPointer<Velbin::Page> m_framedPage;
     // Where the view stood on a page when its document went last.
     QPointer<Velbin::Page> m_scrolledPage;
-    QPoint m_scrollPosition;
+    QPointF m_scrollPosition;
 };
 
 #endif

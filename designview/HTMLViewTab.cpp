@@ -9,7 +9,6 @@
 #include "foundation/QWebUtils.h"
 #include "model/Page.h"
 
-#include <QFileInfo>
 #include <QLayout>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -103,10 +102,10 @@ bool HTMLViewTab::holdIfMalformed(Velbin::Page* page, const QString& text)
                       .arg(problem.column)
                       .arg(problem.message));
     emit page->emitConsoleMessage(
-        tr("Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, "
+        tr("%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, "
            "column %3: %4). Your text stays in the HTML tab for you to correct; until then the "
            "page keeps its last well-formed version.")
-            .arg(QFileInfo(page->getHTMLPath()).fileName().toHtmlEscaped())
+            .arg(page->getName().toHtmlEscaped())
             .arg(problem.line)
             .arg(problem.column)
             .arg(problem.message.toHtmlEscaped()));

@@ -14,6 +14,7 @@ class QAction;
 class QMenu;
 class QSignalMapper;
 class RichtextBridge;
+class TextPopupNotice;
 class ZoomToolbar;
 
 namespace Velbin {
@@ -70,6 +71,8 @@ public:
     // The menu a context-menu request would show for the page script's current element
     // type; null for none. Decides the visibility of the text-detection entry.
     QMenu* contextMenuFor(int elementType);
+    // The explanation of a new text box's pop-up while it is shown over the view; else null.
+    TextPopupNotice* textPopupNotice() const;
 
     static Velbin::KidsBookDesignViewSettings s_settings;
 
@@ -89,6 +92,7 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
     void retranslate();
 
 private:
@@ -99,6 +103,9 @@ private:
     void setupContextMenu(Velbin::KidsBookJSB* bridge);
     QWebFrame* designFrame() const;
     QString evaluateText(const QString& script) const;
+    QString textPopupExplanation() const;
+    void showTextPopupNotice();
+    void placeTextPopupNotice();
 
     Velbin::KidsBookJSB* m_bridge = nullptr;
     Velbin::Page* m_currentPage = nullptr;
@@ -118,6 +125,9 @@ private:
     QMenu* m_tapTargetMenu = nullptr;
     QMenu* m_textOnlyMenu = nullptr;
     bool m_ignoreContextMenu = false;
+    // Set while the page script adds a text box for the author to type into.
+    bool m_textBoxComing = false;
+    QPointer<TextPopupNotice> m_textPopupNotice;
 
     QAction* actionAddPopupWithText = nullptr;
     QAction* actionAddPopupWithTapTarget = nullptr;

@@ -9,6 +9,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QShortcutEvent>
 #include <QSignalMapper>
 #include <QToolButton>
 
@@ -57,6 +58,8 @@ KidsBookToolbar::KidsBookToolbar(QWidget* parent)
 {
     m_addText = addButton(this, QStringLiteral(":/icon/icons/add_text_icon.png"));
     m_addPopup = addButton(this, QStringLiteral(":/icon/icons/add_popup_icon.png"));
+    m_addText->installEventFilter(this);
+    m_addPopup->installEventFilter(this);
     m_alignGroup = new QActionGroup(this);
     m_alignGroup->setExclusive(true);
     m_alignCenter = alignment(
@@ -197,6 +200,18 @@ void KidsBookToolbar::changeEvent(QEvent* event)
     RichTextToolbar::changeEvent(event);
     if (event->type() == QEvent::LanguageChange)
         retranslateUi();
+}
+
+// A button's shortcut clicks it at once, not a moment later after showing it pressed: the
+// author types into the new box right after Ctrl+T, and her first keys must find it there.
+bool KidsBookToolbar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Shortcut && (watched == m_addText || watched == m_addPopup)
+        && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        static_cast<QToolButton*>(watched)->click();
+        return true;
+    }
+    return RichTextToolbar::eventFilter(watched, event);
 }
 
 void KidsBookToolbar::setRichtextBridge(RichtextBridge* bridge)

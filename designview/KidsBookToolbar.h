@@ -47,6 +47,7 @@ protected:
     void setUpSlots() override;
     void retranslateUi() override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void initializeRichTextItems();
 
 private:

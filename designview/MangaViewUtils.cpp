@@ -5,6 +5,7 @@
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/WQQWebPage.h"
 #include "foundation/WQSettings.h"
 #include "model/BookMetadata.h"
 #include "model/BookUtils.h"
@@ -12,6 +13,7 @@
 #include "model/Page.h"
 #include "package/OPFDocument.h"
 
+#include <QHash>
 #include <QMap>
 #include <QUrl>
 #include <QWebFrame>
@@ -111,13 +113,17 @@ void MangaViewUtils::loadPageToView(Velbin::Page* page, QWebView* view)
 
     QStringList urls;
     QStringList properties;
+    // The frames show each page as it is held, saved or not: only a save writes its file.
+    QHash<QString, QString> markups;
     for (Velbin::Page* shown : pages) {
-        if (!shown->save())
-            logger().warn(QStringLiteral("Page %1 could not be saved before it is shown")
-                              .arg(shown->getHTMLPath()));
+        markups.insert(shown->getHTMLPath(), shown->getShownHTML());
         urls << scriptUrl(shown->getHTMLPath());
         properties << OPFDocument::getPagePropertyString(shown->pageProperties);
     }
+    if (auto* webPage = qobject_cast<WQQWebPage*>(view->page()))
+        webPage->setFrameMarkups(markups);
+    else
+        logger().warn(QStringLiteral("The view shows the pages' files, not the pages as held"));
 
     const QString sizes = QStringLiteral("',%1,%2,%3,'").arg(width).arg(height).arg(ltr);
     QWebFrame* frame = view->page()->mainFrame();

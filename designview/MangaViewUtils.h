@@ -33,8 +33,8 @@ public:
     // The template's text with the device size of a manga book in the view orientation and
     // the device border filled in.
     static QString getDesignHtmlEmbeddedAsFrame(const QString& templatePath);
-    // Saves the page (and its partner) to its file and has the template page show it. Nothing
-    // for a null page.
+    // Has the template page show the page (and its partner) as it is held, saved or not;
+    // nothing is written. Nothing for a null page.
     static void loadPageToView(Velbin::Page* page, QWebView* view);
     // The page file's address as a double-quoted script string that nothing in the path can end.
     static QString scriptUrl(const QString& path);

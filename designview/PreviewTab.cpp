@@ -81,7 +81,7 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
     // Each preview is a page with its own scripts: what the ones before left is freed as
     // for the design views.
     if (m_previewView->isVisible())
-        Velbin::Utils::WebMemory::getInstance()->pageLeft();
+        Velbin::Utils::WebMemory::pageLeft();
     if (page->getBook()->getType() == Velbin::MANGA_BOOK) {
         loadMangaTemplate();
         return;
@@ -116,7 +116,7 @@ void PreviewTab::previewContentLoaded()
     for (const QString& script : Velbin::ScriptUtils::getScriptList(PREVIEW_SCRIPT, QStringList()))
         frame->evaluateJavaScript(QFileUtils::getContents(script) + QStringLiteral(" null;"));
     if (m_previewView->isVisible())
-        Velbin::Utils::WebMemory::getInstance()->pageShown();
+        Velbin::Utils::WebMemory::pageShown();
 }
 
 void PreviewTab::nextPaneView()

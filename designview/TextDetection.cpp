@@ -3,12 +3,13 @@
 #include "designview/TextDetectionResults.h"
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
+#include "foundation/PictureReader.h"
+#include "foundation/UnsavedFiles.h"
 #include "mainwindow/BusyRunner.h"
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
 #include "package/TextRecognizer.h"
 
-#include <QImageReader>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPointer>
@@ -35,12 +36,14 @@ QImage TextDetection::compose(
     canvas.fill(Qt::white);
     QPainter painter(&canvas);
     for (const Artwork& artwork : artworks) {
-        QImageReader reader(artwork.path);
-        reader.setDecideFormatFromContent(true);
-        const QImage image = reader.read();
+        // A converted picture that only the next save writes is read where it waits.
+        PictureReader picture(UnsavedFiles::readable(artwork.path));
+        const QImage image = picture.read();
         if (image.isNull()) {
-            logger().warn(QStringLiteral("Artwork %1 could not be read: %2")
-                              .arg(artwork.path, reader.errorString()));
+            logger().warn(
+                QStringLiteral("Artwork %1 could not be read: %2")
+                    .arg(artwork.path,
+                        picture.canRead() ? picture.reader().errorString() : picture.refusal()));
             continue;
         }
         const QRect target = toArtwork(artwork.viewRect, zoom);

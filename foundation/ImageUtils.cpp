@@ -4,7 +4,9 @@
 #include "foundation/ImageBuffers.h"
 #include "foundation/JpegReader.h"
 #include "foundation/JpegWriter.h"
+#include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/PngWriter.h"
 #include "foundation/PpmReader.h"
 #include "foundation/QFileUtils.h"
@@ -23,6 +25,8 @@
 #include <QSize>
 
 #include <climits>
+
+WQ_DECLARE_LOGGER("ImageUtils")
 
 namespace Velbin {
 
@@ -148,26 +152,43 @@ void noteEncode([[maybe_unused]] const QSize& size)
 #endif
 }
 
-QImage decode(QImageReader& reader)
+// The picture of the file, through the one reader of pictures: null, with the reason in the
+// log, when it refuses the file (no regular file, or a format whose reader could reach out).
+bool isReadable(PictureReader& picture, const QString& path)
 {
-    noteDecode(reader.fileName());
-    return reader.read();
+    if (picture.canRead())
+        return true;
+    // A missing picture is no news.
+    if (QFileInfo::exists(path))
+        logger().warn(QStringLiteral("Picture %1 is not read: %2").arg(path, picture.refusal()));
+    return false;
 }
 
-// A JPEG is decoded by the library itself (see JpegReader): reduced by the decoder where
-// atLeast allows; a binary PPM by PpmReader (reduced from its rows when a smaller size is
-// asked for); anything else by the toolkit's reader. Large pictures
-// are decoded one after another: their memory comes from buffers (the shared cache when none is
-// given), so that it serves again. scaledSize, when valid, is the size the result must have.
+QImage decode(PictureReader& picture, const QString& path)
+{
+    if (!isReadable(picture, path))
+        return QImage();
+    noteDecode(path);
+    return picture.read();
+}
+
+// Read through the one reader of pictures (PictureReader), which decides the format from the
+// file's bytes: a JPEG is then decoded by the library itself (see JpegReader), reduced by the
+// decoder where atLeast allows; a binary PPM by PpmReader (reduced from its rows when a
+// smaller size is asked for); anything else by the toolkit's reader of its format. Large
+// pictures are decoded one after another: their memory comes from buffers (the shared cache
+// when none is given), so that it serves again. scaledSize, when valid, is the size the result
+// must have.
 QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSize(),
     const QSize& atLeast = QSize(), ImageBuffers* buffers = nullptr)
 {
     if (!buffers)
         buffers = &ImageBuffers::shared();
+    PictureReader picture(absolutePath);
+    if (!isReadable(picture, absolutePath))
+        return QImage();
     noteDecode(absolutePath);
-    // A pipe or a device can be read only once: by the toolkit's reader.
-    const bool file = QFileInfo(absolutePath).isFile();
-    if (file && JpegReader::isJpeg(absolutePath)) {
+    if (picture.format() == "jpeg") {
         QImage image
             = JpegReader::read(absolutePath, scaledSize.isValid() ? scaledSize : atLeast, buffers);
         if (!image.isNull()) {
@@ -176,7 +197,7 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
             return image;
         }
     }
-    if (file && PpmReader::isPpm(absolutePath)) {
+    if (picture.format() == "ppm" && PpmReader::isPpm(absolutePath)) {
         // Reduced as its rows are read: never whole in memory.
         if (scaledSize.isValid()) {
             const QImage reduced = PpmReader::readReduced(absolutePath, scaledSize);
@@ -190,17 +211,16 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
             return image;
         }
     }
-    QImageReader reader(absolutePath);
-    reader.setDecideFormatFromContent(true);
+    QImageReader& reader = picture.reader();
     const bool readerScales
         = scaledSize.isValid() && reader.supportsOption(QImageIOHandler::ScaledSize);
     if (readerScales)
         reader.setScaledSize(scaledSize);
     // The readers decode into an image of their size and format when given one.
     QImage image;
-    if (file && !readerScales)
+    if (!readerScales)
         image = buffers->take(reader.size(), QImage::Format_RGB32);
-    if (!reader.read(&image))
+    if (!picture.read(&image))
         return QImage();
     // As the toolkit's reader scales for a format whose decoder cannot.
     if (scaledSize.isValid() && !readerScales && image.size() != scaledSize)
@@ -295,11 +315,9 @@ QImage ImageUtils::getContentSpecificQImage(const QString& path)
 QImage ImageUtils::getContentSpecificScaledQImage(const QString& path, const QSize& target)
 {
     const QString file = absolute(path);
-    const QSize size = QImageReader(file).size();
-    if (size.width() <= 0 || size.height() <= 0) {
-        QImageReader reader(file);
-        return decode(reader);
-    }
+    const QSize size = getImageDimension(file);
+    if (size.width() <= 0 || size.height() <= 0)
+        return readByContent(file);
     if (size.width() <= target.width() && size.height() <= target.height())
         return readByContent(file);
     // The reduction happens in the decoder, so a large file is never decoded whole.
@@ -367,7 +385,7 @@ QByteArray ImageUtils::formatOfPath(const QString& path)
 
 QSize ImageUtils::getImageDimension(const QString& path)
 {
-    return QImageReader(absolute(path)).size();
+    return PictureReader(absolute(path)).size();
 }
 
 QImage ImageUtils::getContentSpecificScaledQImageDPS(
@@ -414,14 +432,14 @@ int ImageUtils::getImageValidationStatus(const QString& path)
         return ImageMissing;
     if (!isImageDataComplete(path))
         return ImageUnreadable;
-    QImageReader reader(absolute(path));
-    reader.setDecideFormatFromContent(true);
-    if (!reader.canRead())
+    const QString file = absolute(path);
+    PictureReader picture(file);
+    if (!isReadable(picture, file) || !picture.reader().canRead())
         return ImageUnreadable;
-    QSize size = reader.size();
+    QSize size = picture.size();
     // A format whose header does not tell the size is decoded to learn it.
     if (!size.isValid()) {
-        const QImage image = decode(reader);
+        const QImage image = decode(picture, file);
         if (image.isNull())
             return ImageUnreadable;
         size = image.size();
@@ -519,11 +537,11 @@ ImageUtils::EncodeObserver ImageUtils::setEncodeObserver(EncodeObserver observer
 bool ImageUtils::isImageDataComplete(const QString& path)
 {
     const QFileInfo info(absolute(path));
-    // A pipe or a device can be read only once: by the decoder.
+    // A pipe or a device is left to the reader, which refuses it without opening it.
     if (info.exists() && !info.isFile())
         return true;
-    QFile file(info.absoluteFilePath());
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!PathUtils::openRegularFile(file, info.absoluteFilePath()))
         return false;
     const qint64 size = file.size();
     if (size == 0)

@@ -2,6 +2,7 @@
 
 #include "foundation/ImageBuffers.h"
 #include "foundation/JpegErrors.h"
+#include "foundation/PathUtils.h"
 
 #include <QFile>
 
@@ -31,8 +32,8 @@ const int ROWS_AT_ONCE = 16;
 
 bool JpegReader::isJpeg(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QFile file;
+    if (!PathUtils::openRegularFile(file, path))
         return false;
     return file.read(3) == QByteArrayLiteral("\xFF\xD8\xFF");
 }
@@ -62,8 +63,9 @@ QSize JpegReader::scaledSize(const QSize& size, int eighths)
 QImage JpegReader::read(const QString& path, const QSize& atLeast, ImageBuffers* buffers)
 {
 #if defined(JCS_EXTENSIONS) && defined(JCS_ALPHA_EXTENSIONS)
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A regular file only: a named pipe would keep the decoder waiting for ever.
+    QFile file;
+    if (!PathUtils::openRegularFile(file, path))
         return QImage();
     const qint64 length = file.size();
     const uchar* bytes = length > 0 ? file.map(0, length) : nullptr;

@@ -91,28 +91,35 @@ bool PathUtils::isSpecialFile(const QString& path)
 #endif
 }
 
-bool PathUtils::openRegularFile(QFile* file, const QString& path)
+bool PathUtils::openRegularFile(QFile& file, const QString& path)
 {
+    // The program's embedded resources are files of its own.
+    if (path.startsWith(QLatin1String(":/"))) {
+        file.setFileName(path);
+        return file.open(QIODevice::ReadOnly);
+    }
+    // A look first: opening some devices does something by itself, even without waiting.
     if (path.isEmpty() || isSpecialFile(path))
         return false;
 #ifdef Q_OS_UNIX
-    // Not waiting: a pipe put there since the look above opens at once, and is then refused.
-    const int handle
-        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (handle < 0)
+    const int descriptor
+        = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (descriptor < 0)
         return false;
     struct stat status;
-    const int flags = ::fcntl(handle, F_GETFL);
-    if (::fstat(handle, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
-        || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0
-        || !file->open(handle, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
-        ::close(handle);
+    const int flags = ::fcntl(descriptor, F_GETFL);
+    if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) || flags < 0
+        || ::fcntl(descriptor, F_SETFL, flags & ~O_NONBLOCK) != 0
+        || !file.open(descriptor, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(descriptor);
         return false;
     }
     return true;
 #else
-    file->setFileName(path);
-    return QFileInfo(path).isFile() && file->open(QIODevice::ReadOnly);
+    if (!QFileInfo(path).isFile())
+        return false;
+    file.setFileName(path);
+    return file.open(QIODevice::ReadOnly);
 #endif
 }
 

@@ -35,11 +35,12 @@ public:
     // opening them succeeds or fails at once.
     static bool isSpecialFile(const QString& path);
 
-    // Opens file for reading from path, every link followed, when it names a regular file, and
-    // without waiting for anything: a named pipe, a device or a socket is not opened at all,
-    // and the open file is looked at again, so that a file turned into a pipe meanwhile is not
-    // read either (its open does not wait either). False, with file left closed, otherwise.
-    static bool openRegularFile(QFile* file, const QString& path);
+    // Opens the file for reading only when it is a regular file, every link followed: it is
+    // opened without waiting (a named pipe put in its place after a look would otherwise
+    // wait) and then looked at, so that nothing but a regular file is ever read. False, and
+    // the file left closed, for anything else or when it cannot be opened. An embedded
+    // resource of the program (":/...") is opened as it is.
+    static bool openRegularFile(QFile& file, const QString& path);
 
     // The path with every existing leading part resolved to its canonical form, dangling
     // links included; a null string when the links go round in a loop.

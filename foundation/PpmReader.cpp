@@ -2,6 +2,7 @@
 
 #include "foundation/AreaReducer.h"
 #include "foundation/ImageBuffers.h"
+#include "foundation/PathUtils.h"
 
 #include <QFile>
 #include <QtEndian>
@@ -41,9 +42,10 @@ qint64 nextNumber(const QByteArray& head, int* at)
 
 // The header of a binary PPM file of samples from 0 to 255 whose rows are all in the file,
 // the file left at the first row; false for any other file.
-bool openRows(QFile& file, QSize* size)
+bool openRows(QFile& file, const QString& path, QSize* size)
 {
-    if (!file.open(QIODevice::ReadOnly))
+    // A regular file only: a named pipe would keep the reader waiting for ever.
+    if (!PathUtils::openRegularFile(file, path))
         return false;
     const QByteArray head = file.peek(512);
     if (!head.startsWith("P6"))
@@ -98,22 +100,22 @@ void widen(const uchar* in, QRgb* out, int width)
 
 bool PpmReader::isPpm(const QString& path)
 {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.read(2) == QByteArrayLiteral("P6");
+    QFile file;
+    return PathUtils::openRegularFile(file, path) && file.read(2) == QByteArrayLiteral("P6");
 }
 
 QSize PpmReader::size(const QString& path)
 {
-    QFile file(path);
+    QFile file;
     QSize size;
-    return openRows(file, &size) ? size : QSize();
+    return openRows(file, path, &size) ? size : QSize();
 }
 
 QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
 {
-    QFile file(path);
+    QFile file;
     QSize size;
-    if (!openRows(file, &size))
+    if (!openRows(file, path, &size))
         return QImage();
     QImage image
         = buffers ? buffers->take(size, QImage::Format_RGB32) : QImage(size, QImage::Format_RGB32);
@@ -129,9 +131,9 @@ QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
 QImage PpmReader::readBands(
     const QString& path, const QVector<int>& firstRows, int rows, ImageBuffers* buffers)
 {
-    QFile file(path);
+    QFile file;
     QSize size;
-    if (!openRows(file, &size) || rows <= 0)
+    if (!openRows(file, path, &size) || rows <= 0)
         return QImage();
     const QSize all(size.width(), firstRows.size() * rows);
     QImage bands
@@ -153,9 +155,9 @@ QImage PpmReader::readBands(
 
 QImage PpmReader::readReduced(const QString& path, const QSize& reduced, ImageBuffers* buffers)
 {
-    QFile file(path);
+    QFile file;
     QSize size;
-    if (!openRows(file, &size))
+    if (!openRows(file, path, &size))
         return QImage();
     AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, buffers);
     if (!reducer.isValid()

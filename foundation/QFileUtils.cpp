@@ -6,6 +6,7 @@
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/StringUtils.h"
+#include "foundation/UnsavedFiles.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -67,7 +68,7 @@ bool refusedAsSpecial(const QString& path)
 bool copyOpenedFile(const QString& source, const QString& target)
 {
     QFile in;
-    if (!PathUtils::openRegularFile(&in, source))
+    if (!PathUtils::openRegularFile(in, source))
         return false;
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
@@ -211,7 +212,8 @@ QString QFileUtils::getFileName(
     const QString& folder, const QString& baseName, const QString& suffix)
 {
     QString name = QStringLiteral("%1/%2.%3").arg(folder, baseName, suffix);
-    for (int counter = 1; exists(name); ++counter) {
+    // A name that a file only the next save writes holds is taken too.
+    for (int counter = 1; UnsavedFiles::exists(name); ++counter) {
         const QString number = QString::number(counter);
         name = QStringLiteral("%1/%2-%3.%4").arg(folder, baseName, number, suffix);
     }

@@ -4,7 +4,9 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQRefusedNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
@@ -29,15 +31,26 @@ const QString QRC_SCHEME = QStringLiteral("qrc");
 const QString FILE_SCHEME = QStringLiteral("file");
 const QString RESOURCE_ROOT_KEY = QStringLiteral("settings/resrootpath");
 
+// A file of the book that only its next save writes exists too: it is read where it waits.
 QString existingLocalFile(const QUrl& url)
 {
     const QString path = url.toLocalFile();
-    return !path.isEmpty() && QFileInfo(path).isFile() ? path : QString();
+    return !path.isEmpty() && QFileInfo(UnsavedFiles::readable(path)).isFile() ? path : QString();
 }
 
 bool endsWithOneOf(const QString& text, const char* first, const char* second)
 {
     return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
+}
+
+// A local file that a page may use as a picture: anything but a document, a stylesheet or a
+// font. The engine decodes a picture it does not know itself with whichever of the toolkit's
+// readers its bytes suit, whatever its name: such a file is served only when its bytes are
+// a picture that the program reads (PictureReader), whose reader reads nothing else.
+bool servedAsPicture(const QString& suffix)
+{
+    return !QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)
+        && !QFileUtils::isFontSuffix(suffix);
 }
 } // namespace
 
@@ -145,6 +158,15 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
         return createCustomFontRequest(operation, request, outgoingData);
     }
     const QString localFile = existingLocalFile(url);
+    if (scheme == FILE_SCHEME && !localFile.isEmpty() && servedAsPicture(suffix)) {
+        // A picture held until the next save is looked at where it waits.
+        const QString refusal = PictureReader::check(UnsavedFiles::readable(localFile));
+        if (!refusal.isEmpty()) {
+            logger().warn(QStringLiteral("Not serving %1 to a page: %2").arg(localFile, refusal));
+            emit requestRejected(url);
+            return createRefusedReply(operation, request);
+        }
+    }
     if (scheme == FILE_SCHEME && !localFile.isEmpty() && ImageUtils::isImageFileExtension(suffix)) {
         logger().info(QStringLiteral("Loading image %1").arg(localFile));
         if (QNetworkReply* reply = createCustomImageRequest(operation, request, outgoingData))
@@ -212,21 +234,53 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
     // out of the book either.
     if (!isInsideBookFolder(imagePath) || !isInsideBookFolder(thumbPath))
         return nullptr;
+    if (!UnsavedFiles::heldFile(imagePath).isEmpty()) {
+        // Read where it waits for the save, its thumbnail if it has one; never written.
+        for (const QString& path : { thumbPath, imagePath }) {
+            QFile held(UnsavedFiles::readable(path));
+            if (held.open(QIODevice::ReadOnly))
+                return new WQQByteArrayNetworkReply(operation, request, held.readAll(), this);
+        }
+        return createRefusedReply(operation, request);
+    }
     if (PathUtils::isSpecialFile(thumbPath)) {
         logger().warn(QStringLiteral("%1 is not a regular file and is not read").arg(thumbPath));
         return createRefusedReply(operation, request);
     }
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
-    QFile thumb(thumbPath);
-    if (thumb.open(QIODevice::ReadOnly))
-        return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
-    logger().error(QStringLiteral("Opening the image file failed"));
-    if (!scaleImage(imagePath))
+    QByteArray bytes;
+    Thumbnail thumbnail = readThumbnail(thumbPath, &bytes);
+    if (thumbnail == Thumbnail::Missing) {
+        logger().error(QStringLiteral("Opening the image file failed"));
+        if (!scaleImage(imagePath))
+            return nullptr;
+        thumbnail = readThumbnail(thumbPath, &bytes);
+        if (thumbnail != Thumbnail::Readable) {
+            logger().error(QStringLiteral("Opening the image file failed"));
+            return createRefusedReply(operation, request);
+        }
+    }
+    // A thumbnail that is no picture leaves the image itself, whose bytes were looked at.
+    if (thumbnail == Thumbnail::Refused)
         return nullptr;
-    if (thumb.open(QIODevice::ReadOnly))
-        return new WQQByteArrayNetworkReply(operation, request, thumb.readAll(), this);
-    logger().error(QStringLiteral("Opening the image file failed"));
-    return createRefusedReply(operation, request);
+    return new WQQByteArrayNetworkReply(operation, request, bytes, this);
+}
+
+WQNetworkAccessManager::Thumbnail WQNetworkAccessManager::readThumbnail(
+    const QString& thumbPath, QByteArray* bytes)
+{
+    QFile thumb;
+    if (!PathUtils::openRegularFile(thumb, thumbPath))
+        return Thumbnail::Missing;
+    *bytes = thumb.readAll();
+    // A thumbnail is a file of the book like any other: its bytes, not its name, say what it
+    // is, and it is served only when they are a picture the program reads.
+    const PictureReader picture(*bytes);
+    if (picture.canRead())
+        return Thumbnail::Readable;
+    logger().warn(
+        QStringLiteral("The thumbnail %1 is not served: %2").arg(thumbPath, picture.refusal()));
+    return Thumbnail::Refused;
 }
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)

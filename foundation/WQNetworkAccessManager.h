@@ -14,7 +14,10 @@ namespace Utils {
 // folder of the open book (none while no book is open). Every refusal is reported through
 // requestRejected(); every local image a page asks for is reported through addImage(), even when it
 // is refused. Fonts are served under a fresh family name, so that a book's font never clashes with
-// an installed one, and the images of the open book are served from their thumbnails.
+// an installed one, and the images of the open book are served from their thumbnails. Any
+// other local file (not a page, stylesheet or font), and any thumbnail, is served only when its
+// bytes are a picture the program reads (PictureReader): the engine would hand a picture it
+// does not decode itself to whichever of the toolkit's readers its bytes suit.
 //
 // Developer mode (hidden switch 0 together with an existing folder under
 // "settings/resrootpath") serves the program's stylesheets and scripts from that folder
@@ -65,6 +68,9 @@ private:
     QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
     QNetworkReply* createRefusedReply(Operation operation, const QNetworkRequest& request);
     static bool isInsideBookFolder(const QString& path);
+    enum class Thumbnail { Missing, Refused, Readable };
+    // The thumbnail's bytes into bytes, and whether they are a picture the program reads.
+    static Thumbnail readThumbnail(const QString& thumbPath, QByteArray* bytes);
 
     int m_loadOptions;
     bool m_developerMode = false;

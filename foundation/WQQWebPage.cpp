@@ -7,6 +7,7 @@
 #include "foundation/QWebUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QNetworkRequest>
@@ -123,15 +124,25 @@ bool WQQWebPage::acceptNavigationRequest(
     return false;
 }
 
+void WQQWebPage::setFrameMarkups(const QHash<QString, QString>& markups)
+{
+    m_frameMarkups.clear();
+    for (auto it = markups.constBegin(); it != markups.constEnd(); ++it)
+        m_frameMarkups.insert(QDir::cleanPath(it.key()), it.value());
+}
+
 void WQQWebPage::showWithoutScripts(QWebFrame* frame, const QUrl& url)
 {
     const QString path = url.toLocalFile();
     const QString book = Velbin::Utils::WQNetworkAccessManager::bookFolder();
+    const auto given = m_frameMarkups.constFind(QDir::cleanPath(path));
+    const bool inside = !book.isEmpty() && PathUtils::isInsideFolder(book, path);
     QString markup;
-    if (!book.isEmpty() && PathUtils::isInsideFolder(book, path) && QFileInfo(path).isFile()) {
+    if (inside && (given != m_frameMarkups.constEnd() || QFileInfo(path).isFile())) {
         const QPointer<QWebFrame> placed(frame);
         // Read without running anything, in a nested event loop that may take the frame.
-        markup = Velbin::QWebUtils::withoutPageScripts(QFileUtils::getContents(path));
+        markup = Velbin::QWebUtils::withoutPageScripts(
+            given != m_frameMarkups.constEnd() ? given.value() : QFileUtils::getContents(path));
         if (!placed)
             return;
     } else {

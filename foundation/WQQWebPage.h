@@ -2,6 +2,7 @@
 #define STORIOLA_FOUNDATION_WQQWEBPAGE_H
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QUrl>
 #include <QWebPage>
@@ -33,6 +34,10 @@ public:
     // that goes to an HTML file shows, one turn of the event loop later, that file's markup
     // without its scripts (nothing for a file outside the open book) in place of the file.
     void setFramesShowPagesWithoutScripts(bool on) { m_scriptFreeFrames = on; }
+    // Page files that such frames show from markup the program gives, in place of what the
+    // files hold: a page as it is before it is saved, which nothing writes to its file. Keyed
+    // by path; replaces the markups given before.
+    void setFrameMarkups(const QHash<QString, QString>& markups);
 
 protected:
     void javaScriptAlert(QWebFrame* frame, const QString& message) override;
@@ -46,6 +51,7 @@ private:
     void showWithoutScripts(QWebFrame* frame, const QUrl& url);
 
     bool m_scriptFreeFrames = false;
+    QHash<QString, QString> m_frameMarkups;
     // The frame that the program gives a document now.
     QWebFrame* m_programFrame = nullptr;
 };

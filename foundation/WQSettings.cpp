@@ -14,8 +14,6 @@ WQ_DECLARE_LOGGER("WQSettings")
 namespace Velbin {
 namespace Settings {
 
-WQSettings* WQSettings::_instance = nullptr;
-QMutex* WQSettings::s_instanceCreationMutex = new QMutex;
 const char* const WQSettings::s_hashSalt = "qzmvrtekplownajxbhucdyfsgio";
 
 namespace {
@@ -32,10 +30,10 @@ QString documentsFolder()
 
 WQSettings* WQSettings::getInstance()
 {
-    QMutexLocker lock(s_instanceCreationMutex);
-    if (!_instance)
-        _instance = new WQSettings;
-    return _instance;
+    // Made on the first call, whichever thread makes it (the update threads read switches);
+    // it goes when the process ends, its store written at every change.
+    static WQSettings instance;
+    return &instance;
 }
 
 void WQSettings::setIdentity()

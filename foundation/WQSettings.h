@@ -66,8 +66,6 @@ private:
     // The update threads read switches while the GUI thread uses the same store object.
     QMutex m_accessMutex;
 
-    static WQSettings* _instance;
-    static QMutex* s_instanceCreationMutex;
     static const char* const s_hashSalt;
 };
 

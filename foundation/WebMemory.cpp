@@ -10,27 +10,54 @@ WQ_DECLARE_LOGGER("WebMemory")
 namespace Velbin {
 namespace Utils {
 
-WebMemory* WebMemory::getInstance()
-{
-    static WebMemory* instance = new WebMemory();
-    return instance;
-}
+namespace {
+// The views and the keeper belong to the GUI thread.
+WebMemory* s_running = nullptr;
+} // namespace
 
 WebMemory::WebMemory()
 {
+    if (s_running)
+        logger().error(
+            QStringLiteral("A web memory keeper already lives; the new one is not used"));
+    else
+        s_running = this;
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QUIET_MS);
     connect(&m_quiet, &QTimer::timeout, this, &WebMemory::clear);
 }
 
+WebMemory::~WebMemory()
+{
+    if (s_running == this)
+        s_running = nullptr;
+}
+
+WebMemory* WebMemory::running()
+{
+    return s_running;
+}
+
 void WebMemory::pageLeft()
+{
+    if (s_running)
+        s_running->notePageLeft();
+}
+
+void WebMemory::pageShown()
+{
+    if (s_running)
+        s_running->notePageShown();
+}
+
+void WebMemory::notePageLeft()
 {
     m_quiet.stop();
     if (++m_pagesLeft >= PAGES_BEFORE_CLEARING)
         clear();
 }
 
-void WebMemory::pageShown()
+void WebMemory::notePageShown()
 {
     if (m_pagesLeft > 0)
         m_quiet.start();

@@ -17,6 +17,10 @@ namespace Utils {
 //
 // A clearing takes time in proportion to what the left pages hold, so it is made where the
 // author does not wait for it, or where the author waits for a page anyway.
+//
+// An ordinary object of the GUI thread, made by the program's start-up after the application
+// object and gone before it (and likewise by the test executables of the user interface):
+// while it lives the views' reports reach it; with none living they change nothing.
 class WebMemory : public QObject
 {
     Q_OBJECT
@@ -27,17 +31,22 @@ public:
     // Quiet time after a page came before the memory is cleared.
     static const int QUIET_MS = 500;
 
-    static WebMemory* getInstance();
+    WebMemory();
+    ~WebMemory() override;
+
+    // The one that lives; null when none does.
+    static WebMemory* running();
 
     // A view is about to load a page in place of the one it shows.
-    void pageLeft();
+    static void pageLeft();
     // A view's page has finished loading.
-    void pageShown();
+    static void pageShown();
     // How often the memory was cleared.
     int clearings() const { return m_clearings; }
 
 private:
-    WebMemory();
+    void notePageLeft();
+    void notePageShown();
     void clear();
 
     QTimer m_quiet;

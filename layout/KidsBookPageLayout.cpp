@@ -10,6 +10,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQQWebView.h"
 #include "layout/DomStyleLinks.h"
 #include "layout/PageStyleSheets.h"
@@ -18,6 +19,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/ImageElement.h"
 #include "model/KidsBookPage.h"
+#include "model/UnsavedPictures.h"
 
 #include <QDomDocument>
 #include <QDomElement>
@@ -148,6 +150,17 @@ LayoutType KidsBookPageLayout::layoutType() const
 {
     const FixedLayoutBook* owner = book();
     return owner ? owner->getBookMetadata().layoutType : BOOKLAYOUT_SINGLEPAGE;
+}
+
+QSize KidsBookPageLayout::shownSize(PageSide side, bool spread) const
+{
+    const QSize size = getDisplayImageSize(side);
+    if (size.width() > 0 && size.height() > 0)
+        return size;
+    // A side without a picture (or with one whose size is not known) takes its whole share of
+    // the canvas, as the sides of a new page do: its rule never gets a negative size.
+    const QSize book = canvas();
+    return spread ? QSize(book.width() / 2, book.height()) : book;
 }
 
 QSize KidsBookPageLayout::canvas() const
@@ -367,7 +380,7 @@ QString leftPosition(const QSize& canvas)
 
 QString KidsBookPageLayout::singlePageRule() const
 {
-    const SideBox box = singleBox(getDisplayImageSize(LEFT_PAGE), canvas());
+    const SideBox box = singleBox(shownSize(LEFT_PAGE, false), canvas());
     const QString reference = imageReference(LEFT_PAGE);
     QString rule = QLatin1Char('#') + IMAGE_ELEMENT_ID + QStringLiteral(" {") + verticalMargins(box)
         + declaration(QStringLiteral("margin-left"), box.horizontalMargin)
@@ -380,7 +393,7 @@ QString KidsBookPageLayout::singlePageRule() const
 QString KidsBookPageLayout::getCSSForPageinDPS(const QString& id, PageSide side) const
 {
     const QSize book = canvas();
-    const SideBox box = spreadBox(getDisplayImageSize(side), book);
+    const SideBox box = spreadBox(shownSize(side, true), book);
     const QString reference = imageReference(side);
     QString rule = QLatin1Char('#') + id + QStringLiteral(" {") + horizontalSpreadMargins(side, box)
         + verticalMargins(box);
@@ -395,14 +408,14 @@ QString KidsBookPageLayout::generateCSSForImage(PageSide side, LayoutType type) 
 {
     const QSize book = canvas();
     if (type != BOOKLAYOUT_DOUBLEPAGESPREAD) {
-        const SideBox box = singleBox(getDisplayImageSize(side), book);
+        const SideBox box = singleBox(shownSize(side, false), book);
         // Written also without an image, so that a removed image leaves the page.
         return backgroundDeclarations(imageReference(side), box) + verticalMargins(box)
             + declaration(QStringLiteral("margin-left"), box.horizontalMargin)
             + declaration(QStringLiteral("margin-right"), box.horizontalMargin)
             + sizeDeclarations(box);
     }
-    const SideBox box = spreadBox(getDisplayImageSize(side), book);
+    const SideBox box = spreadBox(shownSize(side, true), book);
     QString declarations = horizontalSpreadMargins(side, box);
     if (side == RIGHT_PAGE)
         declarations += leftPosition(book);
@@ -577,6 +590,7 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
 }
 
 // Books made before such pictures were converted as they were added name them as they are.
+// Reading writes nothing: the copy waits outside the book folder until the book is saved.
 void KidsBookPageLayout::convertExcludedPictures()
 {
     if (!page || !book())
@@ -589,14 +603,14 @@ void KidsBookPageLayout::convertExcludedPictures()
             || !QFileInfo(picture).isFile())
             continue;
         const bool generationWanted = m_needHTMLGeneration;
-        updateImagePath(picture, QString(), QRect(), pageSide);
+        const bool taken = takeUnsavedCopy(picture, pageSide);
         const QString copy = getImagePath(pageSide);
-        if (!blockUntilScaled(pageSide, PREPARATION_WAIT_MS)
+        if (!taken || !blockUntilScaled(pageSide, PREPARATION_WAIT_MS)
             || getScalingState(pageSide) == ImageElement::SCALE_FAILED) {
             // The page keeps naming its picture: nothing of the book is changed.
             logger().warn(QStringLiteral("Page picture %1 could not be converted").arg(picture));
-            if (copy != picture && QFileInfo(copy).size() == 0)
-                QFile::remove(copy);
+            if (copy != picture)
+                book()->unsavedPictures().release(copy);
             Layout::setImagePath(picture, pageSide);
             setScalingState(ImageElement::SCALED, pageSide);
             m_needHTMLGeneration = generationWanted;
@@ -847,13 +861,13 @@ void KidsBookPageLayout::updateThumbnail(
     const LayoutType type = layoutType();
     const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
     const QString left = getImagePath(LEFT_PAGE);
-    if (!left.isEmpty() && !QFileInfo::exists(left)) {
+    if (!left.isEmpty() && !UnsavedFiles::exists(left)) {
         logger().warn(
             QStringLiteral("Updating thumbnail: Image does not exist in the specified path"));
         return;
     }
     const QString right = spread ? getImagePath(RIGHT_PAGE) : QString();
-    if (!right.isEmpty() && !QFileInfo::exists(right)) {
+    if (!right.isEmpty() && !UnsavedFiles::exists(right)) {
         logger().warn(QStringLiteral(
             "Updating thumbnail: (Right side) Image does not exist in the specified path"));
         return;

@@ -112,6 +112,8 @@ private:
     QString imageReference(PageSide side) const;
     LayoutType layoutType() const;
     QSize canvas() const;
+    // The size the side's picture is shown at in a single page or a spread.
+    QSize shownSize(PageSide side, bool spread) const;
     bool readWithoutView(const QString& markup);
     bool readInView(const QString& markup);
     // Puts the text of the page's stylesheet files into the loaded document, each beside its
@@ -123,7 +125,8 @@ private:
     void readSideSizes(PageSide side, int maxWidth, int maxHeight);
     void setImageFolderFromSides(LayoutType type);
     // Makes each side's picture in a format no view draws into a converted copy beside it,
-    // which the page names from then on; the page and its book are marked changed.
+    // which the page names from then on and the book holds until its next save writes it;
+    // the page and its book are marked changed, and nothing is written.
     void convertExcludedPictures();
     void setEditedMarkupFromView(Utils::WQQWebView& view);
 

@@ -5,7 +5,9 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "layout/LayoutUtils.h"
 #include "layout/StyleLinks.h"
 #include "model/BookMetadata.h"
@@ -13,6 +15,7 @@
 #include "model/ImageElement.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
+#include "model/UnsavedPictures.h"
 
 #include <QDir>
 #include <QDomDocument>
@@ -141,10 +144,17 @@ QPixmap* Layout::getThumbnail()
 QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
 {
     QList<ImageElement*> missing;
-    for (ImageElement* element : elements) {
+    for (int side = 0; side < elements.size(); ++side) {
+        ImageElement* element = elements.at(side);
         const QString image = element->imagePath();
-        if (!image.isEmpty() && QFileInfo(image).isFile()
-            && ImageUtils::upToDateThumbnail(image).isEmpty())
+        if (image.isEmpty())
+            continue;
+        // A picture still to be prepared is no picture yet (a converted copy is an empty file
+        // until then): its preparation makes its thumbnails.
+        const bool preparing = isScaling(PageSide(side)) || isPreparationPending(PageSide(side));
+        const QString file = UnsavedFiles::readable(image);
+        if (preparing
+            || (QFileInfo(file).isFile() && ImageUtils::upToDateThumbnail(file).isEmpty()))
             missing.append(element);
     }
     return missing;
@@ -228,6 +238,19 @@ void Layout::setImagePath(const QString& path, PageSide side)
         // Queued: a page read while it is being built is not connected to its book yet.
         QMetaObject::invokeMethod(
             this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+    }
+    // Nor is one that is no picture the program reads (a drawing would draw what it names):
+    // it stays the page's, shown as missing, and the author learns why.
+    if (!outside && !special && QFileInfo(path).isFile()) {
+        const QString refusal = PictureReader::check(path);
+        if (!refusal.isEmpty()) {
+            logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
+            const QString message
+                = tr("Image %1 is not shown: %2")
+                      .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), refusal.toHtmlEscaped());
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+        }
     }
     const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);
@@ -342,12 +365,25 @@ bool Layout::isScalable(const QSize& size, const QRect& clipRect, bool force) co
 void Layout::updateImagePath(
     const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side)
 {
+    adoptImage(imagePath, prefix, clipRect, side, CopyPlace::BookFolder);
+}
+
+bool Layout::takeUnsavedCopy(const QString& picture, PageSide side)
+{
+    return adoptImage(picture, QString(), QRect(), side, CopyPlace::Unsaved);
+}
+
+bool Layout::adoptImage(const QString& imagePath, const QString& prefix, const QRect& clipRect,
+    PageSide side, CopyPlace place)
+{
     ImageElement* element = checkedElement(side);
+    // A picture of the book that only the next save writes is read where it waits.
+    const QString source = UnsavedFiles::readable(imagePath);
     // A missing file changes nothing: the side keeps its image and any queued preparation.
-    if (!imagePath.isEmpty() && !QFileInfo(imagePath).isFile()) {
+    if (!imagePath.isEmpty() && !QFileInfo(source).isFile()) {
         logger().error(QStringLiteral("Image file given for scaling does not exist"));
         emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
-        return;
+        return false;
     }
     // The element may be queued or in work with its old image: it is changed only once the
     // worker no longer holds it.
@@ -356,37 +392,44 @@ void Layout::updateImagePath(
         element->clearImage();
         element->m_isEmpty = true;
         m_needHTMLGeneration = true;
-        return;
+        return true;
     }
     // Only the header is read here: the pixels are decoded once, by the preparation worker.
-    const QSize headerSize = ImageUtils::getImageDimension(imagePath);
+    const QSize headerSize = ImageUtils::getImageDimension(source);
     const bool excluded = QFileUtils::isExcludedFormat(imagePath);
     const bool converted = excluded || headerSize.width() > LONGEST_SIDE
         || headerSize.height() > LONGEST_SIDE || clipRect.isValid();
-    const bool complete = ImageUtils::isImageDataComplete(imagePath);
+    const bool complete = ImageUtils::isImageDataComplete(source);
     if (!complete)
         logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(imagePath));
     const bool readable = complete && headerSize.width() > 0 && headerSize.height() > 0;
-    const QString target = adoptedPath(imagePath, prefix, converted);
+    const QString target = adoptedPath(imagePath, prefix, converted, place);
+    const bool held = converted && place == CopyPlace::Unsaved;
+    if (held && (!book() || book()->unsavedPictures().hold(target, imagePath).isEmpty()))
+        return false;
     element->setImagePath(target);
     element->m_isEmpty = false;
     bool thumbnailNeeded = false;
     if (!converted) {
-        if (!QFileInfo::exists(target) && !QFile::copy(imagePath, target))
+        // A picture the book holds unsaved at the same place stays held there.
+        if (!UnsavedFiles::exists(target) && !QFile::copy(source, target))
             logger().warn(QStringLiteral("Could not copy %1 to %2").arg(imagePath, target));
         // A copy the book already holds keeps a thumbnail that is up to date.
-        thumbnailNeeded = readable && ImageUtils::upToDateThumbnail(target).isEmpty();
+        thumbnailNeeded
+            = readable && ImageUtils::upToDateThumbnail(UnsavedFiles::readable(target)).isEmpty();
     }
     if (!readable) {
         // The name taken for a copy that will never be written is given back.
-        if (converted && QFileInfo(target).size() == 0)
+        if (held)
+            book()->unsavedPictures().release(target);
+        else if (converted && QFileInfo(target).size() == 0)
             QFile::remove(target);
         element->setScalingState(ImageElement::SCALE_FAILED);
         emit imageCorrupted(imagePath);
-        return;
+        return !held;
     }
     element->setImageSize(headerSize);
-    element->setImageFileSize(QFileInfo(imagePath).size());
+    element->setImageFileSize(QFileInfo(source).size());
     const FixedLayoutBook* owner = book();
     const QSize box = owner ? owner->getImageGuideline().displayBox : headerSize;
     element->setDisplayImageSize(
@@ -398,12 +441,15 @@ void Layout::updateImagePath(
     else
         element->setScalingState(ImageElement::SCALED);
     m_needHTMLGeneration = true;
+    return true;
 }
 
 // A converted copy takes the first free name, which is taken at once by an empty file so that
-// no other image is given it before the copy is written; a plain copy keeps the source's name
-// unless a different file holds it, and reuses a copy of the same file.
-QString Layout::adoptedPath(const QString& source, const QString& prefix, bool converted) const
+// no other image is given it before the copy is written (a copy held unsaved is taken among
+// the unsaved files instead); a plain copy keeps the source's name unless a different file
+// holds it, and reuses a copy of the same file.
+QString Layout::adoptedPath(
+    const QString& source, const QString& prefix, bool converted, CopyPlace place) const
 {
     const QFileInfo info(source);
     const QString folder = page ? page->pageImageFolder() : QString();
@@ -412,6 +458,8 @@ QString Layout::adoptedPath(const QString& source, const QString& prefix, bool c
         QString name;
         for (int attempt = 0; attempt < NAME_RESERVATION_ATTEMPTS; ++attempt) {
             name = QFileUtils::getFileName(folder, prefix + info.completeBaseName(), suffix);
+            if (place == CopyPlace::Unsaved)
+                break;
             // Taken, or not to be taken here at all (the preparation then reports it).
             QFile reservation(name);
             if (reservation.open(QIODevice::WriteOnly | QIODevice::NewOnly)
@@ -422,8 +470,8 @@ QString Layout::adoptedPath(const QString& source, const QString& prefix, bool c
         return QFileInfo(name).absoluteFilePath();
     }
     QString candidate = folder + QLatin1Char('/') + info.fileName();
-    for (int counter = 1; QFileInfo::exists(candidate); ++counter) {
-        if (sameContents(source, candidate))
+    for (int counter = 1; UnsavedFiles::exists(candidate); ++counter) {
+        if (sameContents(UnsavedFiles::readable(source), UnsavedFiles::readable(candidate)))
             break;
         candidate
             = QStringLiteral("%1/%2-%3.%4")
@@ -462,7 +510,9 @@ void Layout::queueThumbnails(ImageElement* element, const QString& source)
         element->setScalingState(ImageElement::SCALED);
         return;
     }
-    ScaleImageThread::requestThumbnail(element, source);
+    // A preparation of the element that is still to come makes the thumbnails itself.
+    if (!ScaleImageThread::requestThumbnail(element, source))
+        return;
     ScalingTask task;
     task.m_inputImage = source;
     element->setScalingTask(task);
@@ -650,11 +700,12 @@ QImage Layout::thumbnailPicture(const QString& path, PageSide side)
     }
     // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
     // older thumbnail file is left.
+    const QString file = UnsavedFiles::readable(path);
     const QSize known = own ? element->imageSize() : QSize();
-    if (!known.isValid() && !ImageUtils::getImageDimension(path).isValid())
+    if (!known.isValid() && !ImageUtils::getImageDimension(file).isValid())
         return QImage();
     const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
-    return ImageUtils::getPreviewQImage(path, QSize(box, box));
+    return ImageUtils::getPreviewQImage(file, QSize(box, box));
 }
 
 void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)

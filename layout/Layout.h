@@ -57,10 +57,11 @@ public:
     // Built on first demand; null when the kind could build none.
     QPixmap* getThumbnail();
     // The sides whose picture lacks an up-to-date thumbnail file, which getThumbnail() would
-    // decode the whole picture for.
+    // decode the whole picture for; a picture still being prepared lacks one until then.
     QList<ImageElement*> sidesWithoutThumbnailFile() const;
-    // Queues the making of a side's thumbnail files on the picture worker; the element tells
-    // with preparationFinished() when they are made.
+    // Queues the making of a side's thumbnail files on the picture worker, unless a
+    // preparation of the side is still to end, which makes them; either way the element
+    // tells with preparationFinished() when they are made.
     void queueThumbnailFile(ImageElement* element);
     // Forgets a thumbnail that no longer shows the page; getThumbnail() makes the next.
     void discardThumbnail();
@@ -106,6 +107,11 @@ public:
     // Takes a new image for the side into the book and queues its preparation if needed.
     void updateImagePath(
         const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side);
+    // Shows a converted copy of a picture the side names, in the picture's folder, that the
+    // book holds outside its folder until the next save writes it (UnsavedPictures), and
+    // queues its preparation; nothing is written to the book folder. False, with the side
+    // as it was, when the copy could not be held.
+    bool takeUnsavedCopy(const QString& picture, PageSide side);
     void startScaling(PageSide side);
     void scaleImage(const QString& imagePath, const QRect& clipRect, PageSide side);
 
@@ -160,8 +166,15 @@ protected:
     bool m_needHTMLGeneration;
 
 private:
+    // Where a new image of a side goes: into the book folder at once, or, for a converted
+    // copy, held outside it until the next save.
+    enum class CopyPlace { BookFolder, Unsaved };
+
     ImageElement* checkedElement(PageSide side) const;
-    QString adoptedPath(const QString& source, const QString& prefix, bool converted) const;
+    bool adoptImage(const QString& imagePath, const QString& prefix, const QRect& clipRect,
+        PageSide side, CopyPlace place);
+    QString adoptedPath(
+        const QString& source, const QString& prefix, bool converted, CopyPlace place) const;
     void queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect);
     void queueThumbnails(ImageElement* element, const QString& source);
     QString rebaseStyleSheet(const QString& text, const QString& styleSheetPath,

@@ -806,8 +806,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Diese Seite kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Diese Seite kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %1, Spalte %2: %3). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Die Seite %1 kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Die Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1024,8 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Ihr Text bleibt in der HTML-Ansicht, damit Sie ihn korrigieren können; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Ihr Text bleibt in der HTML-Ansicht, damit Sie ihn korrigieren können; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2231,41 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>sie ist leer</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist eine Symboldatei; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist eine SVG-Zeichnung; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist ein WebP-Bild; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie ist ein PDF-Dokument; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>sie hat ein anderes Format; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>sie lässt sich nicht öffnen</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2551,6 +2590,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Nicht mehr anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2817,8 +2863,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Seite %1 ist keine gewöhnliche Datei und wurde übersprungen</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>Seite %1 wurde in ihrer letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 wurde in ihrer letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Das umgewandelte Seitenbild %1 konnte nicht gelesen werden; das Buch wurde nicht gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3059,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Das Stylesheet %1 ist keine gewöhnliche Datei und wurde nicht gelesen</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
     </message>
 </context>
 <context>

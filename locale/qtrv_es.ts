@@ -806,8 +806,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>Esta página no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Esta página no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %1, columna %2: %3). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>La página %1 no se puede mostrar: su marcado no se pudo leer como XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1024,8 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Su texto se conserva en la vista HTML para que lo corrija; mientras tanto, la página conserva su última versión bien formada.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Su texto se conserva en la vista HTML para que lo corrija; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2231,41 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vacío</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un archivo de icono; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un dibujo SVG; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es una imagen WebP; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>es un documento PDF; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>está en otro formato; el programa solo lee imágenes en PNG, JPEG, TIFF, PPM, BMP y GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>no se puede abrir</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2551,6 +2590,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>No volver a mostrar</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2817,8 +2863,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>La página %1 no es un archivo normal y se omitió</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La página %1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>No se pudo leer la imagen de página convertida %1; el libro no se ha guardado.</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3059,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>La hoja de estilo %1 no es un archivo normal y no se leyó</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>La imagen %1 no se muestra: %2</translation>
     </message>
 </context>
 <context>

@@ -586,7 +586,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -806,8 +806,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Cette page ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Cette page ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %1, colonne %2&#xa0;: %3). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>La page %1 ne peut pas être affichée&#xa0;: son balisage n&apos;a pas pu être lu comme XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1024,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Votre texte reste dans la vue HTML pour que vous le corrigiez&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Votre texte reste dans la vue HTML pour que vous le corrigiez&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
 </context>
 <context>
@@ -1900,7 +1904,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2231,41 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>il est vide</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c'est un fichier d'icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c'est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c'est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>c'est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>il est dans un autre format ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n'est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>il ne peut pas être ouvert</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2439,7 +2478,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2548,6 +2587,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Auto generate popup</source>
         <translation>Générer la bulle automatiquement</translation>
+    </message>
+</context>
+<context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Ne plus afficher</translation>
     </message>
 </context>
 <context>
@@ -2817,8 +2863,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>La page %1 n&apos;est pas un fichier ordinaire et a été ignorée</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La page %1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Impossible de lire l&apos;image de page convertie %1&#xa0;; le livre n&apos;a pas été enregistré.</translation>
     </message>
 </context>
 <context>
@@ -2882,7 +2932,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n’est pas un fichier ordinaire</translation>
+        <translation>ce n'est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -3010,6 +3060,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>La feuille de style %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lue</translation>
     </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>L'image %1 n'est pas affichée : %2</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::LayoutUtils</name>
@@ -3091,7 +3145,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d’ouvrir %1&#xa0;: ce n’est pas un fichier ordinaire.</translation>
+        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -806,8 +806,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile mostrare questa pagina: il suo markup non è leggibile come XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Impossibile mostrare questa pagina così com&apos;è: il suo HTML non è XHTML ben formato (riga %1, colonna %2: %3). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Impossibile mostrare la pagina %1: il suo markup non è leggibile come XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1024,8 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Il testo resta nella vista HTML per poterlo correggere; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>Impossibile mostrare %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Il testo resta nella vista HTML per poterlo correggere; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2231,41 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>è vuoto</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un file di icona; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un disegno SVG; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un'immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è un documento PDF; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>è in un altro formato; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>non può essere aperto</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2551,6 +2590,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Non mostrare più</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2817,8 +2863,12 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>La pagina %1 non è un file normale ed è stata ignorata</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>La pagina %1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Impossibile leggere l&apos;immagine della pagina convertita %1; il libro non è stato salvato.</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3059,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Il foglio di stile %1 non è un file normale e non è stato letto</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>L'immagine %1 non viene mostrata: %2</translation>
     </message>
 </context>
 <context>

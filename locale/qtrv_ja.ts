@@ -801,8 +801,12 @@ Your edits are kept in this dialog.</source>
         <translation>このページは表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>このページはこのままでは表示できません。HTMLが整形式のXHTMLではありません（%1行、%2列：%3）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>ページ%1は表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -1015,8 +1019,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。入力したテキストは修正できるようにHTMLビューに残ります。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。入力したテキストは修正できるようにHTMLビューに残ります。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2226,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>空です</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>アイコンファイルです（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>SVG図形です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>WebP画像です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>PDF文書です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>対応していない形式です（このプログラムが読み込む画像はPNG、JPEG、TIFF、PPM、BMP、GIFのみです）</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2546,6 +2585,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>今後このメッセージを表示しない</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2808,8 +2854,12 @@ Your edits are kept in this dialog.</source>
         <translation>ページ%1は通常のファイルではないため、スキップしました</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>ページ%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>変換したページ画像%1を読み込めませんでした。本は保存されていません。</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3049,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>スタイルシート%1は通常のファイルではないため、読み込みませんでした</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>画像%1は表示しません：%2</translation>
     </message>
 </context>
 <context>

@@ -806,8 +806,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Deze pagina kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Deze pagina kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %1, kolom %2: %3). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>De pagina %1 kan niet worden weergegeven: de opmaak kon niet als XHTML worden gelezen.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>De pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1024,8 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Uw tekst blijft in de HTML-weergave staan zodat u hem kunt corrigeren; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Uw tekst blijft in de HTML-weergave staan zodat u hem kunt corrigeren; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2231,41 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>het is leeg</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een pictogrambestand; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een SVG-tekening; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een WebP-afbeelding; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het is een PDF-document; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>het heeft een andere indeling; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>het kan niet worden geopend</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2551,6 +2590,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Dit niet meer weergeven</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2817,8 +2863,12 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Pagina %1 is geen gewoon bestand en is overgeslagen</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>Pagina %1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>De omgezette pagina-afbeelding %1 kon niet worden gelezen; het boek is niet opgeslagen.</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3059,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Stylesheet %1 is geen gewoon bestand en is niet gelezen</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Afbeelding %1 wordt niet getoond: %2</translation>
     </message>
 </context>
 <context>

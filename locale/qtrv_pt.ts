@@ -806,8 +806,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Esta página não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Esta página não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %1, coluna %2: %3). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>A página %1 não pode ser exibida: sua marcação não pôde ser lida como XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
 </context>
 <context>
@@ -1020,8 +1024,8 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Seu texto permanece na visualização HTML para você corrigi-lo; até lá, a página mantém sua última versão bem formada.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Seu texto permanece na visualização HTML para você corrigi-lo; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
 </context>
 <context>
@@ -2227,6 +2231,41 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>está vazio</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um arquivo de ícone; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um desenho SVG; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é uma imagem WebP; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>é um documento PDF; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>está em outro formato; o programa lê apenas imagens em PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>não pode ser aberto</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2551,6 +2590,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Não mostrar novamente</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2817,8 +2863,12 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>A página %1 não é um arquivo comum e foi ignorada</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>A página %1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Não foi possível ler a imagem da página convertida %1; o livro não foi salvo.</translation>
     </message>
 </context>
 <context>
@@ -3009,6 +3059,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>A folha de estilo %1 não é um arquivo comum e não foi lida</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>A imagem %1 não é mostrada: %2</translation>
     </message>
 </context>
 <context>

@@ -811,8 +811,12 @@ Your edits are kept in this dialog.</source>
         <translation>Эту страницу нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>Эту страницу нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %1, столбец %2: %3). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>Страницу %1 нельзя показать: её разметку не удалось прочитать как XHTML.</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
 </context>
 <context>
@@ -1025,8 +1029,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Ваш текст остаётся в режиме просмотра HTML, чтобы вы могли его исправить; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>%1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Ваш текст остаётся в режиме просмотра HTML, чтобы вы могли его исправить; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
 </context>
 <context>
@@ -2232,6 +2236,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>файл пуст</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это файл значка; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это рисунок SVG; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это изображение WebP; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>это документ PDF; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>файл в другом формате; программа читает только изображения в форматах PNG, JPEG, TIFF, PPM, BMP и GIF</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>его не удаётся открыть</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2556,6 +2595,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>Больше не показывать</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2826,8 +2872,12 @@ Your edits are kept in this dialog.</source>
         <translation>Страница %1 не является обычным файлом и пропущена</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>Страница %1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>Не удалось прочитать преобразованное изображение страницы %1; книга не сохранена.</translation>
     </message>
 </context>
 <context>
@@ -3019,6 +3069,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>Таблица стилей %1 не является обычным файлом и не прочитана</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>Изображение %1 не показывается: %2</translation>
     </message>
 </context>
 <context>

@@ -801,8 +801,12 @@ Your edits are kept in this dialog.</source>
         <translation>无法显示此页面：其标记无法作为XHTML读取。</translation>
     </message>
     <message>
-        <source>This page cannot be shown as it is: its HTML is not well-formed XHTML (line %1, column %2: %3). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>无法按原样显示此页面：其HTML不是格式正确的XHTML（第%1行，第%2列：%3）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+        <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
+        <translation>无法显示页面%1：其标记无法作为XHTML读取。</translation>
+    </message>
+    <message>
+        <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -1015,8 +1019,8 @@ Your edits are kept in this dialog.</source>
 <context>
     <name>HTMLViewTab</name>
     <message>
-        <source>Page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
-        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。您的文本保留在HTML视图中供您更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+        <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
+        <translation>无法按原样显示%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。您的文本保留在HTML视图中供您更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -2222,6 +2226,41 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureReader</name>
+    <message>
+        <source>it is empty</source>
+        <translation>文件为空</translation>
+    </message>
+    <message>
+        <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是图标文件；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是SVG绘图；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是WebP图片；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是PDF文档；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
+        <translation>它是其他格式；本程序只读取PNG、JPEG、TIFF、PPM、BMP和GIF格式的图片</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+</context>
+<context>
     <name>PreviewWindow</name>
     <message>
         <source>Open a book with: Launcher &lt;book.quib&gt;</source>
@@ -2546,6 +2585,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TextPopupNotice</name>
+    <message>
+        <source>Don&apos;t show this again</source>
+        <translation>不再显示</translation>
+    </message>
+</context>
+<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -2808,8 +2854,12 @@ Your edits are kept in this dialog.</source>
         <translation>页面%1不是普通文件，已跳过</translation>
     </message>
     <message>
-        <source>Page %1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>页面%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
+        <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
+        <translation>%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
+    </message>
+    <message>
+        <source>The converted page image %1 could not be read; the book was not saved.</source>
+        <translation>无法读取转换后的页面图片%1；图书未保存。</translation>
     </message>
 </context>
 <context>
@@ -2999,6 +3049,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Stylesheet %1 is not a regular file and was not read</source>
         <translation>样式表%1不是普通文件，未读取</translation>
+    </message>
+    <message>
+        <source>Image %1 is not shown: %2</source>
+        <translation>图片%1不予显示：%2</translation>
     </message>
 </context>
 <context>

@@ -56,7 +56,6 @@ WQ_DECLARE_LOGGER("MainWindow")
 using Velbin::FixedLayoutBook;
 using Velbin::Settings::WQSettings;
 
-MainWindow* MainWindow::s_inst = nullptr;
 const QString MainWindow::s_velbinDir = QStringLiteral(".velbin");
 const QString MainWindow::s_logFileName = QStringLiteral("QTRV") + QStringLiteral(".log");
 const qint64 MainWindow::s_maxLogSize = 1048576;
@@ -74,6 +73,10 @@ const QString CRASH_DUMP_FOLDER = QStringLiteral("QTRV");
 const char* const LANGUAGE_NAME = QT_TRANSLATE_NOOP("MainWindow", "English");
 
 QString s_localeFolder;
+
+// The one window, and whether the program has ended (then no window is made any more).
+MainWindow* s_window = nullptr;
+bool s_ended = false;
 
 QString localeFolder()
 {
@@ -134,9 +137,35 @@ void defaultLayout(int type, QByteArray* geometry, QByteArray* state)
 
 MainWindow* MainWindow::self()
 {
-    if (!s_inst)
-        s_inst = new MainWindow;
-    return s_inst;
+    if (!s_window && !s_ended)
+        s_window = new MainWindow;
+    return s_window;
+}
+
+void MainWindow::shutDown()
+{
+    s_ended = true;
+    MainWindow* window = s_window;
+    if (!window)
+        return;
+    window->stopWork();
+    // The book's docks and toolbars were put off to the next turn of the event loop, which
+    // does not come: they go now, while the window is still there, as they would in a run.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    s_window = nullptr;
+    delete window;
+}
+
+void MainWindow::stopWork()
+{
+    m_updateManager->closeThreads();
+    // Reached with a book open only when the event loop ended without the window's close (a
+    // quit from elsewhere): its changes are not saved unasked. Its closing stops the page
+    // manager's work on it.
+    if (getBook()) {
+        logger().info(QStringLiteral("The program ends with a book open: closed unsaved"));
+        m_bookController->closeBook(false, false);
+    }
 }
 
 void MainWindow::setLocaleFolder(const QString& folder)
@@ -198,6 +227,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow()
 {
+    // The update threads are joined before anything they report to goes, and the page
+    // manager stops whatever it still does before the controller goes.
+    delete m_updateManager;
+    m_updateManager = nullptr;
+    delete m_bookManager;
+    m_bookManager = nullptr;
     MangaViewUtils::setViewOrientationHooks(MangaViewUtils::ViewOrientationHooks());
     if (m_appender)
         LoggingUtils::removeAppender(m_appender);
@@ -952,7 +987,9 @@ void MainWindow::detectPanesInAllPages()
             // A cancel lets the page at work finish: detection cannot be stopped half-way.
             if (cancelled)
                 return nullptr;
-            progress->setValue(index);
+            // Not the base's setValue(), which turns the event loop of a modal dialog here, on
+            // the GUI thread between two pages.
+            progress->setProgressValue(index);
             if (page == m_bookManager->getCurrentPage() && m_tabManager)
                 m_tabManager->changePage(page, true);
         }

@@ -34,10 +34,11 @@ class UpdateManager;
 }
 } // namespace Velbin
 
-// The single main window, created on the first call of self() and never deleted during the
-// run. It owns the book controller, the page manager and console docks, the preferences, the
-// update manager, the interface translator and the main log; while a book is open also the
-// book's tabs, the docks and toolbars its design view brings, and the font manager dock.
+// The single main window, created on the first call of self() and deleted by shutDown() at
+// the program's end. It owns the book controller, the page manager and console docks, the
+// preferences, the update manager, the interface translator and the main log; while a book
+// is open also the book's tabs, the docks and toolbars its design view brings, and the font
+// manager dock.
 class MainWindow : public QMainWindow
 {
     Q_OBJECT
@@ -45,7 +46,15 @@ class MainWindow : public QMainWindow
     friend class UpdateMenuAction;
 
 public:
+    // The window, made on the first call; null once shutDown() has run.
     static MainWindow* self();
+    // The window's part of the program's end, after the event loop and before the
+    // application object goes, whichever way the loop ended: its workers are stopped and
+    // joined (the update check, then the download; the page manager's work), the open book
+    // is closed without asking (the author was asked when she closed the window), what its
+    // closing put off is deleted, and the window goes with everything it owns. From here on
+    // self() makes no window. Nothing when no window was made.
+    static void shutDown();
 
     BookController* getBookController() const;
     Velbin::FixedLayoutBook* getBook() const;
@@ -83,7 +92,6 @@ public:
     // The orientation in which the open book's pages are shown: 0 portrait, 1 landscape.
     Velbin::BookOrientation viewOrientation = Velbin::ORIENTATION_PORTRAIT;
 
-    static MainWindow* s_inst;
     static const QString s_velbinDir;
     static const QString s_logFileName;
     static const qint64 s_maxLogSize;
@@ -137,6 +145,8 @@ private slots:
 private:
     explicit MainWindow(QWidget* parent = nullptr);
     ~MainWindow() override;
+    // The first step of shutDown(): the update threads joined, the open book closed.
+    void stopWork();
 
     void setUpLogger();
     void logAppVersionInfo();

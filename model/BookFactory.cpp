@@ -28,15 +28,10 @@ const QString GENERATOR_PREFIX = QStringLiteral("Panelora");
 const QString CREATOR_PREFIX = QStringLiteral("QTRV");
 } // namespace
 
-BookFactory* BookFactory::m_instance = nullptr;
-
 BookFactory* BookFactory::getInstance()
 {
-    static QMutex creation;
-    QMutexLocker lock(&creation);
-    if (!m_instance)
-        m_instance = new BookFactory;
-    return m_instance;
+    static BookFactory instance;
+    return &instance;
 }
 
 BookFactory::BookFactory() = default;

@@ -20,7 +20,8 @@ class BookFactory : public QObject
     Q_OBJECT
 
 public:
-    // Created on the first call (on the GUI thread) and never deleted.
+    // Created on the first call (on the GUI thread); it holds nothing and goes when the
+    // process ends.
     static BookFactory* getInstance();
 
     // A new book in the folder; null for an unknown book type. Its folders, book log,
@@ -43,8 +44,6 @@ private:
     // Tells the author what the recovery of a save cut short did to the book.
     void tellRecovery(const FileTransaction::Recovery& recovery);
     BookFactory();
-
-    static BookFactory* m_instance;
 };
 
 } // namespace Velbin

@@ -4,8 +4,11 @@
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
+#include "layout/Layout.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "model/UnsavedPictures.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
@@ -58,6 +61,11 @@ void BookSave::beginContents()
             page->pageProperties });
     m_book.opfDocument->setPages(listed);
     m_book.removeMissingFilesFromManifest();
+    QSet<QString> shown;
+    const bool everyPageRead = shownPictures(&shown);
+    if (!stageUnsavedPictures(shown))
+        return;
+    dropReplacedPictures(shown, everyPageRead);
     logger().info(QStringLiteral("Saving pages..."));
     m_pages.clear();
     for (Page* page : qAsConst(m_book.pages))
@@ -182,6 +190,12 @@ bool BookSave::commit()
     m_book.m_saveError.clear();
     for (Page* page : qAsConst(m_savedPages))
         page->noteSaved();
+    if (m_book.m_unsavedPictures) {
+        for (const QString& copy : qAsConst(m_settledCopies))
+            m_book.m_unsavedPictures->written(copy);
+        for (const QString& source : qAsConst(m_droppedSources))
+            m_book.m_unsavedPictures->forgetSource(source);
+    }
     for (int i = m_book.m_filesToRemove.size() - 1; i >= 0; --i) {
         if (!QFileInfo::exists(m_book.m_filesToRemove.at(i)))
             m_book.m_filesToRemove.removeAt(i);
@@ -198,15 +212,79 @@ bool BookSave::commit()
                                      "well-formed XHTML")
                           .arg(page->getHTMLPath()));
         emit m_book.emitConsoleMessage(
-            tr("Page %1 was saved as its last well-formed version: your HTML edit of it is not "
+            tr("%1 was saved as its last well-formed version: your HTML edit of it is not "
                "well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then "
                "save again.")
-                .arg(QFileInfo(page->getHTMLPath()).fileName().toHtmlEscaped())
+                .arg(page->getName().toHtmlEscaped())
                 .arg(problem.line)
                 .arg(problem.column)
                 .arg(problem.message.toHtmlEscaped()));
     }
     return true;
+}
+
+bool BookSave::shownPictures(QSet<QString>* pictures) const
+{
+    bool everyPageRead = true;
+    for (const Page* page : qAsConst(m_book.pages)) {
+        const Layout* layout = page->getLayout();
+        if (!layout)
+            continue;
+        everyPageRead = everyPageRead && layout->isParsed();
+        for (int side = 0; side < layout->sideCount(); ++side) {
+            const QString picture = layout->getImagePath(PageSide(side));
+            if (!picture.isEmpty())
+                pictures->insert(QDir::cleanPath(QFileInfo(picture).absoluteFilePath()));
+        }
+    }
+    return everyPageRead;
+}
+
+bool BookSave::stageUnsavedPictures(const QSet<QString>& shown)
+{
+    if (!m_book.m_unsavedPictures)
+        return true;
+    for (const QString& copy : m_book.m_unsavedPictures->paths()) {
+        m_settledCopies << copy;
+        if (!shown.contains(copy))
+            continue;
+        const QString file = UnsavedFiles::heldFile(copy);
+        const QString thumbnail = QFileUtils::getThumbFileName(copy);
+        const QString heldThumbnail = UnsavedFiles::heldFile(thumbnail);
+        if (!QFileInfo(file).isFile()) {
+            logger().error(QStringLiteral("The converted picture %1 is not in %2; the book is not "
+                                          "saved")
+                               .arg(copy, file));
+            m_error = tr("The converted page image %1 could not be read; the book was not saved.")
+                          .arg(QDir::toNativeSeparators(copy));
+            m_failed = true;
+            return false;
+        }
+        if (!stage(copy, QFileUtils::getContentsAsBytes(file))
+            || (QFileInfo(heldThumbnail).isFile()
+                && !stage(thumbnail, QFileUtils::getContentsAsBytes(heldThumbnail)))) {
+            m_error = m_transaction.errorString();
+            return false;
+        }
+        logger().info(QStringLiteral("Writing the converted picture %1").arg(copy));
+    }
+    return true;
+}
+
+void BookSave::dropReplacedPictures(const QSet<QString>& shown, bool everyPageRead)
+{
+    // A page not read yet may still show such a picture: it stays listed until it is read.
+    if (!m_book.m_unsavedPictures || !everyPageRead)
+        return;
+    for (const QString& source : m_book.m_unsavedPictures->replacedSources()) {
+        if (shown.contains(source))
+            continue;
+        m_droppedSources << source;
+        if (!m_book.opfDocument->deleteManifestItem(source).isNull())
+            logger().info(QStringLiteral("%1 is shown by its converted copy; it leaves the "
+                                         "package")
+                              .arg(source));
+    }
 }
 
 void BookSave::addPageFilesToManifest(const Page* page, const QString& markup)

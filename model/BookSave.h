@@ -7,7 +7,9 @@
 #include <QHash>
 #include <QList>
 #include <QPointer>
+#include <QSet>
 #include <QString>
+#include <QStringList>
 
 class QDeadlineTimer;
 
@@ -57,6 +59,12 @@ public:
     void placeFiles();
 
 private:
+    // The pictures the pages show, as cleaned paths; false when a page is not read yet.
+    bool shownPictures(QSet<QString>* pictures) const;
+    // Stages the converted copies the book holds unsaved that a page shows.
+    bool stageUnsavedPictures(const QSet<QString>& shown);
+    // Takes the pictures those copies replace out of the package once no page shows them.
+    void dropReplacedPictures(const QSet<QString>& shown, bool everyPageRead);
     void addPageFilesToManifest(const Page* page, const QString& markup);
 
     FixedLayoutBook& m_book;
@@ -66,6 +74,10 @@ private:
     // The book's pages when the contents were begun, and the next one to stage.
     QList<QPointer<Page>> m_pages;
     int m_nextPage = 0;
+    // The unsaved copies this save settles: written, or given up as no page shows them.
+    QStringList m_settledCopies;
+    // The replaced pictures the package no longer lists once the save is in place.
+    QStringList m_droppedSources;
     // Book stylesheets read while the save lists the files its pages use.
     QHash<QString, QString> m_styleSheetTexts;
     QString m_error;

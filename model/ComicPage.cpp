@@ -2,6 +2,7 @@
 
 #include "foundation/ConsoleMarkup.h"
 #include "foundation/Logger.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "layout/ComicPageLayout.h"
@@ -201,8 +202,16 @@ bool ComicPage::findAndSortRegions()
     detector.setMargins(m_detectionParams.rightMargin, m_detectionParams.leftMargin,
         m_detectionParams.topMargin, m_detectionParams.bottomMargin);
     const QColor& background = m_detectionParams.backgroundColor;
-    const std::vector<RegionDetection::Region> detected = detector.getRegions(
-        imagePath.toUtf8().toStdString(), background.red(), background.green(), background.blue());
+    // The detector's decoder is handed only a picture that the program reads: any other
+    // file, like an unreadable one, has no panels.
+    const QString refusal = PictureReader::check(imagePath);
+    if (!refusal.isEmpty())
+        logger().warn(QStringLiteral("The page image %1 is not read for pane detection: %2")
+                          .arg(imagePath, refusal));
+    const std::vector<RegionDetection::Region> detected = refusal.isEmpty()
+        ? detector.getRegions(imagePath.toUtf8().toStdString(), background.red(),
+            background.green(), background.blue())
+        : std::vector<RegionDetection::Region>();
     m_regions = convertToComicRegions(detected, pageLayout->getImageSize(LEFT_PAGE));
 
     const double seconds = (QDateTime::currentMSecsSinceEpoch() - started) / 1000.0;

@@ -15,6 +15,7 @@
 #include "model/MangaPage.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
+#include "model/UnsavedPictures.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
@@ -138,6 +139,13 @@ FixedLayoutBook::~FixedLayoutBook()
     if (bookLogAppender)
         LoggingUtils::removeAppender(bookLogAppender);
     Utils::WQNetworkAccessManager::clearBookFolder(bookFolder);
+}
+
+UnsavedPictures& FixedLayoutBook::unsavedPictures()
+{
+    if (!m_unsavedPictures)
+        m_unsavedPictures = std::make_unique<UnsavedPictures>();
+    return *m_unsavedPictures;
 }
 
 void FixedLayoutBook::setPageImageFolder(const QString& folder)

@@ -14,6 +14,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class FileTransaction;
 class NcxDocument;
 class OPFDocument;
@@ -24,6 +26,7 @@ namespace Velbin {
 
 class BookSave;
 class Page;
+class UnsavedPictures;
 
 // The open book: its folder on disk, its metadata, its pages in reading order, its package
 // documents and its own log. The kinds of book derive from it and supply saving, their
@@ -94,6 +97,9 @@ public:
     void setBookMetadata(const BookMetadata& newMetadata);
     // Read by the image preparation worker on its own thread.
     ImageGuideline getImageGuideline() const;
+
+    // The converted copies of pictures that the book shows and only its next save writes.
+    UnsavedPictures& unsavedPictures();
 
     bool isBookDirty() const;
     void setBookDirty();
@@ -226,6 +232,8 @@ private:
     // gathered again.
     mutable QList<Page*> indexedPages;
     mutable QSet<QString> pageFilePaths;
+    // Made on first use; goes after the pages, whose pictures it may hold.
+    std::unique_ptr<UnsavedPictures> m_unsavedPictures;
 };
 
 } // namespace Velbin

@@ -4,6 +4,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/ImagePreparation.h"
@@ -340,7 +341,7 @@ bool ImageElement::createImageThumbVersion(const QImage& image, const QString& p
 
 bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out)
 {
-    return fitToSizeAndSave(image, imagePath(), limit, out);
+    return fitToSizeAndSave(image, UnsavedFiles::readable(imagePath()), limit, out);
 }
 
 bool ImageElement::fitToSizeAndSave(
@@ -427,15 +428,18 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
 {
     setScalingState(SCALING);
     logger().info(QStringLiteral("Loading the image"));
+    // A picture of the book that only the next save writes is read, and written, where it
+    // waits.
+    QString source = UnsavedFiles::readable(inputImage);
     bool unreadable = false;
-    if (!decodable(this, inputImage, &unreadable) && !unreadable) {
+    if (!decodable(this, source, &unreadable) && !unreadable) {
         failPreparation(false);
         return;
     }
     Snapshot results = snapshot();
+    const QString target = UnsavedFiles::readable(results.imagePath);
     const ImageGuideline guideline = currentGuideline();
     const qint64 limit = getMaxImageAllowableSize(guideline.bookType, guideline.hdImages);
-    QString source = inputImage;
     PreparedPictures::Picture prepared;
     if (clipRect.isNull() && PreparedPictures::take(inputImage, &prepared)) {
         if (prepared.limit == limit && adoptPrepared(prepared, guideline, results))
@@ -459,7 +463,7 @@ void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
     if (!clipRect.isNull())
         logger().info(QStringLiteral("Clipping the image"));
     QImage out;
-    if (!writePrepared(preparation, results.imagePath, out)) {
+    if (!writePrepared(preparation, target, out)) {
         failPreparation(true);
         return;
     }
@@ -496,12 +500,13 @@ bool ImageElement::adoptPrepared(
         QFile::remove(from);
         return copied;
     };
-    if (!move(prepared.path, results.imagePath)) {
+    const QString target = UnsavedFiles::readable(results.imagePath);
+    if (!move(prepared.path, target)) {
         logger().warn(QStringLiteral("The prepared picture %1 could not be moved to %2")
                           .arg(prepared.path, results.imagePath));
         return false;
     }
-    if (!move(prepared.thumbnailPath, QFileUtils::getThumbFileName(results.imagePath))) {
+    if (!move(prepared.thumbnailPath, QFileUtils::getThumbFileName(target))) {
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
     }
@@ -534,15 +539,16 @@ void ImageElement::makeThumbnails(const QString& inputImage)
 {
     setScalingState(SCALING);
     logger().info(QStringLiteral("Making the thumbnails of %1").arg(inputImage));
+    const QString source = UnsavedFiles::readable(inputImage);
     bool unreadable = false;
-    if (!decodable(this, inputImage, &unreadable) && !unreadable) {
+    if (!decodable(this, source, &unreadable) && !unreadable) {
         failPreparation(false);
         return;
     }
     // Nothing larger than the thumbnail file is needed: the reduction happens in the decoder.
     const QImage image = unreadable ? QImage()
                                     : ImageUtils::getContentSpecificScaledQImage(
-                                        inputImage, qint64(ImageUtils::THUMBNAIL_FILE_SIDE));
+                                        source, qint64(ImageUtils::THUMBNAIL_FILE_SIDE));
     if (image.isNull()) {
         logger().error(QStringLiteral("Image failed to load for its thumbnails"));
         emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
@@ -566,7 +572,7 @@ void ImageElement::makeThumbnails(const QString& inputImage)
 void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
 {
     const QImage thumbnail = ImageUtils::thumbnailImage(image);
-    if (!createImageThumbVersion(thumbnail, results.imagePath)) {
+    if (!createImageThumbVersion(thumbnail, UnsavedFiles::readable(results.imagePath))) {
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
     }

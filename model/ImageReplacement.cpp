@@ -4,6 +4,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
 #include "model/ImageElement.h"
 
@@ -41,10 +42,11 @@ ImageReplacement::Check ImageReplacement::check(const QString& image)
     const QSize oldSize = ImageUtils::getImageDimension(m_original);
     const QSize newSize = ImageUtils::getImageDimension(image);
     if (!newSize.isValid() || newSize.isEmpty()) {
-        QImageReader reader(image);
-        reader.setDecideFormatFromContent(true);
-        if (reader.read().isNull() && reader.error() != QImageReader::UnknownError)
-            m_readError = reader.errorString();
+        PictureReader picture(image);
+        if (!picture.canRead())
+            m_readError = picture.refusal();
+        else if (picture.read().isNull() && picture.reader().error() != QImageReader::UnknownError)
+            m_readError = picture.reader().errorString();
         else
             m_readError = tr("its width and height are unknown");
         return UNREADABLE;

@@ -105,19 +105,28 @@ void ScaleImageThread::request(
     worker->startIfIdleNTS();
 }
 
-void ScaleImageThread::requestThumbnail(ImageElement* element, const QString& inputImage)
+bool ScaleImageThread::requestThumbnail(ImageElement* element, const QString& inputImage)
 {
     ScaleImageThread* worker = running();
     if (!worker) {
         element->resetForThumbnail(inputImage);
         prepareWithoutWorker(element);
-        return;
+        return true;
     }
     QMutexLocker locker(&worker->m_mutex);
+    // Replacing a preparation still to come by a thumbnail job would leave the picture unwritten.
+    const bool preparing = element->job() == ImageElement::Job::Prepare && !element->isScaled()
+        && (worker->m_current == element || worker->m_tasks.contains(element));
+    if (preparing) {
+        logger().info(QStringLiteral("The thumbnails of %1 come with its preparation")
+                          .arg(element->imagePath()));
+        return false;
+    }
     worker->waitForCurrentNTS(nullptr, element);
     element->resetForThumbnail(inputImage);
     worker->m_tasks.enqueue(element);
     worker->startIfIdleNTS();
+    return true;
 }
 
 void ScaleImageThread::forgetElement(ImageElement* element)

@@ -51,8 +51,10 @@ public:
     static void request(
         Velbin::ImageElement* element, const QString& inputImage, const QRect& clipRect);
     // The same for the thumbnails alone of an image the element uses as it is, read from
-    // the source it was copied from.
-    static void requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
+    // the source it was copied from. A preparation of the element that is queued or in work
+    // is kept, never replaced: it makes the thumbnails itself, and the element tells its end
+    // as it would the thumbnails'. False then, with nothing queued.
+    static bool requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
 
     // Take elements out of the queue and wait for the one in work, so that nothing the
     // worker uses is deleted under it. With no worker living nothing is queued or in work.

@@ -55,7 +55,7 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
     // The file is read here once, as a regular file only, and what was read is both copied
     // and shown: nothing else opens it, so that nothing waits on a named pipe.
     QFile file;
-    if (!PathUtils::openRegularFile(&file, localPath)) {
+    if (!PathUtils::openRegularFile(file, localPath)) {
         if (PathUtils::isSpecialFile(localPath))
             logger().warn(
                 QStringLiteral("Refused copying %1: it is not a regular file").arg(localPath));

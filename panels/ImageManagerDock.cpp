@@ -72,6 +72,13 @@ void ImageManagerDock::addImage(const QString& path)
         return;
     }
     m_paths << path;
+    addItem(path);
+}
+
+void ImageManagerDock::addItem(const QString& path)
+{
+    // Read as every picture of a book is (never by the icon's own loaders, which would draw an
+    // SVG drawing and whatever it names).
     const QImage image = Velbin::ImageUtils::getContentSpecificQImage(path);
     auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString());
     item->setSizeHint(QSize(THUMB_SIZE, THUMB_SIZE));
@@ -87,11 +94,8 @@ void ImageManagerDock::resetImageManager()
 void ImageManagerDock::reloadImageManager()
 {
     m_list->clear();
-    for (const QString& path : m_paths) {
-        auto* item = new QListWidgetItem(QIcon(path), QString());
-        item->setSizeHint(QSize(THUMB_SIZE, THUMB_SIZE));
-        m_list->addItem(item);
-    }
+    for (const QString& path : m_paths)
+        addItem(path);
 }
 
 void ImageManagerDock::handleImageReplace()

@@ -52,6 +52,8 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    // The list's item for the image, its icon made from the picture.
+    void addItem(const QString& path);
     void reloadImageManager();
     void retranslate();
     // Tells the author why the image cannot replace the original, or asks whether it should

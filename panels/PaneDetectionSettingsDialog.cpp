@@ -1,6 +1,7 @@
 #include "panels/PaneDetectionSettingsDialog.h"
 
 #include "foundation/Constants.h"
+#include "foundation/ImageUtils.h"
 #include "model/ComicBook.h"
 #include "model/Page.h"
 #include "ui_PaneDetectionSettingsDialog.h"
@@ -62,7 +63,8 @@ void PaneDetectionSettingsDialog::setUpImage()
     if (m_book && m_book->getPageCount() > 0) {
         m_pageIndex = m_ui->spnPageNum->value();
         Velbin::Page* page = m_book->getPage(unsigned(m_pageIndex));
-        m_image = page ? QImage(page->getImagePath()) : QImage();
+        m_image
+            = page ? Velbin::ImageUtils::getContentSpecificQImage(page->getImagePath()) : QImage();
     }
     m_fullSize = m_image.isNull() ? QSize(0, 0) : m_image.size();
     if (!m_image.isNull())

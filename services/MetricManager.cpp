@@ -17,9 +17,10 @@ namespace Metrics {
 
 MetricManager* MetricManager::getInstance()
 {
-    // Never deleted: measurements may still arrive while the process shuts down.
-    static MetricManager* const s_instance = new MetricManager;
-    return s_instance;
+    // Made on the first measurement, whichever thread makes it; it goes when the process
+    // ends, after every thread that measures has been joined.
+    static MetricManager instance;
+    return &instance;
 }
 
 MetricManager::MetricManager()
@@ -32,6 +33,12 @@ MetricManager::MetricManager()
     const QCoreApplication* application = QCoreApplication::instance();
     if (application && thread() != application->thread())
         moveToThread(application->thread());
+}
+
+MetricManager::~MetricManager()
+{
+    // The scopes still open belonged to operations that never finished.
+    qDeleteAll(m_scopes.keys());
 }
 
 ProfilerScope* MetricManager::scopeStart(const TimerMetric* metric)

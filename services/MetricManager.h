@@ -52,6 +52,7 @@ signals:
 
 private:
     MetricManager();
+    ~MetricManager() override;
 
     // Logs the entry and hands it on for upload; the caller holds the mutex.
     void recordNTS(const MetricEntry& entry);

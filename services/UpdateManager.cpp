@@ -39,6 +39,10 @@ bool sameVersion(const UpdateInfo* a, const UpdateInfo* b)
 UpdateManager::UpdateManager()
 {
     qRegisterMetaType<UpdateInfo*>();
+    // However the program's event loop ends (the window's close, which stopped them already,
+    // or a quit from elsewhere), the threads are stopped as it ends.
+    if (QCoreApplication* application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &UpdateManager::closeThreads);
 }
 
 UpdateManager::~UpdateManager()

@@ -18,7 +18,9 @@ class UpdateInfo;
 // check, starts and replaces the background download, and offers a downloaded, verified and
 // newer installer, at start or at quit. On the author's Yes it opens the installer and asks
 // for the window to close (installRequested). Without a configured feed address it neither
-// checks nor downloads. Owns its threads and the ready update.
+// checks nor downloads. Owns its threads and the ready update; stops and joins the threads
+// (closeThreads: the check, then the download) when the program's event loop ends
+// (aboutToQuit) and when it goes.
 class UpdateManager : public QObject
 {
     Q_OBJECT

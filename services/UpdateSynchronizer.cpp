@@ -29,9 +29,8 @@ const int LOCK_WAIT_MS = 10000;
 
 UpdateSynchronizer* UpdateSynchronizer::getInstance()
 {
-    static UpdateSynchronizer* const s_instance
-        = new UpdateSynchronizer(Services::NetworkServices::downloadSemaphoreKey());
-    return s_instance;
+    static UpdateSynchronizer instance(Services::NetworkServices::downloadSemaphoreKey());
+    return &instance;
 }
 
 UpdateSynchronizer::UpdateSynchronizer(const QString& key)

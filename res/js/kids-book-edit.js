@@ -640,9 +640,21 @@ function createWQKidsEdit() {
         if (!anchor)
             return undefined;
         prepareBox(anchor);
-        if (!tapTarget)
-            setCurrentEditElement(getSourceElementFromAnchor(anchor).id);
+        if (!tapTarget) {
+            var text = getSourceElementFromAnchor(anchor);
+            setCurrentEditElement(text.id);
+            selectContents(text);
+        }
         return anchor;
+    }
+
+    // The new box's placeholder is selected: the first key the author types replaces it.
+    function selectContents(element) {
+        var range = document.createRange();
+        range.selectNodeContents(element);
+        var selection = window.getSelection();
+        selection.removeAllRanges();
+        selection.addRange(range);
     }
 
     function anchorOfCurrent() {

@@ -1,12 +1,12 @@
 // The main of every benchmark: the process gets a private home and settings folder, the
 // offscreen platform, the program's hooks and its application object (Bench::prepareProcess),
-// then the benchmark's own benchmarkMain runs with the arguments while the main owns the image
-// worker, as the program's start-up does. A benchmark that runs
-// itself as children places their homes with "--homes <folder>".
+// then the benchmark's own benchmarkMain runs with the arguments while the main owns what the
+// program's start-up owns for a run (the image worker among it) and ends it as the program
+// does. A benchmark that runs itself as children places their homes with "--homes <folder>".
 
+#include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "benchmarks/BenchmarkSupport.h"
-#include "model/ScaleImageThread.h"
 
 int main(int argc, char** argv)
 {
@@ -19,6 +19,6 @@ int main(int argc, char** argv)
     if (!home->isValid())
         return 2;
     WQApplication application(argc, argv);
-    ScaleImageThread pictureWorker;
+    InterfaceRun run;
     return benchmarkMain(application.arguments());
 }

@@ -1,66 +1,90 @@
 #ifndef STORIOLA_TESTS_BLOCKINGSOURCE_H
 #define STORIOLA_TESTS_BLOCKINGSOURCE_H
 
+#include "foundation/ImageUtils.h"
+
 #include <QBuffer>
 #include <QByteArray>
-#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QString>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/types.h>
-#include <unistd.h>
-
 #include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <thread>
 
-// An image source that a reader blocks on until the test feeds it: reading a named pipe only
-// ends once a writer has delivered the image. Holds the image preparation worker at a known
-// point.
+// A source picture that the image preparation worker is held on until the test lets it go:
+// the decoding of this file waits (in the loaders' decode observer, which runs on the decoding
+// thread, once the file is opened and found to be a picture) until letGoLater() lets it go.
+// Holds the worker at a known point. The picture is a regular file, written at once.
 class BlockingSource
 {
 public:
-    explicit BlockingSource(const QString& path)
-        : m_path(path)
+    BlockingSource(const QString& path, const QImage& image)
+        : m_state(std::make_shared<State>())
     {
-        m_valid = ::mkfifo(QFile::encodeName(path).constData(), 0600) == 0;
+        m_state->path = QFileInfo(path).absoluteFilePath();
+        m_valid = image.save(m_state->path, "PNG");
+        // The observer holds the state it waits on: a decoding that is let go as the source
+        // goes finds it still there.
+        m_state->previous
+            = Velbin::ImageUtils::setDecodeObserver([state = m_state](const QString& decoded) {
+                  if (decoded == state->path) {
+                      std::unique_lock<std::mutex> lock(state->mutex);
+                      state->letGo.wait(lock, [&state] { return state->open; });
+                  } else if (state->previous) {
+                      state->previous(decoded);
+                  }
+              });
     }
-    // A source never fed is closed, so that a failed test does not hold the worker.
+    // A source never let go lets go now, so that a failed test does not hold the worker.
     ~BlockingSource()
     {
-        if (m_valid && !m_writer.joinable()) {
-            const int pipe = ::open(QFile::encodeName(m_path).constData(), O_WRONLY | O_NONBLOCK);
-            if (pipe >= 0)
-                ::close(pipe);
-        }
+        open(m_state);
         release();
+        Velbin::ImageUtils::setDecodeObserver(m_state->previous);
     }
 
     bool isValid() const { return m_valid; }
-    QString path() const { return m_path; }
+    QString path() const { return m_state->path; }
 
-    // Feeds the image on another thread, after the delay.
-    void feedLater(const QByteArray& image, int delayMs)
+    // Lets the worker go on another thread, after the delay.
+    void letGoLater(int delayMs)
     {
-        m_writer = std::thread([this, image, delayMs] {
+        m_opener = std::thread([state = m_state, delayMs] {
             std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
-            QFile pipe(m_path);
-            if (pipe.open(QIODevice::WriteOnly))
-                pipe.write(image);
+            open(state);
         });
     }
 
     void release()
     {
-        if (m_writer.joinable())
-            m_writer.join();
+        if (m_opener.joinable())
+            m_opener.join();
     }
 
 private:
-    QString m_path;
+    struct State
+    {
+        QString path;
+        Velbin::ImageUtils::DecodeObserver previous;
+        std::mutex mutex;
+        std::condition_variable letGo;
+        bool open = false;
+    };
+
+    static void open(const std::shared_ptr<State>& state)
+    {
+        std::lock_guard<std::mutex> lock(state->mutex);
+        state->open = true;
+        state->letGo.notify_all();
+    }
+
+    std::shared_ptr<State> m_state;
     bool m_valid = false;
-    std::thread m_writer;
+    std::thread m_opener;
 };
 
 inline QByteArray pngBytes(const QImage& image)

@@ -2,6 +2,7 @@
 
 #include "TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QMutexLocker>
 #include <QTcpSocket>
@@ -10,12 +11,15 @@
 #include <QWebElement>
 #include <QWebFrame>
 
+#include <QtEndian>
+
 #include <chrono>
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
@@ -100,6 +104,49 @@ QList<HostileMarkup::Construct> mediaConstructs()
     add("video-udp", "<video src=\"udp://127.0.0.1:%Q\"" + PLAYING + "/>");
     add("audio-multicast", "<audio src=\"udp://239.255.42.42:%Q\"" + PLAYING + "/>");
     return list;
+}
+
+// A drawing of the given size whose content is body.
+QByteArray drawing(const QString& body)
+{
+    return (SVG_OPEN + body + "</svg>").toUtf8();
+}
+
+// The image element of a drawing that draws what the address names over all of it.
+QString image(const QString& address)
+{
+    return "<image x=\"0\" y=\"0\" width=\"40\" height=\"40\" xlink:href=\""
+        + address.toHtmlEscaped() + "\"/>";
+}
+
+// The bytes in the gzip form of a compressed SVG drawing.
+QByteArray gzipped(const QByteArray& bytes)
+{
+    z_stream stream {};
+    // 16 more bits of window: the gzip header and trailer.
+    if (deflateInit2(&stream, Z_BEST_COMPRESSION, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY)
+        != Z_OK)
+        return QByteArray();
+    QByteArray out(int(deflateBound(&stream, uLong(bytes.size()))) + 32, '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    stream.avail_in = uInt(bytes.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const bool done = deflate(&stream, Z_FINISH) == Z_STREAM_END;
+    out.truncate(int(stream.total_out));
+    deflateEnd(&stream);
+    return done ? out : QByteArray();
+}
+
+// An Apple icon file with one compressed entry holding the bytes.
+QByteArray icon(const QByteArray& entry)
+{
+    const auto length = [](int size) {
+        const quint32 big = qToBigEndian(quint32(size));
+        return QByteArray(reinterpret_cast<const char*>(&big), 4);
+    };
+    const QByteArray block = "ic10" + length(entry.size() + 8) + entry;
+    return "icns" + length(block.size() + 8) + block;
 }
 
 } // namespace
@@ -314,15 +361,74 @@ void HostileMarkup::trigger(QWebFrame* frame)
     }
 }
 
+QList<HostileMarkup::Picture> HostileMarkup::pictures() const
+{
+    const QString path = QUrl(m_secretUrl).toLocalFile();
+    const QString climbing = QStringLiteral("../").repeated(32) + path.mid(1);
+    const QByteArray inner = drawing(image(path));
+    const QList<QPair<QString, QString>> drawings = {
+        { "svg-path", image(path) },
+        { "svg-climbing", image(climbing) },
+        { "svg-file-address", image(m_secretUrl) },
+        { "svg-web-address", image(listenerAddress() + "picture.png") },
+        { "svg-pipe", image("pipe.png") },
+        { "svg-inline-drawing",
+            image("data:image/svg+xml;base64," + QString::fromLatin1(inner.toBase64())) },
+        { "svg-inline-png",
+            image("data:image/png;base64," + QString::fromLatin1(inner.toBase64())) },
+        { "svg-plain-href",
+            "<image x=\"0\" y=\"0\" width=\"40\" height=\"40\" href=\"" + path + "\"/>" },
+        { "svg-use", "<use xlink:href=\"" + m_secretUrl + "#s\"/>" },
+        { "svg-import", "<style>@import url(" + m_secretUrl + ");</style><rect width=\"9\"/>" },
+        { "svg-font",
+            "<defs><font-face font-family=\"f\"><font-face-src><font-face-uri xlink:href=\""
+                + m_secretUrl
+                + "\"/></font-face-src></font-face></defs>"
+                  "<text y=\"20\" font-family=\"f\">t</text>" },
+    };
+    QList<Picture> list;
+    for (const auto& item : drawings) {
+        const QByteArray bytes = drawing(item.second);
+        // Pictures are read by what their bytes are: under any name.
+        for (const char* suffix : { "svg", "png", "jpg" })
+            list.append({ item.first + "-as-" + suffix, item.first + "." + suffix, bytes });
+    }
+    list.append({ "svgz-path-as-png", "svgz-path.png", gzipped(inner) });
+    list.append({ "svgz-path-as-svgz", "svgz-path.svgz", gzipped(inner) });
+    list.append({ "icon-drawing-as-png", "icon-drawing.png", icon(inner) });
+    list.append({ "icon-drawing-as-icns", "icon-drawing.icns", icon(inner) });
+    return list;
+}
+
+bool HostileMarkup::addPipe(const QString& path)
+{
+    if (QFile::exists(path))
+        return true;
+    if (::mkfifo(QFile::encodeName(path).constData(), 0600) != 0)
+        return false;
+    QMutexLocker lock(&m_pipesMutex);
+    m_pipes << path;
+    return true;
+}
+
+QStringList HostileMarkup::writePictures(const QString& folder)
+{
+    if (!QDir().mkpath(folder) || !addPipe(folder + "/pipe.png"))
+        return QStringList();
+    QStringList written;
+    for (const Picture& picture : pictures()) {
+        const QString path = folder + "/" + picture.name;
+        if (!writeFile(path, picture.bytes))
+            return QStringList();
+        written << path;
+    }
+    return written;
+}
+
 bool HostileMarkup::writeBookFiles(const QString& htmlFolder)
 {
-    const QString pipe = htmlFolder + "/pipe.webm";
-    if (!QFile::exists(pipe)) {
-        if (::mkfifo(QFile::encodeName(pipe).constData(), 0600) != 0)
-            return false;
-        QMutexLocker lock(&m_pipesMutex);
-        m_pipes << pipe;
-    }
+    if (!addPipe(htmlFolder + "/pipe.webm"))
+        return false;
     return writeFile(htmlFolder + "/inner.html",
                ("<html xmlns=\"" + XHTML + "\"><body><script>" + payload("inner")
                    + "</script></body></html>")

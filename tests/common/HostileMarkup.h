@@ -24,6 +24,16 @@ class QWebFrame;
 // a named pipe of the book that nobody writes to, a descriptor of the test process holding a
 // few bytes, and a UDP port. Whether any of these was reached is told by mediaReached() and,
 // for the file, by a watch of its folder (AccessWatch).
+//
+// The picture family needs no page: picture files that a reader of pictures would draw other
+// files into, or wait on for ever. SVG drawings (the toolkit's SVG reader draws every image a
+// drawing names, opening it by itself) under their own name and under the names of the
+// formats the program reads, plain and compressed, whose images name the file outside by its
+// path, by a path climbing out of any folder and by a file address, the listener by its
+// address, a named pipe beside them, and a drawing inside an inline picture; their other
+// references (a use of another file, an import, a font); and an icon that holds a drawing.
+// Given the file outside as a picture, anything of it in what a program writes (a thumbnail,
+// a compiled book) shows that it was drawn.
 class HostileMarkup
 {
 public:
@@ -44,6 +54,14 @@ public:
         bool media = false;
     };
 
+    struct Picture
+    {
+        QString id;
+        // The file's name in a book: its id and the suffix it goes by.
+        QString name;
+        QByteArray bytes;
+    };
+
     // secretPath: a file outside every book that no page may read.
     explicit HostileMarkup(const QString& secretPath);
     ~HostileMarkup();
@@ -61,6 +79,16 @@ public:
     QString head() const;
     // Sets off every construct that needs the author, in the frame.
     static void trigger(QWebFrame* frame);
+
+    // The picture family, filled in; each picture would draw the file outside 40 pixels
+    // square.
+    QList<Picture> pictures() const;
+    // Writes every picture of the family into the folder, with the named pipe some of them
+    // name ("pipe.png", whose readers are let go and counted as the media family's are); the
+    // paths written, empty when one could not be.
+    QStringList writePictures(const QString& folder);
+    // How often a reader opened a named pipe of the book (of either family).
+    int pipeOpens() const { return m_pipeOpens; }
 
     // The book files the constructs name: "inner.html", "hostile.js", "inner.svg" with the
     // script of a construct of their own, and "pipe.webm", a named pipe; written into the
@@ -81,6 +109,7 @@ public:
 
 private:
     QString fill(const QString& markup, const QString& id) const;
+    bool addPipe(const QString& path);
     void releasePipeReaders();
 
     QString m_secretPath;

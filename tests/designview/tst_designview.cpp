@@ -180,7 +180,8 @@ private slots:
             }
             return true;
         };
-        Utils::WebMemory* memory = Utils::WebMemory::getInstance();
+        Utils::WebMemory* memory = Utils::WebMemory::running();
+        QVERIFY(memory);
         TestDesignView view;
         view.autoReady = true;
         view.show();

@@ -146,7 +146,8 @@ private slots:
     }
 
     // A book whose page names a TIFF picture, as one saved before such pictures were
-    // converted: opened, it shows a converted copy, and saved, it names the copy.
+    // converted: opened, it shows a converted copy, which its save writes into the book, and
+    // saved, it names the copy.
     void aBookThatNamesATiffShowsAndKeepsItsConvertedCopy()
     {
         const QString folder = freshFolder(m_dir) + "/book";
@@ -181,9 +182,9 @@ private slots:
         page = qobject_cast<KidsBookPage*>(m_book->getPage(0));
         QSignalSpy told(page, &Page::emitConsoleMessage);
         page->parsePage();
-        QCOMPARE(undrawable(page, LEFT_PAGE), QString());
         const QString copy = page->getImagePath(LEFT_PAGE);
         QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(tiff).absolutePath());
+        QVERIFY(!QFileInfo::exists(copy));
         // The author is told and asked to save the change; the TIFF stays as it was.
         QTRY_COMPARE(told.count(), 1);
         QVERIFY(told.first().first().toString().contains("art.tif"));
@@ -194,6 +195,7 @@ private slots:
             return;
         m_view->saveToModel();
         QVERIFY(m_book->save());
+        QCOMPARE(undrawable(page, LEFT_PAGE), QString());
         m_view.reset();
         m_book.reset();
 

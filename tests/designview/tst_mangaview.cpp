@@ -1,5 +1,6 @@
 #include "DesignFixture.h"
 #include "common/SignalWaiter.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/MangaDesignView.h"
 #include "designview/MangaViewUtils.h"
@@ -7,6 +8,7 @@
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebView.h"
+#include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "panels/ImageManagerDock.h"
 
@@ -143,9 +145,9 @@ private slots:
             evaluate(web, "firstPagePath").toString(), fileUrl(all[pages.first()]->getHTMLPath()));
         QCOMPARE(
             evaluate(web, "secondPagePath").toString(), fileUrl(all[pages.last()]->getHTMLPath()));
-        // Each page shown was written to its file first, and no other.
-        for (int i = 0; i < all.size(); ++i)
-            QCOMPARE(QFile::exists(all[i]->getHTMLPath()), pages.contains(i));
+        // The pages are shown as they are held: showing writes no page file.
+        for (Page* page : all)
+            QVERIFY(!QFile::exists(page->getHTMLPath()));
     }
 
     void aPathWithQuoteAndHashLoads()
@@ -155,6 +157,7 @@ private slots:
             m_dir->path() + QStringLiteral("/it's \"#1\" %20"), BookFixture::metadata(MANGA_BOOK));
         auto* page = new DesignPage(QStringLiteral("m1"), &book, QString());
         book.appendPage(page);
+        QFile::remove(page->getHTMLPath());
         MangaDesignView view;
         SignalWaiter loaded(view.webView(), &QWebView::loadFinished);
         QVERIFY(view.setPageAndUpdateView(page));
@@ -164,7 +167,42 @@ private slots:
             view.webView(), "document.getElementById('frameTezzik-1').contentWindow.location.href")
                              .toString());
         QCOMPARE(shown.toLocalFile(), page->getHTMLPath());
-        QVERIFY(QFile::exists(page->getHTMLPath()));
+        QVERIFY(!QFile::exists(page->getHTMLPath()));
+    }
+
+    // A saved page with an edit held in memory is shown with the edit, and showing it writes
+    // nothing: its file stays as saved and the page still needs saving.
+    void aShownPageIsNotWritten()
+    {
+        ViewOrientation orientation { ORIENTATION_PORTRAIT };
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(
+            BookFixture::metadata(MANGA_BOOK), m_dir->filePath(QStringLiteral("held"))));
+        QVERIFY(book);
+        Page* page = book->insertImagePage(MANGA_BOOK, 0);
+        const QString art = m_dir->filePath(QStringLiteral("art.png"));
+        QVERIFY(BookFixture::writeImage(art, BookFixture::plainImage(QSize(60, 80))));
+        page->updateImagePath(art, QString(), QRect());
+        QVERIFY(
+            QTest::qWaitFor([&] { return page->isScaled() && book->isSaveEnabled(); }, WAIT_MS));
+        QVERIFY(book->save());
+        const QByteArray saved = readFile(page->getHTMLPath());
+        page->setEditedHTML(page->getEditedHTML().replace(
+            QStringLiteral("</body>"), QStringLiteral("<p id=\"held\">held</p></body>")));
+        page->markAsDirty();
+        QVERIFY(page->needsSaving());
+
+        MangaDesignView view;
+        SignalWaiter loaded(view.webView(), &QWebView::loadFinished);
+        QVERIFY(view.setPageAndUpdateView(page));
+        QVERIFY(loaded.wait(WAIT_MS));
+        QVERIFY(waitForLoadedFrame(view.webView(), 1));
+        QCOMPARE(evaluate(view.webView(),
+                     "document.getElementById('frameTezzik-1').contentDocument"
+                     ".getElementById('held').textContent")
+                     .toString(),
+            QStringLiteral("held"));
+        QCOMPARE(readFile(page->getHTMLPath()), saved);
+        QVERIFY(page->needsSaving());
     }
 
     void theShownPagesImagesAreListed()

@@ -6,6 +6,8 @@
 #include "designview/PreviewTab.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "designview/ZoomLevelComboBox.h"
+#include "designview/ZoomToolbar.h"
 #include "foundation/PageLoader.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
@@ -231,6 +233,88 @@ private slots:
         QVERIFY(m_book->save());
         QVERIFY(!m_book->isBookDirty());
         QVERIFY(PageLoader::isXhtml(QString::fromUtf8(readFile(first->getHTMLPath()))));
+    }
+
+    void aSlipIsToldWhereTheAuthorLooks_data()
+    {
+        QTest::addColumn<QString>("zoom");
+        QTest::newRow("75%") << "75%";
+        QTest::newRow("100%") << "100%";
+        QTest::newRow("200%") << "200%";
+    }
+
+    // The author works in the middle of a tall page, at her zoom, and makes a slip in the HTML
+    // tab: back in the design view the notice is in the part of the view she sees, whole,
+    // and names the page as the page list does. Corrected, the page shows where she was.
+    void aSlipIsToldWhereTheAuthorLooks()
+    {
+        QFETCH(QString, zoom);
+        newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "One") }), 1200, 1920);
+        Page* second = m_book->insertImagePage(KIDS_BOOK, 1);
+        QVERIFY(openTabs());
+        QSignalSpy ready(designView(), &DesignView::pageLoaded);
+        m_manager->changePage(second);
+        QVERIFY(ready.count() > 0 || ready.wait(WAIT_MS));
+        static_cast<KidsBookDesignView*>(designView())
+            ->getZoomToolbar()
+            ->getZoomWidget()
+            ->setEditText(zoom);
+        QWebFrame* view
+            = static_cast<KidsBookDesignView*>(designView())->getWebView()->page()->mainFrame();
+        QTRY_VERIFY(view->scrollPosition().y() > 0);
+        const QPoint place = view->scrollPosition();
+
+        QVERIFY(clickTab(TabManager::HTML_TAB));
+        SearchableTextEdit* editor = htmlEditor();
+        QTextCursor cursor = editor->document()->find(QStringLiteral("class=\"fs\""));
+        QVERIFY(!cursor.isNull());
+        cursor.setPosition(cursor.selectionEnd());
+        editor->setTextCursor(cursor);
+        QTest::keyClick(editor, Qt::Key_Backspace);
+        QVERIFY(clickTab(TabManager::DESIGN_TAB, false));
+        // What the view shows has loaded, and taken its place.
+        QTRY_COMPARE(
+            view->evaluateJavaScript("document.readyState").toString(), QStringLiteral("complete"));
+
+        QWebElement notice = designFrame()->findFirstElement("#" + DesignView::UNSHOWN_PAGE_ID);
+        QVERIFY(!notice.isNull());
+        const QString told = notice.toPlainText();
+        QVERIFY2(told.contains(second->getName()), qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral(".html")), qPrintable(told));
+        // The notice's box in the coordinates of the view's visible part, whatever frame it is
+        // in, and the part's size; then the widths of its text and of its box.
+        const QVariantList seen
+            = notice
+                  .evaluateJavaScript("(function (e) { var r = e.getBoundingClientRect();"
+                                      " var x = r.left, y = r.top, w = window;"
+                                      " for (; w.frameElement; w = w.parent) {"
+                                      "  var f = w.frameElement.getBoundingClientRect();"
+                                      "  x += f.left; y += f.top; }"
+                                      " var d = w.document.documentElement;"
+                                      " return [x, y, x + r.width, y + r.height,"
+                                      "  d.clientWidth, d.clientHeight,"
+                                      "  e.scrollWidth, e.clientWidth]; })(this)")
+                  .toList();
+        QCOMPARE(seen.size(), 8);
+        const auto at = [&seen](int i) { return seen.at(i).toDouble(); };
+        const QString where = QStringLiteral("notice %1,%2 to %3,%4 in a view of %5 by %6")
+                                  .arg(at(0))
+                                  .arg(at(1))
+                                  .arg(at(2))
+                                  .arg(at(3))
+                                  .arg(at(4))
+                                  .arg(at(5));
+        QVERIFY2(at(0) >= 0 && at(1) >= 0, qPrintable(where));
+        QVERIFY2(at(2) <= at(4) && at(3) <= at(5), qPrintable(where));
+        QVERIFY2(at(6) <= at(7), qPrintable(where));
+
+        QVERIFY(clickTab(TabManager::HTML_TAB));
+        cursor = editor->document()->find(QStringLiteral("class=\"fs>"));
+        cursor.setPosition(cursor.selectionEnd() - 1);
+        editor->setTextCursor(cursor);
+        QTest::keyClicks(editor, QStringLiteral("\""));
+        QVERIFY(clickTab(TabManager::DESIGN_TAB));
+        QTRY_COMPARE(view->scrollPosition(), place);
     }
 
     // A book saved before, whose page holds no-break spaces and the double-click handlers

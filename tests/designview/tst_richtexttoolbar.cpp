@@ -237,9 +237,9 @@ private slots:
         for (int round = 1; round <= 2; ++round) {
             QTest::keyClick(&toolbar, Qt::Key_T, Qt::ControlModifier);
             QTest::keyClick(&toolbar, Qt::Key_U, Qt::ControlModifier);
-            // A shortcut clicks its button a moment later.
-            QTRY_COMPARE(text.count(), round);
-            QTRY_COMPARE(popup.count(), round);
+            // A shortcut clicks its button at once, so that the keys typed next find the box.
+            QCOMPARE(text.count(), round);
+            QCOMPARE(popup.count(), round);
             QEvent change(QEvent::LanguageChange);
             QCoreApplication::sendEvent(&toolbar, &change);
         }

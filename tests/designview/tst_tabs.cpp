@@ -11,6 +11,7 @@
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/WQQWebView.h"
+#include "model/Page.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -383,6 +384,27 @@ private slots:
         QVERIFY(m_page->isBookMarkedDirty());
         QVERIFY(m_page->getEditedHTML().contains(after));
         QVERIFY(!m_tab->isViewDirty());
+    }
+
+    // An edit that is not well-formed XHTML stays in the tab, and the console names the page
+    // as the page list does, not by its file.
+    void aSlipIsToldByThePagesName()
+    {
+        m_page->setEditedHTML(QStringLiteral("<html xmlns=\"http://www.w3.org/1999/xhtml\"><head>"
+                                             "<title>p</title></head><body><p>Moon text</p>"
+                                             "</body></html>"));
+        m_tab->loadContentFromPage(m_page);
+        QSignalSpy console(m_page, &Page::emitConsoleMessage);
+        m_tab->getEditor()->setPlainText(m_tab->getEditor()->toPlainText().replace(
+            QStringLiteral("Moon text"), QStringLiteral("Moon <b>text")));
+        m_tab->saveContentToPage(m_page);
+        QVERIFY(!m_page->getEditedHTML().contains(QStringLiteral("<b>")));
+        QVERIFY(m_tab->getEditor()->toPlainText().contains(QStringLiteral("Moon <b>text")));
+        QCOMPARE(console.count(), 1);
+        const QString told = console.first().first().toString();
+        QVERIFY2(told.startsWith(m_page->getName() + QStringLiteral(" cannot be shown")),
+            qPrintable(told));
+        QVERIFY2(!told.contains(QStringLiteral(".html")), qPrintable(told));
     }
 
     void aDirtyBookStoresTheTextUncompared()

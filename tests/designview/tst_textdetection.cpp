@@ -1,5 +1,7 @@
+#include "common/AccessWatch.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
+#include "common/HostileMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/KidsBookDesignView.h"
@@ -240,6 +242,31 @@ private slots:
         const QColor blueSeen = canvas.pixelColor(1190, 790);
         QVERIFY(blueSeen.blue() > 230 && blueSeen.red() < 25);
         QVERIFY(canvas.pixelColor(610, 10).blue() > 230);
+    }
+
+    // The artwork that the recogniser is given is read as a picture alone: a drawing in
+    // its place draws nothing of what it names, and nothing of that is opened or asked for.
+    void artworkIsReadAsAPictureAlone()
+    {
+        const QString secret = m_dir.filePath("outside/secret.png");
+        QImage magenta(40, 40, QImage::Format_RGB32);
+        magenta.fill(Qt::magenta);
+        QVERIFY(QDir().mkpath(QFileInfo(secret).path()) && magenta.save(secret));
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(secret).path()));
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QStringList drawings = hostile.writePictures(m_dir.filePath("drawings"));
+        QVERIFY(!drawings.isEmpty());
+        QList<TextDetection::Artwork> artworks;
+        for (const QString& drawing : drawings)
+            artworks.append({ drawing, QRect(0, 0, 300, 200) });
+        const QImage canvas = TextDetection::compose(artworks, QSize(300, 200), 1.0);
+        QCOMPARE(canvas.pixelColor(300, 200), QColor(Qt::white));
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
     }
 
     void greyWeighsTheChannels()

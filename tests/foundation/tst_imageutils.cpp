@@ -1,3 +1,5 @@
+#include "common/AccessWatch.h"
+#include "common/HostileMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ImageUtils.h"
@@ -5,6 +7,7 @@
 
 #include <QBuffer>
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
@@ -299,6 +302,59 @@ private slots:
         QVERIFY(ImageUtils::writeThumbnail(filled(1600, 800, Qt::green), picture));
         QCOMPARE(readFile(thumb), before);
         QCOMPARE(ImageUtils::upToDateThumbnail(picture), thumb);
+    }
+
+    // Whatever a picture names, every loader reads the picture alone: nothing outside the
+    // book is opened, asked for or waited on, and the picture counts as unreadable.
+    void hostilePicturesReachNothing()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath("outside"));
+        const QString secret = save(QStringLiteral("outside/secret.png"), 40, 40, Qt::magenta);
+        QVERIFY(!secret.isEmpty());
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(secret).path()));
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QStringList pictures = hostile.writePictures(m_dir.filePath("hostile"));
+        QVERIFY(!pictures.isEmpty());
+
+        for (const QString& path : pictures) {
+            QVERIFY2(ImageUtils::getContentSpecificQImage(path).isNull(), qPrintable(path));
+            QVERIFY(ImageUtils::getContentSpecificScaledQImage(path, qint64(200)).isNull());
+            QVERIFY(ImageUtils::getReducibleQImage(path, QSize(100, 100)).isNull());
+            QVERIFY(!ImageUtils::getImageDimension(path).isValid());
+            QCOMPARE(ImageUtils::getImageValidationStatus(path), int(ImageUtils::ImageUnreadable));
+            QVERIFY(ImageUtils::getPreviewQImage(path, QSize(200, 200)).isNull());
+            QVERIFY(ImageUtils::getContentSpecificScaledQImageDPS(path, path, 100, 200).isNull());
+        }
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
+    // A thumbnail is a file of the book like its picture: one that is no picture the program
+    // reads is passed over for the picture itself, and draws nothing of what it names.
+    void aPreviewPassesOverAThumbnailThatIsNoPicture()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath("outside") && QDir(m_dir.path()).mkpath("thumbs"));
+        const QString secret = save(QStringLiteral("outside/secret.png"), 40, 40, Qt::magenta);
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(secret).path()));
+        HostileMarkup hostile(secret);
+        const QString picture = save(QStringLiteral("thumbs/page.png"), 600, 300, Qt::blue);
+        const QString thumb = QFileUtils::getThumbFileName(picture);
+        for (const HostileMarkup::Picture& drawing : hostile.pictures()) {
+            if (!drawing.id.startsWith(QLatin1String("svg-path")))
+                continue;
+            QVERIFY(writeFile(thumb, drawing.bytes));
+            QCOMPARE(ImageUtils::upToDateThumbnail(picture), thumb);
+            const QImage preview = ImageUtils::getPreviewQImage(picture, QSize(200, 200));
+            QCOMPARE(preview.size(), QSize(200, 100));
+            QCOMPARE(preview.pixelColor(100, 50), QColor(Qt::blue));
+        }
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
     }
 
     void damagedFiles_data()

@@ -658,7 +658,7 @@ private slots:
         file.write("text");
         file.close();
         QFile opened;
-        QCOMPARE(PathUtils::openRegularFile(&opened, resolved), opens);
+        QCOMPARE(PathUtils::openRegularFile(opened, resolved), opens);
         QCOMPARE(opened.isOpen(), opens);
         if (opens)
             QCOMPARE(opened.readAll(), QByteArray("text"));

@@ -1,4 +1,6 @@
 #include "WebTestSupport.h"
+#include "common/AccessWatch.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
 #include "common/SignalWaiter.h"
@@ -13,6 +15,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QNetworkReply>
+#include <QPainter>
 #include <QRawFont>
 #include <QSet>
 #include <QSettings>
@@ -455,17 +458,137 @@ private slots:
             QCOMPARE(QImage(secret).size(), QSize(10, 10));
     }
 
-    void anUnreadableImageIsServedAsItIs()
+    // A picture whose thumbnail cannot be made is served as it is.
+    void aPictureWithoutAThumbnailIsServedAsItIs()
     {
         WQNetworkAccessManager::setBookFolder(m_dir->path());
-        QVERIFY(writeFile(path("broken.png"), "not an image at all"));
+        QVERIFY(image(1500, 1500, Qt::red).save(path("art.png")));
+        // A folder stands where the thumbnail would go.
+        QVERIFY(QDir(m_dir->path()).mkpath("art_thumb.png"));
         WQNetworkAccessManager manager(0);
         LogCapture log;
-        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("broken.png")));
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("art.png")));
         QVERIFY(answer.finished);
-        QCOMPARE(answer.bytes, QByteArray("not an image at all"));
-        QVERIFY(log.contains("ERROR", "Image failed to load"));
-        QVERIFY(!QFileInfo::exists(path("broken_thumb.png")));
+        QCOMPARE(answer.error, QNetworkReply::NoError);
+        QCOMPARE(answer.bytes, readFile(path("art.png")));
+        QVERIFY(log.contains("ERROR", "Failed to save scaled thumb image"));
+    }
+
+    // A file a page shows as a picture is served only when its bytes are a picture that the
+    // program reads, whatever its name: the engine would hand any other to whichever of the
+    // toolkit's readers its bytes suit (an SVG drawing's reader draws what the drawing names).
+    // Each is refused with the reason before anything reads it; nothing it names is reached,
+    // and no thumbnail is made of it.
+    void servesNoPictureItDoesNotRead()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
+        const QString secret = path("elsewhere/secret.png");
+        QVERIFY(image(40, 40, Qt::magenta).save(secret));
+        AccessWatch watch;
+        QVERIFY(watch.watch(path("elsewhere")));
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        QStringList pictures = hostile.writePictures(path("book/images"));
+        QVERIFY(!pictures.isEmpty());
+        QVERIFY(writeFile(path("book/images/broken.png"), "not an image at all"));
+        pictures << path("book/images/broken.png");
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
+        LogCapture log;
+
+        for (const QString& picture : pictures) {
+            const Answer answer = fetch(manager, QUrl::fromLocalFile(picture));
+            QVERIFY(answer.finished);
+            QVERIFY2(answer.error != QNetworkReply::NoError, qPrintable(picture));
+            QVERIFY(answer.bytes.isEmpty());
+            QVERIFY(!QFileInfo::exists(QFileUtils::getThumbFileName(picture)));
+        }
+        QCOMPARE(rejected.count(), pictures.size());
+        QVERIFY(!log.messages("WARN").filter("it is an SVG drawing").isEmpty());
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
+    // A thumbnail is a file of the book like any other: one that is no picture the program
+    // reads is passed over, and the picture itself is served.
+    void aThumbnailThatIsNoPictureIsPassedOver()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
+        const QString secret = path("elsewhere/secret.png");
+        QVERIFY(image(40, 40, Qt::magenta).save(secret));
+        AccessWatch watch;
+        QVERIFY(watch.watch(path("elsewhere")));
+        HostileMarkup hostile(secret);
+        QVERIFY(image(1500, 1500, Qt::red).save(path("art.png")));
+        QVERIFY(writeFile(path("art_thumb.png"), hostile.pictures().first().bytes));
+        WQNetworkAccessManager::setBookFolder(m_dir->path());
+        WQNetworkAccessManager manager(0);
+        LogCapture log;
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("art.png")));
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.bytes, readFile(path("art.png")));
+        QVERIFY(!log.messages("WARN")
+                     .filter("The thumbnail " + path("art_thumb.png") + " is not served")
+                     .isEmpty());
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+    }
+
+    // A page of the book that shows the hostile pictures, by their files and as backgrounds,
+    // shows nothing of what they name and reaches none of it; nor does an inline SVG drawing,
+    // which the engine draws itself and loads nothing for. Its own picture still shows.
+    void aPageShowsNothingOfItsHostilePictures()
+    {
+        QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
+        const QString secret = path("elsewhere/secret.png");
+        QVERIFY(image(40, 40, Qt::magenta).save(secret));
+        AccessWatch watch;
+        QVERIFY(watch.watch(path("elsewhere")));
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QStringList pictures = hostile.writePictures(path("book/images"));
+        QVERIFY(!pictures.isEmpty());
+        QVERIFY(image(60, 60, Qt::green).save(path("book/images/own.png")));
+        QString body = "<img id=\"own\" src=\"images/own.png\"/>";
+        for (const QString& picture : pictures) {
+            const QString name = QFileInfo(picture).fileName();
+            body += "<img src=\"images/" + name
+                + "\"/><div style=\"width: 40px; height: 40px; "
+                  "background-image: url(images/"
+                + name + ")\"></div>";
+        }
+        // Drawings that name files and addresses; those that hold another picture inline hand
+        // it to the toolkit's readers, which the program's application object guards.
+        for (const HostileMarkup::Picture& drawing : hostile.pictures()) {
+            if (drawing.name.endsWith(".svg") && !drawing.id.startsWith("svg-inline"))
+                body += "<img src=\"data:image/svg+xml;base64,"
+                    + QString::fromLatin1(drawing.bytes.toBase64()) + "\"/>";
+        }
+        QVERIFY(
+            writeFile(path("book/page.html"), ("<html><body>" + body + "</body></html>").toUtf8()));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQQWebView view(nullptr, 0);
+        view.resize(800, 4000);
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("book/page.html"))));
+        QCOMPARE(evaluate(view, "document.getElementById('own').naturalWidth").toInt(), 60);
+        // Drawn whole, every picture decoded.
+        QImage shown(view.page()->mainFrame()->contentsSize(), QImage::Format_RGB32);
+        shown.fill(Qt::white);
+        QPainter painter(&shown);
+        view.page()->mainFrame()->render(&painter);
+        painter.end();
+        QCOMPARE(shown.pixelColor(30, 30), QColor(Qt::green));
+        for (int y = 0; y < shown.height(); y += 4) {
+            for (int x = 0; x < shown.width(); x += 4)
+                QVERIFY(shown.pixelColor(x, y) != QColor(Qt::magenta));
+        }
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
     }
 
     void developerModeServesScriptsAndStylesFromDisk()

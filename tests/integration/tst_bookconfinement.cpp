@@ -1,9 +1,14 @@
 #include "KidsFixture.h"
 #include "common/AccessWatch.h"
+#include "common/HostileMarkup.h"
+#include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQQWebPage.h"
+#include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
@@ -13,11 +18,15 @@
 #include "package/OPFDocument.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
+#include <QPainter>
+#include <QPixmap>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWebFrame>
 
 #include <memory>
 
@@ -30,6 +39,18 @@ namespace {
 const int WAIT_MS = 60000;
 // How long a named pipe of a book may be waited on before the test lets the wait go.
 const int PIPE_BOUND_MS = 15000;
+
+// Whether the picture holds a pixel of the author's file the hostile pictures name.
+bool showsMagenta(const QImage& image)
+{
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::magenta))
+                return true;
+        }
+    }
+    return false;
+}
 
 // The messages the book factory and the book gave the author.
 QStringList said(const QSignalSpy& spy)
@@ -237,6 +258,121 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
         QCOMPARE(watch.events(), QStringList());
         QVERIFY(!readFile(opf).contains("outside"));
+    }
+
+    void noPictureOfTheBookReachesOutside_data()
+    {
+        QTest::addColumn<QString>("drawing");
+        QTest::addColumn<QString>("as");
+        QTest::newRow("a drawing under the picture's name") << "svg-path-as-png"
+                                                            << "picture";
+        QTest::newRow("a drawing under its own name") << "svg-path-as-svg"
+                                                      << "svg";
+        QTest::newRow("a drawing climbing out") << "svg-climbing-as-png"
+                                                << "picture";
+        QTest::newRow("a drawing at a file address") << "svg-file-address-as-jpg"
+                                                     << "picture";
+        QTest::newRow("a drawing of a web address") << "svg-web-address-as-png"
+                                                    << "picture";
+        QTest::newRow("a drawing of a named pipe") << "svg-pipe-as-png"
+                                                   << "picture";
+        QTest::newRow("a drawing inside a drawing") << "svg-inline-png-as-png"
+                                                    << "picture";
+        QTest::newRow("a compressed drawing") << "svgz-path-as-png"
+                                              << "picture";
+        QTest::newRow("the picture's thumbnail is a drawing") << "svg-path-as-png"
+                                                              << "thumbnail";
+    }
+
+    // A picture of the book whose bytes are a drawing naming the author's files, or whose
+    // thumbnail is: opening the book, its thumbnails, the page shown as the views show it, a
+    // save and the preparation of the drawing as a new picture read nothing the drawing names
+    // and wait on nothing; no file of the book holds a pixel of it; the author is told.
+    void noPictureOfTheBookReachesOutside()
+    {
+        QFETCH(QString, drawing);
+        QFETCH(QString, as);
+        const QString folder = freshFolder();
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        const QString outside = folder + "/outside";
+        const QString secret = outside + "/secret.png";
+        QVERIFY(
+            BookFixture::writeImage(secret, BookFixture::plainImage(QSize(40, 40), Qt::magenta)));
+        HostileMarkup hostile(secret);
+        const QString pictures = QFileInfo(files.picture).absolutePath();
+        // Beside the picture, with the named pipe that some of them name.
+        const QStringList family = hostile.writePictures(pictures);
+        QVERIFY(!family.isEmpty());
+        QByteArray bytes;
+        for (const HostileMarkup::Picture& picture : hostile.pictures()) {
+            if (picture.id == drawing)
+                bytes = picture.bytes;
+        }
+        QVERIFY(!bytes.isEmpty());
+        const QString thumb = QFileUtils::getThumbFileName(files.picture);
+        if (as == "thumbnail") {
+            QVERIFY(writeFile(thumb, bytes));
+        } else if (as == "svg") {
+            const QString renamed = pictures + "/artwork.svg";
+            QVERIFY(QFile::remove(files.picture));
+            QVERIFY(writeFile(renamed, bytes));
+            // The page names its picture in its markup or its stylesheet.
+            for (const QString& file : { files.page, files.pageStyleSheet }) {
+                QByteArray text = readFile(file);
+                text.replace(QFileInfo(files.picture).fileName().toUtf8(), "artwork.svg");
+                QVERIFY(writeFile(file, text));
+            }
+        } else {
+            QVERIFY(writeFile(files.picture, bytes));
+            QFile::remove(thumb);
+        }
+        AccessWatch watch;
+        QVERIFY(watch.watch(outside));
+        QVERIFY(watch.watch(secret));
+
+        std::unique_ptr<FixedLayoutBook> book = open(files.opf);
+        QVERIFY(book);
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        Page* page = book->getPage(0);
+        // No thumbnail, or one of the page as far as it can be read.
+        const QPixmap* thumbnail = page->getLayout()->getThumbnail();
+        QVERIFY(!thumbnail || !showsMagenta(thumbnail->toImage()));
+        // The page as the views show it: its pictures served by the views' manager.
+        {
+            Velbin::Utils::WQQWebView view(nullptr, 0);
+            view.resize(600, 900);
+            SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+            WQQWebPage::load(view.page()->mainFrame(), QUrl::fromLocalFile(files.page));
+            QVERIFY(loaded.wait(WAIT_MS));
+            QImage shown(view.page()->mainFrame()->contentsSize(), QImage::Format_RGB32);
+            shown.fill(Qt::white);
+            QPainter painter(&shown);
+            view.page()->mainFrame()->render(&painter);
+            painter.end();
+            QVERIFY(!showsMagenta(shown));
+        }
+        QString markup = page->getEditedHTML();
+        page->setEditedHTML(markup.replace("</body>", "<p>changed</p></body>"));
+        QVERIFY(book->save());
+        // The drawing chosen as a new picture of the page.
+        const QString source
+            = pictures + "/" + drawing.section("-as-", 0, 0) + "." + drawing.section("-as-", 1);
+        page->updateImagePath(source, "p1", QRect());
+        QVERIFY(QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS));
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
+        QDirIterator written(folder + "/book", QDir::Files, QDirIterator::Subdirectories);
+        while (written.hasNext()) {
+            const QString path = written.next();
+            QVERIFY2(!showsMagenta(PictureReader(path).read()), qPrintable(path));
+        }
+        if (as != "thumbnail")
+            QTRY_VERIFY(!said(console).filter("is not shown: it is").isEmpty());
     }
 
     // A navigation file that is a link to a file outside the book is not read: the navigation

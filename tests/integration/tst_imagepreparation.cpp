@@ -23,6 +23,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -308,7 +309,7 @@ private slots:
     void elementQueuedTwiceIsPreparedOnce()
     {
         TestBook book(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe1.png"));
+        BlockingSource blocker(m_dir.filePath("held1.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
         first.setImagePath(book.getImagesPath() + "/first.png");
@@ -322,7 +323,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&first] { return first.isScaling(); }, WAIT_MS));
         ScalingTask(m_dir.filePath("stale.png"), QRect(), &twice, nullptr);
         twice.setScalingTask(ScalingTask(input, QRect(), &twice, nullptr));
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(waitUntilScaled(first));
         QVERIFY(waitUntilScaled(twice));
         waitForIdleWorker();
@@ -335,7 +336,7 @@ private slots:
     void waitersHearTheFinalStateWithItsResults()
     {
         TestBook book(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe4.png"));
+        BlockingSource blocker(m_dir.filePath("held4.png"), plainImage(QSize(500, 700)));
         QVERIFY(blocker.isValid());
         ImageElement element(&book);
         element.setImagePath(book.getImagesPath() + "/waited.png");
@@ -361,7 +362,7 @@ private slots:
         // The GUI thread sleeps through its wait: no event of its loop is handled meanwhile.
         QList<int> levels;
         QTimer::singleShot(0, this, [&levels] { levels << QThread::currentThread()->loopLevel(); });
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 700))), 100);
+        blocker.letGoLater(100);
         QVERIFY(element.waitUntilScaled(WAIT_MS));
         QVERIFY2(levels.isEmpty(), "an event was handled inside the wait");
         reader.join();
@@ -406,7 +407,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe5.png"));
+        BlockingSource blocker(m_dir.filePath("held5.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -424,7 +425,7 @@ private slots:
         QCOMPARE(pages[0]->getImagePath(), book.getImagesPath() + "/p-scan.png");
         QCOMPARE(pages[1]->getImagePath(), book.getImagesPath() + "/p-scan-1.png");
 
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         for (int i = 0; i < pages.size(); ++i) {
             QVERIFY(pages[i]->getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
             const QImage prepared(pages[i]->getImagePath());
@@ -441,7 +442,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(&book);
         holder.setImagePath(book.getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe6.png"));
+        BlockingSource blocker(m_dir.filePath("held6.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -453,10 +454,48 @@ private slots:
         page.updateImagePath(m_dir.filePath("absent.png"), "p-", QRect());
         QVERIFY(page.getLayout()->isPreparationPending(LEFT_PAGE));
 
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(page.getLayout()->waitUntilScaled(LEFT_PAGE, WAIT_MS));
         QCOMPARE(page.getLayout()->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
         QCOMPARE(sizeOf(page.getImagePath()), QSize(1920, 1440));
+    }
+
+    // The page list asks for the thumbnails of a page whose picture is still queued for its
+    // preparation (a row painted before its picture is ready): the preparation stays, writes
+    // the picture and its thumbnail, and its end is what the list hears.
+    void aThumbnailRequestKeepsAQueuedPreparation()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        // Declared first, gone last: the blocker must let the worker go before.
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("held8.png"), plainImage(QSize(500, 500)));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        TestPage page("Page-1", &book);
+        const QString input = m_dir.filePath("listed-big.png");
+        QVERIFY(writeImage(input, plainImage(QSize(2000, 1500), Qt::blue)));
+        page.updateImagePath(input, "p-", QRect());
+        Layout* layout = page.getLayout();
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+        // As the page list asks for them.
+        const QList<ImageElement*> missing = layout->sidesWithoutThumbnailFile();
+        QCOMPARE(missing, QList<ImageElement*> { layout->element(LEFT_PAGE) });
+        QSignalSpy told(missing.first(), &ImageElement::preparationFinished);
+        layout->queueThumbnailFile(missing.first());
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+
+        blocker.letGoLater(0);
+        QVERIFY(told.wait(WAIT_MS));
+        waitForIdleWorker();
+        QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        const QImage picture(page.getImagePath());
+        QCOMPARE(picture.size(), QSize(1920, 1440));
+        QCOMPARE(picture.pixelColor(10, 10), QColor(Qt::blue));
+        QVERIFY(!ImageUtils::upToDateThumbnail(page.getImagePath()).isEmpty());
+        QCOMPARE(told.count(), 1);
     }
 
     // Asking a children's page for its image while it is queued waits for the queued work
@@ -467,7 +506,7 @@ private slots:
         // Declared first, gone last: the blocker must let the worker go before.
         ImageElement holder(book.get());
         holder.setImagePath(book->getImagesPath() + "/holder.png");
-        BlockingSource blocker(m_dir.filePath("pipe7.png"));
+        BlockingSource blocker(m_dir.filePath("held7.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
         QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
@@ -481,7 +520,7 @@ private slots:
         QVERIFY(layout->isPreparationPending(LEFT_PAGE));
 
         LogCapture log;
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 100);
+        blocker.letGoLater(100);
         layout->scaleImageIfNeeded();
         QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
         QCOMPARE(sizeOf(layout->getImagePath(LEFT_PAGE)), QSize(1920, 1200));
@@ -492,7 +531,7 @@ private slots:
     void closingABookDuringPreparation()
     {
         auto book = std::make_unique<TestBook>(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe2.png"));
+        BlockingSource blocker(m_dir.filePath("held2.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         const QString input = m_dir.filePath("queued.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
@@ -516,7 +555,7 @@ private slots:
         // The book goes while the worker still waits for its source.
         QElapsedTimer clock;
         clock.start();
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 200);
+        blocker.letGoLater(200);
         const QString folder = book->getImagesPath();
         book.reset();
         // Closing waited for the element in work to be finished.
@@ -532,7 +571,7 @@ private slots:
     void deletedElementLeavesTheQueue()
     {
         TestBook book(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("pipe3.png"));
+        BlockingSource blocker(m_dir.filePath("held3.png"), plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         ImageElement first(&book);
         first.setImagePath(book.getImagesPath() + "/first.png");
@@ -545,7 +584,7 @@ private slots:
         gone->setImagePath(book.getImagesPath() + "/gone.png");
         gone->setScalingTask(ScalingTask(input, QRect(), gone, nullptr));
         delete gone;
-        blocker.feedLater(pngBytes(plainImage(QSize(500, 500))), 0);
+        blocker.letGoLater(0);
         QVERIFY(waitUntilScaled(first));
         waitForIdleWorker();
         QCOMPARE(log.count("INFO", "Loading the image"), 1);

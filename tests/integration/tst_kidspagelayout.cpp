@@ -172,6 +172,16 @@ private slots:
                                      << "margin-left: 0px;margin-right: 0px;left:961px;"
                                         "margin-top: 0px;margin-bottom: 0px;width: 961px;"
                                         "height: 1920px;";
+        // A side without a picture has no size of its own: it takes its share of the canvas.
+        QTest::newRow("spread, no picture")
+            << 2 << 1200 << 1 << -1
+            << "margin-left: 0px;margin-right: 0px;left:600px;margin-top: 0px;"
+               "margin-bottom: 0px;width: 600px;height: 1920px;";
+        QTest::newRow("single, no picture")
+            << 1 << 1200 << 0 << -1
+            << "background-image: url();background-size: 1200px 1920px;margin-top: 0px;"
+               "margin-bottom: 0px;margin-left: 0px;margin-right: 0px;width: 1200px;"
+               "height: 1920px;";
     }
 
     void rounding()
@@ -183,7 +193,8 @@ private slots:
         QFETCH(QString, expected);
         auto book = newBook(freshFolder(m_dir), LayoutType(layout), bookWidth, 1920);
         KidsBookPageLayout* pageLayout = layoutOf(newPage(*book));
-        pageLayout->setDisplayImageSize(QSize(imageWidth, 1920), PageSide(side));
+        pageLayout->setDisplayImageSize(
+            imageWidth < 0 ? QSize(-1, -1) : QSize(imageWidth, 1920), PageSide(side));
         QCOMPARE(pageLayout->generateCSSForImage(PageSide(side), LayoutType(layout)), expected);
     }
 

@@ -462,7 +462,7 @@ private slots:
     void queuedPreparationIsLeftAlone()
     {
         auto book = comicBook();
-        BlockingSource blocker(m_dir.filePath("held-source.png"));
+        BlockingSource blocker(m_dir.filePath("held-source.png"), plainImage(QSize(10, 10)));
         QVERIFY(blocker.isValid());
         ImageElement held(book.get());
         ScaleImageThread::request(&held, blocker.path(), QRect());
@@ -470,7 +470,7 @@ private slots:
         ComicPage* page = pageWithImage(*book, QSize(2400, 3200), "large.png");
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALE_NOT_STARTED));
         // Released while the generation waits for the prepared image.
-        blocker.feedLater(pngBytes(plainImage(QSize(10, 10))), 200);
+        blocker.letGoLater(200);
         page->generateHTMLFromRegions();
         QVERIFY(QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS));
         QCOMPARE(page->getLayout()->getScalingState(), int(ImageElement::SCALED));

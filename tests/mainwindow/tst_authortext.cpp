@@ -222,7 +222,9 @@ private slots:
     }
 
     // After a click in the page list, Add Text gives the new box the keys: the sentence is
-    // typed into it, and Ctrl+A then selects the box's text, not every page of the book.
+    // typed into it in place of its placeholder, and Ctrl+A then selects the box's text, not
+    // every page of the book. The explanation of the pop-up, the first time, shows over the
+    // view and takes none of the keys.
     void addTextTakesTheKeys()
     {
         QFETCH(bool, notice);
@@ -232,23 +234,16 @@ private slots:
         clickPageRow(1);
         QCOMPARE(QApplication::focusWidget(), pageList());
         QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, !notice);
-        {
-            DialogAnswerer answerer(notice
-                    ? QList<DialogAnswerer::Answer> { DialogAnswerer::accept() }
-                    : QList<DialogAnswerer::Answer> {});
-            answerer.rejectRest();
-            QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
-            QTRY_VERIFY(answerer.done());
-            QCOMPARE(answerer.seen().size(), notice ? 1 : 0);
-        }
-        // The window manager gives the keys back to the window that the notice came over.
-        if (notice)
-            activate();
+        DialogAnswerer answerer({});
+        answerer.rejectRest();
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
         QTest::keyClicks(keys(), QStringLiteral("Once upon a time"));
         QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(answerer.seen(), QStringList());
+        auto* view = static_cast<KidsBookDesignView*>(designView());
+        QCOMPARE(view->textPopupNotice() != nullptr, notice);
         QCOMPARE(QApplication::focusWidget(), webView());
-        QVERIFY2(
-            currentText().contains(QStringLiteral("Once upon a time")), qPrintable(currentText()));
+        QCOMPARE(currentText(), QStringLiteral("Once upon a time"));
         QCOMPARE(runInDesignPage("window.getSelection().toString()").toString().trimmed(),
             currentText().trimmed());
         QCOMPARE(pageList()->selectedItems().size(), 1);

@@ -187,8 +187,8 @@ private slots:
         const int before = textBoxes();
         designView()->getWebView()->setFocus();
         QTest::keyClick(designView()->getWebView(), Qt::Key_T, Qt::ControlModifier);
-        // The shortcut clicks the button a moment later.
-        QTRY_COMPARE(textBoxes(), before + 1);
+        // The shortcut clicks the button at once.
+        QCOMPARE(textBoxes(), before + 1);
     }
 };
 

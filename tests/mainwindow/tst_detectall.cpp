@@ -7,15 +7,41 @@
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 
+#include <QApplication>
 #include <QPainter>
+#include <QProgressDialog>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <execinfo.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 
 using namespace Velbin;
 
 namespace {
 
 const int WAIT_MS = 60000;
+
+// How many passes of event processing the caller runs in, one inside the other: the frames
+// of the event dispatcher's processEvents(), one for each loop that an exec() turns and for
+// each processEvents() call (whose own frame the compiler may leave out).
+int eventProcessingDepth()
+{
+    void* frames[256];
+    const int count = backtrace(frames, 256);
+    char** names = backtrace_symbols(frames, count);
+    int depth = 0;
+    for (int i = 0; names && i < count; ++i)
+        if (std::strstr(names[i], "EventDispatcher") && std::strstr(names[i], "processEvents"))
+            ++depth;
+    std::free(names);
+    return depth;
+}
 
 } // namespace
 
@@ -80,6 +106,38 @@ private slots:
         QMetaObject::invokeMethod(MainWindow::self(), "detectPanesInAllPages");
         QVERIFY(answerer.done());
         QCOMPARE(panelCounts(book), QList<int>({ 3, 3, 3 }));
+    }
+
+    // The bar moves on page by page while the dialog's own loop turns: between two pages the
+    // GUI thread turns no loop of its own (a modal dialog's setValue() would), so every tick
+    // of a 0-ms timer comes from that one loop, none from a pass of event processing inside
+    // it.
+    void progressAdvancesWithoutTurningTheLoop()
+    {
+        FixedLayoutBook* book = comicBook(4);
+        QVERIFY(book);
+        QSet<int> values;
+        QSet<int> depths;
+        QTimer ticks;
+        connect(&ticks, &QTimer::timeout, this, [&values, &depths] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            values << dialog->value();
+            depths << eventProcessingDepth();
+        });
+        ticks.start(0);
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        QMetaObject::invokeMethod(MainWindow::self(), "detectPanesInAllPages");
+        ticks.stop();
+        QVERIFY(answerer.done());
+        QCOMPARE(panelCounts(book), QList<int>({ 3, 3, 3, 3 }));
+        QList<int> seen = depths.values();
+        std::sort(seen.begin(), seen.end());
+        QCOMPARE(seen, QList<int>({ 1 }));
+        // Told after each page, while the next one is detected.
+        for (int done : { 0, 1, 2 })
+            QVERIFY2(values.contains(done), qPrintable(QString::number(done)));
     }
 
     // Cancel stops before the next page; the page being detected is finished, never half done.

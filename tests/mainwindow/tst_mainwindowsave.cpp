@@ -7,9 +7,12 @@
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
 #include "foundation/PageLoader.h"
+#include "foundation/QFileUtils.h"
+#include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
+#include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
@@ -20,12 +23,19 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
+#include <QDomDocument>
+#include <QImage>
+#include <QPixmap>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
 #include <QSettings>
 #include <QTabBar>
 #include <QTest>
 #include <QTextCursor>
 #include <QTreeWidgetItem>
+
+#include <memory>
 
 using namespace Velbin;
 
@@ -42,6 +52,99 @@ QMap<QString, QByteArray> bookFiles(const QString& folder)
             files.insert(path, readFile(path));
     }
     return files;
+}
+
+// The files added, changed or gone since, by path relative to the folder.
+QStringList changes(const QString& folder, const QMap<QString, QByteArray>& before,
+    const QMap<QString, QByteArray>& after)
+{
+    QStringList changed;
+    QSet<QString> paths(before.keyBegin(), before.keyEnd());
+    paths.unite(QSet<QString>(after.keyBegin(), after.keyEnd()));
+    for (const QString& path : qAsConst(paths)) {
+        if (before.value(path) != after.value(path)
+            || before.contains(path) != after.contains(path))
+            changed << QDir(folder).relativeFilePath(path);
+    }
+    changed.sort();
+    return changed;
+}
+
+// Rewrites every file of the folder with the suffix: each text replaced by the one after it.
+bool replaceInFiles(const QString& folder, const QString& suffix, const QStringList& replacements)
+{
+    QDirIterator it(folder, { "*." + suffix }, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QString text = QString::fromUtf8(readFile(path));
+        for (int i = 0; i + 1 < replacements.size(); i += 2)
+            text.replace(replacements[i], replacements[i + 1]);
+        if (!writeFile(path, text.toUtf8()))
+            return false;
+    }
+    return true;
+}
+
+// A children's book of spreads as older versions of the program left it: its one page shows
+// a TIFF picture on its left side and nothing on its right one, and the package lists the
+// TIFF. Its package path.
+QString olderTiffBook(const QString& folder)
+{
+    BookMetadata record;
+    record.title = QStringLiteral("Old");
+    record.bookType = KIDS_BOOK;
+    record.layoutType = BOOKLAYOUT_DOUBLEPAGESPREAD;
+    record.orientation = ORIENTATION_LANDSCAPE;
+    record.originalWidth = 1200;
+    record.originalHeight = 800;
+    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
+    if (!book)
+        return QString();
+    Page* page = book->insertImagePage(KIDS_BOOK, 0);
+    const QString art = folder + QStringLiteral("-art/art.png");
+    QDir().mkpath(QFileInfo(art).absolutePath());
+    QImage picture(600, 800, QImage::Format_RGB32);
+    picture.fill(Qt::magenta);
+    if (!picture.save(art))
+        return QString();
+    page->getLayout()->updateImagePath(art, QString(), QRect(), LEFT_PAGE);
+    if (!QTest::qWaitFor([&] { return page->isScaled() && book->isSaveEnabled(); }, 20000)
+        || !book->save())
+        return QString();
+    const QString png = page->getLayout()->getImagePath(LEFT_PAGE);
+    const QString opf = book->getOPFFilePath();
+    book.reset();
+    const QString tiff = QFileInfo(png).absolutePath() + QStringLiteral("/art.tif");
+    if (!picture.save(tiff, "TIFF") || !QFile::remove(png)
+        || !QFile::remove(QFileUtils::getThumbFileName(png)))
+        return QString();
+    if (!replaceInFiles(folder, "css", { "art.png", "art.tif" })
+        || !replaceInFiles(folder, "opf", { "art.png", "art.tif" }))
+        return QString();
+    QDomDocument package;
+    package.setContent(readFile(opf));
+    const QDomNodeList items = package.elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < items.size(); ++i) {
+        QDomElement item = items.at(i).toElement();
+        if (item.attribute(QStringLiteral("href")).endsWith(QLatin1String("art.tif")))
+            item.setAttribute(QStringLiteral("media-type"), QStringLiteral("image/tiff"));
+    }
+    return writeFile(opf, package.toByteArray(4)) ? opf : QString();
+}
+
+// The manifest items' references with their media types, "href media-type" each.
+QStringList manifest(const QString& opf)
+{
+    QDomDocument package;
+    package.setContent(readFile(opf));
+    QStringList items;
+    const QDomNodeList list = package.elementsByTagName(QStringLiteral("item"));
+    for (int i = 0; i < list.size(); ++i) {
+        const QDomElement item = list.at(i).toElement();
+        items << item.attribute(QStringLiteral("href")) + QLatin1Char(' ')
+                + item.attribute(QStringLiteral("media-type"));
+    }
+    return items;
 }
 } // namespace
 
@@ -273,6 +376,69 @@ private slots:
             ui()->actionSave->trigger();
             QCOMPARE(QString::fromUtf8(readFile(page->getHTMLPath())), onDisk);
         }
+    }
+
+    // A book whose page names a TIFF picture, as older books did, is shown with a converted
+    // copy of it: opening and looking write nothing, and a Discard leaves every file as it
+    // was. The copy reaches the book with its save, which lists it in place of the TIFF; the
+    // empty side of the spread keeps a box of its own.
+    void anOlderTiffBookIsWrittenOnlyBySaving()
+    {
+        const QString folder = m_dir.filePath(QStringLiteral("older-tiff"));
+        const QString opf = olderTiffBook(folder);
+        QVERIFY(!opf.isEmpty());
+        QVERIFY(manifest(opf).contains(QStringLiteral("html/scaled-images/art.tif image/tiff")));
+        controller()->closeBook(false);
+        const QMap<QString, QByteArray> before = bookFiles(folder);
+
+        // As the command line hands it over; the page list and the design view show it.
+        controller()->openBookAction(opf);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager() && designPageStarted(), 30000);
+        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+        tree->grab();
+        Page* page = controller()->getBook()->getPage(0);
+        const QString copy = page->getLayout()->getImagePath(LEFT_PAGE);
+        QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("art.jpg"));
+        QPixmap* thumbnail = page->getLayout()->getThumbnail();
+        QVERIFY(thumbnail && !thumbnail->isNull());
+        QStringList changed = changes(folder, before, bookFiles(folder));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+        // The page now names the copy: closing asks, and Discard writes nothing.
+        QVERIFY(closingAsks());
+        changed = changes(folder, before, bookFiles(folder));
+        QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
+
+        controller()->openBookAction(opf);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager() && designPageStarted(), 30000);
+        QTRY_VERIFY(ui()->actionSave->isEnabled());
+        ui()->actionSave->trigger();
+        QVERIFY(!controller()->getBook()->isBookDirty());
+        const QStringList items = manifest(opf);
+        QVERIFY2(items.contains(QStringLiteral("html/scaled-images/art.jpg image/jpeg")),
+            qPrintable(items.join(", ")));
+        QVERIFY2(
+            !items.join(' ').contains(QStringLiteral("art.tif")), qPrintable(items.join(", ")));
+        QVERIFY(QImage(copy).size() == QSize(600, 800));
+        QVERIFY(QFileInfo::exists(QFileUtils::getThumbFileName(copy)));
+        const QRegularExpression negative(QStringLiteral(":\\s*-\\d"));
+        QDirIterator styleSheets(folder, { "*.css" }, QDir::Files, QDirIterator::Subdirectories);
+        while (styleSheets.hasNext()) {
+            const QString path = styleSheets.next();
+            const QString text = QString::fromUtf8(readFile(path));
+            QVERIFY2(!text.contains(negative), qPrintable(path + ": " + text));
+        }
+        // The empty side fills its half of the canvas, as the side of a new page does.
+        Page* saved = controller()->getBook()->getPage(0);
+        const QString pageStyleSheet = QString::fromUtf8(readFile(
+            QFileInfo(saved->getHTMLPath()).dir().filePath(saved->getLayout()->pageCSSPath())));
+        const QString emptySide
+            = QRegularExpression(QStringLiteral("#page-img-right\\s*\\{([^}]*)\\}"))
+                  .match(pageStyleSheet)
+                  .captured(1);
+        QVERIFY2(emptySide.contains("width: 600px") && emptySide.contains("height: 800px")
+                && !emptySide.contains(QRegularExpression("margin[^;]*[1-9]")),
+            qPrintable(pageStyleSheet));
+        QVERIFY(!closingAsks());
     }
 
     void cancelledQuitKeepsBookAndWindow()

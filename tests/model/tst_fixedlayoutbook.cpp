@@ -2,7 +2,10 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/Logger.h"
+#include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
+#include "model/UnsavedPictures.h"
 #include "package/OPFDocument.h"
 #include "package/TOCDocument.h"
 
@@ -250,6 +253,61 @@ private slots:
         book.reset();
         QCOMPARE(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
         QVERIFY(QFileInfo::exists(folder + "/misc/wq_book.log"));
+    }
+
+    void unsavedPictureIsWrittenByTheSave_data()
+    {
+        QTest::addColumn<bool>("heldFileThere");
+        QTest::newRow("held") << true;
+        QTest::newRow("held file gone") << false;
+    }
+
+    // A converted copy the book holds unsaved reaches the book folder with the save that
+    // writes the page showing it, which lists it in place of the picture it replaces; a copy
+    // whose bytes are gone fails the save, which writes nothing.
+    void unsavedPictureIsWrittenByTheSave()
+    {
+        QFETCH(bool, heldFileThere);
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata(KIDS_BOOK));
+        auto* page = new TestPage("Page-1", &book);
+        book.appendPage(page);
+        page->parsePage();
+        const QString source = book.getImagesPath() + "/art.tif";
+        QVERIFY(writeImage(source, plainImage(QSize(40, 30))));
+        book.getOpfDocument()->addManifestItem(
+            "html/scaled-images/art.tif", QString(), "image/tiff", false);
+        const QString copy = book.getImagesPath() + "/art.jpg";
+        const QString held = book.unsavedPictures().hold(copy, source);
+        QVERIFY(!held.isEmpty());
+        QVERIFY(!PathUtils::isInsideFolder(folder, held));
+        QVERIFY(writeImage(held, plainImage(QSize(40, 30), Qt::green)));
+        QVERIFY(writeImage(QFileUtils::getThumbFileName(held), plainImage(QSize(4, 3))));
+        page->getLayout()->setImagePath(copy);
+        QCOMPARE(UnsavedFiles::readable(copy), held);
+        QCOMPARE(QFileUtils::getFileName(book.getImagesPath(), "art", "jpg"),
+            book.getImagesPath() + "/art-1.jpg");
+        const QByteArray bytes = readFile(held);
+        if (!heldFileThere)
+            QVERIFY(QFile::remove(held));
+
+        QCOMPARE(book.save(), heldFileThere);
+        QCOMPARE(QFileInfo::exists(page->getHTMLPath()), heldFileThere);
+        if (!heldFileThere) {
+            QVERIFY(!QFileInfo::exists(copy));
+            QVERIFY(book.saveError().contains("art.jpg"));
+            QVERIFY(book.unsavedPictures().isHeld(copy));
+            return;
+        }
+        QCOMPARE(readFile(copy), bytes);
+        QVERIFY(QFileInfo::exists(QFileUtils::getThumbFileName(copy)));
+        QCOMPARE(UnsavedFiles::readable(copy), copy);
+        QVERIFY(!QFileInfo::exists(held));
+        const QString package = QString::fromUtf8(readFile(book.getOPFFilePath()));
+        QVERIFY(package.contains("scaled-images/art.jpg"));
+        QVERIFY(!package.contains("art.tif"));
+        // The replaced picture itself is the author's: it stays.
+        QVERIFY(QFileInfo::exists(source));
     }
 };
 

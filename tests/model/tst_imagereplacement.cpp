@@ -1,6 +1,8 @@
 // Putting another image in the place of a book's image, without the image manager: what is
 // refused, and what becomes of the original and its thumbnail when the replacement fails.
 
+#include "common/AccessWatch.h"
+#include "common/HostileMarkup.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
 #include "foundation/QFileUtils.h"
@@ -10,6 +12,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -103,6 +106,32 @@ private slots:
         QCOMPARE(replacement.check(pipe.path()), ImageReplacement::UNREADABLE);
         QCOMPARE(replacement.readError(), QStringLiteral("it is not a regular file"));
         QVERIFY(!pipe.wasWaitedOn());
+    }
+
+    // A drawing is no picture that replaces one, whatever its name, and is looked at without
+    // anything it names being opened or asked for.
+    void aDrawingIsNoReplacement()
+    {
+        QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("outside")));
+        const QString secret = image(QStringLiteral("outside/secret.png"), QSize(40, 40), Qt::red);
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(secret).path()));
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QStringList drawings
+            = hostile.writePictures(m_dir.filePath(QStringLiteral("chosen")));
+        QVERIFY(!drawings.isEmpty());
+        ImageReplacement replacement(m_book, m_original);
+        for (const QString& drawing : drawings) {
+            QCOMPARE(replacement.check(drawing), ImageReplacement::UNREADABLE);
+            QVERIFY2(replacement.readError().startsWith(QStringLiteral("it is ")),
+                qPrintable(replacement.readError()));
+        }
+        QVERIFY(replacement.readError().contains(QStringLiteral("PNG, JPEG")));
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
     }
 
     void replacedImageGetsANewThumbnailAndLeavesNothingElse()

@@ -1,4 +1,6 @@
+#include "common/AccessWatch.h"
 #include "common/DialogAnswerer.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
@@ -207,12 +209,48 @@ private slots:
         // The author learns which file it was and why it cannot be used.
         if (!readable)
             QVERIFY2(answerer.seen().last().contains(QStringLiteral("new.png"))
-                    && answerer.seen().last().contains(QStringLiteral("Unsupported image format")),
+                    && answerer.seen().last().contains(QStringLiteral("in another format")),
                 qPrintable(answerer.seen().last()));
         QCOMPARE(done.count(), 0);
         QCOMPARE(failed.count(), insideBook ? 0 : 1);
         QCOMPARE(digest(target), before);
         QVERIFY(!QFile::exists(target + QStringLiteral(".temp")));
+    }
+
+    // The list shows the book's pictures by their bytes alone, also after a replacement has
+    // listed them anew: what a drawing names is never opened or asked for, and no drawing is
+    // handed to the icons' own loaders.
+    void listedPicturesReachNothing()
+    {
+        const QString secret = m_dir->path() + QStringLiteral("/outside/secret.png");
+        QVERIFY(QDir().mkpath(QFileInfo(secret).path()));
+        QVERIFY(writeImage(secret, QSize(40, 40), Qt::magenta));
+        AccessWatch watch;
+        QVERIFY(watch.watch(QFileInfo(secret).path()));
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QStringList pictures = hostile.writePictures(m_book + QStringLiteral("/images"));
+        QVERIFY(!pictures.isEmpty());
+        for (const QString& picture : pictures)
+            m_dock->addImage(picture);
+        const QString chosen = m_dir->path() + QStringLiteral("/new.png");
+        QVERIFY(writeImage(chosen, QSize(600, 960), Qt::blue));
+        DialogAnswerer answerer({ DialogAnswerer::choose(chosen) });
+        answerer.rejectRest();
+        QSignalSpy done(m_dock.get(), &ImageManagerDock::imageReplaced);
+        m_dock->listWidget()->setCurrentRow(0);
+        m_dock->handleImageReplace();
+        QCOMPARE(done.count(), 1);
+
+        QListWidget* list = m_dock->listWidget();
+        QCOMPARE(list->count(), pictures.size() + 1);
+        QCOMPARE(list->item(0)->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue));
+        for (int row = 1; row < list->count(); ++row)
+            QVERIFY(list->item(row)->icon().pixmap(32).isNull());
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
     }
 
     void noSelectionOpensNoDialog()

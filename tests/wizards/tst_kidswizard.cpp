@@ -1,6 +1,8 @@
 #include "WizardFixture.h"
+#include "common/AccessWatch.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
@@ -326,6 +328,43 @@ private slots:
         QVERIFY(!metadata.coverCopied);
         // Nothing is made on disk: the controller creates the book.
         QVERIFY(!QFileInfo::exists(wizard->getFolderPath()));
+    }
+
+    // A drawing chosen as the cover, under a picture's name, is refused as an unreadable
+    // picture: nothing it names is opened, asked for or waited on, and the cover stays.
+    void aDrawingIsNoCover()
+    {
+        const QString good = freshPath("cover.png");
+        QVERIFY(WizardFixture::writeImage(good, Qt::red));
+        const QString secret = freshPath("secret.png");
+        QVERIFY(WizardFixture::writeImage(secret, Qt::magenta));
+        AccessWatch watch;
+        QVERIFY(watch.watch(secret));
+        HostileMarkup hostile(secret);
+        const QString folder = freshPath("drawings");
+        QVERIFY(!hostile.writePictures(folder).isEmpty());
+        std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
+        ChooseCoverPage* cover = wizard->coverPage();
+        cover->imageOption()->click();
+        {
+            DialogAnswerer answers({ DialogAnswerer::choose(good) });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+        }
+        for (const char* drawing :
+            { "svg-path.png", "svg-climbing.jpg", "svg-pipe.png", "svg-inline-png.png" }) {
+            QString warning;
+            DialogAnswerer answers({ DialogAnswerer::choose(folder + "/" + drawing),
+                WizardFixture::answerConfirmation(&warning) });
+            cover->chooseButton()->click();
+            QVERIFY(answers.done());
+            QCOMPARE(warning, UNREADABLE);
+            QCOMPARE(cover->getCoverImagePath(), good);
+        }
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+        QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
     }
 
     // A PDF of three pages hands the second and third on, in order, from the conversion's

@@ -1,5 +1,6 @@
 #include "tools/grevlin/QuibBuilder.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 
 #include "package/ArchiveUtils.h"
 #include "tools/QuibFormat.h"
@@ -134,7 +135,8 @@ void QuibBuilder::collectPages()
         QJsonArray images;
         if (!item.path.isEmpty())
             for (const QString& path : finder.imagesOf(item.path))
-                images.append(imageEntry(path, QString()));
+                if (isPicture(path))
+                    images.append(imageEntry(path, QString()));
         if (m_options.verbose)
             m_progress->line(QStringLiteral("Page %1: %2 (%3 images)")
                                  .arg(QString::number(m_pages.size() + 1), item.href,
@@ -144,8 +146,21 @@ void QuibBuilder::collectPages()
                 { QStringLiteral("images"), images } });
     }
     const BookPackage::Item cover = m_package.cover();
-    if (cover.mediaType.startsWith(QLatin1String("image/")) && QFileInfo(cover.path).isFile())
+    if (cover.mediaType.startsWith(QLatin1String("image/")) && QFileInfo(cover.path).isFile()
+        && isPicture(cover.path))
         m_coverEntry = imageEntry(cover.path, QStringLiteral("cover"));
+}
+
+bool QuibBuilder::isPicture(const QString& path)
+{
+    // The compiled book's pictures are read by whoever shows it: only pictures that the
+    // program reads go in as pictures (every file stays in the source).
+    const QString refusal = PictureReader::check(path);
+    if (refusal.isEmpty())
+        return true;
+    m_progress->line(QStringLiteral("Skipped the picture %1: %2")
+                         .arg(QDir(m_package.folder()).relativeFilePath(path), refusal));
+    return false;
 }
 
 QString QuibBuilder::imageEntry(const QString& path, const QString& name)

@@ -32,6 +32,8 @@ private:
     bool isBookLog(const QString& path) const;
     void collectPages();
     QString imageEntry(const QString& path, const QString& name);
+    // Whether the file is a picture that the program reads; a line says why not.
+    bool isPicture(const QString& path);
     bool writeSource(const QString& archivePath, const QStringList& files);
     bool writeQuib(const QString& quibPath, const QString& sourcePath);
     QByteArray manifest() const;

@@ -1,13 +1,12 @@
 #include "tools/previewer/PreviewWindow.h"
 
+#include "foundation/PictureReader.h"
 #include "tools/QuibReader.h"
 #include "tools/previewer/SourceAccess.h"
 #include "tools/previewer/SourceFolder.h"
 
-#include <QBuffer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
-#include <QImageReader>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -476,14 +475,12 @@ QImage PreviewWindow::loadPicture(const QStringList& entries)
 
 QImage PreviewWindow::loadImage(const QString& entry)
 {
-    QByteArray bytes = m_reader->readEntry(entry, MAX_PICTURE_BYTES);
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer);
-    const QSize size = reader.size();
+    // Read as the program reads a book's pictures: an SVG drawing would draw what it names.
+    PictureReader picture(m_reader->readEntry(entry, MAX_PICTURE_BYTES));
+    const QSize size = picture.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > MAX_PICTURE_PIXELS)
         return QImage();
-    return reader.read();
+    return picture.read();
 }
 
 void PreviewWindow::updatePicture()

@@ -5,7 +5,9 @@
 #include <QString>
 
 // What a page shown in the previewer may load: the files of its book's unpacked source and
-// pictures given inline, nothing else (no other local file, no web address).
+// pictures given inline, nothing else (no other local file, no web address). A file of the
+// source that is no document, stylesheet or font is served only when it is a picture the
+// previewer reads (PictureReader).
 class SourceAccess : public QNetworkAccessManager
 {
     Q_OBJECT

@@ -11,6 +11,7 @@
 // and quits, so that a test can start it as a user would and still see it end.
 
 #include "foundation/InterfaceLanguage.h"
+#include "foundation/PictureGuard.h"
 #include "tools/previewer/PreviewWindow.h"
 
 #include <QApplication>
@@ -62,6 +63,13 @@ int main(int argc, char** argv)
     // A compiled book is as untrusted as its source: the engine's media player would open
     // what a page names (streams, sockets, files, descriptors) by itself.
     QWebSettings::globalSettings()->setAttribute(QWebSettings::MediaEnabled, false);
+    // Nor does any reader of the toolkit's follow what a picture names (an SVG drawing's
+    // images): the engine hands the pictures it does not decode itself to whichever reader
+    // their bytes suit. The guard lives in the application folder; nothing has read a picture
+    // yet.
+    PictureGuard::install(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
+    if (!PictureGuard::isActive())
+        qWarning("The picture readers that follow references could not be kept out");
     QTranslator translator;
     installTranslation(translator);
     PreviewWindow window;

@@ -57,7 +57,6 @@
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -73,7 +72,11 @@ using namespace Velbin;
 namespace {
 
 const QSize WINDOW_SIZE(1280, 800);
-const int WAIT_MS = 30000;
+// How long the course waits for one thing (a window, a page, a picture, a built book) before
+// it gives up. It is a safety against a thing that never comes, far beyond what the slowest
+// machine needs: each wait has its own, counted from the end of the step before, and nothing
+// bounds the whole run, which takes as long as the machine needs.
+const int WAIT_MS = 10 * 60 * 1000;
 
 QString g_outputFolder;
 // The pictured author's home: a temporary folder of the run, shown as PLAIN_HOME.
@@ -732,7 +735,8 @@ int main(int argc, char** argv)
     initSettings();
     installHooks();
     WQApplication application(argc, argv);
-    ScaleImageThread pictureWorker;
+    // Ends as the program does: the main window and all it owns, before the image worker.
+    InterfaceRun run;
     DialogAnswerer::setFailureHandler(fail);
     ShotScript course(WAIT_MS, fail);
     g_script = &course;
@@ -748,9 +752,6 @@ int main(int argc, char** argv)
     MainWindow::setLocaleFolder(QDir(programFolder).filePath(QStringLiteral("locale")));
     // The book compiler is looked for on the search path, after the program's own folder.
     qputenv("PATH", QFile::encodeName(programFolder) + ':' + qgetenv("PATH"));
-
-    // The whole run is bounded: a window that never comes must not hold up the build.
-    QTimer::singleShot(5 * WAIT_MS, [] { fail(QStringLiteral("took too long")); });
 
     // The course is laid out here and run by the application's event loop; each step lays
     // out its own parts when its turn comes.
