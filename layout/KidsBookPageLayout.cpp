@@ -13,6 +13,7 @@
 #include "foundation/UnsavedFiles.h"
 #include "foundation/WQQWebView.h"
 #include "layout/DomStyleLinks.h"
+#include "layout/EngineFormDocument.h"
 #include "layout/PageStyleSheets.h"
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
@@ -58,8 +59,10 @@ const int SPREAD_THUMBNAIL_WIDTH = 100;
 
 #ifdef STORIOLA_WITH_TESTS
 bool s_readingWithoutView = true;
+bool s_writingWithoutView = true;
 #else
 const bool s_readingWithoutView = true;
+const bool s_writingWithoutView = true;
 #endif
 
 // Halves round upward: floor(x + 0.5).
@@ -133,6 +136,13 @@ bool KidsBookPageLayout::setReadingWithoutView(bool allowed)
     s_readingWithoutView = allowed;
     return previous;
 }
+
+bool KidsBookPageLayout::setWritingWithoutView(bool allowed)
+{
+    const bool previous = s_writingWithoutView;
+    s_writingWithoutView = allowed;
+    return previous;
+}
 #endif
 
 QString KidsBookPageLayout::getImageElementId(PageSide side, LayoutType layoutType)
@@ -174,6 +184,13 @@ QSize KidsBookPageLayout::canvas() const
 
 QString KidsBookPageLayout::generateHTMLFromRegions()
 {
+    QDomDocument made;
+    const QString markup = markupFromRegions(&made);
+    return made.isNull() ? markup : made.toString(4);
+}
+
+QString KidsBookPageLayout::markupFromRegions(QDomDocument* made)
+{
     const QString styleSheet = page ? page->getCreatedStyleSheet() : QString();
     QString result;
     if (!styleSheet.isEmpty()) {
@@ -186,16 +203,28 @@ QString KidsBookPageLayout::generateHTMLFromRegions()
             logger().info(QStringLiteral("Taking the saved kids page as its markup"));
             result = QFileUtils::getContents(htmlPath(LEFT_PAGE));
         } else {
-            result = generateNewDocument(false);
+            *made = generateNewDocument(false);
         }
     } else {
-        result = generateNewDocument(true);
+        *made = generateNewDocument(true);
     }
     m_needHTMLGeneration = false;
     return result;
 }
 
-QString KidsBookPageLayout::generateNewDocument(bool makeStyleSheet)
+bool KidsBookPageLayout::isMadeAnew() const
+{
+    // As loadHTMLToView() and generateHTMLFromRegions() choose.
+    if (elements.isEmpty() || (!m_needHTMLGeneration && !m_editedHTML.isEmpty()))
+        return false;
+    const bool saved = QFileInfo::exists(htmlPath(LEFT_PAGE));
+    if (saved && !m_needHTMLGeneration)
+        return false;
+    const QString styleSheet = page ? page->getCreatedStyleSheet() : QString();
+    return styleSheet.isEmpty() || (m_editedHTML.isNull() && !saved);
+}
+
+QDomDocument KidsBookPageLayout::generateNewDocument(bool makeStyleSheet)
 {
     QDomImplementation implementation;
     QDomDocument document(implementation.createDocumentType(
@@ -205,7 +234,7 @@ QString KidsBookPageLayout::generateNewDocument(bool makeStyleSheet)
     document.appendChild(html);
     html.appendChild(generateHeadtag(document));
     html.appendChild(generateKidsBody(document, makeStyleSheet));
-    return document.toString(4);
+    return document;
 }
 
 QString KidsBookPageLayout::rewriteImageRules(const QString& styleSheet) const
@@ -781,20 +810,63 @@ void KidsBookPageLayout::modifyForDesignMode(QWebElement& element)
 
 QString KidsBookPageLayout::getEditedHTML(FileTransaction* save)
 {
+    if (s_writingWithoutView && page && isMadeAnew())
+        return editedHTMLMadeAnew(save);
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
     if (!loadHTMLToView(*view))
         return QString();
-    WebStyleLinks links(view->page()->mainFrame()->documentElement());
-    if (page) {
-        const QString styleSheet = page->getCreatedStyleSheet();
-        if (!styleSheet.isNull())
-            page->addCreatedStyleSheet(links, styleSheet, save);
-        page->appendBookLevelLinkTag(links);
+    return editedHTMLOfView(*view, save);
+}
+
+QString KidsBookPageLayout::editedHTMLMadeAnew(FileTransaction* save)
+{
+    logger().info(QStringLiteral("Generating HTML for kids page for saving"));
+    QDomDocument made;
+    markupFromRegions(&made);
+    EngineFormDocument document(made);
+    if (document.isNull()) {
+        // Text the engine would not take as it is: the web page writes it.
+        logger().info(
+            QStringLiteral("Kids page %1 is written through a web page").arg(htmlPath(LEFT_PAGE)));
+        const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
+        if (!PageLoader::load(*view->page(), made.toString(4))) {
+            logger().error(QStringLiteral("Kids page %1 did not load").arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(htmlPath(LEFT_PAGE)));
+            return QString();
+        }
+        setEditedMarkupFromView(*view);
+        return editedHTMLOfView(*view, save);
     }
-    return PageLoader::toXhtml(*view->page());
+    setEditedHTML(document.toXhtml());
+    linkStyleSheets(document, save);
+    return document.toXhtml();
+}
+
+QString KidsBookPageLayout::editedHTMLOfView(Utils::WQQWebView& view, FileTransaction* save)
+{
+    WebStyleLinks links(view.page()->mainFrame()->documentElement());
+    linkStyleSheets(links, save);
+    return PageLoader::toXhtml(*view.page());
+}
+
+void KidsBookPageLayout::linkStyleSheets(StyleLinks& links, FileTransaction* save)
+{
+    if (!page)
+        return;
+    const QString styleSheet = page->getCreatedStyleSheet();
+    if (!styleSheet.isNull())
+        page->addCreatedStyleSheet(links, styleSheet, save);
+    page->appendBookLevelLinkTag(links);
 }
 
 void KidsBookPageLayout::setHTMLBody(const QString& body)
+{
+    const QString markup = markupWithBody(body);
+    if (!markup.isNull())
+        setEditedHTML(markup);
+}
+
+QString KidsBookPageLayout::markupWithBody(const QString& body)
 {
     // An editor that could not give its body back must not empty the page, nor may anything
     // but one body element take its place.
@@ -806,16 +878,16 @@ void KidsBookPageLayout::setHTMLBody(const QString& body)
         emit emitConsoleMessage(
             tr("The page editor gave back no usable page body; %1 keeps its text boxes.")
                 .arg(QFileInfo(htmlPath(LEFT_PAGE)).fileName()));
-        return;
+        return QString();
     }
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
     if (!loadHTMLToView(*view))
-        return;
+        return QString();
     QWebElement bodyElement
         = view->page()->mainFrame()->documentElement().findFirst(QStringLiteral("body"));
     // The page is an XML document: an editor's HTML body is made XHTML before it goes in.
     bodyElement.setOuterXml(xhtmlBody(body));
-    setEditedMarkupFromView(*view);
+    return PageLoader::toXhtml(*view->page());
 }
 
 bool KidsBookPageLayout::isPageBody(const QString& body)

@@ -78,10 +78,16 @@ public:
     // Turns a loaded page document into design markup: the page's own scripts are dropped,
     // the editing scripts injected, and the book stylesheets linked in place of the page's.
     void modifyForDesignMode(QWebElement& element);
-    // The markup to save, linking the page's and the book's stylesheets; empty on failure.
+    // The markup to save, linking the page's and the book's stylesheets; empty on failure. A
+    // page made anew from the model is written without a web page (EngineFormDocument), as
+    // the page's web page would write it.
     QString getEditedHTML(FileTransaction* save = nullptr) override;
     // Replaces the page body by the body the editor produced; an empty body is refused.
     void setHTMLBody(const QString& body);
+    // The held document as setHTMLBody() would make it, the page left as it is; a null
+    // string, told as setHTMLBody() tells it, when the body is refused or the page does not
+    // load.
+    QString markupWithBody(const QString& body);
     // Whether the markup is one body element, all that setHTMLBody() takes.
     static bool isPageBody(const QString& body);
     // Sets a side's image path as a saved page names it and refreshes the thumbnail.
@@ -96,6 +102,8 @@ public:
     // Whether saved pages may be read without a web page (the default); off, every page is
     // read in a view, as for a comparison of the two. Returns the previous value.
     static bool setReadingWithoutView(bool allowed);
+    // The same for the writing of pages made anew.
+    static bool setWritingWithoutView(bool allowed);
 #endif
 
 private:
@@ -103,7 +111,19 @@ private:
     QDomElement generateKidsBody(QDomDocument& document, bool makeStyleSheet);
     QDomElement generateKidsBodySinglePage(QDomDocument& document, bool makeStyleSheet);
     QDomElement generateKidsBodyForTwoPageSpread(QDomDocument& document, bool makeStyleSheet);
-    QString generateNewDocument(bool makeStyleSheet);
+    QDomDocument generateNewDocument(bool makeStyleSheet);
+    // What generateHTMLFromRegions() gives, with its changes to the page: a page made anew
+    // comes as a document (*made), any other as its markup.
+    QString markupFromRegions(QDomDocument* made);
+    // Whether the markup to save is a document made anew from the model.
+    bool isMadeAnew() const;
+    // Links the page's and the book's stylesheets in a document, with the page stylesheet
+    // written into the save.
+    void linkStyleSheets(StyleLinks& links, FileTransaction* save);
+    // The markup to save of a page made anew, written without a web page when it can be.
+    QString editedHTMLMadeAnew(FileTransaction* save);
+    // The markup to save of a loaded view, its links made.
+    QString editedHTMLOfView(Utils::WQQWebView& view, FileTransaction* save);
     QString rewriteImageRules(const QString& styleSheet) const;
     QString canvasRule() const;
     QString singlePageRule() const;

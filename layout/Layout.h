@@ -71,6 +71,8 @@ public:
     // would fail again). Returns the sides whose picture is not ready to be drawn yet, being
     // prepared or its thumbnail being made; each tells its end with preparationFinished().
     QList<ImageElement*> picturesForView();
+    // Forgets a thumbnail that no longer shows the page; getThumbnail() makes the next.
+    void discardThumbnail();
 
     QString pageCSSPath() const;
     void setPageCSSPath(const QString& path);
@@ -159,8 +161,6 @@ protected:
     // image's up-to-date thumbnail file, else the image itself. Null when the image's header
     // cannot be read.
     QImage thumbnailPicture(const QString& path, PageSide side);
-    // Forgets a thumbnail that no longer shows what was read; getThumbnail() makes the next.
-    void discardThumbnail();
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a

@@ -725,23 +725,36 @@ bool BookManagerDock::isAdding() const
 
 void BookManagerDock::finishAdding()
 {
+    PageInsertionRun* run = m_insertionRun.get();
+    keepRefused(*m_insertion);
+    showRefusedImages();
+    // The warnings turn the event loop: the add may have been stopped meanwhile.
+    if (m_insertionRun.get() != run)
+        return;
+    // The new pages are saved at once, as every other change of the page list is, from the
+    // event loop while the dialog stays up.
+    if (m_book
+        && (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
+            || run->outcome().placedImages > 0)) {
+        m_addDialog->setAllowCancel(false);
+        m_controller->saveBookInSteps(m_addDialog.get(), [this, run](bool /*saved*/) {
+            if (m_insertionRun.get() == run)
+                endAdding();
+        });
+        return;
+    }
+    endAdding();
+}
+
+void BookManagerDock::endAdding()
+{
     // Taken from the members first: the dialogs below turn the event loop.
     auto dialog = std::move(m_addDialog);
     const auto insertion = std::move(m_insertion);
     const auto importTimer = std::move(m_importTimer);
     const PageInsertion::Outcome outcome = m_insertionRun->outcome();
-    // It sent the signal being handled.
+    // It may have sent the signal being handled.
     m_insertionRun.release()->deleteLater();
-
-    keepRefused(*insertion);
-    showRefusedImages();
-    // The new pages are saved at once, as every other change of the page list is.
-    if (m_book
-        && (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
-            || outcome.placedImages > 0)) {
-        dialog->setAllowCancel(false);
-        m_controller->saveBook(false, BookController::SAVE_CHANGES);
-    }
     dialog->finish();
     updateBookManager();
     importTimer->commit();
@@ -765,7 +778,8 @@ void BookManagerDock::stopAdding()
         return;
     logger().info(QStringLiteral("Stopping the add under way"));
     m_insertionRun->stop();
-    m_insertionRun.reset();
+    // It may be sending the signal being handled, its end.
+    m_insertionRun.release()->deleteLater();
     m_insertion.reset();
     m_addDialog.reset();
     m_importTimer.reset();
@@ -1094,14 +1108,24 @@ void BookManagerDock::finishSideWork(SideWork* finished, bool succeeded)
     // A work stopped with its book is not finished.
     if (!m_sideWork || m_sideWork.get() != finished)
         return;
+    // The book as the list shows it is saved without asking, from the event loop while the
+    // dialog stays up. A change of sides that stopped has moved no side, and its console
+    // message says why: nothing half done is saved, and whatever else the book was changed
+    // by stays for the author to save.
+    if (succeeded) {
+        m_controller->saveBookInSteps(finished->dialog.get(), [this, finished](bool /*saved*/) {
+            if (m_sideWork.get() == finished)
+                endSideWork();
+        });
+        return;
+    }
+    emit forceShowConsole();
+    endSideWork();
+}
+
+void BookManagerDock::endSideWork()
+{
     const std::unique_ptr<SideWork> work = std::move(m_sideWork);
-    // The book as the list shows it is saved without asking. A change of sides that stopped
-    // has moved no side, and its console message says why: nothing half done is saved, and
-    // whatever else the book was changed by stays for the author to save.
-    if (succeeded)
-        m_controller->saveBook(false, BookController::SAVE_CHANGES);
-    else
-        emit forceShowConsole();
     work->dialog->finish();
     updateBookManager();
     if (work->timer)

@@ -144,14 +144,17 @@ private slots:
 private:
     void retranslate();
     // The end of an add, on the GUI thread once its insertion has finished: the refused
-    // images, the save, the list, the cancel's message; and a load's congratulation.
+    // images and the save, which goes on from the event loop; then endAdding().
     void finishAdding();
+    // The list, the cancel's message, and a load's congratulation.
+    void endAdding();
     // Stops an add under way (its worker joined) without finishing it: the book goes.
     void stopAdding();
     struct SideWork;
     // The end of a change of sides, once the book has moved them (or stopped, changing none):
-    // the save, the list.
+    // the save, which goes on from the event loop; then endSideWork(), the list.
     void finishSideWork(SideWork* finished, bool succeeded);
+    void endSideWork();
     // Drops a change of sides under way without finishing it: the book, which runs it, goes.
     void stopSideWork();
     // The congratulation of a book loaded with or for its first pages, once they are added.

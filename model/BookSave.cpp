@@ -14,6 +14,7 @@
 #include "package/PackageUtils.h"
 
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -41,8 +42,19 @@ BookSave::~BookSave()
 
 bool BookSave::stageContents()
 {
+    beginContents();
+    bool done = false;
+    while (!done) {
+        if (!stagePages(QDeadlineTimer(QDeadlineTimer::Forever), &done))
+            return false;
+    }
+    return endContents();
+}
+
+void BookSave::beginContents()
+{
     if (m_failed)
-        return false;
+        return;
     QList<QPair<QString, int>> listed;
     listed.reserve(m_book.pages.size());
     for (const Page* page : qAsConst(m_book.pages))
@@ -52,12 +64,32 @@ bool BookSave::stageContents()
     m_book.removeMissingFilesFromManifest();
     QSet<QString> shown;
     const bool everyPageRead = shownPictures(&shown);
-    if (!stageUnsavedPictures(shown))
-        return false;
+    if (!stageUnsavedPictures(shown)) {
+        m_failed = true;
+        return;
+    }
     dropReplacedPictures(shown, everyPageRead);
     logger().info(QStringLiteral("Saving pages..."));
+    m_pages.clear();
+    for (Page* page : qAsConst(m_book.pages))
+        m_pages << page;
+    m_nextPage = 0;
+}
+
+bool BookSave::stagePages(const QDeadlineTimer& until, bool* done)
+{
+    *done = false;
+    if (m_failed)
+        return false;
     // Only the pages that may have changed are written; the others' files stay untouched.
-    for (Page* page : qAsConst(m_book.pages)) {
+    while (m_nextPage < m_pages.size()) {
+        Page* page = m_pages.at(m_nextPage++);
+        if (!page) {
+            logger().error(QStringLiteral("A page of %1 went while the book was saved")
+                               .arg(m_book.bookFolder));
+            m_failed = true;
+            return false;
+        }
         if (!page->needsSaving())
             continue;
         QString markup;
@@ -71,6 +103,26 @@ bool BookSave::stageContents()
         }
         m_savedPages << page;
         addPageFilesToManifest(page, markup);
+        if (until.hasExpired())
+            break;
+    }
+    *done = m_nextPage >= m_pages.size();
+    return true;
+}
+
+bool BookSave::endContents()
+{
+    if (m_failed)
+        return false;
+    // The package lists the pages as they were begun with.
+    bool samePages = m_pages.size() == m_book.pages.size();
+    for (int i = 0; samePages && i < m_pages.size(); ++i)
+        samePages = m_pages.at(i) == m_book.pages.at(i);
+    if (!samePages || m_nextPage < m_pages.size()) {
+        logger().error(QStringLiteral("The pages of %1 changed while the book was saved")
+                           .arg(m_book.bookFolder));
+        m_failed = true;
+        return false;
     }
     for (const QString& file : qAsConst(m_book.m_filesToRemove)) {
         if (!m_transaction.isStaged(file))
@@ -104,12 +156,21 @@ void BookSave::fail(const QString& message)
     m_failureMessage = message;
 }
 
+void BookSave::placeFiles()
+{
+    if (m_failed || m_passRun)
+        return;
+    m_passRun = true;
+    m_passDone = m_transaction.commit();
+}
+
 bool BookSave::commit()
 {
     m_committed = true;
     bool done = !m_failed;
     if (done) {
-        done = m_transaction.commit();
+        placeFiles();
+        done = m_passDone;
     } else {
         m_transaction.discard();
         logger().error(QStringLiteral("Files of %1 could not be written; every file of the book "

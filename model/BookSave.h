@@ -6,9 +6,12 @@
 #include <QCoreApplication>
 #include <QHash>
 #include <QList>
+#include <QPointer>
 #include <QSet>
 #include <QString>
 #include <QStringList>
+
+class QDeadlineTimer;
 
 namespace Velbin {
 
@@ -35,6 +38,14 @@ public:
     // deleted pages' files, the navigation and the package, in that order. False, with the
     // save failed, when anything could not be staged.
     bool stageContents();
+    // The same in parts, for a save that goes on from the event loop between them:
+    // beginContents(), stagePages() until no page is left, then endContents(). The book keeps
+    // its pages in between; should it gain or lose one, endContents() fails the save.
+    void beginContents();
+    // Stages the next pages until the time is out, one page at least; false, with the save
+    // failed, when one could not be staged. *done tells whether every page is staged.
+    bool stagePages(const QDeadlineTimer& until, bool* done);
+    bool endContents();
     // Stages one more file of the book, put in place in the same pass.
     bool stage(const QString& path, const QByteArray& bytes);
     // Fails the save; the author is told the message instead of the general one.
@@ -42,6 +53,10 @@ public:
     // Puts every staged file in place, or none after a failure, and leaves the book clean
     // only when everything was written. The book's saveError() then says why it failed.
     bool commit();
+    // The file pass of commit() alone: it touches the save's files and nothing of the book,
+    // so that it may run on another thread while nothing else uses the save. commit() then
+    // takes its outcome instead of putting the files in place itself.
+    void placeFiles();
 
 private:
     // The pictures the pages show, as cleaned paths; false when a page is not read yet.
@@ -57,6 +72,9 @@ private:
     FileTransaction m_transaction;
     // The pages written, noted as saved once the files are in place.
     QList<Page*> m_savedPages;
+    // The book's pages when the contents were begun, and the next one to stage.
+    QList<QPointer<Page>> m_pages;
+    int m_nextPage = 0;
     // The unsaved copies this save settles: written, or given up as no page shows them.
     QStringList m_settledCopies;
     // The held thumbnails this save writes.
@@ -69,6 +87,9 @@ private:
     QString m_failureMessage;
     bool m_failed = false;
     bool m_committed = false;
+    // Whether the file pass has run, and whether it put every file in place.
+    bool m_passRun = false;
+    bool m_passDone = false;
 };
 
 } // namespace Velbin

@@ -50,19 +50,19 @@ void ComicBook::beginReadingExisting(const QString& path)
     logger().debug(path);
 }
 
-bool ComicBook::save()
+void ComicBook::prepareSave()
 {
     logger().info(QStringLiteral("Generating comic book OPF..."));
     saveBookMetadata();
     saveBorderMetadata();
-    // The template, which always shows the border the package holds, is put in place with
-    // the pages and the package, in the same pass.
-    BookSave save(*this);
-    if (save.stageContents() && !save.stage(templateCSSPath, templateStyleSheet())) {
-        save.fail(tr("The book's stylesheet could not be saved; the book keeps its unsaved "
-                     "changes"));
-    }
-    return save.commit();
+}
+
+bool ComicBook::stageOwnFiles(BookSave& save)
+{
+    if (save.stage(templateCSSPath, templateStyleSheet()))
+        return true;
+    save.fail(tr("The book's stylesheet could not be saved; the book keeps its unsaved changes"));
+    return false;
 }
 
 BookType ComicBook::getType() const

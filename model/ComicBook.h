@@ -19,7 +19,6 @@ public:
     // A saved book, from its package file.
     explicit ComicBook(const QString& opfPath);
 
-    bool save() override;
     BookType getType() const override;
     Page* createPage(const QString& htmlPath, const QString& title) override;
     QString getPageTitle(const QString& label, int index) override;
@@ -30,6 +29,10 @@ public:
 
 protected:
     void beginReadingExisting(const QString& opfPath) override;
+    void prepareSave() override;
+    // The template, which always shows the border the package holds, is put in place with
+    // the pages and the package, in the same pass.
+    bool stageOwnFiles(BookSave& save) override;
 
 public slots:
     bool updateStyleSheet() override;

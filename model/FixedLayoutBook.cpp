@@ -250,7 +250,7 @@ void FixedLayoutBook::setBookMetadata(const BookMetadata& newMetadata)
     metadata = newMetadata;
     if (tocDocument)
         tocDocument->setMetadata(metadata);
-    dirty = true;
+    setBookDirty();
 }
 
 ImageGuideline FixedLayoutBook::getImageGuideline() const
@@ -266,6 +266,7 @@ bool FixedLayoutBook::isBookDirty() const
 void FixedLayoutBook::setBookDirty()
 {
     dirty = true;
+    ++m_changes;
 }
 
 QString FixedLayoutBook::saveError() const
@@ -323,7 +324,7 @@ bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
             FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
     }
     appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
-    dirty = true;
+    setBookDirty();
     return copied;
 }
 
@@ -459,7 +460,7 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
     ncxDocument = new NcxDocument(ncxPath, opfDocument, refusal);
     if (!ncxDocument->rebuiltBecause().isEmpty()) {
         // The book in memory is not the one on disk: saving writes the navigation made anew.
-        dirty = true;
+        setBookDirty();
         queueConsoleMessage(tr("The navigation file %1 could not be read (%2). It was made again "
                                "from the book's pages; save the book to replace the unreadable "
                                "file.")
@@ -515,7 +516,7 @@ Page* FixedLayoutBook::insertImagePage(BookType type, int index)
         pageFilePaths.insert(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()));
         indexedPages = pages;
     }
-    dirty = true;
+    setBookDirty();
     return page;
 }
 
@@ -523,13 +524,13 @@ void FixedLayoutBook::deletePage(Page* page, bool removeFile)
 {
     removePage(page, removeFile);
     saveBookContents();
-    dirty = true;
+    setBookDirty();
 }
 
 void FixedLayoutBook::deleteInvalidPage(Page* page)
 {
     removePage(page, true);
-    dirty = true;
+    setBookDirty();
 }
 
 void FixedLayoutBook::removePage(Page* page, bool removeFile)
@@ -602,7 +603,7 @@ void FixedLayoutBook::movePages(QList<Page*> movedPages, int targetIndex)
             ++target;
     }
     restoreNcxFromBook(false);
-    dirty = true;
+    setBookDirty();
 }
 
 QString FixedLayoutBook::getPageFileName(int number) const
@@ -873,6 +874,25 @@ void FixedLayoutBook::parseResolution()
         queueConsoleMessage(translated(INVALID_ORIGINAL_RES));
     metadata.originalWidth = widthRead ? width : 1200;
     metadata.originalHeight = heightRead ? height : 1920;
+}
+
+bool FixedLayoutBook::save()
+{
+    prepareSave();
+    BookSave save(*this);
+    if (save.stageContents())
+        stageOwnFiles(save);
+    return save.commit();
+}
+
+void FixedLayoutBook::prepareSave()
+{
+    saveBookMetadata();
+}
+
+bool FixedLayoutBook::stageOwnFiles(BookSave& /*save*/)
+{
+    return true;
 }
 
 bool FixedLayoutBook::saveBookContents()

@@ -24,6 +24,7 @@ class TOCDocument;
 
 namespace Velbin {
 
+class BookSave;
 class Page;
 class UnsavedPictures;
 
@@ -48,7 +49,12 @@ public:
     virtual void deleteInvalidPage(Page* page);
     // Moves the pages, in the order given, to the target index.
     virtual void movePages(QList<Page*> movedPages, int targetIndex);
-    virtual bool save() = 0;
+    // Writes the book: the kind's metadata into the package (prepareSave), then in one save
+    // (BookSave) the pages that changed, the navigation, the package and the kind's own files
+    // (stageOwnFiles). False, with every file as it was and the book still dirty, when
+    // anything could not be written. A save that goes on from the event loop (SteppedSave)
+    // takes the same steps.
+    virtual bool save();
     virtual void setPageImageFolder(const QString& folder);
     virtual BookType getType() const = 0;
     // An empty page of the kind at the index; null for a type other than 0, 1 and 2.
@@ -160,6 +166,11 @@ protected:
     // announces the opening and sets paths of its own. Nothing in the base.
     virtual void beginReadingExisting(const QString& opfPath);
     void createNcxFromOpf(const QFileInfo& opfFile);
+    // A save's first step, before anything is staged: the kind's metadata into the package.
+    virtual void prepareSave();
+    // A save's last step of staging, after the contents: the files the kind keeps besides
+    // (none in the base). False, with the save failed, when they could not be staged.
+    virtual bool stageOwnFiles(BookSave& save);
     void setupOPFMetadata(const QString& bookType);
     void setWQMetadata();
     void saveBookMetadata();
@@ -200,9 +211,14 @@ private:
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
 
-    // A save of the book (BookSave) stages and commits the book's files.
+    // A save of the book (BookSave) stages and commits the book's files; a save in steps
+    // (SteppedSave) takes the kind's steps of a save.
     friend class BookSave;
+    friend class SteppedSave;
 
+    // How many times the book was marked changed: a save that lets the event loop run
+    // between its steps tells by it whether the book changed meanwhile.
+    quint64 m_changes = 0;
     QStringList pendingConsoleMessages;
     // Files of deleted pages (their markup and own stylesheets), removed by the next save
     // that is put in place.

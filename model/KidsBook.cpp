@@ -81,12 +81,10 @@ Page* KidsBook::insertImagePage(BookType type, int index)
     return page;
 }
 
-bool KidsBook::save()
+void KidsBook::prepareSave()
 {
     logger().info(QStringLiteral("Generating kids book OPF..."));
     saveBookMetadata();
-    // A children's book keeps the template stylesheet written at its creation.
-    return saveBookContents();
 }
 
 BookType KidsBook::getType() const

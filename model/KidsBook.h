@@ -33,7 +33,6 @@ public:
     void deletePage(Page* page, bool removeFile) override;
     void deleteInvalidPage(Page* page) override;
     void movePages(QList<Page*> movedPages, int targetIndex) override;
-    bool save() override;
     BookType getType() const override;
     Page* insertImagePage(BookType type, int index) override;
     Page* createPage(const QString& htmlPath, const QString& title) override;
@@ -72,6 +71,9 @@ public slots:
 
 protected:
     void beginReadingExisting(const QString& opfPath) override;
+    // A children's book keeps the template stylesheet written at its creation: its save
+    // writes the metadata, the pages, the navigation and the package.
+    void prepareSave() override;
 
 private:
     friend class KidsSideShift;

@@ -99,6 +99,11 @@ void KidsBookPage::setHTMLBody(const QString& body)
     kidsLayout()->setHTMLBody(body);
 }
 
+QString KidsBookPage::markupWithBody(const QString& body)
+{
+    return kidsLayout()->markupWithBody(body);
+}
+
 void KidsBookPage::withPageScript(
     QObject* receiver, std::function<void(KidsPageScriptSession& session, bool ready)> step)
 {

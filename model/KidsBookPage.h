@@ -43,6 +43,9 @@ public:
         PageSide side, const QString& imagePath, const QString& prefix, const QRect& clipRect);
     // The page body as the editor's page script produced it.
     void setHTMLBody(const QString& body);
+    // The page's markup with that body, the page left as it is (null when refused, as
+    // KidsBookPageLayout::markupWithBody() tells).
+    QString markupWithBody(const QString& body);
 
     // Answers whether the page is empty: no image on either side and no tap target or pop-up
     // anchor in the page. A page with an image is answered at once, inside the call; any

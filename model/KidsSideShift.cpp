@@ -1,6 +1,7 @@
 #include "model/KidsSideShift.h"
 
 #include "foundation/ProgressHandler.h"
+#include "layout/Layout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
@@ -18,7 +19,16 @@ KidsSideShift::KidsSideShift(KidsBook* book, ProgressHandler* handler)
     : QObject(book)
     , m_book(book)
     , m_handler(handler)
-{ }
+{
+    // A timer, not a queued call: the window's own timers and events take their turns between
+    // the steps.
+    m_nextStep.setSingleShot(true);
+    m_nextStep.setInterval(0);
+    connect(&m_nextStep, &QTimer::timeout, this, [this] {
+        if (m_step && !m_ending)
+            (this->*m_step)();
+    });
+}
 
 KidsSideShift::~KidsSideShift() = default;
 
@@ -29,7 +39,7 @@ void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
     m_startSide = startSide;
     m_endIndex = endIndex;
     m_index = endIndex;
-    m_step = 0;
+    m_pagesDone = 0;
     m_image = imagePath;
     m_elements = elements;
     m_then = std::move(then);
@@ -59,17 +69,43 @@ void KidsSideShift::loadPage()
 
 void KidsSideShift::pageLoaded(KidsBookPage* current, bool ready)
 {
+    if (!ready) {
+        m_book->reportStoppedShift(current, m_session->error());
+        finish(false);
+        return;
+    }
+    // The script starts up on the turn that answers: its work on the page takes the next.
+    m_loaded = current;
+    later(&KidsSideShift::workOnPage);
+}
+
+void KidsSideShift::workOnPage()
+{
+    KidsBookPage* current = m_loaded;
     const bool stopAtRight = current == m_first && m_startSide == RIGHT_PAGE;
-    if (!ready || !notePageChange(current, stopAtRight)) {
+    if (!notePageChange(current, stopAtRight)) {
         m_book->reportStoppedShift(current, m_session->error());
         finish(false);
         return;
     }
     if (m_handler)
-        m_handler->updateProgress(m_step, QString());
+        m_handler->updateProgress(m_pagesDone, QString());
+    later(&KidsSideShift::makePageMarkup);
+}
+
+void KidsSideShift::makePageMarkup()
+{
+    PageChange& change = m_changes.last();
+    change.markup = change.page->markupWithBody(change.body);
+    change.madeFrom = change.page->getLayout()->editedMarkup();
+    later(&KidsSideShift::nextPage);
+}
+
+void KidsSideShift::nextPage()
+{
     if (m_index > m_startIndex) {
         --m_index;
-        ++m_step;
+        ++m_pagesDone;
         loadPage();
         return;
     }
@@ -78,6 +114,12 @@ void KidsSideShift::pageLoaded(KidsBookPage* current, bool ready)
     m_session = nullptr;
     applyChanges();
     m_then();
+}
+
+void KidsSideShift::later(void (KidsSideShift::*step)())
+{
+    m_step = step;
+    m_nextStep.start();
 }
 
 bool KidsSideShift::notePageChange(KidsBookPage* current, bool stopAtRight)
@@ -111,9 +153,14 @@ void KidsSideShift::applyChanges()
         KidsBookPage* changed = change.page;
         if (!change.styleSheet.isEmpty())
             changed->setCreatedStyleSheet(change.styleSheet);
-        changed->setHTMLBody(change.body);
+        // The markup made for the page, unless the page's own changed since (a body the page
+        // refused was told of, and the page keeps its own).
+        if (changed->getLayout()->editedMarkup() != change.madeFrom)
+            changed->setHTMLBody(change.body);
+        else if (!change.markup.isNull())
+            changed->setEditedHTML(change.markup);
         m_book->shiftPageLeft(changed, change.rightImage, change.stopAtRight);
-        changed->updateThumbnail(QString(), QRect());
+        changed->getLayout()->discardThumbnail();
     }
     m_changes.clear();
     // The pages are the book's: until it is saved, the book counts as changed.

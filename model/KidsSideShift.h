@@ -7,6 +7,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QTimer>
 #include <QVariant>
 
 #include <functional>
@@ -23,10 +24,12 @@ class KidsPageScriptSession;
 // KidsBook::deletePage, movePage and shiftPagesLeft). The pages are loaded into one
 // off-screen children's page editor from the last to the first, and each page's script works
 // out the page's new sides once it has reported ready: the work goes on from the event loop,
-// and nothing waits. The pages are changed only once every one of them has answered, all in
-// one go, so that a page that fails stops the shift with no page changed and no side taken
-// out of the book. A shift that changed pages marks the book changed. The shift belongs to
-// its book and goes with it; once finished() is sent it deletes itself.
+// and nothing waits. Each page takes a few turns of the loop: its script's work, the page's
+// new markup made of it, the next page's load. The pages are changed only once every one of
+// them has answered, all in one go and without a web page, so that a page that fails stops
+// the shift with no page changed and no side taken out of the book. A shift that changed
+// pages marks the book changed; their thumbnails are made again when next shown. The shift
+// belongs to its book and goes with it; once finished() is sent it deletes itself.
 class KidsSideShift : public QObject
 {
     Q_OBJECT
@@ -57,6 +60,9 @@ private:
         KidsBookPage* page = nullptr;
         QString styleSheet;
         QString body;
+        // The page's markup with that body, and the markup it was made from.
+        QString markup;
+        QString madeFrom;
         // The image that arrives on the right side.
         QString rightImage;
         bool stopAtRight = false;
@@ -64,6 +70,13 @@ private:
 
     void loadPage();
     void pageLoaded(KidsBookPage* page, bool ready);
+    // The script's work on the page loaded, on a turn of its own.
+    void workOnPage();
+    // The noted page's new markup, on a turn of its own; then the next page.
+    void makePageMarkup();
+    void nextPage();
+    // The step on a later turn of the event loop, after the window's own events.
+    void later(void (KidsSideShift::*step)());
     // The step of the page loaded into the editor: its script moves the text boxes in the
     // editor, and what that makes of the page is noted with the images it is to take; the
     // content that leaves the page is carried on. False, with nothing noted, when the script
@@ -81,14 +94,18 @@ private:
     PageSide m_startSide = LEFT_PAGE;
     int m_startIndex = 0;
     int m_endIndex = 0;
-    // The page at work and how many came before it.
+    // The page at work, loaded into the editor once its script is ready, and how many came
+    // before it.
     int m_index = 0;
-    int m_step = 0;
+    KidsBookPage* m_loaded = nullptr;
+    int m_pagesDone = 0;
     // The content carried to the page at work.
     QString m_image;
     QVariant m_elements;
     QList<PageChange> m_changes;
     bool m_ending = false;
+    QTimer m_nextStep;
+    void (KidsSideShift::*m_step)() = nullptr;
 };
 
 } // namespace Velbin

@@ -53,12 +53,11 @@ void MangaBook::beginReadingExisting(const QString& path)
     logger().debug(path);
 }
 
-bool MangaBook::save()
+void MangaBook::prepareSave()
 {
     logger().info(QStringLiteral("Generating manga book OPF..."));
     metadata.bookType = getType();
     saveBookMetadata();
-    return saveBookContents();
 }
 
 BookType MangaBook::getType() const

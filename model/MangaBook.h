@@ -17,7 +17,6 @@ public:
     // A saved book, from its package file.
     explicit MangaBook(const QString& opfPath);
 
-    bool save() override;
     BookType getType() const override;
     Page* createPage(const QString& htmlPath, const QString& title) override;
     QString getPageTitle(const QString& label, int index) override;
@@ -28,6 +27,7 @@ public slots:
 
 protected:
     void beginReadingExisting(const QString& opfPath) override;
+    void prepareSave() override;
     // Of the program's own package entries a manga book reads only the HD-images flag.
     void setWQMetadata();
 };

@@ -13,6 +13,7 @@
 #include "model/BookFactory.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "model/SteppedSave.h"
 #include "package/FixedLayoutBookValidator.h"
 #include "package/GrevlinBuilder.h"
 #include "package/OpenBookThread.h"
@@ -35,6 +36,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QTimer>
 #include <QWebSettings>
 
 #include <memory>
@@ -44,6 +46,7 @@ WQ_DECLARE_LOGGER("BookController")
 using Velbin::BookFactory;
 using Velbin::BookMetadata;
 using Velbin::Page;
+using Velbin::SteppedSave;
 using Velbin::Grevlin::GrevlinBuilder;
 using Velbin::Metrics::CounterMetric;
 using Velbin::Metrics::MetricManager;
@@ -99,6 +102,7 @@ BookController::BookController(QObject* parent)
 
 BookController::~BookController()
 {
+    finishSaveInSteps();
     delete m_book;
     delete m_grevlinBuilder;
     delete m_previewerHelper;
@@ -118,6 +122,7 @@ FixedLayoutBook* BookController::getBook() const
 
 bool BookController::saveBook(bool generateNCX, UserSaveAction action)
 {
+    finishSaveInSteps();
     if (!hasUnsavedChanges())
         return true;
     if (action == ASK_USER)
@@ -137,7 +142,56 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
     timer.commit();
     if (saved)
         return true;
+    tellSaveFailed();
+    return false;
+}
 
+void BookController::saveBookInSteps(QObject* context, std::function<void(bool saved)> done)
+{
+    finishSaveInSteps();
+    m_steppedSaveContext = context;
+    m_steppedSaveDone = std::move(done);
+    if (!hasUnsavedChanges()) {
+        endSaveInSteps(true);
+        return;
+    }
+    m_steppedSaveTimer = std::make_unique<ScopedTimer>(&TimerMetric::USER_SAVE);
+    logger().info(QStringLiteral("Saving book..."));
+    if (m_tabManager)
+        m_tabManager->saveAndReloadPage();
+    m_steppedSave = std::make_unique<SteppedSave>(m_book);
+    connect(m_steppedSave.get(), &SteppedSave::finished, this, &BookController::endSaveInSteps);
+    m_steppedSave->start();
+}
+
+void BookController::finishSaveInSteps()
+{
+    if (!m_steppedSave)
+        return;
+    logger().info(QStringLiteral("The save under way is finished at once"));
+    endSaveInSteps(m_steppedSave->finishNow());
+}
+
+void BookController::endSaveInSteps(bool saved)
+{
+    // It may be sending the signal being handled.
+    if (m_steppedSave)
+        m_steppedSave.release()->deleteLater();
+    if (m_steppedSaveTimer) {
+        m_steppedSaveTimer->commit();
+        m_steppedSaveTimer.reset();
+    }
+    if (!saved)
+        tellSaveFailed();
+    const std::function<void(bool)> done = std::move(m_steppedSaveDone);
+    m_steppedSaveDone = nullptr;
+    if (m_steppedSaveContext && done)
+        QTimer::singleShot(0, m_steppedSaveContext, [done, saved] { done(saved); });
+    m_steppedSaveContext = nullptr;
+}
+
+void BookController::tellSaveFailed()
+{
     // The book stays dirty: its changes are still in memory and the next save tries again.
     // Every file of the book is as it was before this save.
     logger().error(QStringLiteral("The book could not be saved"));
@@ -153,7 +207,6 @@ bool BookController::saveBook(bool generateNCX, UserSaveAction action)
             : tr("Your book could not be saved: %1\n\nYour changes are kept; save again once "
                  "this is put right.")
                   .arg(reason));
-    return false;
 }
 
 bool BookController::hasUnsavedChanges() const
@@ -163,6 +216,7 @@ bool BookController::hasUnsavedChanges() const
 
 bool BookController::saveBeforeLeaving()
 {
+    finishSaveInSteps();
     if (!hasUnsavedChanges())
         return true;
     switch (showSaveConfirmation()) {
@@ -245,6 +299,8 @@ bool BookController::closeBook(bool saveChanges, bool isCancelled)
     if (!m_book)
         return true;
     logger().info(QStringLiteral("Closing book..."));
+    // The book goes once its save under way is done.
+    finishSaveInSteps();
     if (saveChanges && !saveBeforeLeaving())
         return false;
     if (!isCancelled)

@@ -7,13 +7,21 @@
 #include <QDateTime>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
+
+#include <functional>
+#include <memory>
 
 class NewKidsbookWizard;
 class TabManager;
 
 namespace Velbin {
 class FixedLayoutBook;
+class SteppedSave;
+namespace Metrics {
+class ScopedTimer;
+}
 namespace Grevlin {
 class GrevlinBuilder;
 }
@@ -58,6 +66,11 @@ public:
     bool showValidationMessage(QList<Velbin::Validator::ValidationMessage>& messages);
     // The one place that asks whether to save.
     UserSaveAction showSaveConfirmation();
+    // Saves as saveBook(false, SAVE_CHANGES) does, but from the event loop (SteppedSave), so
+    // that the window keeps answering while many pages are written; the caller keeps its
+    // modal dialog up meanwhile. done(saved) follows, never inside the call, unless the
+    // context has gone by then. Any other save, and the book's close, first finish it at once.
+    void saveBookInSteps(QObject* context, std::function<void(bool saved)> done);
 
     // Whether the last build made a compiled book (and its copy to the target): an exit code
     // other than 2, and the files there and written since the build started.
@@ -108,6 +121,12 @@ private:
     QString chooseBookFile();
     // Whether saveBook would have anything to save.
     bool hasUnsavedChanges() const;
+    // Tells the author that the book could not be saved, and why.
+    void tellSaveFailed();
+    // Finishes a save in steps under way at once, before anything else saves or closes the
+    // book; its caller still hears of its end.
+    void finishSaveInSteps();
+    void endSaveInSteps(bool saved);
     // Before the open book gives way (closing, quitting, a new book, another book): asks
     // whether to save, as saveBook(false, ASK_USER) does; after a save, letHeldEditsGo().
     // False when the author stays with the book.
@@ -124,6 +143,11 @@ private:
     // The build under way or last finished: its start and where its book was to go.
     QDateTime m_buildStart;
     QString m_buildTarget;
+    // The save in steps under way, its timer, and who hears of its end.
+    std::unique_ptr<Velbin::SteppedSave> m_steppedSave;
+    std::unique_ptr<Velbin::Metrics::ScopedTimer> m_steppedSaveTimer;
+    QPointer<QObject> m_steppedSaveContext;
+    std::function<void(bool saved)> m_steppedSaveDone;
 };
 
 #endif

@@ -150,6 +150,69 @@ Run run(const QString& program, const QStringList& arguments,
     return result;
 }
 
+struct GuiGapProbe::Private
+{
+    QTimer timer;
+    QElapsedTimer clock;
+    qint64 lastNs = 0;
+    qint64 largestNs = 0;
+    qint64 markNs = -1;
+    qint64 largestAfterMarkNs = 0;
+
+    void tick()
+    {
+        const qint64 now = clock.nsecsElapsed();
+        largestNs = qMax(largestNs, now - lastNs);
+        if (markNs >= 0)
+            largestAfterMarkNs = qMax(largestAfterMarkNs, now - lastNs);
+        lastNs = now;
+    }
+};
+
+GuiGapProbe::GuiGapProbe()
+    : d(std::make_unique<Private>())
+{
+    d->timer.setInterval(10);
+    d->timer.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&d->timer, &QTimer::timeout, [this] { d->tick(); });
+}
+
+GuiGapProbe::~GuiGapProbe() = default;
+
+void GuiGapProbe::start()
+{
+    d->clock.start();
+    d->lastNs = 0;
+    d->largestNs = 0;
+    d->markNs = -1;
+    d->largestAfterMarkNs = 0;
+    d->timer.start();
+}
+
+void GuiGapProbe::mark()
+{
+    // A gap under way when the mark comes ends after it.
+    d->markNs = d->clock.nsecsElapsed();
+    d->largestAfterMarkNs = 0;
+}
+
+void GuiGapProbe::stop()
+{
+    // The gap up to the end counts too.
+    d->tick();
+    d->timer.stop();
+}
+
+double GuiGapProbe::largestGap() const
+{
+    return double(d->largestNs) / 1e6;
+}
+
+double GuiGapProbe::largestGapAfterMark() const
+{
+    return double(d->largestAfterMarkNs) / 1e6;
+}
+
 bool judge(const QString& goal, bool holds, const QString& figure)
 {
     std::printf(

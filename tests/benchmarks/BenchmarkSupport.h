@@ -72,6 +72,27 @@ QString argument(const QStringList& arguments, const QString& name);
 // Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
 bool judge(const QString& goal, bool holds, const QString& figure);
 
+// How long the GUI thread did not answer: a timer on it every 10 ms, as a window's events
+// would be served, notes the gaps between its ticks from start() to stop().
+class GuiGapProbe
+{
+public:
+    GuiGapProbe();
+    ~GuiGapProbe();
+    void start();
+    void stop();
+    // Notes the moment: the gaps from then on are told apart (the end of a piece of work).
+    void mark();
+    // In milliseconds: the largest gap, and the largest that ended after the last mark (none
+    // without one).
+    double largestGap() const;
+    double largestGapAfterMark() const;
+
+private:
+    struct Private;
+    std::unique_ptr<Private> d;
+};
+
 // The figures of a run kept in a file (--write), for a run of a later build to be judged
 // against (--against); nothing is written without a path.
 void writeFigures(const QString& path, const QMap<QString, double>& figures);

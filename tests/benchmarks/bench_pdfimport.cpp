@@ -1,6 +1,7 @@
-// Benchmark, not part of the test run: importing two 36-page PDFs into a portrait children's
-// book, in the two ways the program offers, against the PDF renderer alone on the same file
-// ("pdftoppm -r 300 book.pdf ./", the command line the import runs):
+// Benchmark, not part of the test run: importing two PDFs (36 pages each unless --pages says
+// otherwise) into a portrait children's book, in the two ways the program offers, against the
+// PDF renderer alone on the same file ("pdftoppm -r 300 book.pdf ./", the command line the
+// import runs):
 // - "wizard": a new book made from the PDF in the children's book wizard (the first page
 //   becomes the cover, the others the book's pages);
 // - "add": the PDF's pages added to an empty children's book by the page manager.
@@ -15,20 +16,28 @@
 // Each round runs each import in a fresh process of this program (with --baseline, the same
 // program built from an earlier state of the code takes its turn after it) and the renderer,
 // one after another. The import's own process measures its CPU time (the renderer's included)
-// and its wall time, from the choice of the file to the pages in the saved book; the temporary
-// folder of each process is a private one, whose size is sampled every 10 ms. Figures are the
-// medians of the rounds.
+// and its wall time, from the choice of the file to the pages in the saved book, and the
+// longest time its GUI thread did not answer meanwhile (a timer on it every 10 ms, the gap
+// between two ticks: the window is frozen that long), also after the last page was made (the
+// save and the list: "at end"); the temporary folder of each process is a private one, whose
+// size is sampled every 10 ms. Figures are the medians of the rounds.
 //
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short), for each
 // PDF and way: CPU time at most 1.3 times the renderer's for the picture book, 2 times for
 // the text (3 times for a PDF given with --pdf); wall time at most 1.5 times the renderer's;
 // the temporary folder never holds half of what the renderer writes, and nothing is left in
-// it when the import has ended; every page made and saved in the book.
+// it when the import has ended; every page made and saved in the book; the window never frozen
+// for more than 200 ms, also not by the save at the end.
 //
 //     bench_pdfimport [--rounds 3] [--baseline path/to/earlier/bench_pdfimport]
-//                     [--pdf a.pdf]
+//                     [--pdf a.pdf] [--pages 36] [--books pictures,text]
+//     bench_pdfimport --make text.pdf [--pages 36]
 //
-// --pdf imports the given PDF (of any number of pages) instead of the two made at the start.
+// --pdf imports the given PDF (of any number of pages) instead of the two made at the start;
+// --books makes only the picture book's or only the text's. --make writes the text PDF alone,
+// so that one import can be run and looked at by hand:
+//
+//     bench_pdfimport --child add --pdf text.pdf --homes folder
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
@@ -49,6 +58,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
@@ -63,6 +73,8 @@ Q_DECLARE_METATYPE(Velbin::BookMetadata)
 namespace {
 
 const int PDF_PAGES = 36;
+// The longest the window may be frozen, in milliseconds.
+const double GUI_GAP_GOAL_MS = 200;
 // The import's CPU time in times the renderer's: a picture book's pages cost the renderer most
 // of the work; a text page costs it little, and the page making must not cost much more.
 const double PICTURES_CPU_GOAL = 1.3;
@@ -105,8 +117,14 @@ int child(const QString& way, const QString& pdf)
     }
 
     const double cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
+    Bench::GuiGapProbe probe;
+    // The end of the import is told apart: what comes after its last page (the save, the
+    // list).
+    const PageManagerFixture::ProgressSteps steps(
+        [&probe](QProgressDialog* /*dialog*/, int /*value*/) { probe.mark(); });
     QElapsedTimer clock;
     clock.start();
+    probe.start();
     if (wizard) {
         QSignalSpy added(desk.dock.get(), &BookManagerDock::addingFinished);
         DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
@@ -125,10 +143,13 @@ int child(const QString& way, const QString& pdf)
     }
     if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 600000))
         return 1;
+    probe.stop();
     // The controller lets the wizard go once the book is made.
     wizard.reset();
     Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - cpuBefore);
     Bench::report("wall", double(clock.nsecsElapsed()) / 1e6);
+    Bench::report("gap", probe.largestGap());
+    Bench::report("endgap", probe.largestGapAfterMark());
     FixedLayoutBook* book = desk.controller->getBook();
     Bench::report("pages", book ? book->getPageCount() : 0);
     Bench::report("saved", savedPages(folder));
@@ -143,9 +164,13 @@ struct Way
     QList<double> cpu;
     QList<double> wall;
     QList<double> peak;
+    QList<double> gap;
+    QList<double> endGap;
     QList<double> baselineCpu;
     QList<double> baselineWall;
     QList<double> baselinePeak;
+    QList<double> baselineGap;
+    QList<double> baselineEndGap;
     Bench::Run last;
     Bench::Run lastBaseline;
 };
@@ -196,6 +221,8 @@ bool runRound(Book& book, const QString& baseline, const QString& homes, const Q
         way.cpu << way.last.figures.value("cpu");
         way.wall << way.last.figures.value("wall");
         way.peak << way.last.peakBytes;
+        way.gap << way.last.figures.value("gap");
+        way.endGap << way.last.figures.value("endgap");
         if (!baseline.isEmpty()) {
             way.lastBaseline = runImport(baseline, name, book.pdf, homes, temporary);
             if (!way.lastBaseline.ok)
@@ -203,6 +230,8 @@ bool runRound(Book& book, const QString& baseline, const QString& homes, const Q
             way.baselineCpu << way.lastBaseline.figures.value("cpu");
             way.baselineWall << way.lastBaseline.figures.value("wall");
             way.baselinePeak << way.lastBaseline.peakBytes;
+            way.baselineGap << way.lastBaseline.figures.value("gap");
+            way.baselineEndGap << way.lastBaseline.figures.value("endgap");
         }
     }
     const QString output = QDir(work).filePath("renderer");
@@ -226,20 +255,23 @@ void printTable(const Book& book, int rounds, bool withBaseline)
     const double wall = Bench::median(book.rendererWall);
     std::printf("\n%s PDF: %d pages, %lld bytes. Medians of %d rounds:\n", qPrintable(book.name),
         book.pages, qint64(QFileInfo(book.pdf).size()), rounds);
-    std::printf(
-        "%-22s %12s %12s %14s %10s\n", "", "CPU (ms)", "wall (ms)", "peak temp", "CPU ratio");
+    std::printf("%-22s %12s %12s %14s %10s %14s %14s\n", "", "CPU (ms)", "wall (ms)", "peak temp",
+        "CPU ratio", "GUI gap (ms)", "at end (ms)");
     std::printf("%-22s %12.0f %12.0f %14s\n", "pdftoppm", cpu, wall,
         qPrintable(megabytes(book.rendererBytes)));
     for (const QString& name : WAYS) {
         const Way& way = book.ways[name];
         if (withBaseline)
-            std::printf("%-22s %12.0f %12.0f %14s %9.2fx\n", qPrintable(name + " (earlier)"),
-                Bench::median(way.baselineCpu), Bench::median(way.baselineWall),
+            std::printf("%-22s %12.0f %12.0f %14s %9.2fx %14.0f %14.0f\n",
+                qPrintable(name + " (earlier)"), Bench::median(way.baselineCpu),
+                Bench::median(way.baselineWall),
                 qPrintable(megabytes(Bench::median(way.baselinePeak))),
-                Bench::median(way.baselineCpu) / cpu);
-        std::printf("%-22s %12.0f %12.0f %14s %9.2fx\n", qPrintable(name + " (now)"),
+                Bench::median(way.baselineCpu) / cpu, Bench::median(way.baselineGap),
+                Bench::median(way.baselineEndGap));
+        std::printf("%-22s %12.0f %12.0f %14s %9.2fx %14.0f %14.0f\n", qPrintable(name + " (now)"),
             Bench::median(way.cpu), Bench::median(way.wall),
-            qPrintable(megabytes(Bench::median(way.peak))), Bench::median(way.cpu) / cpu);
+            qPrintable(megabytes(Bench::median(way.peak))), Bench::median(way.cpu) / cpu,
+            Bench::median(way.gap), Bench::median(way.endGap));
     }
 }
 
@@ -263,6 +295,11 @@ bool judgeBook(const Book& book)
         all &= Bench::judge(goal + ": the temporary folder never holds half the rendered pages",
             peak <= book.rendererBytes / 2,
             megabytes(peak) + " of " + megabytes(book.rendererBytes));
+        all &= Bench::judge(goal
+                + QString::asprintf(
+                    ": the window never frozen for more than %.0f ms", GUI_GAP_GOAL_MS),
+            Bench::median(way.gap) <= GUI_GAP_GOAL_MS,
+            QString::asprintf("%.0f ms", Bench::median(way.gap)));
         all &= Bench::judge(goal + ": nothing left in the temporary folder",
             way.last.figures.value("left") == 0,
             megabytes(way.last.figures.value("left")) + " left");
@@ -277,7 +314,8 @@ bool judgeBook(const Book& book)
     return all;
 }
 
-int driver(int rounds, const QString& baseline, const QString& given)
+int driver(
+    int rounds, const QString& baseline, const QString& given, int pages, const QStringList& kinds)
 {
     QTemporaryDir work;
     QList<Book> books;
@@ -290,10 +328,13 @@ int driver(int rounds, const QString& baseline, const QString& given)
         text.name = QStringLiteral("text");
         text.pdf = work.filePath("The Long Road.pdf");
         text.cpuGoal = TEXT_CPU_GOAL;
-        if (!Bench::writePictureBookPdf(pictures.pdf, PDF_PAGES)
-            || !Bench::writeTextBookPdf(text.pdf, PDF_PAGES))
+        if (!Bench::writePictureBookPdf(pictures.pdf, pages)
+            || !Bench::writeTextBookPdf(text.pdf, pages))
             return 1;
-        books << pictures << text;
+        if (kinds.contains(QLatin1String("pictures")))
+            books << pictures;
+        if (kinds.contains(QLatin1String("text")))
+            books << text;
     } else {
         Book book;
         book.name = QFileInfo(given).fileName();
@@ -331,7 +372,18 @@ int benchmarkMain(const QStringList& arguments)
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
     parser.addOption({ "pdf", "A PDF to import instead of the one made at the start.", "file" });
+    parser.addOption({ "pages", "The pages of each PDF made at the start.", "count",
+        QString::number(PDF_PAGES) });
+    parser.addOption({ "books", "Which PDFs to make at the start.", "pictures,text",
+        QStringLiteral("pictures,text") });
+    parser.addOption(
+        { "make", "Writes the text PDF of --pages pages to the file, and ends.", "file" });
     parser.process(arguments);
-    return driver(
-        qMax(1, parser.value("rounds").toInt()), parser.value("baseline"), parser.value("pdf"));
+    if (parser.isSet("make"))
+        return Bench::writeTextBookPdf(parser.value("make"), qMax(2, parser.value("pages").toInt()))
+            ? 0
+            : 1;
+    return driver(qMax(1, parser.value("rounds").toInt()), parser.value("baseline"),
+        parser.value("pdf"), qMax(2, parser.value("pages").toInt()),
+        parser.value("books").split(QLatin1Char(',')));
 }

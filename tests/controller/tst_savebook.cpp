@@ -6,9 +6,12 @@
 #include "designview/HTMLViewTab.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "layout/Layout.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "model/SteppedSave.h"
 #include "package/BookController.h"
 #include "package/NcxDocument.h"
 #include "wizards/ChooseCoverPage.h"
@@ -272,6 +275,60 @@ private slots:
         QVERIFY(!console.isEmpty());
         QVERIFY(console.last().first().toString().contains(opf.toHtmlEscaped()));
         QVERIFY(book->isBookDirty());
+    }
+
+    // A save in steps under way is finished at once by whatever saves or closes the book next:
+    // nothing is asked, every page is on disk, and the save's caller hears of its end once.
+    void aSaveInStepsIsFinishedByTheNextSaveOrClose_data()
+    {
+        QTest::addColumn<bool>("close");
+        QTest::newRow("saved again") << false;
+        QTest::newRow("closed") << true;
+    }
+
+    void aSaveInStepsIsFinishedByTheNextSaveOrClose()
+    {
+        QFETCH(bool, close);
+        const int pages = 5;
+        BookController controller;
+        controller.newBook(kidsMetadata(), freshFolder());
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY(book);
+        const QString opf = book->getOPFFilePath();
+        const QString html = book->getHtmlFolder();
+        for (int i = 0; i < pages; ++i) {
+            const QString picture
+                = m_dir.filePath(QStringLiteral("art%1/p%2.png").arg(m_case).arg(i));
+            QVERIFY(BookFixture::writeImage(picture, BookFixture::plainImage(QSize(500, 800))));
+            book->insertImagePage(KIDS_BOOK, i)
+                ->getLayout()
+                ->updateImagePath(picture, QString(), QRect(), LEFT_PAGE);
+        }
+        const auto staged = [html] {
+            return QDir(html).entryList(
+                { QStringLiteral(".*.wq-new") }, QDir::Files | QDir::Hidden);
+        };
+        const int previousStep = SteppedSave::setStepTime(0);
+        QObject caller;
+        QList<bool> heard;
+        controller.saveBookInSteps(&caller, [&heard](bool saved) { heard << saved; });
+        // Under way: files of its first pages staged, none in place yet.
+        QTRY_VERIFY(!staged().isEmpty());
+        QVERIFY(!QFileInfo::exists(book->getPage(pages - 1)->getHTMLPath()));
+        DialogAnswerer answerer({});
+        if (close)
+            QVERIFY(controller.closeBook(true, false));
+        else
+            QVERIFY(controller.saveBook(false, BookController::ASK_USER));
+        SteppedSave::setStepTime(previousStep);
+        QCOMPARE(answerer.seen(), QStringList());
+        QTRY_COMPARE(heard, QList<bool>({ true }));
+        QCOMPARE(controller.getBook() == nullptr, close);
+        if (!close)
+            QVERIFY(!book->isBookDirty());
+        QCOMPARE(readFile(opf).count("<itemref"), pages);
+        QCOMPARE(QDir(html).entryList({ QStringLiteral("*.html") }, QDir::Files).size(), pages);
+        QCOMPARE(staged(), QStringList());
     }
 
     void closeBookSignals_data()

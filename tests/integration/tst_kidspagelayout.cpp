@@ -1,6 +1,8 @@
 #include "common/LogCapture.h"
 #include "common/StandInScripts.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileTransaction.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -245,6 +247,81 @@ private slots:
                 side == "right" ? RIGHT_PAGE : LEFT_PAGE, LayoutType(layout));
             QCOMPARE(rewritten.count(selector + " { " + declarations + " }"), 1);
         }
+    }
+
+    // A page made anew is written without a web page as its web page writes it, byte for
+    // byte: the markup to save, the markup the page holds afterwards, its stylesheet and where
+    // that goes; only text the engine would not take as it is goes through a web page.
+    void aPageMadeAnewIsWrittenAsItsWebPageWritesIt_data()
+    {
+        QTest::addColumn<int>("layout");
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<bool>("fonts");
+        QTest::addColumn<QString>("styleSheet");
+        QTest::addColumn<bool>("throughWebPage");
+        const int single = BOOKLAYOUT_SINGLEPAGE;
+        QTest::newRow("single page") << single << "a" << false << QString() << false;
+        QTest::newRow("spread") << int(BOOKLAYOUT_DOUBLEPAGESPREAD) << "a" << false << QString()
+                                << false;
+        QTest::newRow("no picture") << single << QString() << false << QString() << false;
+        QTest::newRow("font stylesheet") << single << "a" << true << QString() << false;
+        QTest::newRow("stylesheet of its own")
+            << single << "a" << true << "../css/mine.css" << false;
+        QTest::newRow("characters to escape")
+            << single << "Tom & Jerry <1> \"Moon\" 'x'" << false << QString() << false;
+        QTest::newRow("letters beyond ASCII")
+            << single << QString::fromUtf8("Ünïcødé 月 \xc2\xa0🦊") << false << QString()
+            << false;
+        QTest::newRow("a control character") << single << "tab\there" << false << QString() << true;
+    }
+
+    void aPageMadeAnewIsWrittenAsItsWebPageWritesIt()
+    {
+        QFETCH(int, layout);
+        QFETCH(QString, picture);
+        QFETCH(bool, fonts);
+        QFETCH(QString, styleSheet);
+        QFETCH(bool, throughWebPage);
+        const bool spread = layout == BOOKLAYOUT_DOUBLEPAGESPREAD;
+        QStringList written;
+        for (const bool withoutView : { false, true }) {
+            const QString folder = freshFolder(m_dir);
+            auto book
+                = newBook(folder, LayoutType(layout), spread ? 1920 : 1200, spread ? 1200 : 1920);
+            if (fonts)
+                writeFile(book->getFontCSSPath(), "@charset \"UTF-8\";\n");
+            KidsBookPage* page = newPage(*book);
+            if (!styleSheet.isEmpty()) {
+                layoutOf(page)->setPageCSSPath(styleSheet);
+                QDir().mkpath(folder + "/css");
+            }
+            if (!picture.isEmpty()) {
+                page->updateImagePath(LEFT_PAGE,
+                    writeImage(folder + "-art/" + picture + ".png", QSize(600, 900)), QString(),
+                    QRect());
+            }
+            if (spread) {
+                page->updateImagePath(RIGHT_PAGE,
+                    writeImage(folder + "-art/b.png", QSize(500, 800)), QString(), QRect());
+            }
+            const bool previous = KidsBookPageLayout::setWritingWithoutView(withoutView);
+            LogCapture log;
+            FileTransaction save(folder);
+            const QString markup = page->getEditedHTML(&save);
+            KidsBookPageLayout::setWritingWithoutView(previous);
+            QVERIFY(!markup.isEmpty());
+            if (withoutView) {
+                QVERIFY(log.contains("INFO", "Generating HTML for kids page for saving"));
+                QCOMPARE(log.contains("INFO",
+                             "Kids page " + page->getHTMLPath() + " is written through a web page"),
+                    throughWebPage);
+            }
+            const QString css = layoutOf(page)->pageCSSPath();
+            written << markup << layoutOf(page)->editedHTML() << page->getCreatedStyleSheet() << css
+                    << QString::fromUtf8(readFile(
+                           save.stagedFile(QDir(book->getHtmlFolder()).absoluteFilePath(css))));
+        }
+        QCOMPARE(written.mid(5), written.mid(0, 5));
     }
 
     void pageStyleSheetLinkAsHeld()

@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QPixmap>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -126,6 +128,36 @@ private slots:
         QCOMPARE(contents(*book), expected);
         // The changed pages are the book's changes until it is saved.
         QVERIFY(book->isBookDirty());
+    }
+
+    // The moved sides show in the pages' thumbnails, also where one was made before.
+    void thumbnailsShowTheMovedSides()
+    {
+        const QString folder = freshFolder(m_dir);
+        auto book = newBook(folder, BOOKLAYOUT_DOUBLEPAGESPREAD);
+        const QList<QColor> colours { Qt::red, Qt::green, Qt::blue, Qt::yellow };
+        for (int index = 0; index < 2; ++index) {
+            auto* added = qobject_cast<KidsBookPage*>(book->insertImagePage(KIDS_BOOK, index));
+            for (PageSide side : { LEFT_PAGE, RIGHT_PAGE }) {
+                const QString picture
+                    = QStringLiteral("%1/c%2-%3.png").arg(folder).arg(index).arg(int(side));
+                QVERIFY(BookFixture::writeImage(picture,
+                    BookFixture::plainImage(QSize(90, 120), colours.at(2 * index + int(side)))));
+                added->updateImagePath(side, picture, QString(), QRect());
+            }
+            added->setHTMLBody(spreadBody({ box(LEFT_BOX, "L"), box(RIGHT_BOX, "R") }));
+        }
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        const auto shown = [&book, this](PageSide side) {
+            const QImage thumbnail = page(*book, 0)->getLayout()->getThumbnail()->toImage();
+            const int x = side == LEFT_PAGE ? thumbnail.width() / 4 : 3 * thumbnail.width() / 4;
+            return thumbnail.pixelColor(x, thumbnail.height() / 2);
+        };
+        QCOMPARE(shown(RIGHT_PAGE), QColor(Qt::green));
+        ProgressHandler handler;
+        QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
+        QCOMPARE(shown(LEFT_PAGE), QColor(Qt::red));
+        QCOMPARE(shown(RIGHT_PAGE), QColor(Qt::blue));
     }
 
     // The shift goes on from the main loop while each page's script starts: the call returns

@@ -7,6 +7,7 @@
 #include "mainwindow/FileBrowserTree.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
+#include "model/SteppedSave.h"
 #include "package/BookController.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 using namespace Velbin;
 
@@ -117,6 +119,36 @@ int savedPages(FixedLayoutBook* book)
 {
     QFile opf(book->getOPFFilePath());
     return opf.open(QIODevice::ReadOnly) ? opf.readAll().count("<itemref") : 0;
+}
+
+QStringList stagedFiles(FixedLayoutBook* book)
+{
+    QStringList found;
+    // The temporary names of page files and stylesheets (pictures are written so too).
+    QDirIterator it(book->getBookFolder(),
+        { QStringLiteral(".*.html.*.wq-new"), QStringLiteral(".*.css.*.wq-new") },
+        QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext())
+        found << it.next();
+    return found;
+}
+
+TurnsWhileSaving::TurnsWhileSaving(FixedLayoutBook* book)
+    : m_timer(new QTimer)
+    , m_previousStep(SteppedSave::setStepTime(0))
+{
+    QObject::connect(m_timer, &QTimer::timeout, [this, book] {
+        if (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())
+            && !stagedFiles(book).isEmpty())
+            ++m_count;
+    });
+    m_timer->start(0);
+}
+
+TurnsWhileSaving::~TurnsWhileSaving()
+{
+    delete m_timer;
+    SteppedSave::setStepTime(m_previousStep);
 }
 
 Manager::Manager()

@@ -12,6 +12,8 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+class QTimer;
+
 #include <functional>
 #include <memory>
 
@@ -84,6 +86,25 @@ private:
 QStringList pageFiles(const QString& folder, int number);
 // The pages the book's saved package lists.
 int savedPages(Velbin::FixedLayoutBook* book);
+// The page files and stylesheets a save under way has staged below the book's folder and not
+// yet put in place.
+QStringList stagedFiles(Velbin::FixedLayoutBook* book);
+
+// Counts the turns of the event loop on which a progress dialog is up while a save of the book
+// is under way, its files staged (each page a turn, as SteppedSave::setStepTime(0) makes it,
+// while it lives).
+class TurnsWhileSaving
+{
+public:
+    explicit TurnsWhileSaving(Velbin::FixedLayoutBook* book);
+    ~TurnsWhileSaving();
+    int count() const { return m_count; }
+
+private:
+    QTimer* m_timer;
+    int m_count = 0;
+    int m_previousStep;
+};
 
 class Manager
 {

@@ -424,6 +424,28 @@ private slots:
         QVERIFY(!book->isBookDirty());
     }
 
+    // The new pages are saved from the event loop while the dialog stays up: the loop turns
+    // while the save's files are staged, and once the add has finished every page is on disk
+    // and nothing of the save is left.
+    void theSaveOfTheAddedPagesLetsTheLoopTurn()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK));
+        QVERIFY(book);
+        QStringList files = manager.pictures(6);
+        const PageManagerFixture::TurnsWhileSaving turns(book);
+        QSignalSpy finished(manager.dock.get(), &BookManagerDock::addingFinished);
+        QVERIFY(QMetaObject::invokeMethod(manager.dock.get(), "addPages", Qt::DirectConnection,
+            Q_ARG(bool, false), Q_ARG(QStringList*, &files),
+            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END)));
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        QVERIFY2(turns.count() >= 2, qPrintable(QString::number(turns.count())));
+        QCOMPARE(PageManagerFixture::savedPages(book), 6);
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(PageManagerFixture::stagedFiles(book), QStringList());
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
     // Imports one after another into a spread book, whose progress reaches its end while the
     // book still closes up behind the new pages.
     void everyImportShowsItsProgressCentredOverTheWindowUntilItEnds()

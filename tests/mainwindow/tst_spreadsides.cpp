@@ -151,6 +151,26 @@ private slots:
         QCOMPARE(console.count(), 0);
     }
 
+    // The book is saved once the sides have moved, from the event loop while the dialog stays
+    // up: the loop turns while the save's files are staged.
+    void theSaveAfterTheSidesMoveLetsTheLoopTurn()
+    {
+        FixedLayoutBook* book = openWithTexts(4);
+        QVERIFY(book);
+        QSignalSpy changed(m_manager->dock.get(), &BookManagerDock::sidesChanged);
+        const PageManagerFixture::TurnsWhileSaving turns(book);
+        DialogAnswerer answers({ deleteSide("left") });
+        clickDelete(0);
+        QVERIFY(answers.done());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, SHIFT_TIMEOUT_MS);
+        QVERIFY2(turns.count() >= 2, qPrintable(QString::number(turns.count())));
+        const QStringList expected({ "p2,p3/L2,R1", "p4,p5/L3,R2", "p6,p7/L4,R3", "p8,-/R4" });
+        QCOMPARE(sides(book), expected);
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(sidesOnDisk(book), expected);
+        QCOMPARE(PageManagerFixture::stagedFiles(book), QStringList());
+    }
+
     // A page whose script fails stops the deletion: every side stays where it was, the
     // author is told, and nothing is saved, not even the changes she had not saved yet.
     void aFailedDeletionKeepsEverySideAndSavesNothing()
