@@ -261,13 +261,17 @@ QImage AreaReducer::reduced(const QImage& image, const QSize& size, ImageBuffers
     const QImage source = image.format() == QImage::Format_RGB32
         ? image
         : image.convertToFormat(QImage::Format_RGB32);
-    AreaReducer reducer(source.size(), size, Rows::Rgb32, buffers);
-    if (!reducer.isValid())
-        return QImage();
-    for (int y = 0; y < source.height(); ++y)
-        reducer.addRow(source.constScanLine(y));
-    // What the picture says of itself stays, as the toolkit's scaling keeps it.
-    QImage result = reducer.result();
+    QImage result;
+    {
+        AreaReducer reducer(source.size(), size, Rows::Rgb32, buffers);
+        if (!reducer.isValid())
+            return QImage();
+        for (int y = 0; y < source.height(); ++y)
+            reducer.addRow(source.constScanLine(y));
+        result = reducer.result();
+    }
+    // What the picture says of itself stays, as the toolkit's scaling keeps it; with the
+    // reducer gone the result is no longer shared, and setting it copies no pixels.
     result.setDotsPerMeterX(image.dotsPerMeterX());
     result.setDotsPerMeterY(image.dotsPerMeterY());
     result.setColorSpace(image.colorSpace());

@@ -82,10 +82,11 @@ quint32 littleEndian(const QByteArray& bytes, int at, int width)
     return value;
 }
 
-// The pixel data starts inside the file and, when it is not compressed, ends inside it too.
-bool isBmpComplete(const QByteArray& bytes)
+// The pixel data starts inside the file and, when it is not compressed, ends inside it too;
+// bytes are the first BMP_HEADER_SIZE of the file (or all of a shorter one).
+const int BMP_HEADER_SIZE = 34;
+bool isBmpComplete(const QByteArray& bytes, qint64 size)
 {
-    const qint64 size = bytes.size();
     if (size < 26)
         return false;
     const qint64 offset = littleEndian(bytes, 10, 4);
@@ -113,6 +114,52 @@ bool isBmpComplete(const QByteArray& bytes)
         return true;
     const qint64 rowBytes = (width * depth + 31) / 32 * 4;
     return height <= (size - offset) / rowBytes;
+}
+
+// How much of a file is read at a time to find what tells that it is whole: a file that is
+// whole tells it near its start and its end, and is not read further.
+const qint64 LOOKED_AT = 64 * 1024;
+
+QByteArray readAt(QFile& file, qint64 at, qint64 count)
+{
+    return file.seek(at) ? file.read(count) : QByteArray();
+}
+
+// Whether the file is whole, where its ends tell it: a JPEG file closed by its end-of-image
+// marker is whole when a scan starts anywhere in it (looked for from the start), a PNG file
+// whose last chunks hold its end chunk is whole when no image data follows it. -1 where the
+// ends do not tell.
+int completeByItsEnds(QFile& file, const QByteArray& head, qint64 size)
+{
+    if (head.startsWith(JPEG_SIGNATURE)) {
+        if (size < 2 || readAt(file, size - 2, 2) != QByteArrayLiteral("\xFF\xD9"))
+            return -1;
+        // Blocks overlapping by a byte, so that no marker falls between two.
+        for (qint64 at = 0; at < size; at += LOOKED_AT - 1) {
+            const QByteArray block = readAt(file, at, LOOKED_AT);
+            if (block.contains(QByteArrayLiteral("\xFF\xDA")))
+                return 1;
+            if (block.size() < LOOKED_AT)
+                break;
+        }
+        return 0;
+    }
+    if (head.startsWith(PNG_SIGNATURE)) {
+        const qint64 from = qMax<qint64>(0, size - LOOKED_AT);
+        const QByteArray tail = readAt(file, from, size - from);
+        // The last end chunk of the file lies in its tail, and so does any image data after it.
+        const int end = tail.lastIndexOf(QByteArrayLiteral("IEND"));
+        if (end < 0)
+            return -1;
+        return tail.lastIndexOf(QByteArrayLiteral("IDAT")) < end ? 1 : 0;
+    }
+    if (head.startsWith(BMP_SIGNATURE)) {
+        const QByteArray header = readAt(file, 0, BMP_HEADER_SIZE);
+        if (header.size() < qMin<qint64>(size, BMP_HEADER_SIZE))
+            return 0;
+        return isBmpComplete(header, size) ? 1 : 0;
+    }
+    return -1;
 }
 
 #ifdef STORIOLA_WITH_TESTS
@@ -546,23 +593,24 @@ bool ImageUtils::isImageDataComplete(const QString& path)
     const qint64 size = file.size();
     if (size == 0)
         return true;
-    // Only these formats are looked at: the file is not mapped for any other (a rendered PDF
+    // Only these formats are looked at: the file is not read for any other (a rendered PDF
     // page is 25 MB).
     const QByteArray head = file.peek(PNG_SIGNATURE.size());
     if (!head.startsWith(JPEG_SIGNATURE) && !head.startsWith(PNG_SIGNATURE)
         && !head.startsWith(BMP_SIGNATURE))
         return true;
+    // Read at its ends only where they tell: mapping a page picture's file whole costs more
+    // than the decision (the image worker and the page's checks each ask it).
+    const int byItsEnds = completeByItsEnds(file, head, size);
+    if (byItsEnds >= 0)
+        return byItsEnds == 1;
     const uchar* mapped = file.map(0, size);
     const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
                                  int(qMin<qint64>(size, INT_MAX)))
                                     : file.readAll();
     if (bytes.startsWith(JPEG_SIGNATURE))
         return isJpegComplete(bytes);
-    if (bytes.startsWith(PNG_SIGNATURE))
-        return isPngComplete(bytes);
-    if (bytes.startsWith(BMP_SIGNATURE))
-        return isBmpComplete(bytes);
-    return true;
+    return isPngComplete(bytes);
 }
 
 } // namespace Velbin

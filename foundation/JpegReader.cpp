@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 #include <memory>
+#include <vector>
 // jpeglib.h needs the standard types declared first.
 #include <jpeglib.h>
 
@@ -19,14 +20,65 @@ namespace {
 
 const int EIGHTHS = 8;
 
+const int ROWS_AT_ONCE = 16;
+const int SOURCE_BLOCK = 64 * 1024;
+
+// The file's bytes reach the decoder a block at a time, read into one small buffer as the
+// decoder asks for them: a page picture's file is neither mapped (the first read of each page
+// of a mapping costs a fault, which costs more than copying the page's bytes) nor read whole
+// into fresh memory.
+struct Source
+{
+    // The library's own part first: the library hands back its address.
+    jpeg_source_mgr base {};
+    QFile* file = nullptr;
+    std::vector<JOCTET> block = std::vector<JOCTET>(SOURCE_BLOCK);
+};
+
+void startSource(j_decompress_ptr /*info*/) { }
+
+boolean fillBlock(j_decompress_ptr info)
+{
+    auto* source = reinterpret_cast<Source*>(info->src);
+    const qint64 read = source->file->read(
+        reinterpret_cast<char*>(source->block.data()), qint64(source->block.size()));
+    // A file cut short ends as the library's memory reader ends it: with an end-of-image
+    // marker, which leaves the rows not reached to the caller.
+    if (read <= 0) {
+        source->block[0] = 0xFF;
+        source->block[1] = JPEG_EOI;
+        source->base.next_input_byte = source->block.data();
+        source->base.bytes_in_buffer = 2;
+        return TRUE;
+    }
+    source->base.next_input_byte = source->block.data();
+    source->base.bytes_in_buffer = size_t(read);
+    return TRUE;
+}
+
+void skipBytes(j_decompress_ptr info, long count)
+{
+    auto* source = reinterpret_cast<Source*>(info->src);
+    if (count <= 0)
+        return;
+    // Past the end each block is the two bytes of the marker: the count still runs down.
+    while (count > long(source->base.bytes_in_buffer)) {
+        count -= long(source->base.bytes_in_buffer);
+        fillBlock(info);
+    }
+    source->base.next_input_byte += count;
+    source->base.bytes_in_buffer -= size_t(count);
+}
+
+void endSource(j_decompress_ptr /*info*/) { }
+
 struct Decoding
 {
     jpeg_decompress_struct info {};
     JpegErrors errors {};
+    Source source;
     QImage image;
 };
-
-const int ROWS_AT_ONCE = 16;
 
 } // namespace
 
@@ -65,16 +117,7 @@ QImage JpegReader::read(const QString& path, const QSize& atLeast, ImageBuffers*
 #if defined(JCS_EXTENSIONS) && defined(JCS_ALPHA_EXTENSIONS)
     // A regular file only: a named pipe would keep the decoder waiting for ever.
     QFile file;
-    if (!PathUtils::openRegularFile(file, path))
-        return QImage();
-    const qint64 length = file.size();
-    const uchar* bytes = length > 0 ? file.map(0, length) : nullptr;
-    QByteArray read;
-    if (!bytes) {
-        read = file.readAll();
-        bytes = reinterpret_cast<const uchar*>(read.constData());
-    }
-    if (!bytes || length <= 0)
+    if (!PathUtils::openRegularFile(file, path) || file.size() <= 0)
         return QImage();
 
     // Everything that a jump back from the library finds again lives behind this one pointer,
@@ -87,7 +130,14 @@ QImage JpegReader::read(const QString& path, const QSize& atLeast, ImageBuffers*
         jpeg_destroy_decompress(&info);
         return QImage();
     }
-    jpeg_mem_src(&info, bytes, static_cast<unsigned long>(length));
+    Source& source = decoding->source;
+    source.file = &file;
+    source.base.init_source = startSource;
+    source.base.fill_input_buffer = fillBlock;
+    source.base.skip_input_data = skipBytes;
+    source.base.resync_to_restart = jpeg_resync_to_restart;
+    source.base.term_source = endSource;
+    info.src = &source.base;
     jpeg_read_header(&info, TRUE);
     if (info.jpeg_color_space == JCS_CMYK || info.jpeg_color_space == JCS_YCCK) {
         jpeg_destroy_decompress(&info);

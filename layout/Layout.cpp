@@ -233,11 +233,8 @@ void Layout::setImagePath(const QString& path, PageSide side)
     const bool special = !outside && !path.isEmpty() && PathUtils::isSpecialFile(path);
     if (special) {
         logger().warn(QStringLiteral("Page picture %1 is not a regular file").arg(path));
-        const QString message = tr("Image %1 is not a regular file and is not shown")
-                                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
-        // Queued: a page read while it is being built is not connected to its book yet.
-        QMetaObject::invokeMethod(
-            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+        tellAuthor(tr("Image %1 is not a regular file and is not shown")
+                       .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
     }
     // Nor is one that is no picture the program reads (a drawing would draw what it names):
     // it stays the page's, shown as missing, and the author learns why.
@@ -245,17 +242,27 @@ void Layout::setImagePath(const QString& path, PageSide side)
         const QString refusal = PictureReader::check(path);
         if (!refusal.isEmpty()) {
             logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
-            const QString message
-                = tr("Image %1 is not shown: %2")
-                      .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), refusal.toHtmlEscaped());
-            QMetaObject::invokeMethod(
-                this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+            tellAuthor(
+                tr("Image %1 is not shown: %2")
+                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), refusal.toHtmlEscaped()));
         }
     }
     const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);
     element->setImagePath(picture);
     element->m_isEmpty = picture.isEmpty();
+}
+
+void Layout::tellAuthor(const QString& message)
+{
+    // A page being read is not connected to its book yet, and the book may be read before the
+    // window listens to it: the book keeps the message until someone does.
+    if (FixedLayoutBook* owner = book()) {
+        owner->queueConsoleMessage(message);
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
 }
 
 int Layout::getScalingState(PageSide side) const

@@ -171,6 +171,7 @@ private:
     enum class CopyPlace { BookFolder, Unsaved };
 
     ImageElement* checkedElement(PageSide side) const;
+    void tellAuthor(const QString& message);
     bool adoptImage(const QString& imagePath, const QString& prefix, const QRect& clipRect,
         PageSide side, CopyPlace place);
     QString adoptedPath(

@@ -125,6 +125,8 @@ public:
     QStringList takePendingConsoleMessages();
     bool hasPendingConsoleMessages() const;
     void emitPendingConsoleMessages();
+    // Logs a message for the author and holds it as above (also for a page being read).
+    void queueConsoleMessage(const QString& message);
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -166,7 +168,6 @@ protected:
     void addLogManifestItem();
     // Takes stylesheets, images and fonts whose file is gone out of the package.
     void removeMissingFilesFromManifest();
-    void queueConsoleMessage(const QString& message);
     void connectNotify(const QMetaMethod& signal) override;
 
     BookMetadata metadata;

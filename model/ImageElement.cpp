@@ -1,6 +1,7 @@
 #include "model/ImageElement.h"
 
 #include "foundation/AreaReducer.h"
+#include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -32,6 +33,8 @@ const int NARROW_BOX_WIDTH = 1199;
 const QSize REDUCED_BOX(1200, 1920);
 const int LONGEST_SIDE = 1920;
 const int MINIMUM_WIDTH = 400;
+// The most widths a reduced side is looked at for, between two sizes of a picture's file.
+const qint64 MOST_STEPS = 50000;
 
 QImage fitted(const QImage& image, const QSize& box)
 {
@@ -312,23 +315,47 @@ ImageElement::Fitting ImageElement::fitToGuideline(
     return fitting;
 }
 
-bool ImageElement::sameFitting(const QSize& size, qint64 low, qint64 high, qint64 limit)
+bool ImageElement::samePage(const QSize& size, qint64 low, qint64 high, qint64 limit)
 {
     if (low > high)
         return false;
-    // Under the limit the fitting depends on the picture's sides alone.
-    if (high < limit)
-        return true;
-    if (low <= limit)
+    // The fitting changes only once as the file grows, to a reduction: the same at both ends,
+    // it is the same in between. Kept or widened, the page does not depend on the file's size.
+    const Fitting fitting = fittingFor(size, low, limit);
+    if (fittingFor(size, high, limit) != fitting)
         return false;
-    // Over it, the reduced sides only shrink as the file grows: equal at both ends, they are
-    // equal in between, and a reduction into the narrow box stays one.
-    const double lowRatio = double(low) / (double(limit) * REDUCTION_MARGIN);
-    const QSize fromLow = divided(size.width(), size.height(), lowRatio);
-    if (fromLow.width() <= NARROW_BOX_WIDTH)
+    if (fitting != Fitting::Reduced)
         return true;
-    return fromLow
-        == divided(size.width(), size.height(), double(high) / (double(limit) * REDUCTION_MARGIN));
+    // Reduced, the page's size steps as the file grows: where the limit itself is passed, and
+    // where a reduced side (side x margin x limit / file size) passes a half and rounds to
+    // another width. A few sizes on either side of each step's border within the range stand
+    // for every size of the range.
+    const QSize page = reducedSize(size, low, limit);
+    const auto samePageAround = [&](qint64 border) {
+        for (qint64 fileSize = border - 1; fileSize <= border + 2; ++fileSize) {
+            if (fileSize >= low && fileSize <= high && reducedSize(size, fileSize, limit) != page)
+                return false;
+        }
+        return true;
+    };
+    if (!samePageAround(high) || !samePageAround(limit))
+        return false;
+    const double scale = double(limit) * REDUCTION_MARGIN;
+    const qint64 from = qMax(low, limit);
+    if (from > high)
+        return true;
+    for (const int side : { size.width(), size.height() }) {
+        const qint64 widest = qRound64(side * scale / double(from)) + 1;
+        const qint64 narrowest = qMax<qint64>(0, qRound64(side * scale / double(high)) - 1);
+        // More steps than any page picture passes over: left to the measurement.
+        if (widest - narrowest > MOST_STEPS)
+            return false;
+        for (qint64 rounded = narrowest; rounded <= widest; ++rounded) {
+            if (!samePageAround(qint64(side * scale / (double(rounded) + 0.5))))
+                return false;
+        }
+    }
+    return true;
 }
 
 bool ImageElement::createImageThumbVersion(const QImage& image, const QString& path)
@@ -571,7 +598,8 @@ void ImageElement::makeThumbnails(const QString& inputImage)
 
 void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
 {
-    const QImage thumbnail = ImageUtils::thumbnailImage(image);
+    // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
+    const QImage thumbnail = ImageUtils::thumbnailImage(image, &ImageBuffers::shared());
     if (!createImageThumbVersion(thumbnail, UnsavedFiles::readable(results.imagePath))) {
         emit emitConsoleMessage(
             tr("Failed to save scaled thumb image of %1").arg(results.imagePath));

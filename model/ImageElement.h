@@ -113,8 +113,9 @@ public:
     static Fitting fittingFor(const QSize& size, qint64 fileSize, qint64 limit);
     static QSize reducedSize(const QSize& size, qint64 fileSize, qint64 limit);
     // Whether every size of the first saved file from low to high gives a picture of that
-    // size the same fitting, so that any of them stands for the file's exact size.
-    static bool sameFitting(const QSize& size, qint64 low, qint64 high, qint64 limit);
+    // size the same fitting and the same page, so that any of them stands for the file's
+    // exact size.
+    static bool samePage(const QSize& size, qint64 low, qint64 high, qint64 limit);
     // Writes the thumbnail beside the image saved at path.
     static bool createImageThumbVersion(const QImage& image, const QString& path);
     // The page thumbnail made from the thumbnail file's image.

@@ -155,12 +155,15 @@ ImagePreparation::Outcome ImagePreparation::write(const QString& path)
     return writeMeasured(path, format);
 }
 
-qint64 ImagePreparation::estimatedFileSize(const QImage& image, const QByteArray& format)
+qint64 ImagePreparation::estimatedFileSize(
+    const QImage& image, const QByteArray& format, ImageBuffers* buffers)
 {
     const int height = image.height();
     if (height < SAMPLED_ROWS_AT_LEAST)
         return -1;
-    QImage bands(image.width(), SAMPLE_BANDS * SAMPLE_BAND_ROWS, image.format());
+    const QSize bandsSize(image.width(), SAMPLE_BANDS * SAMPLE_BAND_ROWS);
+    QImage bands
+        = buffers ? buffers->take(bandsSize, image.format()) : QImage(bandsSize, image.format());
     if (bands.isNull())
         return -1;
     bands.setColorTable(image.colorTable());
@@ -187,7 +190,7 @@ bool ImagePreparation::writeFromRows(
         PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS, m_buffers), height,
         format);
     if (estimate < 0
-        || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
+        || !ImageElement::samePage(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
             qint64(estimate * SAMPLE_ERROR) + 1, m_limit)
         || ImageElement::fittingFor(m_wholeSize, estimate, m_limit)
             != ImageElement::Fitting::Reduced) {
@@ -210,9 +213,9 @@ bool ImagePreparation::writeFromRows(
 bool ImagePreparation::writeEstimated(
     const QString& path, const QByteArray& format, Outcome* outcome)
 {
-    const qint64 estimate = estimatedFileSize(m_image, format);
+    const qint64 estimate = estimatedFileSize(m_image, format, m_buffers);
     if (estimate < 0
-        || !ImageElement::sameFitting(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
+        || !ImageElement::samePage(m_wholeSize, qint64(estimate / SAMPLE_ERROR),
             qint64(estimate * SAMPLE_ERROR) + 1, m_limit)) {
         return false;
     }

@@ -62,9 +62,10 @@ public:
     // The size a picture of that size gets when only its long side is brought to 1920
     // pixels; the size itself when it fits.
     static QSize longSideFitted(const QSize& size);
-    // The size of the picture's file in that format, estimated from bands of its rows; -1
-    // for a picture too small to be sampled.
-    static qint64 estimatedFileSize(const QImage& image, const QByteArray& format);
+    // The size of the picture's file in that format, estimated from bands of its rows, which
+    // are gathered in memory from buffers when given; -1 for a picture too small to be sampled.
+    static qint64 estimatedFileSize(
+        const QImage& image, const QByteArray& format, ImageBuffers* buffers = nullptr);
 
 private:
     bool writeFromRows(const QString& path, const QByteArray& format, Outcome* outcome);

@@ -28,6 +28,7 @@
 #include <cstdio>
 #include <ctime>
 #include <sys/resource.h>
+#include <vector>
 
 using namespace Velbin;
 
@@ -198,6 +199,76 @@ QImage photoArtwork(const QSize& size, int seed)
             const QRgb pixel = line[x];
             line[x] = qRgb(qBound(0, qRed(pixel) + grain(0), 255),
                 qBound(0, qGreen(pixel) + grain(8), 255), qBound(0, qBlue(pixel) + grain(16), 255));
+        }
+    }
+    return picture;
+}
+
+QImage smoothArtwork(const QSize& size, int seed)
+{
+    QRandomGenerator random { quint32(seed) };
+    const int width = size.width();
+    const int height = size.height();
+    const size_t pixels = size_t(width) * size_t(height);
+    // The fractal: clouds of colours at random on grids from three cells across down to cells
+    // of a few pixels, each grid twice as fine as the one before and its colours weaker, as
+    // the shapes of a painting or a landscape fade with their size.
+    std::vector<float> sum(pixels * 3, 0.0f);
+    float amplitude = 1.0f;
+    for (int cells = 3; cells <= width / 6; cells *= 2) {
+        QImage grid(cells + 1, qMax(2, cells * height / width + 1), QImage::Format_RGB32);
+        for (int y = 0; y < grid.height(); ++y) {
+            for (int x = 0; x < grid.width(); ++x)
+                grid.setPixel(x, y, random.generate() | 0xff000000u);
+        }
+        const QImage layer = grid.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                 .convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < height; ++y) {
+            const auto* line = reinterpret_cast<const QRgb*>(layer.constScanLine(y));
+            float* out = sum.data() + size_t(y) * size_t(width) * 3;
+            for (int x = 0; x < width; ++x) {
+                out[3 * x] += amplitude * float(qRed(line[x]) - 128);
+                out[3 * x + 1] += amplitude * float(qGreen(line[x]) - 128);
+                out[3 * x + 2] += amplitude * float(qBlue(line[x]) - 128);
+            }
+        }
+        amplitude *= 0.55f;
+    }
+    // Blurred as a scan of brush strokes is: twice over a box of five pixels each way, which
+    // leaves no edge of the grids' cells.
+    const auto blur = [&](int step, int count, int lines, int lineStep) {
+        std::vector<float> row(size_t(count) * 3);
+        for (int line = 0; line < lines; ++line) {
+            float* start = sum.data() + size_t(line) * size_t(lineStep) * 3;
+            for (int pass = 0; pass < 2; ++pass) {
+                for (int i = 0; i < count; ++i) {
+                    for (int c = 0; c < 3; ++c) {
+                        float total = 0;
+                        for (int k = -2; k <= 2; ++k) {
+                            const int j = qBound(0, i + k, count - 1);
+                            total += start[size_t(j) * size_t(step) * 3 + size_t(c)];
+                        }
+                        row[size_t(i) * 3 + size_t(c)] = total / 5;
+                    }
+                }
+                for (int i = 0; i < count; ++i) {
+                    for (int c = 0; c < 3; ++c)
+                        start[size_t(i) * size_t(step) * 3 + size_t(c)]
+                            = row[size_t(i) * 3 + size_t(c)];
+                }
+            }
+        }
+    };
+    blur(1, width, height, width);
+    blur(width, height, width, 1);
+    QImage picture(size, QImage::Format_RGB32);
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(picture.scanLine(y));
+        const float* in = sum.data() + size_t(y) * size_t(width) * 3;
+        for (int x = 0; x < width; ++x) {
+            const auto level
+                = [&](int c) { return qBound(0, qRound(128 + 0.9f * in[3 * x + c]), 255); };
+            line[x] = qRgb(level(0), level(1), level(2));
         }
     }
     return picture;

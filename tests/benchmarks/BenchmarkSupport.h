@@ -85,6 +85,10 @@ bool judgeAgainstEarlier(const QMap<QString, double>& now, const QString& earlie
 // A photograph-like picture, as hard to compress: a smooth picture with soft shapes, and
 // grain in every channel of every pixel.
 QImage photoArtwork(const QSize& size, int seed = 7);
+// A smooth picture as a scanned painting looks: a fractal of soft colour clouds at every
+// scale, blurred, with no grain; hard to compress in another way than a photograph (its
+// rows differ little from pixel to pixel, but never repeat).
+QImage smoothArtwork(const QSize& size, int seed = 5);
 // A flat drawing: filled shapes with outlines and a line of text on paper colour, painted
 // with the painter over a picture of the size, or as a picture of its own.
 void paintFlatDrawing(QPainter& painter, const QSize& size, int seed);

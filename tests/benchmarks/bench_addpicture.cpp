@@ -1,15 +1,17 @@
 // Benchmark, not part of the test run: adding a 2400 x 3600 picture as a page of a children's
 // book through the page manager (validation, the new page, the prepared copy and the
-// thumbnails), for a JPEG photo, a flat drawing in PNG and a photo-like PNG, against
-// ImageMagick's convert doing the same kind of work on the same file in the same rounds:
-// "/usr/bin/convert in -resize 1920x1920 out" and a 200 x 200 thumbnail ("-thumbnail
-// 200x200"), single-threaded (MAGICK_THREAD_LIMIT=1) so that its CPU time is its work. Each
-// page is also measured against its floor, taken in the same process: one decode (of a JPEG
-// by the JPEG library, reduced by the decoder's halving scales where the page's size allows:
-// not for this picture, whose page is more than half its size; of a PNG by the program's own
-// decoder), one smooth scale to the page's size and the two encodes (page and thumbnail file,
-// a PNG page's by the program's writer).
-// The photo-like picture is as hard to compress as a photograph (Bench::photoArtwork).
+// thumbnails), for a JPEG photo, a flat drawing in PNG and two photo-like PNG pictures, a
+// grainy photograph and a smooth painting, against ImageMagick's convert doing the same kind
+// of work on the same file in the same rounds: "/usr/bin/convert in -resize 1920x1920 out"
+// and a 200 x 200 thumbnail ("-thumbnail 200x200"), single-threaded (MAGICK_THREAD_LIMIT=1)
+// so that its CPU time is its work. Each page is also measured against its floor, taken in
+// the same process: one decode (of a JPEG by the JPEG library, reduced by the decoder's
+// halving scales where the page's size allows: not for this picture, whose page is more than
+// half its size; of a PNG by the program's own decoder), one smooth scale to the page's size
+// and the two encodes (page and thumbnail file) by the program's writer.
+// The photograph is as hard to compress as a photograph (Bench::photoArtwork); the painting
+// is smooth, without grain (Bench::smoothArtwork), and its whole file lies just over the byte
+// limit of a children's book.
 //
 // Each round adds five pages of each picture in a fresh process of this program and runs
 // convert, one after another; with --baseline, the same program built from an earlier state
@@ -21,7 +23,7 @@
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short):
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
-// - photo-like PNG: at most 1.3 times its floor;
+// - photo-like PNG (the photograph and the painting): at most 1.3 times its floor;
 // - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
 //   photo-like page file within 10 % of convert's, the flat one at most 10 % larger (a flat
 //   drawing compresses better with the program's filter than with convert's). Beside it, the page
@@ -63,7 +65,8 @@ namespace {
 const int PAGES = 5;
 const QSize PICTURE(2400, 3600);
 const char* const CONVERT = "/usr/bin/convert";
-const QStringList KINDS { QStringLiteral("jpeg"), QStringLiteral("flat"), QStringLiteral("photo") };
+const QStringList KINDS { QStringLiteral("jpeg"), QStringLiteral("flat"), QStringLiteral("photo"),
+    QStringLiteral("smooth") };
 
 QAtomicInt s_jpegDecodes;
 QAtomicInt s_guiJpegDecodes;
@@ -80,7 +83,8 @@ bool writePictures(const QString& folder)
     const QImage photo = Bench::photoArtwork(PICTURE);
     return photo.save(QDir(folder).filePath("photo.jpg"), "JPG", 90)
         && photo.save(QDir(folder).filePath("photo.png"), "PNG")
-        && Bench::flatArtwork(PICTURE).save(QDir(folder).filePath("flat.png"), "PNG");
+        && Bench::flatArtwork(PICTURE).save(QDir(folder).filePath("flat.png"), "PNG")
+        && Bench::smoothArtwork(PICTURE).save(QDir(folder).filePath("smooth.png"), "PNG");
 }
 
 // ---- The floor of a JPEG page, with the library itself ----
@@ -118,36 +122,39 @@ void decodeJpeg(const QByteArray& bytes, const QSize& atLeast, QImage& buffer)
     jpeg_destroy_decompress(&info);
 }
 
-qint64 encodedSize(const QImage& image)
+// The program's writer, into memory kept from one measurement to the next: a buffer of the
+// page's size made afresh for each would cost the measurement the faults of its first touch,
+// and of the memory given back as it goes, which the program's writing does not pay once its
+// memory serves again.
+void encode(const QImage& image, const QByteArray& format, QByteArray& memory)
 {
-    QByteArray bytes;
-    QBuffer buffer(&bytes);
+    QBuffer buffer(&memory);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG");
-    return bytes.size();
+    ImageUtils::saveImage(image, &buffer, format);
 }
 
 // One decode (reduced by the decoder where the page's size allows), one smooth scale to the
-// page, the page's encode, the thumbnail's reduction and encode.
-double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer)
+// page, the page's encode and the thumbnail's reduction and encode by the program's writer
+// (the toolkit writer's file, written faster).
+double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer, QByteArray& memory)
 {
     const double start = Bench::processCpuMs();
     decodeJpeg(jpeg, page, buffer);
     const QImage scaled = buffer.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    encodedSize(scaled);
-    encodedSize(ImageUtils::thumbnailImage(scaled));
+    encode(scaled, "jpg", memory);
+    encode(ImageUtils::thumbnailImage(scaled), "jpg", memory);
     return Bench::processCpuMs() - start;
 }
 
 // The floor of a PNG page: the program's own decode (faster than the toolkit's reader) and
 // writer.
-double pngFloorMs(const QString& source, const QSize& page)
+double pngFloorMs(const QString& source, const QSize& page, QByteArray& memory)
 {
     const double start = Bench::processCpuMs();
     const QImage picture = ImageUtils::getReducibleQImage(source, QSize());
     const QImage scaled = picture.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    ImageUtils::encodeImage(scaled, "png");
-    ImageUtils::encodeImage(ImageUtils::thumbnailImage(scaled), "png");
+    encode(scaled, "png", memory);
+    encode(ImageUtils::thumbnailImage(scaled), "png", memory);
     return Bench::processCpuMs() - start;
 }
 
@@ -203,16 +210,18 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
     Bench::report("pageWidth", size.width());
     Bench::report("pageHeight", size.height());
     QList<double> floor;
+    QByteArray memory;
+    memory.reserve(size.width() * size.height() * 4);
     if (kind == QLatin1String("jpeg")) {
         QFile file(source);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
         QImage buffer;
         for (int i = 0; i < PAGES + 1; ++i)
-            floor << floorMs(bytes, size, buffer);
+            floor << floorMs(bytes, size, buffer, memory);
     } else {
         for (int i = 0; i < PAGES + 1; ++i)
-            floor << pngFloorMs(source, size);
+            floor << pngFloorMs(source, size, memory);
     }
     // The first run touches the decoder's buffer for the first time.
     floor.removeFirst();
@@ -343,14 +352,16 @@ int driver(int rounds, const QString& baseline)
     };
     all &= Bench::judge("JPEG page decoded once, not on the GUI thread", once(jpeg, "jpegDecodes"),
         QString::asprintf("%.2f decodes", jpeg.lastOurs.figures.value("jpegDecodes")));
-    for (const QString& kind : { QStringLiteral("flat"), QStringLiteral("photo") }) {
+    for (const QString& kind :
+        { QStringLiteral("flat"), QStringLiteral("photo"), QStringLiteral("smooth") }) {
+        const bool photoLike = kind != QLatin1String("flat");
         const Figures& f = figures[kind];
         const double ratio = Bench::median(f.ours) / Bench::median(f.convert);
         all &= Bench::judge(QStringLiteral("%1 PNG page at most 0.5x convert's CPU time").arg(kind),
             ratio <= 0.5, QString::asprintf("%.2fx", ratio));
         const double floor = Bench::median(f.ours) / Bench::median(f.floor);
-        if (kind == QLatin1String("photo"))
-            all &= Bench::judge(QStringLiteral("photo PNG page at most 1.3x its floor"),
+        if (photoLike)
+            all &= Bench::judge(QStringLiteral("%1 PNG page at most 1.3x its floor").arg(kind),
                 floor <= 1.3, QString::asprintf("%.2fx", floor));
         else
             std::printf("(%s PNG page: %.2fx its floor)\n", qPrintable(kind), floor);
@@ -359,8 +370,9 @@ int driver(int rounds, const QString& baseline)
             once(f, "decodes"),
             QString::asprintf("%.2f decodes", f.lastOurs.figures.value("decodes")));
         const double bytes = f.lastOurs.figures.value("pageBytes") / f.convertBytes;
-        if (kind == QLatin1String("photo"))
-            all &= Bench::judge(QStringLiteral("photo PNG page file within 10 % of convert's"),
+        if (photoLike)
+            all &= Bench::judge(
+                QStringLiteral("%1 PNG page file within 10 % of convert's").arg(kind),
                 bytes >= 0.9 && bytes <= 1.1, QString::asprintf("%.2fx", bytes));
         else
             all &= Bench::judge(

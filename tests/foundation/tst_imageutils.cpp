@@ -375,6 +375,16 @@ private slots:
             << QByteArray(jpeg.left(jpeg.indexOf("\xFF\xDA")) + "\xFF\xD9") << false;
         QTest::newRow("whole PNG") << png << true;
         QTest::newRow("PNG cut short") << png.left(png.size() / 2) << false;
+        // What tells that a file is whole lies at its ends, and further in for some.
+        QByteArray longHead = jpeg.left(2);
+        for (int i = 0; i < 3; ++i)
+            longHead += QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'w');
+        longHead += jpeg.mid(2);
+        QTest::newRow("JPEG whose scan starts far into the file") << longHead << true;
+        QTest::newRow("PNG with image data after its end chunk")
+            << QByteArray(png + QByteArray("\0\0\0\0IDAT\0\0\0\0", 12)) << false;
+        QTest::newRow("PNG followed by many bytes of other data")
+            << QByteArray(png + QByteArray(100000, 'x')) << true;
         QTest::newRow("whole BMP") << bmp << true;
         QByteArray farOffset = bmp;
         putLittleEndian(farOffset, 10, quint32(bmp.size() + 100));

@@ -122,6 +122,16 @@ QByteArray encoded(const QImage& image, const char* format, int quality = -1)
     return bytes;
 }
 
+// The JPEG file with comments of the largest size a segment takes, as many as given, right
+// after its start marker.
+QByteArray withComments(const QByteArray& jpeg, int count)
+{
+    QByteArray comments;
+    for (int i = 0; i < count; ++i)
+        comments += QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'w');
+    return jpeg.left(2) + comments + jpeg.mid(2);
+}
+
 // The filter byte of every row of an 8-bit PNG written without interlacing, and the zlib
 // stream's level class (its FLEVEL bits: 0 fastest, 1 fast, 2 default, 3 best).
 bool pngRows(const QByteArray& png, int rowBytes, QList<int>* filters, int* levelClass)
@@ -207,6 +217,13 @@ private slots:
         QCOMPARE(quarter.size(), QSize(400, 300));
         STORIOLA_COMPARE_IMAGES(
             quarter, whole.scaled(400, 300, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 4);
+
+        // The file reaches the decoder a block at a time: comments that take several blocks
+        // before the picture are passed over whole.
+        const QByteArray described = withComments(encoded(painted(QSize(320, 240)), "JPG"), 4);
+        QVERIFY(described.indexOf("\xFF\xDA") > 200000);
+        STORIOLA_COMPARE_IMAGES(JpegReader::read(write("described.jpg", described)),
+            QImage::fromData(described, "JPG").convertToFormat(QImage::Format_RGB32), 0);
     }
 
     void greyPicturesComeAsRgb()
@@ -437,6 +454,17 @@ private slots:
         QCOMPARE(reduced.dotsPerMeterY(), scaled.dotsPerMeterY());
         QCOMPARE(reduced.text(), scaled.text());
         QCOMPARE(reduced.colorSpace(), scaled.colorSpace());
+
+        // Said of the picture made in the memory given, not of a copy of it: that memory is
+        // in use as long as the reduced picture lives.
+        ImageBuffers buffers(1024 * 1024);
+        {
+            const QImage inBuffers = AreaReducer::reduced(source, QSize(30, 20), &buffers);
+            QCOMPARE(inBuffers.dotsPerMeterX(), scaled.dotsPerMeterX());
+            QCOMPARE(inBuffers.text(), scaled.text());
+            QCOMPARE(buffers.freeBytes(), qint64(0));
+        }
+        QCOMPARE(buffers.freeBytes(), qint64(30 * 20 * 4));
     }
 
     // It only reduces; the rows past the last count for nothing.

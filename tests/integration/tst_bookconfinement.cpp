@@ -333,7 +333,11 @@ private slots:
 
         std::unique_ptr<FixedLayoutBook> book = open(files.opf);
         QVERIFY(book);
+        // The window may let the loop turn before it listens to the book it opened.
+        QCoreApplication::processEvents();
         QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        if (as != "thumbnail")
+            QTRY_VERIFY(!said(console).filter("is not shown: it is").isEmpty());
         Page* page = book->getPage(0);
         // No thumbnail, or one of the page as far as it can be read.
         const QPixmap* thumbnail = page->getLayout()->getThumbnail();

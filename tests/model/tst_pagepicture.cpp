@@ -15,6 +15,7 @@
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -41,9 +42,29 @@ QImage painted(const QSize& size)
     return image;
 }
 
+// The painted picture with the finest grain: a level more or not in the red and the blue of
+// every pixel, at random. Its PNG file of 2400 x 3600 pixels lies a little over the byte limit
+// of a children's book, where the page does not depend on the file's exact size.
+QImage grained(const QSize& size)
+{
+    QImage image = painted(size);
+    QRandomGenerator random(9);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const quint32 bits = random.generate();
+            line[x] = qRgb(qMin(255, qRed(line[x]) + int(bits & 1)), qGreen(line[x]),
+                qMin(255, qBlue(line[x]) + int((bits >> 1) & 1)));
+        }
+    }
+    return image;
+}
+
 QImage picture(const QString& kind, const QSize& size)
 {
-    return kind == QLatin1String("noise") ? BookFixture::noisyImage(size) : painted(size);
+    if (kind == QLatin1String("noise"))
+        return BookFixture::noisyImage(size);
+    return kind == QLatin1String("grain") ? grained(size) : painted(size);
 }
 
 } // namespace
@@ -76,6 +97,8 @@ private slots:
             << "painted" << QSize(2400, 3600) << "jpg" << KIDS_LIMIT << QRect();
         QTest::newRow("painted PNG beyond the page")
             << "painted" << QSize(2000, 3000) << "png" << KIDS_LIMIT << QRect();
+        QTest::newRow("grained PNG beyond the page, a little over the limit")
+            << "grain" << QSize(2400, 3600) << "png" << KIDS_LIMIT << QRect();
         QTest::newRow("noise beyond the page, over the limit")
             << "noise" << QSize(2400, 1200) << "png" << KIDS_LIMIT << QRect();
         QTest::newRow("noise beyond the page, comic limit")
@@ -172,6 +195,8 @@ private slots:
             << "noise" << QSize(2400, 3600) << "png" << KIDS_LIMIT;
         QTest::newRow("painted PNG under the limit: the long side")
             << "painted" << QSize(2400, 3600) << "png" << KIDS_LIMIT;
+        QTest::newRow("grained PNG a little over the limit: the long side")
+            << "grain" << QSize(2400, 3600) << "png" << KIDS_LIMIT;
         QTest::newRow("within the page's sides but over the limit")
             << "noise" << QSize(1920, 1920) << "png" << KIDS_LIMIT;
         QTest::newRow("JPEG over the comic limit")
@@ -284,40 +309,73 @@ private slots:
 
     // Only where every file size of the range gives the same page may the guideline take any
     // of them for the exact one.
-    void sameFittingOnlyWhereEverySizeAgrees_data()
+    void samePageOnlyWhereEverySizeAgrees_data()
     {
         QTest::addColumn<QSize>("size");
         QTest::addColumn<qint64>("low");
         QTest::addColumn<qint64>("high");
         QTest::addColumn<bool>("same");
         const QSize tall(2400, 3600);
+        const QSize within(1500, 1500);
         QTest::newRow("all under the limit") << tall << qint64(1) << KIDS_LIMIT - 1 << true;
-        QTest::newRow("up to the limit itself") << tall << qint64(1) << KIDS_LIMIT << false;
-        QTest::newRow("across the limit") << tall << KIDS_LIMIT - 10 << KIDS_LIMIT + 10 << false;
+        // Beyond the page's sides the long side decides up to the limit and just over it
+        // (the reduced sides, still beyond 1920, are brought to it): 1280 x 1920 throughout.
+        QTest::newRow("up to the limit itself") << tall << qint64(1) << KIDS_LIMIT << true;
+        QTest::newRow("across the limit") << tall << KIDS_LIMIT - 10 << KIDS_LIMIT + 10 << true;
+        QTest::newRow("reduced sides that change, the page that stays")
+            << tall << KIDS_LIMIT + 1 << KIDS_LIMIT + 3000000 << true;
+        QTest::newRow("reduced sides that stay")
+            << tall << qint64(5000000) << qint64(5000100) << true;
+        // From 7,677,459 bytes on, the reduced sides round to a page of 1279 x 1918 now and
+        // then, and from about 10,200,000 on the page narrows with every step.
+        QTest::newRow("both ends 1280 x 1920, a narrower page between")
+            << tall << qint64(7670000) << qint64(7680000) << false;
+        QTest::newRow("one step of 1280 x 1920 between narrower ones")
+            << tall << qint64(7678300) << qint64(7686400) << true;
+        QTest::newRow("the page narrowing")
+            << tall << qint64(10300000) << qint64(10310000) << false;
         // From 10,906,000 bytes on, the reduced width is at most 1199: the narrow box.
         QTest::newRow("all into the narrow box")
             << tall << qint64(11000000) << qint64(90000000) << true;
         QTest::newRow("reaching into the narrow box")
             << tall << qint64(10000000) << qint64(12000000) << false;
-        // Just over the limit the reduced sides stay beyond 1920: the long side decides,
-        // but from the reduced sides, which change with the size.
-        QTest::newRow("reduced sides that change")
-            << tall << KIDS_LIMIT + 1 << KIDS_LIMIT + 400000 << false;
-        QTest::newRow("reduced sides that stay")
-            << tall << qint64(5000000) << qint64(5000100) << true;
+        // Within the page's sides the picture is kept up to the limit and reduced beyond.
+        QTest::newRow("kept up to the limit itself") << within << qint64(1) << KIDS_LIMIT << true;
+        QTest::newRow("kept, then reduced")
+            << within << KIDS_LIMIT - 10 << KIDS_LIMIT + 10 << false;
+        QTest::newRow("narrow, widened, then reduced")
+            << QSize(300, 1500) << qint64(1) << KIDS_LIMIT << false;
         QTest::newRow("an empty range") << tall << qint64(5000) << qint64(4000) << false;
     }
 
-    void sameFittingOnlyWhereEverySizeAgrees()
+    void samePageOnlyWhereEverySizeAgrees()
     {
         QFETCH(QSize, size);
         QFETCH(qint64, low);
         QFETCH(qint64, high);
         QFETCH(bool, same);
-        QCOMPARE(ImageElement::sameFitting(size, low, high, KIDS_LIMIT), same);
-        if (!same || low > high)
+        QCOMPARE(ImageElement::samePage(size, low, high, KIDS_LIMIT), same);
+        if (low > high)
             return;
-        // Where it says so, the page is the same at both ends and in between.
+        // What the guideline makes of the sizes of the range: where the answer is yes, each
+        // size gives the page of the lowest; where it is no, some size gives another.
+        const auto pageAt = [&size](qint64 fileSize) {
+            const ImageElement::Fitting fitting
+                = ImageElement::fittingFor(size, fileSize, KIDS_LIMIT);
+            return qMakePair(int(fitting),
+                fitting == ImageElement::Fitting::Reduced
+                    ? ImageElement::reducedSize(size, fileSize, KIDS_LIMIT)
+                    : QSize());
+        };
+        const auto first = pageAt(low);
+        const qint64 steps = qMin<qint64>(high - low, 20000);
+        bool anotherPage = false;
+        for (qint64 i = 1; i <= steps && !anotherPage; ++i)
+            anotherPage = pageAt(low + (high - low) * i / steps) != first;
+        QCOMPARE(anotherPage, !same);
+        if (!same)
+            return;
+        // The pictures made at both ends and in between are of one size.
         const QImage picture(size, QImage::Format_RGB32);
         QImage atLow;
         QImage atHigh;
