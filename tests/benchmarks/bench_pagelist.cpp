@@ -258,8 +258,7 @@ int saveAfterOpening(const QString& opfPath)
 }
 
 // A saved children's book kept in the folder, for a profiler.
-int makeBook(
-    const QString& folder, int count, const QStringList& pictures, const QString& cover)
+int makeBook(const QString& folder, int count, const QStringList& pictures, const QString& cover)
 {
     std::unique_ptr<FixedLayoutBook> book(
         BookFactory::getInstance()->createBook(metadataOf(KIDS_BOOK, cover), folder));
@@ -550,7 +549,8 @@ int benchmarkMain(const QStringList& programArguments)
     Bench::flatArtwork(QSize(600, 960), 99).save(cover);
     if (makeOnly) {
         const QString pages = Bench::argument(arguments, QStringLiteral("--pages"));
-        return makeBook(arguments.value(1), pages.isEmpty() ? 2000 : pages.toInt(), pictures, cover);
+        return makeBook(
+            arguments.value(1), pages.isEmpty() ? 2000 : pages.toInt(), pictures, cover);
     }
 
     QList<Figures> all = figuresPath.isEmpty() ? QList<Figures>() : readFigures(figuresPath);
