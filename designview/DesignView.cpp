@@ -1,6 +1,7 @@
 #include "designview/DesignView.h"
 
 #include "designview/CSSEditingDialog.h"
+#include "designview/PictureWatch.h"
 #include "foundation/Constants.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
@@ -46,8 +47,10 @@ QList<QPointer<DesignView>>& waitingViews()
 DesignView::DesignView(QWidget* parent)
     : QFrame(parent)
     , m_viewMutex(new QRecursiveMutex())
+    , m_pictureWatch(new PictureWatch(this))
 {
     setAcceptDrops(false);
+    connect(m_pictureWatch, &PictureWatch::ready, this, &DesignView::picturesReady);
 }
 
 DesignView::~DesignView()
@@ -88,13 +91,27 @@ bool DesignView::updateView()
         // views on the screen.
         if (m_page && isVisible())
             Velbin::Utils::WebMemory::pageLeft();
+        // A picture not ready to be drawn is shown once it is: the load does not wait for it.
+        if (m_followsPictures)
+            m_pictureWatch->watch(m_page);
         updateViewNTS();
+        if (m_followsPictures)
+            m_pictureWatch->watchAlso(m_page);
         loaded = m_page != nullptr && m_loadStarted;
         m_pageLocale = LocalizationUtils::getCurrentLocale();
     }
     m_isViewlocked = false;
     loadWaitingViews();
     return loaded;
+}
+
+void DesignView::picturesReady(Velbin::Page* page)
+{
+    if (page != m_page)
+        return;
+    logger().info(QStringLiteral("The pictures of %1 are ready; the page is shown again")
+                      .arg(page->getHTMLPath()));
+    saveToModelAndUpdateView();
 }
 
 void DesignView::loadWaitingViews()

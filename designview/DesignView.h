@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QUrl>
 
+class PictureWatch;
 class PluginWidget;
 class QRecursiveMutex;
 class QWebFrame;
@@ -128,6 +129,9 @@ protected:
     // Set by a view that tells from its first moment of editing whether it holds an edit: an
     // unedited view is not written into its page, which keeps its markup as it was loaded.
     bool m_writesOnlyEdits = false;
+    // Cleared by a view that no author looks at: it does not show its page again once the
+    // page's pictures are ready (see PictureWatch).
+    bool m_followsPictures = true;
 
     // Whether the frame is starting the document that the view gave it, rather than one its
     // page went to by itself: only that document gets the view's bridges.
@@ -142,6 +146,8 @@ protected:
 
 private:
     static void loadWaitingViews();
+    // The pictures of the page shown are ready: the view shows it again, with its edits.
+    void picturesReady(Velbin::Page* page);
     // Notes what the page script would save now as what the page holds.
     void takeSavedState();
 
@@ -156,6 +162,7 @@ private:
     // Where the view stood on a page when its document went last.
     QPointer<Velbin::Page> m_scrolledPage;
     QPointF m_scrollPosition;
+    PictureWatch* m_pictureWatch;
 };
 
 #endif

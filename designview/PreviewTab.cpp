@@ -2,6 +2,7 @@
 
 #include "designview/DesignView.h"
 #include "designview/MangaViewUtils.h"
+#include "designview/PictureWatch.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
@@ -27,6 +28,7 @@ PreviewTab::PreviewTab(QWidget* container)
     : GenericTab(container)
     , m_previewView(new Velbin::Utils::WQQWebView(
           container, Velbin::Utils::WQQWebViewOptions::LOAD_LOCAL_RESOURCES))
+    , m_pictureWatch(new PictureWatch(this))
 {
     if (m_container) {
         if (!m_container->layout())
@@ -42,6 +44,10 @@ PreviewTab::PreviewTab(QWidget* container)
     if (auto* page = qobject_cast<WQQWebPage*>(m_previewView->page()))
         page->setFramesShowPagesWithoutScripts(true);
     connect(m_previewView, &QWebView::loadFinished, this, &PreviewTab::previewContentLoaded);
+    connect(m_pictureWatch, &PictureWatch::ready, this, [this](Velbin::Page* page) {
+        if (page == m_previewPage)
+            showPage(page);
+    });
 }
 
 void PreviewTab::setUpTab(Velbin::BookType type)
@@ -77,7 +83,13 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
     }
     Velbin::Metrics::MetricManager::getInstance()->updateCounter(
         &Velbin::Metrics::CounterMetric::PREVIEW_HTML);
+    showPage(page);
+}
+
+void PreviewTab::showPage(Velbin::Page* page)
+{
     m_previewPage = page;
+    m_pictureWatch->watch(page);
     // Each preview is a page with its own scripts: what the ones before left is freed as
     // for the design views.
     if (m_previewView->isVisible())
@@ -93,6 +105,7 @@ void PreviewTab::loadContentFromPage(Velbin::Page* page)
     m_previewView->setContent(
         (shown.isEmpty() ? DesignView::unshownPageDocument(page) : shown).toUtf8(),
         Velbin::QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(page->getHTMLPath()));
+    m_pictureWatch->watchAlso(page);
 }
 
 void PreviewTab::loadMangaTemplate()
@@ -139,6 +152,7 @@ void PreviewTab::previousPaneView()
 
 void PreviewTab::clearUI()
 {
+    m_pictureWatch->clear();
     m_previewPage = nullptr;
     m_previewView->setContent(QByteArray());
 }

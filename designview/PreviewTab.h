@@ -9,6 +9,8 @@ class WQQWebView;
 }
 } // namespace Velbin
 
+class PictureWatch;
+
 // The page as a reader sees it, with the preview script run over it.
 class PreviewTab : public GenericTab
 {
@@ -38,8 +40,12 @@ protected slots:
     void previewContentLoaded();
 
 private:
+    void showPage(Velbin::Page* page);
+
     Velbin::Utils::WQQWebView* m_previewView;
     Velbin::Page* m_previewPage = nullptr;
+    // The page is shown again once its pictures are ready.
+    PictureWatch* m_pictureWatch;
 };
 
 #endif

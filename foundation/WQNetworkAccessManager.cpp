@@ -12,11 +12,11 @@
 #include "foundation/WQQWebViewOptions.h"
 #include "foundation/WQSettings.h"
 
+#include <QDateTime>
 #include <QDebug>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QImage>
 #include <QMutexLocker>
 #include <QNetworkRequest>
 #include <QSettings>
@@ -243,27 +243,35 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
         }
         return createRefusedReply(operation, request);
     }
+    const QString heldThumb = UnsavedFiles::heldFile(thumbPath);
+    if (!heldThumb.isEmpty()) {
+        // Made while the book is shown, it waits outside the book for its save. Until it is
+        // made the picture is missing from the page, whose view is shown it again then.
+        const QFileInfo made(heldThumb);
+        if (!made.exists())
+            return createRefusedReply(operation, request);
+        QFile held(heldThumb);
+        if (made.lastModified() >= QFileInfo(imagePath).lastModified()
+            && held.open(QIODevice::ReadOnly))
+            return new WQQByteArrayNetworkReply(operation, request, held.readAll(), this);
+    }
     if (PathUtils::isSpecialFile(thumbPath)) {
         logger().warn(QStringLiteral("%1 is not a regular file and is not read").arg(thumbPath));
         return createRefusedReply(operation, request);
     }
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
     QByteArray bytes;
-    Thumbnail thumbnail = readThumbnail(thumbPath, &bytes);
-    if (thumbnail == Thumbnail::Missing) {
-        logger().error(QStringLiteral("Opening the image file failed"));
-        if (!scaleImage(imagePath))
-            return nullptr;
-        thumbnail = readThumbnail(thumbPath, &bytes);
-        if (thumbnail != Thumbnail::Readable) {
-            logger().error(QStringLiteral("Opening the image file failed"));
-            return createRefusedReply(operation, request);
-        }
-    }
-    // A thumbnail that is no picture leaves the image itself, whose bytes were looked at.
-    if (thumbnail == Thumbnail::Refused)
-        return nullptr;
-    return new WQQByteArrayNetworkReply(operation, request, bytes, this);
+    const Thumbnail thumbnail = readThumbnail(thumbPath, &bytes);
+    if (thumbnail == Thumbnail::Readable)
+        return new WQQByteArrayNetworkReply(operation, request, bytes, this);
+    // Showing a book writes nothing into it, and the application's thread decodes no
+    // picture: a thumbnail the book lacks is made by the picture worker for the pages the
+    // views show. Meanwhile, and in place of a thumbnail that is no picture, the image
+    // itself is served, whose bytes were looked at.
+    if (thumbnail == Thumbnail::Missing)
+        logger().info(
+            QStringLiteral("No thumbnail of %1; the image is served as it is").arg(imagePath));
+    return nullptr;
 }
 
 WQNetworkAccessManager::Thumbnail WQNetworkAccessManager::readThumbnail(
@@ -287,19 +295,6 @@ bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)
 {
     const QString folder = bookFolder();
     return !folder.isEmpty() && !PathUtils::pathInsideFolder(folder, path).isEmpty();
-}
-
-bool WQNetworkAccessManager::scaleImage(const QString& imagePath)
-{
-    const QImage image = ImageUtils::getContentSpecificQImage(imagePath);
-    if (image.isNull()) {
-        logger().error(QStringLiteral("Image failed to load"));
-        return false;
-    }
-    if (ImageUtils::writeThumbnail(image, imagePath))
-        return true;
-    logger().error(QStringLiteral("Failed to save scaled thumb image"));
-    return false;
 }
 
 } // namespace Utils

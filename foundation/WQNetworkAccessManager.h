@@ -33,19 +33,16 @@ public:
     void setLoadOptions(int loadOptions);
     int loadOptions() const { return m_loadOptions; }
 
-    // The folder of the open book. Thumbnails are read and written only for images inside
-    // it; any other image is served as it is and nothing is written beside it. No folder
-    // (the default, and after a book is closed) means that no thumbnail is used or written.
+    // The folder of the open book. Thumbnails are read only for images inside it; any other
+    // image is served as it is. No folder (the default, and after a book is closed) means
+    // that no thumbnail is used. Nothing is ever written: a thumbnail the book lacks is made
+    // by the picture worker and held outside the book until its save (see UnsavedFiles).
     // Shared by every manager of the process: there is at most one open book, which sets
     // its folder when it is made and clears it when it goes (it may be made on another thread).
     static void setBookFolder(const QString& folder);
     // Clears the folder when it is still the given one.
     static void clearBookFolder(const QString& folder);
     static QString bookFolder();
-
-    // Writes the thumbnail of the image file beside it; false when the image cannot be read
-    // or the thumbnail cannot be written.
-    static bool scaleImage(const QString& imagePath);
 
 signals:
     void requestRejected(const QUrl& url);
@@ -57,7 +54,8 @@ protected:
     // The font under a fresh family name, or an empty failing reply.
     QNetworkReply* createCustomFontRequest(
         Operation operation, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
-    // The image's thumbnail; no reply when there is none to serve.
+    // The image's thumbnail; no reply when there is none to serve (the image is then served
+    // as it is), a refused one while the book's thumbnail of it is still being made.
     QNetworkReply* createCustomImageRequest(
         Operation operation, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
 

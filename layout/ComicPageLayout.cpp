@@ -361,13 +361,10 @@ void ComicPageLayout::updateThumbnail(
 
 void ComicPageLayout::scaleImageIfNeeded()
 {
-    if (isScaled(LEFT_PAGE))
+    // A preparation under way is not waited for: the page is shown as the picture's header
+    // gives it, and the element tells its end to whoever shows it (Layout::picturesForView).
+    if (isScaled(LEFT_PAGE) || isScaling(LEFT_PAGE) || preparationPending())
         return;
-    if (isScaling(LEFT_PAGE) || preparationPending()) {
-        if (!waitForPreparedImage())
-            logger().warn(QStringLiteral("The page image is still being prepared"));
-        return;
-    }
     logger().info(QStringLiteral("Preparing the page image %1, which was never prepared")
                       .arg(getImagePath(LEFT_PAGE)));
     startScaling(LEFT_PAGE);

@@ -50,12 +50,12 @@ public:
     void parseComicPage(const QString& html);
     void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
 
-    // Waits (bounded) while the page image is being prepared, or starts a preparation that
-    // was never asked for and returns at once.
+    // Starts a preparation of the page image that was never asked for; returns at once,
+    // whether a preparation is under way or not.
     void scaleImageIfNeeded();
     // Waits until the page image is prepared or its preparation failed, at most the given
-    // time; polls the image's state on a thread other than the application's. True when
-    // the preparation is over.
+    // time, sleeping on the element's wait condition: for a thread other than the
+    // application's (the panel detection). True when the preparation is over.
     bool waitForPreparedImage(int timeoutMs = PREPARATION_TIMEOUT_MS) const;
 
     QString getImagePathFromComicHTML(const QWebElement& document) const;

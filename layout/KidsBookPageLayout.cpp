@@ -55,8 +55,6 @@ const QString XHTML_TRANSITIONAL_DTD
     = QStringLiteral("http://www.w3.org/TR/xhtml1/DTD/xhtml1-transitional.dtd");
 const int THUMBNAIL_SIDE = 200;
 const int SPREAD_THUMBNAIL_WIDTH = 100;
-// How long the page waits for the picture worker to prepare one of its images.
-const int PREPARATION_WAIT_MS = 30000;
 
 #ifdef STORIOLA_WITH_TESTS
 bool s_readingWithoutView = true;
@@ -590,12 +588,14 @@ void KidsBookPageLayout::setImageFolderFromSides(LayoutType type)
 }
 
 // Books made before such pictures were converted as they were added name them as they are.
-// Reading writes nothing: the copy waits outside the book folder until the book is saved.
+// Reading writes nothing: the copy waits outside the book folder until the book is saved. The
+// reading does not wait for the copy either: the page names it at once, a view shows it once
+// it is made (Layout::picturesForView), and only then is the page changed for good, or, when
+// the picture cannot be converted, given its picture back.
 void KidsBookPageLayout::convertExcludedPictures()
 {
     if (!page || !book())
         return;
-    bool converted = false;
     for (int side = 0; side < sideCount(); ++side) {
         const PageSide pageSide = PageSide(side);
         const QString picture = getImagePath(pageSide);
@@ -603,35 +603,63 @@ void KidsBookPageLayout::convertExcludedPictures()
             || !QFileInfo(picture).isFile())
             continue;
         const bool generationWanted = m_needHTMLGeneration;
-        const bool taken = takeUnsavedCopy(picture, pageSide);
-        const QString copy = getImagePath(pageSide);
-        if (!taken || !blockUntilScaled(pageSide, PREPARATION_WAIT_MS)
-            || getScalingState(pageSide) == ImageElement::SCALE_FAILED) {
-            // The page keeps naming its picture: nothing of the book is changed.
-            logger().warn(QStringLiteral("Page picture %1 could not be converted").arg(picture));
-            if (copy != picture)
-                book()->unsavedPictures().release(copy);
-            Layout::setImagePath(picture, pageSide);
-            setScalingState(ImageElement::SCALED, pageSide);
-            m_needHTMLGeneration = generationWanted;
+        ImageElement* element = this->element(pageSide);
+        // Connected before the request, queued: without a worker the copy is made inside it.
+        auto connection = std::make_shared<QMetaObject::Connection>();
+        *connection = connect(
+            element, &ImageElement::preparationFinished, this,
+            [this, connection, pageSide, picture, generationWanted] {
+                disconnect(*connection);
+                conversionEnded(pageSide, picture, generationWanted);
+            },
+            Qt::QueuedConnection);
+        if (!takeUnsavedCopy(picture, pageSide)) {
+            disconnect(*connection);
+            keepExcludedPicture(pageSide, picture, generationWanted);
             continue;
         }
-        logger().info(QStringLiteral("Page picture %1 is shown from its converted copy %2")
-                          .arg(picture, copy));
-        converted = true;
-        const QString message
-            = tr("The page image %1 is in a format that the reading devices do not show; the "
-                 "page now shows %2, made from it. Save the book to keep the change.")
-                  .arg(QFileInfo(picture).fileName().toHtmlEscaped(),
-                      QFileInfo(copy).fileName().toHtmlEscaped());
-        // Queued: a page read while its book is being opened is not connected to it yet.
-        QMetaObject::invokeMethod(
-            this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+        m_conversions.insert(pageSide, getImagePath(pageSide));
+        // A save meanwhile would name a copy not written yet: the book is saved once it is.
+        book()->setSaveEnabled(false);
     }
-    if (!converted)
+}
+
+void KidsBookPageLayout::conversionEnded(
+    PageSide side, const QString& picture, bool generationWanted)
+{
+    if (!m_conversions.contains(side))
         return;
+    const QString copy = m_conversions.take(side);
+    book()->setSaveEnabled(true);
+    // The side was given another picture meanwhile: the conversion is no longer its concern.
+    if (getImagePath(side) != copy)
+        return;
+    if (getScalingState(side) == ImageElement::SCALE_FAILED) {
+        if (copy != picture)
+            book()->unsavedPictures().release(copy);
+        // A view may have shown the page naming the copy meanwhile: it is made again.
+        keepExcludedPicture(side, picture, generationWanted || !m_needHTMLGeneration);
+        return;
+    }
+    logger().info(
+        QStringLiteral("Page picture %1 is shown from its converted copy %2").arg(picture, copy));
+    emit emitConsoleMessage(
+        tr("The page image %1 is in a format that the reading devices do not show; the page now "
+           "shows %2, made from it. Save the book to keep the change.")
+            .arg(QFileInfo(picture).fileName().toHtmlEscaped(),
+                QFileInfo(copy).fileName().toHtmlEscaped()));
     page->markAsDirty();
     page->markBookDirty();
+}
+
+// The page keeps naming its picture: nothing of the book is changed.
+void KidsBookPageLayout::keepExcludedPicture(
+    PageSide side, const QString& picture, bool generationWanted)
+{
+    logger().warn(QStringLiteral("Page picture %1 could not be converted").arg(picture));
+    Layout::setImagePath(picture, side);
+    setScalingState(ImageElement::SCALED, side);
+    m_needHTMLGeneration = generationWanted;
 }
 
 QString KidsBookPageLayout::getImagePathFromKidsHTML(const QWebElement& element) const
@@ -826,16 +854,9 @@ void KidsBookPageLayout::setImagePath(const QString& path, PageSide side)
 
 void KidsBookPageLayout::scaleImageIfNeeded()
 {
-    if (isScaled(LEFT_PAGE))
+    // A preparation under way is not waited for: the element tells its end.
+    if (isScaled(LEFT_PAGE) || isScaling(LEFT_PAGE) || isPreparationPending(LEFT_PAGE))
         return;
-    if (isScaling(LEFT_PAGE) || isPreparationPending(LEFT_PAGE)) {
-        if (!waitUntilScaled(LEFT_PAGE, PREPARATION_WAIT_MS)) {
-            logger().warn(
-                QStringLiteral("The image of kids page %1 is still being prepared; going on")
-                    .arg(htmlPath(LEFT_PAGE)));
-        }
-        return;
-    }
     logger().info(QStringLiteral("Starting the preparation of the kids page image"));
     startScaling(LEFT_PAGE);
 }

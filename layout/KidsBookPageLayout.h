@@ -3,6 +3,8 @@
 
 #include "layout/Layout.h"
 
+#include <QHash>
+
 class QDomDocument;
 class QDomElement;
 class QStringList;
@@ -124,10 +126,15 @@ private:
     // which the page names from then on and the book holds until its next save writes it;
     // the page and its book are marked changed, and nothing is written.
     void convertExcludedPictures();
+    // The converted copy of a side's picture is made, or could not be.
+    void conversionEnded(PageSide side, const QString& picture, bool generationWanted);
+    void keepExcludedPicture(PageSide side, const QString& picture, bool generationWanted);
     void setEditedMarkupFromView(Utils::WQQWebView& view);
 
     // Null while no view has handed the page's document back.
     QString m_editedHTML;
+    // The converted copies being made, per side.
+    QHash<int, QString> m_conversions;
 };
 
 } // namespace Velbin

@@ -75,6 +75,10 @@ Layout::Layout(Page* ownerPage, QObject* parent)
     elements << new ImageElement(owner, this);
     if (owner && owner->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD)
         elements << new ImageElement(owner, this);
+    for (ImageElement* element : qAsConst(elements)) {
+        connect(element, &ImageElement::preparationFinished, this,
+            [this, element] { preparationEnded(element); });
+    }
 }
 
 Layout::Layout(QObject* parent)
@@ -153,8 +157,7 @@ QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
         // until then): its preparation makes its thumbnails.
         const bool preparing = isScaling(PageSide(side)) || isPreparationPending(PageSide(side));
         const QString file = UnsavedFiles::readable(image);
-        if (preparing
-            || (QFileInfo(file).isFile() && ImageUtils::upToDateThumbnail(file).isEmpty()))
+        if (preparing || (QFileInfo(file).isFile() && LayoutUtils::thumbnailFile(image).isEmpty()))
             missing.append(element);
     }
     return missing;
@@ -162,7 +165,53 @@ QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
 
 void Layout::queueThumbnailFile(ImageElement* element)
 {
-    queueThumbnails(element, element->imagePath());
+    const QString image = element->imagePath();
+    const bool preparing = element->isScaling()
+        || (element->isScaleNotStarted() && !element->scalingTask().m_inputImage.isEmpty());
+    // A held copy keeps its thumbnail beside it, outside the book; a picture in work gets
+    // its thumbnail from that work.
+    if (!preparing && book() && UnsavedFiles::heldFile(image).isEmpty()
+        && !insideBook(image, QStringLiteral("Page image")).isNull()
+        && book()->unsavedPictures().holdThumbnail(image).isEmpty()) {
+        // Without a place outside the book no thumbnail is made: nothing is written into it.
+        element->setScalingState(ImageElement::SCALED);
+        return;
+    }
+    queueThumbnails(element, image);
+}
+
+QList<ImageElement*> Layout::picturesForView()
+{
+    QList<ImageElement*> waiting;
+    const QList<ImageElement*> missing = sidesWithoutThumbnailFile();
+    for (int side = 0; side < elements.size(); ++side) {
+        ImageElement* element = elements.at(side);
+        if (!missing.contains(element))
+            continue;
+        const bool inWork = isScaling(PageSide(side)) || isPreparationPending(PageSide(side));
+        if (!inWork && element->scalingState() == ImageElement::SCALE_FAILED)
+            continue;
+        if (!inWork)
+            queueThumbnailFile(element);
+        if (isScaling(PageSide(side)) || isPreparationPending(PageSide(side)))
+            waiting.append(element);
+    }
+    return waiting;
+}
+
+void Layout::preparationEnded(ImageElement* element)
+{
+    const auto shown = m_shownBeforePreparation.find(element);
+    if (shown == m_shownBeforePreparation.end())
+        return;
+    const QSize before = shown.value();
+    m_shownBeforePreparation.erase(shown);
+    if (element->scalingState() == ImageElement::SCALED && before != element->displayImageSize()) {
+        logger().info(QStringLiteral("The prepared picture %1 is shown at another size; the page "
+                                     "is made again")
+                          .arg(element->imagePath()));
+        m_needHTMLGeneration = true;
+    }
 }
 
 void Layout::discardThumbnail()
@@ -422,8 +471,7 @@ bool Layout::adoptImage(const QString& imagePath, const QString& prefix, const Q
         if (!UnsavedFiles::exists(target) && !QFile::copy(source, target))
             logger().warn(QStringLiteral("Could not copy %1 to %2").arg(imagePath, target));
         // A copy the book already holds keeps a thumbnail that is up to date.
-        thumbnailNeeded
-            = readable && ImageUtils::upToDateThumbnail(UnsavedFiles::readable(target)).isEmpty();
+        thumbnailNeeded = readable && LayoutUtils::thumbnailFile(target).isEmpty();
     }
     if (!readable) {
         // The name taken for a copy that will never be written is given back.
@@ -506,6 +554,7 @@ void Layout::queuePreparation(ImageElement* element, const QString& source, cons
         return;
     }
     const FixedLayoutBook* owner = book();
+    m_shownBeforePreparation.insert(element, element->displayImageSize());
     element->setScalingTask(
         ScalingTask(source, clipRect, element, owner ? owner->parent() : nullptr));
 }
@@ -712,6 +761,13 @@ QImage Layout::thumbnailPicture(const QString& path, PageSide side)
     if (!known.isValid() && !ImageUtils::getImageDimension(file).isValid())
         return QImage();
     const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
+    const QString thumbnail = LayoutUtils::thumbnailFile(path);
+    if (!thumbnail.isEmpty()) {
+        const QImage preview
+            = ImageUtils::getContentSpecificScaledQImage(thumbnail, QSize(box, box));
+        if (!preview.isNull())
+            return preview;
+    }
     return ImageUtils::getPreviewQImage(file, QSize(box, box));
 }
 

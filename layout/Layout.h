@@ -3,6 +3,7 @@
 
 #include "foundation/BookEnums.h"
 
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QRect>
@@ -59,10 +60,17 @@ public:
     // The sides whose picture lacks an up-to-date thumbnail file, which getThumbnail() would
     // decode the whole picture for; a picture still being prepared lacks one until then.
     QList<ImageElement*> sidesWithoutThumbnailFile() const;
-    // Queues the making of a side's thumbnail files on the picture worker, unless a
-    // preparation of the side is still to end, which makes them; either way the element
-    // tells with preparationFinished() when they are made.
+    // Queues the making of a side's thumbnail files on the picture worker, unless work for
+    // the side is still to end, which makes them; either way the element tells with
+    // preparationFinished() when they are made. Showing a book writes nothing into it: the
+    // thumbnail of a picture of the book waits outside the book folder until the next save
+    // writes it (UnsavedPictures::holdThumbnail).
     void queueThumbnailFile(ImageElement* element);
+    // What a view of the page needs before it draws the sides' pictures: the thumbnail files
+    // the views are served, queued where they are missing (unless the picture failed, which
+    // would fail again). Returns the sides whose picture is not ready to be drawn yet, being
+    // prepared or its thumbnail being made; each tells its end with preparationFinished().
+    QList<ImageElement*> picturesForView();
 
     QString pageCSSPath() const;
     void setPageCSSPath(const QString& path);
@@ -87,7 +95,8 @@ public:
     // the side names is not written yet.
     bool isPreparationPending(PageSide side = LEFT_PAGE) const;
     // Waits, bounded, until isScaled holds, turning no event loop; see
-    // ImageElement::blockUntilScaled.
+    // ImageElement::blockUntilScaled. Never on the application's thread, which hears the
+    // element's preparationFinished() instead.
     bool waitUntilScaled(PageSide side, int timeoutMs) const;
     // The same wait.
     bool blockUntilScaled(PageSide side, int timeoutMs) const;
@@ -178,10 +187,15 @@ private:
         const QString& source, const QString& prefix, bool converted, CopyPlace place) const;
     void queuePreparation(ImageElement* element, const QString& source, const QRect& clipRect);
     void queueThumbnails(ImageElement* element, const QString& source);
+    // A page shown while its picture was prepared shows it at the size the picture's header
+    // gave: when the prepared picture is shown at another, the page is made again.
+    void preparationEnded(ImageElement* element);
     QString rebaseStyleSheet(const QString& text, const QString& styleSheetPath,
         const QString& fromFolder, const QString& toFolder);
 
     QSet<QString> m_reportedUrls;
+    // The size each side in preparation was shown at when its preparation was asked for.
+    QHash<const ImageElement*, QSize> m_shownBeforePreparation;
 };
 
 } // namespace Velbin

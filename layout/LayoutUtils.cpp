@@ -4,11 +4,14 @@
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
+#include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "model/FixedLayoutBook.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QImage>
@@ -80,6 +83,22 @@ QString LayoutUtils::pageImageFolder(const FixedLayoutBook* book, const QString&
                                  "to the book's image folder")
                       .arg(folder));
     return book->getImagesPath();
+}
+
+QString LayoutUtils::thumbnailFile(const QString& imagePath)
+{
+    if (imagePath.isEmpty())
+        return QString();
+    const QString picture = UnsavedFiles::readable(imagePath);
+    const QString held = UnsavedFiles::heldFile(QFileUtils::getThumbFileName(imagePath));
+    if (held.isEmpty())
+        return ImageUtils::upToDateThumbnail(picture);
+    const QFileInfo thumbnail(held);
+    const QFileInfo image(picture);
+    if (!image.isFile() || !thumbnail.isFile() || thumbnail.size() == 0
+        || thumbnail.lastModified() < image.lastModified())
+        return QString();
+    return thumbnail.absoluteFilePath();
 }
 
 QString LayoutUtils::thumbnailSource(const QString& imagePath, const QString& sideImagePath)

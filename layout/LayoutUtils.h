@@ -44,6 +44,10 @@ public:
     // outside the book folder; then the book's image folder.
     static QString pageImageFolder(const FixedLayoutBook* book, const QString& imagePath);
 
+    // The up-to-date thumbnail file of the picture at imagePath, as the book reads it: the
+    // one the book holds outside its folder until its next save (see UnsavedFiles), else the
+    // one beside the picture; empty when there is none, or it is older than the picture.
+    static QString thumbnailFile(const QString& imagePath);
     // The file a thumbnail is built from: the given path when it exists; for an empty path
     // the side's image when that exists; otherwise none (an empty string).
     static QString thumbnailSource(const QString& imagePath, const QString& sideImagePath);

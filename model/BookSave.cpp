@@ -13,6 +13,7 @@
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -134,6 +135,8 @@ bool BookSave::commit()
     if (m_book.m_unsavedPictures) {
         for (const QString& copy : qAsConst(m_settledCopies))
             m_book.m_unsavedPictures->written(copy);
+        for (const QString& thumbnail : qAsConst(m_settledThumbnails))
+            m_book.m_unsavedPictures->thumbnailWritten(thumbnail);
         for (const QString& source : qAsConst(m_droppedSources))
             m_book.m_unsavedPictures->forgetSource(source);
     }
@@ -208,6 +211,20 @@ bool BookSave::stageUnsavedPictures(const QSet<QString>& shown)
             return false;
         }
         logger().info(QStringLiteral("Writing the converted picture %1").arg(copy));
+    }
+    // The thumbnails made while the book was shown go beside their pictures, when they are
+    // still those of pictures a page shows.
+    const QMap<QString, QString> thumbnails = m_book.m_unsavedPictures->heldThumbnails();
+    for (auto it = thumbnails.cbegin(); it != thumbnails.cend(); ++it) {
+        const QFileInfo made(UnsavedFiles::heldFile(it.key()));
+        if (!shown.contains(it.value()) || !made.isFile() || made.size() == 0
+            || made.lastModified() < QFileInfo(UnsavedFiles::readable(it.value())).lastModified())
+            continue;
+        if (!stage(it.key(), QFileUtils::getContentsAsBytes(made.filePath()))) {
+            m_error = m_transaction.errorString();
+            return false;
+        }
+        m_settledThumbnails << it.key();
     }
     return true;
 }

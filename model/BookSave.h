@@ -46,7 +46,8 @@ public:
 private:
     // The pictures the pages show, as cleaned paths; false when a page is not read yet.
     bool shownPictures(QSet<QString>* pictures) const;
-    // Stages the converted copies the book holds unsaved that a page shows.
+    // Stages the converted copies the book holds unsaved that a page shows, and the
+    // thumbnails it holds of pictures a page shows.
     bool stageUnsavedPictures(const QSet<QString>& shown);
     // Takes the pictures those copies replace out of the package once no page shows them.
     void dropReplacedPictures(const QSet<QString>& shown, bool everyPageRead);
@@ -58,6 +59,8 @@ private:
     QList<Page*> m_savedPages;
     // The unsaved copies this save settles: written, or given up as no page shows them.
     QStringList m_settledCopies;
+    // The held thumbnails this save writes.
+    QStringList m_settledThumbnails;
     // The replaced pictures the package no longer lists once the save is in place.
     QStringList m_droppedSources;
     // Book stylesheets read while the save lists the files its pages use.

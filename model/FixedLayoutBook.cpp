@@ -841,10 +841,13 @@ bool FixedLayoutBook::parseOPF()
             = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
         connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
         pages.append(page);
-        // Saved images were prepared when they were added: every side counts as done.
+        // Saved images were prepared when they were added: every side counts as done, but
+        // for a copy that reading the page asked for (a picture no view draws).
         Layout* layout = page->getLayout();
-        for (int side = 0; side < layout->sideCount(); ++side)
-            layout->setScalingState(ImageElement::SCALED, PageSide(side));
+        for (int side = 0; side < layout->sideCount(); ++side) {
+            if (!layout->isScaling(PageSide(side)) && !layout->isPreparationPending(PageSide(side)))
+                layout->setScalingState(ImageElement::SCALED, PageSide(side));
+        }
     }
     if (count > 0 && !pages.isEmpty()) {
         const QString firstFolder = pages.first()->pageImageFolder();

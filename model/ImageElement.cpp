@@ -1,20 +1,15 @@
 #include "model/ImageElement.h"
 
 #include "foundation/AreaReducer.h"
-#include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
-#include "model/BookMetadata.h"
-#include "model/FixedLayoutBook.h"
 #include "model/ImagePreparation.h"
-#include "model/Page.h"
-#include "model/PreparedPictures.h"
+#include "model/PictureJob.h"
 #include "model/ScaleImageThread.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QMutexLocker>
@@ -366,185 +361,37 @@ bool ImageElement::createImageThumbVersion(const QImage& image, const QString& p
     return false;
 }
 
-bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out)
+bool ImageElement::writeThumbnailFile(const QImage& image, const QString& imagePath)
 {
-    return fitToSizeAndSave(image, UnsavedFiles::readable(imagePath()), limit, out);
+    const QString held = UnsavedFiles::heldFile(QFileUtils::getThumbFileName(imagePath));
+    if (held.isEmpty())
+        return createImageThumbVersion(image, UnsavedFiles::readable(imagePath));
+    const QByteArray bytes = ImageUtils::encodeImage(
+        ImageUtils::thumbnailImage(image), ImageUtils::formatOfPath(held));
+    // Replaced whole: a view may be reading it meanwhile.
+    if (!bytes.isEmpty()
+        && QFileUtils::writeBytesAtomically(held, bytes, QFileInfo(held).absolutePath()))
+        return true;
+    logger().error(QStringLiteral("Failed to save scaled thumb image"));
+    return false;
 }
 
-bool ImageElement::fitToSizeAndSave(
-    const QImage& image, const QString& path, qint64 limit, QImage& out)
+bool ImageElement::fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out)
 {
     ImagePreparation preparation(limit);
     preparation.setImage(image);
-    return writePrepared(preparation, path, out);
+    QStringList messages;
+    const bool written = PictureJob::writePrepared(
+        preparation, UnsavedFiles::readable(imagePath()), out, &messages);
+    for (const QString& message : qAsConst(messages))
+        emit emitConsoleMessage(message);
+    return written;
 }
-
-bool ImageElement::writePrepared(ImagePreparation& preparation, const QString& path, QImage& out)
-{
-    switch (preparation.write(path)) {
-    case ImagePreparation::Outcome::NoImage:
-        logger().error(QStringLiteral("Image is corrupted"));
-        emit emitConsoleMessage(tr("Image cannot be read %1").arg(path));
-        return false;
-    case ImagePreparation::Outcome::ActualSaveFailed:
-        logger().error(QStringLiteral("Failed to save actual image"));
-        emit emitConsoleMessage(tr("Failed to save actual image %1").arg(path));
-        return false;
-    case ImagePreparation::Outcome::ScaledSaveFailed:
-        logger().error(QStringLiteral("Failed to save scaled image"));
-        emit emitConsoleMessage(tr("Failed to save scaled image %1").arg(path));
-        return false;
-    case ImagePreparation::Outcome::Written:
-        break;
-    }
-    switch (preparation.fitting()) {
-    case Fitting::Unchanged:
-        logger().info(
-            QStringLiteral("Scaling not done for %1, since the image meets the guidelines.")
-                .arg(path));
-        break;
-    case Fitting::MinimumWidth:
-        logger().info(
-            QStringLiteral("Minimum width not satisfied. Scaling the image %1").arg(path));
-        break;
-    case Fitting::Reduced:
-        break;
-    }
-    out = preparation.page();
-    return true;
-}
-
-void ImageElement::runJob()
-{
-    if (job() == Job::Thumbnail)
-        makeThumbnails(inputImage());
-    else
-        scaleImage(inputImage(), clipRect());
-}
-
-namespace {
-
-// Whether the source may be decoded: its header is within the pixel limit and its data
-// whole. False, logged and told, otherwise; unreadable tells whether it could not be read.
-bool decodable(ImageElement* element, const QString& source, bool* unreadable)
-{
-    *unreadable = false;
-    // A pipe or a device can be read only once: by the decoder.
-    const QSize size = QFileInfo(source).isFile() ? ImageUtils::getImageDimension(source) : QSize();
-    if (size.isValid() && !ImageUtils::isWithinPixelLimit(size)) {
-        logger().error(QStringLiteral("Image %1 of %2 x %3 pixels is beyond the pixel limit")
-                           .arg(source)
-                           .arg(size.width())
-                           .arg(size.height()));
-        emit element->emitConsoleMessage(
-            ImageElement::tr("%1 has more than %n million pixels and is not taken as a page image",
-                nullptr, ImageUtils::MAX_PAGE_PIXELS / 1000000)
-                .arg(source));
-        return false;
-    }
-    if (!ImageUtils::isImageDataComplete(source)) {
-        logger().error(QStringLiteral("Image %1 is cut short or damaged").arg(source));
-        *unreadable = true;
-    }
-    return !*unreadable;
-}
-
-} // namespace
 
 void ImageElement::scaleImage(const QString& inputImage, const QRect& clipRect)
 {
-    setScalingState(SCALING);
-    logger().info(QStringLiteral("Loading the image"));
-    // A picture of the book that only the next save writes is read, and written, where it
-    // waits.
-    QString source = UnsavedFiles::readable(inputImage);
-    bool unreadable = false;
-    if (!decodable(this, source, &unreadable) && !unreadable) {
-        failPreparation(false);
-        return;
-    }
-    Snapshot results = snapshot();
-    const QString target = UnsavedFiles::readable(results.imagePath);
-    const ImageGuideline guideline = currentGuideline();
-    const qint64 limit = getMaxImageAllowableSize(guideline.bookType, guideline.hdImages);
-    PreparedPictures::Picture prepared;
-    if (clipRect.isNull() && PreparedPictures::take(inputImage, &prepared)) {
-        if (prepared.limit == limit && adoptPrepared(prepared, guideline, results))
-            return;
-        // Fitted to another limit: the prepared picture is the source now.
-        logger().info(QStringLiteral("Preparing %1 again for its book").arg(prepared.path));
-        source = prepared.path;
-        unreadable = false;
-    }
-    ImagePreparation preparation(limit);
-    if (unreadable || !preparation.load(source, clipRect)) {
-        logger().error(QStringLiteral("Image failed to load for pane detection"));
-        emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
-        failPreparation(false, true);
-        return;
-    }
-    if (m_book) {
-        m_book->setSaveEnabled(false);
-        m_book->setBuildEnabled(false);
-    }
-    if (!clipRect.isNull())
-        logger().info(QStringLiteral("Clipping the image"));
-    QImage out;
-    if (!writePrepared(preparation, target, out)) {
-        failPreparation(true);
-        return;
-    }
-    if (out.isNull()) {
-        logger().error(QStringLiteral("Image scaling failed!"));
-        emit emitConsoleMessage(tr("Image scaling failed"));
-        failPreparation(true);
-        return;
-    }
-    writeThumbnails(out, results);
-    results.imageSize = out.size();
-    results.imageFileSize = preparation.fileSize();
-    results.displayImageSize = Page::calculateDisplayImageSize(
-        results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
-    results.scalingState = SCALED;
-    if (m_book) {
-        m_book->setSaveEnabled(true);
-        m_book->setBuildEnabled(true);
-    }
-    publish(results);
-}
-
-// The picture the import prepared is moved to the element's path, with its thumbnail.
-bool ImageElement::adoptPrepared(
-    const PreparedPictures::Picture& prepared, const ImageGuideline& guideline, Snapshot& results)
-{
-    logger().info(QStringLiteral("Taking the picture prepared for %1").arg(results.imagePath));
-    const auto move = [](const QString& from, const QString& to) {
-        QFile::remove(to);
-        if (QFile::rename(from, to))
-            return true;
-        // Across file systems: copied, then the prepared file goes.
-        const bool copied = QFile::copy(from, to);
-        QFile::remove(from);
-        return copied;
-    };
-    const QString target = UnsavedFiles::readable(results.imagePath);
-    if (!move(prepared.path, target)) {
-        logger().warn(QStringLiteral("The prepared picture %1 could not be moved to %2")
-                          .arg(prepared.path, results.imagePath));
-        return false;
-    }
-    if (!move(prepared.thumbnailPath, QFileUtils::getThumbFileName(target))) {
-        emit emitConsoleMessage(
-            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
-    }
-    results.pageThumbnail = prepared.pageThumbnail;
-    results.imageSize = prepared.size;
-    results.imageFileSize = prepared.fileSize;
-    results.displayImageSize = Page::calculateDisplayImageSize(
-        results.imageSize, guideline.displayBox.width(), guideline.displayBox.height());
-    results.scalingState = SCALED;
-    publish(results);
-    return true;
+    resetForPreparation(inputImage, clipRect);
+    PictureJob(this, Job::Prepare, inputImage, clipRect).run();
 }
 
 QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
@@ -562,76 +409,19 @@ QImage ImageElement::pageThumbnailOf(const QImage& thumbnail)
     return thumbnail.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
 }
 
-void ImageElement::makeThumbnails(const QString& inputImage)
-{
-    setScalingState(SCALING);
-    logger().info(QStringLiteral("Making the thumbnails of %1").arg(inputImage));
-    const QString source = UnsavedFiles::readable(inputImage);
-    bool unreadable = false;
-    if (!decodable(this, source, &unreadable) && !unreadable) {
-        failPreparation(false);
-        return;
-    }
-    // Nothing larger than the thumbnail file is needed: the reduction happens in the decoder.
-    const QImage image = unreadable ? QImage()
-                                    : ImageUtils::getContentSpecificScaledQImage(
-                                        source, qint64(ImageUtils::THUMBNAIL_FILE_SIDE));
-    if (image.isNull()) {
-        logger().error(QStringLiteral("Image failed to load for its thumbnails"));
-        emit emitConsoleMessage(tr("Failed loading %1").arg(inputImage));
-        failPreparation(false, true);
-        return;
-    }
-    if (m_book) {
-        m_book->setSaveEnabled(false);
-        m_book->setBuildEnabled(false);
-    }
-    Snapshot results = snapshot();
-    writeThumbnails(image, results);
-    results.scalingState = SCALED;
-    if (m_book) {
-        m_book->setSaveEnabled(true);
-        m_book->setBuildEnabled(true);
-    }
-    publish(results);
-}
-
-void ImageElement::writeThumbnails(const QImage& image, Snapshot& results)
-{
-    // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
-    const QImage thumbnail = ImageUtils::thumbnailImage(image, &ImageBuffers::shared());
-    if (!createImageThumbVersion(thumbnail, UnsavedFiles::readable(results.imagePath))) {
-        emit emitConsoleMessage(
-            tr("Failed to save scaled thumb image of %1").arg(results.imagePath));
-    }
-    results.pageThumbnail = pageThumbnailOf(thumbnail);
-}
-
-void ImageElement::failPreparation(bool countersTaken, bool sourceUnreadable)
-{
-    if (countersTaken && m_book) {
-        m_book->setSaveEnabled(true);
-        m_book->setBuildEnabled(true);
-    }
-    Snapshot results = snapshot();
-    results.scalingState = SCALE_FAILED;
-    results.sourceUnreadable = sourceUnreadable;
-    publish(results);
-}
-
-void ImageElement::publish(const Snapshot& results)
+void ImageElement::publish(const Snapshot& results, const QStringList& messages)
 {
     {
         QMutexLocker locker(&m_mutex);
+        // The path is the side's own: it may have been given another meanwhile.
+        const QString path = m_results.imagePath;
         m_results = results;
+        m_results.imagePath = path;
         m_finished.wakeAll();
     }
+    for (const QString& message : messages)
+        emit emitConsoleMessage(message);
     emit preparationFinished();
-}
-
-ImageGuideline ImageElement::currentGuideline() const
-{
-    return m_book ? m_book->getImageGuideline() : ImageGuideline::of(BookMetadata());
 }
 
 } // namespace Velbin

@@ -4,7 +4,6 @@
 #include "foundation/BookEnums.h"
 #include "model/Element.h"
 #include "model/ImageGuideline.h"
-#include "model/PreparedPictures.h"
 #include "model/ScalingTask.h"
 
 #include <QImage>
@@ -12,17 +11,18 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 #include <QWaitCondition>
 
 namespace Velbin {
 
 class FixedLayoutBook;
-class ImagePreparation;
 
 // The image of one page side: where its prepared file lies, its sizes, and how far its
-// preparation has come. The preparation worker publishes its results together with the final
-// state as one value and then emits preparationFinished(), which reaches the element's thread
-// queued; every reader takes a consistent snapshot.
+// preparation has come. The preparation worker (a PictureJob of ScaleImageThread) publishes
+// its results together with the final state as one value and then emits
+// preparationFinished(), which reaches the element's thread queued; every reader takes a
+// consistent snapshot.
 class ImageElement : public Element
 {
     Q_OBJECT
@@ -55,7 +55,8 @@ public:
     static constexpr int PAGE_THUMBNAIL_SIDE = 200;
 
     explicit ImageElement(FixedLayoutBook* book, QObject* parent = nullptr);
-    // Leaves the preparation queue first, waiting if the worker is preparing it.
+    // Leaves the preparation queue first; a job of the worker in work for it is forgotten,
+    // not waited for.
     ~ImageElement() override;
 
     FixedLayoutBook* book() const;
@@ -95,11 +96,13 @@ public:
     bool isSourceUnreadable() const;
 
     // Waits until the preparation that is under way or queued is over, or the time is up;
-    // true when the state then tells that the work is over. The caller sleeps on a wait
-    // condition, whatever its thread, and turns no event loop: the worker publishes the final
-    // state under the element's mutex and needs nothing of the caller's thread to do so.
+    // true when the state then tells that the work is over. For threads other than the
+    // application's (the page insertion's worker, a panel detection): the caller sleeps on a
+    // wait condition and turns no event loop; the worker publishes the final state under the
+    // element's mutex and needs nothing of the caller's thread to do so. The application's
+    // thread never waits for a picture: it hears preparationFinished().
     bool blockUntilScaled(int timeoutMs) const;
-    // The same wait (the name the layouts and the views use).
+    // The same wait (the name the layouts use).
     bool waitUntilScaled(int timeoutMs) const;
 
     static qint64 getMaxImageAllowableSize(BookType type, bool hdImages);
@@ -118,37 +121,27 @@ public:
     static bool samePage(const QSize& size, qint64 low, qint64 high, qint64 limit);
     // Writes the thumbnail beside the image saved at path.
     static bool createImageThumbVersion(const QImage& image, const QString& path);
+    // Writes the thumbnail of the picture at imagePath where the book reads it from: outside
+    // the book folder where the book holds it until its next save (see UnsavedPictures),
+    // else beside the picture.
+    static bool writeThumbnailFile(const QImage& image, const QString& imagePath);
     // The page thumbnail made from the thumbnail file's image.
     static QImage pageThumbnailOf(const QImage& thumbnail);
 
     // Saves at the element's image path.
     bool fitToSizeAndSave(const QImage& image, qint64 limit, QImage& out);
-    // The preparation job, run by the worker.
+    // The preparation job, run on the calling thread as the worker runs it.
     void scaleImage(const QString& inputImage, const QRect& clipRect);
-    // The thumbnail job, run by the worker: one decode of the source, reduced while it is
-    // read to the size of the thumbnail file.
-    void makeThumbnails(const QString& inputImage);
-    // The queued job, whichever it is.
-    void runJob();
 
 signals:
     // A final state (done or failed) has been published.
     void preparationFinished();
 
 private:
-    bool fitToSizeAndSave(const QImage& image, const QString& path, qint64 limit, QImage& out);
-    // Writes the prepared picture at path and tells what went wrong; out is the page picture.
-    bool writePrepared(ImagePreparation& preparation, const QString& path, QImage& out);
-    // Takes over a picture the import prepared ahead and publishes it; false when its file
-    // could not be moved.
-    bool adoptPrepared(const PreparedPictures::Picture& prepared, const ImageGuideline& guideline,
-        Snapshot& results);
-    void failPreparation(bool countersTaken, bool sourceUnreadable = false);
-    // The thumbnail file beside the image and the page thumbnail, from one image.
-    void writeThumbnails(const QImage& image, Snapshot& results);
-    // Writes the final value and tells the waiters.
-    void publish(const Snapshot& results);
-    ImageGuideline currentGuideline() const;
+    friend class PictureJob;
+
+    // Writes the final value of a job and tells the waiters, then what the job has to tell.
+    void publish(const Snapshot& results, const QStringList& messages);
 
     FixedLayoutBook* const m_book;
     mutable QMutex m_mutex;

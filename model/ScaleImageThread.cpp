@@ -3,27 +3,32 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "model/ImageElement.h"
+#include "model/PictureJob.h"
 
 #include <QMutexLocker>
 #include <QSettings>
+
+#include <algorithm>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 
 using Velbin::FixedLayoutBook;
 using Velbin::ImageElement;
+using Velbin::PictureJob;
 
 QAtomicPointer<ScaleImageThread> ScaleImageThread::s_running;
 
 namespace {
 const QString DONT_SHOW_KEY = QStringLiteral("dontshow.scaletask");
 
-// The way a request goes when no worker lives: the preparation is done before the call
-// returns, so that nothing waits for a worker that never comes.
-void prepareWithoutWorker(ImageElement* element)
+// The way a request goes when no worker lives: the work is done before the call returns, so
+// that nothing waits for a worker that never comes.
+void runWithoutWorker(
+    ImageElement* element, ImageElement::Job kind, const QString& input, const QRect& clipRect)
 {
-    logger().error(QStringLiteral("No image worker lives: %1 is prepared on the calling thread")
-                       .arg(element->inputImage()));
-    element->runJob();
+    logger().error(
+        QStringLiteral("No image worker lives: %1 is prepared on the calling thread").arg(input));
+    PictureJob(element, kind, input, clipRect).run();
 }
 } // namespace
 
@@ -44,6 +49,7 @@ ScaleImageThread::~ScaleImageThread()
                 QStringLiteral("%1 queued images dropped at shutdown").arg(m_tasks.size()));
         m_tasks.clear();
     }
+    // The image in work is finished, then the thread ends.
     wait();
 }
 
@@ -95,13 +101,15 @@ void ScaleImageThread::request(
     ScaleImageThread* worker = running();
     if (!worker) {
         element->resetForPreparation(inputImage, clipRect);
-        prepareWithoutWorker(element);
+        runWithoutWorker(element, ImageElement::Job::Prepare, inputImage, clipRect);
         return;
     }
     QMutexLocker locker(&worker->m_mutex);
-    worker->waitForCurrentNTS(nullptr, element);
+    // The work for the old source, queued or under way, no longer concerns the element.
+    worker->forgetElementNTS(element);
     element->resetForPreparation(inputImage, clipRect);
-    worker->m_tasks.enqueue(element);
+    worker->m_tasks.enqueue(
+        std::make_shared<PictureJob>(element, ImageElement::Job::Prepare, inputImage, clipRect));
     worker->startIfIdleNTS();
 }
 
@@ -110,21 +118,21 @@ bool ScaleImageThread::requestThumbnail(ImageElement* element, const QString& in
     ScaleImageThread* worker = running();
     if (!worker) {
         element->resetForThumbnail(inputImage);
-        prepareWithoutWorker(element);
+        runWithoutWorker(element, ImageElement::Job::Thumbnail, inputImage, QRect());
         return true;
     }
     QMutexLocker locker(&worker->m_mutex);
-    // Replacing a preparation still to come by a thumbnail job would leave the picture unwritten.
-    const bool preparing = element->job() == ImageElement::Job::Prepare && !element->isScaled()
-        && (worker->m_current == element || worker->m_tasks.contains(element));
-    if (preparing) {
-        logger().info(QStringLiteral("The thumbnails of %1 come with its preparation")
+    // Replacing a preparation still to come by a thumbnail job would leave the picture
+    // unwritten; thumbnails still to come are not asked for twice.
+    if (worker->hasLiveJobNTS(element)) {
+        logger().info(QStringLiteral("The thumbnails of %1 come with the work under way")
                           .arg(element->imagePath()));
         return false;
     }
-    worker->waitForCurrentNTS(nullptr, element);
+    worker->forgetElementNTS(element);
     element->resetForThumbnail(inputImage);
-    worker->m_tasks.enqueue(element);
+    worker->m_tasks.enqueue(
+        std::make_shared<PictureJob>(element, ImageElement::Job::Thumbnail, inputImage, QRect()));
     worker->startIfIdleNTS();
     return true;
 }
@@ -135,8 +143,7 @@ void ScaleImageThread::forgetElement(ImageElement* element)
     if (!worker)
         return;
     QMutexLocker locker(&worker->m_mutex);
-    worker->m_tasks.removeAll(element);
-    worker->waitForCurrentNTS(nullptr, element);
+    worker->forgetElementNTS(element);
 }
 
 void ScaleImageThread::forgetBook(const FixedLayoutBook* book)
@@ -147,20 +154,22 @@ void ScaleImageThread::forgetBook(const FixedLayoutBook* book)
     QMutexLocker locker(&worker->m_mutex);
     const int before = worker->m_tasks.size();
     worker->m_tasks.erase(std::remove_if(worker->m_tasks.begin(), worker->m_tasks.end(),
-                              [book](ImageElement* element) { return element->book() == book; }),
+                              [book](const Job& job) { return job->isForBook(book); }),
         worker->m_tasks.end());
     if (before != worker->m_tasks.size()) {
         logger().info(QStringLiteral("%1 queued images of a closing book dropped")
                           .arg(before - worker->m_tasks.size()));
     }
-    worker->waitForCurrentNTS(book, nullptr);
+    if (worker->m_current && worker->m_current->isForBook(book)) {
+        logger().info(QStringLiteral("The image in work for a closing book is dropped"));
+        worker->m_current->forgetBook();
+    }
 }
 
 void ScaleImageThread::run()
 {
-    while (ImageElement* element = takeNext()) {
-        if (element->isScaleNotStarted())
-            element->runJob();
+    while (const Job job = takeNext()) {
+        job->run();
         finishCurrent();
     }
 }
@@ -176,26 +185,32 @@ void ScaleImageThread::startIfIdleNTS()
     start();
 }
 
-void ScaleImageThread::waitForCurrentNTS(const FixedLayoutBook* book, ImageElement* element)
+void ScaleImageThread::forgetElementNTS(ImageElement* element)
 {
-    // The worker itself must never wait for its own element.
-    if (QThread::currentThread() == this)
-        return;
-    while (
-        m_current && ((element && m_current == element) || (book && m_current->book() == book))) {
-        m_currentDone.wait(&m_mutex);
-    }
+    m_tasks.erase(std::remove_if(m_tasks.begin(), m_tasks.end(),
+                      [element](const Job& job) { return job->isFor(element); }),
+        m_tasks.end());
+    if (m_current && m_current->isFor(element))
+        m_current->forgetElement();
 }
 
-ImageElement* ScaleImageThread::takeNext()
+bool ScaleImageThread::hasLiveJobNTS(ImageElement* element) const
+{
+    if (m_current && m_current->isFor(element) && m_current->isLive())
+        return true;
+    return std::any_of(
+        m_tasks.begin(), m_tasks.end(), [element](const Job& job) { return job->isFor(element); });
+}
+
+ScaleImageThread::Job ScaleImageThread::takeNext()
 {
     QMutexLocker locker(&m_mutex);
     while (!m_tasks.isEmpty()) {
-        ImageElement* element = m_tasks.dequeue();
-        if (!element)
+        Job job = m_tasks.dequeue();
+        if (!job)
             continue;
-        m_current = element;
-        return element;
+        m_current = job;
+        return job;
     }
     m_running = false;
     return nullptr;
@@ -204,6 +219,5 @@ ImageElement* ScaleImageThread::takeNext()
 void ScaleImageThread::finishCurrent()
 {
     QMutexLocker locker(&m_mutex);
-    m_current = nullptr;
-    m_currentDone.wakeAll();
+    m_current.reset();
 }

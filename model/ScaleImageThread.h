@@ -5,19 +5,25 @@
 #include <QQueue>
 #include <QRect>
 #include <QThread>
-#include <QWaitCondition>
 
 #include <functional>
+#include <memory>
 
 namespace Velbin {
 class FixedLayoutBook;
 class ImageElement;
+class PictureJob;
 } // namespace Velbin
 
 // The one worker of the application that prepares queued page images, first in, first out.
-// It runs while the queue holds elements and ends when it is empty; the next request starts
-// it again. The queue, the decision to start and the decision to end share one lock, so an
+// It runs while the queue holds work and ends when it is empty; the next request starts it
+// again. The queue, the decision to start and the decision to end share one lock, so an
 // element queued while the worker is finishing is still prepared.
+//
+// No call waits for the worker: each request is a job (PictureJob) that owns what it reads
+// and writes, and an element or a book that is forgotten, or asked for again, cuts its links
+// to the job in work, which then stops at its next step without touching either. That lock
+// is held only to change the queue and the links, never across a decoding.
 //
 // The worker is an ordinary object with an owner: the program's start-up (and each test or
 // benchmark main) makes one on the GUI thread after the application object and destroys it
@@ -44,20 +50,22 @@ public:
     // Replaces the notice and returns the previous one.
     static ActionBlockNotice setActionBlockNotice(ActionBlockNotice notice);
 
-    // Resets the element to the given source and queues it. A request for the element the
-    // worker is preparing waits for that work to end, so that the new source is not lost.
-    // With no worker living (a programming error, logged) the element is prepared on the
-    // calling thread before the call returns, so that it is never left waiting.
+    // Resets the element to the given source and queues it. Work queued or under way for the
+    // element is dropped: its result never reaches the element. With no worker living (a
+    // programming error, logged) the element is prepared on the calling thread before the
+    // call returns, so that it is never left waiting.
     static void request(
         Velbin::ImageElement* element, const QString& inputImage, const QRect& clipRect);
     // The same for the thumbnails alone of an image the element uses as it is, read from
-    // the source it was copied from. A preparation of the element that is queued or in work
-    // is kept, never replaced: it makes the thumbnails itself, and the element tells its end
-    // as it would the thumbnails'. False then, with nothing queued.
+    // the source it was copied from. Work for the element that is queued or in work and
+    // has not ended is kept, never replaced: it makes the thumbnails itself, and the element
+    // tells its end as it would the thumbnails'. False then, with nothing queued.
     static bool requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
 
-    // Take elements out of the queue and wait for the one in work, so that nothing the
-    // worker uses is deleted under it. With no worker living nothing is queued or in work.
+    // Take the element's work, or the book's, out of the queue and cut the links of the work
+    // under way, so that nothing the worker does reaches what is deleted; the work itself
+    // stops at its next step. Nothing waits. With no worker living nothing is queued or in
+    // work.
     static void forgetElement(Velbin::ImageElement* element);
     static void forgetBook(const Velbin::FixedLayoutBook* book);
 
@@ -65,19 +73,23 @@ protected:
     void run() override;
 
 private:
+    using Job = std::shared_ptr<Velbin::PictureJob>;
+
     // The worker in use, or null when none lives.
     static ScaleImageThread* running();
     static ActionBlockNotice& actionBlockNotice();
     void startIfIdleNTS();
-    void waitForCurrentNTS(const Velbin::FixedLayoutBook* book, Velbin::ImageElement* element);
-    Velbin::ImageElement* takeNext();
+    // Drops the element's queued work and cuts its links to the work in work.
+    void forgetElementNTS(Velbin::ImageElement* element);
+    // Whether work for the element is queued, or in work and still to tell its end.
+    bool hasLiveJobNTS(Velbin::ImageElement* element) const;
+    Job takeNext();
     void finishCurrent();
 
-    QQueue<Velbin::ImageElement*> m_tasks;
-    Velbin::ImageElement* m_current = nullptr;
+    QQueue<Job> m_tasks;
+    Job m_current;
     bool m_running = false;
     QMutex m_mutex;
-    QWaitCondition m_currentDone;
 
     static QAtomicPointer<ScaleImageThread> s_running;
 };

@@ -26,9 +26,11 @@ UnsavedPictures::~UnsavedPictures()
 {
     for (const QString& path : m_held.keys())
         releaseFiles(path);
+    for (const QString& thumbnail : m_thumbnails.keys())
+        releaseThumbnail(thumbnail);
 }
 
-QString UnsavedPictures::hold(const QString& path, const QString& source)
+QTemporaryDir* UnsavedPictures::folder()
 {
     if (!m_folder) {
         m_folder = std::make_unique<QTemporaryDir>(
@@ -38,8 +40,15 @@ QString UnsavedPictures::hold(const QString& path, const QString& source)
         logger().error(QStringLiteral("No folder for unsaved pictures could be made: %1")
                            .arg(m_folder->errorString()));
         m_folder.reset();
-        return QString();
+        return nullptr;
     }
+    return m_folder.get();
+}
+
+QString UnsavedPictures::hold(const QString& path, const QString& source)
+{
+    if (!folder())
+        return QString();
     const QString copy = cleaned(path);
     releaseFiles(copy);
     // The name keeps the copy's suffix, which decides its format.
@@ -57,6 +66,43 @@ void UnsavedPictures::release(const QString& path)
     const QString copy = cleaned(path);
     releaseFiles(copy);
     m_sources.remove(copy);
+}
+
+QString UnsavedPictures::holdThumbnail(const QString& path)
+{
+    const QString thumbnail = cleaned(QFileUtils::getThumbFileName(path));
+    const QString known = m_thumbnails.value(thumbnail);
+    if (!known.isEmpty())
+        return known;
+    if (!folder())
+        return QString();
+    // The name keeps the thumbnail's suffix, which decides its format.
+    const QString file = m_folder->filePath(
+        QStringLiteral("%1-%2").arg(++m_count).arg(QFileInfo(thumbnail).fileName()));
+    m_thumbnails.insert(thumbnail, file);
+    m_thumbnailPictures.insert(thumbnail, cleaned(path));
+    UnsavedFiles::hold(thumbnail, file);
+    return file;
+}
+
+QMap<QString, QString> UnsavedPictures::heldThumbnails() const
+{
+    return m_thumbnailPictures;
+}
+
+void UnsavedPictures::thumbnailWritten(const QString& thumbnailPath)
+{
+    releaseThumbnail(cleaned(thumbnailPath));
+}
+
+void UnsavedPictures::releaseThumbnail(const QString& thumbnail)
+{
+    const QString file = m_thumbnails.take(thumbnail);
+    m_thumbnailPictures.remove(thumbnail);
+    if (file.isEmpty())
+        return;
+    UnsavedFiles::release(thumbnail);
+    QFile::remove(file);
 }
 
 void UnsavedPictures::written(const QString& path)

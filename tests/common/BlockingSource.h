@@ -17,8 +17,8 @@
 
 // A source picture that the image preparation worker is held on until the test lets it go:
 // the decoding of this file waits (in the loaders' decode observer, which runs on the decoding
-// thread, once the file is opened and found to be a picture) until letGoLater() lets it go.
-// Holds the worker at a known point. The picture is a regular file, written at once.
+// thread, once the file is opened and found to be a picture) until letGoLater() or letGoNow()
+// lets it go. Holds the worker at a known point. The picture is a regular file, written at once.
 class BlockingSource
 {
 public:
@@ -50,13 +50,28 @@ public:
     bool isValid() const { return m_valid; }
     QString path() const { return m_state->path; }
 
-    // Lets the worker go on another thread, after the delay.
+    // Lets the worker go on another thread, after the delay, or sooner on letGoNow(): a test
+    // of code that must not wait for the worker lets go at the latest after a long delay, so
+    // that the code, should it wait, does not wait for ever.
     void letGoLater(int delayMs)
     {
         m_opener = std::thread([state = m_state, delayMs] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(delayMs));
+            {
+                std::unique_lock<std::mutex> lock(state->mutex);
+                state->letGo.wait_for(
+                    lock, std::chrono::milliseconds(delayMs), [&state] { return state->open; });
+            }
             open(state);
         });
+    }
+
+    void letGoNow() { open(m_state); }
+
+    // Whether the worker has been let go.
+    bool isLetGo() const
+    {
+        std::lock_guard<std::mutex> lock(m_state->mutex);
+        return m_state->open;
     }
 
     void release()

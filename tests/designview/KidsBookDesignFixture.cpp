@@ -5,9 +5,11 @@
 #include "integration/KidsFixture.h"
 #include "model/KidsBookPage.h"
 
+#include <QPainter>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWebElement>
 #include <QWebFrame>
 
 using namespace Velbin;
@@ -54,6 +56,26 @@ bool KidsBookDesignFixture::load(KidsBookDesignView& view, KidsBookPage* page)
     if (!view.setPageAndUpdateView(page))
         return false;
     return ready.count() > 0 || ready.wait(15000);
+}
+
+QColor KidsBookDesignFixture::centreColour(QWebElement element)
+{
+    if (element.isNull() || element.geometry().isEmpty())
+        return QColor();
+    QImage image(element.geometry().size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    element.render(&painter);
+    painter.end();
+    return image.pixelColor(image.width() / 2, image.height() / 2);
+}
+
+QColor KidsBookDesignFixture::shownColour(PageSide side, LayoutType layout) const
+{
+    const QString id = layout == BOOKLAYOUT_DOUBLEPAGESPREAD
+        ? (side == LEFT_PAGE ? "#page-img-left" : "#page-img-right")
+        : "#page-img";
+    return centreColour(DesignView::getDesignHtmlFrame(m_view->getWebView())->findFirstElement(id));
 }
 
 QVariant KidsBookDesignFixture::run(const QString& script) const

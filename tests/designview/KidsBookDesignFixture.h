@@ -5,12 +5,15 @@
 #include "foundation/BookEnums.h"
 #include "model/KidsBook.h"
 
+#include <QColor>
 #include <QObject>
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
 
 #include <memory>
+
+class QWebElement;
 
 namespace Velbin {
 class KidsBookPage;
@@ -37,6 +40,12 @@ protected:
     static bool load(KidsBookDesignView& view, Velbin::KidsBookPage* page);
 
     QVariant run(const QString& script) const;
+
+    // The colour at the centre of the element as the view draws it; invalid when it is not
+    // drawn.
+    static QColor centreColour(QWebElement element);
+    // The colour at the centre of the side's page picture as the view draws it.
+    QColor shownColour(Velbin::PageSide side, Velbin::LayoutType layout) const;
 
     QString styleSheet() const { return run("WQKidsEdit.getStyleSheetFromDOM();").toString(); }
     QString body() const { return run("WQKidsEdit.getHTMLBody();").toString(); }

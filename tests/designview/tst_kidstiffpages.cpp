@@ -18,11 +18,8 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
-#include <QWebElement>
-#include <QWebFrame>
 
 using namespace Velbin;
 
@@ -76,24 +73,6 @@ class KidsTiffPagesTest : public KidsBookDesignFixture
     Q_OBJECT
 
 private:
-    // The colour at the centre of the side's page picture as the design view draws it.
-    QColor shownColour(PageSide side, LayoutType layout)
-    {
-        const QString id = layout == BOOKLAYOUT_DOUBLEPAGESPREAD
-            ? (side == LEFT_PAGE ? "#page-img-left" : "#page-img-right")
-            : "#page-img";
-        QWebElement element
-            = DesignView::getDesignHtmlFrame(m_view->getWebView())->findFirstElement(id);
-        if (element.isNull() || element.geometry().isEmpty())
-            return QColor();
-        QImage image(element.geometry().size(), QImage::Format_ARGB32);
-        image.fill(Qt::transparent);
-        QPainter painter(&image);
-        element.render(&painter);
-        painter.end();
-        return image.pixelColor(image.width() / 2, image.height() / 2);
-    }
-
     // The first page of the book, shown in the design view, draws the colour on the side.
     void showsColour(PageSide side, LayoutType layout, const QColor& colour)
     {
@@ -185,8 +164,9 @@ private slots:
         const QString copy = page->getImagePath(LEFT_PAGE);
         QCOMPARE(QFileInfo(copy).absolutePath(), QFileInfo(tiff).absolutePath());
         QVERIFY(!QFileInfo::exists(copy));
-        // The author is told and asked to save the change; the TIFF stays as it was.
-        QTRY_COMPARE(told.count(), 1);
+        // Once the copy is made, the author is told and asked to save the change; the TIFF
+        // stays as it was.
+        QTRY_COMPARE_WITH_TIMEOUT(told.count(), 1, WAIT_MS);
         QVERIFY(told.first().first().toString().contains("art.tif"));
         QVERIFY(m_book->isBookDirty());
         QVERIFY(QFileInfo::exists(tiff));

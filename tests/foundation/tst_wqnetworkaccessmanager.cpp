@@ -5,11 +5,14 @@
 #include "common/MessageCapture.h"
 #include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
 #include "foundation/WQQWebView.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -365,16 +368,13 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("book/images"));
         const QString imagePath = path("book/images/page 1.png");
         QVERIFY(image(2000, 1000, Qt::red).save(imagePath));
+        QVERIFY(Velbin::ImageUtils::writeThumbnail(image(2000, 1000, Qt::red), imagePath));
         WQNetworkAccessManager::setBookFolder(path("book"));
         WQNetworkAccessManager manager(0);
-        LogCapture log;
 
         const Answer first = fetch(manager, QUrl::fromLocalFile(imagePath));
         QVERIFY(first.finished);
-        const QImage served = QImage::fromData(first.bytes);
-        QCOMPARE(served.size(), QSize(1000, 500));
-        QCOMPARE(QImage(path("book/images/page 1_thumb.png")).size(), QSize(1000, 500));
-        QVERIFY(log.contains("ERROR", "Opening the image file failed"));
+        QCOMPARE(QImage::fromData(first.bytes).size(), QSize(1000, 500));
 
         // The thumbnail on disk is served even after the image itself has changed.
         QVERIFY(image(600, 600, Qt::blue).save(imagePath));
@@ -392,14 +392,50 @@ private slots:
         QCOMPARE(evaluate(view, "document.getElementById('i').naturalWidth").toInt(), 1000);
     }
 
-    void smallImagesGetAThumbnailOfTheirOwnSize()
+    // Serving a picture of the book writes nothing into the book and decodes nothing: without
+    // a thumbnail the picture is served as it is; a thumbnail the book holds outside its
+    // folder until its save is served while it is not older than its picture, and, while it
+    // is being made, nothing is (the view is shown the page again once it is made).
+    void picturesWithoutAThumbnailFileInTheBook_data()
     {
-        WQNetworkAccessManager::setBookFolder(m_dir->path());
-        QVERIFY(image(300, 200, Qt::green).save(path("small.jpg")));
+        QTest::addColumn<QString>("held");
+        QTest::addColumn<QSize>("served");
+        QTest::newRow("none") << QString() << QSize(1600, 800);
+        QTest::newRow("held, being made") << "being made" << QSize();
+        QTest::newRow("held and made") << "made" << QSize(1000, 500);
+        QTest::newRow("held, older than the picture") << "older" << QSize(1600, 800);
+    }
+
+    void picturesWithoutAThumbnailFileInTheBook()
+    {
+        QFETCH(QString, held);
+        QFETCH(QSize, served);
+        QVERIFY(QDir(m_dir->path()).mkpath("book/images"));
+        QVERIFY(QDir(m_dir->path()).mkpath("outside"));
+        const QString imagePath = path("book/images/art.jpg");
+        QVERIFY(image(1600, 800, Qt::red).save(imagePath));
+        const QString heldFile = path("outside/1-art_thumb.jpg");
+        if (!held.isEmpty())
+            UnsavedFiles::hold(QFileUtils::getThumbFileName(imagePath), heldFile);
+        if (held == "made" || held == "older")
+            QVERIFY(image(1000, 500, Qt::green).save(heldFile));
+        if (held == "older") {
+            QFile picture(imagePath);
+            QVERIFY(picture.open(QIODevice::ReadWrite));
+            QVERIFY(picture.setFileTime(
+                QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime));
+        }
+        WQNetworkAccessManager::setBookFolder(path("book"));
         WQNetworkAccessManager manager(0);
-        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("small.jpg")));
-        QCOMPARE(QImage::fromData(answer.bytes).size(), QSize(300, 200));
-        QCOMPARE(QImage(path("small_thumb.jpg")).size(), QSize(300, 200));
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(imagePath));
+        UnsavedFiles::release(QFileUtils::getThumbFileName(imagePath));
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.error == QNetworkReply::NoError, served.isValid());
+        if (served.isValid())
+            QCOMPARE(QImage::fromData(answer.bytes).size(), served);
+        else
+            QVERIFY(answer.bytes.isEmpty());
+        QCOMPARE(QDir(path("book/images")).entryList(QDir::Files), QStringList { "art.jpg" });
     }
 
     void imagesOutsideTheBookAreRefused_data()
@@ -458,7 +494,7 @@ private slots:
             QCOMPARE(QImage(secret).size(), QSize(10, 10));
     }
 
-    // A picture whose thumbnail cannot be made is served as it is.
+    // A picture whose thumbnail is no file is served as it is.
     void aPictureWithoutAThumbnailIsServedAsItIs()
     {
         WQNetworkAccessManager::setBookFolder(m_dir->path());
@@ -471,7 +507,8 @@ private slots:
         QVERIFY(answer.finished);
         QCOMPARE(answer.error, QNetworkReply::NoError);
         QCOMPARE(answer.bytes, readFile(path("art.png")));
-        QVERIFY(log.contains("ERROR", "Failed to save scaled thumb image"));
+        QVERIFY(log.contains(
+            "INFO", "No thumbnail of " + path("art.png") + "; the image is served as it is"));
     }
 
     // A file a page shows as a picture is served only when its bytes are a picture that the

@@ -498,9 +498,9 @@ private slots:
         QCOMPARE(told.count(), 1);
     }
 
-    // Asking a children's page for its image while it is queued waits for the queued work
-    // instead of preparing the unwritten copy.
-    void childrensPageWaitsForItsQueuedImage()
+    // Asking a children's page for its image while it is queued returns at once, without
+    // waiting for the queued work, and asks for no second preparation of the unwritten copy.
+    void childrensPageLeavesItsQueuedImageAlone()
     {
         auto book = KidsFixture::newBook(freshFolder(m_dir), BOOKLAYOUT_SINGLEPAGE);
         // Declared first, gone last: the blocker must let the worker go before.
@@ -520,52 +520,94 @@ private slots:
         QVERIFY(layout->isPreparationPending(LEFT_PAGE));
 
         LogCapture log;
-        blocker.letGoLater(100);
+        blocker.letGoLater(WAIT_MS);
         layout->scaleImageIfNeeded();
-        QCOMPARE(layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED));
+        QVERIFY2(!blocker.isLetGo(), "the page waited for the worker");
+        QVERIFY(layout->isPreparationPending(LEFT_PAGE));
+        blocker.letGoNow();
+        QTRY_COMPARE_WITH_TIMEOUT(
+            layout->getScalingState(LEFT_PAGE), int(ImageElement::SCALED), WAIT_MS);
         QCOMPARE(sizeOf(layout->getImagePath(LEFT_PAGE)), QSize(1920, 1200));
         waitForIdleWorker();
         QCOMPARE(log.count("INFO", "Loading the image"), 1);
     }
 
-    void closingABookDuringPreparation()
+    // What is asked of the worker about an element it is decoding for, or about its book,
+    // returns at once: no call waits for the decode. Work whose element or book is forgotten
+    // stops without writing its picture, and its end reaches nobody; work asked for again
+    // is done over with the new source; thumbnails asked for meanwhile come with the work
+    // under way.
+    void callsDuringADecodeReturnAtOnce_data()
     {
+        QTest::addColumn<QString>("call");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QSize>("writtenSize");
+        QTest::addColumn<int>("decodes");
+        QTest::newRow("element deleted") << "forgetElement" << QString() << QSize() << 3;
+        QTest::newRow("book closed") << "forgetBook" << QString() << QSize() << 1;
+        QTest::newRow("another picture asked for") << "request"
+                                                   << "in-work.png" << QSize(600, 600) << 4;
+        QTest::newRow("thumbnails asked for") << "requestThumbnail"
+                                              << "in-work_thumb.png" << QSize(500, 500) << 3;
+    }
+
+    void callsDuringADecodeReturnAtOnce()
+    {
+        QFETCH(QString, call);
+        QFETCH(QString, written);
+        QFETCH(QSize, writtenSize);
+        QFETCH(int, decodes);
         auto book = std::make_unique<TestBook>(freshFolder(m_dir), metadata());
-        BlockingSource blocker(m_dir.filePath("held2.png"), plainImage(QSize(500, 500)));
+        const QString folder = book->getImagesPath();
+        BlockingSource blocker(m_dir.filePath(QStringLiteral("held2-%1.png").arg(++m_case)),
+            plainImage(QSize(500, 500)));
         QVERIFY(blocker.isValid());
         const QString input = m_dir.filePath("queued.png");
         QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
         // Elements live with their book, as they do under its pages.
         auto* inWork = new ImageElement(book.get(), book.get());
-        inWork->setImagePath(book->getImagesPath() + "/in-work.png");
+        inWork->setImagePath(folder + "/in-work.png");
         QList<ImageElement*> queued;
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < 2; ++i) {
             auto* element = new ImageElement(book.get(), book.get());
-            element->setImagePath(book->getImagesPath() + QStringLiteral("/q%1.png").arg(i));
+            element->setImagePath(folder + QStringLiteral("/q%1.png").arg(i));
             queued << element;
         }
 
         LogCapture log;
-        inWork->setScalingTask(ScalingTask(blocker.path(), QRect(), inWork, nullptr));
+        ScaleImageThread::request(inWork, blocker.path(), QRect());
         QVERIFY(QTest::qWaitFor([inWork] { return inWork->isScaling(); }, WAIT_MS));
         for (ImageElement* element : queued)
             element->setScalingTask(ScalingTask(input, QRect(), element, nullptr));
-        QVERIFY(ScaleImageThread::isProcessing());
+        QSignalSpy told(inWork, &ImageElement::preparationFinished);
+        // The decode ends when the test lets its source go, or only after a long while.
+        blocker.letGoLater(WAIT_MS);
+        if (call == "forgetElement")
+            delete inWork;
+        else if (call == "forgetBook")
+            book.reset();
+        else if (call == "request")
+            ScaleImageThread::request(inWork, input, QRect());
+        else
+            QVERIFY(!ScaleImageThread::requestThumbnail(inWork, input));
+        QVERIFY2(!blocker.isLetGo(), "the call waited for the decode");
 
-        // The book goes while the worker still waits for its source.
-        QElapsedTimer clock;
-        clock.start();
-        blocker.letGoLater(200);
-        const QString folder = book->getImagesPath();
-        book.reset();
-        // Closing waited for the element in work to be finished.
-        QVERIFY(clock.elapsed() >= 190);
-        QVERIFY(QFileInfo::exists(folder + "/in-work.png"));
+        blocker.letGoNow();
         blocker.release();
         waitForIdleWorker();
-        QCOMPARE(log.count("INFO", "Loading the image"), 1);
-        for (int i = 0; i < 3; ++i)
-            QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/q%1.png").arg(i)));
+        QCOMPARE(log.count("INFO", "Loading the image"), decodes);
+        if (written.isEmpty()) {
+            QCOMPARE(QDir(folder).entryList({ "in-work*" }, QDir::Files), QStringList());
+        } else {
+            QCOMPARE(sizeOf(folder + "/" + written), writtenSize);
+            QTRY_COMPARE(told.count(), 1);
+            QCOMPARE(inWork->scalingState(), int(ImageElement::SCALED));
+        }
+        for (int i = 0; book && i < queued.size(); ++i)
+            QCOMPARE(queued.at(i)->scalingState(), int(ImageElement::SCALED));
+        QVERIFY(book || !QFileInfo::exists(folder + "/q0.png"));
+        // The book's save and build were given back by whatever stopped.
+        QVERIFY(!book || book->isSaveEnabled());
     }
 
     void deletedElementLeavesTheQueue()

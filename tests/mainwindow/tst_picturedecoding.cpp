@@ -6,17 +6,22 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/KidsBookDesignView.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
+#include "model/HeldWorker.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
+#include "runners/RunnerFixture.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -32,6 +37,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
+#include <QTimer>
+#include <QWebElement>
+#include <QWebFrame>
 
 #include <memory>
 
@@ -94,6 +102,23 @@ QImage artwork(const QSize& size, int hue)
     painter.setBrush(QColor::fromHsv((hue + 180) % 360, 200, 120));
     painter.drawEllipse(picture.rect().adjusted(20, 20, -20, -20));
     return picture;
+}
+
+// Whether the view draws a picture on its page: the centre of the page's picture is neither
+// left transparent nor white.
+bool drawsPicture(KidsBookDesignView& view)
+{
+    QWebFrame* frame = DesignView::getDesignHtmlFrame(view.getWebView());
+    QWebElement element = frame ? frame->findFirstElement("#page-img") : QWebElement();
+    if (element.isNull() || element.geometry().isEmpty())
+        return false;
+    QImage image(element.geometry().size(), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    element.render(&painter);
+    painter.end();
+    const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
+    return centre.alpha() == 255 && centre != QColor(Qt::white);
 }
 
 QMap<QString, QDateTime> thumbnailTimes(const QString& folder)
@@ -223,38 +248,121 @@ private slots:
         QCOMPARE(decodes.pictures(), QStringList());
     }
 
-    void theListMakesMissingThumbnailFilesOnTheWorker()
+    // A book whose pictures lack their thumbnail files is shown from thumbnails the worker
+    // makes, held outside the book: opened, listed, shown in a view and closed without a
+    // save, it leaves its folder as it was. Its save writes them beside their pictures.
+    void missingThumbnailsAreMadeOutsideTheBook()
     {
         const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE);
         QVERIFY(!opf.isEmpty());
-        QDir images(QFileInfo(opf).absolutePath() + "/html/scaled-images");
+        const QString folder = QFileInfo(opf).absolutePath();
+        QDir images(folder + "/html/scaled-images");
         const QStringList thumbnails = images.entryList({ "*_thumb.*" }, QDir::Files);
         QCOMPARE(thumbnails.size(), 2);
         for (const QString& name : thumbnails)
             QVERIFY(images.remove(name));
+        const QMap<QString, QByteArray> before = BookFixture::bookFiles(folder);
 
-        Decodes decodes;
+        for (const bool save : { false, true }) {
+            Decodes decodes;
+            Manager manager;
+            manager.dock->resize(300, 600);
+            manager.dock->show();
+            QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
+            manager.controller->openBookAction(opf);
+            FixedLayoutBook* book = manager.controller->getBook();
+            QVERIFY(book);
+            FileBrowserTree* tree = manager.tree();
+            const qint64 plain = manager.row(0)->icon(0).cacheKey();
+            tree->viewport()->repaint();
+            for (int i = 0; i < 2; ++i)
+                QCOMPARE(tree->pageIcon(book->getPage(unsigned(i))).cacheKey(), plain);
+            KidsBookDesignView view;
+            view.resize(1400, 1000);
+            QVERIFY(view.setPageAndUpdateView(book->getPage(0)));
+
+            for (int i = 0; i < 2; ++i) {
+                Page* page = book->getPage(unsigned(i));
+                QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+            }
+            // The view is shown its page's thumbnail once it is made.
+            QTRY_VERIFY_WITH_TIMEOUT(drawsPicture(view), WAIT_MS);
+            QCOMPARE(decodes.pictures().size(), 2);
+            QCOMPARE(decodes.onGuiThread(), QStringList());
+            QCOMPARE(BookFixture::bookFiles(folder), before);
+            // A save, made for a change of the author's, writes the thumbnails as well.
+            if (save)
+                QVERIFY(book->save());
+            QVERIFY(manager.controller->closeBook(false, false));
+            QVERIFY(!manager.controller->getBook());
+            if (!save)
+                QCOMPARE(BookFixture::bookFiles(folder), before);
+        }
+        QCOMPARE(images.entryList({ "*_thumb.*" }, QDir::Files), thumbnails);
+        for (const QString& name : thumbnails)
+            QCOMPARE(QImage(images.filePath(name)).size(), QSize(1000, 625));
+    }
+
+    // A book that names a picture no view draws (a TIFF) is listed at once while the
+    // worker is held on other work: its row shows a plain page, the event loop keeps turning,
+    // and the converted copy's thumbnail takes its place once the worker goes on. The book
+    // folder stays as it was.
+    void aRowIsListedBeforeItsPictureIsConverted()
+    {
+        const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE);
+        QVERIFY(!opf.isEmpty());
+        const QString folder = QFileInfo(opf).absolutePath();
+        const QString jpeg = folder + "/html/scaled-images/p0-0.jpg";
+        QVERIFY(QFile::remove(jpeg));
+        QVERIFY(QFile::remove(QFileUtils::getThumbFileName(jpeg)));
+        QCOMPARE(RunnerFixture::writeTiff(folder + "/html/scaled-images/p0-0.tif", { Qt::magenta },
+                     false, QSize(960, 600)),
+            QString());
+        int named = 0;
+        for (const QFileInfo& css :
+            QDir(folder + "/html").entryInfoList({ "*.css" }, QDir::Files)) {
+            QString text = QString::fromUtf8(readFile(css.filePath()));
+            if (!text.contains("p0-0.jpg"))
+                continue;
+            QVERIFY(writeFile(css.filePath(), text.replace("p0-0.jpg", "p0-0.tif").toUtf8()));
+            ++named;
+        }
+        QCOMPARE(named, 1);
+        const QMap<QString, QByteArray> before = BookFixture::bookFiles(folder);
+
+        HeldWorker held(freshFolder(m_dir), WAIT_MS / 3);
+        QVERIFY(held.isHolding());
         Manager manager;
         manager.dock->resize(300, 600);
         manager.dock->show();
         QVERIFY(QTest::qWaitForWindowExposed(manager.dock.get()));
+        QTimer turns;
+        int turned = 0;
+        connect(&turns, &QTimer::timeout, [&turned] { ++turned; });
+        turns.start(0);
         manager.controller->openBookAction(opf);
         FixedLayoutBook* book = manager.controller->getBook();
         QVERIFY(book);
+        Page* page = book->getPage(0);
+        QVERIFY2(!held.isReleased(), "listing the page waited for its picture");
+        QVERIFY(!page->isScaled());
+        // A save now would name a copy not made yet.
+        QVERIFY(!book->isSaveEnabled());
         FileBrowserTree* tree = manager.tree();
         const qint64 plain = manager.row(0)->icon(0).cacheKey();
         tree->viewport()->repaint();
-        for (int i = 0; i < 2; ++i)
-            QCOMPARE(tree->pageIcon(book->getPage(unsigned(i))).cacheKey(), plain);
+        QCOMPARE(tree->pageIcon(page).cacheKey(), plain);
+        const int listed = turned;
+        QTRY_VERIFY(turned > listed + 20);
 
-        for (int i = 0; i < 2; ++i) {
-            Page* page = book->getPage(unsigned(i));
-            QTRY_VERIFY_WITH_TIMEOUT(
-                QFileInfo::exists(QFileUtils::getThumbFileName(page->getImagePath())), WAIT_MS);
-            QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
-        }
-        QCOMPARE(decodes.pictures().size(), 2);
-        QCOMPARE(decodes.onGuiThread(), QStringList());
+        held.release();
+        QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+        QVERIFY(!page->getImagePath().endsWith(".tif"));
+        QTRY_VERIFY(book->isSaveEnabled());
+        const QImage thumbnail = page->getLayout()->getThumbnail()->toImage();
+        QVERIFY(RunnerFixture::isNear(
+            thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2), Qt::magenta));
+        QCOMPARE(BookFixture::bookFiles(folder), before);
     }
 
     void addingAPictureDecodesItOnceOnTheWorker_data()

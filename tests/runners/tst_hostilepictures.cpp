@@ -3,8 +3,8 @@
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/PictureReader.h"
-#include "foundation/WQNetworkAccessManager.h"
 #include "tools/QuibReader.h"
 #include "tools/previewer/PreviewWindow.h"
 
@@ -24,11 +24,19 @@
 #include <memory>
 
 using namespace RunnerFixture;
-using Velbin::Utils::WQNetworkAccessManager;
 
 namespace {
 
 const QString LAUNCHER = BIN_DIR + QStringLiteral("/Velbin Previewer.app/Contents/MacOS/Launcher");
+
+// Writes the thumbnail of the picture beside it, read as the picture worker reads it for its
+// thumbnails; false when it cannot be read.
+bool writeThumbnail(const QString& picture)
+{
+    const QImage image = Velbin::ImageUtils::getContentSpecificScaledQImage(
+        picture, qint64(Velbin::ImageUtils::THUMBNAIL_FILE_SIDE));
+    return !image.isNull() && Velbin::ImageUtils::writeThumbnail(image, picture);
+}
 
 // Whether the picture holds a pixel of the secret's colour.
 bool showsTheSecret(const QImage& image)
@@ -173,22 +181,20 @@ private slots:
         m_pipeOpens = m_hostile->pipeOpens();
     }
 
-    // The program makes the thumbnails of the pictures it shows (as its views ask for them)
-    // and the compiler compiles the book: the drawings are refused with the reason, no
-    // thumbnail is made of them, and neither the book nor the compiled book holds a pixel of
-    // what they name. The compiler leaves them out of the pages' pictures and says so.
+    // The program makes the thumbnails of the pictures it shows (as its views ask for them,
+    // and its save writes them) and the compiler compiles the book: the drawings are refused with
+    // the reason, no thumbnail is made of them, and neither the book nor the compiled book holds a
+    // pixel of what they name. The compiler leaves them out of the pages' pictures and says so.
     void theCompiledBookHoldsNothingTheDrawingsName()
     {
         const QString folder = freshFolder(m_dir, "book");
         const QString opf = hostileBook(folder);
         QVERIFY(!opf.isEmpty());
-        WQNetworkAccessManager::setBookFolder(folder);
         QDirIterator pictures(folder + "/images", QDir::Files);
         while (pictures.hasNext()) {
             const QString picture = pictures.next();
-            QCOMPARE(WQNetworkAccessManager::scaleImage(picture), picture.endsWith("/two.png"));
+            QCOMPARE(writeThumbnail(picture), picture.endsWith("/two.png"));
         }
-        WQNetworkAccessManager::clearBookFolder(folder);
 
         QProcess grevlin;
         grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });

@@ -1,0 +1,88 @@
+#ifndef STORIOLA_MODEL_PICTUREJOB_H
+#define STORIOLA_MODEL_PICTUREJOB_H
+
+#include "model/ImageElement.h"
+#include "model/ImageGuideline.h"
+#include "model/PreparedPictures.h"
+
+#include <QMutex>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+
+namespace Velbin {
+
+class FixedLayoutBook;
+class ImagePreparation;
+
+// One piece of work of the picture worker for one page side: the preparation of its picture,
+// or the thumbnails of a picture the side uses as it is. The work owns what it reads and
+// writes; it reaches its element and the element's book only through its links, which whoever
+// forgets the element or the book cuts at once, without waiting for the work. A job whose
+// element is forgotten stops at its next step and tells nothing; one whose book is forgotten
+// no longer touches the book's counters either. Made on the thread that asks, run on the
+// worker (or, without one, on the thread that asks).
+class PictureJob
+{
+public:
+    PictureJob(
+        ImageElement* element, ImageElement::Job kind, const QString& input, const QRect& clipRect);
+    PictureJob(const PictureJob&) = delete;
+    PictureJob& operator=(const PictureJob&) = delete;
+
+    ImageElement::Job kind() const { return m_kind; }
+    // Whether the job still works for the element, or for a side of the book.
+    bool isFor(const ImageElement* element) const;
+    bool isForBook(const FixedLayoutBook* book) const;
+    // Still works for its element and has not told it its end yet.
+    bool isLive() const;
+    // The element no longer hears of the job; its book's counters are still given back.
+    void forgetElement();
+    // Neither the element nor the book hears of the job any more.
+    void forgetBook();
+
+    // The work. A job whose element was forgotten before it began, or whose element no
+    // longer waits for work (its state is not "not started"), does nothing.
+    void run();
+
+    // Writes the prepared picture at path; out is the page picture. What went wrong is
+    // logged and added to messages.
+    static bool writePrepared(
+        ImagePreparation& preparation, const QString& path, QImage& out, QStringList* messages);
+
+private:
+    bool begin();
+    bool abandoned() const;
+    void prepare();
+    void makeThumbnails();
+    bool decodable(const QString& source, bool* unreadable);
+    bool adoptPrepared(const PreparedPictures::Picture& prepared);
+    void writeThumbnails(const QImage& image);
+    void takeCounters();
+    void releaseCounters();
+    void fail(bool sourceUnreadable = false);
+    // Gives the element the results and the final state, with what is to be told.
+    void finish();
+    void tell(const QString& message);
+
+    const ImageElement::Job m_kind;
+    const QString m_input;
+    const QRect m_clipRect;
+
+    // The links, and whether the element was told: read and cut under the link's lock.
+    mutable QMutex m_link;
+    ImageElement* m_element;
+    FixedLayoutBook* m_book;
+    bool m_finished = false;
+
+    // Taken when the work begins.
+    QString m_imagePath;
+    ImageGuideline m_guideline {};
+    ImageElement::Snapshot m_results;
+    QStringList m_messages;
+    bool m_countersTaken = false;
+};
+
+} // namespace Velbin
+
+#endif
