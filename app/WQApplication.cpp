@@ -2,10 +2,12 @@
 
 #include "foundation/Logger.h"
 #include "foundation/PictureGuard.h"
+#include "foundation/WQQWebPage.h"
 #include "mainwindow/MainWindow.h"
 #include "package/BookController.h"
 
 #include <QFileOpenEvent>
+#include <QWebFrame>
 #include <QWebSettings>
 
 #include <exception>
@@ -28,6 +30,21 @@ WQApplication::WQApplication(int& argc, char** argv)
         logger().error(QStringLiteral("The picture readers that follow references could not be "
                                       "kept out: %1 has no guard")
                            .arg(PictureGuard::pluginFolderOf(applicationDirPath())));
+    // The engine starts its media library when a page first runs a script, and the library
+    // lists its plugins then. When its list is missing or out of date (a new profile, plugins
+    // installed since) it lists them in a helper process split off from this one: every page
+    // of memory the process held was then shared with it, and the next write to each was
+    // slowed, the open book's all through the book's first save. No page plays media, so the
+    // library is given no plugin folder to list (one the person chose is kept), and it is
+    // started here, while the process is small; the programs the program starts later (the
+    // previewer) get the environment it was given.
+    const char* const mediaPlugins = "GST_PLUGIN_SYSTEM_PATH_1_0";
+    const bool pluginsChosen = qEnvironmentVariableIsSet(mediaPlugins);
+    if (!pluginsChosen)
+        qputenv(mediaPlugins, QByteArray());
+    WQQWebPage().mainFrame()->evaluateJavaScript(QStringLiteral("0"));
+    if (!pluginsChosen)
+        qunsetenv(mediaPlugins);
 }
 
 WQApplication::~WQApplication() = default;

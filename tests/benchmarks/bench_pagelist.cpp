@@ -2,10 +2,13 @@
 // pages carry pictures added the way the page manager adds them, at several sizes, and counts
 // the book files each unchanged save writes: in the process that made the book, and in a new
 // process that opens the saved book and saves it unchanged. Each figure is the median of
-// three. For children's books a new process also opens the book as the program does (through
-// the book controller, every page then read as the page list reads it), edits the text of one
-// page and saves, twice: the CPU time of the first save after opening against the second.
-// Run by hand, never by ctest:
+// three. For children's books the first save after opening is weighed against the later ones,
+// each save after one page's text was edited, the later save being the median of the four that
+// follow the first: in a new process that opens the book through the book controller, reads
+// every page as the page list reads it and shows the edited page as the design view does, in
+// the CPU time of the book's save; and in a new process that opens the book in the program's
+// main window (offscreen) and saves through the book controller, in the program's own save
+// metric. Run by hand, never by ctest:
 //
 //     bench_pagelist [--pages 50,500,2000,5000] [--kinds kids,comic] [--runs 3]
 //                    [--write figures.txt] [--baseline figures.txt] [--figures figures.txt]
@@ -15,10 +18,23 @@
 // against it; --figures judges figures written earlier instead of measuring (so that runs of
 // the old and the new build can take turns on a busy machine). The program calls itself with
 // --resave to save a book in a second process.
+//
+//     bench_pagelist --make-book <folder> [--pages N]
+//     bench_pagelist --save-after-opening|--save-in-program <folder>/content.opf
+//
+// The first writes a saved children's book of N pages (default 2000) into the folder and
+// keeps it; the others are the children that open a book and save it, so that a profiler can
+// be run on one alone (callgrind with --dump-after=Velbin::KidsBook::save() gives each save's
+// cost apart).
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/SignalWaiter.h"
+#include "designview/DesignView.h"
+#include "foundation/QWebUtils.h"
+#include "foundation/WQQWebPage.h"
+#include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
+#include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
 #include "model/BookMetadata.h"
 #include "model/ComicBook.h"
@@ -26,6 +42,8 @@
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "services/MetricManager.h"
+#include "services/TimerMetric.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -38,6 +56,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QWebFrame>
 
 #include <sys/stat.h>
 
@@ -158,9 +177,12 @@ struct Figures
     double remove = 0;
     int writtenHere = 0;
     int writtenElsewhere = 0;
-    // CPU time of the first save after opening and of the next one (children's books).
+    // The first save after opening and a later one (children's books): CPU milliseconds of
+    // the book's save, and the program's own save metric (milliseconds).
     double firstSave = 0;
     double laterSave = 0;
+    double programFirstSave = 0;
+    double programLaterSave = 0;
     QStringList writtenNames;
 };
 
@@ -191,8 +213,19 @@ void editText(FixedLayoutBook* book, Page* page, int edit)
     book->setBookDirty();
 }
 
+// The saves after opening: the first and four later ones, each after an edit of the page.
+const int SAVES = 5;
+
+// The first of the saves and the median of the others.
+void reportSaves(const QString& name, const QList<double>& saves)
+{
+    Bench::report(QStringLiteral("first") + name, saves.value(0));
+    Bench::report(QStringLiteral("later") + name, median(saves.mid(1)));
+}
+
 // In the second process: the book opened by the book controller and read as the page list
-// reads it; then one page's text edited and the book saved, twice.
+// reads it; then, each time, one page's text edited, the page shown with it as the design
+// view shows it, and the book saved.
 int saveAfterOpening(const QString& opfPath)
 {
     BookController controller;
@@ -207,16 +240,80 @@ int saveAfterOpening(const QString& opfPath)
     }
     Page* page = book->getPage(unsigned(book->getPageCount() / 2));
     QList<double> cpu;
-    for (int edit = 1; edit <= 2; ++edit) {
+    for (int edit = 1; edit <= SAVES; ++edit) {
         editText(book, page, edit);
+        {
+            Utils::WQQWebView view;
+            WQQWebPage::setContent(view.page()->mainFrame(), page->getDesignHTML().toUtf8(),
+                QWebUtils::PAGE_MIME_TYPE, QUrl::fromLocalFile(page->getHTMLPath()));
+        }
         const double start = Bench::processCpuMs();
         if (!book->save())
             return 4;
         cpu << Bench::processCpuMs() - start;
     }
-    Bench::report("firstSave", cpu.at(0));
-    Bench::report("laterSave", cpu.at(1));
+    reportSaves(QStringLiteral("Save"), cpu);
     controller.closeBook(false);
+    return 0;
+}
+
+// A saved children's book kept in the folder, for a profiler.
+int makeBook(const QString& folder, int count, const QStringList& pictures, const QString& cover)
+{
+    std::unique_ptr<FixedLayoutBook> book(
+        BookFactory::getInstance()->createBook(metadataOf(KIDS_BOOK, cover), folder));
+    if (!book || !addPages(book.get(), pictures, count) || !book->save())
+        return 3;
+    out() << book->getOPFFilePath() << "\n";
+    out().flush();
+    return 0;
+}
+
+// In the second process: the book opened in the program's main window (offscreen) until the
+// design view shows its first page, the page list built; then, each time, one page's text
+// edited and the book saved through the book controller, timed by the program's own save
+// metric (wall milliseconds).
+int saveInProgram(const QString& opfPath)
+{
+    using namespace Metrics;
+    MainWindow* window = MainWindow::self();
+    window->show();
+    BookController* controller = window->getBookController();
+    const auto shown = [window] {
+        FixedLayoutBook* book = window->getBook();
+        if (!book || book->getPageCount() == 0)
+            return false;
+        for (DesignView* view : window->findChildren<DesignView*>()) {
+            if (view->getCurrentPage() == book->getPage(0) && view->isViewReady())
+                return true;
+        }
+        return false;
+    };
+    controller->openBookAction(opfPath);
+    if (!SignalWaiter::waitUntil(shown, 600000))
+        return 3;
+    FixedLayoutBook* book = window->getBook();
+    Page* page = book->getPage(unsigned(book->getPageCount() / 2));
+    MetricManager::getInstance()->toggleMetricsReporting(true);
+    QList<double> metric;
+    const QMetaObject::Connection listening = QObject::connect(MetricManager::getInstance(),
+        &MetricManager::logMetric, [&metric](const MetricEntry& entry) {
+            if (entry.getMetric() == &TimerMetric::USER_SAVE)
+                metric << entry.getValue().toDouble();
+        });
+    for (int edit = 1; edit <= SAVES; ++edit) {
+        editText(book, page, edit);
+        if (!controller->saveBook(false, BookController::SAVE_CHANGES) || book->isBookDirty())
+            return 4;
+        // The design view shows its page again after a save.
+        if (!SignalWaiter::waitUntil(shown, 60000))
+            return 3;
+    }
+    QObject::disconnect(listening);
+    if (metric.size() != SAVES)
+        return 5;
+    reportSaves(QStringLiteral("ProgramSave"), metric);
+    controller->closeBook(false);
     return 0;
 }
 
@@ -270,18 +367,23 @@ Figures measure(BookType type, int count, int runs, const QString& folder,
     }
 
     if (type == KIDS_BOOK) {
-        QList<double> first;
-        QList<double> later;
+        // The two children take turns, so that a busy machine weighs on both alike.
+        QMap<QString, QList<double>> saves;
         for (int run = 0; run < runs; ++run) {
-            const Bench::Run child = Bench::run(QCoreApplication::applicationFilePath(),
-                { QStringLiteral("--save-after-opening"), book->getOPFFilePath() });
-            if (!child.ok)
-                break;
-            first << child.figures.value(QStringLiteral("firstSave"));
-            later << child.figures.value(QStringLiteral("laterSave"));
+            for (const QString& child :
+                { QStringLiteral("--save-after-opening"), QStringLiteral("--save-in-program") }) {
+                const Bench::Run done = Bench::run(
+                    QCoreApplication::applicationFilePath(), { child, book->getOPFFilePath() });
+                if (!done.ok)
+                    out() << "the child " << child << " failed\n";
+                for (auto it = done.figures.cbegin(); it != done.figures.cend(); ++it)
+                    saves[it.key()] << it.value();
+            }
         }
-        figures.firstSave = median(first);
-        figures.laterSave = median(later);
+        figures.firstSave = median(saves.value(QStringLiteral("firstSave")));
+        figures.laterSave = median(saves.value(QStringLiteral("laterSave")));
+        figures.programFirstSave = median(saves.value(QStringLiteral("firstProgramSave")));
+        figures.programLaterSave = median(saves.value(QStringLiteral("laterProgramSave")));
     }
 
     QList<double> removals;
@@ -315,6 +417,8 @@ QList<Figures> readFigures(const QString& path)
         f.writtenElsewhere = fields.at(6).toInt();
         f.firstSave = fields.value(7).toDouble();
         f.laterSave = fields.value(8).toDouble();
+        f.programFirstSave = fields.value(9).toDouble();
+        f.programLaterSave = fields.value(10).toDouble();
         all << f;
     }
     return all;
@@ -327,11 +431,11 @@ void writeFigures(const QString& path, const QList<Figures>& all)
         return;
     QTextStream stream(&file);
     stream << "# kind pages save-ms unchanged-save-ms delete-ms written-here written-elsewhere "
-              "first-save-cpu-ms later-save-cpu-ms\n";
+              "first-save-cpu-ms later-save-cpu-ms program-first-save-ms program-later-save-ms\n";
     for (const Figures& f : all) {
         stream << f.kind << ' ' << f.pages << ' ' << f.save << ' ' << f.unchanged << ' ' << f.remove
                << ' ' << f.writtenHere << ' ' << f.writtenElsewhere << ' ' << f.firstSave << ' '
-               << f.laterSave << '\n';
+               << f.laterSave << ' ' << f.programFirstSave << ' ' << f.programLaterSave << '\n';
     }
 }
 
@@ -353,9 +457,10 @@ void printTable(const QString& title, const QList<Figures>& all)
 {
     out() << title << "\n";
     out() << "kind   pages    save ms  unchanged ms  delete ms  written: here  elsewhere"
-             "  after opening, CPU ms: first save  later save\n";
+             "  after opening, CPU ms: first save  later save  program's metric ms: first save"
+             "  later save\n";
     for (const Figures& f : all) {
-        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9\n")
+        out() << QStringLiteral("%1 %2 %3 %4 %5 %6 %7 %8 %9 %10 %11\n")
                      .arg(f.kind, -5)
                      .arg(f.pages, 6)
                      .arg(f.save, 10, 'f', 1)
@@ -364,7 +469,9 @@ void printTable(const QString& title, const QList<Figures>& all)
                      .arg(f.writtenHere, 14)
                      .arg(f.writtenElsewhere, 10)
                      .arg(f.firstSave, 35, 'f', 1)
-                     .arg(f.laterSave, 11, 'f', 1);
+                     .arg(f.laterSave, 11, 'f', 1)
+                     .arg(f.programFirstSave, 33, 'f', 1)
+                     .arg(f.programLaterSave, 11, 'f', 1);
     }
     out().flush();
 }
@@ -401,6 +508,9 @@ int benchmarkMain(const QStringList& programArguments)
         return resave(arguments.value(1), arguments.value(2));
     if (arguments.value(0) == QLatin1String("--save-after-opening"))
         return saveAfterOpening(arguments.value(1));
+    if (arguments.value(0) == QLatin1String("--save-in-program"))
+        return saveInProgram(arguments.value(1));
+    const bool makeOnly = arguments.value(0) == QLatin1String("--make-book");
 
     QList<int> sizes { 50, 500, 2000, 5000 };
     QStringList kinds { QStringLiteral("kids"), QStringLiteral("comic") };
@@ -437,6 +547,11 @@ int benchmarkMain(const QStringList& programArguments)
     }
     const QString cover = home.filePath(QStringLiteral("cover.png"));
     Bench::flatArtwork(QSize(600, 960), 99).save(cover);
+    if (makeOnly) {
+        const QString pages = Bench::argument(arguments, QStringLiteral("--pages"));
+        return makeBook(
+            arguments.value(1), pages.isEmpty() ? 2000 : pages.toInt(), pictures, cover);
+    }
 
     QList<Figures> all = figuresPath.isEmpty() ? QList<Figures>() : readFigures(figuresPath);
     if (!figuresPath.isEmpty()) {
@@ -489,22 +604,33 @@ int benchmarkMain(const QStringList& programArguments)
                          .arg(kind, measure.first, detail, verdict(worst <= 1.1));
         }
         if (kind == QLatin1String("kids")) {
-            // The first save after opening costs what a later one does: what it costs more is
-            // the same at every size (the first use of what a save needs), nothing per page.
-            bool flat = true;
-            QString detail;
-            for (const Figures& f : all) {
-                if (f.kind != kind || f.laterSave <= 0)
-                    continue;
-                detail += QStringLiteral(" %1:%2/%3")
-                              .arg(f.pages)
-                              .arg(f.firstSave, 0, 'f', 1)
-                              .arg(f.laterSave, 0, 'f', 1);
-                flat = flat && f.firstSave <= f.laterSave + 15;
+            // The first save after opening costs at most a fifth more than a later one, at
+            // every size: in the CPU time of the book's save and in the program's own metric.
+            const QList<QPair<QString, QPair<double Figures::*, double Figures::*>>> ratios {
+                { QStringLiteral("ms CPU of the book's save"),
+                    { &Figures::firstSave, &Figures::laterSave } },
+                { QStringLiteral("the program's save metric, ms"),
+                    { &Figures::programFirstSave, &Figures::programLaterSave } },
+            };
+            for (const auto& ratio : ratios) {
+                const auto first = ratio.second.first;
+                const auto later = ratio.second.second;
+                bool holds = true;
+                QString detail;
+                for (const Figures& f : all) {
+                    if (f.kind != kind || f.*later <= 0)
+                        continue;
+                    detail += QStringLiteral(" %1:%2/%3=%4x")
+                                  .arg(f.pages)
+                                  .arg(f.*first, 0, 'f', 1)
+                                  .arg(f.*later, 0, 'f', 1)
+                                  .arg(f.*first / f.*later, 0, 'f', 2);
+                    holds = holds && f.*first <= 1.2 * f.*later;
+                }
+                out() << QStringLiteral("kids first save after opening at most 1.2x a later one "
+                                        "at every size (%1, first/later%2): %3\n")
+                             .arg(ratio.first, detail, verdict(holds));
             }
-            out() << QStringLiteral("kids first save after opening at most 15 ms more than a "
-                                    "later one at every size (ms CPU, first/later%1): %2\n")
-                         .arg(detail, verdict(flat));
             const Figures* at500 = find(all, kind, 500);
             if (at500)
                 out() << QStringLiteral("kids first save after opening at 500 pages <= 100 ms "
