@@ -6,7 +6,10 @@
 #include "mainwindow/MainWindow.h"
 #include "package/BookController.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileOpenEvent>
+#include <QStandardPaths>
 #include <QWebFrame>
 #include <QWebSettings>
 
@@ -36,15 +39,26 @@ WQApplication::WQApplication(int& argc, char** argv)
     // of memory the process held was then shared with it, and the next write to each was
     // slowed, the open book's all through the book's first save. No page plays media, so the
     // library is given no plugin folder to list (one the person chose is kept), and it is
-    // started here, while the process is small; the programs the program starts later (the
-    // previewer) get the environment it was given.
-    const char* const mediaPlugins = "GST_PLUGIN_SYSTEM_PATH_1_0";
-    const bool pluginsChosen = qEnvironmentVariableIsSet(mediaPlugins);
-    if (!pluginsChosen)
-        qputenv(mediaPlugins, QByteArray());
+    // started here, while the process is small. Its list of no plugins is kept in the
+    // program's own cache, not in the one every media program of the person shares, which it
+    // would empty. The programs the program starts later (the previewer) get the environment
+    // it was given.
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    QDir().mkpath(cache);
+    const QList<QPair<const char*, QByteArray>> media {
+        { "GST_PLUGIN_SYSTEM_PATH_1_0", QByteArray() },
+        { "GST_REGISTRY_1_0", QFile::encodeName(cache + QStringLiteral("/media-plugins.bin")) },
+    };
+    QList<const char*> set;
+    for (const auto& variable : media) {
+        if (!qEnvironmentVariableIsSet(variable.first)) {
+            qputenv(variable.first, variable.second);
+            set << variable.first;
+        }
+    }
     WQQWebPage().mainFrame()->evaluateJavaScript(QStringLiteral("0"));
-    if (!pluginsChosen)
-        qunsetenv(mediaPlugins);
+    for (const char* variable : qAsConst(set))
+        qunsetenv(variable);
 }
 
 WQApplication::~WQApplication() = default;
