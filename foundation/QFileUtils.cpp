@@ -19,6 +19,7 @@
 #include <QUrl>
 #include <QUuid>
 
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <system_error>
@@ -129,7 +130,20 @@ bool QFileUtils::holdsBytes(const QString& path, const QByteArray& bytes)
     if (!info.isFile() || info.size() != bytes.size())
         return false;
     QFile file(path);
-    return file.open(QIODevice::ReadOnly) && file.readAll() == bytes;
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    // Compared a block at a time: a large file needs no memory of its size.
+    static const int BLOCK = 65536;
+    QByteArray block(BLOCK, Qt::Uninitialized);
+    for (int at = 0; at < bytes.size();) {
+        const qint64 read = file.read(block.data(), qMin(BLOCK, bytes.size() - at));
+        if (read <= 0 || std::memcmp(block.constData(), bytes.constData() + at, size_t(read)) != 0)
+            return false;
+        at += int(read);
+    }
+    // Nothing follows (the file may have grown since its size was read).
+    char more = 0;
+    return file.read(&more, 1) == 0;
 }
 
 bool QFileUtils::syncToDisk(QFileDevice& file)

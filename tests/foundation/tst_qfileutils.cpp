@@ -277,6 +277,47 @@ private slots:
         QVERIFY(QFileUtils::getContentsAsBytes(file).endsWith("<p>two</p>"));
     }
 
+    // The file is compared a block at a time: a difference anywhere, also past the first
+    // block or at a block's edge, or a size that differs, makes the bytes not held.
+    void holdsBytesComparesEveryByte_data()
+    {
+        QTest::addColumn<QByteArray>("inFile");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("held");
+        QByteArray large(200000, 'a');
+        for (int i = 0; i < large.size(); ++i)
+            large[i] = char('a' + i % 26);
+        const auto changedAt = [&large](int at) {
+            QByteArray changed = large;
+            changed[at] = '#';
+            return changed;
+        };
+        QTest::newRow("empty") << QByteArray() << QByteArray() << true;
+        QTest::newRow("small, same")
+            << QByteArray("<p>one</p>") << QByteArray("<p>one</p>") << true;
+        QTest::newRow("small, other")
+            << QByteArray("<p>one</p>") << QByteArray("<p>two</p>") << false;
+        QTest::newRow("large, same") << large << large << true;
+        QTest::newRow("large, first byte") << large << changedAt(0) << false;
+        QTest::newRow("large, block edge") << large << changedAt(65536) << false;
+        QTest::newRow("large, last byte") << large << changedAt(large.size() - 1) << false;
+        QTest::newRow("file longer") << large << large.left(large.size() - 1) << false;
+        QTest::newRow("file shorter") << large.left(large.size() - 1) << large << false;
+    }
+
+    void holdsBytesComparesEveryByte()
+    {
+        QFETCH(QByteArray, inFile);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, held);
+        const QString file = path("page.html");
+        QFile out(file);
+        QVERIFY(out.open(QIODevice::WriteOnly));
+        QCOMPARE(out.write(inFile), qint64(inFile.size()));
+        out.close();
+        QCOMPARE(QFileUtils::holdsBytes(file, bytes), held);
+    }
+
     void contentLines()
     {
         writeBytes(path("l.txt"), "one\r\n two \n\nlast");
