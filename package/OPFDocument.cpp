@@ -129,8 +129,8 @@ bool OPFDocument::saveInto(FileTransaction& transaction)
         logger().error(QStringLiteral("Not saving OPF: the package was not read"));
         return false;
     }
-    if (!transaction.stage(
-            m_filePath, PackageUtils::documentBytes(*this), FileTransaction::Final)) {
+    PackageUtils::documentBytes(*this, &m_bytes);
+    if (!transaction.stage(m_filePath, m_bytes, FileTransaction::Final)) {
         logger().error(QStringLiteral("Failed to open OPF for saving"));
         return false;
     }
@@ -157,6 +157,9 @@ bool OPFDocument::readFile()
     int line = 0;
     int column = 0;
     const bool parsed = setContent(data, false, &message, &line, &column);
+    // The bytes read are the room the saves write the package into: memory already in use,
+    // about as large as the package they write.
+    m_bytes = data;
     m_indexed = false;
     if (parsed) {
         m_metadata = firstElement(TAG_METADATA);

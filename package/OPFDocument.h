@@ -3,6 +3,7 @@
 
 #include "model/CoverImage.h"
 
+#include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
 #include <QHash>
@@ -127,6 +128,9 @@ private:
     void removeItemref(QDomElement itemref);
 
     QString m_filePath;
+    // The package's bytes as last read or written, kept so that the next save writes into
+    // their room.
+    QByteArray m_bytes;
     QDomElement m_metadata;
     QDomElement m_manifest;
     QDomElement m_spine;

@@ -63,13 +63,25 @@ QStringList orderedAttributeNames(const QDomElement& element)
 class DocumentWriter
 {
 public:
-    explicit DocumentWriter(QTextCodec* codec)
+    // With bytes, a document in UTF-8 is written straight into them (they are cleared first,
+    // their room kept); any other encoding is written as text, to be encoded whole.
+    DocumentWriter(QTextCodec* codec, QByteArray* bytes)
         : m_codec(codec)
     {
         // A Unicode encoding holds every character: nothing needs to be asked of it.
         static const QList<int> unicode { 106, 1013, 1014, 1015, 1017, 1018, 1019 };
-        if (m_codec && unicode.contains(m_codec->mibEnum()))
+        if (m_codec && unicode.contains(m_codec->mibEnum())) {
+            if (bytes && m_codec->mibEnum() == 106) {
+                m_utf8 = m_codec;
+                m_bytes = bytes;
+                if (m_bytes->isDetached())
+                    m_bytes->reserve(m_bytes->capacity());
+                else
+                    *m_bytes = QByteArray();
+                m_bytes->resize(0);
+            }
             m_codec = nullptr;
+        }
     }
 
     QString text() const { return m_text; }
@@ -84,17 +96,17 @@ public:
     {
         if (type.isNull() || type.name().isEmpty())
             return;
-        m_text += QStringLiteral("<!DOCTYPE ") + type.name();
+        put(QStringLiteral("<!DOCTYPE ") + type.name());
         if (!type.publicId().isNull()) {
-            m_text += QStringLiteral(" PUBLIC ") + quoted(type.publicId());
+            put(QStringLiteral(" PUBLIC ") + quoted(type.publicId()));
             if (!type.systemId().isNull())
-                m_text += QLatin1Char(' ') + quoted(type.systemId());
+                put(QLatin1Char(' ') + quoted(type.systemId()));
         } else if (!type.systemId().isNull()) {
-            m_text += QStringLiteral(" SYSTEM ") + quoted(type.systemId());
+            put(QStringLiteral(" SYSTEM ") + quoted(type.systemId()));
         }
         if (!type.internalSubset().trimmed().isEmpty())
-            m_text += QStringLiteral(" [") + type.internalSubset() + QLatin1Char(']');
-        m_text += QStringLiteral(">\n");
+            put(QStringLiteral(" [") + type.internalSubset() + QLatin1Char(']'));
+        put(QStringLiteral(">\n"));
     }
 
     void writeNode(const QDomNode& node, int depth)
@@ -106,61 +118,107 @@ public:
             writeElement(node.toElement(), depth, afterText, beforeText);
             break;
         case QDomNode::TextNode:
-            m_text += encoded(node.nodeValue(), false, false);
+            put(encoded(node.nodeValue(), false, false));
             break;
         case QDomNode::CDATASectionNode:
-            m_text += QStringLiteral("<![CDATA[")
+            put(QStringLiteral("<![CDATA[")
                 + node.nodeValue().replace(QLatin1String("]]>"), QLatin1String("]]]]><![CDATA[>"))
-                + QStringLiteral("]]>");
+                + QStringLiteral("]]>"));
             break;
         case QDomNode::EntityReferenceNode:
-            m_text += QLatin1Char('&') + node.nodeName() + QLatin1Char(';');
+            put(QLatin1Char('&') + node.nodeName() + QLatin1Char(';'));
             break;
         case QDomNode::CommentNode:
             if (!afterText)
                 indent(depth);
-            m_text += QStringLiteral("<!--") + node.nodeValue();
+            put(QStringLiteral("<!--") + node.nodeValue());
             if (node.nodeValue().endsWith(QLatin1Char('-')))
-                m_text += QLatin1Char(' ');
-            m_text += QStringLiteral("-->");
+                put(QLatin1Char(' '));
+            put(QStringLiteral("-->"));
             if (!beforeText)
-                m_text += QLatin1Char('\n');
+                put(QLatin1Char('\n'));
             break;
         case QDomNode::ProcessingInstructionNode:
-            m_text += QStringLiteral("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue()
-                + QStringLiteral("?>\n");
+            put(QStringLiteral("<?") + node.nodeName() + QLatin1Char(' ') + node.nodeValue()
+                + QStringLiteral("?>\n"));
             break;
         default:
             break;
         }
     }
 
+    bool writesBytes() const { return m_bytes; }
+
 private:
-    void indent(int depth) { m_text += QString(depth * INDENT, QLatin1Char(' ')); }
+    void indent(int depth)
+    {
+        if (m_bytes)
+            m_bytes->append(depth * INDENT, ' ');
+        else
+            m_text += QString(depth * INDENT, QLatin1Char(' '));
+    }
+
+    void put(QLatin1Char c)
+    {
+        if (m_bytes)
+            m_bytes->append(c.toLatin1());
+        else
+            m_text += c;
+    }
+
+    // Runs of ASCII are copied as they are; the others are encoded as the whole text would
+    // be, so that the bytes are those of the text encoded at once.
+    void put(const QString& text)
+    {
+        if (!m_bytes) {
+            m_text += text;
+            return;
+        }
+        const QChar* chars = text.constData();
+        const int size = text.size();
+        int i = 0;
+        while (i < size) {
+            const int start = i;
+            while (i < size && chars[i].unicode() < 0x80)
+                ++i;
+            if (i > start) {
+                const int from = m_bytes->size();
+                m_bytes->resize(from + i - start);
+                char* to = m_bytes->data() + from;
+                for (int c = start; c < i; ++c)
+                    *to++ = char(chars[c].unicode());
+            }
+            const int wide = i;
+            while (i < size && chars[i].unicode() >= 0x80)
+                ++i;
+            if (i > wide)
+                m_bytes->append(m_utf8->fromUnicode(QStringView(chars + wide, i - wide)));
+        }
+    }
 
     void writeElement(const QDomElement& element, int depth, bool afterText, bool beforeText)
     {
         if (!afterText)
             indent(depth);
-        m_text += QLatin1Char('<') + element.tagName();
+        put(QLatin1Char('<') + element.tagName());
         for (const QString& name : orderedAttributeNames(element)) {
-            m_text += QLatin1Char(' ') + name + QStringLiteral("=\"")
-                + encoded(element.attribute(name), true, true) + QLatin1Char('"');
+            put(QLatin1Char(' ') + name + QStringLiteral("=\"")
+                + encoded(element.attribute(name), true, true) + QLatin1Char('"'));
         }
         const QDomNode first = element.firstChild();
         if (first.isNull()) {
-            m_text += QStringLiteral("/>");
+            put(QStringLiteral("/>"));
         } else {
-            m_text += QLatin1Char('>');
+            put(QLatin1Char('>'));
             if (!first.isText())
-                m_text += QLatin1Char('\n');
+                put(QLatin1Char('\n'));
             writeChildren(element, depth + 1);
             if (!element.lastChild().isText())
                 indent(depth);
-            m_text += QStringLiteral("</") + element.tagName() + QLatin1Char('>');
+            put(QStringLiteral("</") + element.tagName() + QLatin1Char('>'));
         }
         if (!beforeText)
-            m_text += QLatin1Char('\n');
+            put(QLatin1Char('\n'));
     }
 
     QString quoted(const QString& value) const
@@ -203,6 +261,8 @@ private:
     }
 
     QTextCodec* m_codec;
+    QTextCodec* m_utf8 = nullptr;
+    QByteArray* m_bytes = nullptr;
     QString m_text;
 };
 
@@ -271,8 +331,15 @@ QString PackageUtils::pathOfHref(const QString& href)
 
 QByteArray PackageUtils::documentBytes(const QDomDocument& document)
 {
+    QByteArray bytes;
+    documentBytes(document, &bytes);
+    return bytes;
+}
+
+void PackageUtils::documentBytes(const QDomDocument& document, QByteArray* bytes)
+{
     QTextCodec* codec = codecOf(document);
-    DocumentWriter writer(codec);
+    DocumentWriter writer(codec, bytes);
     // The document type follows the XML declaration, as the DOM library writes it.
     bool typeWritten = false;
     for (QDomNode node = document.firstChild(); !node.isNull(); node = node.nextSibling()) {
@@ -285,7 +352,8 @@ QByteArray PackageUtils::documentBytes(const QDomDocument& document)
         if (!node.isDocumentType())
             writer.writeNode(node, 0);
     }
-    return codec ? codec->fromUnicode(writer.text()) : writer.text().toUtf8();
+    if (!writer.writesBytes())
+        *bytes = codec ? codec->fromUnicode(writer.text()) : writer.text().toUtf8();
 }
 
 bool PackageUtils::writeDocument(const QDomDocument& document, const QString& path)

@@ -37,6 +37,10 @@ public:
     // properties; meta: name, content; ...), any others after them by name, so that an
     // unchanged document gives the same bytes in every process.
     static QByteArray documentBytes(const QDomDocument& document);
+    // The same bytes, written into the array given: a document in UTF-8 is written straight
+    // into the room the array already has, so that bytes kept from one write to the next
+    // are written without new memory.
+    static void documentBytes(const QDomDocument& document, QByteArray* bytes);
 };
 
 #endif

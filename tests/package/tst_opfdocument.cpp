@@ -1,7 +1,9 @@
 #include "PackageFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileTransaction.h"
 #include "package/OPFDocument.h"
+#include "package/PackageUtils.h"
 
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -323,6 +325,34 @@ private slots:
         const QByteArray saved = readFile(opfPath());
         QVERIFY2(saved.contains("<dc:title>" + title + "</dc:title>"), saved.constData());
         QVERIFY(saved.contains("\n    <metadata"));
+    }
+
+    // Each save writes into the room of the bytes last read or written: the package written
+    // is the document's text in UTF-8 whole, whether it grows or shrinks, whatever the text
+    // holds (characters beyond Latin, beyond the basic plane, markup characters).
+    void savesWriteTheWholeTextInUtf8()
+    {
+        auto document = openMetadata("<dc:title>Old</dc:title>");
+        const QStringList titles {
+            QStringLiteral("Mondlicht \u00fc \u6708\u306e\u5149 \U0001F319 & <b> \"x\""),
+            QStringLiteral("\u00e9"),
+            QStringLiteral("short"),
+            QString(3000, QChar(0x6708)) + QStringLiteral(" end"),
+        };
+        for (const QString& title : titles) {
+            document->setMetadata("dc:title", title, { { QStringLiteral("note"), title } });
+            FileTransaction transaction(m_dir.path());
+            QVERIFY(document->saveInto(transaction));
+            QVERIFY(transaction.commit());
+            const QByteArray saved = readFile(opfPath());
+            QCOMPARE(saved, PackageUtils::documentBytes(*document));
+            const QDomElement read = parse(opfPath())
+                                         .elementsByTagName(QStringLiteral("dc:title"))
+                                         .item(0)
+                                         .toElement();
+            QCOMPARE(read.text(), title);
+            QCOMPARE(read.attribute(QStringLiteral("note")), title);
+        }
     }
 
     void failedWriteKeepsTheOldPackage()
