@@ -55,12 +55,16 @@ void HTMLViewTab::loadContentFromPage(Velbin::Page* page)
         clearUI();
         return;
     }
-    m_htmlPage = page;
     // Markup the page could not take stays as the author wrote it, for her to correct.
     const QString malformed = page->malformedMarkup();
-    m_editor->setPlainText(malformed.isNull()
-            ? Velbin::QWebUtils::cleanMrvkAttributes(page->getEditedHTML())
-            : malformed);
+    const QString text = malformed.isNull()
+        ? Velbin::QWebUtils::cleanMrvkAttributes(page->getEditedHTML())
+        : malformed;
+    // The page shown again as she left it (after a save): her place and her undo stay.
+    const bool unchanged = page == m_htmlPage && text == editorText();
+    m_htmlPage = page;
+    if (!unchanged)
+        m_editor->setPlainText(text);
     m_editor->setId(page->getHTMLPath());
 }
 

@@ -83,14 +83,51 @@ void KidsSideShift::workOnPage()
 {
     KidsBookPage* current = m_loaded;
     const bool stopAtRight = current == m_first && m_startSide == RIGHT_PAGE;
-    if (!notePageChange(current, stopAtRight)) {
-        m_book->reportStoppedShift(current, m_session->error());
-        finish(false);
+    if (!beginPageChange(current, stopAtRight)) {
+        stopAtLoadedPage();
         return;
     }
+    later(&KidsSideShift::shiftLeftSide);
+}
+
+void KidsSideShift::shiftLeftSide()
+{
+    QVariant none;
+    if (!m_change.stopAtRight
+        && !m_session->call(QStringLiteral("WQKidsEdit.shiftLeftSide()"), &none)) {
+        stopAtLoadedPage();
+        return;
+    }
+    later(&KidsSideShift::shiftRightSide);
+}
+
+void KidsSideShift::shiftRightSide()
+{
+    QVariant none;
+    if (!m_session->call(QStringLiteral("WQKidsEdit.shiftRightSide()"), &none)) {
+        stopAtLoadedPage();
+        return;
+    }
+    later(&KidsSideShift::notePageChange);
+}
+
+void KidsSideShift::notePageChange()
+{
+    if (!m_session->pageContent(&m_change.styleSheet, &m_change.body)) {
+        stopAtLoadedPage();
+        return;
+    }
+    m_changes << m_change;
+    m_change = PageChange();
     if (m_handler)
         m_handler->updateProgress(m_pagesDone, QString());
     later(&KidsSideShift::makePageMarkup);
+}
+
+void KidsSideShift::stopAtLoadedPage()
+{
+    m_book->reportStoppedShift(m_loaded, m_session->error());
+    finish(false);
 }
 
 void KidsSideShift::makePageMarkup()
@@ -122,24 +159,22 @@ void KidsSideShift::later(void (KidsSideShift::*step)())
     m_nextStep.start();
 }
 
-bool KidsSideShift::notePageChange(KidsBookPage* current, bool stopAtRight)
+bool KidsSideShift::beginPageChange(KidsBookPage* current, bool stopAtRight)
 {
     // The script reads the elements that move onto this page's right side from here.
     const auto pageData = std::make_unique<QObject>(m_book);
     pageData->setProperty(PAGE_DATA_PROPERTY, m_elements);
     m_session->publishObject(PAGE_DATA_OBJECT, pageData.get());
     QVariant leftElements;
-    const QString call = QStringLiteral("WQKidsEdit.shiftPageLeft(%1, %2)")
+    const QString call = QStringLiteral("WQKidsEdit.beginShiftPageLeft(%1, %2)")
                              .arg(PAGE_DATA_OBJECT + QLatin1Char('.') + PAGE_DATA_PROPERTY,
                                  stopAtRight ? QStringLiteral("1") : QStringLiteral("0"));
-    PageChange change;
-    if (!m_session->call(call, &leftElements)
-        || !m_session->pageContent(&change.styleSheet, &change.body))
+    if (!m_session->call(call, &leftElements))
         return false;
-    change.page = current;
-    change.rightImage = m_image;
-    change.stopAtRight = stopAtRight;
-    m_changes << change;
+    m_change = PageChange();
+    m_change.page = current;
+    m_change.rightImage = m_image;
+    m_change.stopAtRight = stopAtRight;
     // What leaves this page goes on to the page before it: the left side's text boxes and,
     // unless the shift stops at this page's right side, its image.
     m_elements = leftElements;

@@ -24,12 +24,13 @@ class KidsPageScriptSession;
 // KidsBook::deletePage, movePage and shiftPagesLeft). The pages are loaded into one
 // off-screen children's page editor from the last to the first, and each page's script works
 // out the page's new sides once it has reported ready: the work goes on from the event loop,
-// and nothing waits. Each page takes a few turns of the loop: its script's work, the page's
-// new markup made of it, the next page's load. The pages are changed only once every one of
-// them has answered, all in one go and without a web page, so that a page that fails stops
-// the shift with no page changed and no side taken out of the book. A shift that changed
-// pages marks the book changed; their thumbnails are made again when next shown. The shift
-// belongs to its book and goes with it; once finished() is sent it deletes itself.
+// and nothing waits. Each page takes a few turns of the loop: its script's work, a turn for
+// each of its steps, the page's new markup made of it, the next page's load. The pages are
+// changed only once every one of them has answered, all in one go and without a web page, so
+// that a page that fails stops the shift with no page changed and no side taken out of the
+// book. A shift that changed pages marks the book changed; their thumbnails are made again
+// when next shown. The shift belongs to its book and goes with it; once finished() is sent it
+// deletes itself.
 class KidsSideShift : public QObject
 {
     Q_OBJECT
@@ -70,18 +71,23 @@ private:
 
     void loadPage();
     void pageLoaded(KidsBookPage* page, bool ready);
-    // The script's work on the page loaded, on a turn of its own.
+    // The script's work on the page loaded, a turn of the event loop for each step: reading
+    // both sides and carrying on what leaves the left one, the left side's new text boxes, the
+    // right side's, then what that makes of the page noted with the images it is to take.
     void workOnPage();
+    void shiftLeftSide();
+    void shiftRightSide();
+    void notePageChange();
     // The noted page's new markup, on a turn of its own; then the next page.
     void makePageMarkup();
     void nextPage();
     // The step on a later turn of the event loop, after the window's own events.
     void later(void (KidsSideShift::*step)());
-    // The step of the page loaded into the editor: its script moves the text boxes in the
-    // editor, and what that makes of the page is noted with the images it is to take; the
-    // content that leaves the page is carried on. False, with nothing noted, when the script
-    // failed.
-    bool notePageChange(KidsBookPage* page, bool stopAtRight);
+    // Starts the page's change in the editor: its script reads both sides of the page loaded,
+    // and what leaves it is carried on. False, with nothing carried on, when the script failed.
+    bool beginPageChange(KidsBookPage* page, bool stopAtRight);
+    // Stops the shift at the page loaded, with the editor's reason.
+    void stopAtLoadedPage();
     // Changes every noted page, from the last to the first, and marks the book changed.
     void applyChanges();
     KidsBookPage* page(int index) const;
@@ -102,6 +108,8 @@ private:
     // The content carried to the page at work.
     QString m_image;
     QVariant m_elements;
+    // The change of the page at work, noted once its script's work is done.
+    PageChange m_change;
     QList<PageChange> m_changes;
     bool m_ending = false;
     QTimer m_nextStep;

@@ -1328,7 +1328,15 @@ var WQKidsEdit = createWQKidsEdit();
         return readSide(side);
     };
 
-    self.shiftPageLeft = function (given, partial) {
+    // A shift of the page's sides to the left in three calls, so that other work can take
+    // turns between them: beginShiftPageLeft reads both sides and answers what leaves the left
+    // one, shiftLeftSide puts the right side's text boxes on the left side (unless partial is
+    // 1: the shift stops at the right side), shiftRightSide puts the given ones on the right
+    // side and ends the shift.
+    var shiftUnderWay;
+
+    self.beginShiftPageLeft = function (given, partial) {
+        shiftUnderWay = undefined;
         if (!isUndefined(given))
             console.log("ShiftPageLeft: " + JSON.stringify(given));
         normalise(PageSide.RIGHT_PAGE);
@@ -1336,12 +1344,37 @@ var WQKidsEdit = createWQKidsEdit();
             normalise(PageSide.LEFT_PAGE);
         var right = readSide(PageSide.RIGHT_PAGE);
         var left = readSide(PageSide.LEFT_PAGE);
-        if (partial !== 1) {
-            deleteSide(PageSide.LEFT_PAGE);
-            writeSide(PageSide.LEFT_PAGE, right);
-        }
+        // A copy: the given content is kept past the call that handed it over.
+        shiftUnderWay = { given: isUndefined(given) ? given : JSON.parse(JSON.stringify(given)),
+            partial: partial, right: right };
+        return left;
+    };
+
+    function shiftInProgress() {
+        if (isUndefined(shiftUnderWay))
+            throw new Error("no shift of the page's sides under way");
+        return shiftUnderWay;
+    }
+
+    self.shiftLeftSide = function () {
+        var shift = shiftInProgress();
+        if (shift.partial === 1)
+            return;
+        deleteSide(PageSide.LEFT_PAGE);
+        writeSide(PageSide.LEFT_PAGE, shift.right);
+    };
+
+    self.shiftRightSide = function () {
+        var shift = shiftInProgress();
+        shiftUnderWay = undefined;
         deleteSide(PageSide.RIGHT_PAGE);
-        writeSide(PageSide.RIGHT_PAGE, given);
+        writeSide(PageSide.RIGHT_PAGE, shift.given);
+    };
+
+    self.shiftPageLeft = function (given, partial) {
+        var left = self.beginShiftPageLeft(given, partial);
+        self.shiftLeftSide();
+        self.shiftRightSide();
         return left;
     };
 })(WQKidsEdit);

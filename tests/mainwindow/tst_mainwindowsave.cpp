@@ -322,6 +322,7 @@ private slots:
         editor->setTextCursor(cursor);
         QTest::keyClicks(editor, QStringLiteral("<b>Moonlight"));
         const QString slip = editor->toPlainText();
+        const int typedTo = editor->textCursor().position();
         QVERIFY(slip.contains(QStringLiteral("<b>Moonlight</body>")));
 
         QAction* leave = window()->findChild<QAction*>(action);
@@ -342,6 +343,8 @@ private slots:
         QCOMPARE(controller()->getBook(), book);
         QCOMPARE(tabs->getCurrentTabIndex(), int(TabManager::HTML_TAB));
         QCOMPARE(editor->toPlainText(), slip);
+        // Where she was typing, to go on.
+        QCOMPARE(editor->textCursor().position(), typedTo);
         const QString onDisk = QString::fromUtf8(readFile(page->getHTMLPath()));
         QVERIFY2(PageLoader::isXhtml(onDisk), qPrintable(onDisk));
         QVERIFY(!onDisk.contains(QStringLiteral("Moonlight")));
