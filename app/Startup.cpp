@@ -16,6 +16,7 @@
 #include "services/MetricsUploadThread.h"
 
 #include <QApplication>
+#include <QThreadPool>
 #include <QTimer>
 
 namespace {
@@ -75,23 +76,30 @@ int runStoriola(int& argc, char** argv)
     LoggingUtils::configureDefaults();
     installHooks();
     WQApplication application(argc, argv);
-    InterfaceRun run;
-    // Owned here and stopped below, before the application object goes.
-    Velbin::Metrics::MetricsUploadThread metricsUpload;
-    QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
-        &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
-        &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
-    applyApplicationStyleSheet(application);
-    // The main window sets up the program's log, whose first line is the version: the upload
-    // thread, which logs as it starts, starts once the window is made.
-    MainWindow::self();
-    metricsUpload.start();
-    const int code = runMainWindow(application, argc, argv);
-    // The end, in order: the workers stopped and joined (the update threads were told at
-    // the loop's end already), then the main window with all it owns; what the run owns
-    // goes with this scope.
-    metricsUpload.stop();
-    MainWindow::shutDown();
+    int code = 0;
+    {
+        InterfaceRun run;
+        // Owned here and stopped below, before the application object goes.
+        Velbin::Metrics::MetricsUploadThread metricsUpload;
+        QObject::connect(Velbin::Metrics::MetricManager::getInstance(),
+            &Velbin::Metrics::MetricManager::logMetric, &metricsUpload,
+            &Velbin::Metrics::MetricsUploadThread::logMetric, Qt::DirectConnection);
+        applyApplicationStyleSheet(application);
+        // The main window sets up the program's log, whose first line is the version: the
+        // upload thread, which logs as it starts, starts once the window is made.
+        MainWindow::self();
+        metricsUpload.start();
+        code = runMainWindow(application, argc, argv);
+        // The end, in order: the workers stopped and joined (the update threads were told at
+        // the loop's end already), then the main window with all it owns; what the run owns
+        // goes with this scope.
+        metricsUpload.stop();
+        MainWindow::shutDown();
+    }
+    // Last, the toolkit's own pooled threads (it scales and converts large pictures on
+    // them), once nothing is left to hand them work: idle, they would outlive the program's
+    // end by half a minute.
+    QThreadPool::globalInstance()->waitForDone();
     return code;
 }
 
