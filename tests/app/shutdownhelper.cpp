@@ -73,7 +73,7 @@ QString threadName(const QString& id)
 {
     QFile file(QStringLiteral("/proc/self/task/%1/comm").arg(id));
     if (!file.open(QIODevice::ReadOnly))
-        return QStringLiteral("(gone)");
+        return QString();
     return QString::fromUtf8(file.readAll()).trimmed();
 }
 
@@ -163,13 +163,18 @@ int main(int argc, char** argv)
     std::printf("update download thread %s\n", deleted(seen.download));
     // A thread of Qt's takes the name of its object or class; the threads the web engine and
     // the system's libraries start for themselves keep the process's name. Qt's D-Bus
-    // connection is Qt's own and goes with its library.
+    // connection and the network library's bearer thread are Qt's own and go with their
+    // libraries (the bearer thread is told to end as the application object goes, and may
+    // still be ending here; the system keeps 15 characters of a thread's name).
     const QString unnamed = threadName(QString::number(QCoreApplication::applicationPid()));
     QStringList left;
     for (const QString& id : threadIds()) {
         const QString name = threadName(id);
+        // A thread that ended while the list was read is not left.
+        if (name.isNull())
+            continue;
         if (!seen.threadsBefore.contains(id) && name != unnamed
-            && name != QLatin1String("QDBusConnection"))
+            && name != QLatin1String("QDBusConnection") && name != QLatin1String("Qt bearer threa"))
             left << name;
     }
     left.sort();
