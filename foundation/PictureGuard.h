@@ -14,10 +14,11 @@
 // decode itself (an inline picture of a page, whatever its declared type, or any file a page
 // shows) to whichever of the toolkit's readers its bytes suit. The guard is a reader plugin
 // of the program's ("<folder>/imageformats", see PictureGuardPlugin) that takes the names of
-// those formats and reads nothing: the toolkit loads only the first plugin of each name, so
-// the library paths must name the guard's folder before the toolkit's own plugins are first
-// looked up. (The program's SVG icons are drawn by the toolkit's icon engine, which the guard
-// leaves alone; a book's picture never reaches it.)
+// those formats and reads nothing but the program's own embedded drawings: the toolkit loads
+// only the first plugin of each name, so the library paths must name the guard's folder
+// before the toolkit's own plugins are first looked up. (The program's SVG icons are drawn by
+// the toolkit's icon engine, which the guard leaves alone; a book's picture never reaches
+// it.)
 class PictureGuard
 {
 public:
@@ -28,7 +29,8 @@ public:
     static void install(const QString& pluginFolder);
     // The guard's folder beside a program in the given folder ("plugins").
     static QString pluginFolderOf(const QString& programFolder);
-    // Whether none of the guarded formats can be read in this process.
+    // Whether no picture of the guarded formats can be read in this process but the program's
+    // own embedded drawings: the guard's plugin lists none of those formats as readable.
     static bool isActive();
 };
 

@@ -14,7 +14,7 @@ packages=(
   qtbase5-dev                 # Qt Core, Gui, Widgets, Network, Xml, Test: the whole program
   libqt5webkit5-dev           # the web views: design views, page parsing, previews
   libqt5xmlpatterns5-dev      # XPath queries of the update feed
-  libqt5svg5-dev              # the SVG icons
+  libqt5svg5-dev              # the SVG icons, and the program's own drawings (picture guard)
   qt5-image-formats-plugins   # TIFF and other page image formats
   qttools5-dev-tools          # lrelease, which builds the translation files of locale/, and
                               # lupdate, with which the tests check that they are complete

@@ -8,11 +8,15 @@
 #include "foundation/WQQWebView.h"
 
 #include <QBuffer>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
+#include <QPixmap>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebFrame>
@@ -86,6 +90,7 @@ private slots:
 
         for (const HostileMarkup::Picture& picture : hostile.pictures()) {
             QVERIFY2(QImage::fromData(picture.bytes).isNull(), qPrintable(picture.id));
+            QVERIFY2(QImage::fromData(picture.bytes, "svg").isNull(), qPrintable(picture.id));
             QBuffer buffer;
             buffer.setData(picture.bytes);
             QVERIFY(buffer.open(QIODevice::ReadOnly));
@@ -93,9 +98,64 @@ private slots:
             reader.setDecideFormatFromContent(true);
             QVERIFY(reader.read().isNull());
         }
+        // Files on the disk, named as drawings or not, read by name, by content and as a
+        // drawing: only the program's own resources are drawn.
+        const QString folder = m_dir.filePath("book");
+        const QStringList files = hostile.writePictures(folder);
+        QVERIFY(!files.isEmpty());
+        for (const QString& path : files) {
+            QVERIFY2(QImage(path).isNull(), qPrintable(path));
+            QVERIFY2(QPixmap(path).isNull(), qPrintable(path));
+            QImageReader byContent(path);
+            byContent.setDecideFormatFromContent(true);
+            QVERIFY2(byContent.read().isNull(), qPrintable(path));
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::ReadOnly));
+            QImageReader asDrawing(&file, "svg");
+            QVERIFY2(asDrawing.read().isNull(), qPrintable(path));
+        }
+        // A name that starts as a resource's does not reach the disk either.
+        QVERIFY(QFile::copy(files.first(), folder + "/:drawing.svg"));
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder));
+        const bool drawnFromTheDisk = !QImage(":drawing.svg").isNull();
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY(!drawnFromTheDisk);
         const QStringList events = watch.events();
         QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
         QCOMPARE(hostile.connections(), 0);
+        QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
+    // The program's windows show its own drawings as pictures (the wizards' question marks):
+    // every drawing of its resources is drawn at its own size, and at the size asked for.
+    void theProgramsOwnDrawingsShow()
+    {
+        const QPixmap question(QStringLiteral(":/icon/icons/question_mark_icon.svg"));
+        QCOMPARE(question.size(), QSize(18, 18));
+        QCOMPARE(question.toImage().pixelColor(4, 9), QColor(0x2f, 0x7f, 0xd8));
+
+        QImageReader reader(QStringLiteral(":/icon/icons/question_mark_icon.svg"));
+        QCOMPARE(reader.size(), QSize(18, 18));
+        reader.setScaledSize(QSize(54, 36));
+        const QImage scaled = reader.read();
+        QCOMPARE(scaled.size(), QSize(54, 36));
+        QCOMPARE(scaled.pixelColor(27, 3), QColor(0x2f, 0x7f, 0xd8));
+        QCOMPARE(qAlpha(scaled.pixel(0, 0)), 0);
+
+        // Every drawing of the program's own resource folders (the toolkit's and the web
+        // engine's resources are not the program's).
+        int drawings = 0;
+        for (const char* folder : { ":/icon", ":/help", ":/css", ":/html", ":/js" }) {
+            QDirIterator resources(QLatin1String(folder), { QStringLiteral("*.svg") }, QDir::Files,
+                QDirIterator::Subdirectories);
+            while (resources.hasNext()) {
+                const QString path = resources.next();
+                QVERIFY2(!QImage(path).isNull(), qPrintable(path));
+                ++drawings;
+            }
+        }
+        QVERIFY(drawings > 1);
     }
 
     void theProgramsIconsStillShow()

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -377,6 +378,56 @@ private slots:
         DialogAnswerer answerer({ DialogAnswerer::Answer("HelpDialog", DialogAnswerer::reject()) });
         QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
         QVERIFY(answerer.done());
+        wizard->hide();
+    }
+
+    // Every "?" shows its question mark at the mark's own size, and a click of the mouse where
+    // the mark is drawn opens its help, as for the keyboard.
+    void helpButtonsShowAndOpenWithAClick_data()
+    {
+        QTest::addColumn<bool>("comic");
+        QTest::addColumn<int>("step");
+        QTest::newRow("details") << false << 1;
+        QTest::newRow("layout") << false << 2;
+        QTest::newRow("cover") << false << 3;
+        QTest::newRow("comic panels") << true << 0;
+        QTest::newRow("comic details") << true << 1;
+    }
+
+    void helpButtonsShowAndOpenWithAClick()
+    {
+        QFETCH(bool, comic);
+        QFETCH(int, step);
+        std::unique_ptr<QWizard> wizard;
+        if (comic)
+            wizard.reset(new NewComicWizard);
+        else
+            wizard.reset(new NewKidsbookWizard);
+        wizard->setStartId(step);
+        wizard->show();
+        QVERIFY(QTest::qWaitForWindowExposed(wizard.get()));
+        const QList<QPushButton*> help = helpButtons(*wizard);
+        QVERIFY(!help.isEmpty());
+        const QImage shown = wizard->grab().toImage();
+        const QColor mark(0x2f, 0x7f, 0xd8);
+        for (QPushButton* button : help) {
+            const QString which = QString::number(help.indexOf(button));
+            QCOMPARE(button->iconSize(), QSize(18, 18));
+            const QRect area(button->mapTo(wizard.get(), QPoint()), button->size());
+            // Where the mark is drawn, the author clicks.
+            QPoint drawn(-1, -1);
+            for (int y = area.top(); y <= area.bottom() && drawn.x() < 0; ++y) {
+                for (int x = area.left(); x <= area.right() && drawn.x() < 0; ++x) {
+                    if (shown.pixelColor(x, y) == mark)
+                        drawn = QPoint(x, y);
+                }
+            }
+            QVERIFY2(drawn.x() >= 0, qPrintable(which));
+            DialogAnswerer answerer(
+                { DialogAnswerer::Answer("HelpDialog", DialogAnswerer::reject()) });
+            QTest::mouseClick(wizard->windowHandle(), Qt::LeftButton, Qt::NoModifier, drawn);
+            QVERIFY2(answerer.done(), qPrintable(which));
+        }
         wizard->hide();
     }
 

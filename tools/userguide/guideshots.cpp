@@ -298,6 +298,21 @@ void shootWelcome()
     save(window(), QStringLiteral("welcome"));
 }
 
+// The question-mark buttons of the wizard's step show their mark, as the guide's text says.
+void checkHelpButtons(QWizard* wizard)
+{
+    int marks = 0;
+    for (QAbstractButton* button : wizard->currentPage()->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->text().isEmpty() || button->icon().isNull())
+            continue;
+        if (button->iconSize().isEmpty())
+            fail(QStringLiteral("a question-mark button of the wizard is not drawn"));
+        ++marks;
+    }
+    if (marks == 0)
+        fail(QStringLiteral("the wizard's step shows no question-mark button"));
+}
+
 void shootWizard(const QString& cover)
 {
     auto wizard = std::make_shared<NewKidsbookWizard>();
@@ -313,6 +328,7 @@ void shootWizard(const QString& cover)
         details->setBookTitle(QStringLiteral("The Moon Hare"));
         details->setAuthor(QStringLiteral("Ada Lane"));
         details->setLanguage(QStringLiteral("en"));
+        checkHelpButtons(wizard.get());
         save(wizard.get(), QStringLiteral("wizard-details"));
     });
 
@@ -320,6 +336,7 @@ void shootWizard(const QString& cover)
         wizard->next();
         if (wizard->currentId() != 2)
             fail(QStringLiteral("the wizard did not reach its layout step"));
+        checkHelpButtons(wizard.get());
         save(wizard.get(), QStringLiteral("wizard-layout"));
     });
 
@@ -735,6 +752,10 @@ int main(int argc, char** argv)
     initSettings();
     installHooks();
     WQApplication application(argc, argv);
+    // Without the guard beside it the program opens no book and draws none of its own
+    // drawings (the wizards' question marks).
+    if (!application.picturesGuarded())
+        fail(QStringLiteral("no picture guard in plugins/imageformats beside guideshots"));
     // Ends as the program does: the main window and all it owns, before the image worker.
     InterfaceRun run;
     DialogAnswerer::setFailureHandler(fail);
