@@ -4,6 +4,7 @@
 #include "designview/KidsBookProcessorEditor.h"
 #include "foundation/Constants.h"
 #include "foundation/LoggingUtils.h"
+#include "foundation/PictureGuard.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/DontShowAgainDialog.h"
@@ -16,6 +17,8 @@
 #include "services/MetricsUploadThread.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
 #include <QThreadPool>
 #include <QTimer>
 
@@ -89,7 +92,10 @@ int runStoriola(int& argc, char** argv)
         // upload thread, which logs as it starts, starts once the window is made.
         MainWindow::self();
         metricsUpload.start();
-        code = runMainWindow(application, argc, argv);
+        if (application.picturesGuarded())
+            code = runMainWindow(application, argc, argv);
+        else
+            code = refuseWithoutPictureGuard();
         // The end, in order: the workers stopped and joined (the update threads were told at
         // the loop's end already), then the main window with all it owns; what the run owns
         // goes with this scope.
@@ -101,6 +107,19 @@ int runStoriola(int& argc, char** argv)
     // end by half a minute.
     QThreadPool::globalInstance()->waitForDone();
     return code;
+}
+
+int refuseWithoutPictureGuard()
+{
+    // In place of the window: the program is of no use without books, and the author learns
+    // at once that it must be installed again, before she looks for a book to open.
+    QMessageBox box(QMessageBox::Critical, Velbin::APP_LONG_NAME,
+        PictureGuard::inactiveText(
+            PictureGuard::pluginFolderOf(QCoreApplication::applicationDirPath())),
+        QMessageBox::Close);
+    box.setWindowIcon(QIcon(QStringLiteral(":/icon/icons/velbincorvex.ico")));
+    box.exec();
+    return 1;
 }
 
 int runMainWindow(QApplication& application, int argc, char** argv)

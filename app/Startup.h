@@ -25,11 +25,18 @@ void openCommandLineBook(int argc, char** argv);
 // the command line (see openCommandLineBook) opens once the loop runs. The loop's result.
 int runMainWindow(QApplication& application, int argc, char** argv);
 
-// The whole start of the program: the body of main(), and its end, the same whichever way
-// the event loop ended (the window closed, File > Exit, the update's installation, a quit
-// from elsewhere): the metrics upload thread is stopped and joined, then the main window
-// goes with everything it owns (MainWindow::shutDown: its workers first), then what the run
-// owns (InterfaceRun), all before the application object goes.
+// Tells the author, in a message box in place of the main window, that the program opens no
+// book because its picture guard is not active (PictureGuard: missing or not loaded), and
+// that it must be installed again. The program's result: 1.
+int refuseWithoutPictureGuard();
+
+// The whole start of the program: the body of main(), and its end. Without the picture
+// guard (WQApplication::picturesGuarded) the main window is not shown and no book is opened:
+// refuseWithoutPictureGuard in its place. The end is the same whichever way the event loop
+// ended (the window closed, File > Exit, the update's installation, a quit from elsewhere):
+// the metrics upload thread is stopped and joined, then the main window goes with everything
+// it owns (MainWindow::shutDown: its workers first), then what the run owns (InterfaceRun),
+// all before the application object goes.
 int runStoriola(int& argc, char** argv);
 
 // What a run of the program's user interface owns besides its application object: made after

@@ -27,11 +27,12 @@ WQApplication::WQApplication(int& argc, char** argv)
     QWebSettings::globalSettings()->setAttribute(QWebSettings::MediaEnabled, false);
     // Nor does any reader of the toolkit's follow what a picture names: the engine hands the
     // pictures it does not decode itself to whichever reader their bytes suit. Nothing has
-    // read a picture yet.
+    // read a picture yet. Without the guard the program opens no book (runStoriola says why).
     PictureGuard::install(PictureGuard::pluginFolderOf(applicationDirPath()));
-    if (!PictureGuard::isActive())
+    m_picturesGuarded = PictureGuard::isActive();
+    if (!m_picturesGuarded)
         logger().error(QStringLiteral("The picture readers that follow references could not be "
-                                      "kept out: %1 has no guard")
+                                      "kept out: %1 has no guard; no book is opened")
                            .arg(PictureGuard::pluginFolderOf(applicationDirPath())));
     // The engine starts its media library when a page first runs a script, and the library
     // lists its plugins then. When its list is missing or out of date (a new profile, plugins
@@ -65,7 +66,7 @@ WQApplication::~WQApplication() = default;
 
 bool WQApplication::event(QEvent* event)
 {
-    if (event->type() == QEvent::FileOpen) {
+    if (event->type() == QEvent::FileOpen && m_picturesGuarded) {
         const QString path = static_cast<QFileOpenEvent*>(event)->file();
         // None once the program has ended.
         if (MainWindow* window = MainWindow::self()) {

@@ -5,15 +5,23 @@
 
 // The application object: opens the books the desktop hands to the program and keeps a
 // standard exception that escapes an event handler from ending the process. No web page of
-// the process plays media.
+// the process plays media, and no reader of pictures that follows references is loaded
+// (PictureGuard); where that could not be made sure, no book is opened.
 class WQApplication : public QApplication
 {
 public:
     WQApplication(int& argc, char** argv);
     ~WQApplication() override;
 
+    // Whether the picture guard is active in the process, as made sure before any picture
+    // was read: without it the program must open no book.
+    bool picturesGuarded() const { return m_picturesGuarded; }
+
     bool event(QEvent* event) override;
     bool notify(QObject* receiver, QEvent* event) override;
+
+private:
+    bool m_picturesGuarded = false;
 };
 
 #endif

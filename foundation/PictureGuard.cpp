@@ -22,6 +22,16 @@ QString PictureGuard::pluginFolderOf(const QString& programFolder)
     return QDir(programFolder).filePath(QStringLiteral("plugins"));
 }
 
+QString PictureGuard::inactiveText(const QString& pluginFolder)
+{
+    return QCoreApplication::translate("PictureGuard",
+        "Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). "
+        "Without it, an image in a book could make Storiola read files outside the book. "
+        "Please install Storiola again.")
+        .arg(QDir::toNativeSeparators(
+            QDir::cleanPath(QDir(pluginFolder).filePath(QStringLiteral("imageformats")))));
+}
+
 bool PictureGuard::isActive()
 {
     const QList<QByteArray> readable = QImageReader::supportedImageFormats();

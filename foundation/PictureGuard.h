@@ -29,6 +29,10 @@ public:
     static void install(const QString& pluginFolder);
     // The guard's folder beside a program in the given folder ("plugins").
     static QString pluginFolderOf(const QString& programFolder);
+    // What the author is told when the guard is not active, in the interface language: a
+    // program without it opens no book. The folder is the guard's that was not found or not
+    // taken (its "imageformats").
+    static QString inactiveText(const QString& pluginFolder);
     // Whether no picture of the guarded formats can be read in this process but the program's
     // own embedded drawings: the guard's plugin lists none of those formats as readable.
     static bool isActive();

@@ -2231,6 +2231,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Bücher können nicht geöffnet werden: Ein Teil von Storiola fehlt oder kann nicht geladen werden (%1). Ohne ihn könnte ein Bild in einem Buch Storiola dazu bringen, Dateien außerhalb des Buchs zu lesen. Bitte installieren Sie Storiola erneut.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

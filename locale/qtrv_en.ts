@@ -2231,6 +2231,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

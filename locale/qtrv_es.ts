@@ -2231,6 +2231,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>No se pueden abrir libros: falta una parte de Storiola o no se puede cargar (%1). Sin ella, una imagen de un libro podría hacer que Storiola leyera archivos fuera del libro. Vuelva a instalar Storiola.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

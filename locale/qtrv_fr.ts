@@ -2231,6 +2231,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Impossible d&apos;ouvrir des livres&#xa0;: une partie de Storiola est absente ou ne peut pas être chargée (%1). Sans elle, une image d&apos;un livre pourrait amener Storiola à lire des fichiers hors du livre. Veuillez réinstaller Storiola.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

@@ -2231,6 +2231,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Non è possibile aprire libri: una parte di Storiola manca o non può essere caricata (%1). Senza di essa, un&apos;immagine di un libro potrebbe far leggere a Storiola file al di fuori del libro. Reinstallare Storiola.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

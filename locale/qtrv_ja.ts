@@ -2226,6 +2226,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>本を開けません。Storiolaの一部が見つからないか、読み込めません（%1）。これがないと、本の中の画像によってStoriolaが本の外のファイルを読み込むおそれがあります。Storiolaをもう一度インストールしてください。</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

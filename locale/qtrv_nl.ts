@@ -2231,6 +2231,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Boeken kunnen niet worden geopend: een deel van Storiola ontbreekt of kan niet worden geladen (%1). Zonder dit deel kan een afbeelding in een boek Storiola bestanden buiten het boek laten lezen. Installeer Storiola opnieuw.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

@@ -2231,6 +2231,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Não é possível abrir livros: uma parte do Storiola está faltando ou não pode ser carregada (%1). Sem ela, uma imagem de um livro poderia fazer o Storiola ler arquivos fora do livro. Instale o Storiola novamente.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

@@ -2236,6 +2236,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>Книги нельзя открыть: часть Storiola отсутствует или не может быть загружена (%1). Без неё изображение в книге может заставить Storiola читать файлы за пределами книги. Установите Storiola заново.</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

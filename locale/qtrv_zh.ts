@@ -2226,6 +2226,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>PictureGuard</name>
+    <message>
+        <source>Books cannot be opened: a part of Storiola is missing or cannot be loaded (%1). Without it, an image in a book could make Storiola read files outside the book. Please install Storiola again.</source>
+        <translation>无法打开图书：Storiola的一部分缺失或无法加载（%1）。缺少它时，图书中的图片可能使Storiola读取图书以外的文件。请重新安装Storiola。</translation>
+    </message>
+</context>
+<context>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>

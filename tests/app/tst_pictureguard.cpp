@@ -15,8 +15,10 @@
 #include <QIcon>
 #include <QImage>
 #include <QImageReader>
+#include <QLibraryInfo>
 #include <QPainter>
 #include <QPixmap>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QWebFrame>
@@ -26,6 +28,7 @@ using Velbin::Utils::WQQWebView;
 namespace {
 
 const int LOAD_TIMEOUT_MS = 15000;
+const int WAIT_MS = 120000;
 
 QByteArray png(const QSize& size, Qt::GlobalColor color)
 {
@@ -156,6 +159,61 @@ private slots:
             }
         }
         QVERIFY(drawings > 1);
+    }
+
+    // The program without its guard beside it (copied alone, or its folder damaged) opens no
+    // book: a message box in place of its window tells the author why, and the book named on
+    // the command line is not read at all.
+    void withoutItsGuardTheProgramOpensNoBook()
+    {
+        const QString systemReader = QLibraryInfo::location(QLibraryInfo::PluginsPath)
+            + QStringLiteral("/imageformats/libqsvg.so");
+        if (!QFileInfo::exists(systemReader))
+            QSKIP("the toolkit has no SVG reader here that the guard would keep out");
+        const QString helperPath = QStringLiteral(STORIOLA_UNGUARDED_HELPER);
+        QVERIFY2(QFileInfo::exists(helperPath),
+            "the helper program " STORIOLA_UNGUARDED_HELPER " is not built: run these tests "
+            "through ctest, or build the target unguarded_helper");
+        const QString programFolder = QFileInfo(helperPath).canonicalPath();
+        QVERIFY(!QFileInfo::exists(PictureGuard::pluginFolderOf(programFolder)));
+
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
+        const QString runtime = home.filePath("runtime");
+        QVERIFY(QDir().mkpath(runtime));
+        QVERIFY(
+            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        // Any book: none is read.
+        const QString book = home.filePath("Documents/Moon");
+        const QString opf = book + "/content.opf";
+        QVERIFY(writeFile(opf, "<?xml version=\"1.0\"?><package/>"));
+        AccessWatch watch;
+        QVERIFY(watch.watch(book));
+        QVERIFY(watch.watch(opf));
+
+        QProcess helper;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("HOME", home.path());
+        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
+        environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
+        environment.insert("XDG_CACHE_HOME", home.filePath(".cache"));
+        environment.insert("XDG_RUNTIME_DIR", runtime);
+        environment.insert("QT_QPA_PLATFORM", "offscreen");
+        helper.setProcessEnvironment(environment);
+        helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        helper.start(helperPath, { opf });
+        QVERIFY(helper.waitForStarted());
+        QVERIFY(helper.waitForFinished(WAIT_MS));
+        QCOMPARE(helper.exitStatus(), QProcess::NormalExit);
+        const QStringList seen = QString::fromLocal8Bit(helper.readAllStandardOutput())
+                                     .split('\n', Qt::SkipEmptyParts);
+        QCOMPARE(seen,
+            QStringList({ "message: Storiola | "
+                    + PictureGuard::inactiveText(PictureGuard::pluginFolderOf(programFolder)),
+                "result 1" }));
+        QCOMPARE(helper.exitCode(), 0);
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
     }
 
     void theProgramsIconsStillShow()

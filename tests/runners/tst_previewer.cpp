@@ -5,6 +5,7 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
+#include "foundation/PictureGuard.h"
 #include "package/VelbinPreviewerHelper.h"
 #include "tools/previewer/PreviewWindow.h"
 
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QJsonDocument>
+#include <QLibraryInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -563,6 +565,35 @@ private slots:
         QCOMPARE(previewer.exitCode(), 0);
         const QJsonObject shown = QJsonDocument::fromJson(readFile(report)).object();
         QCOMPARE(shown.value("pageNumber").toString(), pageNumber);
+    }
+
+    // The previewer copied without its guard (its "Contents/PlugIns") opens no book: its
+    // window says why, and the book is not read.
+    void withoutItsGuardNoBookIsOpened()
+    {
+        if (!QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::PluginsPath)
+                + QStringLiteral("/imageformats/libqsvg.so")))
+            QSKIP("the toolkit has no SVG reader here that the guard would keep out");
+        const QString bare = m_dir.filePath("Bare.app/Contents/MacOS");
+        QVERIFY(QDir().mkpath(bare));
+        QVERIFY(QFile::copy(REAL_PREVIEWER + "/" + LAUNCHER, bare + "/Launcher"));
+        QVERIFY(QFile::setPermissions(bare + "/Launcher", QFile::ReadOwner | QFile::ExeOwner));
+        AccessWatch watch;
+        QVERIFY(watch.watch(m_book));
+        const QString report = m_dir.filePath("unguarded-report.json");
+        QProcess previewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VELBIN_PREVIEWER_TEST_REPORT", report);
+        previewer.setProcessEnvironment(environment);
+        previewer.start(bare + "/Launcher", { m_book });
+        QVERIFY(previewer.waitForFinished(30000));
+        QCOMPARE(previewer.exitCode(), 0);
+        const QJsonObject shown = QJsonDocument::fromJson(readFile(report)).object();
+        QCOMPARE(shown.value("pages").toInt(), 0);
+        QCOMPARE(shown.value("message").toString(),
+            PictureGuard::inactiveText(QFileInfo(bare).canonicalFilePath() + "/../PlugIns"));
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
     }
 
     void programReportsAFileThatIsNoQuib()

@@ -67,8 +67,11 @@ int main(int argc, char** argv)
     // images): the engine hands the pictures it does not decode itself to whichever reader
     // their bytes suit. The guard lives in the application folder; nothing has read a picture
     // yet.
-    PictureGuard::install(QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns"));
-    if (!PictureGuard::isActive())
+    const QString guardFolder
+        = QCoreApplication::applicationDirPath() + QStringLiteral("/../PlugIns");
+    PictureGuard::install(guardFolder);
+    const bool guarded = PictureGuard::isActive();
+    if (!guarded)
         qWarning("The picture readers that follow references could not be kept out");
     QTranslator translator;
     installTranslation(translator);
@@ -79,7 +82,10 @@ int main(int argc, char** argv)
             window.show();
     });
     const QStringList arguments = QApplication::arguments();
-    if (arguments.size() == 2)
+    // Without the guard no book is opened: its window says why.
+    if (!guarded)
+        window.showMessage(PictureGuard::inactiveText(guardFolder));
+    else if (arguments.size() == 2)
         window.openBook(arguments.at(1));
     else
         window.showMessage(PreviewWindow::tr("Open a book with: Launcher <book.quib>"));
