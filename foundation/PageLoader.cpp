@@ -331,10 +331,12 @@ PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)
             reader.readNext();
     }
     if (reader.hasError()) {
-        // The parser's text is a sentence; the messages that show it put it in brackets and
-        // end the sentence themselves.
+        // The parser's text is a sentence, ended by the full stop of the interface language
+        // (Japanese and Chinese "。" or "．"); the messages that show it put it in brackets
+        // and end the sentence themselves.
         QString message = reader.errorString();
-        if (message.endsWith(QLatin1Char('.')) && !message.endsWith(QLatin1String("..")))
+        if (message.endsWith(QChar(0x3002)) || message.endsWith(QChar(0xff0e))
+            || (message.endsWith(QLatin1Char('.')) && !message.endsWith(QLatin1String(".."))))
             message.chop(1);
         return { message, reader.lineNumber(), reader.columnNumber() };
     }

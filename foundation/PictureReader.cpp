@@ -2,6 +2,8 @@
 
 #include "foundation/PathUtils.h"
 
+#include <QtEndian>
+
 namespace {
 
 // The first bytes of each format that is read, and the reader that reads it.
@@ -46,14 +48,39 @@ QByteArray anymapFormat(const QByteArray& head)
     }
 }
 
+// Whether the bytes start an icon or cursor file: a reserved zero, the type (1 an icon, 2 a
+// cursor), the number of its pictures and a directory of 16 bytes per picture, each entry
+// naming a size and where its bytes lie after the directory. The first four bytes alone do
+// not tell: an uncompressed true-colour TGA picture starts with the same ones.
+bool isIconFile(const QByteArray& head)
+{
+    const quint32 entrySize = 16;
+    const quint32 directory = 6;
+    if (quint32(head.size()) < directory + entrySize)
+        return false;
+    const auto* bytes = reinterpret_cast<const uchar*>(head.constData());
+    const quint16 type = qFromLittleEndian<quint16>(bytes + 2);
+    const quint16 count = qFromLittleEndian<quint16>(bytes + 4);
+    if (qFromLittleEndian<quint16>(bytes) != 0 || (type != 1 && type != 2) || count == 0)
+        return false;
+    const quint32 directoryEnd = directory + entrySize * quint32(count);
+    // The entries that the bytes at hand hold.
+    for (quint32 entry = directory;
+         entry < directoryEnd && entry + entrySize <= quint32(head.size()); entry += entrySize) {
+        if (qFromLittleEndian<quint32>(bytes + entry + 8) == 0
+            || qFromLittleEndian<quint32>(bytes + entry + 12) < directoryEnd)
+            return false;
+    }
+    return true;
+}
+
 // Why a file that is no picture of formats() is refused, with what it holds as far as the
 // author may know it from its first bytes.
 QString refusalOf(const QByteArray& head)
 {
     if (head.isEmpty())
         return PictureReader::tr("it is empty");
-    if (head.startsWith("icns") || head.startsWith(QByteArrayLiteral("\x00\x00\x01\x00"))
-        || head.startsWith(QByteArrayLiteral("\x00\x00\x02\x00")))
+    if (head.startsWith("icns") || isIconFile(head))
         return PictureReader::tr("it is an icon file; the program reads pictures in PNG, JPEG, "
                                  "TIFF, PPM, BMP and GIF only");
     const QByteArray lower = head.toLower();

@@ -454,6 +454,10 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pix
             <numerusform>Der Import wurde abgebrochen. %n Seiten von %1 wurden hinzugefügt.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>Das Bild %1 wurde übersprungen: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -587,6 +591,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>%1 konnte nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>Das Bild %1 wurde nicht als Umschlagbild übernommen: %2</translation>
     </message>
 </context>
 <context>
@@ -803,11 +811,11 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <name>DesignView</name>
     <message>
         <source>This page cannot be shown: its markup could not be read as XHTML.</source>
-        <translation>Diese Seite kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
+        <translation>Diese Seite kann nicht angezeigt werden: Das Markup der Seite konnte nicht als XHTML gelesen werden.</translation>
     </message>
     <message>
         <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
-        <translation>Die Seite %1 kann nicht angezeigt werden: Ihr Markup konnte nicht als XHTML gelesen werden.</translation>
+        <translation>Die Seite %1 kann nicht angezeigt werden: Das Markup der Seite konnte nicht als XHTML gelesen werden.</translation>
     </message>
     <message>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
@@ -2241,35 +2249,35 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>
-        <translation>sie ist leer</translation>
+        <translation>es ist leer</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>sie ist eine Symboldatei; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+        <translation>es ist eine Symboldatei; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
     </message>
     <message>
         <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>sie ist eine SVG-Zeichnung; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+        <translation>es ist eine SVG-Zeichnung; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>sie ist ein WebP-Bild; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+        <translation>es ist ein WebP-Bild; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>sie ist ein PDF-Dokument; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+        <translation>es ist ein PDF-Dokument; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
     </message>
     <message>
         <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>sie hat ein anderes Format; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
+        <translation>es hat ein anderes Format; das Programm liest nur Bilder in den Formaten PNG, JPEG, TIFF, PPM, BMP und GIF</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>sie ist keine gewöhnliche Datei</translation>
+        <translation>es ist keine gewöhnliche Datei</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation>sie lässt sich nicht öffnen</translation>
+        <translation>es lässt sich nicht öffnen</translation>
     </message>
 </context>
 <context>
@@ -2847,7 +2855,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
-        <translation>Seite %1 konnte nicht gespeichert werden: Ihr Markup war nicht zu erhalten.</translation>
+        <translation>Seite %1 konnte nicht gespeichert werden: Das Markup der Seite war nicht zu erhalten.</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
@@ -2871,7 +2879,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
     <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
-        <translation>%1 wurde in ihrer letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
+        <translation>%1 wurde in der letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>

@@ -454,6 +454,10 @@ One or more images were skipped because they have more than %n million pixels:
             <numerusform>The import was cancelled. %n pages of %1 were added.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>Image %1 was skipped: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -587,6 +591,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>Could not open %1: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>Image %1 was not taken as the cover: %2</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,10 @@ Se omitieron una o varias imágenes porque tienen más de %n millones de píxele
             <numerusform>Se canceló la importación. Se añadieron %n páginas de %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>Se omitió la imagen %1: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -587,6 +591,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>No se pudo abrir %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>La imagen %1 no se usó como imagen de portada: %2</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2249,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>
-        <translation>está vacío</translation>
+        <translation>está vacía</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>

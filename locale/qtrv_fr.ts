@@ -454,6 +454,10 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %n millions d
             <numerusform>L&apos;importation a été annulée. %n pages sur %1 ont été ajoutées.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>L&apos;image %1 a été ignorée&#xa0;: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -586,7 +590,11 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>L&apos;image %1 n&apos;a pas été retenue comme image de couverture&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -1904,7 +1912,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2241,35 +2249,35 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>
-        <translation>il est vide</translation>
+        <translation>elle est vide</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c'est un fichier d'icône ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c&apos;est un fichier d&apos;icône&#xa0;; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is an SVG drawing; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c'est un dessin SVG ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c&apos;est un dessin SVG&#xa0;; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c'est une image WebP ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c&apos;est une image WebP&#xa0;; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>c'est un document PDF ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>c&apos;est un document PDF&#xa0;; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>il est dans un autre format ; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
+        <translation>elle est dans un autre format&#xa0;; le programme ne lit que les images au format PNG, JPEG, TIFF, PPM, BMP et GIF</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation>il ne peut pas être ouvert</translation>
+        <translation>elle ne peut pas être ouverte</translation>
     </message>
 </context>
 <context>
@@ -2485,7 +2493,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>
@@ -2939,7 +2947,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
-        <translation>ce n'est pas un fichier ordinaire</translation>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
 </context>
 <context>
@@ -3069,7 +3077,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Image %1 is not shown: %2</source>
-        <translation>L'image %1 n'est pas affichée : %2</translation>
+        <translation>L&apos;image %1 n&apos;est pas affichée&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3152,7 +3160,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
-        <translation>Impossible d'ouvrir %1&#xa0;: ce n'est pas un fichier ordinaire.</translation>
+        <translation>Impossible d&apos;ouvrir %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
 </context>
 <context>

@@ -454,6 +454,10 @@ Una o più immagini sono state ignorate perché hanno più di %n milioni di pixe
             <numerusform>L&apos;importazione è stata annullata. Sono state aggiunte %n pagine su %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>L&apos;immagine %1 è stata ignorata: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -587,6 +591,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>Impossibile aprire %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>L&apos;immagine %1 non è stata usata come immagine di copertina: %2</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2249,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>
-        <translation>è vuoto</translation>
+        <translation>è vuota</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2253,7 +2261,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>it is a WebP picture; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>è un'immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
+        <translation>è un&apos;immagine WebP; il programma legge solo immagini in formato PNG, JPEG, TIFF, PPM, BMP e GIF</translation>
     </message>
     <message>
         <source>it is a PDF document; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2269,7 +2277,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation>non può essere aperto</translation>
+        <translation>non può essere aperta</translation>
     </message>
 </context>
 <context>
@@ -3069,7 +3077,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>Image %1 is not shown: %2</source>
-        <translation>L'immagine %1 non viene mostrata: %2</translation>
+        <translation>L&apos;immagine %1 non viene mostrata: %2</translation>
     </message>
 </context>
 <context>

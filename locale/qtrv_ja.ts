@@ -449,6 +449,10 @@ One or more images were skipped because they have more than %n million pixels:
             <numerusform>インポートはキャンセルされました。%1ページのうち%nページが追加されました。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>画像%1をスキップしました：%2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -582,6 +586,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>%1を開けませんでした。通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>画像%1を表紙画像として使用しませんでした：%2</translation>
     </message>
 </context>
 <context>
@@ -802,11 +810,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
-        <translation>ページ%1は表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
+        <translation>%1は表示できません。マークアップをXHTMLとして読み込めませんでした。</translation>
     </message>
     <message>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>ページ%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+        <translation>%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
 </context>
 <context>
@@ -3024,7 +3032,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation>ページ%1が時間内に読み込まれませんでした</translation>
+        <translation>%1が時間内に読み込まれませんでした</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
@@ -3032,7 +3040,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>page %1 could not be loaded</source>
-        <translation>ページ%1を読み込めませんでした</translation>
+        <translation>%1を読み込めませんでした</translation>
     </message>
     <message>
         <source>the page editor gave back no page body for %1</source>

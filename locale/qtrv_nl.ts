@@ -454,6 +454,10 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels 
             <numerusform>Het importeren is geannuleerd. %n pagina&apos;s van %1 zijn toegevoegd.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>Afbeelding %1 is overgeslagen: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -587,6 +591,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>Kan %1 niet openen: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>Afbeelding %1 is niet als omslagafbeelding gebruikt: %2</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2249,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>
-        <translation>het is leeg</translation>
+        <translation>ze is leeg</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2261,7 +2269,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>it is in another format; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
-        <translation>het heeft een andere indeling; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
+        <translation>ze heeft een andere indeling; het programma leest alleen afbeeldingen in PNG, JPEG, TIFF, PPM, BMP en GIF</translation>
     </message>
     <message>
         <source>it is not a regular file</source>
@@ -2269,7 +2277,7 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation>het kan niet worden geopend</translation>
+        <translation>ze kan niet worden geopend</translation>
     </message>
 </context>
 <context>

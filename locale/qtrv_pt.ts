@@ -454,6 +454,10 @@ Uma ou mais imagens foram ignoradas porque têm mais de %n milhões de pixels:
             <numerusform>A importação foi cancelada. Foram adicionadas %n páginas de %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>A imagem %1 foi ignorada: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -587,6 +591,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>Não foi possível abrir %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>A imagem %1 não foi usada como imagem da capa: %2</translation>
     </message>
 </context>
 <context>
@@ -2241,7 +2249,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <name>PictureReader</name>
     <message>
         <source>it is empty</source>
-        <translation>está vazio</translation>
+        <translation>está vazia</translation>
     </message>
     <message>
         <source>it is an icon file; the program reads pictures in PNG, JPEG, TIFF, PPM, BMP and GIF only</source>
@@ -2269,7 +2277,7 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
     <message>
         <source>it cannot be opened</source>
-        <translation>não pode ser aberto</translation>
+        <translation>não pode ser aberta</translation>
     </message>
 </context>
 <context>

@@ -459,6 +459,10 @@ One or more images were skipped because they have more than %n million pixels:
             <numerusform>Импорт отменён. Добавлено %n страниц из %1.</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>Изображение %1 пропущено: %2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -592,6 +596,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>Не удалось открыть %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>Изображение %1 не использовано для обложки: %2</translation>
     </message>
 </context>
 <context>

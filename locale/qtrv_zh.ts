@@ -449,6 +449,10 @@ One or more images were skipped because they have more than %n million pixels:
             <numerusform>导入已取消。已添加%1个页面中的%n个。</numerusform>
         </translation>
     </message>
+    <message>
+        <source>Image %1 was skipped: %2</source>
+        <translation>已跳过图片%1：%2</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -582,6 +586,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Could not open %1: it is not a regular file.</source>
         <translation>无法打开%1：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>Image %1 was not taken as the cover: %2</source>
+        <translation>图片%1未用作封面图片：%2</translation>
     </message>
 </context>
 <context>
@@ -802,11 +810,11 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>The page %1 cannot be shown: its markup could not be read as XHTML.</source>
-        <translation>无法显示页面%1：其标记无法作为XHTML读取。</translation>
+        <translation>无法显示%1：其标记无法作为XHTML读取。</translation>
     </message>
     <message>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
-        <translation>无法按原样显示页面%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+        <translation>无法按原样显示%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
 </context>
 <context>
@@ -2838,7 +2846,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>Page %1 could not be saved: its markup could not be had.</source>
-        <translation>无法保存第%1页：无法获取其标记。</translation>
+        <translation>无法保存页面%1：无法获取其标记。</translation>
     </message>
     <message>
         <source>The book&apos;s log %1 is a link or lies outside the book folder, so the book writes no log of its own; the program&apos;s log has everything.</source>
@@ -3024,7 +3032,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>page %1 did not load in time</source>
-        <translation>页面%1未能及时加载</translation>
+        <translation>%1未能及时加载</translation>
     </message>
     <message>
         <source>the page script failed (%1)</source>
@@ -3032,7 +3040,7 @@ Your edits are kept in this dialog.</source>
     </message>
     <message>
         <source>page %1 could not be loaded</source>
-        <translation>无法加载页面%1</translation>
+        <translation>无法加载%1</translation>
     </message>
     <message>
         <source>the page editor gave back no page body for %1</source>

@@ -53,6 +53,8 @@
 #include <QProgressDialog>
 #include <QSettings>
 
+#include <algorithm>
+
 WQ_DECLARE_LOGGER("BookManagerDock")
 
 using namespace Velbin;
@@ -215,6 +217,7 @@ void BookManagerDock::loadBook(FixedLayoutBook* book)
 void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageList)
 {
     m_book = book;
+    m_unreadImages.clear();
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
@@ -504,7 +507,16 @@ void BookManagerDock::congratulateUser()
 void BookManagerDock::showValidationWarning(ValidationMessageType type)
 {
     QString text;
-    if (type == VALIDATION_CORRUPT) {
+    if (type == VALIDATION_UNREAD) {
+        // Each image in a sentence of its own: the reason is a clause about the image.
+        QStringList lines;
+        for (const auto& unread : qAsConst(m_unreadImages))
+            lines << tr("Image %1 was skipped: %2")
+                         .arg(QDir::toNativeSeparators(unread.first).toHtmlEscaped(),
+                             unread.second.toHtmlEscaped());
+        text = lines.join(QStringLiteral("\n\n"));
+        m_unreadImages.clear();
+    } else if (type == VALIDATION_CORRUPT) {
         text = tr("\nOne or more images were skipped because they could be corrupt:\n\n%1")
                    .arg(escapedPaths(m_corruptImages));
         m_corruptImages.clear();
@@ -697,6 +709,7 @@ void BookManagerDock::addPages(
     m_insertionRun = std::make_unique<PageInsertionRun>();
     m_insertionRun->showOn(m_addDialog.get());
 
+    m_unreadImages.clear();
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
@@ -817,6 +830,7 @@ void BookManagerDock::tellAddCancelled(int added, int wanted)
 int BookManagerDock::addPagesToFixedLayoutBook(const QStringList& images, bool isAdvanced,
     int insertIndex, const QStringList& names, ProgressHandler* handler)
 {
+    m_unreadImages.clear();
     m_corruptImages.clear();
     m_smallImages.clear();
     m_largeImages.clear();
@@ -852,6 +866,8 @@ PageInsertion::PieceChooser BookManagerDock::piecesOf(bool isAdvanced)
 
 void BookManagerDock::showRefusedImages()
 {
+    if (!m_unreadImages.isEmpty())
+        showValidationWarning(VALIDATION_UNREAD);
     if (!m_corruptImages.isEmpty())
         showValidationWarning(VALIDATION_CORRUPT);
     if (!m_smallImages.isEmpty())
@@ -894,6 +910,12 @@ void BookManagerDock::keepRefused(const PageInsertion& insertion)
             if (!list->contains(path))
                 *list << path;
     };
+    for (const auto& unread : insertion.unreadImages()) {
+        const auto same
+            = [&unread](const QPair<QString, QString>& kept) { return kept.first == unread.first; };
+        if (std::none_of(m_unreadImages.cbegin(), m_unreadImages.cend(), same))
+            m_unreadImages << unread;
+    }
     keep(&m_corruptImages, insertion.corruptImages());
     keep(&m_smallImages, insertion.smallImages());
     keep(&m_largeImages, insertion.largeImages());

@@ -6,6 +6,7 @@
 
 #include <QDockWidget>
 #include <QList>
+#include <QPair>
 #include <QStringList>
 
 #include <memory>
@@ -47,7 +48,9 @@ public:
         VALIDATION_CORRUPT = 0,
         VALIDATION_SMALL = 1,
         // More pixels than a page image may have (ImageUtils::MAX_PAGE_PIXELS).
-        VALIDATION_LARGE = 2
+        VALIDATION_LARGE = 2,
+        // No picture the program reads (an SVG drawing, another format), each with why.
+        VALIDATION_UNREAD = 3
     };
 
     BookManagerDock(BookController* controller, QWidget* parent = nullptr);
@@ -183,6 +186,7 @@ private:
     Velbin::FixedLayoutBook* m_book = nullptr;
     PageToolbar* m_pageToolbar;
     BookController* m_controller;
+    QList<QPair<QString, QString>> m_unreadImages;
     QStringList m_corruptImages;
     QStringList m_smallImages;
     QStringList m_largeImages;

@@ -3,6 +3,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/ProgressHandler.h"
 #include "layout/Layout.h"
 #include "model/BookUtils.h"
@@ -594,9 +595,16 @@ bool PageInsertion::validateImage(const QString& imagePath)
         logger().error(QStringLiteral("Image file at given path does not exist"));
         emit consoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
         return false;
-    case ImageUtils::ImageUnreadable:
-        m_corruptImages << imagePath;
+    case ImageUtils::ImageUnreadable: {
+        // A file that is no picture the program reads is told with its reason; one in a
+        // format it reads that does not decode may be damaged.
+        const QString refusal = PictureReader::check(imagePath);
+        if (refusal.isEmpty())
+            m_corruptImages << imagePath;
+        else
+            m_unreadImages << qMakePair(imagePath, refusal);
         return false;
+    }
     case ImageUtils::ImageTooLarge:
         logger().warn(
             QStringLiteral("Image %1 has more pixels than a page image may have").arg(imagePath));

@@ -6,6 +6,7 @@
 #include <QList>
 #include <QMap>
 #include <QObject>
+#include <QPair>
 #include <QRectF>
 #include <QSet>
 #include <QStringList>
@@ -161,7 +162,11 @@ public:
     static void fixAfterInsertion(KidsBook* book, PAGE_INSERT_POSITION position, int beginIndex,
         int sidesInserted, ProgressHandler* handler, std::function<void(bool succeeded)> done = {});
 
-    // The images refused since the start, by reason.
+    // The images refused since the start, by reason: those the program does not read as
+    // pictures (an SVG drawing, another format, a file that cannot be opened) each with why,
+    // as a clause ("it is an SVG drawing; ..."); those in a format it reads that could not
+    // be decoded; those too small or too large.
+    QList<QPair<QString, QString>> unreadImages() const { return m_unreadImages; }
     QStringList corruptImages() const { return m_corruptImages; }
     QStringList smallImages() const { return m_smallImages; }
     QStringList largeImages() const { return m_largeImages; }
@@ -197,6 +202,7 @@ private:
     const std::shared_ptr<Steps> m_steps;
     QSet<QString> m_temporaryImages;
     int m_placedImages = 0;
+    QList<QPair<QString, QString>> m_unreadImages;
     QStringList m_corruptImages;
     QStringList m_smallImages;
     QStringList m_largeImages;

@@ -4,6 +4,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
@@ -241,8 +242,15 @@ void ChooseCoverPage::updateThumbnail()
         = Velbin::ImageUtils::getContentSpecificScaledQImage(m_coverPath, s_coverThumbsize);
     if (image.isNull()) {
         m_error = true;
-        showWarningMessage(tr("Could not read image - selected image file might be corrupt. "
-                              "Cover image is not updated. "));
+        // A file that is no picture the program reads is told with its reason; one in a
+        // format it reads that does not decode may be damaged.
+        const QString refusal = PictureReader::check(m_coverPath);
+        showWarningMessage(refusal.isEmpty()
+                ? tr("Could not read image - selected image file might be corrupt. "
+                     "Cover image is not updated. ")
+                : tr("Image %1 was not taken as the cover: %2")
+                      .arg(QDir::toNativeSeparators(m_coverPath).toHtmlEscaped(),
+                          refusal.toHtmlEscaped()));
         m_coverPath = m_previousPath;
         emit completeChanged();
         return;

@@ -1,6 +1,7 @@
 #include "common/TestRegistry.h"
 #include "foundation/PageLoader.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QFile>
 #include <QSignalSpy>
@@ -9,6 +10,7 @@
 #include <QTextCodec>
 #include <QThread>
 #include <QTimer>
+#include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebPage>
@@ -27,6 +29,32 @@ QDomElement xmlRoot(const QString& text, QString* problem)
         *problem += QStringLiteral(" at line %1: ").arg(line) + text;
     return document.documentElement();
 }
+
+// Gives the XML parser's texts in a language whose sentences end with the full stop given.
+class FullStopTranslator : public QTranslator
+{
+public:
+    explicit FullStopTranslator(const QString& stop)
+        : m_stop(stop)
+    { }
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* /*disambiguation*/,
+        int /*n*/) const override
+    {
+        if (qstrcmp(context, "QXmlStream") != 0)
+            return QString();
+        QString text = QString::fromUtf8(source);
+        if (text.endsWith(QLatin1Char('.')))
+            text.chop(1);
+        ++m_used;
+        return text + m_stop;
+    }
+    int used() const { return m_used; }
+
+private:
+    QString m_stop;
+    mutable int m_used = 0;
+};
 
 } // namespace
 
@@ -133,6 +161,30 @@ private slots:
         // Shown inside brackets in a sentence of the program's ("column 16: ...)."), the
         // parser's text brings no full stop of its own.
         QVERIFY2(!problem.message.endsWith(QLatin1Char('.')), qPrintable(problem.message));
+    }
+
+    void theParsersFullStopIsLeftToTheSentence_data()
+    {
+        QTest::addColumn<QString>("stop");
+        QTest::newRow("Latin") << ".";
+        QTest::newRow("Japanese and Chinese") << QStringLiteral("\u3002");
+        QTest::newRow("full-width") << QStringLiteral("\uff0e");
+    }
+
+    // The parser's text comes in the interface language, ended by its full stop: the
+    // messages that show it end their sentence after a bracket ("…：%4）。") themselves.
+    void theParsersFullStopIsLeftToTheSentence()
+    {
+        QFETCH(QString, stop);
+        FullStopTranslator translator(stop);
+        QVERIFY(QCoreApplication::installTranslator(&translator));
+        const PageLoader::XhtmlProblem problem = PageLoader::xhtmlProblem(
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p></div></body></html>");
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY(translator.used() > 0);
+        QVERIFY(!problem.isNull());
+        QVERIFY2(!problem.message.endsWith(stop), qPrintable(problem.message));
+        QVERIFY2(problem.message.size() > 5, qPrintable(problem.message));
     }
 
     void emptyMarkupStaysEmpty()

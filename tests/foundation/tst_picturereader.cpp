@@ -38,6 +38,27 @@ QByteArray gif()
                                "3b");
 }
 
+// An uncompressed true-colour TGA picture of 2 x 1 pixels: its first four bytes are those
+// of an icon file's header, the rest is not.
+QByteArray tga()
+{
+    return QByteArray::fromHex("000002000000000000000000" // no colour map, true colour
+                               "0200010018" // 2 x 1, 24 bits
+                               "20" // top to bottom
+                               "0000ff0000ff"); // two red pixels
+}
+
+// A cursor file with one 2 x 1 picture, whose bytes follow its directory.
+QByteArray cursor()
+{
+    return QByteArray::fromHex("000002000100" // a cursor file of one picture
+                               "02010000" // 2 x 1, no palette
+                               "00000000" // hot spot
+                               "06000000"
+                               "16000000") // 6 bytes, after the directory
+        + QByteArray(6, '\0');
+}
+
 } // namespace
 
 // The one reader of a book's pictures takes a picture by its bytes, whatever its name, in the
@@ -103,6 +124,11 @@ private slots:
             << "it is an SVG drawing";
         QTest::newRow("ICNS icon") << written("icns") << "it is an icon file";
         QTest::newRow("ICO icon") << written("ico") << "it is an icon file";
+        QTest::newRow("cursor") << cursor() << "it is an icon file";
+        QTest::newRow("TGA picture") << tga() << other;
+        QTest::newRow("icon header of no picture") << cursor().replace(4, 1, "\0", 1) << other;
+        QTest::newRow("icon entry before its directory's end")
+            << cursor().replace(18, 1, "\x05", 1) << other;
         QTest::newRow("WebP") << written("webp") << "it is a WebP picture";
         QTest::newRow("PDF") << QByteArray("%PDF-1.4\n%\xE2\xE3\n") << "it is a PDF document";
         QTest::newRow("X11 pixmap") << written("xpm") << other;

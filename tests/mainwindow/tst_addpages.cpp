@@ -303,6 +303,42 @@ private slots:
         QVERIFY(shown.count() >= 1);
     }
 
+    // A file that is no picture the program reads is told with its reason, each in a
+    // sentence of its own, not as an image that may be damaged.
+    void aFileOfAnotherFormatIsToldWhy()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
+        QDir().mkpath(manager.path("in"));
+        const QString drawing = manager.path("in/drawing.svg");
+        const QString tga = manager.path("in/scan.tga");
+        for (const auto& file :
+            { qMakePair(drawing, QByteArray("<svg xmlns=\"http://www.w3.org/2000/svg\"/>")),
+                // An uncompressed true-colour TGA: it starts as an icon file does.
+                qMakePair(
+                    tga, QByteArray::fromHex("0000020000000000000000000100010018200000ff")) }) {
+            QFile out(file.first);
+            QVERIFY(out.open(QIODevice::WriteOnly));
+            out.write(file.second);
+        }
+        QString told;
+        DialogAnswerer answers({ DialogAnswerer::Answer("ConfirmationDialog", [&](QWidget* dialog) {
+            told = static_cast<ConfirmationDialog*>(dialog)->text();
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
+        manager.addPages(false, { drawing, tga }, INSERT_AT_END);
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), 1);
+        for (const QString& line : { "Image " + drawing
+                     + " was skipped: it is an SVG drawing; "
+                       "the program reads pictures in PNG, JPEG, TIFF",
+                 "Image " + tga + " was skipped: it is in another format; " }) {
+            QVERIFY2(told.contains(line), qPrintable(told));
+        }
+        QVERIFY2(!told.contains("corrupt") && !told.contains("icon"), qPrintable(told));
+    }
+
     void theInsertPositionDecidesTheIndex_data()
     {
         QTest::addColumn<int>("position");

@@ -394,7 +394,8 @@ private slots:
             broken << manager.path(QStringLiteral("bad%1.png").arg(i));
             QFile file(broken.last());
             QVERIFY(file.open(QIODevice::WriteOnly));
-            file.write("no image");
+            // A picture the program reads, damaged.
+            file.write("\x89PNG\r\n\x1a\nno image");
         }
         QStringList warnings;
         const DialogAnswerer::Answer note("ConfirmationDialog", [&warnings](QWidget* dialog) {

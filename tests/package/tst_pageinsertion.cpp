@@ -214,6 +214,11 @@ private slots:
         QTest::addColumn<QString>("list");
         QTest::newRow("missing") << int(COMIC_BOOK) << "missing" << false << "console";
         QTest::newRow("damaged") << int(COMIC_BOOK) << "damaged" << false << "corrupt";
+        // Not damaged: no picture the program reads, listed with why.
+        QTest::newRow("drawing") << int(COMIC_BOOK) << "drawing" << false
+                                 << "it is an SVG drawing; the program reads pictures in PNG";
+        QTest::newRow("TGA picture") << int(KIDS_BOOK) << "tga" << false
+                                     << "it is in another format; the program reads pictures";
         QTest::newRow("small, children's") << int(KIDS_BOOK) << "small" << false << "small";
         QTest::newRow("small, comic") << int(COMIC_BOOK) << "small" << true << "";
         QTest::newRow("usable") << int(KIDS_BOOK) << "usable" << true << "";
@@ -235,6 +240,15 @@ private slots:
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write("\x89PNG\r\n\x1a\n not a picture");
+        } else if (kind == QLatin1String("drawing")) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"900\" height=\"900\"/>");
+        } else if (kind == QLatin1String("tga")) {
+            // An uncompressed true-colour TGA of 1 x 1 pixel: it starts as an icon file does.
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray::fromHex("000002000000000000000000010001001820ff0000"));
         } else if (kind == QLatin1String("small")) {
             path = picture(kind, QSize(90, 120));
         } else if (kind == QLatin1String("usable")) {
@@ -245,6 +259,13 @@ private slots:
         QCOMPARE(insertion.validateImage(path), valid);
         QCOMPARE(
             insertion.corruptImages(), list == "corrupt" ? QStringList { path } : QStringList());
+        const bool unread = list.startsWith(QLatin1String("it "));
+        QCOMPARE(insertion.unreadImages().size(), unread ? 1 : 0);
+        if (unread) {
+            QCOMPARE(insertion.unreadImages().at(0).first, path);
+            QVERIFY2(insertion.unreadImages().at(0).second.startsWith(list),
+                qPrintable(insertion.unreadImages().at(0).second));
+        }
         QCOMPARE(insertion.smallImages(), list == "small" ? QStringList { path } : QStringList());
         QVERIFY(insertion.largeImages().isEmpty());
         QCOMPARE(console.count(), list == "console" ? 1 : 0);

@@ -177,6 +177,36 @@ const QStringList NO_SECOND_COUNT = {
     "Text detection ran out of time: %1 did not finish within %n second(s).",
     "%1 has more than %n million pixels",
 };
+// The sentences that a picture's refusal is put after ("Image %1 is not shown: it is
+// empty"), each naming the picture by the word for "image", and the contexts of the reasons:
+// the picture reader's and the image manager's own.
+const QList<QPair<QString, QString>> PICTURE_REASON_SENTENCES = {
+    { "Velbin::Layout", "Image %1 is not shown: %2" },
+    { "BookManagerDock", "Image %1 was skipped: %2" },
+    { "ChooseCoverPage", "Image %1 was not taken as the cover: %2" },
+    { "ImageManagerDock", "The image %1 cannot be read: %2. Choose another image file." },
+};
+const QStringList PICTURE_REASON_CONTEXTS = { "PictureReader", "Velbin::ImageReplacement" };
+
+// The sentences whose "%1" is a page's label, which names the page by itself ("Page-2",
+// Japanese "ページ-2", Chinese "第2页").
+const QList<QPair<QString, QString>> PAGE_LABEL_SENTENCES = {
+    { "DesignView", "The page %1 cannot be shown: its markup could not be read as XHTML." },
+    { "DesignView",
+        "The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, "
+        "column %3: %4). Correct it in the HTML tab; until then the page keeps its last "
+        "well-formed version." },
+    { "Velbin::KidsPageScriptSession", "page %1 did not load in time" },
+    { "Velbin::KidsPageScriptSession", "page %1 could not be loaded" },
+};
+
+// A clause the program puts into a sentence of its own, as "%2" in "... (%2)." or after a
+// colon: an English text that starts in lower case and ends without a stop.
+bool isClause(const QString& source)
+{
+    return !source.isEmpty() && source.at(0).isLower()
+        && !QStringLiteral(".!?:").contains(source.at(source.size() - 1));
+}
 } // namespace
 
 // The translation files and the page scripts' texts are complete: every text the sources
@@ -319,6 +349,10 @@ private slots:
             { "blank between Japanese or Chinese text and what is filled in",
                 CJK + QStringLiteral("[ \\x{a0}]+") + FILLED + QStringLiteral("|") + FILLED
                     + QStringLiteral("[ \\x{a0}]+") + CJK },
+            // A bracket closes inside the sentence, whose full stop comes after it:
+            // "（…のみです）。", never "（…のみです。）。".
+            { "full stop before a closing bracket",
+                QStringLiteral("[\\x{3002}\\x{ff0e}][)\\x{ff09}]") },
         };
         for (const QString& language : LANGUAGES) {
             // The apostrophe of the terms ("barre d'outils", "pagina's"), in every language.
@@ -358,6 +392,129 @@ private slots:
         }
         QVERIFY2(wrong.isEmpty(),
             qPrintable(fault + QStringLiteral(":\n") + wrong.join(QLatin1Char('\n'))));
+    }
+
+    void pictureReasonsAgreeWithTheImage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("image");
+        QTest::addColumn<QString>("disagreeing");
+        // The word the sentences call the picture by, and the words with which a reason would
+        // speak of another noun (of the file, as "sie" of "Datei"). Japanese and Chinese
+        // reasons need no word for it; English "it" serves every noun.
+        QTest::newRow("de: Bild is neuter, es") << "de"
+                                                << "Bild"
+                                                << "^(sie|er)\\b";
+        QTest::newRow("es: imagen is feminine") << "es"
+                                                << "imagen"
+                                                << "\\b(vacío|abierto)\\b";
+        QTest::newRow("fr: image is feminine, elle") << "fr"
+                                                     << "image"
+                                                     << "^il\\b|\\bouvert\\b";
+        QTest::newRow("it: immagine is feminine") << "it"
+                                                  << "immagine"
+                                                  << "\\b(vuoto|aperto)\\b";
+        // "het" only presents a noun ("het is een SVG-tekening"); of the picture itself "ze".
+        QTest::newRow("nl: afbeelding is a de-word, ze") << "nl"
+                                                         << "afbeelding"
+                                                         << "^het\\b(?! is g?een\\b)";
+        QTest::newRow("pt: imagem is feminine, ela") << "pt"
+                                                     << "imagem"
+                                                     << "^ele\\b|\\b(vazio|aberto)\\b";
+        QTest::newRow("ru: the word is neuter, оно") << "ru"
+                                                     << "изображени"
+                                                     << "^(он|она|её)\\b";
+    }
+
+    // A picture's refusal reads as a clause about the picture after every sentence that
+    // names it ("Das Bild %1 wird nicht angezeigt: es ist leer"), in the languages whose
+    // pronouns and adjectives agree with the noun they stand for.
+    void pictureReasonsAgreeWithTheImage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, image);
+        QFETCH(QString, disagreeing);
+        const QRegularExpression other(disagreeing,
+            QRegularExpression::CaseInsensitiveOption
+                | QRegularExpression::UseUnicodePropertiesOption);
+        QVERIFY2(other.isValid(), qPrintable(other.errorString()));
+        QStringList wrong;
+        int sentences = 0;
+        int reasons = 0;
+        for (const Message& message : readTs(tsPath(language))) {
+            const QString translation = message.translations.value(0);
+            if (PICTURE_REASON_SENTENCES.contains(qMakePair(message.context, message.source))) {
+                ++sentences;
+                if (!translation.contains(image, Qt::CaseInsensitive))
+                    wrong << QStringLiteral("names the picture otherwise than \"%1\": %2")
+                                 .arg(image, translation);
+            } else if (PICTURE_REASON_CONTEXTS.contains(message.context)
+                && isClause(message.source)) {
+                ++reasons;
+                if (translation.contains(other))
+                    wrong
+                        << QStringLiteral("does not agree with \"%1\": %2").arg(image, translation);
+            }
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QCOMPARE(sentences, PICTURE_REASON_SENTENCES.size());
+        QVERIFY(reasons > 0);
+    }
+
+    void pageLabelsTakeNoSecondWordForPage_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("page");
+        // Where no blank parts words, "ページ%1" reads "ページページ-1" and "第%1页" reads
+        // "第第2页页": the label alone.
+        // (English "the page Page-1" names the page by its label, as "the file a.png".)
+        QTest::newRow("ja") << "ja" << QStringLiteral("ページ%1");
+        QTest::newRow("zh") << "zh" << QStringLiteral("(页面|第)%1");
+    }
+
+    void pageLabelsTakeNoSecondWordForPage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, page);
+        QStringList wrong;
+        int sentences = 0;
+        for (const Message& message : readTs(tsPath(language))) {
+            if (!PAGE_LABEL_SENTENCES.contains(qMakePair(message.context, message.source)))
+                continue;
+            ++sentences;
+            if (message.translations.value(0).contains(QRegularExpression(page)))
+                wrong << message.translations.value(0);
+        }
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
+        QCOMPARE(sentences, PAGE_LABEL_SENTENCES.size());
+    }
+
+    void clausesLeaveTheFullStopToTheirSentence_data()
+    {
+        QTest::addColumn<QString>("language");
+        for (const QString& language : LANGUAGES)
+            QTest::newRow(qPrintable(language)) << language;
+    }
+
+    // A clause ends without a full stop: the sentence it goes into ends itself, often after
+    // a bracket ("（%2行、%3列：%4）。"), where the clause's own stop would make two.
+    void clausesLeaveTheFullStopToTheirSentence()
+    {
+        QFETCH(QString, language);
+        const QRegularExpression stop(QStringLiteral("(?<!\\.)[.\\x{3002}\\x{ff0e}]$"));
+        QStringList wrong;
+        int clauses = 0;
+        for (const Message& message : readTs(tsPath(language))) {
+            if (!isClause(message.source))
+                continue;
+            ++clauses;
+            for (const QString& translation : message.translations) {
+                if (translation.contains(stop))
+                    wrong << message.context + QStringLiteral(" | ") + translation;
+            }
+        }
+        QVERIFY(clauses > 0);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));
     }
 
     void secondCountsStandAlone_data()

@@ -115,7 +115,7 @@ private slots:
         Velbin::BookMetadata metadata = book();
         QFile file(metadata.folderPath + "/cover.jpg");
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        file.write("broken");
+        file.write("\xff\xd8\xff broken");
         file.close();
         KidsBookMetadataDialog dialog;
         QString warning;

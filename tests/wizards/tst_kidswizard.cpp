@@ -286,10 +286,11 @@ private slots:
     {
         const QString good = freshPath("cover.png");
         QVERIFY(WizardFixture::writeImage(good, Qt::red));
+        // A picture the program reads, damaged.
         const QString broken = freshPath("broken.png");
         QFile file(broken);
         QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("not an image");
+        file.write("\x89PNG\r\n\x1a\nnot an image");
         file.close();
 
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
@@ -330,8 +331,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(wizard->getFolderPath()));
     }
 
-    // A drawing chosen as the cover, under a picture's name, is refused as an unreadable
-    // picture: nothing it names is opened, asked for or waited on, and the cover stays.
+    // A drawing chosen as the cover, under a picture's name, is refused, and the author is
+    // told why: nothing it names is opened, asked for or waited on, and the cover stays.
     void aDrawingIsNoCover()
     {
         const QString good = freshPath("cover.png");
@@ -358,7 +359,10 @@ private slots:
                 WizardFixture::answerConfirmation(&warning) });
             cover->chooseButton()->click();
             QVERIFY(answers.done());
-            QCOMPARE(warning, UNREADABLE);
+            QVERIFY2(warning.startsWith(QStringLiteral("Image %1/%2 was not taken as the cover: "
+                                                       "it is an SVG drawing; the program reads")
+                                            .arg(folder, drawing)),
+                qPrintable(warning));
             QCOMPARE(cover->getCoverImagePath(), good);
         }
         const QStringList events = watch.events();
