@@ -181,6 +181,8 @@ private slots:
         QTest::newRow("a picked picture refused in a message box") << "message box" << markup;
         QTest::newRow("a panel's name in its tool tip") << "tool tip" << markup;
         QTest::newRow("the cover's file name") << "cover" << markup;
+        QTest::newRow("a picked cover refused in a dialog") << "cover refused"
+                                                            << "Tom & Jerry";
         QTest::newRow("a folder's name among the wizard's errors") << "errors" << markup;
         QTest::newRow("a file's name in a progress dialog") << "progress"
                                                             << "Tom & Jerry";
@@ -224,6 +226,19 @@ private slots:
             ChooseCoverPage page;
             page.setCoverImagePath(cover);
             text = shown(page.fileNameLabel());
+        } else if (sink == "cover refused") {
+            UnwrittenPipe pipe(folder + "/" + name + ".png", PIPE_BOUND_MS);
+            QVERIFY(pipe.isValid());
+            ChooseCoverPage page;
+            DialogAnswerer answers({ DialogAnswerer::Answer("ConfirmationDialog",
+                DialogAnswerer::then(
+                    [&text](QWidget* dialog) {
+                        text = shown(dialog->findChild<QLabel*>(QStringLiteral("textMessage")));
+                    },
+                    DialogAnswerer::accept())) });
+            page.setCoverImagePath(pipe.path());
+            QVERIFY(answers.done());
+            QVERIFY(!pipe.wasWaitedOn());
         } else if (sink == "errors") {
             QLabel label;
             // The folder's parent is missing: the message names it.
