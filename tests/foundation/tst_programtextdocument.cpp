@@ -68,9 +68,10 @@ private slots:
         QFile::remove(m_dir.filePath("pipe"));
         UnwrittenPipe pipe(m_dir.filePath("pipe"), PIPE_BOUND_MS);
         QVERIFY(pipe.isValid());
+        // The files alone: another process may list the folders of /tmp meanwhile.
         AccessWatch watch;
         for (const QString& path :
-            { folder, folder + "/picture.png", folder + "/outside.css", pipe.path() })
+            { folder + "/picture.png", folder + "/outside.css", pipe.path() })
             QVERIFY(watch.watch(path));
 
         ProgramTextDocument document;

@@ -151,8 +151,9 @@ private slots:
             chosen = folder + "/book.epub";
             writeEpub(folder + "/book", QFileInfo(opf).fileName(), chosen);
         }
+        // The files alone: another process may list the folders of /tmp meanwhile.
         AccessWatch watch;
-        for (const QString& path : { outside, outside + "/private.png", pipe.path() })
+        for (const QString& path : { outside + "/private.png", pipe.path() })
             QVERIFY(watch.watch(path));
 
         ConsoleDock* console = window()->getConsoleDock();
@@ -164,7 +165,8 @@ private slots:
         console->show();
         pane->grab();
 
-        QCOMPARE(watch.events(), QStringList());
+        const QStringList events = watch.events();
+        QVERIFY2(events.isEmpty(), qPrintable(events.join('\n')));
         QVERIFY(!pipe.wasWaitedOn());
         const QString told = pane->toPlainText();
         QVERIFY2(told.contains("/" + href), qPrintable(told));
