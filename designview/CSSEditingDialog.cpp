@@ -6,6 +6,7 @@
 #include "foundation/QWebUtils.h"
 #include "foundation/ScriptUtils.h"
 #include "foundation/WQQWebView.h"
+#include "mainwindow/DialogUtils.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -177,7 +178,7 @@ void CSSEditingDialog::saveAllCSS()
     if (!failed.isEmpty()) {
         logger().error(QStringLiteral("Stylesheets could not be written: %1")
                            .arg(failed.join(QStringLiteral(", "))));
-        QMessageBox::warning(this, windowTitle(),
+        DialogUtils::plainMessage(this, QMessageBox::Warning, windowTitle(),
             tr("These stylesheets could not be saved:\n%1\n\nYour edits are kept in this "
                "dialog.")
                 .arg(failed.join(QLatin1Char('\n'))));

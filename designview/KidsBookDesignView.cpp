@@ -352,7 +352,7 @@ void KidsBookDesignView::saveToModelNTS()
                           .arg(m_currentPage->getHTMLPath()));
         emit m_currentPage->emitConsoleMessage(
             tr("The page editor could not give back page %1; the page is left as it was.")
-                .arg(QFileInfo(m_currentPage->getHTMLPath()).fileName()));
+                .arg(QFileInfo(m_currentPage->getHTMLPath()).fileName().toHtmlEscaped()));
         return;
     }
     auto* page = qobject_cast<Velbin::KidsBookPage*>(m_currentPage);

@@ -8,6 +8,7 @@
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
+#include "mainwindow/DialogUtils.h"
 
 #include <QColorDialog>
 #include <QComboBox>
@@ -356,7 +357,7 @@ QString RichTextToolbar::getImagePath()
     // Neither copied nor shown: opening a named pipe waits for a writer for ever.
     if (PathUtils::isSpecialFile(chosen)) {
         logger().warn(QStringLiteral("%1 is not a regular file; it is not inserted").arg(chosen));
-        QMessageBox::warning(this, Velbin::APP_LONG_NAME,
+        DialogUtils::plainMessage(this, QMessageBox::Warning, Velbin::APP_LONG_NAME,
             tr("Could not open %1: it is not a regular file.").arg(info.fileName()));
         return QString();
     }
@@ -371,7 +372,7 @@ QString RichTextToolbar::getImagePath()
     }
     logger().warn(QStringLiteral("Could not copy %1 into the book's image folder \"%2\"")
                       .arg(chosen, imagesPath));
-    QMessageBox::warning(this, Velbin::APP_LONG_NAME,
+    DialogUtils::plainMessage(this, QMessageBox::Warning, Velbin::APP_LONG_NAME,
         tr("The image %1 could not be copied into the book, so it was not inserted.")
             .arg(info.fileName()));
     return QString();

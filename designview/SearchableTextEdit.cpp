@@ -1,10 +1,18 @@
 #include "designview/SearchableTextEdit.h"
 
+#include "foundation/ProgramTextDocument.h"
+
 #include <QTextCursor>
 
 SearchableTextEdit::SearchableTextEdit(QWidget* parent)
     : QTextEdit(parent)
-{ }
+{
+    // The panes show a page's markup and the program's messages, which carry names from the
+    // book: nothing in them is loaded from outside the program, and what is pasted or dropped
+    // in comes as text.
+    setDocument(new ProgramTextDocument(this));
+    setAcceptRichText(false);
+}
 
 bool SearchableTextEdit::search(const QString& phrase)
 {

@@ -5,7 +5,8 @@
 
 #include <QTextEdit>
 
-// A text editor whose searches walk through the matches and wrap around once at the end.
+// A text editor whose searches walk through the matches and wrap around once at the end. It
+// takes text, not formatting, from the clipboard, and draws only the program's own pictures.
 class SearchableTextEdit : public QTextEdit, public ISearchable
 {
     Q_OBJECT

@@ -87,7 +87,8 @@ public:
     // Copies an HTML page and, as it loads, every local file it uses, into the target folder.
     static bool copyHtmlWithDependencies(
         const QString& htmlPath, const QDir& targetFolder, const QString& targetName);
-    // What an importer tells the author (an entry it skipped, one it could not extract).
+    // What an importer tells the author (an entry it skipped, one it could not extract), in
+    // plain text.
     using Reporter = std::function<void(const QString& message)>;
     // The OPF package of a chosen .opf, .epub or .quib file; a null string otherwise.
     static QString getOPFPath(const QString& path);

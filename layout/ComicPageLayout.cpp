@@ -224,7 +224,7 @@ bool ComicPageLayout::reportNotLoaded()
 {
     const QString file = htmlPath(LEFT_PAGE);
     logger().error(QStringLiteral("Comic page %1 did not load; it is left as it was").arg(file));
-    emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(file));
+    emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(file.toHtmlEscaped()));
     return false;
 }
 
@@ -295,7 +295,8 @@ void ComicPageLayout::parseComicPage(const QString& html)
             // panels and is read again on the next demand.
             logger().error(QStringLiteral("Comic page %1 did not load; nothing was read")
                                .arg(htmlPath(LEFT_PAGE)));
-            emit emitConsoleMessage(tr("Page %1 could not be read").arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be read").arg(htmlPath(LEFT_PAGE).toHtmlEscaped()));
             return;
         }
         const QWebElement document = LayoutUtils::documentElement(*view);

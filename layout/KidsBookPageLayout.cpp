@@ -520,7 +520,8 @@ bool KidsBookPageLayout::readInView(const QString& markup)
         // Nothing is read and the page stays unread, so that it is read on next demand.
         logger().error(
             QStringLiteral("Kids page %1 did not load; nothing was read").arg(page->getHTMLPath()));
-        emit emitConsoleMessage(tr("Page %1 could not be read").arg(page->getHTMLPath()));
+        emit emitConsoleMessage(
+            tr("Page %1 could not be read").arg(page->getHTMLPath().toHtmlEscaped()));
         return false;
     }
     const QWebElement document = view->page()->mainFrame()->documentElement();
@@ -767,7 +768,7 @@ bool KidsBookPageLayout::loadHTMLToView(Utils::WQQWebView& view)
     if (!loaded) {
         const QString name = elements.isEmpty() ? QString() : htmlPath(LEFT_PAGE);
         logger().error(QStringLiteral("Kids page %1 did not load").arg(name));
-        emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(name));
+        emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(name.toHtmlEscaped()));
         return false;
     }
     if (!keepEdited)
@@ -831,7 +832,8 @@ QString KidsBookPageLayout::editedHTMLMadeAnew(FileTransaction* save)
         const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
         if (!PageLoader::load(*view->page(), made.toString(4))) {
             logger().error(QStringLiteral("Kids page %1 did not load").arg(htmlPath(LEFT_PAGE)));
-            emit emitConsoleMessage(tr("Page %1 could not be loaded").arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be loaded").arg(htmlPath(LEFT_PAGE).toHtmlEscaped()));
             return QString();
         }
         setEditedMarkupFromView(*view);
@@ -877,7 +879,7 @@ QString KidsBookPageLayout::markupWithBody(const QString& body)
                 : QStringLiteral("New page body is not one body element; the page keeps its body"));
         emit emitConsoleMessage(
             tr("The page editor gave back no usable page body; %1 keeps its text boxes.")
-                .arg(QFileInfo(htmlPath(LEFT_PAGE)).fileName()));
+                .arg(QFileInfo(htmlPath(LEFT_PAGE)).fileName().toHtmlEscaped()));
         return QString();
     }
     const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);

@@ -438,7 +438,7 @@ bool Layout::adoptImage(const QString& imagePath, const QString& prefix, const Q
     // A missing file changes nothing: the side keeps its image and any queued preparation.
     if (!imagePath.isEmpty() && !QFileInfo(source).isFile()) {
         logger().error(QStringLiteral("Image file given for scaling does not exist"));
-        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath));
+        emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
         return false;
     }
     // The element may be queued or in work with its old image: it is changed only once the
@@ -670,7 +670,7 @@ QString Layout::rebaseStyleSheet(const QString& text, const QString& styleSheetP
         const QString message
             = tr("Page stylesheet %1 refers to %2, which lies outside the book folder; it is "
                  "left as it is")
-                  .arg(name, url);
+                  .arg(name.toHtmlEscaped(), url.toHtmlEscaped());
         // Queued: a page read while it is being built is not connected to its book yet.
         QMetaObject::invokeMethod(
             this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);

@@ -144,7 +144,8 @@ void MangaPageLayout::parseMangaPage(const QString& markup)
             // read again on the next demand.
             logger().error(QStringLiteral("Manga page %1 did not load; nothing was read")
                                .arg(htmlPath(LEFT_PAGE)));
-            emit emitConsoleMessage(tr("Page %1 could not be read").arg(htmlPath(LEFT_PAGE)));
+            emit emitConsoleMessage(
+                tr("Page %1 could not be read").arg(htmlPath(LEFT_PAGE).toHtmlEscaped()));
             return;
         }
         const QWebElement document = LayoutUtils::documentElement(*view);

@@ -27,6 +27,11 @@ QString ConfirmationDialog::text() const
     return m_ui->textMessage->text();
 }
 
+void ConfirmationDialog::setTextFormat(Qt::TextFormat format)
+{
+    m_ui->textMessage->setTextFormat(format);
+}
+
 void ConfirmationDialog::showCancelButton(bool show)
 {
     m_ui->buttonBox->setStandardButtons(

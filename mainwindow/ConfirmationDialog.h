@@ -21,6 +21,9 @@ public:
 
     void setText(const QString& text);
     QString text() const;
+    // As the label takes it: rich text when it looks like mark-up (the default), or always
+    // plain or rich. A text with a name in it is plain, or rich with the name escaped.
+    void setTextFormat(Qt::TextFormat format);
 
     void showCancelButton(bool show);
 

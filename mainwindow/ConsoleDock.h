@@ -2,6 +2,8 @@
 #define STORIOLA_MAINWINDOW_CONSOLEDOCK_H
 
 #include <QDockWidget>
+#include <QTextBlockFormat>
+#include <QTextCharFormat>
 
 #include <memory>
 
@@ -12,7 +14,9 @@ class ConsoleDock;
 }
 
 // The bottom dock that shows the program's messages to the author, one paragraph each, with
-// a search bar above them. Every message is also written to the log at DEBUG ("Console").
+// a search bar above them. Every message is also written to the log at DEBUG ("Console"). A
+// message keeps the program's own formatting (see ConsoleMarkup) and nothing else: whatever a
+// book or an archive put in it reads as plain text.
 class ConsoleDock : public QDockWidget
 {
     Q_OBJECT
@@ -37,6 +41,8 @@ protected:
 private:
     std::unique_ptr<Ui::ConsoleDock> m_ui;
     SearchToolBar* m_searchBar;
+    QTextCharFormat m_messageFormat;
+    QTextBlockFormat m_paragraphFormat;
 };
 
 #endif

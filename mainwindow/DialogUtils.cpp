@@ -9,6 +9,14 @@ QIcon DialogUtils::windowIcon()
     return QIcon(QStringLiteral(":/icon/icons/velbincorvex.ico"));
 }
 
+QMessageBox::StandardButton DialogUtils::plainMessage(QWidget* parent, QMessageBox::Icon icon,
+    const QString& title, const QString& text, QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    return QMessageBox::StandardButton(box.exec());
+}
+
 QString DialogUtils::startFolder(const QString& remembered)
 {
     if (!remembered.isEmpty() && QFileInfo(remembered).isDir())

@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QProgressBar>
+#include <QStyle>
 #include <QTimer>
 #include <QWindow>
 
@@ -26,6 +28,15 @@ WQNonClosingProgressDialog::WQNonClosingProgressDialog(QWidget* parent)
     , m_bar(new QProgressBar(this))
 {
     setBar(m_bar);
+    // The text is always rich text, so that a name in it, escaped by whoever gives the text,
+    // reads as it is written: left to guess, the label would take a name that looks like
+    // mark-up as rich text, and one with an escaped character in a text without tags as
+    // plain text.
+    auto* label = new QLabel(this);
+    label->setTextFormat(Qt::RichText);
+    label->setAlignment(Qt::Alignment(
+        style()->styleHint(QStyle::SH_ProgressDialog_TextLabelAlignment, nullptr, this)));
+    setLabel(label);
     // A title bar with the title alone. The window type is kept so that a dialog given a
     // parent stays a window of its own instead of becoming a child widget of the parent.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

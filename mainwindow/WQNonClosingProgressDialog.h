@@ -10,7 +10,8 @@ namespace ui {
 // not be interrupted, after which Escape does nothing either. It stays shown until its owner
 // ends it (finish(), or the end of its exec()), whatever values it is given: a close from the
 // window manager, or any other close while it is shown, is refused, since the windows behind
-// it would be free again while its work runs on. Only the program's quit closes it too.
+// it would be free again while its work runs on. Only the program's quit closes it too. Its
+// label text is rich text: a file's name in it is escaped.
 class WQNonClosingProgressDialog : public QProgressDialog
 {
     Q_OBJECT

@@ -144,7 +144,7 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
         return nullptr;
     }
     if (!validator.error().isEmpty())
-        emit emitConsoleMessage(validator.error());
+        emit emitConsoleMessage(validator.error().toHtmlEscaped());
     if (package.getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(&package)) {
         logger().info(QStringLiteral("Not a book made by this program: %1").arg(opfPath));
         emit notCreatedByTool(opfPath);

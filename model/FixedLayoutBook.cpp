@@ -813,8 +813,8 @@ bool FixedLayoutBook::parseOPF()
         const QString inside = insideBook(href);
         if (inside.isNull() && !href.isEmpty()) {
             logger().warn(QStringLiteral("Page %1 lies outside the book folder").arg(href));
-            queueConsoleMessage(
-                tr("Page %1 lies outside the book folder and was skipped").arg(path));
+            queueConsoleMessage(tr("Page %1 lies outside the book folder and was skipped")
+                                    .arg(path.toHtmlEscaped()));
             continue;
         }
         if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
@@ -824,7 +824,7 @@ bool FixedLayoutBook::parseOPF()
             continue;
         }
         if (inside.isNull() || !QFileInfo(inside).isFile()) {
-            queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path));
+            queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
             continue;
         }
         QString label;

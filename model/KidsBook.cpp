@@ -178,8 +178,8 @@ KidsSideShift* KidsBook::movePage(
     const QString imagePath = moved->getImagePath(side);
     moved->getElementsData(side, work, [=](const QVariant& elements, bool read) {
         if (!read) {
-            emit emitConsoleMessage(
-                tr("%1 was not moved: its text boxes could not be read").arg(moved->getName()));
+            emit emitConsoleMessage(tr("%1 was not moved: its text boxes could not be read")
+                                        .arg(moved->getName().toHtmlEscaped()));
             work->finish(false);
             return;
         }
@@ -223,12 +223,14 @@ void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason)
 {
     if (!page) {
         logger().error(QStringLiteral("Page sides not moved: %1").arg(reason));
-        emit emitConsoleMessage(tr("The page sides were not moved: %1.").arg(reason));
+        emit emitConsoleMessage(
+            tr("The page sides were not moved: %1.").arg(reason.toHtmlEscaped()));
         return;
     }
     const QString name = page->getName();
     logger().error(QStringLiteral("Shifting page sides stopped at %1: %2").arg(name, reason));
-    emit emitConsoleMessage(tr("Moving the page sides stopped at %1: %2.").arg(name, reason)
+    emit emitConsoleMessage(tr("Moving the page sides stopped at %1: %2.")
+                                .arg(name.toHtmlEscaped(), reason.toHtmlEscaped())
         + QLatin1Char(' ') + tr("No page was changed."));
 }
 

@@ -128,7 +128,8 @@ void KidsBookPage::isEmpty(QObject* receiver, std::function<void(bool empty)> an
             logger().warn(QStringLiteral("Page %1 could not be looked into; it counts as not empty")
                               .arg(getHTMLPath()));
             emit emitConsoleMessage(
-                tr("Could not tell whether %1 is empty: %2").arg(getName(), session.error()));
+                tr("Could not tell whether %1 is empty: %2")
+                    .arg(getName().toHtmlEscaped(), session.error().toHtmlEscaped()));
             answer(false);
             return;
         }
@@ -149,7 +150,8 @@ void KidsBookPage::getElementsData(
             || !session.call(
                 QStringLiteral("WQKidsEdit.getElementsData(%1)").arg(int(side)), &data)) {
             emit emitConsoleMessage(
-                tr("The text boxes of %1 could not be read: %2").arg(getName(), session.error()));
+                tr("The text boxes of %1 could not be read: %2")
+                    .arg(getName().toHtmlEscaped(), session.error().toHtmlEscaped()));
             answer(QVariant(), false);
             return;
         }

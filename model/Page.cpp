@@ -69,7 +69,8 @@ bool Page::save()
         return false;
     if (!transaction.commit()) {
         logger().error(QStringLiteral("Failed to save page %1").arg(getHTMLPath()));
-        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(getHTMLPath()));
+        emit emitConsoleMessage(
+            tr("Page %1 could not be saved").arg(getHTMLPath().toHtmlEscaped()));
         return false;
     }
     noteSaved();
@@ -85,14 +86,14 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
         // The markup could not be had (a load that did not finish): the file keeps what it
         // holds and the page stays unsaved.
         logger().error(QStringLiteral("No markup for page %1; it was not saved").arg(path));
-        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
+        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path.toHtmlEscaped()));
         return false;
     }
     const QString text = markupForFile(markup);
     const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
     if (m_styleSheetWriteFailed || !save.stage(path, bytes)) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
-        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path));
+        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path.toHtmlEscaped()));
         return false;
     }
     // What the file is made from once the transaction is committed.
@@ -500,7 +501,7 @@ bool Page::addCreatedStyleSheet(
     if (target.isNull() || !save->stage(target, bytes)) {
         logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
         emit emitConsoleMessage(
-            tr("Page stylesheet %1 could not be saved").arg(layout->pageCSSPath()));
+            tr("Page stylesheet %1 could not be saved").arg(layout->pageCSSPath().toHtmlEscaped()));
         m_styleSheetWriteFailed = true;
         return false;
     }

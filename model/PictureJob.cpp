@@ -102,7 +102,7 @@ bool PictureJob::decodable(const QString& source, bool* unreadable)
                            .arg(size.height()));
         tell(ImageElement::tr("%1 has more than %n million pixels and is not taken as a page image",
             nullptr, ImageUtils::MAX_PAGE_PIXELS / 1000000)
-                 .arg(source));
+                 .arg(source.toHtmlEscaped()));
         return false;
     }
     if (!ImageUtils::isImageDataComplete(source)) {
@@ -141,7 +141,7 @@ void PictureJob::prepare()
     ImagePreparation preparation(limit);
     if (unreadable || !preparation.load(source, m_clipRect)) {
         logger().error(QStringLiteral("Image failed to load for pane detection"));
-        tell(ImageElement::tr("Failed loading %1").arg(m_input));
+        tell(ImageElement::tr("Failed loading %1").arg(m_input.toHtmlEscaped()));
         fail(true);
         return;
     }
@@ -191,7 +191,8 @@ bool PictureJob::adoptPrepared(const PreparedPictures::Picture& prepared)
         return false;
     }
     if (!move(prepared.thumbnailPath, QFileUtils::getThumbFileName(target)))
-        tell(ImageElement::tr("Failed to save scaled thumb image of %1").arg(m_imagePath));
+        tell(ImageElement::tr("Failed to save scaled thumb image of %1")
+                 .arg(m_imagePath.toHtmlEscaped()));
     m_results.pageThumbnail = prepared.pageThumbnail;
     m_results.imageSize = prepared.size;
     m_results.imageFileSize = prepared.fileSize;
@@ -208,15 +209,15 @@ bool PictureJob::writePrepared(
     switch (preparation.write(path)) {
     case ImagePreparation::Outcome::NoImage:
         logger().error(QStringLiteral("Image is corrupted"));
-        *messages << ImageElement::tr("Image cannot be read %1").arg(path);
+        *messages << ImageElement::tr("Image cannot be read %1").arg(path.toHtmlEscaped());
         return false;
     case ImagePreparation::Outcome::ActualSaveFailed:
         logger().error(QStringLiteral("Failed to save actual image"));
-        *messages << ImageElement::tr("Failed to save actual image %1").arg(path);
+        *messages << ImageElement::tr("Failed to save actual image %1").arg(path.toHtmlEscaped());
         return false;
     case ImagePreparation::Outcome::ScaledSaveFailed:
         logger().error(QStringLiteral("Failed to save scaled image"));
-        *messages << ImageElement::tr("Failed to save scaled image %1").arg(path);
+        *messages << ImageElement::tr("Failed to save scaled image %1").arg(path.toHtmlEscaped());
         return false;
     case ImagePreparation::Outcome::Written:
         break;
@@ -255,7 +256,7 @@ void PictureJob::makeThumbnails()
                                         source, qint64(ImageUtils::THUMBNAIL_FILE_SIDE));
     if (image.isNull()) {
         logger().error(QStringLiteral("Image failed to load for its thumbnails"));
-        tell(ImageElement::tr("Failed loading %1").arg(m_input));
+        tell(ImageElement::tr("Failed loading %1").arg(m_input.toHtmlEscaped()));
         fail(true);
         return;
     }
@@ -273,7 +274,8 @@ void PictureJob::writeThumbnails(const QImage& image)
     // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
     const QImage thumbnail = ImageUtils::thumbnailImage(image, &ImageBuffers::shared());
     if (!ImageElement::writeThumbnailFile(thumbnail, m_imagePath))
-        tell(ImageElement::tr("Failed to save scaled thumb image of %1").arg(m_imagePath));
+        tell(ImageElement::tr("Failed to save scaled thumb image of %1")
+                 .arg(m_imagePath.toHtmlEscaped()));
     m_results.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
 }
 

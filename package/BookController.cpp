@@ -8,6 +8,7 @@
 #include "foundation/SystemUtils.h"
 #include "foundation/WQSettings.h"
 #include "mainwindow/BusyRunner.h"
+#include "mainwindow/DialogUtils.h"
 #include "mainwindow/DontShowAgainDialog.h"
 #include "mainwindow/NonClosableProgressDialog.h"
 #include "model/BookFactory.h"
@@ -199,7 +200,7 @@ void BookController::tellSaveFailed()
     const QString reason = m_book->saveError();
     emit consoleMessage(tr("The book could not be saved to %1.").arg(folder.toHtmlEscaped())
         + (reason.isEmpty() ? QString() : QLatin1Char(' ') + reason.toHtmlEscaped()));
-    QMessageBox::critical(nullptr, Velbin::APP_LONG_NAME,
+    DialogUtils::plainMessage(nullptr, QMessageBox::Critical, Velbin::APP_LONG_NAME,
         reason.isEmpty()
             ? tr("Your book could not be saved. Please check that its folder %1 can be written "
                  "to, then save again.")
@@ -455,7 +456,8 @@ void BookController::openBook(const QString& path)
         saveFolder = absolute(saveFolder);
     }
 
-    auto busy = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName()));
+    auto busy
+        = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName().toHtmlEscaped()));
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); });

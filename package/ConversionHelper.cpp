@@ -21,7 +21,7 @@ int ConversionHelper::convertFile(const QString& inputFile, const QString& outpu
     if (isCancelled())
         return -1;
     if (!result.started) {
-        emit conversionMessageReady(result.errorString);
+        emit conversionMessageReady(result.errorString.toHtmlEscaped());
         return 0;
     }
     if (result.crashed)

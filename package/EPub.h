@@ -40,6 +40,8 @@ public:
     qint64 extractionLimit() const;
 
 signals:
+    // What the author is told, in plain text: the names in it come from the archive, and the
+    // opener escapes it for the console.
     void emitConsoleMessage(const QString& message);
 
 private:

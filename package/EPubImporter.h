@@ -32,6 +32,8 @@ public:
     QString getOPFPath(EPub* epub);
 
 signals:
+    // What the author is told, in plain text: the names in it come from the archive, and the
+    // opener escapes it for the console.
     void emitConsoleMessage(const QString& message);
 
 private:

@@ -56,7 +56,7 @@ bool GrevlinBuilder::buildFile(const QString& filePath, const QString& outputFil
     if (!m_process->start(program, arguments(filePath, outputFileName, compressionType, verbose),
             QString(), QProcess::SeparateChannels,
             [this](const QByteArray& output) { relayOutput(output); })) {
-        emit buildOutputReady(m_process->result().errorString);
+        emit buildOutputReady(m_process->result().errorString.toHtmlEscaped());
         return false;
     }
     return true;

@@ -177,7 +177,8 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
         }
         ImageConversionThread* converter = converterFor(file);
         if (!converter) {
-            progress->setText(tr("Importing image %1 ...").arg(QFileInfo(file).fileName()));
+            progress->setText(
+                tr("Importing image %1 ...").arg(QFileInfo(file).fileName().toHtmlEscaped()));
             images << file;
             names << QString();
             fileTimer.commit();
@@ -261,7 +262,7 @@ bool PageInsertion::convert(
     const QString file = converter->getFilePath();
     const bool pdf = qobject_cast<PDF::PDFImageConversionThread*>(converter) != nullptr;
     progress->setText(tr("Importing Images from %1 <br/> Please wait, this may take a while...")
-                          .arg(QFileInfo(file).fileName()));
+                          .arg(QFileInfo(file).fileName().toHtmlEscaped()));
     logger().info(QStringLiteral("Extracting images"));
     logger().debug(file);
     connect(converter, &ImageConversionThread::emitImageConversionMessage, this,
@@ -476,7 +477,7 @@ int PageInsertion::makePages(
         progress->setText(tr("Processing page %1 of %2: %3")
                               .arg(i + 1)
                               .arg(count)
-                              .arg(QFileInfo(images.at(i)).fileName()));
+                              .arg(QFileInfo(images.at(i)).fileName().toHtmlEscaped()));
         if (!validateImage(images.at(i))) {
             release(images.at(i));
             --sides;

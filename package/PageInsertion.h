@@ -49,7 +49,7 @@ public:
     {
     public:
         virtual ~Progress() = default;
-        // The step under way, for the author.
+        // The step under way, for the author, as rich text: a file's name in it is escaped.
         virtual void setText(const QString& text) = 0;
         // The number of steps (0 and 0 while it is not known) and the last one done.
         virtual void setRange(int minimum, int maximum) = 0;

@@ -36,6 +36,8 @@ public:
     static const int EXTRACT_TIMEOUT_MS = 5 * 60 * 1000;
 
 signals:
+    // What the author is told, in plain text: the names in it come from the archive, and the
+    // opener escapes it for the console.
     void emitConsoleMessage(const QString& message);
 
 private:

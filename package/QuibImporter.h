@@ -21,6 +21,8 @@ public:
         const QString& quibPath, const QString& outputFolder, const QAtomicInt* cancel = nullptr);
 
 signals:
+    // What the author is told, in plain text: the names in it come from the archive, and the
+    // opener escapes it for the console.
     void emitConsoleMessage(const QString& message);
 };
 

@@ -147,7 +147,7 @@ void FontManagerDockWidget::trackCssFile(const QString& localFile)
     if (!QFileInfo(localFile).isFile()) {
         logger().warn(QStringLiteral("Stylesheet %1 is missing; skipped").arg(localFile));
         emit consoleMessage(tr("The stylesheet %1 is missing; its fonts are not listed.")
-                                .arg(QDir::toNativeSeparators(localFile)));
+                                .arg(QDir::toNativeSeparators(localFile).toHtmlEscaped()));
         return;
     }
     logger().debug(QStringLiteral("Tracking CSS file %1").arg(localFile));
@@ -214,7 +214,7 @@ bool FontManagerDockWidget::loadPage(const QString& path)
         logger().error(QStringLiteral("Page %1 could not be read for its fonts").arg(path));
         emit consoleMessage(tr("The page %1 could not be read; the fonts it uses may be missing "
                                "from the list.")
-                                .arg(QDir::toNativeSeparators(path)));
+                                .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
         return false;
     }
     const bool xml = path.endsWith(QLatin1String(".xhtml"), Qt::CaseInsensitive)
@@ -316,19 +316,19 @@ void FontManagerDockWidget::applyChanges()
                 QStringLiteral("Stylesheet %1 lies outside the book; not changed").arg(styleSheet));
             emit consoleMessage(tr("The stylesheet %1 lies outside the book folder and was not "
                                    "changed.")
-                                    .arg(QDir::toNativeSeparators(styleSheet)));
+                                    .arg(QDir::toNativeSeparators(styleSheet).toHtmlEscaped()));
             continue;
         }
         if (!QFileInfo(styleSheet).isFile()) {
             emit consoleMessage(tr("The stylesheet %1 is missing; skipped.")
-                                    .arg(QDir::toNativeSeparators(styleSheet)));
+                                    .arg(QDir::toNativeSeparators(styleSheet).toHtmlEscaped()));
             continue;
         }
         const QString original = QFileUtils::getStyleSheetContents(styleSheet);
         const QString changed = applyToStyleSheet(original);
         if (changed != original && !save.stage(styleSheet, QFileUtils::styleSheetBytes(changed))) {
             emit consoleMessage(tr("The stylesheet %1 could not be written; it is unchanged.")
-                                    .arg(QDir::toNativeSeparators(styleSheet)));
+                                    .arg(QDir::toNativeSeparators(styleSheet).toHtmlEscaped()));
             staged = false;
             break;
         }
@@ -349,7 +349,8 @@ void FontManagerDockWidget::addNewFont(const QString& localFile)
         return;
     m_fontFiles << localFile;
     if (QFontDatabase::addApplicationFont(localFile) < 0)
-        emit consoleMessage(tr("Trying to add invalid font file %1").arg(localFile));
+        emit consoleMessage(
+            tr("Trying to add invalid font file %1").arg(localFile.toHtmlEscaped()));
     auto* item = new QTreeWidgetItem(QStringList { QFileInfo(localFile).completeBaseName() });
     m_tree->insertTopLevelItem(0, item);
     m_tree->setItemWidget(item, 1, newReplacementBox());

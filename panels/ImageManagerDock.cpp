@@ -4,6 +4,7 @@
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
+#include "mainwindow/DialogUtils.h"
 #include "model/ImageReplacement.h"
 
 #include <QAction>
@@ -139,9 +140,9 @@ bool ImageManagerDock::confirmReplacement(
         const QString reason = replacement->readError();
         logger().warn(
             QStringLiteral("The chosen image %1 cannot be read: %2").arg(newPath, reason));
-        QMessageBox::warning(this, Velbin::APP_LONG_NAME,
+        DialogUtils::plainMessage(this, QMessageBox::Warning, Velbin::APP_LONG_NAME,
             tr("The image %1 cannot be read: %2. Choose another image file.")
-                .arg(QFileInfo(newPath).fileName().toHtmlEscaped(), reason.toHtmlEscaped()));
+                .arg(QFileInfo(newPath).fileName(), reason));
         return false;
     }
     case Velbin::ImageReplacement::TOO_LARGE:

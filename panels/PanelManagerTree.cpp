@@ -9,6 +9,7 @@
 #include <QDropEvent>
 #include <QMenu>
 #include <QPainter>
+#include <QTextDocument>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -102,7 +103,9 @@ void PanelManagerTree::addPanel(QString sourceId, PanelData paneData, int ordina
     auto* item = new PanelManagerTreeItem;
     item->setData(0, Qt::DecorationRole, m_pageImage.copy(paneData.getActiveArea()));
     item->setPanelData(paneData);
-    item->setToolTip(0, paneData.getId());
+    // The panel's name comes from the page: a tool tip would take one that looks like mark-up
+    // as rich text.
+    item->setToolTip(0, Qt::convertFromPlainText(paneData.getId()));
     item->setFlags(item->flags() | Qt::ItemIsDragEnabled);
     // Numbered after the panels listed, skipping numbers still shown (a deletion leaves its
     // gap until the page renumbers).

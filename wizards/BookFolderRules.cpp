@@ -107,6 +107,10 @@ QString BookFolderRules::errorListHtml(const QStringList& errors)
 {
     if (errors.isEmpty())
         return QString();
-    return QStringLiteral("<ul><li>") + errors.join(QStringLiteral("</li><li>"))
+    // The errors are plain text, with the folder's name in them.
+    QStringList items;
+    for (const QString& error : errors)
+        items << error.toHtmlEscaped();
+    return QStringLiteral("<ul><li>") + items.join(QStringLiteral("</li><li>"))
         + QStringLiteral("</li></ul>");
 }

@@ -81,6 +81,8 @@ ChooseCoverPage::ChooseCoverPage(QWidget* parent)
     m_thumbnail->setAlignment(Qt::AlignCenter);
     m_thumbnail->setStyleSheet(QString::fromLatin1(THUMBNAIL_STYLE));
     m_fileName->setAlignment(Qt::AlignCenter);
+    // It names the picked file as it is.
+    m_fileName->setTextFormat(Qt::PlainText);
     groupLayout->addWidget(m_thumbnail, 0, Qt::AlignHCenter);
     groupLayout->addWidget(m_fileName, 0, Qt::AlignHCenter);
     auto* buttonRow = new QHBoxLayout;
@@ -225,7 +227,7 @@ void ChooseCoverPage::updateThumbnail()
         logger().warn(QStringLiteral("%1 is not a regular file; it is not read").arg(m_coverPath));
         m_error = true;
         showWarningMessage(tr("Could not open %1: it is not a regular file.")
-                               .arg(QDir::toNativeSeparators(m_coverPath).toHtmlEscaped()));
+                               .arg(QDir::toNativeSeparators(m_coverPath)));
         m_coverPath = m_previousPath;
         emit completeChanged();
         return;
@@ -273,7 +275,8 @@ void ChooseCoverPage::handlePDF()
 
     const QString pdfPath = m_coverPath;
     auto progress = BusyRunner::dialog(
-        tr("Importing Images from %1 <br/> Please wait, this may take a while...").arg(pdfPath),
+        tr("Importing Images from %1 <br/> Please wait, this may take a while...")
+            .arg(pdfPath.toHtmlEscaped()),
         this);
     std::unique_ptr<Velbin::PDF::PDFImageConversionThread> thread(
         new Velbin::PDF::PDFImageConversionThread(pdfPath));
@@ -341,6 +344,8 @@ void ChooseCoverPage::showWarningMessage(const QString& message)
 {
     ConfirmationDialog dialog;
     dialog.setWindowTitle(Velbin::APP_LONG_NAME);
+    // The messages are plain text, some with the picked file's name in them.
+    dialog.setTextFormat(Qt::PlainText);
     dialog.setText(message);
     dialog.setLearnMore(false);
     dialog.showCancelButton(false);

@@ -234,8 +234,8 @@ bool MetaDataPage::isRegularChoice(const QString& path)
 {
     if (path.isEmpty() || !PathUtils::isSpecialFile(path))
         return true;
-    m_errors << tr("Could not open %1: it is not a regular file.")
-                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped());
+    m_errors
+        << tr("Could not open %1: it is not a regular file.").arg(QDir::toNativeSeparators(path));
     return false;
 }
 

@@ -93,6 +93,8 @@ PreviewWindow::PreviewWindow(QWidget* parent)
     setFocusPolicy(Qt::StrongFocus);
     m_picture->setAlignment(Qt::AlignCenter);
     m_picture->setWordWrap(true);
+    // Its messages name entries of the book: shown as they are.
+    m_picture->setTextFormat(Qt::PlainText);
     m_picture->setMinimumSize(200, 200);
     m_picture->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
     m_pageNumber->setAlignment(Qt::AlignCenter);
