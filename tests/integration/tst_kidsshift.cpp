@@ -216,7 +216,7 @@ private slots:
         const QString secondFile = second->getHTMLPath();
         QVERIFY(book->save());
         QVERIFY(QFileInfo::exists(secondFile));
-        // Its own stylesheet goes with it, from the folder and from the package.
+        // Only its file goes: its own stylesheet stays, in the folder and in the package.
         const QFileInfo secondStyle(QFileInfo(secondFile)
                                         .absoluteDir()
                                         .absoluteFilePath(second->getLayout()->pageCSSPath()));
@@ -231,8 +231,8 @@ private slots:
         QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(book->getPageCount(), 1);
         QVERIFY(!QFileInfo::exists(secondFile));
-        QVERIFY(!QFileInfo::exists(secondStyle.filePath()));
-        QVERIFY(!packageNames(secondStyle.fileName()));
+        QVERIFY(QFileInfo(secondStyle.filePath()).isFile());
+        QVERIFY(packageNames(secondStyle.fileName()));
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
         QCOMPARE(contents(*book), QStringList { "L1/L2/p1l|p2l" });
     }
