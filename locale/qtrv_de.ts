@@ -3043,6 +3043,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>ihrem HTML fehlt das Element, das das Bild der rechten Hälfte zeigt (eines mit der ID „%1“ und der Klasse „%2“), und es bietet keinen sicheren Platz, um es anzulegen</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>ihrem HTML fehlt das Element, das das Bild der linken Hälfte zeigt (eines mit der ID „%1“ und der Klasse „%2“), und es bietet keinen sicheren Platz, um es anzulegen</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

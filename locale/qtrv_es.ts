@@ -3043,6 +3043,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>a su HTML le falta el elemento que muestra la imagen del lado derecho (uno con el id &quot;%1&quot; y la clase &quot;%2&quot;) y no deja un lugar seguro donde crearlo</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>a su HTML le falta el elemento que muestra la imagen del lado izquierdo (uno con el id &quot;%1&quot; y la clase &quot;%2&quot;) y no deja un lugar seguro donde crearlo</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

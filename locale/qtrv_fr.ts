@@ -3043,6 +3043,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>son HTML n&apos;a pas l&apos;élément qui affiche l&apos;image de son côté droit (celui d&apos;id «&#xa0;%1&#xa0;» et de classe «&#xa0;%2&#xa0;») et n&apos;offre aucune place sûre pour le créer</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>son HTML n&apos;a pas l&apos;élément qui affiche l&apos;image de son côté gauche (celui d&apos;id «&#xa0;%1&#xa0;» et de classe «&#xa0;%2&#xa0;») et n&apos;offre aucune place sûre pour le créer</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

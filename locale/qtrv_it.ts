@@ -3043,6 +3043,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>nel suo HTML manca l&apos;elemento che mostra l&apos;immagine del lato destro (quello con id &quot;%1&quot; e classe &quot;%2&quot;) e non c&apos;è un posto sicuro in cui crearlo</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>nel suo HTML manca l&apos;elemento che mostra l&apos;immagine del lato sinistro (quello con id &quot;%1&quot; e classe &quot;%2&quot;) e non c&apos;è un posto sicuro in cui crearlo</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

@@ -3033,6 +3033,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>HTMLに右側の画像を表示する要素（id「%1」、class「%2」）がなく、それを作成できる適切な場所もありません</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>HTMLに左側の画像を表示する要素（id「%1」、class「%2」）がなく、それを作成できる適切な場所もありません</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

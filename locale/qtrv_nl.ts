@@ -3043,6 +3043,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>de HTML mist het element dat de afbeelding van de rechterkant toont (een met de id &quot;%1&quot; en de klasse &quot;%2&quot;) en biedt geen veilige plaats om het te maken</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>de HTML mist het element dat de afbeelding van de linkerkant toont (een met de id &quot;%1&quot; en de klasse &quot;%2&quot;) en biedt geen veilige plaats om het te maken</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

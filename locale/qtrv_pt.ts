@@ -3043,6 +3043,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>o HTML da página não tem o elemento que mostra a imagem do lado direito (um com o id &quot;%1&quot; e a classe &quot;%2&quot;) nem um lugar seguro para criá-lo</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>o HTML da página não tem o elemento que mostra a imagem do lado esquerdo (um com o id &quot;%1&quot; e a classe &quot;%2&quot;) nem um lugar seguro para criá-lo</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

@@ -3053,6 +3053,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>в её HTML нет элемента, который показывает изображение правой стороны (с id «%1» и классом «%2»), и нет надёжного места, чтобы его создать</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>в её HTML нет элемента, который показывает изображение левой стороны (с id «%1» и классом «%2»), и нет надёжного места, чтобы его создать</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>

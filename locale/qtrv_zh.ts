@@ -3033,6 +3033,17 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>其HTML中缺少显示右侧图片的元素（id为“%1”、class为“%2”），也没有可以安全创建它的位置</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>其HTML中缺少显示左侧图片的元素（id为“%1”、class为“%2”），也没有可以安全创建它的位置</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::Layout</name>
     <message>
         <source>Image file does not exist %1</source>
