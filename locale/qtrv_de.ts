@@ -2590,13 +2590,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>

@@ -2590,13 +2590,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>

@@ -2590,13 +2590,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Non mostrare più</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>

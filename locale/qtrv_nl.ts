@@ -2590,13 +2590,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Dit niet meer weergeven</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>

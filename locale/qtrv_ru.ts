@@ -2595,13 +2595,6 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Больше не показывать</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
