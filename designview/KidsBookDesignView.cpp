@@ -6,7 +6,6 @@
 #include "designview/KidsBookToolbar.h"
 #include "designview/RichtextBridge.h"
 #include "designview/TextDetection.h"
-#include "designview/TextPopupNotice.h"
 #include "designview/ZoomLevelComboBox.h"
 #include "designview/ZoomToolbar.h"
 #include "foundation/Constants.h"
@@ -31,7 +30,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMenu>
-#include <QScopedValueRollback>
 #include <QSettings>
 #include <QSignalMapper>
 #include <QWebElement>
@@ -190,10 +188,6 @@ void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
     // starts and opens its dialogs.
     connect(actionAutoDetectText, &QAction::triggered, this, &KidsBookDesignView::ocr,
         Qt::QueuedConnection);
-    // Add Text from the menu gives the author a new text box to type into, as the toolbar's
-    // does: the flag stands while the page script adds the box, from this connection to the
-    // one after the mapper's.
-    connect(actionAddPopupWithText, &QAction::triggered, this, [this] { m_textBoxComing = true; });
     m_contextMenuMapper = new QSignalMapper(this);
     const QList<QAction*> coded = { actionAddPopupWithText, actionAddPopupWithTapTarget,
         actionDeletePopupOnly, actionDeletePopupWithText, actionDeletePopupWithTapTarget,
@@ -205,7 +199,6 @@ void KidsBookDesignView::setupContextMenu(KidsBookJSB* bridge)
     }
     connect(
         m_contextMenuMapper, &QSignalMapper::mappedInt, bridge, &KidsBookJSB::contextMenuCallback);
-    connect(actionAddPopupWithText, &QAction::triggered, this, [this] { m_textBoxComing = false; });
 }
 
 QWebFrame* KidsBookDesignView::designFrame() const
@@ -479,7 +472,6 @@ void KidsBookDesignView::addBaseTextWithTextPopup()
     // The new box takes the keys the author types next, whichever widget had them (the page
     // list, a box of the toolbar): the page has the focus before its script focuses the box.
     m_webView->setFocus(Qt::OtherFocusReason);
-    const QScopedValueRollback<bool> typing(m_textBoxComing, true);
     m_bridge->emitAddBaseTextWithTextPopupSignal();
 }
 
@@ -519,61 +511,21 @@ bool KidsBookDesignView::confirmAdditionOfTextPopup()
     QSettings settings;
     if (settings.value(DONT_SHOW_TEXT_POPUP, false).toBool())
         return true;
-    // The author types into the new text box at once, perhaps before anything is drawn: a
-    // dialog would take her first keys and drop them. The explanation shows over the view
-    // instead, and her keys go on into the box. While it shows, no dialog repeats it.
-    if (m_textBoxComing || textPopupNotice()) {
-        showTextPopupNotice();
-        return true;
-    }
-    // A window of the view's window: the window manager keeps it above and gives it the keys.
+    // A window of the view's window: the window manager keeps it above and gives it the keys;
+    // Return or Escape closes it.
     DontShowAgainDialog dialog(window());
     dialog.setText(textPopupExplanation());
     dialog.adjustSize();
     dialog.exec();
     if (dialog.isDontShow())
         settings.setValue(DONT_SHOW_TEXT_POPUP, true);
+    // The page script adds the box once this returns, and the author types into it next: the
+    // keys go back to the page, in the window they left for the explanation.
+    QWidget* owner = window();
+    if (owner->isVisible() && !owner->isActiveWindow())
+        owner->activateWindow();
+    m_webView->setFocus(Qt::ActiveWindowFocusReason);
     return true;
-}
-
-TextPopupNotice* KidsBookDesignView::textPopupNotice() const
-{
-    return m_textPopupNotice && m_textPopupNotice->isVisible() ? m_textPopupNotice.data() : nullptr;
-}
-
-void KidsBookDesignView::showTextPopupNotice()
-{
-    if (!m_textPopupNotice) {
-        m_textPopupNotice = new TextPopupNotice(this);
-        connect(m_textPopupNotice, &TextPopupNotice::putAway, this, [this](bool dontShowAgain) {
-            if (dontShowAgain)
-                QSettings().setValue(DONT_SHOW_TEXT_POPUP, true);
-            m_textPopupNotice->deleteLater();
-            m_textPopupNotice.clear();
-        });
-    }
-    m_textPopupNotice->setText(textPopupExplanation());
-    placeTextPopupNotice();
-    m_textPopupNotice->show();
-    m_textPopupNotice->raise();
-}
-
-// At the top right of the web view, beside its scroll bar: the new box comes in the middle of
-// the page.
-void KidsBookDesignView::placeTextPopupNotice()
-{
-    if (!m_textPopupNotice)
-        return;
-    const int margin = 12;
-    QRect area = m_webView->geometry();
-    area.setRight(
-        area.right() - m_webView->page()->mainFrame()->scrollBarGeometry(Qt::Vertical).width());
-    const int width = qMax(160, qMin(460, area.width() - 2 * margin));
-    const int height = m_textPopupNotice->hasHeightForWidth()
-        ? m_textPopupNotice->heightForWidth(width)
-        : m_textPopupNotice->sizeHint().height();
-    m_textPopupNotice->setGeometry(
-        area.right() - margin - width, area.top() + margin, width, height);
 }
 
 void KidsBookDesignView::ocr()
@@ -596,16 +548,6 @@ void KidsBookDesignView::changeEvent(QEvent* event)
         reloadForLanguageChange();
         retranslateForm();
         retranslate();
-        if (m_textPopupNotice) {
-            m_textPopupNotice->setText(textPopupExplanation());
-            placeTextPopupNotice();
-        }
     }
     DesignView::changeEvent(event);
-}
-
-void KidsBookDesignView::resizeEvent(QResizeEvent* event)
-{
-    DesignView::resizeEvent(event);
-    placeTextPopupNotice();
 }

@@ -14,7 +14,6 @@ class QAction;
 class QMenu;
 class QSignalMapper;
 class RichtextBridge;
-class TextPopupNotice;
 class ZoomToolbar;
 
 namespace Velbin {
@@ -71,8 +70,6 @@ public:
     // The menu a context-menu request would show for the page script's current element
     // type; null for none. Decides the visibility of the text-detection entry.
     QMenu* contextMenuFor(int elementType);
-    // The explanation of a new text box's pop-up while it is shown over the view; else null.
-    TextPopupNotice* textPopupNotice() const;
 
     static Velbin::KidsBookDesignViewSettings s_settings;
 
@@ -92,7 +89,6 @@ protected slots:
 
 protected:
     void changeEvent(QEvent* event) override;
-    void resizeEvent(QResizeEvent* event) override;
     void retranslate();
 
 private:
@@ -104,8 +100,6 @@ private:
     QWebFrame* designFrame() const;
     QString evaluateText(const QString& script) const;
     QString textPopupExplanation() const;
-    void showTextPopupNotice();
-    void placeTextPopupNotice();
 
     Velbin::KidsBookJSB* m_bridge = nullptr;
     Velbin::Page* m_currentPage = nullptr;
@@ -125,9 +119,6 @@ private:
     QMenu* m_tapTargetMenu = nullptr;
     QMenu* m_textOnlyMenu = nullptr;
     bool m_ignoreContextMenu = false;
-    // Set while the page script adds a text box for the author to type into.
-    bool m_textBoxComing = false;
-    QPointer<TextPopupNotice> m_textPopupNotice;
 
     QAction* actionAddPopupWithText = nullptr;
     QAction* actionAddPopupWithTapTarget = nullptr;

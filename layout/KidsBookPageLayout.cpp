@@ -154,6 +154,14 @@ QString KidsBookPageLayout::getImageElementId(PageSide side, LayoutType layoutTy
     return layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD ? IMAGE_ELEMENT_LEFT_ID : IMAGE_ELEMENT_ID;
 }
 
+QString KidsBookPageLayout::getImageElementClass(PageSide side, LayoutType layoutType)
+{
+    if (side == RIGHT_PAGE)
+        return QStringLiteral("rightPage");
+    return layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD ? QStringLiteral("leftPage")
+                                                     : QStringLiteral("singlePage");
+}
+
 LayoutType KidsBookPageLayout::layoutType() const
 {
     const FixedLayoutBook* owner = book();
@@ -297,7 +305,8 @@ QDomElement KidsBookPageLayout::generateKidsBodySinglePage(
     logger().info(QStringLiteral("Creating body tag for kids page"));
     QDomElement body = document.createElement(QStringLiteral("body"));
     QDomElement canvasElement = canvasDiv(document);
-    canvasElement.appendChild(pageDiv(document, QStringLiteral("singlePage"), IMAGE_ELEMENT_ID));
+    canvasElement.appendChild(pageDiv(
+        document, getImageElementClass(LEFT_PAGE, BOOKLAYOUT_SINGLEPAGE), IMAGE_ELEMENT_ID));
     body.appendChild(canvasElement);
     if (makeStyleSheet && m_pageCSSPath.isEmpty() && page) {
         logger().info(QStringLiteral("Creating page level CSS as there is none"));
@@ -312,9 +321,10 @@ QDomElement KidsBookPageLayout::generateKidsBodyForTwoPageSpread(
     logger().info(QStringLiteral("Creating body tag for kids page spread"));
     QDomElement body = document.createElement(QStringLiteral("body"));
     QDomElement canvasElement = canvasDiv(document);
-    canvasElement.appendChild(pageDiv(document, QStringLiteral("leftPage"), IMAGE_ELEMENT_LEFT_ID));
-    canvasElement.appendChild(
-        pageDiv(document, QStringLiteral("rightPage"), IMAGE_ELEMENT_RIGHT_ID));
+    canvasElement.appendChild(pageDiv(document,
+        getImageElementClass(LEFT_PAGE, BOOKLAYOUT_DOUBLEPAGESPREAD), IMAGE_ELEMENT_LEFT_ID));
+    canvasElement.appendChild(pageDiv(document,
+        getImageElementClass(RIGHT_PAGE, BOOKLAYOUT_DOUBLEPAGESPREAD), IMAGE_ELEMENT_RIGHT_ID));
     body.appendChild(canvasElement);
     if (makeStyleSheet && m_pageCSSPath.isEmpty() && page) {
         logger().info(QStringLiteral("Creating page level CSS as there is none"));

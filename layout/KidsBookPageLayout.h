@@ -54,6 +54,8 @@ public:
     // stylesheet unless it already links one.
     QString generateHTMLFromRegions() override;
     static QString getImageElementId(PageSide side, LayoutType layoutType);
+    // The class of the same element, which the book's stylesheet places.
+    static QString getImageElementClass(PageSide side, LayoutType layoutType);
     // The new-page rule of one side of a spread.
     QString getCSSForPageinDPS(const QString& id, PageSide side) const;
     // The image declarations of one side, for a rewrite of its rule.

@@ -2605,13 +2605,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Nicht mehr anzeigen</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3055,6 +3048,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>der Seiteneditor hat keinen Seiteninhalt für %1 zurückgegeben</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>ihrem HTML fehlt das Element, das das Bild der rechten Hälfte zeigt (eines mit der ID „%1“ und der Klasse „%2“), und es bietet keinen sicheren Platz, um es anzulegen</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>ihrem HTML fehlt das Element, das das Bild der linken Hälfte zeigt (eines mit der ID „%1“ und der Klasse „%2“), und es bietet keinen sicheren Platz, um es anzulegen</translation>
     </message>
 </context>
 <context>

@@ -2605,13 +2605,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>No volver a mostrar</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3055,6 +3048,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>el editor de páginas no devolvió ningún contenido de página para %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>a su HTML le falta el elemento que muestra la imagen del lado derecho (uno con el id &quot;%1&quot; y la clase &quot;%2&quot;) y no deja un lugar seguro donde crearlo</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>a su HTML le falta el elemento que muestra la imagen del lado izquierdo (uno con el id &quot;%1&quot; y la clase &quot;%2&quot;) y no deja un lugar seguro donde crearlo</translation>
     </message>
 </context>
 <context>

@@ -2605,13 +2605,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Ne plus afficher</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3055,6 +3048,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>l&apos;éditeur de pages n&apos;a renvoyé aucun contenu de page pour %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>son HTML n&apos;a pas l&apos;élément qui affiche l&apos;image de son côté droit (celui d&apos;id «&#xa0;%1&#xa0;» et de classe «&#xa0;%2&#xa0;») et n&apos;offre aucune place sûre pour le créer</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>son HTML n&apos;a pas l&apos;élément qui affiche l&apos;image de son côté gauche (celui d&apos;id «&#xa0;%1&#xa0;» et de classe «&#xa0;%2&#xa0;») et n&apos;offre aucune place sûre pour le créer</translation>
     </message>
 </context>
 <context>

@@ -2605,13 +2605,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Non mostrare più</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3055,6 +3048,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>l&apos;editor di pagina non ha restituito alcun contenuto di pagina per %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>nel suo HTML manca l&apos;elemento che mostra l&apos;immagine del lato destro (quello con id &quot;%1&quot; e classe &quot;%2&quot;) e non c&apos;è un posto sicuro in cui crearlo</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>nel suo HTML manca l&apos;elemento che mostra l&apos;immagine del lato sinistro (quello con id &quot;%1&quot; e classe &quot;%2&quot;) e non c&apos;è un posto sicuro in cui crearlo</translation>
     </message>
 </context>
 <context>

@@ -2600,13 +2600,6 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>今後このメッセージを表示しない</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3045,6 +3038,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>ページエディターから%1のページ本文が返されませんでした</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>HTMLに右側の画像を表示する要素（id「%1」、class「%2」）がなく、それを作成できる適切な場所もありません</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>HTMLに左側の画像を表示する要素（id「%1」、class「%2」）がなく、それを作成できる適切な場所もありません</translation>
     </message>
 </context>
 <context>

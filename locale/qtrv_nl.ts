@@ -2605,13 +2605,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Dit niet meer weergeven</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3055,6 +3048,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>de pagina-editor heeft geen pagina-inhoud voor %1 teruggegeven</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>de HTML mist het element dat de afbeelding van de rechterkant toont (een met de id &quot;%1&quot; en de klasse &quot;%2&quot;) en biedt geen veilige plaats om het te maken</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>de HTML mist het element dat de afbeelding van de linkerkant toont (een met de id &quot;%1&quot; en de klasse &quot;%2&quot;) en biedt geen veilige plaats om het te maken</translation>
     </message>
 </context>
 <context>

@@ -2605,13 +2605,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Não mostrar novamente</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3055,6 +3048,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>o editor de páginas não devolveu nenhum conteúdo de página para %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>o HTML da página não tem o elemento que mostra a imagem do lado direito (um com o id &quot;%1&quot; e a classe &quot;%2&quot;) nem um lugar seguro para criá-lo</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>o HTML da página não tem o elemento que mostra a imagem do lado esquerdo (um com o id &quot;%1&quot; e a classe &quot;%2&quot;) nem um lugar seguro para criá-lo</translation>
     </message>
 </context>
 <context>

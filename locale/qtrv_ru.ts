@@ -2610,13 +2610,6 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>Больше не показывать</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3065,6 +3058,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>редактор страниц не вернул содержимое страницы %1</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>в её HTML нет элемента, который показывает изображение правой стороны (с id «%1» и классом «%2»), и нет надёжного места, чтобы его создать</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>в её HTML нет элемента, который показывает изображение левой стороны (с id «%1» и классом «%2»), и нет надёжного места, чтобы его создать</translation>
     </message>
 </context>
 <context>

@@ -2600,13 +2600,6 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
-    <name>TextPopupNotice</name>
-    <message>
-        <source>Don&apos;t show this again</source>
-        <translation>不再显示</translation>
-    </message>
-</context>
-<context>
     <name>TextRecognizer</name>
     <message>
         <source>Text could not be detected: the text recognition program (%1) was not found.</source>
@@ -3045,6 +3038,17 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>the page editor gave back no page body for %1</source>
         <translation>页面编辑器未返回%1的页面正文</translation>
+    </message>
+</context>
+<context>
+    <name>Velbin::KidsSideShift</name>
+    <message>
+        <source>its HTML lacks the element that shows its right side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>其HTML中缺少显示右侧图片的元素（id为“%1”、class为“%2”），也没有可以安全创建它的位置</translation>
+    </message>
+    <message>
+        <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
+        <translation>其HTML中缺少显示左侧图片的元素（id为“%1”、class为“%2”），也没有可以安全创建它的位置</translation>
     </message>
 </context>
 <context>

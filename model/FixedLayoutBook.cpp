@@ -536,15 +536,14 @@ void FixedLayoutBook::deleteInvalidPage(Page* page)
 void FixedLayoutBook::removePage(Page* page, bool removeFile)
 {
     const QString path = page->getHTMLPath();
-    // The stylesheet goes with the page's file: the package and the folder are to hold what
-    // the page list shows.
-    const QString styleSheet = removeFile ? ownStyleSheet(page) : QString();
     const int index = pages.indexOf(page);
     if (index >= 0) {
         logger().info(QString::asprintf("Deleting page from index %d", index));
         pages.removeAt(index);
         delete page;
     }
+    // Only the page's own file goes: its stylesheet and its pictures stay in the book, and
+    // in its package.
     if (removeFile) {
         // The file goes with the next save, once the package no longer names it: a save cut
         // short must not leave a package that names a file already gone.
@@ -554,39 +553,9 @@ void FixedLayoutBook::removePage(Page* page, bool removeFile)
         else if (!m_filesToRemove.contains(inside))
             m_filesToRemove << inside;
     }
-    if (!styleSheet.isNull()) {
-        const QString inside = insideBook(styleSheet);
-        if (!m_filesToRemove.contains(inside))
-            m_filesToRemove << inside;
-    }
-    if (opfDocument) {
+    if (opfDocument)
         opfDocument->deletePage(path);
-        if (!styleSheet.isNull())
-            opfDocument->deleteManifestItem(styleSheet);
-    }
     restoreNcxFromBook(false);
-}
-
-QString FixedLayoutBook::ownStyleSheet(const Page* page) const
-{
-    // As the page names it, and as it lies in the book (null when it does not).
-    const auto styleSheetOf = [](const Page* owner) {
-        const Layout* layout = owner->getLayout();
-        if (!layout || layout->pageCSSPath().isEmpty())
-            return QString();
-        return QDir::cleanPath(
-            QFileInfo(owner->getHTMLPath()).absoluteDir().absoluteFilePath(layout->pageCSSPath()));
-    };
-    const QString named = styleSheetOf(page);
-    const QString file = named.isEmpty() ? QString() : insideBook(named);
-    if (file.isNull() || !QFileInfo(file).isFile())
-        return QString();
-    for (const Page* other : pages) {
-        const QString otherNamed = other == page ? QString() : styleSheetOf(other);
-        if (!otherNamed.isEmpty() && insideBook(otherNamed) == file)
-            return QString();
-    }
-    return named;
 }
 
 void FixedLayoutBook::movePages(QList<Page*> movedPages, int targetIndex)

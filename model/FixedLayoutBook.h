@@ -204,9 +204,6 @@ protected:
 private:
     void appendFontRule(const QString& rule);
     void removePage(Page* page, bool removeFile);
-    // The page's own stylesheet file, as the page names it, when it lies in the book and no
-    // other page links it; a null string otherwise.
-    QString ownStyleSheet(const Page* page) const;
     void parseResolution();
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
@@ -220,8 +217,7 @@ private:
     // between its steps tells by it whether the book changed meanwhile.
     quint64 m_changes = 0;
     QStringList pendingConsoleMessages;
-    // Files of deleted pages (their markup and own stylesheets), removed by the next save
-    // that is put in place.
+    // Files of deleted pages, removed by the next save that is put in place.
     QStringList m_filesToRemove;
     // Why the last save failed; set by the save's commit.
     QString m_saveError;

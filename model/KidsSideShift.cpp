@@ -1,12 +1,15 @@
 #include "model/KidsSideShift.h"
 
+#include "foundation/Logger.h"
 #include "foundation/ProgressHandler.h"
-#include "layout/Layout.h"
+#include "layout/KidsBookPageLayout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsPageScriptSession.h"
 
 #include <memory>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook.KidsSideShift")
 
 namespace Velbin {
 
@@ -108,7 +111,54 @@ void KidsSideShift::shiftRightSide()
         stopAtLoadedPage();
         return;
     }
+    later(&KidsSideShift::placePictures);
+}
+
+void KidsSideShift::placePictures()
+{
+    // The right side takes the picture carried to it; the left side takes the right side's.
+    QList<PageSide> pictured;
+    if (!m_change.stopAtRight && !m_change.page->getImagePath(RIGHT_PAGE).isEmpty())
+        pictured << LEFT_PAGE;
+    if (!m_change.rightImage.isEmpty())
+        pictured << RIGHT_PAGE;
+    for (const PageSide side : qAsConst(pictured)) {
+        const LayoutType spread = BOOKLAYOUT_DOUBLEPAGESPREAD;
+        const QString id = KidsBookPageLayout::getImageElementId(side, spread);
+        const QString className = KidsBookPageLayout::getImageElementClass(side, spread);
+        const QString after = side == RIGHT_PAGE
+            ? KidsBookPageLayout::getImageElementId(LEFT_PAGE, spread)
+            : QString();
+        QVariant place;
+        if (!m_session->call(QStringLiteral("WQKidsEdit.sidePictureElement('%1', '%2', '%3')")
+                                 .arg(id, className, after),
+                &place)) {
+            stopAtLoadedPage();
+            return;
+        }
+        const QString answer = place.toString();
+        if (answer == QLatin1String("made")) {
+            // The author took the element out in the page's HTML: the picture needs it back.
+            logger().info(QStringLiteral("%1 gets its element %2 again for the picture it takes")
+                              .arg(m_change.page->getHTMLPath(), id));
+        } else if (answer != QLatin1String("present")) {
+            // A picture no view would show must not arrive here: nothing moves.
+            m_book->reportStoppedShift(m_loaded, missingPlace(side, id, className));
+            finish(false);
+            return;
+        }
+    }
     later(&KidsSideShift::notePageChange);
+}
+
+QString KidsSideShift::missingPlace(PageSide side, const QString& id, const QString& className)
+{
+    const QString reason = side == RIGHT_PAGE
+        ? tr("its HTML lacks the element that shows its right side's picture (one with the id "
+             "\"%1\" and the class \"%2\") and leaves no sound place to make it")
+        : tr("its HTML lacks the element that shows its left side's picture (one with the id "
+             "\"%1\" and the class \"%2\") and leaves no sound place to make it");
+    return reason.arg(id, className);
 }
 
 void KidsSideShift::notePageChange()

@@ -73,10 +73,17 @@ private:
     void pageLoaded(KidsBookPage* page, bool ready);
     // The script's work on the page loaded, a turn of the event loop for each step: reading
     // both sides and carrying on what leaves the left one, the left side's new text boxes, the
-    // right side's, then what that makes of the page noted with the images it is to take.
+    // right side's, the elements of the pictures the sides are to take, then what that makes
+    // of the page noted with the images it is to take.
     void workOnPage();
     void shiftLeftSide();
     void shiftRightSide();
+    // Each side that is to take a picture has the element that shows it: the page script
+    // makes it again where the author took it out and the page leaves a sound place for it;
+    // where it leaves none, the shift stops.
+    void placePictures();
+    // Why the side's picture has no place on the page loaded, for the author.
+    static QString missingPlace(PageSide side, const QString& id, const QString& className);
     void notePageChange();
     // The noted page's new markup, on a turn of its own; then the next page.
     void makePageMarkup();

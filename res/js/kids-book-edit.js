@@ -1377,4 +1377,28 @@ var WQKidsEdit = createWQKidsEdit();
         self.shiftRightSide();
         return left;
     };
+
+    // The element that shows the picture of one side, by the id and the class the page's
+    // stylesheet and the book's give it: "present" when the page has it; "made" when the page
+    // kept no trace of it and it was made again in the page's canvas, behind the text boxes
+    // (after the element with the id afterId, when that one is in the canvas, else first);
+    // "missing" when the page leaves no sound place for it: only its id or only its class is
+    // left, or the page has not one canvas.
+    self.sidePictureElement = function (id, className, afterId) {
+        var element = document.getElementById(id);
+        if (element && $(element).hasClass(className))
+            return "present";
+        var canvases = $("div.fs");
+        if (element || $("." + className).length > 0 || canvases.length !== 1)
+            return "missing";
+        var canvas = canvases[0];
+        var made = document.createElement("div");
+        made.className = className;
+        made.id = id;
+        var after = afterId ? document.getElementById(afterId) : null;
+        var before = after && after.parentNode === canvas ? after.nextSibling : canvas.firstChild;
+        canvas.insertBefore(made, before);
+        console.log("sidePictureElement: made " + id);
+        return "made";
+    };
 })(WQKidsEdit);

@@ -4,18 +4,15 @@
 #include "designview/DesignView.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
-#include "designview/TextPopupNotice.h"
 #include "foundation/WQQWebView.h"
 #include "model/KidsBookPage.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QCheckBox>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPushButton>
 #include <QSettings>
 #include <QTest>
 #include <QToolButton>
@@ -43,6 +40,14 @@ enum class Way {
     MENU,
 };
 
+// How the explanation of the box's pop-up, shown the first time, is closed.
+enum class Close {
+    // It is not shown: the author ticked its box before.
+    NOT_SHOWN,
+    RETURN,
+    ESCAPE,
+};
+
 // The key a character is typed with.
 int keyOf(QChar c)
 {
@@ -52,10 +57,12 @@ int keyOf(QChar c)
 } // namespace
 
 Q_DECLARE_METATYPE(Way)
+Q_DECLARE_METATYPE(Close)
 
 // Typing into a new text box right after Add Text, as an author does: every key, in order,
-// goes into the box in place of its placeholder, however soon it comes, and the explanation
-// of the box's pop-up, shown the first time, takes none of them.
+// goes into the box in place of its placeholder, however soon it comes. The explanation of the
+// box's pop-up, shown the first time, is a modal box closed from the keyboard, and the keys
+// typed once it is closed go into the new box.
 class KidsTypingTest : public KidsBookDesignFixture
 {
     Q_OBJECT
@@ -131,20 +138,20 @@ private:
         }
     }
 
-    void addTextAndType(Way way)
+    // Asks for Add Text the way given and types; after an explanation, once the author has
+    // closed it and the window system has given her window the keys back.
+    void addTextAndType(Way way, bool explained)
     {
         switch (way) {
         case Way::CLICK_THEN_KEYS:
             QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
-            QTest::keyClicks(keys(), TYPED);
             break;
         case Way::QUEUED:
             queueClick(toolbar()->addTextButton());
             queueKeys(TYPED);
-            break;
+            return;
         case Way::SHORTCUT:
             QTest::keyClick(keys(), Qt::Key_T, Qt::ControlModifier);
-            QTest::keyClicks(keys(), TYPED);
             break;
         case Way::MENU:
             // The page's menu, as a right-click on the page shows it.
@@ -152,9 +159,23 @@ private:
                 if (action->objectName() == QLatin1String("actionAddPopupWithText"))
                     action->trigger();
             }
-            QTest::keyClicks(keys(), TYPED);
             break;
         }
+        if (explained)
+            QVERIFY(QTest::qWaitFor([this] { return m_window->isActiveWindow(); }, 20000));
+        QTest::keyClicks(keys(), TYPED);
+    }
+
+    // Answers the explanation, once it has the keys, with the keys the author presses there.
+    static DialogAnswerer::Answer pressInExplanation(const QList<Qt::Key>& keysPressed)
+    {
+        return DialogAnswerer::until("DontShowAgainDialog", [keysPressed](QWidget* box) {
+            if (!box->isActiveWindow() || !box->isAncestorOf(QApplication::focusWidget()))
+                return false;
+            for (const Qt::Key key : keysPressed)
+                QTest::keyClick(QApplication::focusWidget(), key);
+            return true;
+        });
     }
 
 private slots:
@@ -169,76 +190,81 @@ private slots:
     void everyKeyReachesTheNewBox_data()
     {
         QTest::addColumn<Way>("way");
-        QTest::addColumn<bool>("explained");
-        QTest::newRow("click, keys") << Way::CLICK_THEN_KEYS << false;
-        QTest::newRow("click, keys, explained") << Way::CLICK_THEN_KEYS << true;
-        QTest::newRow("queued") << Way::QUEUED << false;
-        QTest::newRow("queued, explained") << Way::QUEUED << true;
-        QTest::newRow("Ctrl+T, explained") << Way::SHORTCUT << true;
-        QTest::newRow("menu, explained") << Way::MENU << true;
+        QTest::addColumn<Close>("close");
+        QTest::newRow("click, keys") << Way::CLICK_THEN_KEYS << Close::NOT_SHOWN;
+        QTest::newRow("click, Return, keys") << Way::CLICK_THEN_KEYS << Close::RETURN;
+        QTest::newRow("queued") << Way::QUEUED << Close::NOT_SHOWN;
+        QTest::newRow("Ctrl+T, keys") << Way::SHORTCUT << Close::NOT_SHOWN;
+        QTest::newRow("Ctrl+T, Escape, keys") << Way::SHORTCUT << Close::ESCAPE;
+        QTest::newRow("menu, Return, keys") << Way::MENU << Close::RETURN;
     }
 
     // The box holds exactly what was typed, in order; the placeholder is gone. The first
-    // time, the explanation of the pop-up shows over the view without a key of its own.
+    // time, the explanation of the pop-up comes first, as a modal box; once the author has
+    // closed it with Return or Escape, the page and its new box have the keys again.
     void everyKeyReachesTheNewBox()
     {
         QFETCH(Way, way);
-        QFETCH(bool, explained);
-        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, !explained);
+        QFETCH(Close, close);
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, close == Close::NOT_SHOWN);
         QVERIFY(showInWindow());
-        // A dialog that came up would take the keys; it is noted and closed.
-        DialogAnswerer answerer({});
+        QList<DialogAnswerer::Answer> answers;
+        if (close != Close::NOT_SHOWN)
+            answers << pressInExplanation(
+                { close == Close::RETURN ? Qt::Key_Return : Qt::Key_Escape });
+        // Any other dialog that came up would take the keys; it is noted and closed.
+        DialogAnswerer answerer(answers);
         answerer.rejectRest();
 
-        addTextAndType(way);
+        addTextAndType(way, close != Close::NOT_SHOWN);
         QTRY_COMPARE(firstBoxText(), TYPED);
         QCOMPARE(boxCount(), 1);
-        QCOMPARE(answerer.seen(), QStringList());
+        QCOMPARE(answerer.seen().size(), answers.size());
+        QVERIFY(answerer.done());
+        QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(QApplication::focusWidget(), m_typingView->getWebView());
-        TextPopupNotice* notice = m_typingView->textPopupNotice();
-        QCOMPARE(notice != nullptr, explained);
-        if (notice) {
-            QVERIFY(notice->text().contains(QStringLiteral("double-tap")));
-            QVERIFY(m_typingView->getWebView()->geometry().contains(notice->geometry()));
-        }
+        QCOMPARE(QSettings().value(KidsBookDesignView::DONT_SHOW_TEXT_POPUP).toBool(),
+            close == Close::NOT_SHOWN);
     }
 
-    void explanationIsPutAwayWithTheMouse_data()
+    void explanationIsKeptAwayByItsBox_data()
     {
         QTest::addColumn<bool>("ticked");
         QTest::newRow("box ticked") << true;
         QTest::newRow("box left") << false;
     }
 
-    // OK puts the explanation away; with its box ticked it does not come again, for Add Text
-    // nor for Add Pop-Up.
-    void explanationIsPutAwayWithTheMouse()
+    // The author ticks "Don't show this again" from the keyboard (Tab to it, Space) and
+    // closes the explanation with Return: it does not come again, for Add Text nor for Add
+    // Pop-Up. Left unticked, it comes each time.
+    void explanationIsKeptAwayByItsBox()
     {
         QFETCH(bool, ticked);
         QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, false);
         QVERIFY(showInWindow());
-        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
-        TextPopupNotice* notice = m_typingView->textPopupNotice();
-        QVERIFY(notice);
-        // While it shows, Add Pop-Up brings no second explanation.
         {
-            DialogAnswerer answerer({});
-            answerer.rejectRest();
-            QTest::mouseClick(toolbar()->addPopupButton(), Qt::LeftButton);
-            QCOMPARE(answerer.seen(), QStringList());
+            DialogAnswerer answerer({ pressInExplanation(ticked
+                    ? QList<Qt::Key> { Qt::Key_Tab, Qt::Key_Space, Qt::Key_Return }
+                    : QList<Qt::Key> { Qt::Key_Return }) });
+            QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+            QVERIFY(answerer.done());
         }
-        QCOMPARE(boxCount(), 2);
-        if (ticked)
-            QTest::mouseClick(notice->findChild<QCheckBox*>(), Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseClick(notice->okButton(), Qt::LeftButton);
-        QVERIFY(!m_typingView->textPopupNotice());
+        QCOMPARE(boxCount(), 1);
         QCOMPARE(QSettings().value(KidsBookDesignView::DONT_SHOW_TEXT_POPUP).toBool(), ticked);
-        // The keys stayed in the box all along.
+        QTRY_VERIFY(m_window->isActiveWindow());
         QCOMPARE(QApplication::focusWidget(), m_typingView->getWebView());
 
+        QList<DialogAnswerer::Answer> again;
+        if (!ticked)
+            again << pressInExplanation({ Qt::Key_Escape })
+                  << pressInExplanation({ Qt::Key_Return });
+        DialogAnswerer answerer(again);
+        answerer.rejectRest();
+        QTest::mouseClick(toolbar()->addPopupButton(), Qt::LeftButton);
         QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
         QCOMPARE(boxCount(), 3);
-        QCOMPARE(m_typingView->textPopupNotice() != nullptr, !ticked);
+        QCOMPARE(answerer.seen().size(), again.size());
+        QVERIFY(answerer.done());
     }
 };
 

@@ -294,9 +294,9 @@ private slots:
         QCOMPARE(bookFiles(folder), saved);
     }
 
-    // Deleting a page writes the package and navigation and takes that page's file and own
-    // stylesheet away; every other page file stays as it was, even one changed on disk since
-    // it was saved.
+    // Deleting a page writes the package and navigation and takes that page's file away; its
+    // own stylesheet stays, on disk and in the package, and every other page file stays as it
+    // was, even one changed on disk since it was saved.
     void deletingAPageLeavesTheOtherPagesAlone()
     {
         const QString folder = freshFolder();
@@ -312,16 +312,19 @@ private slots:
         QVERIFY(before.contains(doomedStyle));
         book->deletePage(page, true);
         QVERIFY(!QFileInfo::exists(folder + "/" + doomed));
-        QVERIFY(!QFileInfo::exists(folder + "/" + doomedStyle));
         const QStringList written = changed(before, stamps(folder));
         QVERIFY(written.contains("content.opf"));
         QVERIFY(written.contains(doomed));
         for (const QString& name : written)
-            QVERIFY2(name == doomed || name == doomedStyle || !name.startsWith("html/"),
-                qPrintable(name));
+            QVERIFY2(name == doomed || !name.startsWith("html/"), qPrintable(name));
         OPFDocument package(book->getOPFFilePath());
         QVERIFY(package.initialize());
         QCOMPARE(package.getPageCount(), 3);
+        QVERIFY(QFileInfo(folder + "/" + doomedStyle).isFile());
+        QStringList listed;
+        for (const QDomElement& item : package.manifestItems())
+            listed << item.attribute("href");
+        QVERIFY2(listed.contains(doomedStyle), qPrintable(listed.join(' ')));
     }
 };
 

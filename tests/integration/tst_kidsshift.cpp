@@ -206,6 +206,88 @@ private slots:
             QVERIFY(console.first().first().toString().contains("did not load in time"));
     }
 
+    // The second page's author took the element of one side's picture out of its HTML, and
+    // the book was saved and opened again; deleting the left side of the first page then
+    // brings that side a picture. The element is made again where the page's canvas leaves a
+    // sound place for it, and the picture shows: the book read anew from its files finds
+    // every picture where the page list put it. Where the page leaves no such place, the
+    // shift stops at the page and changes nothing.
+    void everyShiftedPictureShows_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<QString>("missing");
+        // The pictures of each page read anew; none when the shift is to stop.
+        QTest::addColumn<QStringList>("expected");
+        const QString left = "<div class=\"leftPage\" id=\"page-img-left\"></div>";
+        const QString right = "<div class=\"rightPage\" id=\"page-img-right\"></div>";
+        QTest::newRow("right side's taken out")
+            << "<body><div class=\"fs\">" + left + "%1</div></body>"
+            << "page-img-right" << QStringList({ "p1r|p2l", "-|p3l", "p3r|-" });
+        QTest::newRow("left side's taken out")
+            << "<body><div class=\"fs\">" + right + "%1</div></body>"
+            << "page-img-left" << QStringList({ "p1r|-", "p2r|p3l", "p3r|-" });
+        QTest::newRow("only its id left") << "<body><div class=\"fs\">" + left
+                + "<div id=\"page-img-right\"></div>%1</div></body>"
+                                          << "page-img-right" << QStringList();
+        QTest::newRow("only its class left")
+            << "<body><div class=\"fs\">" + left + "<div class=\"rightPage\"></div>%1</div></body>"
+            << "page-img-right" << QStringList();
+        QTest::newRow("two canvases")
+            << "<body><div class=\"fs\">" + right + "%1</div><div class=\"fs\"></div></body>"
+            << "page-img-left" << QStringList();
+    }
+
+    void everyShiftedPictureShows()
+    {
+        QFETCH(QString, body);
+        QFETCH(QString, missing);
+        QFETCH(QStringList, expected);
+        auto made = spreadBook(3);
+        page(*made, 1)->setHTMLBody(body.arg(box(LEFT_BOX, "L2") + box(RIGHT_BOX, "R2")));
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
+        QVERIFY(made->save());
+        const QString package = made->getOPFFilePath();
+        made.reset();
+        const auto pictures = [](KidsBook& book) {
+            QStringList names;
+            for (int i = 0; i < book.getPageCount(); ++i)
+                names << imageNames(qobject_cast<KidsBookPage*>(book.getPage(unsigned(i))));
+            return names;
+        };
+        auto book = std::make_unique<KidsBook>(package);
+        const QStringList before = pictures(*book);
+        QCOMPARE(before.at(1), missing == "page-img-right" ? "p2l|-" : "-|p2r");
+        const QMap<QString, QByteArray> saved = BookFixture::bookFiles(book->getBookFolder());
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        ProgressHandler handler;
+        const bool shifted = succeeded(book->deletePage(page(*book, 0), LEFT_PAGE, &handler));
+        if (expected.isEmpty()) {
+            QVERIFY(!shifted);
+            QCOMPARE(console.count(), 1);
+            const QString told = console.first().first().toString();
+            QVERIFY2(told.contains("Page-2") && told.contains('"' + missing + '"')
+                    && told.contains("No page was changed"),
+                qPrintable(told));
+            QCOMPARE(pictures(*book), before);
+            QVERIFY(!book->isBookDirty());
+            QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), saved);
+            return;
+        }
+        QVERIFY(shifted);
+        QCOMPARE(console.count(), 0);
+        QCOMPARE(pictures(*book), expected);
+        QVERIFY(book->save());
+        // The element is made behind the text boxes, the left side's before the right side's.
+        const QString markup = QString::fromUtf8(readFile(page(*book, 1)->getHTMLPath()));
+        const int leftAt = markup.indexOf("id=\"page-img-left\"");
+        const int rightAt = markup.indexOf("id=\"page-img-right\"");
+        QVERIFY2(leftAt >= 0 && leftAt < rightAt && rightAt < markup.indexOf("mrvk-wq-txt-cont"),
+            qPrintable(markup));
+        book.reset();
+        KidsBook opened(package);
+        QCOMPARE(pictures(opened), expected);
+    }
+
     void emptiedLastPageGoes()
     {
         auto book = spreadBook(2);
@@ -216,7 +298,7 @@ private slots:
         const QString secondFile = second->getHTMLPath();
         QVERIFY(book->save());
         QVERIFY(QFileInfo::exists(secondFile));
-        // Its own stylesheet goes with it, from the folder and from the package.
+        // Only its file goes: its own stylesheet stays, in the folder and in the package.
         const QFileInfo secondStyle(QFileInfo(secondFile)
                                         .absoluteDir()
                                         .absoluteFilePath(second->getLayout()->pageCSSPath()));
@@ -231,8 +313,8 @@ private slots:
         QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(book->getPageCount(), 1);
         QVERIFY(!QFileInfo::exists(secondFile));
-        QVERIFY(!QFileInfo::exists(secondStyle.filePath()));
-        QVERIFY(!packageNames(secondStyle.fileName()));
+        QVERIFY(QFileInfo(secondStyle.filePath()).isFile());
+        QVERIFY(packageNames(secondStyle.fileName()));
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));
         QCOMPARE(contents(*book), QStringList { "L1/L2/p1l|p2l" });
     }

@@ -216,32 +216,41 @@ private slots:
 
     void addTextTakesTheKeys_data()
     {
-        QTest::addColumn<bool>("notice");
-        QTest::newRow("notice shown") << true;
-        QTest::newRow("notice put away") << false;
+        QTest::addColumn<bool>("explained");
+        QTest::newRow("explanation closed with Return") << true;
+        QTest::newRow("explanation kept away") << false;
     }
 
     // After a click in the page list, Add Text gives the new box the keys: the sentence is
     // typed into it in place of its placeholder, and Ctrl+A then selects the box's text, not
-    // every page of the book. The explanation of the pop-up, the first time, shows over the
-    // view and takes none of the keys.
+    // every page of the book. The explanation of the pop-up, the first time, comes first as a
+    // modal box; the author closes it with Return, and the keys she types then go to the box.
     void addTextTakesTheKeys()
     {
-        QFETCH(bool, notice);
+        QFETCH(bool, explained);
         FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
         QVERIFY(book);
         activate();
         clickPageRow(1);
         QCOMPARE(QApplication::focusWidget(), pageList());
-        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, !notice);
-        DialogAnswerer answerer({});
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, !explained);
+        QList<DialogAnswerer::Answer> answers;
+        if (explained)
+            answers << DialogAnswerer::until("DontShowAgainDialog", [](QWidget* box) {
+                if (!box->isActiveWindow() || !box->isAncestorOf(QApplication::focusWidget()))
+                    return false;
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+                return true;
+            });
+        DialogAnswerer answerer(answers);
         answerer.rejectRest();
         QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        QVERIFY(answerer.done());
+        // The window system gives the window the keys back as the explanation goes.
+        QTRY_VERIFY(window()->isActiveWindow());
         QTest::keyClicks(keys(), QStringLiteral("Once upon a time"));
         QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
-        QCOMPARE(answerer.seen(), QStringList());
-        auto* view = static_cast<KidsBookDesignView*>(designView());
-        QCOMPARE(view->textPopupNotice() != nullptr, notice);
+        QCOMPARE(answerer.seen().size(), answers.size());
         QCOMPARE(QApplication::focusWidget(), webView());
         QCOMPARE(currentText(), QStringLiteral("Once upon a time"));
         QCOMPARE(runInDesignPage("window.getSelection().toString()").toString().trimmed(),
