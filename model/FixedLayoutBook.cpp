@@ -30,6 +30,7 @@
 #include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QThread>
 
 #include <memory>
 
@@ -297,13 +298,25 @@ bool FixedLayoutBook::isBuildEnabled() const
 void FixedLayoutBook::setSaveEnabled(bool enabled)
 {
     saveCounter.fetchAndAddOrdered(enabled ? 1 : -1);
-    emit valuesChanged();
+    tellValuesChanged();
 }
 
 void FixedLayoutBook::setBuildEnabled(bool enabled)
 {
     buildCounter.fetchAndAddOrdered(enabled ? 1 : -1);
-    emit valuesChanged();
+    tellValuesChanged();
+}
+
+// The picture worker takes and gives back the counters on its own thread: whoever listens to
+// the book hears of it on the book's thread, as of every other change.
+void FixedLayoutBook::tellValuesChanged()
+{
+    if (QThread::currentThread() == thread()) {
+        emit valuesChanged();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { emit valuesChanged(); }, Qt::QueuedConnection);
 }
 
 bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)

@@ -109,7 +109,8 @@ public:
     QString styleSheetLinkState() const;
 
     // Saving and building are off while images are being prepared: each counter goes down
-    // by one for every start of a preparation and back up when it ends.
+    // by one for every start of a preparation and back up when it ends. Safe from any
+    // thread; valuesChanged() follows on the book's thread.
     bool isSaveEnabled() const;
     bool isBuildEnabled() const;
     void setSaveEnabled(bool enabled);
@@ -180,6 +181,8 @@ protected:
     // Takes stylesheets, images and fonts whose file is gone out of the package.
     void removeMissingFilesFromManifest();
     void connectNotify(const QMetaMethod& signal) override;
+    // Emits valuesChanged() on the book's thread, from whichever thread is calling.
+    void tellValuesChanged();
 
     BookMetadata metadata;
     QString bookFolder;
