@@ -362,8 +362,11 @@ void FixedLayoutBook::setUpFoldersAndFilePath()
         opfPath = bookFolder + QLatin1Char('/') + WQ_DEFAULT_FILE_OPF;
     quibPath
         = bookFolder + QLatin1Char('/') + QFileInfo(opfPath).baseName() + QStringLiteral(".quib");
-    // The web views serve this book's page images from their thumbnails.
-    Utils::WQNetworkAccessManager::setBookFolder(bookFolder);
+    // The web views serve this book's page images from their thumbnails, and the book tells
+    // the author of a picture of it that they refuse (the views belong to the application's
+    // thread, where the book is by then).
+    Utils::WQNetworkAccessManager::setBookFolder(bookFolder,
+        [this](const QString& path, const QString& reason) { tellPictureNotShown(path, reason); });
 }
 
 void FixedLayoutBook::initValues()
@@ -727,6 +730,15 @@ void FixedLayoutBook::queueConsoleMessage(const QString& message)
             this, [this] { emitPendingConsoleMessages(); }, Qt::QueuedConnection);
     }
     pendingConsoleMessages << message;
+}
+
+void FixedLayoutBook::tellPictureNotShown(const QString& path, const QString& reason)
+{
+    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (m_picturesNotShown.contains(key))
+        return;
+    m_picturesNotShown.insert(key);
+    queueConsoleMessage(Layout::pictureNotShown(path, reason));
 }
 
 void FixedLayoutBook::setupOPFMetadata(const QString& bookType)

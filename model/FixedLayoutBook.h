@@ -134,6 +134,10 @@ public:
     void emitPendingConsoleMessages();
     // Logs a message for the author and holds it as above (also for a page being read).
     void queueConsoleMessage(const QString& message);
+    // Tells the author, once while the book is open, that a picture of the book is not shown
+    // and why (a clause, PictureReader::refusal()): when its page is read, or when a page the
+    // program did not make asks a view for it.
+    void tellPictureNotShown(const QString& path, const QString& reason);
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -223,6 +227,8 @@ private:
     // between its steps tells by it whether the book changed meanwhile.
     quint64 m_changes = 0;
     QStringList pendingConsoleMessages;
+    // The cleaned absolute paths of the pictures the author was told are not shown.
+    QSet<QString> m_picturesNotShown;
     // Files of deleted pages (their markup and own stylesheets), removed by the next save
     // that is put in place.
     QStringList m_filesToRemove;
