@@ -226,8 +226,10 @@ QString QFileUtils::getFileName(
     const QString& folder, const QString& baseName, const QString& suffix)
 {
     QString name = QStringLiteral("%1/%2.%3").arg(folder, baseName, suffix);
-    // A name that a file only the next save writes holds is taken too.
-    for (int counter = 1; UnsavedFiles::exists(name); ++counter) {
+    // A name that a file only the next save writes holds is taken too, and so is a link that
+    // leads nowhere: a file written there would be written where it leads, or would replace
+    // the link.
+    for (int counter = 1; UnsavedFiles::exists(name) || QFileInfo(name).isSymLink(); ++counter) {
         const QString number = QString::number(counter);
         name = QStringLiteral("%1/%2-%3.%4").arg(folder, baseName, number, suffix);
     }

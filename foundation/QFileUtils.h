@@ -41,8 +41,9 @@ public:
     static bool setContentsAsUTF8(const QString& path, const QString& text, const QString& bound,
         const QMap<QString, QString>& placeholders = {});
 
-    // folder/base.suffix, else the first free folder/base-N.suffix (N from 1), free on disk and
-    // among the files only the next save writes (UnsavedFiles); creates nothing.
+    // folder/base.suffix, else the first free folder/base-N.suffix (N from 1), free on disk (no
+    // file, folder or link there, a link that leads nowhere included) and among the files only
+    // the next save writes (UnsavedFiles); creates nothing.
     static QString getFileName(
         const QString& folder, const QString& baseName, const QString& suffix);
     // Creates name, else name-<milliseconds> in the parent and returns its absolute path;

@@ -55,6 +55,7 @@ bool servedAsPicture(const QString& suffix)
 } // namespace
 
 QString WQNetworkAccessManager::s_bookFolder;
+WQNetworkAccessManager::RefusalNotice WQNetworkAccessManager::s_refusalNotice;
 QMutex WQNetworkAccessManager::s_bookFolderMutex;
 
 WQNetworkAccessManager::WQNetworkAccessManager(int loadOptions)
@@ -82,17 +83,20 @@ void WQNetworkAccessManager::setLoadOptions(int loadOptions)
     m_loadOptions = loadOptions;
 }
 
-void WQNetworkAccessManager::setBookFolder(const QString& folder)
+void WQNetworkAccessManager::setBookFolder(const QString& folder, RefusalNotice notice)
 {
     QMutexLocker lock(&s_bookFolderMutex);
     s_bookFolder = folder;
+    s_refusalNotice = std::move(notice);
 }
 
 void WQNetworkAccessManager::clearBookFolder(const QString& folder)
 {
     QMutexLocker lock(&s_bookFolderMutex);
-    if (s_bookFolder == folder)
+    if (s_bookFolder == folder) {
         s_bookFolder.clear();
+        s_refusalNotice = nullptr;
+    }
 }
 
 QString WQNetworkAccessManager::bookFolder()
@@ -163,6 +167,15 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
         const QString refusal = PictureReader::check(UnsavedFiles::readable(localFile));
         if (!refusal.isEmpty()) {
             logger().warn(QStringLiteral("Not serving %1 to a page: %2").arg(localFile, refusal));
+            // The page shows a broken picture: the book tells the author why. Called outside
+            // the lock, which the book may need.
+            RefusalNotice notice;
+            {
+                QMutexLocker lock(&s_bookFolderMutex);
+                notice = s_refusalNotice;
+            }
+            if (notice)
+                notice(localFile, refusal);
             emit requestRejected(url);
             return createRefusedReply(operation, request);
         }

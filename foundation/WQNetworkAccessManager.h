@@ -6,6 +6,8 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
+
 namespace Velbin {
 namespace Utils {
 
@@ -33,14 +35,21 @@ public:
     void setLoadOptions(int loadOptions);
     int loadOptions() const { return m_loadOptions; }
 
-    // The folder of the open book. Thumbnails are read only for images inside it; any other
-    // image is served as it is. No folder (the default, and after a book is closed) means
-    // that no thumbnail is used. Nothing is ever written: a thumbnail the book lacks is made
-    // by the picture worker and held outside the book until its save (see UnsavedFiles).
-    // Shared by every manager of the process: there is at most one open book, which sets
-    // its folder when it is made and clears it when it goes (it may be made on another thread).
-    static void setBookFolder(const QString& folder);
-    // Clears the folder when it is still the given one.
+    // Hears of a file of the open book that a page asks for and that is not served because
+    // its bytes are no picture the program reads: its path and the reason (a clause for a
+    // message, PictureReader::refusal()). Called on the thread of the manager that refused
+    // it, the application's, for every such request.
+    using RefusalNotice = std::function<void(const QString& path, const QString& reason)>;
+
+    // The folder of the open book, and who hears of the files of it that are refused. Thumbnails
+    // are read only for images inside it; any other image is served as it is. No folder (the
+    // default, and after a book is closed) means that no thumbnail is used. Nothing is ever
+    // written: a thumbnail the book lacks is made by the picture worker and held outside the
+    // book until its save (see UnsavedFiles). Shared by every manager of the process: there is
+    // at most one open book, which sets its folder when it is made and clears it when it goes
+    // (it may be made on another thread).
+    static void setBookFolder(const QString& folder, RefusalNotice notice = RefusalNotice());
+    // Clears the folder, and who hears of its refusals, when it is still the given one.
     static void clearBookFolder(const QString& folder);
     static QString bookFolder();
 
@@ -75,6 +84,7 @@ private:
     QString m_resourceRoot;
 
     static QString s_bookFolder;
+    static RefusalNotice s_refusalNotice;
     static QMutex s_bookFolderMutex;
 };
 

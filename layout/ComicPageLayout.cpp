@@ -1,5 +1,6 @@
 #include "layout/ComicPageLayout.h"
 
+#include "foundation/DomWriter.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -86,7 +87,7 @@ QString ComicPageLayout::generateHTMLFromRegions()
     // it has been written, when the page is saved.
     html.appendChild(generateHeadtag(document));
     html.appendChild(generateComicBody(document));
-    return document.toString(DOM_INDENT);
+    return DomWriter::toString(document, DOM_INDENT);
 }
 
 QDomElement ComicPageLayout::generateHeadtag(QDomDocument& document) const

@@ -1,10 +1,10 @@
 #include "layout/EngineFormDocument.h"
 
+#include "foundation/DomWriter.h"
 #include "foundation/PageLoader.h"
 
 #include <QDomDocument>
 #include <QDomElement>
-#include <QDomNamedNodeMap>
 #include <QPair>
 #include <QSet>
 
@@ -97,7 +97,8 @@ QString escaped(const QString& text, bool inAttribute)
 // The tree's nodes are the document's own type, private to it: these helpers take it as they
 // find it.
 
-// Reads the children of a QDom element as the engine reads what toString(4) writes of them:
+// Reads the children of a QDom element as the engine reads what DomWriter::toString(4) writes
+// of them:
 // the line breaks and indentation QDom puts around element children become text, adjacent
 // texts one, and an empty text none. False when something cannot be held.
 template <typename Tree> bool readChildren(Tree& parent, const QDomElement& element, int depth)
@@ -136,13 +137,12 @@ template <typename Tree> bool readChildren(Tree& parent, const QDomElement& elem
         const QDomElement childElement = child.toElement();
         Tree node;
         node.name = childElement.tagName();
-        const QDomNamedNodeMap attributes = childElement.attributes();
-        // In the order QDom writes them.
-        for (int i = 0; i < attributes.count(); ++i) {
-            const QDomNode attribute = attributes.item(i);
-            if (!printable(attribute.nodeName()) || !printable(attribute.nodeValue()))
+        // In the order the program writes them.
+        for (const QString& name : DomWriter::attributeNames(childElement)) {
+            const QString value = childElement.attribute(name);
+            if (!printable(name) || !printable(value))
                 return false;
-            node.attributes.append({ attribute.nodeName(), attribute.nodeValue() });
+            node.attributes.append({ name, value });
         }
         if (!readChildren(node, childElement, depth + 1))
             return false;
@@ -225,12 +225,11 @@ EngineFormDocument::EngineFormDocument(const QDomDocument& document)
         return;
     auto node = std::make_unique<Node>();
     node->name = root.tagName();
-    const QDomNamedNodeMap attributes = root.attributes();
-    for (int i = 0; i < attributes.count(); ++i) {
-        const QDomNode attribute = attributes.item(i);
-        if (!printable(attribute.nodeName()) || !printable(attribute.nodeValue()))
+    for (const QString& name : DomWriter::attributeNames(root)) {
+        const QString value = root.attribute(name);
+        if (!printable(name) || !printable(value))
             return;
-        node->attributes.append({ attribute.nodeName(), attribute.nodeValue() });
+        node->attributes.append({ name, value });
     }
     if (readChildren(*node, root, 0))
         m_root = std::move(node);

@@ -12,7 +12,7 @@ class QDomDocument;
 namespace Velbin {
 
 // A page document that the program makes itself, held as the web engine holds it once it has
-// read the text QDomDocument::toString(4) writes of it, and written as the engine writes it
+// read the text DomWriter::toString(4) writes of it, and written as the engine writes it
 // (PageLoader::toXhtml() of the loaded page): so a page made from the model alone needs no
 // web page to be written. The indentation stays as text between the elements; an element
 // without content that XHTML keeps empty (a link, a meta entry) is written "<name ... />",

@@ -2,6 +2,7 @@
 
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/DomWriter.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -194,7 +195,7 @@ QString KidsBookPageLayout::generateHTMLFromRegions()
 {
     QDomDocument made;
     const QString markup = markupFromRegions(&made);
-    return made.isNull() ? markup : made.toString(4);
+    return made.isNull() ? markup : DomWriter::toString(made, 4);
 }
 
 QString KidsBookPageLayout::markupFromRegions(QDomDocument* made)
@@ -840,7 +841,7 @@ QString KidsBookPageLayout::editedHTMLMadeAnew(FileTransaction* save)
         logger().info(
             QStringLiteral("Kids page %1 is written through a web page").arg(htmlPath(LEFT_PAGE)));
         const auto view = offScreenView(Utils::WQQWebViewOptions::LOAD_HTML_ONLY);
-        if (!PageLoader::load(*view->page(), made.toString(4))) {
+        if (!PageLoader::load(*view->page(), DomWriter::toString(made, 4))) {
             logger().error(QStringLiteral("Kids page %1 did not load").arg(htmlPath(LEFT_PAGE)));
             emit emitConsoleMessage(
                 tr("Page %1 could not be loaded").arg(htmlPath(LEFT_PAGE).toHtmlEscaped()));

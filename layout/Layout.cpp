@@ -291,15 +291,23 @@ void Layout::setImagePath(const QString& path, PageSide side)
         const QString refusal = PictureReader::check(path);
         if (!refusal.isEmpty()) {
             logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
-            tellAuthor(
-                tr("Image %1 is not shown: %2")
-                    .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), refusal.toHtmlEscaped()));
+            // The book tells it once, however often a view asks for the picture after.
+            if (FixedLayoutBook* owner = book())
+                owner->tellPictureNotShown(path, refusal);
+            else
+                tellAuthor(pictureNotShown(path, refusal));
         }
     }
     const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);
     element->setImagePath(picture);
     element->m_isEmpty = picture.isEmpty();
+}
+
+QString Layout::pictureNotShown(const QString& path, const QString& reason)
+{
+    return tr("Image %1 is not shown: %2")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), reason.toHtmlEscaped());
 }
 
 void Layout::tellAuthor(const QString& message)

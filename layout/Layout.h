@@ -144,6 +144,10 @@ public:
     static bool isToolFamilyGenerator(const QString& generator);
     void recordGenerator(const QString& generator);
 
+    // What the author is told of a picture of a page that is not shown, and why (a clause,
+    // PictureReader::refusal()).
+    static QString pictureNotShown(const QString& path, const QString& reason);
+
 signals:
     void imageCorrupted(const QString& path);
     void emitConsoleMessage(const QString& message);

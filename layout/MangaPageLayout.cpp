@@ -1,5 +1,6 @@
 #include "layout/MangaPageLayout.h"
 
+#include "foundation/DomWriter.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -53,7 +54,7 @@ QString MangaPageLayout::generateHTMLFromRegions()
     document.appendChild(html);
     html.appendChild(generateHeadtag(document));
     html.appendChild(generateComicBody(document));
-    return document.toString(DOM_INDENT);
+    return DomWriter::toString(document, DOM_INDENT);
 }
 
 QDomElement MangaPageLayout::generateHeadtag(QDomDocument& document) const

@@ -328,6 +328,12 @@ void MainWindow::setUpBookController()
     connect(m_bookController, &BookController::bookClosing, this, &MainWindow::handleBookClose);
     connect(
         m_bookController, &BookController::consoleMessage, this, &MainWindow::appendConsoleMessage);
+    // The console is about the book being opened from here on; what its opening says stays
+    // once it is loaded (hideWelcome() leaves the console alone).
+    connect(m_bookController, &BookController::bookOpening, this, [this] {
+        if (m_console)
+            m_console->clear();
+    });
 }
 
 void MainWindow::setUpBookManager()
@@ -437,8 +443,6 @@ void MainWindow::hideWelcome()
         1, m_ui->htmlEditorTab, QIcon(QStringLiteral(":/icon/icons/text-html.svg")), tr("HTML"));
     tabs->insertTab(
         2, m_ui->previewTab, QIcon(QStringLiteral(":/icon/icons/preview.svg")), tr("HTML Preview"));
-    if (m_console)
-        m_console->clear();
 }
 
 void MainWindow::setUpBookLoad()

@@ -30,6 +30,7 @@
 #include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QThread>
 
 #include <memory>
 
@@ -297,13 +298,25 @@ bool FixedLayoutBook::isBuildEnabled() const
 void FixedLayoutBook::setSaveEnabled(bool enabled)
 {
     saveCounter.fetchAndAddOrdered(enabled ? 1 : -1);
-    emit valuesChanged();
+    tellValuesChanged();
 }
 
 void FixedLayoutBook::setBuildEnabled(bool enabled)
 {
     buildCounter.fetchAndAddOrdered(enabled ? 1 : -1);
-    emit valuesChanged();
+    tellValuesChanged();
+}
+
+// The picture worker takes and gives back the counters on its own thread: whoever listens to
+// the book hears of it on the book's thread, as of every other change.
+void FixedLayoutBook::tellValuesChanged()
+{
+    if (QThread::currentThread() == thread()) {
+        emit valuesChanged();
+        return;
+    }
+    QMetaObject::invokeMethod(
+        this, [this] { emit valuesChanged(); }, Qt::QueuedConnection);
 }
 
 bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
@@ -349,8 +362,11 @@ void FixedLayoutBook::setUpFoldersAndFilePath()
         opfPath = bookFolder + QLatin1Char('/') + WQ_DEFAULT_FILE_OPF;
     quibPath
         = bookFolder + QLatin1Char('/') + QFileInfo(opfPath).baseName() + QStringLiteral(".quib");
-    // The web views serve this book's page images from their thumbnails.
-    Utils::WQNetworkAccessManager::setBookFolder(bookFolder);
+    // The web views serve this book's page images from their thumbnails, and the book tells
+    // the author of a picture of it that they refuse (the views belong to the application's
+    // thread, where the book is by then).
+    Utils::WQNetworkAccessManager::setBookFolder(bookFolder,
+        [this](const QString& path, const QString& reason) { tellPictureNotShown(path, reason); });
 }
 
 void FixedLayoutBook::initValues()
@@ -683,6 +699,15 @@ void FixedLayoutBook::queueConsoleMessage(const QString& message)
             this, [this] { emitPendingConsoleMessages(); }, Qt::QueuedConnection);
     }
     pendingConsoleMessages << message;
+}
+
+void FixedLayoutBook::tellPictureNotShown(const QString& path, const QString& reason)
+{
+    const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    if (m_picturesNotShown.contains(key))
+        return;
+    m_picturesNotShown.insert(key);
+    queueConsoleMessage(Layout::pictureNotShown(path, reason));
 }
 
 void FixedLayoutBook::setupOPFMetadata(const QString& bookType)

@@ -109,7 +109,8 @@ public:
     QString styleSheetLinkState() const;
 
     // Saving and building are off while images are being prepared: each counter goes down
-    // by one for every start of a preparation and back up when it ends.
+    // by one for every start of a preparation and back up when it ends. Safe from any
+    // thread; valuesChanged() follows on the book's thread.
     bool isSaveEnabled() const;
     bool isBuildEnabled() const;
     void setSaveEnabled(bool enabled);
@@ -133,6 +134,10 @@ public:
     void emitPendingConsoleMessages();
     // Logs a message for the author and holds it as above (also for a page being read).
     void queueConsoleMessage(const QString& message);
+    // Tells the author, once while the book is open, that a picture of the book is not shown
+    // and why (a clause, PictureReader::refusal()): when its page is read, or when a page the
+    // program did not make asks a view for it.
+    void tellPictureNotShown(const QString& path, const QString& reason);
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -180,6 +185,8 @@ protected:
     // Takes stylesheets, images and fonts whose file is gone out of the package.
     void removeMissingFilesFromManifest();
     void connectNotify(const QMetaMethod& signal) override;
+    // Emits valuesChanged() on the book's thread, from whichever thread is calling.
+    void tellValuesChanged();
 
     BookMetadata metadata;
     QString bookFolder;
@@ -217,6 +224,8 @@ private:
     // between its steps tells by it whether the book changed meanwhile.
     quint64 m_changes = 0;
     QStringList pendingConsoleMessages;
+    // The cleaned absolute paths of the pictures the author was told are not shown.
+    QSet<QString> m_picturesNotShown;
     // Files of deleted pages, removed by the next save that is put in place.
     QStringList m_filesToRemove;
     // Why the last save failed; set by the save's commit.

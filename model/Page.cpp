@@ -3,6 +3,7 @@
 #include "foundation/BookEnums.h"
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/DomWriter.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -290,7 +291,7 @@ QString Page::getShownHTML()
         style.appendChild(document.createTextNode(createdStyleSheet));
         link.parentNode().replaceChild(style, link);
     }
-    return document.toString(-1);
+    return DomWriter::toString(document, -1);
 }
 
 void Page::setEditedHTML(const QString& html)

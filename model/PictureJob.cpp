@@ -25,6 +25,9 @@ PictureJob::PictureJob(
     , m_clipRect(clipRect)
     , m_element(element)
     , m_book(element ? element->book() : nullptr)
+    // Taken here, on the thread that asks and that the book belongs to: the worker reads
+    // nothing of the book that this thread may change meanwhile.
+    , m_guideline(m_book ? m_book->getImageGuideline() : ImageGuideline::of(BookMetadata()))
 { }
 
 bool PictureJob::isFor(const ImageElement* element) const
@@ -74,8 +77,8 @@ void PictureJob::run()
         prepare();
 }
 
-// What the work writes and the limits it keeps are the element's and its book's when it
-// begins.
+// What the work writes is the element's when it begins; the limits it keeps are its book's
+// when it was asked for.
 bool PictureJob::begin()
 {
     QMutexLocker link(&m_link);
@@ -83,7 +86,6 @@ bool PictureJob::begin()
         return false;
     m_results = m_element->snapshot();
     m_imagePath = m_results.imagePath;
-    m_guideline = m_book ? m_book->getImageGuideline() : ImageGuideline::of(BookMetadata());
     m_element->setScalingState(ImageElement::SCALING);
     return true;
 }

@@ -21,7 +21,9 @@ class ImagePreparation;
 // forgets the element or the book cuts at once, without waiting for the work. A job whose
 // element is forgotten stops at its next step and tells nothing; one whose book is forgotten
 // no longer touches the book's counters either. Made on the thread that asks, run on the
-// worker (or, without one, on the thread that asks).
+// worker (or, without one, on the thread that asks). What the work needs of the book (its
+// image guideline) is taken when the job is made: the worker reads nothing of the book, and
+// the book's counters it takes and gives back tell their change on the book's own thread.
 class PictureJob
 {
 public:
@@ -75,9 +77,11 @@ private:
     FixedLayoutBook* m_book;
     bool m_finished = false;
 
+    // The book's guideline when the job was asked for.
+    const ImageGuideline m_guideline;
+
     // Taken when the work begins.
     QString m_imagePath;
-    ImageGuideline m_guideline {};
     ImageElement::Snapshot m_results;
     QStringList m_messages;
     bool m_countersTaken = false;

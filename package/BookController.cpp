@@ -89,6 +89,7 @@ BookController::BookController(QObject* parent)
     , m_grevlinBuilder(nullptr)
     , m_previewerHelper(nullptr)
 {
+    connect(this, &BookController::consoleMessage, this, [this] { ++m_consoleMessages; });
     BookFactory* factory = BookFactory::getInstance();
     connect(factory, &BookFactory::emitConsoleMessage, this, &BookController::consoleMessage);
     connect(
@@ -369,6 +370,8 @@ void BookController::newBook(
     const BookMetadata& metadata, const QString& folderPath, const QStringList& imageList)
 {
     const QString type = BookMetadata::getBookTypeString(metadata.bookType);
+    emit bookOpening();
+    const int told = m_consoleMessages;
     m_book = BookFactory::getInstance()->createBook(metadata, folderPath);
     if (!m_book) {
         logger().error(QStringLiteral("Could not load the book: ") + type);
@@ -377,11 +380,15 @@ void BookController::newBook(
         emit forceShowConsole();
         return;
     }
+    const bool problems = m_book->hasPendingConsoleMessages() || m_consoleMessages != told;
     connectBook();
     if (imageList.isEmpty())
         emit bookLoaded(m_book);
     else
         emit bookLoaded(m_book, imageList);
+    // What making the book said is shown once its window is built.
+    if (problems && m_book)
+        emit forceShowConsole();
     logger().info(QStringLiteral("Loaded the book: ") + type);
 }
 
@@ -456,6 +463,8 @@ void BookController::openBook(const QString& path)
         saveFolder = absolute(saveFolder);
     }
 
+    emit bookOpening();
+    const int told = m_consoleMessages;
     auto busy
         = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName().toHtmlEscaped()));
     OpenBookThread thread(chosen, this, saveFolder);
@@ -482,8 +491,9 @@ void BookController::openBook(const QString& path)
     m_book = book;
     logger().info(QStringLiteral("BookFactory: Opened the book %1").arg(chosen));
     // What reading the book found wrong (a missing page, an unreadable navigation file) is
-    // on its way to the console: the console shows it.
-    const bool problems = book->hasPendingConsoleMessages();
+    // on its way to the console, and what opening it said is there (a save finished from its
+    // journal, entries of its archive left out): the console shows it.
+    const bool problems = book->hasPendingConsoleMessages() || m_consoleMessages != told;
     connectBook();
     QWebSettings::clearMemoryCaches();
     busy->close();

@@ -105,6 +105,10 @@ signals:
     // thread of its own stops there.
     void bookGoing();
     void bookClosed();
+    // A book is about to be opened or made: what the console shows from now on is about it,
+    // and what its opening says (a save finished from its journal, an archive's entries left
+    // out) stays there once it is loaded.
+    void bookOpening();
     void showErrorDialog(const QString& message);
     void bookLoaded(FixedLayoutBook* book);
     void bookLoaded(FixedLayoutBook* book, const QStringList& imageList);
@@ -148,6 +152,8 @@ private:
     std::unique_ptr<Velbin::Metrics::ScopedTimer> m_steppedSaveTimer;
     QPointer<QObject> m_steppedSaveContext;
     std::function<void(bool saved)> m_steppedSaveDone;
+    // How many console messages were sent: an opening that said something shows the console.
+    int m_consoleMessages = 0;
 };
 
 #endif

@@ -34,8 +34,8 @@ public:
     // The bytes writeDocument writes. They depend on the document alone: the attributes of
     // the package and navigation elements come in the order the formats list them (package:
     // version, unique-identifier, xmlns; item: id, href, media-type; itemref: idref, linear,
-    // properties; meta: name, content; ...), any others after them by name, so that an
-    // unchanged document gives the same bytes in every process.
+    // properties; meta: name, content; ...), any others after them in DomWriter's order, so
+    // that an unchanged document gives the same bytes in every process.
     static QByteArray documentBytes(const QDomDocument& document);
     // The same bytes, written into the array given: a document in UTF-8 is written straight
     // into the room the array already has, so that bytes kept from one write to the next

@@ -73,6 +73,38 @@ class KidsTiffPagesTest : public KidsBookDesignFixture
     Q_OBJECT
 
 private:
+    // A saved book of one page whose picture is then a TIFF, as an older book names it: the
+    // TIFF lies at tiffPath (relative to the page's folder) and the page's picture folder at
+    // pictureFolder (a link there is made by the caller). The book is not open.
+    QString olderBookNamingATiff(const QString& folder, const QString& tiffPath, QString* pictures)
+    {
+        m_view.reset();
+        m_book = KidsFixture::newBook(folder, BOOKLAYOUT_SINGLEPAGE, 1200, 800);
+        auto* page = qobject_cast<KidsBookPage*>(m_book->insertImagePage(KIDS_BOOK, 0));
+        page->updateImagePath(
+            LEFT_PAGE, KidsFixture::image(freshFolder(m_dir), "art"), QString(), QRect());
+        if (!preparationsDone() || !m_book->save())
+            return QString();
+        const QString png = page->getImagePath(LEFT_PAGE);
+        *pictures = QFileInfo(png).absolutePath();
+        const QString pageFolder = QFileInfo(page->getHTMLPath()).absolutePath();
+        m_book.reset();
+        if (!RunnerFixture::writeTiff(
+                pageFolder + "/" + tiffPath, { Qt::magenta }, false, PICTURE_SIZE)
+                 .isEmpty()
+            || !QFile::remove(png) || !QFile::remove(QFileUtils::getThumbFileName(png)))
+            return QString();
+        QDirIterator styleSheets(folder, { "*.css" }, QDir::Files, QDirIterator::Subdirectories);
+        while (styleSheets.hasNext()) {
+            const QString path = styleSheets.next();
+            QString text = QString::fromUtf8(readFile(path));
+            const QString named = QDir(QFileInfo(path).absolutePath()).relativeFilePath(png);
+            if (text.contains(named))
+                writeFile(path, text.replace(named, tiffPath).toUtf8());
+        }
+        return folder + "/content.opf";
+    }
+
     // The first page of the book, shown in the design view, draws the colour on the side.
     void showsColour(PageSide side, LayoutType layout, const QColor& colour)
     {
@@ -185,6 +217,43 @@ private slots:
         QCOMPARE(page->getImagePath(LEFT_PAGE), copy);
         QVERIFY(!m_book->isBookDirty());
         showsColour(LEFT_PAGE, BOOKLAYOUT_SINGLEPAGE, Qt::magenta);
+    }
+
+    void aConvertedCopyNeverTakesTheNameOfALink_data()
+    {
+        QTest::addColumn<bool>("leadsSomewhere");
+        QTest::newRow("a link that leads nowhere yet") << false;
+        QTest::newRow("a link to a file outside") << true;
+    }
+
+    // The name a converted copy would take is a link that leads out of the book: the copy
+    // takes the next free name, the save writes it, and neither the link nor what it leads to
+    // is touched.
+    void aConvertedCopyNeverTakesTheNameOfALink()
+    {
+        QFETCH(bool, leadsSomewhere);
+        const QString folder = freshFolder(m_dir) + "/book";
+        QString pictures;
+        const QString opf = olderBookNamingATiff(folder, "scaled-images/art.tif", &pictures);
+        QVERIFY(!opf.isEmpty());
+        const QString outside = freshFolder(m_dir) + "/outside.jpg";
+        if (leadsSomewhere)
+            QVERIFY(writeFile(outside, "the author's own"));
+        const QString link = pictures + "/art.jpg";
+        QVERIFY(QFile::link(outside, link));
+
+        m_book = std::make_unique<KidsBook>(opf);
+        auto* page = qobject_cast<KidsBookPage*>(m_book->getPage(0));
+        page->parsePage();
+        QCOMPARE(page->getImagePath(LEFT_PAGE), pictures + "/art-1.jpg");
+        QVERIFY(QTest::qWaitFor([page] { return page->isScaled(); }, WAIT_MS));
+        QVERIFY(preparationsDone());
+        QVERIFY2(m_book->save(), qPrintable(m_book->saveError()));
+        QCOMPARE(undrawable(page, LEFT_PAGE), QString());
+        QCOMPARE(QFileInfo(link).symLinkTarget(), outside);
+        QCOMPARE(QFileInfo::exists(outside), leadsSomewhere);
+        if (leadsSomewhere)
+            QCOMPARE(readFile(outside), QByteArray("the author's own"));
     }
 };
 

@@ -19,6 +19,7 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTabBar>
 #include <QTabWidget>
@@ -242,6 +243,41 @@ private slots:
             QCOMPARE(runHelper({ "resave", opf }, seed), 0);
             QCOMPARE(changed(before, stamps(folder)), QStringList());
         }
+    }
+
+    void newBooksAreWrittenAlikeByEveryRun_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("children's book") << "kids";
+        QTest::newRow("children's book of spreads") << "spread";
+        QTest::newRow("comic book") << "comic";
+    }
+
+    // The same new book made and saved by two processes, each with a hash seed of its own,
+    // is the same bytes: the pages, made anew, and every other file (but the package's
+    // identifier, new for every book).
+    void newBooksAreWrittenAlikeByEveryRun()
+    {
+        QFETCH(QString, kind);
+        const QString picture = m_dir.filePath(QStringLiteral("seed%1.png").arg(++m_case));
+        QVERIFY(writeImage(picture, plainImage(QSize(600, 960), Qt::darkGreen)));
+        QList<QMap<QString, QByteArray>> written;
+        for (const char* seed : { "1", "2" }) {
+            const QString folder = freshFolder() + "/book";
+            QCOMPARE(runHelper({ "new", kind, folder, picture }, seed), 0);
+            QMap<QString, QByteArray> files = bookFiles(folder);
+            QVERIFY(files.contains("content.opf"));
+            static const QRegularExpression identifier(
+                QStringLiteral("unique-identifier=\"\\{[-0-9a-f]+\\}\""));
+            QString package = QString::fromUtf8(files.value("content.opf"));
+            QCOMPARE(package.count(identifier), 1);
+            files["content.opf"] = package.replace(identifier, "unique-identifier").toUtf8();
+            written << files;
+        }
+        QCOMPARE(written.at(0).keys(), written.at(1).keys());
+        QVERIFY(written.at(0).keys().filter(QRegularExpression("^html/.*\\.html$")).size() == 2);
+        for (const QString& name : written.at(0).keys())
+            QVERIFY2(written.at(0).value(name) == written.at(1).value(name), qPrintable(name));
     }
 
     // An author who changes a page, looks at it in the preview and in the HTML tab and then

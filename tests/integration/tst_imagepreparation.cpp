@@ -28,9 +28,11 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QVector>
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -331,6 +333,73 @@ private slots:
         QCOMPARE(twice.scalingState(), int(ImageElement::SCALED));
         QCOMPARE(log.count("INFO", "Loading the image"), 2);
         QCOMPARE(sizeOf(twice.imagePath()), QSize(600, 600));
+    }
+
+    // The limits a preparation keeps are its book's when it was asked for: a change of the
+    // book while the job waits in the queue is not read by the worker (it belongs to the
+    // book's thread), and the next request keeps the new ones.
+    void theJobKeepsTheGuidelineItWasAskedFor()
+    {
+        BookMetadata record = metadata();
+        record.originalWidth = 2400;
+        record.originalHeight = 1920;
+        TestBook book(freshFolder(m_dir), record);
+        ImageElement holder(&book);
+        holder.setImagePath(book.getImagesPath() + "/holder.png");
+        BlockingSource blocker(m_dir.filePath("held9.png"), plainImage(QSize(500, 500)));
+        QVERIFY(blocker.isValid());
+        holder.setScalingTask(ScalingTask(blocker.path(), QRect(), &holder, nullptr));
+        QVERIFY(QTest::qWaitFor([&holder] { return holder.isScaling(); }, WAIT_MS));
+
+        const QString input = m_dir.filePath(QStringLiteral("asked%1.png").arg(++m_case));
+        QVERIFY(writeImage(input, plainImage(QSize(600, 960))));
+        ImageElement asked(&book);
+        asked.setImagePath(book.getImagesPath() + "/asked.png");
+        asked.setScalingTask(ScalingTask(input, QRect(), &asked, nullptr));
+        record.originalWidth = 600;
+        record.originalHeight = 480;
+        book.setBookMetadata(record);
+        blocker.letGoNow();
+        QVERIFY(waitUntilScaled(asked));
+        QCOMPARE(asked.scalingState(), int(ImageElement::SCALED));
+        // Fits the box of 2400 x 1920 as it is; the box of 600 x 480 would halve it.
+        QCOMPARE(asked.displayImageSize(), QSize(600, 960));
+
+        asked.setScalingTask(ScalingTask(input, QRect(), &asked, nullptr));
+        QVERIFY(waitUntilScaled(asked));
+        QCOMPARE(asked.displayImageSize(), QSize(300, 480));
+    }
+
+    // The worker takes the book's counters and gives them back on its own thread; what listens
+    // to the book hears of it on the book's thread, even through a direct connection.
+    void theBookTellsItsCountersOnItsOwnThread()
+    {
+        TestBook book(freshFolder(m_dir), metadata());
+        std::mutex heard;
+        QVector<QThread*> threads;
+        connect(
+            &book, &FixedLayoutBook::valuesChanged, this,
+            [&heard, &threads] {
+                std::lock_guard<std::mutex> lock(heard);
+                threads << QThread::currentThread();
+            },
+            Qt::DirectConnection);
+        const QString input = m_dir.filePath(QStringLiteral("counted%1.png").arg(++m_case));
+        QVERIFY(writeImage(input, plainImage(QSize(600, 600))));
+        ImageElement element(&book);
+        element.setImagePath(book.getImagesPath() + "/counted.png");
+        element.setScalingTask(ScalingTask(input, QRect(), &element, nullptr));
+        QVERIFY(waitUntilScaled(element));
+        QCOMPARE(element.scalingState(), int(ImageElement::SCALED));
+        QVERIFY(QTest::qWaitFor(
+            [&heard, &threads] {
+                std::lock_guard<std::mutex> lock(heard);
+                return threads.size() == 4;
+            },
+            WAIT_MS));
+        std::lock_guard<std::mutex> lock(heard);
+        QCOMPARE(threads, QVector<QThread*>(4, QThread::currentThread()));
+        QVERIFY(book.isSaveEnabled());
     }
 
     void waitersHearTheFinalStateWithItsResults()

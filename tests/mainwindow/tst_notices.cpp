@@ -1,0 +1,124 @@
+#include "MainWindowFixture.h"
+#include "common/TestFiles.h"
+#include "common/TestRegistry.h"
+#include "designview/TabManager.h"
+#include "mainwindow/ConsoleDock.h"
+#include "mainwindow/MainWindow.h"
+#include "model/BookFactory.h"
+#include "model/BookFixture.h"
+#include "model/FixedLayoutBook.h"
+#include "model/Page.h"
+#include "package/BookController.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+#include <QTextEdit>
+
+#include <memory>
+
+using namespace Velbin;
+
+namespace {
+
+const int WAIT_MS = 30000;
+
+// A children's book of one page of a picture, saved in the folder; the path of its package.
+QString savedBook(const QString& folder)
+{
+    BookMetadata record;
+    record.title = QStringLiteral("Told");
+    record.bookType = KIDS_BOOK;
+    record.layoutType = BOOKLAYOUT_SINGLEPAGE;
+    record.orientation = ORIENTATION_PORTRAIT;
+    record.originalWidth = 1200;
+    record.originalHeight = 1920;
+    std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
+    if (!book)
+        return QString();
+    Page* page = book->insertImagePage(KIDS_BOOK, 0);
+    const QString picture = folder + QStringLiteral("-art/p0.png");
+    QDir().mkpath(QFileInfo(picture).absolutePath());
+    if (!BookFixture::writeImage(picture, BookFixture::plainImage(QSize(600, 960), Qt::cyan)))
+        return QString();
+    page->updateImagePath(picture, QString(), QRect());
+    if (!QTest::qWaitFor([&book] { return book->isSaveEnabled(); }, WAIT_MS))
+        return QString();
+    return book->save() ? book->getOPFFilePath() : QString();
+}
+
+} // namespace
+
+// What the program finds as it opens a book, or as it shows one, is told on the console and
+// stays there once the book's window is built; what it found as it opened the book shows the
+// console.
+class NoticesTest : public MainWindowFixture
+{
+    Q_OBJECT
+
+private slots:
+    void theAuthorIsToldWhereSheLooks_data()
+    {
+        QTest::addColumn<QString>("what");
+        // Told as the book opens: the console is shown with the book.
+        QTest::addColumn<bool>("opening");
+        QTest::addColumn<QStringList>("told");
+        QTest::newRow("a save finished from its journal")
+            << "journal" << true
+            << QStringList { "The last save of this book was cut short",
+                   "finished from its journal" };
+        QTest::newRow("a picture that a page of another tool names")
+            << "foreign page" << false << QStringList { "drawing.png is not shown: it is" };
+    }
+
+    void theAuthorIsToldWhereSheLooks()
+    {
+        QFETCH(QString, what);
+        QFETCH(bool, opening);
+        QFETCH(QStringList, told);
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("told%1").arg(++m_books));
+        const QString opf = savedBook(folder);
+        QVERIFY(!opf.isEmpty());
+        if (what == "journal") {
+            QVERIFY(writeFile(folder + "/.notes.txt.abcdefgh.wq-new", "notes"));
+            QVERIFY(writeFile(folder + "/.wq-save-journal",
+                "wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\nend\n"));
+        } else {
+            // A page as another program writes it: its picture is no element of the
+            // program's, and its file is no picture the program reads.
+            const QString page = folder + "/html/Page-0.html";
+            QVERIFY(QFileInfo::exists(page));
+            QVERIFY(writeFile(page,
+                "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Elsewhere</title>"
+                "</head><body><p>Made elsewhere</p>"
+                "<img src=\"scaled-images/drawing.png\" alt=\"\" /></body></html>\n"));
+            QVERIFY(writeFile(folder + "/html/scaled-images/drawing.png",
+                "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"10\" height=\"10\"/>"));
+        }
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+        // Words from before the book stay out of what is told about it.
+        console->appendConsoleMessage(QStringLiteral("before the book"));
+
+        controller()->openBookAction(opf);
+        QVERIFY(controller()->getBook());
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), WAIT_MS);
+        for (const QString& part : told)
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                pane->toPlainText().contains(part), qPrintable(pane->toPlainText()), WAIT_MS);
+        QCOMPARE(console->isVisible(), opening);
+        QVERIFY(!pane->toPlainText().contains("before the book"));
+        QCOMPARE(pane->toPlainText().count(told.first()), 1);
+        // Kept, however the window goes on.
+        QCoreApplication::processEvents();
+        for (const QString& part : told)
+            QVERIFY2(pane->toPlainText().contains(part), qPrintable(pane->toPlainText()));
+        console->hide();
+    }
+};
+
+STORIOLA_TEST(NoticesTest)
+
+#include "tst_notices.moc"
