@@ -891,8 +891,8 @@ private slots:
                 .toInt();
         };
         // The narrow letters of the fallback, the wide ones of the monospaced font.
-        QTRY_VERIFY(width("TtfFace") > width("NoSuchFace") + 50);
-        QTRY_COMPARE(width("WoffFace"), width("TtfFace"));
+        QTRY_VERIFY_WITH_TIMEOUT(width("TtfFace") > width("NoSuchFace") + 50, LOAD_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(width("WoffFace"), width("TtfFace"), LOAD_TIMEOUT_MS);
     }
 
     void developerModeServesScriptsAndStylesFromDisk()
