@@ -1,6 +1,7 @@
 #include "foundation/ImageUtils.h"
 
 #include "foundation/AreaReducer.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/JpegReader.h"
 #include "foundation/JpegWriter.h"
@@ -591,7 +592,8 @@ bool ImageUtils::isImageDataComplete(const QString& path)
     if (!PathUtils::openRegularFile(file, info.absoluteFilePath()))
         return false;
     const qint64 size = file.size();
-    if (size == 0)
+    // Nor is a file larger than any picture searched: the reader refuses it unread.
+    if (size == 0 || size > FileLimits::PICTURE_BYTES)
         return true;
     // Only these formats are looked at: the file is not read for any other (a rendered PDF
     // page is 25 MB).

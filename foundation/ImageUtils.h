@@ -116,8 +116,9 @@ public:
 #endif
     // Whether the file holds the whole image its format promises: the last scan of a JPEG is
     // closed by its end-of-image marker, a PNG ends with its IEND chunk, the pixel data of a
-    // BMP lies inside the file. Other formats, and pipes, are left to their decoders; a file
-    // that cannot be opened counts as incomplete.
+    // BMP lies inside the file. Other formats, pipes and files larger than any picture
+    // (refused by their reader) are left to their decoders; a file that cannot be opened
+    // counts as incomplete.
     static bool isImageDataComplete(const QString& path);
 
     static const QString GIF_EXTENSION;

@@ -1,5 +1,6 @@
 #include "foundation/PictureReader.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 
 #include <QtEndian>
@@ -74,33 +75,126 @@ bool isIconFile(const QByteArray& head)
     return true;
 }
 
+bool isMarkupSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n';
+}
+
+bool isNameCharacter(char c)
+{
+    return !isMarkupSpace(c) && c != '>' && c != '/' && c != '<';
+}
+
+// Where the construct that opens at from ends (just after its closing text); -1 when head ends
+// before it does.
+int endOf(const QByteArray& head, int from, const char* opening, const char* closing)
+{
+    const int end = head.indexOf(closing, from + int(qstrlen(opening)));
+    return end < 0 ? -1 : end + int(qstrlen(closing));
+}
+
+// Where a document type declaration that opens at from ends: at the first ">" outside its
+// internal subset ("[...]"); -1 when head ends before it does.
+int endOfDeclaration(const QByteArray& head, int from)
+{
+    int depth = 0;
+    for (int at = from + 2; at < head.size(); ++at) {
+        const char c = head.at(at);
+        if (c == '[')
+            ++depth;
+        else if (c == ']')
+            --depth;
+        else if (c == '>' && depth <= 0)
+            return at + 1;
+    }
+    return -1;
+}
+
+enum class Root { None, Found, Unfinished };
+
+// The root element of markup whose first bytes are head: its name in lower case without a
+// prefix, after a byte-order mark, white space, the XML declaration, processing instructions,
+// comments and a document type declaration. None when head is no markup (its first other
+// character is no "<") or holds no element; Unfinished when head ends inside one of those or
+// inside the root element's name.
+Root rootElementOf(const QByteArray& head, QByteArray* name)
+{
+    int at = head.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+    for (;;) {
+        while (at < head.size() && isMarkupSpace(head.at(at)))
+            ++at;
+        // Markup without an element draws nothing.
+        if (at >= head.size())
+            return Root::None;
+        if (head.at(at) != '<')
+            return Root::None;
+        int end = 0;
+        if (head.mid(at, 4) == "<!--")
+            end = endOf(head, at, "<!--", "-->");
+        else if (head.mid(at, 2) == "<?")
+            end = endOf(head, at, "<?", "?>");
+        else if (head.mid(at, 2) == "<!")
+            end = endOfDeclaration(head, at);
+        if (end < 0)
+            return Root::Unfinished;
+        if (end > 0) {
+            at = end;
+            continue;
+        }
+        int last = at + 1;
+        while (last < head.size() && isNameCharacter(head.at(last)))
+            ++last;
+        if (last >= head.size())
+            return Root::Unfinished;
+        const QByteArray qualified = head.mid(at + 1, last - at - 1).toLower();
+        *name = qualified.mid(qualified.lastIndexOf(':') + 1);
+        return Root::Found;
+    }
+}
+
 // Why a file that is no picture of formats() is refused, with what it holds as far as the
 // author may know it from its first bytes.
 QString refusalOf(const QByteArray& head)
 {
     if (head.isEmpty())
         return PictureReader::tr("it is empty");
-    if (head.startsWith("icns") || isIconFile(head))
-        return PictureReader::tr("it is an icon file; the program reads pictures in PNG, JPEG, "
-                                 "TIFF, PPM, BMP and GIF only");
-    const QByteArray lower = head.toLower();
-    if (lower.contains("<svg") || lower.contains("<!doctype svg"))
-        return PictureReader::tr("it is an SVG drawing; the program reads pictures in PNG, JPEG, "
-                                 "TIFF, PPM, BMP and GIF only");
-    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
-        return PictureReader::tr("it is a WebP picture; the program reads pictures in PNG, JPEG, "
-                                 "TIFF, PPM, BMP and GIF only");
-    if (head.startsWith("%PDF"))
-        return PictureReader::tr("it is a PDF document; the program reads pictures in PNG, "
-                                 "JPEG, TIFF, PPM, BMP and GIF only");
+    const QString named = PictureReader::refusalByContent(head);
+    if (!named.isEmpty())
+        return named;
     return PictureReader::tr("it is in another format; the program reads pictures in PNG, JPEG, "
                              "TIFF, PPM, BMP and GIF only");
 }
 
-// Enough of a file to tell an SVG drawing by its root element after a long prologue.
-const int DESCRIBED_SIZE = 1024;
-
 } // namespace
+
+QString PictureReader::refusalByContent(const QByteArray& head)
+{
+    if (head.startsWith("icns") || isIconFile(head))
+        return tr("it is an icon file; the program reads pictures in PNG, JPEG, "
+                  "TIFF, PPM, BMP and GIF only");
+    QByteArray root;
+    const Root found = rootElementOf(head, &root);
+    // The toolkit's drawing reader takes any compressed stream for a compressed drawing.
+    if (head.startsWith("\x1F\x8B") || found == Root::Unfinished
+        || (found == Root::Found && root == "svg"))
+        return tr("it is an SVG drawing; the program reads pictures in PNG, JPEG, "
+                  "TIFF, PPM, BMP and GIF only");
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return tr("it is a WebP picture; the program reads pictures in PNG, JPEG, "
+                  "TIFF, PPM, BMP and GIF only");
+    if (head.startsWith("%PDF"))
+        return tr("it is a PDF document; the program reads pictures in PNG, "
+                  "JPEG, TIFF, PPM, BMP and GIF only");
+    return QString();
+}
+
+QString PictureReader::sizeRefusal(qint64 size)
+{
+    if (size <= FileLimits::PICTURE_BYTES)
+        return QString();
+    return tr("it is too large (%1); the program reads no picture larger than %2")
+        .arg(FileLimits::sizeText(size), FileLimits::sizeText(FileLimits::PICTURE_BYTES));
+}
 
 PictureReader::PictureReader(const QString& path)
 {
@@ -110,7 +204,14 @@ PictureReader::PictureReader(const QString& path)
                                                    : tr("it cannot be opened");
         return;
     }
-    decide(m_file.peek(DESCRIBED_SIZE));
+    // Not a byte of it is read: its decoder would read it all, or the whole file be searched
+    // for its end.
+    m_refusal = sizeRefusal(m_file.size());
+    if (!canRead()) {
+        m_file.close();
+        return;
+    }
+    decide(m_file.peek(CONTENT_HEAD_SIZE));
     if (canRead())
         m_reader.setDevice(&m_file);
 }
@@ -119,7 +220,10 @@ PictureReader::PictureReader(const QByteArray& bytes)
     : m_bytes(bytes)
 {
     m_reader.setAutoDetectImageFormat(false);
-    decide(m_bytes.left(DESCRIBED_SIZE));
+    m_refusal = sizeRefusal(bytes.size());
+    if (!canRead())
+        return;
+    decide(m_bytes.left(CONTENT_HEAD_SIZE));
     m_buffer.setBuffer(&m_bytes);
     if (canRead() && m_buffer.open(QIODevice::ReadOnly))
         m_reader.setDevice(&m_buffer);

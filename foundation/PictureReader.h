@@ -22,7 +22,8 @@
 // formats(), whose readers read the bytes they are given and nothing else: the format is
 // decided from the picture's first bytes, whatever its name, and the toolkit's reader is set
 // to that format alone, no other tried. Anything else is refused, with the reason; so is a
-// file that is no regular file (a named pipe would make the reader wait for ever).
+// file that is no regular file (a named pipe would make the reader wait for ever), and one
+// larger than any picture can be (FileLimits::PICTURE_BYTES), which is not read at all.
 // PictureGuard keeps the SVG reader out of the process as well, for the web engine's sake.
 class PictureReader
 {
@@ -65,6 +66,21 @@ public:
     // readers that are not the toolkit's (the JPEG and PPM decoders of the program, the panel
     // detector), which are handed a file only when this is empty.
     static QString check(const QString& path);
+    // Why a picture of size bytes is not read, as refusal() gives it; empty when it is within
+    // FileLimits::PICTURE_BYTES.
+    static QString sizeRefusal(qint64 size);
+
+    // Why bytes whose first ones are head must reach no reader of pictures at all, whoever
+    // hands them on (the web engine hands a file a page shows as a picture to whichever reader
+    // its bytes suit, whatever its name): an SVG drawing, whose reader draws what it names,
+    // plain or compressed; an icon file, whose reader hands the pictures inside to others; a
+    // WebP picture; a PDF document. Empty for anything else: the pictures of formats(), pages,
+    // stylesheets, fonts. A document counts as a drawing by its root element ("svg"), not by
+    // a drawing it holds inside (a page may draw one inline, which the engine draws itself);
+    // markup whose root element is not found in head counts as one. CONTENT_HEAD_SIZE bytes
+    // of the file serve (all of a shorter one).
+    static QString refusalByContent(const QByteArray& head);
+    static constexpr int CONTENT_HEAD_SIZE = 64 * 1024;
 
 private:
     void decide(const QByteArray& head);

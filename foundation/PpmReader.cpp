@@ -1,6 +1,7 @@
 #include "foundation/PpmReader.h"
 
 #include "foundation/AreaReducer.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/PathUtils.h"
 
@@ -44,8 +45,9 @@ qint64 nextNumber(const QByteArray& head, int* at)
 // the file left at the first row; false for any other file.
 bool openRows(QFile& file, const QString& path, QSize* size)
 {
-    // A regular file only: a named pipe would keep the reader waiting for ever.
-    if (!PathUtils::openRegularFile(file, path))
+    // A regular file only: a named pipe would keep the reader waiting for ever; and none
+    // larger than any picture.
+    if (!PathUtils::openRegularFile(file, path) || file.size() > FileLimits::PICTURE_BYTES)
         return false;
     const QByteArray head = file.peek(512);
     if (!head.startsWith("P6"))

@@ -1,6 +1,7 @@
 #include "foundation/QFileUtils.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
@@ -64,18 +65,21 @@ bool refusedAsSpecial(const QString& path)
     return true;
 }
 
-// The source, opened only as a regular file, into a new file at target (never over one that
-// exists). A target left half written is removed.
+// The page at source, read only as a regular file no larger than a page may be, into a new
+// file at target (never over one that exists). A target left half written is removed.
 bool copyOpenedFile(const QString& source, const QString& target)
 {
-    QFile in;
-    if (!PathUtils::openRegularFile(in, source))
+    QByteArray bytes;
+    QString refusal;
+    if (!FileLimits::read(source, FileLimits::FILE_BYTES, &bytes, &refusal)) {
+        if (!refusal.isEmpty())
+            logger().warn(QStringLiteral("%1 is not read: %2").arg(source, refusal));
         return false;
+    }
     QFile out(target);
     if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         return false;
-    const QByteArray bytes = in.readAll();
-    if (in.error() == QFileDevice::NoError && out.write(bytes) == bytes.size() && out.flush())
+    if (out.write(bytes) == bytes.size() && out.flush())
         return true;
     out.remove();
     return false;
@@ -160,14 +164,15 @@ bool QFileUtils::exists(const QString& path)
     return QFileInfo::exists(path);
 }
 
-QByteArray QFileUtils::getContentsAsBytes(const QString& path)
+QByteArray QFileUtils::getContentsAsBytes(const QString& path, qint64 limit)
 {
     if (refusedAsSpecial(path))
         return QByteArray();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QByteArray();
-    return file.readAll();
+    QByteArray bytes;
+    QString refusal;
+    if (!FileLimits::read(path, limit, &bytes, &refusal) && !refusal.isEmpty())
+        logger().warn(QStringLiteral("%1 is not read: %2").arg(path, refusal));
+    return bytes;
 }
 
 QString QFileUtils::getContents(const QString& path)

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_QFILEUTILS_H
 #define STORIOLA_FOUNDATION_QFILEUTILS_H
 
+#include "foundation/FileLimits.h"
+
 #include <QAtomicInt>
 #include <QByteArray>
 #include <QMap>
@@ -21,8 +23,11 @@ class QFileUtils
 public:
     static bool exists(const QString& path);
 
-    // Whole file; empty when it cannot be opened.
-    static QByteArray getContentsAsBytes(const QString& path);
+    // Whole file; empty when it cannot be opened, and (logged) when it is larger than limit
+    // (a page or a stylesheet of a book is far smaller than FileLimits::FILE_BYTES), which
+    // is then not read at all.
+    static QByteArray getContentsAsBytes(
+        const QString& path, qint64 limit = FileLimits::FILE_BYTES);
     // Decoded as a browser would: byte-order mark, else a meta charset, else ISO 8859-1.
     static QString getContents(const QString& path);
     // A stylesheet's text: a byte-order mark names the encoding, else UTF-8; a file that is

@@ -1,5 +1,6 @@
 #include "foundation/WQNetworkAccessManager.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/FontRename.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
@@ -8,6 +9,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/WQQFileNetworkReply.h"
 #include "foundation/WQQRefusedNetworkReply.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "foundation/WQSettings.h"
@@ -20,6 +22,8 @@
 #include <QMutexLocker>
 #include <QNetworkRequest>
 #include <QSettings>
+
+#include <memory>
 
 WQ_DECLARE_LOGGER("WQNetworkAccessManager")
 
@@ -43,12 +47,30 @@ bool endsWithOneOf(const QString& text, const char* first, const char* second)
     return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
 }
 
-// A local file that a page may use as a picture: anything but a document, a stylesheet or a
-// font. The engine decodes a picture it does not know itself with whichever of the toolkit's
-// readers its bytes suit, whatever its name: such a file is served only when its bytes are
-// a picture that the program reads (PictureReader), whose reader reads nothing else.
-bool servedAsPicture(const QString& suffix)
+// The file at path opened to be served to a page, when it may be: a regular file, in no
+// format that a reader of pictures must not see (the engine hands a file a page shows as a
+// picture to whichever reader its bytes suit, whatever its name), and no larger than a file of
+// its kind may be (FileLimits). Its first bytes and its size are all that is read to decide.
+// Null otherwise, with the reason; an empty reason when there is no file to open.
+std::unique_ptr<QFile> openToServe(const QString& path, QString* refusal)
 {
+    auto file = std::make_unique<QFile>();
+    if (!PathUtils::openRegularFile(*file, path)) {
+        if (PathUtils::isSpecialFile(path))
+            *refusal = PictureReader::tr("it is not a regular file");
+        return nullptr;
+    }
+    *refusal = PictureReader::refusalByContent(file->peek(PictureReader::CONTENT_HEAD_SIZE));
+    if (refusal->isEmpty())
+        *refusal = FileLimits::refusalOf(*file);
+    if (!refusal->isEmpty())
+        return nullptr;
+    return file;
+}
+// A file that a page may show as a picture: anything but a document, a stylesheet or a font.
+bool servedAsPicture(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
     return !QFileUtils::isHtmlSuffix(suffix) && !QFileUtils::isCssSuffix(suffix)
         && !QFileUtils::isFontSuffix(suffix);
 }
@@ -162,30 +184,36 @@ QNetworkReply* WQNetworkAccessManager::createRequestPrivate(Operation operation,
         return createCustomFontRequest(operation, request, outgoingData);
     }
     const QString localFile = existingLocalFile(url);
-    if (scheme == FILE_SCHEME && !localFile.isEmpty() && servedAsPicture(suffix)) {
-        // A picture held until the next save is looked at where it waits.
-        const QString refusal = PictureReader::check(UnsavedFiles::readable(localFile));
-        if (!refusal.isEmpty()) {
-            logger().warn(QStringLiteral("Not serving %1 to a page: %2").arg(localFile, refusal));
-            // The page shows a broken picture: the book tells the author why. Called outside
-            // the lock, which the book may need.
-            RefusalNotice notice;
-            {
-                QMutexLocker lock(&s_bookFolderMutex);
-                notice = s_refusalNotice;
-            }
-            if (notice)
-                notice(localFile, refusal);
-            emit requestRejected(url);
-            return createRefusedReply(operation, request);
+    if (scheme == FILE_SCHEME && !localFile.isEmpty()) {
+        if (operation == GetOperation && ImageUtils::isImageFileExtension(suffix)) {
+            logger().info(QStringLiteral("Loading image %1").arg(localFile));
+            if (QNetworkReply* reply = createCustomImageRequest(operation, request, outgoingData))
+                return reply;
         }
-    }
-    if (scheme == FILE_SCHEME && !localFile.isEmpty() && ImageUtils::isImageFileExtension(suffix)) {
-        logger().info(QStringLiteral("Loading image %1").arg(localFile));
-        if (QNetworkReply* reply = createCustomImageRequest(operation, request, outgoingData))
-            return reply;
+        return createFileRequest(operation, request, localFile);
     }
     return QNetworkAccessManager::createRequest(operation, request, outgoingData);
+}
+
+QNetworkReply* WQNetworkAccessManager::createFileRequest(
+    Operation operation, const QNetworkRequest& request, const QString& localFile)
+{
+    // A page only reads a file (the toolkit's own reply for a file would also write one).
+    QString refusal = QStringLiteral("a page only reads files");
+    // A file of the book that only its next save writes is read where it waits.
+    std::unique_ptr<QFile> file = operation == GetOperation
+        ? openToServe(UnsavedFiles::readable(localFile), &refusal)
+        : nullptr;
+    if (!file) {
+        logger().warn(QStringLiteral("Not serving %1 to a page: %2")
+                          .arg(localFile,
+                              refusal.isEmpty() ? QStringLiteral("it cannot be opened") : refusal));
+        if (operation == GetOperation && !refusal.isEmpty() && servedAsPicture(localFile))
+            tellRefusal(localFile, refusal);
+        emit requestRejected(request.url());
+        return createRefusedReply(operation, request);
+    }
+    return new WQQFileNetworkReply(operation, request, std::move(file), this);
 }
 
 QNetworkReply* WQNetworkAccessManager::createDeveloperResourceRequest(const QString& urlText)
@@ -219,13 +247,15 @@ QNetworkReply* WQNetworkAccessManager::createCustomFontRequest(
     Q_UNUSED(outgoingData)
     const QUrl url = request.url();
     const QString path = url.scheme() == QRC_SCHEME ? url.toString().mid(3) : url.toLocalFile();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    // Renamed whole, so read whole: no more than a font may sensibly hold.
+    QByteArray font;
+    QString refusal;
+    if (!FileLimits::read(UnsavedFiles::readable(path), FileLimits::FILE_BYTES, &font, &refusal)) {
+        if (!refusal.isEmpty())
+            logger().warn(QStringLiteral("Not serving %1 to a page: %2").arg(path, refusal));
         logger().error(QStringLiteral("Opening the font file for renaming failed"));
         return createRefusedReply(operation, request);
     }
-    const QByteArray font = file.readAll();
-    file.close();
     logger().debug(QStringLiteral("Changing the font name in the font data"));
     const QString familyName = QFileUtils::createUniqueName();
     QByteArray renamed;
@@ -243,17 +273,20 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
     Q_UNUSED(outgoingData)
     const QString imagePath = request.url().toLocalFile();
     const QString thumbPath = QFileUtils::getThumbFileName(imagePath);
-    // The thumbnail is read and written in place of the image: a link there must not lead
-    // out of the book either.
+    // The thumbnail is read in place of the image: a link there must not lead out of the
+    // book either.
     if (!isInsideBookFolder(imagePath) || !isInsideBookFolder(thumbPath))
         return nullptr;
+    QString refusal;
     if (!UnsavedFiles::heldFile(imagePath).isEmpty()) {
         // Read where it waits for the save, its thumbnail if it has one; never written.
         for (const QString& path : { thumbPath, imagePath }) {
-            QFile held(UnsavedFiles::readable(path));
-            if (held.open(QIODevice::ReadOnly))
-                return new WQQByteArrayNetworkReply(operation, request, held.readAll(), this);
+            if (QNetworkReply* reply
+                = createPictureReply(operation, request, UnsavedFiles::readable(path), &refusal))
+                return reply;
         }
+        if (!refusal.isEmpty())
+            tellRefusal(imagePath, refusal);
         return createRefusedReply(operation, request);
     }
     const QString heldThumb = UnsavedFiles::heldFile(thumbPath);
@@ -263,45 +296,58 @@ QNetworkReply* WQNetworkAccessManager::createCustomImageRequest(
         const QFileInfo made(heldThumb);
         if (!made.exists())
             return createRefusedReply(operation, request);
-        QFile held(heldThumb);
-        if (made.lastModified() >= QFileInfo(imagePath).lastModified()
-            && held.open(QIODevice::ReadOnly))
-            return new WQQByteArrayNetworkReply(operation, request, held.readAll(), this);
+        if (made.lastModified() >= QFileInfo(imagePath).lastModified()) {
+            if (QNetworkReply* reply = createPictureReply(operation, request, heldThumb, &refusal))
+                return reply;
+        }
     }
     if (PathUtils::isSpecialFile(thumbPath)) {
         logger().warn(QStringLiteral("%1 is not a regular file and is not read").arg(thumbPath));
         return createRefusedReply(operation, request);
     }
     logger().info(QStringLiteral("Loading image %1").arg(thumbPath));
-    QByteArray bytes;
-    const Thumbnail thumbnail = readThumbnail(thumbPath, &bytes);
-    if (thumbnail == Thumbnail::Readable)
-        return new WQQByteArrayNetworkReply(operation, request, bytes, this);
+    if (QNetworkReply* reply = createPictureReply(operation, request, thumbPath, &refusal))
+        return reply;
     // Showing a book writes nothing into it, and the application's thread decodes no
     // picture: a thumbnail the book lacks is made by the picture worker for the pages the
     // views show. Meanwhile, and in place of a thumbnail that is no picture, the image
-    // itself is served, whose bytes were looked at.
-    if (thumbnail == Thumbnail::Missing)
+    // itself is served, as any other file of the book is.
+    if (refusal.isEmpty())
         logger().info(
             QStringLiteral("No thumbnail of %1; the image is served as it is").arg(imagePath));
+    else
+        logger().warn(QStringLiteral("The thumbnail %1 is not served: %2").arg(thumbPath, refusal));
     return nullptr;
 }
 
-WQNetworkAccessManager::Thumbnail WQNetworkAccessManager::readThumbnail(
-    const QString& thumbPath, QByteArray* bytes)
+QNetworkReply* WQNetworkAccessManager::createPictureReply(
+    Operation operation, const QNetworkRequest& request, const QString& path, QString* refusal)
 {
-    QFile thumb;
-    if (!PathUtils::openRegularFile(thumb, thumbPath))
-        return Thumbnail::Missing;
-    *bytes = thumb.readAll();
+    refusal->clear();
+    std::unique_ptr<QFile> file = openToServe(path, refusal);
+    if (!file)
+        return nullptr;
     // A thumbnail is a file of the book like any other: its bytes, not its name, say what it
-    // is, and it is served only when they are a picture the program reads.
-    const PictureReader picture(*bytes);
-    if (picture.canRead())
-        return Thumbnail::Readable;
-    logger().warn(
-        QStringLiteral("The thumbnail %1 is not served: %2").arg(thumbPath, picture.refusal()));
-    return Thumbnail::Refused;
+    // is, and it stands for its picture only when they are a picture the program reads.
+    const QByteArray head = file->peek(PictureReader::HEAD_SIZE);
+    if (PictureReader::formatOf(head).isEmpty()) {
+        *refusal = PictureReader(head).refusal();
+        return nullptr;
+    }
+    return new WQQFileNetworkReply(operation, request, std::move(file), this);
+}
+
+void WQNetworkAccessManager::tellRefusal(const QString& path, const QString& reason)
+{
+    // The page shows a broken picture: the book tells the author why. Called outside the
+    // lock, which the book may need.
+    RefusalNotice notice;
+    {
+        QMutexLocker lock(&s_bookFolderMutex);
+        notice = s_refusalNotice;
+    }
+    if (notice)
+        notice(path, reason);
 }
 
 bool WQNetworkAccessManager::isInsideBookFolder(const QString& path)

@@ -16,10 +16,15 @@ namespace Utils {
 // folder of the open book (none while no book is open). Every refusal is reported through
 // requestRejected(); every local image a page asks for is reported through addImage(), even when it
 // is refused. Fonts are served under a fresh family name, so that a book's font never clashes with
-// an installed one, and the images of the open book are served from their thumbnails. Any
-// other local file (not a page, stylesheet or font), and any thumbnail, is served only when its
-// bytes are a picture the program reads (PictureReader): the engine would hand a picture it
-// does not decode itself to whichever of the toolkit's readers its bytes suit.
+// an installed one, and the images of the open book are served from their thumbnails, each only
+// when its bytes are a picture the program reads (PictureReader). Any other file of the book is
+// served as it is, unless its bytes are in a format that no reader of pictures may see (an SVG
+// drawing, an icon file...: PictureReader::refusalByContent), whatever its name: the engine
+// hands a file a page shows as a picture to whichever of the toolkit's readers its bytes suit.
+// No file larger than its kind may be (FileLimits) is read at all, and a file is served through
+// a reply of the program's own that reads it a part at a time (WQQFileNetworkReply): the
+// engine would read the toolkit's own reply for a file whole, at once, on the application's
+// thread.
 //
 // Developer mode (hidden switch 0 together with an existing folder under
 // "settings/resrootpath") serves the program's stylesheets and scripts from that folder
@@ -67,6 +72,9 @@ protected:
     // as it is), a refused one while the book's thumbnail of it is still being made.
     QNetworkReply* createCustomImageRequest(
         Operation operation, const QNetworkRequest& request, QIODevice* outgoingData = nullptr);
+    // The local file itself, or a refused reply, reported and logged with the reason.
+    QNetworkReply* createFileRequest(
+        Operation operation, const QNetworkRequest& request, const QString& localFile);
 
 private:
     bool isRefused(bool permitted, const QString& suffix) const;
@@ -75,9 +83,12 @@ private:
     QNetworkReply* createDeveloperResourceRequest(const QString& urlText);
     QNetworkReply* createRefusedReply(Operation operation, const QNetworkRequest& request);
     static bool isInsideBookFolder(const QString& path);
-    enum class Thumbnail { Missing, Refused, Readable };
-    // The thumbnail's bytes into bytes, and whether they are a picture the program reads.
-    static Thumbnail readThumbnail(const QString& thumbPath, QByteArray* bytes);
+    // Tells the open book that a picture a page shows is not served, and why.
+    static void tellRefusal(const QString& path, const QString& reason);
+    // The picture at path, when its bytes are one that the program reads; else no reply, with
+    // the reason (empty when there is no such file).
+    QNetworkReply* createPictureReply(
+        Operation operation, const QNetworkRequest& request, const QString& path, QString* refusal);
 
     int m_loadOptions;
     bool m_developerMode = false;

@@ -48,8 +48,21 @@ bool sameContents(const QString& first, const QString& second)
     const QFileInfo b(second);
     if (a.canonicalFilePath() == b.canonicalFilePath())
         return true;
-    return a.size() == b.size()
-        && QFileUtils::getContentsAsBytes(first) == QFileUtils::getContentsAsBytes(second);
+    if (a.size() != b.size())
+        return false;
+    // Compared a block at a time: two pictures need no memory of their size.
+    QFile one;
+    QFile other;
+    if (!PathUtils::openRegularFile(one, first) || !PathUtils::openRegularFile(other, second))
+        return false;
+    const qint64 block = 64 * 1024;
+    for (;;) {
+        const QByteArray mine = one.read(block);
+        if (mine != other.read(block))
+            return false;
+        if (mine.size() < block)
+            return one.error() == QFileDevice::NoError && other.error() == QFileDevice::NoError;
+    }
 }
 
 QDomElement styleLink(QDomDocument& document, const QString& value, const QString& href)

@@ -903,6 +903,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>die Datei ist zu groß (%1); das Programm liest keine Datei dieser Art, die größer als %2 ist</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>it cannot be opened</source>
         <translation>es lässt sich nicht öffnen</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>es ist zu groß (%1); das Programm liest kein Bild, das größer als %2 ist</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Seite %1 von %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>Das Bild dieser Seite wird nicht angezeigt: %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Das umgewandelte Seitenbild %1 konnte nicht gelesen werden; das Buch wurde nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>Seite %1 wurde übersprungen: %2</translation>
     </message>
 </context>
 <context>

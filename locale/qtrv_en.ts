@@ -903,6 +903,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>it is too large (%1); the program reads no file of its kind larger than %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ Your edits are kept in this dialog.</translation>
         <source>it cannot be opened</source>
         <translation>it cannot be opened</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>it is too large (%1); the program reads no picture larger than %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 of %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>This page's picture is not shown: %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>The converted page image %1 could not be read; the book was not saved.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>Page %1 was skipped: %2</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>el archivo es demasiado grande (%1); el programa no lee archivos de este tipo de más de %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it cannot be opened</source>
         <translation>no se puede abrir</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>es demasiado grande (%1); el programa no lee imágenes de más de %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>La imagen de esta página no se muestra: %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>No se pudo leer la imagen de página convertida %1; el libro no se ha guardado.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>Se omitió la página %1: %2</translation>
     </message>
 </context>
 <context>

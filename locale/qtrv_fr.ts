@@ -903,6 +903,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>le fichier est trop volumineux (%1) ; le programme ne lit aucun fichier de ce type de plus de %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it cannot be opened</source>
         <translation>elle ne peut pas être ouverte</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>elle est trop volumineuse (%1) ; le programme ne lit aucune image de plus de %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Page %1 sur %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>L'image de cette page n'est pas affichée : %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Impossible de lire l&apos;image de page convertie %1&#xa0;; le livre n&apos;a pas été enregistré.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>La page %1 a été ignorée : %2</translation>
     </message>
 </context>
 <context>

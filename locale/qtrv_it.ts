@@ -903,6 +903,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>il file è troppo grande (%1); il programma non legge file di questo tipo più grandi di %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>it cannot be opened</source>
         <translation>non può essere aperta</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>è troppo grande (%1); il programma non legge immagini più grandi di %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 di %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>L'immagine di questa pagina non viene mostrata: %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Impossibile leggere l&apos;immagine della pagina convertita %1; il libro non è stato salvato.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>La pagina %1 è stata ignorata: %2</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>ファイルが大きすぎます（%1。このプログラムが読み込むこの種類のファイルは%2までです）</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2274,6 +2281,10 @@ Your edits are kept in this dialog.</source>
         <source>it cannot be opened</source>
         <translation>開けません</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>大きすぎます（%1。このプログラムが読み込む画像は%2までです）</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2308,6 +2319,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>%2ページ中%1ページ目</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>このページの画像は表示しません：%1</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2883,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>変換したページ画像%1を読み込めませんでした。本は保存されていません。</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>ページ%1をスキップしました：%2</translation>
     </message>
 </context>
 <context>

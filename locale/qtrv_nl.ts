@@ -903,6 +903,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>het bestand is te groot (%1); het programma leest geen bestanden van deze soort groter dan %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>it cannot be opened</source>
         <translation>ze kan niet worden geopend</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>ze is te groot (%1); het programma leest geen afbeeldingen groter dan %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Pagina %1 van %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>De afbeelding van deze pagina wordt niet getoond: %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>De omgezette pagina-afbeelding %1 kon niet worden gelezen; het boek is niet opgeslagen.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>Pagina %1 is overgeslagen: %2</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>o arquivo é grande demais (%1); o programa não lê arquivos desse tipo maiores que %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2279,6 +2286,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>it cannot be opened</source>
         <translation>não pode ser aberta</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>é grande demais (%1); o programa não lê imagens maiores que %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2313,6 +2324,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page %1 of %2</source>
         <translation>Página %1 de %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>A imagem desta página não é mostrada: %1</translation>
     </message>
 </context>
 <context>
@@ -2877,6 +2892,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Não foi possível ler a imagem da página convertida %1; o livro não foi salvo.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>A página %1 foi ignorada: %2</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>файл слишком велик (%1); программа не читает файлы этого типа больше %2</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2284,6 +2291,10 @@ Your edits are kept in this dialog.</source>
         <source>it cannot be opened</source>
         <translation>его не удаётся открыть</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>оно слишком велико (%1); программа не читает изображения больше %2</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2318,6 +2329,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>Страница %1 из %2</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>Изображение этой страницы не показывается: %1</translation>
     </message>
 </context>
 <context>
@@ -2886,6 +2901,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Не удалось прочитать преобразованное изображение страницы %1; книга не сохранена.</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>Страница %1 пропущена: %2</translation>
     </message>
 </context>
 <context>

@@ -898,6 +898,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>FileLimits</name>
+    <message>
+        <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
+        <translation>文件过大（%1）；本程序不读取大于%2的此类文件</translation>
+    </message>
+</context>
+<context>
     <name>FileSelectWidget</name>
     <message>
         <source>Browse</source>
@@ -2274,6 +2281,10 @@ Your edits are kept in this dialog.</source>
         <source>it cannot be opened</source>
         <translation>无法打开</translation>
     </message>
+    <message>
+        <source>it is too large (%1); the program reads no picture larger than %2</source>
+        <translation>图片过大（%1）；本程序不读取大于%2的图片</translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2308,6 +2319,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 of %2</source>
         <translation>第%1页，共%2页</translation>
+    </message>
+    <message>
+        <source>This page&apos;s picture is not shown: %1</source>
+        <translation>此页面的图片不予显示：%1</translation>
     </message>
 </context>
 <context>
@@ -2868,6 +2883,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>无法读取转换后的页面图片%1；图书未保存。</translation>
+    </message>
+    <message>
+        <source>Page %1 was skipped: %2</source>
+        <translation>已跳过页面%1：%2</translation>
     </message>
 </context>
 <context>

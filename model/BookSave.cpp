@@ -1,6 +1,7 @@
 #include "model/BookSave.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QFileUtils.h"
@@ -265,9 +266,10 @@ bool BookSave::stageUnsavedPictures(const QSet<QString>& shown)
             m_failed = true;
             return false;
         }
-        if (!stage(copy, QFileUtils::getContentsAsBytes(file))
+        if (!stage(copy, QFileUtils::getContentsAsBytes(file, FileLimits::PICTURE_BYTES))
             || (QFileInfo(heldThumbnail).isFile()
-                && !stage(thumbnail, QFileUtils::getContentsAsBytes(heldThumbnail)))) {
+                && !stage(thumbnail,
+                    QFileUtils::getContentsAsBytes(heldThumbnail, FileLimits::PICTURE_BYTES)))) {
             m_error = m_transaction.errorString();
             return false;
         }
@@ -281,7 +283,8 @@ bool BookSave::stageUnsavedPictures(const QSet<QString>& shown)
         if (!shown.contains(it.value()) || !made.isFile() || made.size() == 0
             || made.lastModified() < QFileInfo(UnsavedFiles::readable(it.value())).lastModified())
             continue;
-        if (!stage(it.key(), QFileUtils::getContentsAsBytes(made.filePath()))) {
+        if (!stage(it.key(),
+                QFileUtils::getContentsAsBytes(made.filePath(), FileLimits::PICTURE_BYTES))) {
             m_error = m_transaction.errorString();
             return false;
         }

@@ -1,6 +1,7 @@
 #include "model/FixedLayoutBook.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -819,6 +820,15 @@ bool FixedLayoutBook::parseOPF()
         }
         if (inside.isNull() || !QFileInfo(inside).isFile()) {
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
+            continue;
+        }
+        // Nor is one far larger than a page can be read, whole, by the page's parsing.
+        const QString tooLarge
+            = FileLimits::refusal(QFileInfo(inside).size(), FileLimits::FILE_BYTES);
+        if (!tooLarge.isEmpty()) {
+            logger().warn(QStringLiteral("Page %1 is not read: %2").arg(href, tooLarge));
+            queueConsoleMessage(
+                tr("Page %1 was skipped: %2").arg(path.toHtmlEscaped(), tooLarge.toHtmlEscaped()));
             continue;
         }
         QString label;

@@ -1,5 +1,6 @@
 #include "model/ImageReplacement.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
@@ -75,10 +76,10 @@ bool ImageReplacement::replaceFile(const QString& image)
 {
     // The new image is written whole beside the original and put in its place in one step:
     // the original stays as it was unless the new one is in place.
-    QFile source(image);
+    QByteArray bytes;
     FileTransaction save(QFileInfo(m_original).absolutePath());
-    if (!source.open(QIODevice::ReadOnly) || !save.stage(m_original, source.readAll())
-        || !save.commit()) {
+    if (!FileLimits::read(image, FileLimits::PICTURE_BYTES, &bytes)
+        || !save.stage(m_original, bytes) || !save.commit()) {
         logger().warn(
             QStringLiteral("Cannot copy selected file to new location. Image replace failed."));
         emit failed(

@@ -1,10 +1,10 @@
 #include "package/EPub.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "package/UnzipWrapper.h"
 
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
@@ -24,11 +24,10 @@ QString firstMatch(const QStringList& entries, const QString& pattern)
 // The "full-path" of the first "rootfile" element of a container file; empty when absent.
 QString rootfileFullPath(const QString& containerPath)
 {
-    QFile file(containerPath);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
+    QByteArray bytes;
     QDomDocument document;
-    if (!document.setContent(file.readAll(), false))
+    if (!FileLimits::read(containerPath, FileLimits::FILE_BYTES, &bytes)
+        || !document.setContent(bytes, false))
         return QString();
     return document.elementsByTagName(QStringLiteral("rootfile"))
         .item(0)
@@ -39,9 +38,10 @@ QString rootfileFullPath(const QString& containerPath)
 // The href of every manifest item of a package document, whatever prefix its elements use.
 QStringList manifestHrefs(const QString& opfPath)
 {
-    QFile file(opfPath);
+    QByteArray bytes;
     QDomDocument document;
-    if (!file.open(QIODevice::ReadOnly) || !document.setContent(file.readAll(), true))
+    if (!FileLimits::read(opfPath, FileLimits::FILE_BYTES, &bytes)
+        || !document.setContent(bytes, true))
         return {};
     const QDomElement package = document.documentElement();
     QStringList hrefs;

@@ -1,14 +1,17 @@
 #include "package/HtmlDependenciesTracker.h"
 #include "foundation/PathUtils.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
-#include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/WQQFileNetworkReply.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QNetworkRequest>
 #include <QWebPage>
 #include <QWebSettings>
+
+#include <memory>
 
 WQ_DECLARE_LOGGER("QFileUtils")
 
@@ -52,10 +55,12 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
             QStringLiteral("Refused copying %1: it lies outside %2").arg(localPath, pageFolder));
         return refused(operation);
     }
-    // The file is read here once, as a regular file only, and what was read is both copied
-    // and shown: nothing else opens it, so that nothing waits on a named pipe.
-    QFile file;
-    if (!PathUtils::openRegularFile(file, localPath)) {
+    // The file is read here once, as a regular file only, and what is read is both copied
+    // and shown: nothing else opens it, so that nothing waits on a named pipe. It is read a
+    // part at a time as the page takes it, and not at all when it is larger than a file of
+    // its kind may be.
+    auto file = std::make_unique<QFile>();
+    if (!PathUtils::openRegularFile(*file, localPath)) {
         if (PathUtils::isSpecialFile(localPath))
             logger().warn(
                 QStringLiteral("Refused copying %1: it is not a regular file").arg(localPath));
@@ -64,10 +69,15 @@ QNetworkReply* HtmlDependenciesTracker::createRequest(
                 QStringLiteral("Failed copying %1 to %2").arg(localPath, targetOf(relative)));
         return refused(operation);
     }
-    const QByteArray bytes = file.readAll();
+    const QString tooLarge = FileLimits::refusalOf(*file);
+    if (!tooLarge.isEmpty()) {
+        logger().warn(QStringLiteral("Refused copying %1: %2").arg(localPath, tooLarge));
+        return refused(operation);
+    }
+    auto* reply = new Velbin::Utils::WQQFileNetworkReply(operation, request, std::move(file), this);
     if (!page)
-        copyDependency(localPath, relative, bytes);
-    return new Velbin::Utils::WQQByteArrayNetworkReply(operation, request, bytes, this);
+        copyDependency(localPath, relative, reply);
+    return reply;
 }
 
 QNetworkReply* HtmlDependenciesTracker::refused(Operation operation)
@@ -81,7 +91,7 @@ QString HtmlDependenciesTracker::targetOf(const QString& relative) const
 }
 
 void HtmlDependenciesTracker::copyDependency(
-    const QString& localPath, const QString& relative, const QByteArray& bytes)
+    const QString& localPath, const QString& relative, Velbin::Utils::WQQFileNetworkReply* reply)
 {
     const QString target = targetOf(relative);
     // A link in the target folder (or at the target itself) must not carry the copy away.
@@ -95,11 +105,17 @@ void HtmlDependenciesTracker::copyDependency(
         logger().warn(QStringLiteral("Failed creating path %1").arg(folder));
     logger().debug(QStringLiteral("Copying %1 to %2").arg(localPath, target));
     // A file already there is not replaced.
-    QFile copy(target);
-    if (copy.open(QIODevice::WriteOnly | QIODevice::NewOnly) && copy.write(bytes) == bytes.size()
-        && copy.flush())
+    auto copy = std::make_unique<QFile>(target);
+    if (!copy->open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
+        logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
         return;
-    if (copy.isOpen())
-        copy.remove();
-    logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
+    }
+    // Written as the page reads it; a copy cut short is removed, and said so.
+    connect(reply, &Velbin::Utils::WQQFileNetworkReply::copyEnded, this,
+        [localPath, target](bool whole, const QString& problem) {
+            if (!whole)
+                logger().warn(
+                    QStringLiteral("Failed copying %1 to %2: %3").arg(localPath, target, problem));
+        });
+    reply->copyTo(std::move(copy));
 }

@@ -6,12 +6,19 @@
 
 class QWebPage;
 
+namespace Velbin {
+namespace Utils {
+class WQQFileNetworkReply;
+}
+} // namespace Velbin
+
 // Serves an off-screen page and copies every local file the page loads into a target
 // folder, at the place it has relative to the page's own folder: the web engine finds the
 // page's stylesheets, images and fonts by loading it. Only regular files inside the page's
-// folder are copied and served, each read once; requests for files outside it, for a named
-// pipe, a device or a socket, and requests that are not for local files are refused, nothing
-// of them read.
+// folder are copied and served, each read once, a part at a time; requests for files outside
+// it, for a named pipe, a device or a socket, for a file larger than its kind may be
+// (FileLimits), and requests that are not for local files are refused, nothing of them read.
+// A copy that cannot be made whole is removed, with the reason in the log.
 class HtmlDependenciesTracker : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -33,8 +40,9 @@ private:
     QNetworkReply* refused(Operation operation);
     // Where a file at relative (its place under the page's folder) is copied to.
     QString targetOf(const QString& relative) const;
-    // The bytes read from the file at localPath, written at its place in the target folder.
-    void copyDependency(const QString& localPath, const QString& relative, const QByteArray& bytes);
+    // The file at localPath, as the reply reads it, written at its place in the target folder.
+    void copyDependency(const QString& localPath, const QString& relative,
+        Velbin::Utils::WQQFileNetworkReply* reply);
 
     QString m_sourcePagePath;
     QDir m_targetFolder;

@@ -1,6 +1,7 @@
 #include "package/NcxDocument.h"
 
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
@@ -37,11 +38,13 @@ const QString ATTR_HREF = QStringLiteral("href");
 const QString GENERATED = QStringLiteral("generated");
 const QString LAYOUT_BLANK = QStringLiteral("layout-blank");
 
-QByteArray readAll(const QString& path, bool* opened)
+// The whole file; with opened false when it cannot be read, and the reason in tooLarge, when
+// given, for a file larger than a navigation document can sensibly be (not read at all).
+QByteArray readAll(const QString& path, bool* opened, QString* tooLarge = nullptr)
 {
-    QFile file(path);
-    *opened = file.open(QIODevice::ReadOnly);
-    return *opened ? file.readAll() : QByteArray();
+    QByteArray bytes;
+    *opened = FileLimits::read(path, FileLimits::FILE_BYTES, &bytes, tooLarge);
+    return bytes;
 }
 } // namespace
 
@@ -69,14 +72,17 @@ NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument, cons
 bool NcxDocument::readFile(QString* problem)
 {
     bool opened = false;
-    const QByteArray data = readAll(m_filePath, &opened);
+    QString tooLarge;
+    const QByteArray data = readAll(m_filePath, &opened, &tooLarge);
     QString message;
     int line = 0;
     int column = 0;
     if (!opened || !setContent(data, false, &message, &line, &column)) {
         clear();
         if (!opened)
-            message = QCoreApplication::translate("NcxDocument", "the file cannot be opened");
+            message = !tooLarge.isEmpty()
+                ? tooLarge
+                : QCoreApplication::translate("NcxDocument", "the file cannot be opened");
         logger().warn(QStringLiteral("NCX file %1 could not be read: %2 on line %3 at column %4")
                           .arg(m_filePath, message)
                           .arg(line)

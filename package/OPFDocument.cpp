@@ -148,15 +148,15 @@ bool OPFDocument::saveInto(FileTransaction& transaction)
 
 bool OPFDocument::readFile()
 {
-    QFile file(m_filePath);
     QByteArray data;
-    // Opening a named pipe waits for a writer for ever: such a package reads as empty.
-    if (!PathUtils::isSpecialFile(m_filePath) && file.open(QIODevice::ReadOnly))
-        data = file.readAll();
+    // Opening a named pipe waits for a writer for ever: such a package reads as empty; so
+    // does one larger than a package can sensibly be, which is not read at all.
+    QString tooLarge;
+    FileLimits::read(m_filePath, FileLimits::FILE_BYTES, &data, &tooLarge);
     QString message;
     int line = 0;
     int column = 0;
-    const bool parsed = setContent(data, false, &message, &line, &column);
+    const bool parsed = tooLarge.isEmpty() && setContent(data, false, &message, &line, &column);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
@@ -168,8 +168,9 @@ bool OPFDocument::readFile()
     } else {
         // Nothing of a partly parsed package is kept: an unread package reads as empty.
         clear();
-        m_error
-            = tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
+        m_error = !tooLarge.isEmpty()
+            ? tooLarge
+            : tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
         logger().error(m_error);
     }
     dropTocPageFromSpine();

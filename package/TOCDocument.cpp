@@ -1,9 +1,8 @@
 #include "package/TOCDocument.h"
 
-#include "foundation/PathUtils.h"
+#include "foundation/FileLimits.h"
 
 #include <QDir>
-#include <QFile>
 #include <QTextCodec>
 
 TOCDocument::TOCDocument(NcxDocument* ncxDocument)
@@ -50,10 +49,10 @@ NcxDocument* TOCDocument::getNcxDocument() const
 // malformed page leaves the document empty.
 void TOCDocument::readTocPage()
 {
-    QFile file(m_tocPagePath);
-    // Opening a named pipe waits for a writer for ever: such a page reads as missing.
-    const bool opened = !PathUtils::isSpecialFile(m_tocPagePath) && file.open(QIODevice::ReadOnly);
-    const QByteArray bytes = opened ? file.readAll() : QByteArray();
+    // Opening a named pipe waits for a writer for ever: such a page reads as missing, as does
+    // one larger than a page can sensibly be (not read at all).
+    QByteArray bytes;
+    FileLimits::read(m_tocPagePath, FileLimits::FILE_BYTES, &bytes);
     QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
     const bool parsed
         = codec ? setContent(codec->toUnicode(bytes), false) : setContent(bytes, false);

@@ -2,6 +2,7 @@
 
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
@@ -23,7 +24,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -204,12 +204,12 @@ bool FontManagerDockWidget::loadPage(const QString& path)
     // call and asks the tracker for every stylesheet and font it names as it goes. What those
     // requests bring is not needed (the tracker reads the stylesheets itself), so nothing is
     // waited for: what is still loading when the call returns is stopped.
+    // A regular file no larger than a page may be: a named pipe would be waited on for ever,
+    // and a file of gigabytes read whole.
     QByteArray bytes;
-    if (!PathUtils::isSpecialFile(path)) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
-    }
+    QString tooLarge;
+    if (!FileLimits::read(path, FileLimits::FILE_BYTES, &bytes, &tooLarge) && !tooLarge.isEmpty())
+        logger().warn(QStringLiteral("Page %1 is not read: %2").arg(path, tooLarge));
     if (bytes.isEmpty()) {
         logger().error(QStringLiteral("Page %1 could not be read for its fonts").arg(path));
         emit consoleMessage(tr("The page %1 could not be read; the fonts it uses may be missing "

@@ -120,6 +120,16 @@ QByteArray QuibReader::readEntry(const QString& name, qint64 maxSize)
     return content.data();
 }
 
+qint64 QuibReader::entrySize(const QString& name)
+{
+    unz_file_info64 info;
+    if (!locate(name)
+        || unzGetCurrentFileInfo64(handleOf(m_handle), &info, nullptr, 0, nullptr, 0, nullptr, 0)
+            != UNZ_OK)
+        return -1;
+    return qint64(info.uncompressed_size);
+}
+
 bool QuibReader::locate(const QString& name)
 {
     if (!m_handle || !ArchiveUtils::isSafeEntryName(name))

@@ -27,6 +27,9 @@ public:
     QList<QStringList> pageImages() const;
 
     bool hasEntry(const QString& name) { return locate(name); }
+    // The size an entry says it unpacks to, as its archive records it (a reading stops at
+    // what it really holds); -1 when it is missing or unsafe.
+    qint64 entrySize(const QString& name);
     // Copies an entry into output; false when it is missing, unsafe or larger than allowed.
     bool copyEntry(const QString& name, QIODevice* output);
     QByteArray readEntry(const QString& name, qint64 maxSize);

@@ -1,10 +1,13 @@
 #include "common/AccessWatch.h"
 #include "common/LogCapture.h"
+#include "common/MemoryCeiling.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/FileLimits.h"
 #include "package/HtmlDependenciesTracker.h"
 
+#include <QBuffer>
 #include <QDirIterator>
 #include <QFile>
 #include <QImage>
@@ -17,6 +20,8 @@
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
+
+#include <memory>
 
 namespace { } // namespace
 
@@ -230,6 +235,95 @@ private slots:
         const QString refused = markup.contains("pipe") ? pipe.path() : source + "/css/linked.css";
         QVERIFY2(log.contains(
                      "WARN", QString("Refused copying %1: it is not a regular file").arg(refused)),
+            qPrintable(log.messages("WARN").join('\n')));
+    }
+
+    void copiesNoFileLargerThanItsKind_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QImage picture(200, 150, QImage::Format_RGB32);
+        picture.fill(Qt::yellow);
+        QByteArray png;
+        QBuffer buffer(&png);
+        buffer.open(QIODevice::WriteOnly);
+        picture.save(&buffer, "PNG");
+        const qint64 huge = qint64(20) << 30;
+        QTest::newRow("picture of 20 GB") << "<img src=\"big.png\"/>"
+                                          << "big.png" << png.left(60) << huge;
+        QTest::newRow("picture a byte beyond the limit")
+            << "<img src=\"big.png\"/>"
+            << "big.png" << png.left(60) << FileLimits::PICTURE_BYTES + 1;
+        QTest::newRow("stylesheet of 20 GB")
+            << "<link rel=\"stylesheet\" href=\"big.css\"/>"
+            << "big.css" << QByteArray("p { color: red; }") << huge;
+    }
+
+    // A file larger than any file of its kind can be is neither read nor copied, and the
+    // log says why; no empty or short copy is left in its place. The rest of the page comes
+    // along.
+    void copiesNoFileLargerThanItsKind()
+    {
+        QFETCH(QString, markup);
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QTemporaryDir dir;
+        const QString source = dir.filePath("src");
+        QVERIFY(writeFile(source + "/css/style.css", "p { color: red; }"));
+        QVERIFY(writeSparseFile(source + "/" + name, head, size));
+        const QString page = source + "/toc.html";
+        QVERIFY(writeFile(page,
+            ("<html><head><link rel=\"stylesheet\" href=\"css/style.css\"/></head><body>"
+             "<p>Contents</p>"
+                + markup + "</body></html>")
+                .toUtf8()));
+        const QString target = dir.filePath("book");
+        QVERIFY(QDir().mkpath(target));
+
+        LogCapture log;
+        QWebView view;
+        auto* tracker = new HtmlDependenciesTracker(page, QDir(target));
+        tracker->attachTo(view.page());
+        QSignalSpy loaded(&view, &QWebView::loadFinished);
+        // A reading of the file whole fails at once.
+        MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        view.load(QUrl::fromLocalFile(page));
+        QVERIFY(loaded.count() > 0 || loaded.wait(20000));
+
+        QCOMPARE(fileTree(target), QStringList({ "css", "css/style.css" }));
+        const QString reason = QString("Refused copying %1/%2: it is too large (%3); the program")
+                                   .arg(source, name, FileLimits::sizeText(size));
+        QVERIFY2(!log.messages("WARN").filter(reason).isEmpty(),
+            qPrintable(log.messages("WARN").join('\n')));
+    }
+
+    // A file that ends sooner than it did when it was opened (cut while it is read) leaves no
+    // short copy: the copy is removed and the log says why; the page is told it failed.
+    void aCopyCutShortIsRemovedAndSaidSo()
+    {
+        QTemporaryDir dir;
+        const QString source = dir.filePath("src");
+        QByteArray bytes(100000, 'x');
+        QVERIFY(writeFile(source + "/notes.txt", bytes));
+        const QString target = dir.filePath("book");
+        QVERIFY(QDir().mkpath(target));
+        LogCapture log;
+        HtmlDependenciesTracker tracker(source + "/toc.html", QDir(target));
+        std::unique_ptr<QNetworkReply> reply(
+            tracker.get(QNetworkRequest(QUrl::fromLocalFile(source + "/notes.txt"))));
+        QVERIFY(QFile::resize(source + "/notes.txt", 50000));
+        QSignalSpy finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(10000));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QCOMPARE(fileTree(target), QStringList());
+        QVERIFY2(!log.messages("WARN")
+                      .filter(QString("Failed copying %1 to %2: the file ended")
+                                  .arg(source + "/notes.txt", target + "/notes.txt"))
+                      .isEmpty(),
             qPrintable(log.messages("WARN").join('\n')));
     }
 

@@ -21,6 +21,21 @@ bool writeFile(const QString& path, const QByteArray& bytes)
     return false;
 }
 
+bool writeSparseFile(const QString& path, const QByteArray& head, qint64 size)
+{
+    if (!writeFile(path, head))
+        return false;
+    if (QFile::resize(path, size))
+        return true;
+    QTest::qVerify(false, "writeSparseFile",
+        qPrintable(QStringLiteral("Cannot make %1 %2 bytes "
+                                  "large")
+                       .arg(path)
+                       .arg(size)),
+        __FILE__, __LINE__);
+    return false;
+}
+
 QByteArray readFile(const QString& path)
 {
     QFile file(path);

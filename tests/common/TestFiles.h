@@ -14,6 +14,10 @@ class QTemporaryDir;
 // test, naming the path and the reason, and gives false: QVERIFY(writeFile(...)) stops the
 // test there, a plain call lets it go on as failed.
 bool writeFile(const QString& path, const QByteArray& bytes);
+// A file of size bytes that starts with head and holds nothing else: the rest is a hole that
+// takes no room on disk, however large the file (a sparse file). False, the test failed, when
+// it cannot be written.
+bool writeSparseFile(const QString& path, const QByteArray& head, qint64 size);
 // The whole file, or nothing when it cannot be read.
 QByteArray readFile(const QString& path);
 // Every file and folder below root (hidden ones too), relative to it, sorted.

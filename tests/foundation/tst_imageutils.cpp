@@ -1,8 +1,11 @@
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
+#include "common/MemoryCeiling.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
 
 #include <QBuffer>
@@ -355,6 +358,58 @@ private slots:
         }
         const QStringList events = watch.events();
         QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
+    }
+
+    void oversizedPicturesAreNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("format");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("refused");
+        const qint64 limit = FileLimits::PICTURE_BYTES;
+        QTest::newRow("PNG of 20 GB") << QByteArray("PNG") << (qint64(20) << 30) << true;
+        QTest::newRow("JPEG of 20 GB") << QByteArray("JPG") << (qint64(20) << 30) << true;
+        QTest::newRow("BMP a byte beyond the limit") << QByteArray("BMP") << limit + 1 << true;
+        QTest::newRow("PNG of the limit") << QByteArray("PNG") << limit << false;
+    }
+
+    // A picture file larger than any picture can be (its first kilobytes a picture's, the rest
+    // a hole that takes no room on disk) is refused by every reader, with the reason, before
+    // anything reads further: nothing is decoded, and the file is not searched for its end.
+    // (A file of the limit is taken; reading its header is all that is asked of it here.)
+    void oversizedPicturesAreNotRead()
+    {
+        QFETCH(QByteArray, format);
+        QFETCH(qint64, size);
+        QFETCH(bool, refused);
+        const QString path = m_dir.filePath(
+            QStringLiteral("huge-%1.%2").arg(size).arg(QString::fromLatin1(format).toLower()));
+        QVERIFY(
+            writeSparseFile(path, encoded(noisy(200, 150), format.constData()).left(1536), size));
+        QStringList decoded;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decoded](const QString& file) { decoded << file; });
+        // A reading of the whole file fails at once.
+        MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        PictureReader picture(path);
+        QCOMPARE(picture.canRead(), !refused);
+        QCOMPARE(ImageUtils::getImageDimension(path), refused ? QSize() : QSize(200, 150));
+        if (refused) {
+            QVERIFY2(picture.refusal().startsWith(
+                         "it is too large (" + FileLimits::sizeText(size) + "); the program"),
+                qPrintable(picture.refusal()));
+            QCOMPARE(PictureReader::check(path), picture.refusal());
+            QVERIFY(ImageUtils::getContentSpecificQImage(path).isNull());
+            QVERIFY(ImageUtils::getContentSpecificScaledQImage(path, qint64(200)).isNull());
+            QVERIFY(ImageUtils::getReducibleQImage(path, QSize(100, 100)).isNull());
+            QVERIFY(ImageUtils::getPreviewQImage(path, QSize(200, 200)).isNull());
+            QCOMPARE(ImageUtils::getImageValidationStatus(path), int(ImageUtils::ImageUnreadable));
+            // Left to the reader, which refuses it unread.
+            QVERIFY(ImageUtils::isImageDataComplete(path));
+        }
+        ImageUtils::setDecodeObserver(previous);
+        QVERIFY2(decoded.isEmpty(), qPrintable(decoded.join(", ")));
+        QVERIFY(QFile::remove(path));
     }
 
     void damagedFiles_data()

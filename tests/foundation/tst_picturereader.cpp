@@ -159,6 +159,60 @@ private slots:
         QCOMPARE(PictureReader::check(path), PictureReader(path).refusal());
     }
 
+    void tellsTheFormatsNoReaderMaySee_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray svg("<svg xmlns=\"http://www.w3.org/2000/svg\"><rect width=\"4\"/></svg>");
+        const QByteArray xml("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n");
+        const QString drawing = QStringLiteral("it is an SVG drawing");
+        QTest::newRow("SVG drawing") << QByteArray(xml + svg) << drawing;
+        QTest::newRow("SVG drawing after a long comment")
+            << QByteArray(xml + "<!--" + QByteArray(4000, 'x') + "-->\n" + svg) << drawing;
+        QTest::newRow("SVG drawing with a document type and a prefix") << QByteArray(xml
+            + "<!DOCTYPE svg:svg [<!ENTITY e \"<b>\">]>\n"
+              "<svg:svg xmlns:svg=\"http://www.w3.org/2000/svg\"/>") << drawing;
+        QTest::newRow("SVG drawing after a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF" + svg) << drawing;
+        QTest::newRow("compressed drawing")
+            << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00\x02\x03", 10) << drawing;
+        // The toolkit's drawing reader would take it for a drawing.
+        QTest::newRow("markup whose root lies beyond what is looked at")
+            << QByteArray(xml + "<!--" + QByteArray(PictureReader::CONTENT_HEAD_SIZE, 'x'))
+            << drawing;
+        QTest::newRow("ICNS icon") << written("icns") << "it is an icon file";
+        QTest::newRow("ICO icon") << written("ico") << "it is an icon file";
+        QTest::newRow("WebP") << written("webp") << "it is a WebP picture";
+        QTest::newRow("PDF") << QByteArray("%PDF-1.4\n%\xE2\xE3\n") << "it is a PDF document";
+        // What a page reads: a page may draw inline, which the engine draws itself.
+        QTest::newRow("XHTML page drawing inline") << QByteArray(
+            xml + "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>" + svg + "</body></html>")
+                                                   << QString();
+        QTest::newRow("HTML page")
+            << QByteArray("<!DOCTYPE html>\n<html><body>" + svg) << QString();
+        QTest::newRow("stylesheet") << QByteArray("p { color: red; }\n") << QString();
+        QTest::newRow("stylesheet behind a comment token")
+            << QByteArray("<!-- p { color: red; } -->\n") << QString();
+        QTest::newRow("WOFF font") << QByteArray("wOFF\x00\x01\x00\x00", 8) << QString();
+        QTest::newRow("TrueType font") << QByteArray("\x00\x01\x00\x00\x00\x0F", 6) << QString();
+        QTest::newRow("PNG") << written("png") << QString();
+        QTest::newRow("white space") << QByteArray(" \n\t") << QString();
+        QTest::newRow("nothing") << QByteArray() << QString();
+    }
+
+    // Whatever its name, and whoever hands it on: a drawing by its root element, not by one
+    // it holds inside, and the formats the toolkit would pass to other readers.
+    void tellsTheFormatsNoReaderMaySee()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        const QString refusal = PictureReader::refusalByContent(bytes);
+        QVERIFY2(
+            reason.isEmpty() ? refusal.isEmpty() : refusal.startsWith(reason), qPrintable(refusal));
+        if (!reason.isEmpty() && !bytes.isEmpty())
+            QVERIFY(PictureReader(bytes).refusal().startsWith(reason));
+    }
+
     // Whatever a picture of the hostile family names, nothing of it is opened, asked for or
     // waited on: the picture is refused before any reader sees it.
     void readsNothingButThePicture()

@@ -2,16 +2,21 @@
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
+#include "common/MemoryCeiling.h"
 #include "common/MessageCapture.h"
 #include "common/SignalWaiter.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQByteArrayNetworkReply.h"
+#include "foundation/WQQFileNetworkReply.h"
 #include "foundation/WQQWebView.h"
 
+#include <QBuffer>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -25,16 +30,19 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <memory>
 
 using Velbin::Utils::WQNetworkAccessManager;
 using Velbin::Utils::WQQByteArrayNetworkReply;
+using Velbin::Utils::WQQFileNetworkReply;
 using Velbin::Utils::WQQWebView;
 using namespace WebTestSupport;
 
 namespace {
 const char* const DEJAVU = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+const char* const DEJAVU_MONO = "/usr/share/fonts/truetype/dejavu/DejaVuSansMono.ttf";
 // The switch text that turns developer mode on (hidden switch 0).
 const char* const DEVELOPER_SWITCH_TEXT = "open-the-inspector";
 
@@ -62,6 +70,54 @@ QImage image(int width, int height, Qt::GlobalColor color)
     QImage result(width, height, QImage::Format_RGB32);
     result.fill(color);
     return result;
+}
+
+QByteArray encoded(const QImage& picture, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    picture.save(&buffer, format);
+    return bytes;
+}
+
+QByteArray bigEndian(quint32 value, int size)
+{
+    QByteArray bytes;
+    for (int shift = 8 * (size - 1); shift >= 0; shift -= 8)
+        bytes += char((value >> shift) & 0xFF);
+    return bytes;
+}
+
+// The TrueType font as a WOFF 1.0 font, its tables stored as they are (uncompressed); empty for
+// no font.
+QByteArray woffOf(const QByteArray& sfnt)
+{
+    if (sfnt.size() < 12)
+        return QByteArray();
+    const auto number = [&sfnt](int at) {
+        return qFromBigEndian<quint32>(reinterpret_cast<const uchar*>(sfnt.constData() + at));
+    };
+    const int tables
+        = qFromBigEndian<quint16>(reinterpret_cast<const uchar*>(sfnt.constData() + 4));
+    const int dataStart = 44 + 20 * tables;
+    QByteArray directory;
+    QByteArray data;
+    quint32 sfntSize = 12 + 16 * quint32(tables);
+    for (int i = 0; i < tables; ++i) {
+        const int entry = 12 + 16 * i;
+        const quint32 offset = number(entry + 8);
+        const quint32 length = number(entry + 12);
+        directory += sfnt.mid(entry, 4) + bigEndian(quint32(dataStart + data.size()), 4)
+            + bigEndian(length, 4) + bigEndian(length, 4) + bigEndian(number(entry + 4), 4);
+        data += sfnt.mid(int(offset), int(length));
+        while (data.size() % 4)
+            data += '\0';
+        sfntSize += (length + 3) & ~quint32(3);
+    }
+    return "wOFF" + sfnt.left(4) + bigEndian(quint32(dataStart + data.size()), 4)
+        + bigEndian(quint32(tables), 2) + bigEndian(0, 2) + bigEndian(sfntSize, 4) + bigEndian(1, 2)
+        + bigEndian(0, 2) + QByteArray(20, '\0') + directory + data;
 }
 
 // Names requests by file name for local files, by whole URL otherwise.
@@ -511,11 +567,10 @@ private slots:
             "INFO", "No thumbnail of " + path("art.png") + "; the image is served as it is"));
     }
 
-    // A file a page shows as a picture is served only when its bytes are a picture that the
-    // program reads, whatever its name: the engine would hand any other to whichever of the
-    // toolkit's readers its bytes suit (an SVG drawing's reader draws what the drawing names).
-    // Each is refused with the reason before anything reads it; nothing it names is reached,
-    // and no thumbnail is made of it.
+    // A file whose bytes are a drawing is never served, whatever its name: the engine would
+    // hand it to whichever of the toolkit's readers its bytes suit (an SVG drawing's reader
+    // draws what the drawing names). Each is refused with the reason before anything reads
+    // it; nothing it names is reached, and no thumbnail is made of it.
     void servesNoPictureItDoesNotRead()
     {
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
@@ -525,10 +580,8 @@ private slots:
         QVERIFY(watch.watch(path("elsewhere")));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
-        QStringList pictures = hostile.writePictures(path("book/images"));
+        const QStringList pictures = hostile.writePictures(path("book/images"));
         QVERIFY(!pictures.isEmpty());
-        QVERIFY(writeFile(path("book/images/broken.png"), "not an image at all"));
-        pictures << path("book/images/broken.png");
         WQNetworkAccessManager::setBookFolder(path("book"));
         WQNetworkAccessManager manager(0);
         QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
@@ -626,6 +679,220 @@ private slots:
         QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
         QCOMPARE(hostile.connections(), 0);
         QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
+    void servesTheBooksFilesByWhatTheyHold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("reason");
+        const QByteArray svg("<?xml version=\"1.0\"?><svg xmlns=\"http://www.w3.org/2000/svg\" "
+                             "width=\"4\" height=\"4\"><rect width=\"4\" height=\"4\"/></svg>");
+        const QByteArray woff = woffOf(readFile(QString::fromLatin1(DEJAVU_MONO)));
+        QTest::newRow("WOFF font") << "font.woff" << woff << QString();
+        QTest::newRow("text under a picture's name")
+            << "broken.png" << QByteArray("not an image at all") << QString();
+        QTest::newRow("data file") << "notes.dat" << QByteArray("some notes\n") << QString();
+        QTest::newRow("page drawing inline")
+            << "inline.xhtml"
+            << QByteArray("<?xml version=\"1.0\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">"
+                          "<body>"
+                   + svg.mid(svg.indexOf("<svg")) + "</body></html>")
+            << QString();
+        QTest::newRow("drawing under a font's name")
+            << "drawing.woff" << svg << "it is an SVG drawing";
+        QTest::newRow("drawing under a data name")
+            << "drawing.dat" << svg << "it is an SVG drawing";
+        QTest::newRow("drawing under a page's name")
+            << "drawing.html" << svg << "it is an SVG drawing";
+        QTest::newRow("compressed drawing under a font's name")
+            << "drawing2.woff" << QByteArray("\x1F\x8B\x08\x00\x00\x00\x00\x00", 8)
+            << "it is an SVG drawing";
+        QTest::newRow("PDF under a stylesheet's name")
+            << "document.css" << QByteArray("%PDF-1.4\n") << "it is a PDF document";
+    }
+
+    // A file of the book is served as it is, as a page asks for it (a font the engine reads
+    // itself, a file under any name), unless its bytes are in a format that no reader of
+    // pictures may see, whatever its name: that is refused, reported and logged with the
+    // reason.
+    void servesTheBooksFilesByWhatTheyHold()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
+        if (bytes.size() < 100 && name.endsWith(".woff") && reason.isEmpty())
+            QSKIP("DejaVu Sans Mono is not installed");
+        QVERIFY(writeFile(path("book/" + name), bytes));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
+        LogCapture log;
+        const Answer answer = fetch(manager, QUrl::fromLocalFile(path("book/" + name)));
+        QVERIFY(answer.finished);
+        QCOMPARE(answer.error == QNetworkReply::NoError, reason.isEmpty());
+        QCOMPARE(answer.bytes, reason.isEmpty() ? bytes : QByteArray());
+        QCOMPARE(rejected.count(), reason.isEmpty() ? 0 : 1);
+        if (!reason.isEmpty())
+            QVERIFY(!log.messages("WARN")
+                         .filter("Not serving " + path("book/" + name) + " to a page: " + reason)
+                         .isEmpty());
+    }
+
+    void refusesFilesLargerThanTheirKindUnread_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("head");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<bool>("thumbnail");
+        const qint64 huge = qint64(20) << 30;
+        const QByteArray png = encoded(image(200, 150, Qt::red), "PNG").left(60);
+        const QByteArray css("p { color: red; }\n");
+        QTest::newRow("picture without a thumbnail") << "art.png" << png << huge << false;
+        QTest::newRow("picture a byte beyond the limit")
+            << "art.png" << png << FileLimits::PICTURE_BYTES + 1 << false;
+        QTest::newRow("picture's thumbnail") << "art.png" << png << huge << true;
+        QTest::newRow("stylesheet") << "style.css" << css << huge << false;
+        QTest::newRow("stylesheet a byte beyond the limit")
+            << "style.css" << css << FileLimits::FILE_BYTES + 1 << false;
+        QTest::newRow("page") << "page.xhtml" << QByteArray("<html><body>") << huge << false;
+        QTest::newRow("font renamed")
+            << "font.ttf" << QByteArray("\x00\x01\x00\x00", 4) << huge << false;
+        QTest::newRow("font as it is") << "font.woff" << QByteArray("wOFF") << huge << false;
+    }
+
+    // A file larger than any file of its kind can be (its first bytes written, the rest a hole
+    // that takes no room on disk) is refused with the reason, not a byte more of it read: the
+    // reply carries nothing. (Read whole, by the engine or the font's renaming, it would take
+    // the program's memory and its thread.)
+    void refusesFilesLargerThanTheirKindUnread()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, head);
+        QFETCH(qint64, size);
+        QFETCH(bool, thumbnail);
+        QVERIFY(QDir(m_dir->path()).mkpath("book"));
+        QString file = path("book/" + name);
+        if (thumbnail) {
+            QVERIFY(image(60, 40, Qt::green).save(file));
+            file = QFileUtils::getThumbFileName(file);
+        }
+        QVERIFY(writeSparseFile(file, head, size));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQNetworkAccessManager manager(0);
+        QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
+        LogCapture log;
+        std::unique_ptr<QNetworkReply> reply(
+            manager.get(QNetworkRequest(QUrl::fromLocalFile(path("book/" + name)))));
+        QVERIFY(reply->isFinished()
+            || SignalWaiter(reply.get(), &QNetworkReply::finished).wait(LOAD_TIMEOUT_MS));
+        const QString reason = "it is too large (" + FileLimits::sizeText(size) + "); the program";
+        if (thumbnail) {
+            // Passed over for the picture itself.
+            QCOMPARE(reply->error(), QNetworkReply::NoError);
+            QCOMPARE(QImage::fromData(reply->readAll()).size(), QSize(60, 40));
+            QVERIFY(!log.messages("WARN")
+                         .filter("The thumbnail " + file + " is not served: " + reason)
+                         .isEmpty());
+        } else {
+            QVERIFY(reply->error() != QNetworkReply::NoError);
+            QCOMPARE(reply->bytesAvailable(), qint64(0));
+            QCOMPARE(rejected.count(), name.endsWith(".ttf") ? 0 : 1);
+            QVERIFY2(!log.messages("WARN")
+                          .filter("Not serving " + file + " to a page: " + reason)
+                          .isEmpty(),
+                qPrintable(log.messages("WARN").join('\n')));
+        }
+        QVERIFY(QFile::remove(file));
+    }
+
+    // A page whose stylesheet and picture are far larger than any can be loads, and shows,
+    // without them; its own picture shows. (The engine would read them whole, on the
+    // application's thread: neither paint nor the author's commands would get through.)
+    void aPageLoadsWithoutItsOversizedFiles()
+    {
+        const qint64 huge = qint64(20) << 30;
+        QVERIFY(writeSparseFile(path("book/huge.css"), "p { color: red; }\n", huge));
+        QVERIFY(writeSparseFile(
+            path("book/huge.png"), encoded(image(200, 150, Qt::red), "PNG").left(60), huge));
+        QVERIFY(image(60, 60, Qt::green).save(path("book/own.png")));
+        QVERIFY(writeFile(path("book/page.html"),
+            "<html><head><link rel=\"stylesheet\" href=\"huge.css\"/></head><body>"
+            "<img id=\"own\" src=\"own.png\"/><img id=\"huge\" src=\"huge.png\"/>"
+            "<p>Text</p></body></html>"));
+        WQNetworkAccessManager::setBookFolder(path("book"));
+        WQQWebView view(nullptr, 0);
+        QSignalSpy rejected(view.networkAccessManager(), SIGNAL(requestRejected(QUrl)));
+        // A reading of either whole fails at once.
+        MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("book/page.html"))));
+        QCOMPARE(evaluate(view, "document.getElementById('own').naturalWidth").toInt(), 60);
+        QCOMPARE(evaluate(view, "document.getElementById('huge').naturalWidth").toInt(), 0);
+        QCOMPARE(rejected.count(), 2);
+    }
+
+    // The engine reads all a reply has whenever it announces data: a file is read a part at a
+    // time, on turns of the event loop of their own, so that the application's thread is never
+    // held by one file; the parts make up the file.
+    void servesAFileAPartAtATime()
+    {
+        QByteArray bytes(int(3 * WQQFileNetworkReply::PART_SIZE + 12345), Qt::Uninitialized);
+        for (int i = 0; i < bytes.size(); ++i)
+            bytes[i] = char((i * 7) % 251);
+        QVERIFY(writeFile(path("large.dat"), bytes));
+        WQNetworkAccessManager manager(0);
+        std::unique_ptr<QNetworkReply> reply(
+            manager.get(QNetworkRequest(QUrl::fromLocalFile(path("large.dat")))));
+        QCOMPARE(
+            reply->header(QNetworkRequest::ContentLengthHeader).toLongLong(), qint64(bytes.size()));
+        QByteArray read;
+        int announced = 0;
+        qint64 largest = 0;
+        connect(reply.get(), &QNetworkReply::readyRead, this, [&] {
+            ++announced;
+            largest = qMax(largest, reply->bytesAvailable());
+            read += reply->readAll();
+        });
+        QVERIFY(reply->isFinished()
+            || SignalWaiter(reply.get(), &QNetworkReply::finished).wait(LOAD_TIMEOUT_MS));
+        read += reply->readAll();
+        QCOMPARE(reply->error(), QNetworkReply::NoError);
+        QVERIFY(read == bytes);
+        QCOMPARE(announced, 4);
+        QCOMPARE(largest, WQQFileNetworkReply::PART_SIZE);
+    }
+
+    // A page draws the book's own WOFF font: the engine reads it as it is (only TrueType and
+    // OpenType fonts are renamed), as it would the same font as TrueType.
+    void aPageDrawsItsWoffFont()
+    {
+        const QByteArray mono = readFile(QString::fromLatin1(DEJAVU_MONO));
+        if (mono.isEmpty())
+            QSKIP("DejaVu Sans Mono is not installed");
+        QVERIFY(writeFile(path("mono.woff"), woffOf(mono)));
+        QVERIFY(writeFile(path("mono.ttf"), mono));
+        QString spans;
+        for (const char* face : { "WoffFace", "TtfFace", "NoSuchFace" })
+            spans += QStringLiteral("<p><span id=\"%1\" style=\"font-family: '%1', serif; "
+                                    "font-size: 40px\">iiiiiiiiii</span></p>")
+                         .arg(QLatin1String(face));
+        QVERIFY(writeFile(path("fonts.html"),
+            ("<html><head><style>@font-face { font-family: 'WoffFace'; src: url(mono.woff); }"
+             "@font-face { font-family: 'TtfFace'; src: url(mono.ttf); }</style></head><body>"
+                + spans + "</body></html>")
+                .toUtf8()));
+        WQQWebView view(nullptr, 0);
+        view.resize(1000, 600);
+        QVERIFY(loadAndWait(view, QUrl::fromLocalFile(path("fonts.html"))));
+        const auto width = [&view](const char* id) {
+            return evaluate(view,
+                QStringLiteral("document.getElementById('%1').offsetWidth").arg(QLatin1String(id)))
+                .toInt();
+        };
+        // The narrow letters of the fallback, the wide ones of the monospaced font.
+        QTRY_VERIFY_WITH_TIMEOUT(width("TtfFace") > width("NoSuchFace") + 50, LOAD_TIMEOUT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(width("WoffFace"), width("TtfFace"), LOAD_TIMEOUT_MS);
     }
 
     void developerModeServesScriptsAndStylesFromDisk()

@@ -1,10 +1,12 @@
 #include "KidsFixture.h"
 #include "common/AccessWatch.h"
 #include "common/HostileMarkup.h"
+#include "common/MemoryCeiling.h"
 #include "common/SignalWaiter.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/FileLimits.h"
 #include "foundation/PictureReader.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebPage.h"
@@ -502,6 +504,76 @@ private slots:
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
         QVERIFY(!pipe.wasWaitedOn());
         QVERIFY(readFile(pagePath).contains("changed"));
+    }
+
+    void noFileOfTheBookIsReadBeyondItsKind_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("told");
+        const QString tooLarge = "it is too large (" + FileLimits::sizeText(qint64(20) << 30)
+            + "); the program reads no";
+        QTest::newRow("the package") << "package" << tooLarge;
+        QTest::newRow("the navigation file") << "navigation" << tooLarge;
+        QTest::newRow("a page") << "page"
+                                << "was skipped: " + tooLarge;
+        QTest::newRow("a stylesheet") << "stylesheet" << QString();
+        QTest::newRow("a picture without its thumbnail") << "picture" << tooLarge;
+    }
+
+    // A file of the book far larger than any file of its kind can be (its first bytes those of
+    // one, the rest a hole that takes no room on disk) is not read, whoever would read it:
+    // the book's opening, its pages' parsing, the page list's thumbnail, a view of the page.
+    // The author is told why where it matters; the rest of the book opens and shows.
+    void noFileOfTheBookIsReadBeyondItsKind()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, told);
+        const QString folder = freshFolder();
+        BookFiles files;
+        QVERIFY(savedBookFiles(folder, &files));
+        QString target = files.picture;
+        if (file == "package")
+            target = files.opf;
+        else if (file == "navigation")
+            target = folder + "/book/toc.ncx";
+        else if (file == "page")
+            target = files.page;
+        else if (file == "stylesheet")
+            target = files.pageStyleSheet;
+        else
+            QVERIFY(QFile::remove(QFileUtils::getThumbFileName(files.picture)));
+        QVERIFY(writeSparseFile(target, readFile(target).left(1536), qint64(20) << 30));
+        QSignalSpy factory(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        // A reading of the file whole fails at once.
+        MemoryCeiling ceiling;
+        QVERIFY(ceiling.isSet());
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(files.opf));
+        if (file == "package") {
+            QVERIFY(!book);
+            QVERIFY2(!said(factory).filter(told).isEmpty(), qPrintable(said(factory).join('\n')));
+            return;
+        }
+        QVERIFY(book);
+        QSignalSpy console(book.get(), &FixedLayoutBook::emitConsoleMessage);
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            Page* page = book->getPage(unsigned(i));
+            page->parsePage();
+            page->getLayout()->getThumbnail();
+        }
+        if (!told.isEmpty())
+            QTRY_VERIFY2(
+                !said(console).filter(told).isEmpty(), qPrintable(said(console).join('\n')));
+        QCOMPARE(book->getPageCount(), file == "page" ? 0 : 1);
+        if (file == "page")
+            return;
+        Velbin::Utils::WQQWebView view(nullptr, 0);
+        view.resize(600, 900);
+        SignalWaiter loaded(view.page(), &QWebPage::loadFinished);
+        WQQWebPage::load(view.page()->mainFrame(), QUrl::fromLocalFile(files.page));
+        QVERIFY(loaded.wait(WAIT_MS));
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        QCOMPARE(QFileInfo(target).size(), qint64(20) << 30);
     }
 
     // The sweep for what a save cut short left stays in the book: an html folder that is a

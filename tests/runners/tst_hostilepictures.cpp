@@ -246,7 +246,9 @@ private slots:
         window.showNextPage();
         QCOMPARE(window.currentPage(), 1);
         QVERIFY(window.pageImage().isNull());
-        QCOMPARE(window.message(), PreviewWindow::tr("This page's picture is unreadable."));
+        QVERIFY2(
+            window.message().startsWith("This page's picture is not shown: it is an SVG drawing"),
+            qPrintable(window.message()));
         const QStringList outside = reached();
         QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QLatin1String(" | "))));
     }

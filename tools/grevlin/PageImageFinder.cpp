@@ -1,30 +1,27 @@
 #include "tools/grevlin/PageImageFinder.h"
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 
 #include "package/ArchiveUtils.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QUrl>
 
 namespace {
-const qint64 MAX_TEXT_SIZE = 16 * 1024 * 1024;
 
 const QStringList IMAGE_SUFFIXES = { QStringLiteral("png"), QStringLiteral("jpg"),
     QStringLiteral("jpeg"), QStringLiteral("gif"), QStringLiteral("bmp"), QStringLiteral("tif"),
     QStringLiteral("tiff"), QStringLiteral("ppm"), QStringLiteral("webp"), QStringLiteral("svg") };
 
+// A regular file only (opening a named pipe waits for a writer for ever), and none larger
+// than a page or a stylesheet may be, which is not read at all.
 QString readText(const QString& path)
 {
-    // Opening a named pipe waits for a writer for ever.
-    if (PathUtils::isSpecialFile(path))
-        return QString();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return QString();
-    return QString::fromUtf8(file.read(MAX_TEXT_SIZE));
+    QByteArray bytes;
+    FileLimits::read(path, FileLimits::FILE_BYTES, &bytes);
+    return QString::fromUtf8(bytes);
 }
 
 // One expression, so that the references come out in document order: an img element's

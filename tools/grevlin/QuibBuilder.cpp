@@ -1,4 +1,5 @@
 #include "tools/grevlin/QuibBuilder.h"
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 
@@ -18,6 +19,11 @@
 
 namespace {
 const QString QUIB_SUFFIX = QStringLiteral("quib");
+// The files of a book that are text: the package, its navigation, the pages and their
+// stylesheets.
+const QStringList TEXT_SUFFIXES = { QStringLiteral("opf"), QStringLiteral("ncx"),
+    QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("xhtml"), QStringLiteral("xhtm"),
+    QStringLiteral("xml"), QStringLiteral("css") };
 
 // Puts the finished file in place of target. A link at target is replaced, not followed.
 bool replaceFile(const QString& finished, const QString& target)
@@ -55,6 +61,8 @@ bool QuibBuilder::build(const QString& outputPath)
 {
     // Listed before any file of this build exists in the book folder.
     const QStringList files = sourceFiles(outputPath);
+    if (!withinLimits(files))
+        return false;
     collectPages();
     m_progress->line(QStringLiteral("Collected %1 page images from %2 pages")
                          .arg(m_imageOrder.size())
@@ -125,6 +133,28 @@ bool QuibBuilder::isBookLog(const QString& path) const
             return true;
     }
     return false;
+}
+
+bool QuibBuilder::withinLimits(const QStringList& files)
+{
+    const QDir folder(m_package.folder());
+    for (const QString& entry : files) {
+        QFile file;
+        // A file that cannot be opened fails the packing, with its own reason.
+        if (entry.endsWith(QLatin1Char('/'))
+            || !PathUtils::openRegularFile(file, folder.absoluteFilePath(entry)))
+            continue;
+        // The compiler reads the pages and their stylesheets for their pictures.
+        const QString refusal
+            = TEXT_SUFFIXES.contains(QFileInfo(entry).suffix(), Qt::CaseInsensitive)
+            ? FileLimits::refusal(file.size(), FileLimits::FILE_BYTES)
+            : (PictureReader::formatOf(file.peek(PictureReader::HEAD_SIZE)).isEmpty()
+                    ? FileLimits::refusal(file.size(), FileLimits::PICTURE_BYTES)
+                    : PictureReader::sizeRefusal(file.size()));
+        if (!refusal.isEmpty())
+            return fail(QStringLiteral("Error: %1 is not packed: %2").arg(entry, refusal));
+    }
+    return true;
 }
 
 void QuibBuilder::collectPages()

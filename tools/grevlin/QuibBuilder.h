@@ -30,6 +30,10 @@ public:
 private:
     QStringList sourceFiles(const QString& outputPath) const;
     bool isBookLog(const QString& path) const;
+    // Whether every file is within what a file of its kind may hold (FileLimits): a page or a
+    // stylesheet, which the build reads, as text; a picture, or any other file, no larger
+    // than a picture. A file beyond it fails the build, unread.
+    bool withinLimits(const QStringList& files);
     void collectPages();
     QString imageEntry(const QString& path, const QString& name);
     // Whether the file is a picture that the program reads; a line says why not.

@@ -1,5 +1,6 @@
 #include "tools/previewer/PreviewWindow.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/PictureReader.h"
 #include "tools/QuibReader.h"
 #include "tools/previewer/SourceAccess.h"
@@ -26,7 +27,6 @@
 #include <QWebView>
 
 namespace {
-const qint64 MAX_PICTURE_BYTES = 256 * 1024 * 1024;
 const QString WINDOW_TITLE = QStringLiteral("Velbin Previewer");
 // A tap target of a children's page, and the JSON that names its pop-up.
 const QString TAP_TARGET_CLASS = QStringLiteral("app-mrvk-magnify");
@@ -437,9 +437,12 @@ void PreviewWindow::showPage(int index)
     }
     m_web->hide();
     m_picture->show();
-    if (m_image.isNull())
-        m_picture->setText(m_pages.at(index).isEmpty() ? tr("This page has no picture.")
-                                                       : tr("This page's picture is unreadable."));
+    if (m_image.isNull() && m_pages.at(index).isEmpty())
+        m_picture->setText(tr("This page has no picture."));
+    else if (m_image.isNull() && !m_pictureRefusal.isEmpty())
+        m_picture->setText(tr("This page's picture is not shown: %1").arg(m_pictureRefusal));
+    else if (m_image.isNull())
+        m_picture->setText(tr("This page's picture is unreadable."));
     fitWindowTo(m_image.size());
     updatePicture();
     updateControls();
@@ -449,6 +452,7 @@ void PreviewWindow::showPage(int index)
 // The pictures of a page side by side (two for a spread), on white.
 QImage PreviewWindow::loadPicture(const QStringList& entries)
 {
+    m_pictureRefusal.clear();
     QList<QImage> images;
     int width = 0;
     int height = 0;
@@ -477,8 +481,17 @@ QImage PreviewWindow::loadPicture(const QStringList& entries)
 
 QImage PreviewWindow::loadImage(const QString& entry)
 {
-    // Read as the program reads a book's pictures: an SVG drawing would draw what it names.
-    PictureReader picture(m_reader->readEntry(entry, MAX_PICTURE_BYTES));
+    // Read as the program reads a book's pictures: an SVG drawing would draw what it names,
+    // and a picture larger than any picture can be is not read at all.
+    const QString tooLarge = PictureReader::sizeRefusal(m_reader->entrySize(entry));
+    const QByteArray bytes
+        = tooLarge.isEmpty() ? m_reader->readEntry(entry, FileLimits::PICTURE_BYTES) : QByteArray();
+    PictureReader picture(bytes);
+    // An entry that cannot be read (missing, damaged) has no reason to give.
+    if (m_pictureRefusal.isEmpty())
+        m_pictureRefusal = !tooLarge.isEmpty() ? tooLarge
+            : bytes.isEmpty()                  ? QString()
+                                               : picture.refusal();
     const QSize size = picture.size();
     if (!size.isValid() || qint64(size.width()) * size.height() > MAX_PICTURE_PIXELS)
         return QImage();

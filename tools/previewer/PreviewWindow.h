@@ -110,6 +110,8 @@ private:
     // The window has taken the shape of the open book's pages.
     bool m_fitted;
     QImage m_image;
+    // Why a picture of the page shown was refused; empty when none was.
+    QString m_pictureRefusal;
     QLabel* m_picture;
     QLabel* m_pageNumber;
     QPushButton* m_previous;

@@ -1,25 +1,25 @@
 #include "tools/previewer/SourceAccess.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QNetworkRequest>
 #include <QUrl>
 
 namespace {
-// The files of a page that are no pictures: documents, stylesheets and fonts.
-const QStringList NOT_PICTURES = { QStringLiteral("html"), QStringLiteral("htm"),
-    QStringLiteral("xhtml"), QStringLiteral("xhtm"), QStringLiteral("xml"), QStringLiteral("css"),
-    QStringLiteral("ttf"), QStringLiteral("otf") };
-
-// Any other file a page may show as a picture, and the engine would hand a picture it does not
-// decode itself to whichever of the toolkit's readers its bytes suit: it is served only when
-// its bytes are a picture the previewer reads.
+// A file of the source is served as it is, unless its bytes are in a format no reader of
+// pictures may see (the engine hands a file a page shows as a picture to whichever of the
+// toolkit's readers its bytes suit, whatever its name), or it is larger than a file of its
+// kind may be: then it is not read at all.
 bool isServed(const QString& path)
 {
-    return NOT_PICTURES.contains(QFileInfo(path).suffix().toLower())
-        || PictureReader::check(path).isEmpty();
+    QFile file;
+    return PathUtils::openRegularFile(file, path)
+        && PictureReader::refusalByContent(file.peek(PictureReader::CONTENT_HEAD_SIZE)).isEmpty()
+        && FileLimits::refusalOf(file).isEmpty();
 }
 } // namespace
 

@@ -6,8 +6,9 @@
 
 // What a page shown in the previewer may load: the files of its book's unpacked source and
 // pictures given inline, nothing else (no other local file, no web address). A file of the
-// source that is no document, stylesheet or font is served only when it is a picture the
-// previewer reads (PictureReader).
+// source is served as it is unless its bytes are in a format that no reader of pictures may
+// see (PictureReader::refusalByContent), whatever its name, or it is larger than a file of its
+// kind may be (FileLimits).
 class SourceAccess : public QNetworkAccessManager
 {
     Q_OBJECT

@@ -1,0 +1,53 @@
+#ifndef STORIOLA_FOUNDATION_FILELIMITS_H
+#define STORIOLA_FOUNDATION_FILELIMITS_H
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QString>
+
+class QFile;
+
+// How large a file of a book may be for the program to read it. A book is untrusted input,
+// and a file far larger than any picture, page or stylesheet could sensibly be (a sparse file
+// of many gigabytes takes a few kilobytes on disk) would take the program's memory, and the
+// time of the thread that reads it, without bound. Such a file is refused before anything of
+// it is read, with the reason; one within its limit is still read a part at a time where the
+// application's thread serves it (the web views' network access manager). The program and its
+// tools (the compiler, the previewer) keep to the same limits.
+class FileLimits
+{
+    Q_DECLARE_TR_FUNCTIONS(FileLimits)
+
+public:
+    // A picture: 1 GiB. The largest picture a page takes has 100 megapixels
+    // (ImageUtils::MAX_PAGE_PIXELS). Stored without compression at 16 bits per channel with
+    // transparency, as a PNG or TIFF file may hold it, it takes 800 MB; a binary PPM 600 MB, a
+    // BMP 400 MB, a JPEG of the highest quality less. A file of 1 GiB holds any of them with
+    // room to spare for what a file carries beside its pixels.
+    static constexpr qint64 PICTURE_BYTES = qint64(1) << 30;
+    // Any other file of a book that the program or a page reads: a page, a stylesheet, a
+    // font, the package and its navigation. 64 MiB: a page or a stylesheet is text of some
+    // kilobytes, a few megabytes when it carries pictures inline; the largest fonts, with the
+    // tens of thousands of glyphs of Chinese, Japanese or Korean, take some 20 to 40 MB.
+    static constexpr qint64 FILE_BYTES = qint64(64) << 20;
+
+    // The size as the author reads it ("20 GB", "1.5 MB").
+    static QString sizeText(qint64 bytes);
+    // Why a file of size bytes is not read where limit bytes are the most it may have, as a
+    // clause for a message ("it is too large ..."); empty when it is within the limit.
+    static QString refusal(qint64 size, qint64 limit);
+
+    // Why the open file is not to be read, by the kind its first bytes make it: a picture
+    // (PictureReader::formatOf) larger than PICTURE_BYTES, any other file larger than
+    // FILE_BYTES; empty when it is within its limit. Nothing but its first bytes is read.
+    static QString refusalOf(QFile& file);
+
+    // The regular file at path whole, when it holds at most limit bytes: true, with its bytes.
+    // False when it is no regular file (a named pipe is never opened: PathUtils), cannot be
+    // opened or read whole, or is larger than the limit: then it is not read at all and
+    // refusal, when given, receives the reason (it is left empty for the other failures).
+    static bool read(
+        const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
+};
+
+#endif
