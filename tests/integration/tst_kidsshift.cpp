@@ -20,6 +20,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QThread>
 #include <QTimer>
 
@@ -264,7 +265,9 @@ private slots:
         if (expected.isEmpty()) {
             QVERIFY(!shifted);
             QCOMPARE(console.count(), 1);
-            const QString told = console.first().first().toString();
+            // As the console shows it: the message is markup, with the names escaped.
+            const QString told
+                = QTextDocumentFragment::fromHtml(console.first().first().toString()).toPlainText();
             QVERIFY2(told.contains("Page-2") && told.contains('"' + missing + '"')
                     && told.contains("No page was changed"),
                 qPrintable(told));
