@@ -2,6 +2,7 @@
 
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
@@ -628,6 +629,22 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
             QMetaObject::invokeMethod(
                 this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
             pageStyleSheet.clear();
+        } else if (const qint64 size = QFileInfo(pageStyleSheet).size(); !pageStyleSheet.isNull()
+                   && !FileLimits::refusal(size, FileLimits::FILE_BYTES).isEmpty()) {
+            // Far larger than a stylesheet can be: not read, and not replaced either. The page
+            // no longer links it; styles given to the page from now on go into a file of its
+            // own, and the file stays in the book as it is.
+            logger().warn(QStringLiteral("Page stylesheet %1 is too large to be read: %2 bytes")
+                              .arg(pageStyleSheet)
+                              .arg(size));
+            const QString message
+                = tr("Stylesheet %1 is too large (%2) and was not read")
+                      .arg(QDir::toNativeSeparators(pageStyleSheet).toHtmlEscaped(),
+                          FileLimits::sizeText(size));
+            QMetaObject::invokeMethod(
+                this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
+            pageStyleSheet.clear();
+            m_pageCSSPath.clear();
         }
     }
     FixedLayoutBook* owner = book();

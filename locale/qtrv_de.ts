@@ -3099,6 +3099,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Stylesheet %1 ist keine gewöhnliche Datei und wurde nicht gelesen</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>Das Stylesheet %1 ist zu groß (%2) und wurde nicht gelesen</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
     </message>

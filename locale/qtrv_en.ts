@@ -3099,6 +3099,10 @@ Your edits are kept in this dialog.</translation>
         <translation>Stylesheet %1 is not a regular file and was not read</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>Stylesheet %1 is too large (%2) and was not read</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Image %1 is not shown: %2</translation>
     </message>

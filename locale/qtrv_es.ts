@@ -3099,6 +3099,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>La hoja de estilo %1 no es un archivo normal y no se leyó</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>La hoja de estilo %1 es demasiado grande (%2) y no se leyó</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>La imagen %1 no se muestra: %2</translation>
     </message>

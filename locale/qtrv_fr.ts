@@ -3099,6 +3099,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>La feuille de style %1 n&apos;est pas un fichier ordinaire et n&apos;a pas été lue</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>La feuille de style %1 est trop volumineuse (%2) et n&apos;a pas été lue</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;image %1 n&apos;est pas affichée&#xa0;: %2</translation>
     </message>

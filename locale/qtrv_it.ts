@@ -3099,6 +3099,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Il foglio di stile %1 non è un file normale e non è stato letto</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>Il foglio di stile %1 è troppo grande (%2) e non è stato letto</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;immagine %1 non viene mostrata: %2</translation>
     </message>

@@ -3089,6 +3089,10 @@ Your edits are kept in this dialog.</source>
         <translation>スタイルシート%1は通常のファイルではないため、読み込みませんでした</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>スタイルシート%1は大きすぎる（%2）ため、読み込みませんでした</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>画像%1は表示しません：%2</translation>
     </message>

@@ -3099,6 +3099,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Stylesheet %1 is geen gewoon bestand en is niet gelezen</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>Stylesheet %1 is te groot (%2) en is niet gelezen</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Afbeelding %1 wordt niet getoond: %2</translation>
     </message>

@@ -3099,6 +3099,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>A folha de estilo %1 não é um arquivo comum e não foi lida</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>A folha de estilo %1 é grande demais (%2) e não foi lida</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>A imagem %1 não é mostrada: %2</translation>
     </message>

@@ -3109,6 +3109,10 @@ Your edits are kept in this dialog.</source>
         <translation>Таблица стилей %1 не является обычным файлом и не прочитана</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>Таблица стилей %1 слишком велика (%2) и не прочитана</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Изображение %1 не показывается: %2</translation>
     </message>

@@ -3089,6 +3089,10 @@ Your edits are kept in this dialog.</source>
         <translation>样式表%1不是普通文件，未读取</translation>
     </message>
     <message>
+        <source>Stylesheet %1 is too large (%2) and was not read</source>
+        <translation>样式表%1过大（%2），未读取</translation>
+    </message>
+    <message>
         <source>Image %1 is not shown: %2</source>
         <translation>图片%1不予显示：%2</translation>
     </message>

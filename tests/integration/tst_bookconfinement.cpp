@@ -516,7 +516,9 @@ private slots:
         QTest::newRow("the navigation file") << "navigation" << tooLarge;
         QTest::newRow("a page") << "page"
                                 << "was skipped: " + tooLarge;
-        QTest::newRow("a stylesheet") << "stylesheet" << QString();
+        QTest::newRow("a stylesheet")
+            << "stylesheet"
+            << "is too large (" + FileLimits::sizeText(qint64(20) << 30) + ") and was not read";
         QTest::newRow("a picture without its thumbnail") << "picture" << tooLarge;
     }
 
@@ -542,7 +544,8 @@ private slots:
             target = files.pageStyleSheet;
         else
             QVERIFY(QFile::remove(QFileUtils::getThumbFileName(files.picture)));
-        QVERIFY(writeSparseFile(target, readFile(target).left(1536), qint64(20) << 30));
+        const QByteArray head = readFile(target).left(1536);
+        QVERIFY(writeSparseFile(target, head, qint64(20) << 30));
         QSignalSpy factory(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
         // A reading of the file whole fails at once.
         MemoryCeiling ceiling;
@@ -574,6 +577,15 @@ private slots:
         QVERIFY(loaded.wait(WAIT_MS));
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
         QCOMPARE(QFileInfo(target).size(), qint64(20) << 30);
+        if (file != "stylesheet")
+            return;
+        // A save of the page neither empties nor removes the file it could not read.
+        book->getPage(0)->markAsDirty();
+        QVERIFY(book->save());
+        QCOMPARE(QFileInfo(target).size(), qint64(20) << 30);
+        QFile kept(target);
+        QVERIFY(kept.open(QIODevice::ReadOnly));
+        QCOMPARE(kept.read(head.size()), head);
     }
 
     // The sweep for what a save cut short left stays in the book: an html folder that is a
