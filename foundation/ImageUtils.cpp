@@ -120,6 +120,11 @@ bool isBmpComplete(const QByteArray& bytes, qint64 size)
 // How much of a file is read at a time to find what tells that it is whole: a file that is
 // whole tells it near its start and its end, and is not read further.
 const qint64 LOOKED_AT = 64 * 1024;
+// The most of a file that is searched for what tells that it is whole, where its ends do not
+// tell: the search runs where it is asked, the application's thread among them. No picture
+// has tens of megabytes before its first scan, and a larger file whose ends do not tell is
+// left to its decoder, on the picture worker, which finds where it is cut short.
+const qint64 SEARCHED = qint64(64) << 20;
 
 QByteArray readAt(QFile& file, qint64 at, qint64 count)
 {
@@ -136,7 +141,7 @@ int completeByItsEnds(QFile& file, const QByteArray& head, qint64 size)
         if (size < 2 || readAt(file, size - 2, 2) != QByteArrayLiteral("\xFF\xD9"))
             return -1;
         // Blocks overlapping by a byte, so that no marker falls between two.
-        for (qint64 at = 0; at < size; at += LOOKED_AT - 1) {
+        for (qint64 at = 0; at < qMin(size, SEARCHED); at += LOOKED_AT - 1) {
             const QByteArray block = readAt(file, at, LOOKED_AT);
             if (block.contains(QByteArrayLiteral("\xFF\xDA")))
                 return 1;
@@ -606,6 +611,8 @@ bool ImageUtils::isImageDataComplete(const QString& path)
     const int byItsEnds = completeByItsEnds(file, head, size);
     if (byItsEnds >= 0)
         return byItsEnds == 1;
+    if (size > SEARCHED)
+        return true;
     const uchar* mapped = file.map(0, size);
     const QByteArray bytes = mapped ? QByteArray::fromRawData(reinterpret_cast<const char*>(mapped),
                                  int(qMin<qint64>(size, INT_MAX)))
