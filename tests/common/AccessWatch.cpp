@@ -89,8 +89,9 @@ bool AccessWatch::watchByProcess(const QString& path)
     const QByteArray parent = handle(info.absolutePath());
     if (own.isEmpty() || parent.isEmpty())
         return false;
-    if (fanotify_mark(m_byProcess, FAN_MARK_ADD | FAN_MARK_DONT_FOLLOW,
-            OWN_EVENTS | (folder ? ENTRY_EVENTS : 0), AT_FDCWD, QFile::encodeName(path).constData())
+    const uint64_t events = OWN_EVENTS | (folder ? ENTRY_EVENTS : 0);
+    if (fanotify_mark(m_byProcess, FAN_MARK_ADD | FAN_MARK_DONT_FOLLOW, events, AT_FDCWD,
+            QFile::encodeName(path).constData())
         != 0)
         return false;
     m_folders.insert(own, path);

@@ -63,7 +63,7 @@ private slots:
         } else if (access == "make on a thread") {
             bool written = false;
             std::unique_ptr<QThread> thread(
-                QThread::create([&] { written = writeFile(folder + "/new", "made on a thread"); }));
+                QThread::create([&] { written = writeFile(folder + "/new", "made"); }));
             thread->start();
             QVERIFY(thread->wait(60000));
             QVERIFY(written);
