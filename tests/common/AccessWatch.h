@@ -15,16 +15,17 @@ class QTemporaryDir;
 // that reaches the file's contents or a folder's entries is.
 //
 // On a shared machine other processes list and read folders all the time (the temporary
-// folder above all): by default only the accesses of the test's own process count, with all
-// its threads, where the program under test runs. The system names the process behind each
-// access to a watch of that process's own (fanotify; Linux 5.13 and later, or with the
-// privilege to watch others); a system that cannot does not tell processes apart, and then
-// every access counts, as it does for Whose::Anyone.
+// folder above all). The system tells a watch which of the accesses are its own process's
+// (fanotify; Linux 5.13 and later), but names no other process to it, not even one that the
+// test started: each watch says whose accesses count. A system that tells nothing does not
+// tell processes apart, and then every access counts, as it does for Whose::Anyone.
 class AccessWatch
 {
 public:
     enum class Whose {
-        // The accesses of the test's own process only.
+        // The accesses of the test's own process only, with all its threads: where the
+        // program runs when the test drives it in the test's process. What a program that it
+        // starts does is not seen.
         ThisProcess,
         // The accesses of every process: for a test whose program runs as a process of its
         // own (the compiler, the extractor, the previewer program). What it watches must lie
@@ -32,7 +33,7 @@ public:
         Anyone,
     };
 
-    explicit AccessWatch(Whose whose = Whose::ThisProcess);
+    explicit AccessWatch(Whose whose);
     ~AccessWatch();
     AccessWatch(const AccessWatch&) = delete;
     AccessWatch& operator=(const AccessWatch&) = delete;

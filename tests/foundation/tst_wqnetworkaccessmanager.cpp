@@ -521,7 +521,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(path("elsewhere")));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
@@ -556,7 +556,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(path("elsewhere")));
         HostileMarkup hostile(secret);
         QVERIFY(image(1500, 1500, Qt::red).save(path("art.png")));
@@ -582,7 +582,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(path("elsewhere")));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

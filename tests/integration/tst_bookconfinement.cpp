@@ -173,7 +173,7 @@ private slots:
             QVERIFY(writeFile(opf, package));
             QVERIFY(QFile::link(outside + "/private.txt", log));
         }
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(outside));
         QVERIFY(watch.watch(outside + "/private.txt"));
         QSignalSpy factory(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
@@ -237,7 +237,7 @@ private slots:
         }
         if (how != "page")
             QVERIFY(writeFile(pagePath, page));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         for (const QString& path : { outside, outside + "/picture.png", outside + "/outside.css" })
             QVERIFY(watch.watch(path));
         if (how == "page")
@@ -327,7 +327,7 @@ private slots:
             QVERIFY(writeFile(files.picture, bytes));
             QFile::remove(thumb);
         }
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(outside));
         QVERIFY(watch.watch(secret));
 
@@ -393,7 +393,7 @@ private slots:
         QVERIFY(QFile::rename(ncx, outside));
         QVERIFY(QFile::link(outside, ncx));
         const QByteArray kept = readFile(outside);
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(folder + "/outside"));
         QVERIFY(watch.watch(outside));
 
@@ -518,7 +518,7 @@ private slots:
         QVERIFY(QFile::link(elsewhere, html));
         const QString lookalike = elsewhere + "/.notes.txt.abcdefgh.wq-new";
         QVERIFY(writeFile(lookalike, "my notes"));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(elsewhere));
 
         std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
