@@ -1,7 +1,8 @@
 // A second process for the tests of the program's end: the whole program (runStoriola), quit
 // one way once it is at work, then asked what is left of it after runStoriola returned.
 //
-//     SHUTDOWN_HELPER_WAY=close|exit|quit|install shutdown_helper [book.opf]
+//     SHUTDOWN_HELPER_WAY=close|exit|quit|install [SHUTDOWN_HELPER_LEAVE_THREAD=<name>]
+//         shutdown_helper [book.opf]
 //
 // "close" closes the main window (a close event, as from the window manager), "exit"
 // triggers File > Exit, "quit" ends the event loop with no window closed
@@ -9,15 +10,18 @@
 // manager's installRequested()). The program is at work once its window is shown, the book
 // named opened and its views made, and the update check and the installer's download both
 // run (the settings point the program at a feed that offers an update whose download does
-// not end).
+// not end). SHUTDOWN_HELPER_LEAVE_THREAD starts a thread of that name that nothing ends, as a
+// thread the program forgot would be: the check must find it.
 //
 // It prints what it found, a line each: the event loop's result; whether the main window,
 // the page manager, the update manager and its two threads were deleted; the threads that
 // came after the application object and are still there, by name (a thread of Qt's bears
 // its object's or class's name; those the web engine and the system's libraries start for
 // themselves bear the process's name and are not counted); whether MainWindow::self() made
-// a window again. Exit code 0 unless the
-// program could not be brought to work.
+// a window again. A thread that was stopped and joined may still be listed for a moment
+// while the system takes it down: the list is read again until no thread is left or the
+// threads left have had ample time to go. Exit code 0 unless the program could not be
+// brought to work.
 
 #include "app/Startup.h"
 #include "mainwindow/BookManagerDock.h"
@@ -29,9 +33,12 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPointer>
+#include <QSemaphore>
 #include <QSet>
+#include <QThread>
 #include <QTimer>
 
 #include <cstdio>
@@ -42,6 +49,10 @@ namespace {
 
 const int POLL_MS = 20;
 const int READY_WITHIN_MS = 60000;
+// The time a joined thread may take to leave the system's list, on a loaded machine and
+// under the sanitizers: far more than it needs, and far less than the half minute that the
+// toolkit's idle pooled threads live on when the program does not end them.
+const int THREADS_GONE_WITHIN_MS = 10000;
 
 struct Watch
 {
@@ -54,6 +65,8 @@ struct Watch
     QPointer<UpdateManager> updates;
     QPointer<QThread> check;
     QPointer<QThread> download;
+    // The thread that nothing ends, when one was asked for.
+    QThread* forgotten = nullptr;
 };
 
 Watch& watch()
@@ -76,6 +89,19 @@ QString threadName(const QString& id)
         return QString();
     return QString::fromUtf8(file.readAll()).trimmed();
 }
+
+// A thread that nothing ends: it waits for a release that never comes.
+class ForgottenThread : public QThread
+{
+public:
+    explicit ForgottenThread(const QString& name) { setObjectName(name); }
+
+protected:
+    void run() override { m_never.acquire(); }
+
+private:
+    QSemaphore m_never;
+};
 
 bool running(QThread* thread)
 {
@@ -121,6 +147,11 @@ void quitTheProgram(const QByteArray& way)
 void startDriving()
 {
     watch().threadsBefore = threadIds();
+    const QString forgotten = qEnvironmentVariable("SHUTDOWN_HELPER_LEAVE_THREAD");
+    if (!forgotten.isEmpty()) {
+        watch().forgotten = new ForgottenThread(forgotten);
+        watch().forgotten->start();
+    }
     const QByteArray way = qgetenv("SHUTDOWN_HELPER_WAY");
     auto* poll = new QTimer(qApp);
     QObject::connect(poll, &QTimer::timeout, qApp, [poll, way] {
@@ -138,6 +169,29 @@ void startDriving()
 }
 
 Q_COREAPP_STARTUP_FUNCTION(startDriving)
+
+// The threads that came after the application object and are still there, by name, sorted.
+QStringList threadsLeft()
+{
+    // A thread of Qt's takes the name of its object or class; the threads the web engine and
+    // the system's libraries start for themselves keep the process's name. Qt's D-Bus
+    // connection is Qt's own and goes with its library. (The network library's bearer thread
+    // and the toolkit's pooled threads are told to end and joined as the program ends; they
+    // may be listed for a moment after that.)
+    const QString unnamed = threadName(QString::number(QCoreApplication::applicationPid()));
+    QStringList left;
+    for (const QString& id : threadIds()) {
+        const QString name = threadName(id);
+        // A thread that ended while the list was read is not left.
+        if (name.isNull())
+            continue;
+        if (!watch().threadsBefore.contains(id) && name != unnamed
+            && name != QLatin1String("QDBusConnection"))
+            left << name;
+    }
+    left.sort();
+    return left;
+}
 
 const char* deleted(const QObject* object)
 {
@@ -161,23 +215,13 @@ int main(int argc, char** argv)
     std::printf("update manager %s\n", deleted(seen.updates));
     std::printf("update check thread %s\n", deleted(seen.check));
     std::printf("update download thread %s\n", deleted(seen.download));
-    // A thread of Qt's takes the name of its object or class; the threads the web engine and
-    // the system's libraries start for themselves keep the process's name. Qt's D-Bus
-    // connection and the network library's bearer thread are Qt's own and go with their
-    // libraries (the bearer thread is told to end as the application object goes, and may
-    // still be ending here; the system keeps 15 characters of a thread's name).
-    const QString unnamed = threadName(QString::number(QCoreApplication::applicationPid()));
-    QStringList left;
-    for (const QString& id : threadIds()) {
-        const QString name = threadName(id);
-        // A thread that ended while the list was read is not left.
-        if (name.isNull())
-            continue;
-        if (!seen.threadsBefore.contains(id) && name != unnamed
-            && name != QLatin1String("QDBusConnection") && name != QLatin1String("Qt bearer threa"))
-            left << name;
+    QStringList left = threadsLeft();
+    QElapsedTimer clock;
+    clock.start();
+    while (!left.isEmpty() && !clock.hasExpired(THREADS_GONE_WITHIN_MS)) {
+        QThread::msleep(POLL_MS);
+        left = threadsLeft();
     }
-    left.sort();
     std::printf("threads left: %s\n", qPrintable(left.join(QStringLiteral(", "))));
     if (!seen.window)
         std::printf("main window after the end: %s\n", MainWindow::self() ? "made again" : "none");

@@ -86,7 +86,7 @@ private slots:
             QVERIFY2(!formats.contains(format), format.constData());
         const QString secret = secretPicture();
         QVERIFY(!secret.isEmpty());
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
@@ -234,7 +234,7 @@ private slots:
     {
         const QString secret = secretPicture();
         QVERIFY(!secret.isEmpty());
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

@@ -60,11 +60,17 @@ private slots:
     {
         QTest::addColumn<QByteArray>("way");
         QTest::addColumn<bool>("withBook");
-        QTest::newRow("window closed, no book") << QByteArray("close") << false;
-        QTest::newRow("window closed, book open") << QByteArray("close") << true;
-        QTest::newRow("File > Exit, book open") << QByteArray("exit") << true;
-        QTest::newRow("quit without a close, book open") << QByteArray("quit") << true;
-        QTest::newRow("the update's installation, book open") << QByteArray("install") << true;
+        // A thread the helper starts and nothing ends, as a thread the program forgot would
+        // be: the check finds it by its name.
+        QTest::addColumn<QString>("forgotten");
+        QTest::newRow("window closed, no book") << QByteArray("close") << false << QString();
+        QTest::newRow("window closed, book open") << QByteArray("close") << true << QString();
+        QTest::newRow("File > Exit, book open") << QByteArray("exit") << true << QString();
+        QTest::newRow("quit without a close, book open") << QByteArray("quit") << true << QString();
+        QTest::newRow("the update's installation, book open")
+            << QByteArray("install") << true << QString();
+        QTest::newRow("a thread nothing ends is found")
+            << QByteArray("close") << false << QStringLiteral("never ended");
     }
 
     // Once the program's start-up has returned, every thread of its own has ended and the
@@ -74,6 +80,7 @@ private slots:
     {
         QFETCH(QByteArray, way);
         QFETCH(bool, withBook);
+        QFETCH(QString, forgotten);
         QTemporaryDir home;
         QVERIFY(home.isValid());
         const QString runtime = home.filePath("runtime");
@@ -118,6 +125,8 @@ private slots:
         environment.insert("XDG_RUNTIME_DIR", runtime);
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("SHUTDOWN_HELPER_WAY", QString::fromLatin1(way));
+        if (!forgotten.isEmpty())
+            environment.insert("SHUTDOWN_HELPER_LEAVE_THREAD", forgotten);
         helper.setProcessEnvironment(environment);
         helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         // The server answers from this process's event loop while the helper runs.
@@ -131,8 +140,8 @@ private slots:
         QCOMPARE(found.join(" | "),
             QStringList({ "event loop result 0", "main window deleted", "page manager deleted",
                             "update manager deleted", "update check thread deleted",
-                            "update download thread deleted",
-                            "threads left: ", "main window after the end: none" })
+                            "update download thread deleted", "threads left: " + forgotten,
+                            "main window after the end: none" })
                 .join(" | "));
         QCOMPARE(helper.exitCode(), 0);
     }

@@ -124,7 +124,7 @@ private slots:
                 .toUtf8()));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(outside));
 
         LogCapture log;

@@ -1,45 +1,189 @@
 #include "AccessWatch.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtGlobal>
 
 #include <cerrno>
+#include <fcntl.h>
+#include <sys/fanotify.h>
 #include <sys/inotify.h>
 #include <unistd.h>
 
 namespace {
+
 const uint32_t WATCHED = IN_OPEN | IN_ACCESS | IN_MODIFY | IN_CREATE | IN_DELETE | IN_MOVED_FROM
     | IN_MOVED_TO | IN_ATTRIB | IN_DELETE_SELF;
+
+// What happens to a file or a folder itself; a folder's entries are made, removed and renamed
+// as well, and what happens to the files in it is told too.
+const uint64_t OWN_EVENTS
+    = FAN_OPEN | FAN_OPEN_EXEC | FAN_ACCESS | FAN_MODIFY | FAN_ATTRIB | FAN_DELETE_SELF;
+const uint64_t ENTRY_EVENTS
+    = FAN_CREATE | FAN_DELETE | FAN_MOVED_FROM | FAN_MOVED_TO | FAN_EVENT_ON_CHILD | FAN_ONDIR;
+
+// Enough for the handle of a file of any file system.
+const unsigned int HANDLE_BYTES = 128;
+
+QByteArray handleKey(const file_handle& handle)
+{
+    QByteArray key(reinterpret_cast<const char*>(&handle.handle_type), sizeof handle.handle_type);
+    key.append(reinterpret_cast<const char*>(handle.f_handle), int(handle.handle_bytes));
+    return key;
+}
+
 } // namespace
 
-AccessWatch::AccessWatch()
-    : m_handle(inotify_init1(IN_NONBLOCK | IN_CLOEXEC))
-{ }
+AccessWatch::AccessWatch(Whose whose)
+    : m_whose(whose)
+    , m_byProcess(fanotify_init(
+          FAN_CLASS_NOTIF | FAN_REPORT_DFID_NAME | FAN_NONBLOCK | FAN_CLOEXEC, O_RDONLY))
+{
+    if (m_byProcess < 0)
+        m_byName = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+}
 
 AccessWatch::~AccessWatch()
 {
-    if (m_handle >= 0)
-        ::close(m_handle);
+    for (const int handle : { m_byProcess, m_byName }) {
+        if (handle >= 0)
+            ::close(handle);
+    }
 }
 
 bool AccessWatch::watch(const QString& path)
 {
-    if (m_handle < 0)
+    if (m_byProcess >= 0) {
+        if (watchByProcess(path)) {
+            m_paths << path;
+            return true;
+        }
+        const QFileInfo info(path);
+        if (!info.exists() && !info.isSymLink())
+            return false;
+        // A file system whose files have no handles: watched by name from here on, with what
+        // was watched before.
+        ::close(m_byProcess);
+        m_byProcess = -1;
+        m_byName = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        const QStringList before = m_paths;
+        m_paths.clear();
+        for (const QString& watched : before) {
+            if (!watch(watched))
+                return false;
+        }
+    }
+    if (!watchByName(path))
+        return false;
+    m_paths << path;
+    return true;
+}
+
+bool AccessWatch::watchByProcess(const QString& path)
+{
+    const QFileInfo info(path);
+    const bool folder = info.isDir() && !info.isSymLink();
+    const QByteArray own = handle(path);
+    const QByteArray parent = handle(info.absolutePath());
+    if (own.isEmpty() || parent.isEmpty())
+        return false;
+    const uint64_t events = OWN_EVENTS | (folder ? ENTRY_EVENTS : 0);
+    if (fanotify_mark(m_byProcess, FAN_MARK_ADD | FAN_MARK_DONT_FOLLOW, events, AT_FDCWD,
+            QFile::encodeName(path).constData())
+        != 0)
+        return false;
+    m_folders.insert(own, path);
+    if (!m_folders.contains(parent))
+        m_folders.insert(parent, info.absolutePath());
+    return true;
+}
+
+bool AccessWatch::watchByName(const QString& path)
+{
+    if (m_byName < 0)
         return false;
     const int watch = inotify_add_watch(
-        m_handle, QFile::encodeName(path).constData(), WATCHED | IN_DONT_FOLLOW);
+        m_byName, QFile::encodeName(path).constData(), WATCHED | IN_DONT_FOLLOW);
     if (watch < 0)
         return false;
     m_watches << watch;
-    m_paths << path;
+    if (m_whose == Whose::ThisProcess) {
+        static bool told = false;
+        if (!told)
+            qWarning("AccessWatch: this system does not name the process behind an access to a "
+                     "watch: the accesses of every process count");
+        told = true;
+    }
     return true;
 }
 
 QStringList AccessWatch::events()
 {
+    return m_byProcess >= 0 ? eventsByProcess() : eventsByName();
+}
+
+QStringList AccessWatch::eventsByProcess()
+{
+    QStringList found;
+    const pid_t self = getpid();
+    alignas(fanotify_event_metadata) char buffer[8192];
+    for (;;) {
+        const ssize_t length = ::read(m_byProcess, buffer, sizeof buffer);
+        if (length <= 0)
+            break;
+        auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
+        for (ssize_t left = length; FAN_EVENT_OK(event, left);
+             event = FAN_EVENT_NEXT(event, left)) {
+            const uint64_t mask = event->mask;
+            if (mask & FAN_Q_OVERFLOW) {
+                found << QStringLiteral("events lost: too many at once");
+                continue;
+            }
+            // The system names another process only to a privileged watch; to any other it
+            // gives no process (0).
+            if (m_whose == Whose::ThisProcess && event->pid != self)
+                continue;
+            QString name = QStringLiteral("?");
+            const char* info = reinterpret_cast<const char*>(event) + event->metadata_len;
+            const char* end = reinterpret_cast<const char*>(event) + event->event_len;
+            while (info + sizeof(fanotify_event_info_header) <= end) {
+                const auto* header = reinterpret_cast<const fanotify_event_info_header*>(info);
+                if (header->len == 0)
+                    break;
+                if (header->info_type == FAN_EVENT_INFO_TYPE_DFID_NAME) {
+                    const auto* fid = reinterpret_cast<const fanotify_event_info_fid*>(info);
+                    const auto* handle = reinterpret_cast<const file_handle*>(fid->handle);
+                    const char* entry
+                        = reinterpret_cast<const char*>(handle->f_handle) + handle->handle_bytes;
+                    name = m_folders.value(handleKey(*handle), QStringLiteral("?"));
+                    if (qstrcmp(entry, ".") != 0)
+                        name += QLatin1Char('/') + QFile::decodeName(entry);
+                }
+                info += header->len;
+            }
+            if (mask & (FAN_OPEN | FAN_OPEN_EXEC))
+                found << QStringLiteral("opened ") + name;
+            if (mask & FAN_ACCESS)
+                found << QStringLiteral("read ") + name;
+            if (mask & (FAN_MODIFY | FAN_ATTRIB))
+                found << QStringLiteral("written ") + name;
+            if (mask & (FAN_CREATE | FAN_MOVED_TO))
+                found << QStringLiteral("created ") + name;
+            if (mask & (FAN_DELETE | FAN_MOVED_FROM | FAN_DELETE_SELF))
+                found << QStringLiteral("removed ") + name;
+        }
+    }
+    return found;
+}
+
+QStringList AccessWatch::eventsByName()
+{
     QStringList found;
     alignas(inotify_event) char buffer[4096];
     for (;;) {
-        const ssize_t length = ::read(m_handle, buffer, sizeof buffer);
+        const ssize_t length = ::read(m_byName, buffer, sizeof buffer);
         if (length <= 0)
             break;
         for (ssize_t at = 0; at < length;) {
@@ -63,4 +207,25 @@ QStringList AccessWatch::events()
         }
     }
     return found;
+}
+
+QByteArray AccessWatch::handle(const QString& path)
+{
+    alignas(file_handle) char storage[sizeof(file_handle) + HANDLE_BYTES] = {};
+    auto* handle = reinterpret_cast<file_handle*>(storage);
+    handle->handle_bytes = HANDLE_BYTES;
+    int mount = 0;
+    // Not followed: a link is watched as the link, as the mark takes it.
+    if (name_to_handle_at(AT_FDCWD, QFile::encodeName(path).constData(), handle, &mount, 0) != 0)
+        return QByteArray();
+    return handleKey(*handle);
+}
+
+std::unique_ptr<QTemporaryDir> AccessWatch::privateFolder()
+{
+    auto folder = std::make_unique<QTemporaryDir>(
+        QCoreApplication::applicationDirPath() + QStringLiteral("/watched-XXXXXX"));
+    if (!folder->isValid())
+        return nullptr;
+    return folder;
 }

@@ -16,6 +16,7 @@
 #include "integration/KidsFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
+#include "model/ScaleImageThread.h"
 #include "package/TextRecognizer.h"
 
 #include <QApplication>
@@ -144,6 +145,9 @@ private slots:
         const QString artwork = m_dir.filePath(QStringLiteral("artwork.png"));
         QVERIFY(drawArtwork(artwork, QStringLiteral("HARBOUR")));
         page->updateImagePath(LEFT_PAGE, artwork, QString(), QRect());
+        // A page shown before its picture is made is shown again once it is, and the tap
+        // target made current below would be current no longer.
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, dialogGuardMs()));
         m_view = std::make_unique<KidsBookDesignView>();
         m_view->resize(1200, 900);
         QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
@@ -252,7 +256,7 @@ private slots:
         QImage magenta(40, 40, QImage::Format_RGB32);
         magenta.fill(Qt::magenta);
         QVERIFY(QDir().mkpath(QFileInfo(secret).path()) && magenta.save(secret));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::ThisProcess);
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

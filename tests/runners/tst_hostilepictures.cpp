@@ -90,6 +90,7 @@ class HostilePicturesTest : public QObject
 
 private:
     QTemporaryDir m_dir;
+    std::unique_ptr<QTemporaryDir> m_outside;
     QString m_secret;
     std::unique_ptr<HostileMarkup> m_hostile;
     std::unique_ptr<AccessWatch> m_watch;
@@ -164,12 +165,16 @@ private:
 private slots:
     void initTestCase()
     {
-        m_secret = m_dir.filePath("outside/secret.png");
+        // The compiler, the extractor and the previewer program are processes of their own:
+        // every process's accesses count, in a folder where no other process looks.
+        m_outside = AccessWatch::privateFolder();
+        QVERIFY(m_outside);
+        m_secret = m_outside->filePath("secret.png");
         QImage secret(40, 40, QImage::Format_RGB32);
         secret.fill(Qt::magenta);
-        QVERIFY(QDir().mkpath(QFileInfo(m_secret).path()) && secret.save(m_secret));
+        QVERIFY(secret.save(m_secret));
         m_hostile = std::make_unique<HostileMarkup>(m_secret);
-        m_watch = std::make_unique<AccessWatch>();
+        m_watch = std::make_unique<AccessWatch>(AccessWatch::Whose::Anyone);
         QVERIFY(m_watch->watch(QFileInfo(m_secret).path()));
         QVERIFY(m_watch->watch(m_secret));
     }

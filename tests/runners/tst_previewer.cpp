@@ -19,12 +19,15 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QTranslator>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
+
+#include <memory>
 
 using namespace RunnerFixture;
 using Velbin::VelbinPreviewer::VelbinPreviewerHelper;
@@ -402,9 +405,13 @@ private slots:
     {
         const QString folder = m_dir.filePath("reaching");
         const QString opf = makeBook(folder, Qt::red, Qt::blue);
-        const QString secret = m_dir.filePath("outside/secret.html");
+        // The compiler, a program of its own, reads the page too: every process's accesses
+        // count, in a folder where no other process looks.
+        const std::unique_ptr<QTemporaryDir> outside = AccessWatch::privateFolder();
+        QVERIFY(outside);
+        const QString secret = outside->filePath("secret.html");
         writeFile(secret, "<html><body>not for you</body></html>");
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::Anyone);
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         HostileMarkup hostile(secret);
         QString page = QString::fromLatin1(KIDS_PAGE);
