@@ -23,6 +23,8 @@
 #include <QTest>
 #include <QWebFrame>
 
+#include <memory>
+
 using Velbin::Utils::WQQWebView;
 
 namespace {
@@ -183,11 +185,14 @@ private slots:
         QVERIFY(QDir().mkpath(runtime));
         QVERIFY(
             QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-        // Any book: none is read.
-        const QString book = home.filePath("Documents/Moon");
+        // Any book: none is read. The helper is a process of its own: every access counts, so
+        // the book lies where no other process looks.
+        const std::unique_ptr<QTemporaryDir> own = AccessWatch::privateFolder();
+        QVERIFY(own);
+        const QString book = own->filePath("Moon");
         const QString opf = book + "/content.opf";
         QVERIFY(writeFile(opf, "<?xml version=\"1.0\"?><package/>"));
-        AccessWatch watch;
+        AccessWatch watch(AccessWatch::Whose::Anyone);
         QVERIFY(watch.watch(book));
         QVERIFY(watch.watch(opf));
 

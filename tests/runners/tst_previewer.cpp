@@ -585,14 +585,20 @@ private slots:
         QVERIFY(QDir().mkpath(bare));
         QVERIFY(QFile::copy(REAL_PREVIEWER + "/" + LAUNCHER, bare + "/Launcher"));
         QVERIFY(QFile::setPermissions(bare + "/Launcher", QFile::ReadOwner | QFile::ExeOwner));
-        AccessWatch watch;
-        QVERIFY(watch.watch(m_book));
+        // The previewer is a process of its own: every access counts, so the book it is given
+        // lies where no other process looks.
+        const std::unique_ptr<QTemporaryDir> own = AccessWatch::privateFolder();
+        QVERIFY(own);
+        const QString book = own->filePath(QFileInfo(m_book).fileName());
+        QVERIFY(QFile::copy(m_book, book));
+        AccessWatch watch(AccessWatch::Whose::Anyone);
+        QVERIFY(watch.watch(book));
         const QString report = m_dir.filePath("unguarded-report.json");
         QProcess previewer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VELBIN_PREVIEWER_TEST_REPORT", report);
         previewer.setProcessEnvironment(environment);
-        previewer.start(bare + "/Launcher", { m_book });
+        previewer.start(bare + "/Launcher", { book });
         QVERIFY(previewer.waitForFinished(30000));
         QCOMPARE(previewer.exitCode(), 0);
         const QJsonObject shown = QJsonDocument::fromJson(readFile(report)).object();
