@@ -282,8 +282,9 @@ QImage readByContent(const QString& absolutePath, const QSize& scaledSize = QSiz
 }
 
 // The toolkit's writer takes the PNG pictures that PngWriter does not (palettes, grey levels)
-// at the same zlib level: it takes level (100 - quality) * 9 / 91.
-const int PNG_QUALITY = 100 - (PngWriter::COMPRESSION_LEVEL * 91 + 8) / 9;
+// at zlib's level 4, the first of its lazy matching: it takes level (100 - quality) * 9 / 91.
+const int TOOLKIT_PNG_LEVEL = 4;
+const int PNG_QUALITY = 100 - (TOOLKIT_PNG_LEVEL * 91 + 8) / 9;
 
 // Rounds halves up; a very thin image keeps at least one pixel across.
 int reducedSide(int side, double ratio)
@@ -392,7 +393,7 @@ QImage ImageUtils::getReducibleQImage(
     return readByContent(absolute(path), QSize(), atLeast, buffers);
 }
 
-QByteArray ImageUtils::encodeImage(const QImage& image, const QByteArray& format)
+QByteArray ImageUtils::encodeImage(const QImage& image, const QByteArray& format, int bandRows)
 {
     noteEncode(image.size());
     QByteArray bytes;
@@ -402,17 +403,18 @@ QByteArray ImageUtils::encodeImage(const QImage& image, const QByteArray& format
         int(qMin<qint64>(qint64(image.width()) * image.height() * 4 + 4096, INT_MAX / 2)));
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (!saveImage(image, &buffer, format))
+    if (!saveImage(image, &buffer, format, bandRows))
         return QByteArray();
     return bytes;
 }
 
-bool ImageUtils::saveImage(const QImage& image, QIODevice* device, const QByteArray& format)
+bool ImageUtils::saveImage(
+    const QImage& image, QIODevice* device, const QByteArray& format, int bandRows)
 {
     if (image.isNull())
         return false;
     if (format == "png" && PngWriter::takes(image.format()))
-        return PngWriter::write(image, device);
+        return PngWriter::write(image, device, bandRows);
     if ((format == "jpg" || format == "jpeg") && JpegWriter::takes(image))
         return JpegWriter::write(image, device);
     QImageWriter writer(device, format);

@@ -68,9 +68,13 @@ public:
 
     // The program's writer of page pictures, thumbnails and covers, in the format named (a
     // suffix): JPEG at the writer's default quality, PNG as PngWriter writes it. Empty when
-    // the image cannot be written in that format.
-    static QByteArray encodeImage(const QImage& image, const QByteArray& format);
-    static bool saveImage(const QImage& image, QIODevice* device, const QByteArray& format);
+    // the image cannot be written in that format. A picture made of bands of rows taken
+    // apart from a larger picture, bandRows rows each, is written so that each band costs
+    // what its rows cost in the larger picture's file (see PngWriter; a JPEG band of whole
+    // blocks does anyway).
+    static QByteArray encodeImage(const QImage& image, const QByteArray& format, int bandRows = 0);
+    static bool saveImage(
+        const QImage& image, QIODevice* device, const QByteArray& format, int bandRows = 0);
     // Writes the file whole; false when it cannot be written.
     static bool saveImage(const QImage& image, const QString& path);
     // The format the writer takes from a path: its suffix in lower case.

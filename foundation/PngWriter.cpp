@@ -2,14 +2,23 @@
 
 #include <QIODevice>
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
+#include <libdeflate.h>
 #include <memory>
+#include <new>
 #include <png.h>
-#include <vector>
 
 namespace Velbin {
 
 namespace {
+
+// The compressed picture goes into image data chunks of at most this many bytes.
+const size_t DATA_CHUNK_BYTES = 1024 * 1024;
+
+const png_byte FILTER_SUB = 1;
+const png_byte FILTER_AVERAGE = 3;
 
 struct Writing
 {
@@ -17,8 +26,6 @@ struct Writing
     bool failed = false;
     png_structp png = nullptr;
     png_infop info = nullptr;
-    // Rows of a picture with a premultiplied alpha channel, as the file holds them.
-    std::vector<QRgb> row;
 };
 
 void writeBytes(png_structp png, png_bytep data, png_size_t length)
@@ -42,6 +49,65 @@ void fail(png_structp png, png_const_charp /*message*/)
 
 void warn(png_structp /*png*/, png_const_charp /*message*/) { }
 
+struct FreeCompressor
+{
+    void operator()(libdeflate_compressor* compressor) const
+    {
+        libdeflate_free_compressor(compressor);
+    }
+};
+
+// Large blocks whose pages are touched only where they are written.
+std::unique_ptr<uint8_t[]> block(size_t bytes)
+{
+    return std::unique_ptr<uint8_t[]>(new (std::nothrow) uint8_t[bytes]);
+}
+
+// Each channel of two pixels on its own, all four at once: the average of a and b rounded
+// down, and a minus b (modulo 256).
+inline quint32 average(quint32 a, quint32 b)
+{
+    return (a & b) + (((a ^ b) >> 1) & 0x7f7f7f7fu);
+}
+
+inline quint32 difference(quint32 a, quint32 b)
+{
+    return ((a | 0x80808080u) - (b & 0x7f7f7f7fu)) ^ ((a ^ ~b) & 0x80808080u);
+}
+
+// The filtered rows, each its filter's byte and then its bytes (red, green, blue, and alpha
+// unpremultiplied), as the compressed stream of the file holds them. unpremultiplied holds two
+// rows of pixels.
+void filterRows(const QImage& image, bool alpha, int bandRows, uint8_t* out, QRgb* unpremultiplied)
+{
+    const int width = image.width();
+    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
+    const QRgb* above = nullptr;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        if (premultiplied) {
+            QRgb* row = unpremultiplied + (y % 2) * width;
+            for (int x = 0; x < width; ++x)
+                row[x] = qUnpremultiply(line[x]);
+            line = row;
+        }
+        const bool first = y == 0 || (bandRows > 0 && y % bandRows == 0);
+        *out++ = first ? FILTER_SUB : FILTER_AVERAGE;
+        QRgb left = 0;
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            const quint32 filtered = difference(pixel, first ? left : average(left, above[x]));
+            *out++ = uint8_t(filtered >> 16);
+            *out++ = uint8_t(filtered >> 8);
+            *out++ = uint8_t(filtered);
+            if (alpha)
+                *out++ = uint8_t(filtered >> 24);
+            left = pixel;
+        }
+        above = line;
+    }
+}
+
 } // namespace
 
 bool PngWriter::takes(QImage::Format format)
@@ -50,10 +116,32 @@ bool PngWriter::takes(QImage::Format format)
         || format == QImage::Format_ARGB32_Premultiplied;
 }
 
-bool PngWriter::write(const QImage& image, QIODevice* device)
+bool PngWriter::write(const QImage& image, QIODevice* device, int bandRows)
 {
     if (image.isNull() || !takes(image.format()) || !device)
         return false;
+    const bool alpha = image.format() != QImage::Format_RGB32;
+    const size_t rowBytes = size_t(image.width()) * (alpha ? 4 : 3);
+    const size_t filteredBytes = (rowBytes + 1) * size_t(image.height());
+    const std::unique_ptr<libdeflate_compressor, FreeCompressor> compressor(
+        libdeflate_alloc_compressor(COMPRESSION_LEVEL));
+    if (!compressor)
+        return false;
+    const auto filtered = block(filteredBytes);
+    const std::unique_ptr<QRgb[]> unpremultiplied(
+        new (std::nothrow) QRgb[2 * size_t(image.width())]);
+    if (!filtered || !unpremultiplied)
+        return false;
+    filterRows(image, alpha, bandRows, filtered.get(), unpremultiplied.get());
+    const size_t bound = libdeflate_zlib_compress_bound(compressor.get(), filteredBytes);
+    const auto compressed = block(bound);
+    if (!compressed)
+        return false;
+    const size_t compressedBytes = libdeflate_zlib_compress(
+        compressor.get(), filtered.get(), filteredBytes, compressed.get(), bound);
+    if (compressedBytes == 0)
+        return false;
+
     // Everything that a jump back from the library finds again lives behind this one pointer.
     const auto writing = std::make_unique<Writing>();
     writing->device = device;
@@ -65,38 +153,18 @@ bool PngWriter::write(const QImage& image, QIODevice* device)
         png_destroy_write_struct(&writing->png, &writing->info);
         return false;
     }
-    const bool alpha = image.format() != QImage::Format_RGB32;
-    const bool premultiplied = image.format() == QImage::Format_ARGB32_Premultiplied;
     png_set_write_fn(writing->png, writing.get(), writeBytes, flushBytes);
     png_set_IHDR(writing->png, writing->info, png_uint_32(image.width()),
         png_uint_32(image.height()), 8, alpha ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB,
         PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE, PNG_FILTER_TYPE_BASE);
-    png_set_compression_level(writing->png, COMPRESSION_LEVEL);
-    png_set_filter(writing->png, PNG_FILTER_TYPE_BASE, PNG_FILTER_SUB);
+    // The signature and the header; the image data and the end follow as chunks of their
+    // own, since the library's own compression is not used.
     png_write_info(writing->png, writing->info);
-    // A 32-bit pixel in memory: blue, green, red, then alpha (or an unused byte), on a
-    // little-endian machine; the reverse on a big-endian one.
-#if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    png_set_bgr(writing->png);
-    if (!alpha)
-        png_set_filler(writing->png, 0, PNG_FILLER_AFTER);
-#else
-    png_set_swap_alpha(writing->png);
-    if (!alpha)
-        png_set_filler(writing->png, 0, PNG_FILLER_BEFORE);
-#endif
-    if (premultiplied)
-        writing->row.resize(size_t(image.width()));
-    for (int y = 0; y < image.height(); ++y) {
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        if (premultiplied) {
-            for (int x = 0; x < image.width(); ++x)
-                writing->row[size_t(x)] = qUnpremultiply(line[x]);
-            line = writing->row.data();
-        }
-        png_write_row(writing->png, reinterpret_cast<png_const_bytep>(line));
+    for (size_t at = 0; at < compressedBytes; at += DATA_CHUNK_BYTES) {
+        png_write_chunk(writing->png, reinterpret_cast<png_const_bytep>("IDAT"),
+            compressed.get() + at, std::min(DATA_CHUNK_BYTES, compressedBytes - at));
     }
-    png_write_end(writing->png, writing->info);
+    png_write_chunk(writing->png, reinterpret_cast<png_const_bytep>("IEND"), nullptr, 0);
     png_destroy_write_struct(&writing->png, &writing->info);
     return !writing->failed;
 }

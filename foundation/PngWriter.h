@@ -8,24 +8,32 @@ class QIODevice;
 
 namespace Velbin {
 
-// Writes 32-bit RGB pictures as PNG files with the PNG library itself, for what the toolkit's
-// writer cannot choose: the row filter. Every row is filtered by its left neighbour (the "Sub"
-// filter, the one the library's adaptive choice takes for most rows of painted and
-// photographed pictures, at a fifth of the cost of trying all five) and compressed at zlib's
-// level 4, the first of its lazy matching: files within a tenth of what ImageMagick's defaults
-// (level 7, adaptive filters) make of the same pixels, painted or photographed, in about a
-// sixth of its time for photographs (level 3 costs half as much again, levels 2 and below
-// make up to a fifth more). Pictures of other formats (palettes, grey levels) are left to the
-// toolkit's writer.
+// Writes 32-bit RGB pictures as PNG files: the rows filtered as the program chooses, the
+// whole filtered picture compressed at once by the fast deflate library (so it is held in
+// memory filtered, three or four bytes a pixel, while it is written), and the chunks around
+// it written by the PNG library. Every row but the first is filtered by the average of its
+// left and upper neighbours (the "Average" filter), the first by its left neighbour alone
+// (the "Sub" filter: it has no row above). At the deflate library's fastest level this makes
+// files within a tenth of what ImageMagick's defaults (zlib level 7, adaptive filters) make of
+// the same pictures, painted, photographed, or photographed and once saved as JPEG, at a
+// quarter of the cost of zlib's level 4 with the left neighbour alone, whose files of painted
+// pictures were a tenth larger than ImageMagick's: a smooth picture is told better from the
+// average of both neighbours. Pictures of other formats (palettes, grey levels) are left to
+// the toolkit's writer.
 class PngWriter
 {
 public:
     // Whether write() takes pictures of this format.
     static bool takes(QImage::Format format);
-    // Writes the picture to the device; false when it cannot.
-    static bool write(const QImage& image, QIODevice* device);
+    // Writes the picture to the device; false when it cannot. A picture made of bands of
+    // rows taken apart from a larger picture (bandRows rows each, the last band perhaps
+    // fewer) has the first row of every band filtered as a first row is: the row above it is
+    // not its neighbour in the larger picture, and the band's file then costs what the same
+    // rows cost in the larger picture's file.
+    static bool write(const QImage& image, QIODevice* device, int bandRows = 0);
 
-    static const int COMPRESSION_LEVEL = 4;
+    // The deflate library's level (1 to 12).
+    static const int COMPRESSION_LEVEL = 1;
 };
 
 } // namespace Velbin

@@ -21,10 +21,10 @@ const int LONGEST_SIDE = 1920;
 // a little better per pixel, a drawing's edges a little worse).
 const double ESTIMATE_MARGIN = 2.0;
 // The whole picture's file estimated from evenly spread bands of its rows, each written as
-// the file writes it (a PNG row is filtered by its own pixels alone, a JPEG band is whole
-// blocks), errs by a few hundredths on painted, photographed and drawn pictures; the
-// fitting is settled by the estimate only where every size within this factor of it gives
-// the same fitting.
+// the file writes it (a PNG band's first row as a first row, since the row above it in the
+// bands is none of its neighbours; a JPEG band is whole blocks), errs by a few hundredths on
+// painted, photographed and drawn pictures; the fitting is settled by the estimate only where
+// every size within this factor of it gives the same fitting.
 const double SAMPLE_ERROR = 1.25;
 const int SAMPLE_BANDS = 16;
 const int SAMPLE_BAND_ROWS = 16;
@@ -45,7 +45,7 @@ qint64 estimateFromBands(const QImage& bands, int height, const QByteArray& form
 {
     if (bands.isNull())
         return -1;
-    const qint64 sampled = ImageUtils::encodeImage(bands, format).size();
+    const qint64 sampled = ImageUtils::encodeImage(bands, format, SAMPLE_BAND_ROWS).size();
     // What every file holds whatever its rows (headers, tables), counted once.
     QImage empty(SAMPLE_BAND_ROWS, SAMPLE_BAND_ROWS, bands.format());
     empty.setColorTable(bands.colorTable());

@@ -28,6 +28,8 @@ packages=(
   zlib1g-dev                  # the tests' local HTTP server compresses answers as servers may
   libpng-dev                  # PNG pictures written with the row filter the program chooses
                               # (foundation/PngWriter)
+  libdeflate-dev              # the fast deflate that compresses those PNG pictures whole, at
+                              # a quarter of zlib's cost (foundation/PngWriter)
   tesseract-ocr               # OCR text detection for text pop-ups
   tesseract-ocr-eng           # the OCR program's English language data
   poppler-utils               # pdftoppm: PDF pages to images (PDF import)

@@ -1,17 +1,22 @@
 // Benchmark, not part of the test run: adding a 2400 x 3600 picture as a page of a children's
 // book through the page manager (validation, the new page, the prepared copy and the
-// thumbnails), for a JPEG photo, a flat drawing in PNG and two photo-like PNG pictures, a
-// grainy photograph and a smooth painting, against ImageMagick's convert doing the same kind
-// of work on the same file in the same rounds: "/usr/bin/convert in -resize 1920x1920 out"
-// and a 200 x 200 thumbnail ("-thumbnail 200x200"), single-threaded (MAGICK_THREAD_LIMIT=1)
-// so that its CPU time is its work. Each page is also measured against its floor, taken in
-// the same process: one decode (of a JPEG by the JPEG library, reduced by the decoder's
-// halving scales where the page's size allows: not for this picture, whose page is more than
-// half its size; of a PNG by the program's own decoder), one smooth scale to the page's size
-// and the two encodes (page and thumbnail file) by the program's writer.
+// thumbnails), for a JPEG photo, a flat drawing in PNG and three photo-like PNG pictures, a
+// grainy photograph, a smooth painting and a photograph once saved as JPEG, against ImageMagick's
+// convert doing the same kind of work on the same file in the same rounds: "/usr/bin/convert in
+// -resize 1920x1920 out" and a 200 x 200 thumbnail ("-thumbnail 200x200"), single-threaded
+// (MAGICK_THREAD_LIMIT=1) so that its CPU time is its work. Each page is also measured against its
+// floor, taken in the same process: one decode (of a JPEG by the JPEG library, reduced by the
+// decoder's halving scales where the page's size allows: not for this picture, whose page is more
+// than half its size; of a PNG by the program's own decoder), one smooth scale to the page's size
+// and the two encodes (page and thumbnail file) by the program's writer, and for the
+// photograph once a JPEG the encode of its whole file, which the guideline measures.
 // The photograph is as hard to compress as a photograph (Bench::photoArtwork); the painting
 // is smooth, without grain (Bench::smoothArtwork), and its whole file lies just over the byte
-// limit of a children's book.
+// limit of a children's book. The third is the photograph saved as a JPEG and then stored as
+// PNG, as an author's camera picture often comes: the blocks and ringing of the JPEG leave it
+// noisy for deflate, and its whole file lies a little under the size at which the guideline's
+// reduction narrows the page to 1200 pixels, too near for the estimate from bands of its rows
+// to settle, so that its page depends on the whole file written and measured.
 //
 // Each round adds five pages of each picture in a fresh process of this program and runs
 // convert, one after another; with --baseline, the same program built from an earlier state
@@ -23,7 +28,8 @@
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short):
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
-// - photo-like PNG (the photograph and the painting): at most 1.3 times its floor;
+// - photo-like PNG (the photograph, the painting and the photograph once a JPEG): at most 1.3
+//   times its floor;
 // - flat and photo-like PNG: at most 0.5 times convert's CPU time; one decode per page; the
 //   photo-like page file within 10 % of convert's, the flat one at most 10 % larger (a flat
 //   drawing compresses better with the program's filter than with convert's). Beside it, the page
@@ -66,7 +72,16 @@ const int PAGES = 5;
 const QSize PICTURE(2400, 3600);
 const char* const CONVERT = "/usr/bin/convert";
 const QStringList KINDS { QStringLiteral("jpeg"), QStringLiteral("flat"), QStringLiteral("photo"),
-    QStringLiteral("smooth") };
+    QStringLiteral("smooth"), QStringLiteral("fromjpeg") };
+// The PNG pictures judged as photographs.
+const QStringList PHOTO_LIKE { QStringLiteral("photo"), QStringLiteral("smooth"),
+    QStringLiteral("fromjpeg") };
+// The pictures whose page the guideline decides by their whole file, written and measured:
+// their floor holds that encode.
+const QStringList MEASURED { QStringLiteral("fromjpeg") };
+// The JPEG quality of the photograph that is stored again as PNG: a camera's or a web page's
+// everyday setting.
+const int ONCE_JPEG_QUALITY = 75;
 
 QAtomicInt s_jpegDecodes;
 QAtomicInt s_guiJpegDecodes;
@@ -81,10 +96,16 @@ QString pictureName(const QString& kind)
 bool writePictures(const QString& folder)
 {
     const QImage photo = Bench::photoArtwork(PICTURE);
+    QByteArray once;
+    QBuffer onceBuffer(&once);
+    onceBuffer.open(QIODevice::WriteOnly);
+    QImage fromJpeg;
     return photo.save(QDir(folder).filePath("photo.jpg"), "JPG", 90)
         && photo.save(QDir(folder).filePath("photo.png"), "PNG")
         && Bench::flatArtwork(PICTURE).save(QDir(folder).filePath("flat.png"), "PNG")
-        && Bench::smoothArtwork(PICTURE).save(QDir(folder).filePath("smooth.png"), "PNG");
+        && Bench::smoothArtwork(PICTURE).save(QDir(folder).filePath("smooth.png"), "PNG")
+        && photo.save(&onceBuffer, "JPG", ONCE_JPEG_QUALITY) && fromJpeg.loadFromData(once, "JPG")
+        && fromJpeg.save(QDir(folder).filePath("fromjpeg.png"), "PNG");
 }
 
 // ---- The floor of a JPEG page, with the library itself ----
@@ -147,11 +168,13 @@ double floorMs(const QByteArray& jpeg, const QSize& page, QImage& buffer, QByteA
 }
 
 // The floor of a PNG page: the program's own decode (faster than the toolkit's reader) and
-// writer.
-double pngFloorMs(const QString& source, const QSize& page, QByteArray& memory)
+// writer; for a picture whose page depends on its whole file, also that file's encode.
+double pngFloorMs(const QString& source, const QSize& page, bool measured, QByteArray& memory)
 {
     const double start = Bench::processCpuMs();
     const QImage picture = ImageUtils::getReducibleQImage(source, QSize());
+    if (measured)
+        encode(picture, "png", memory);
     const QImage scaled = picture.scaled(page, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     encode(scaled, "png", memory);
     encode(ImageUtils::thumbnailImage(scaled), "png", memory);
@@ -221,7 +244,7 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
             floor << floorMs(bytes, size, buffer, memory);
     } else {
         for (int i = 0; i < PAGES + 1; ++i)
-            floor << pngFloorMs(source, size, memory);
+            floor << pngFloorMs(source, size, MEASURED.contains(kind), memory);
     }
     // The first run touches the decoder's buffer for the first time.
     floor.removeFirst();
@@ -307,10 +330,10 @@ int driver(int rounds, const QString& baseline)
     }
 
     std::printf("\nCPU per page, medians of %d rounds (ms):\n", rounds);
-    std::printf("%-6s %10s %10s %10s %10s\n", "", "earlier", "now", "convert", "floor");
+    std::printf("%-8s %10s %10s %10s %10s\n", "", "earlier", "now", "convert", "floor");
     for (const QString& kind : KINDS) {
         const Figures& f = figures[kind];
-        std::printf("%-6s %10s %10.0f %10.0f %10s\n", qPrintable(kind),
+        std::printf("%-8s %10s %10.0f %10.0f %10s\n", qPrintable(kind),
             f.baseline.isEmpty() ? "-" : qPrintable(figure(Bench::median(f.baseline))),
             Bench::median(f.ours), Bench::median(f.convert),
             f.floor.isEmpty() ? "-" : qPrintable(figure(Bench::median(f.floor))));
@@ -328,11 +351,11 @@ int driver(int rounds, const QString& baseline)
                 .arg(run.figures.value("jpegDecodes"))
                 .arg(run.figures.value("guiDecodes") + run.figures.value("guiJpegDecodes"));
         };
-        std::printf("%-6s now:     %s\n", qPrintable(kind), qPrintable(describe(f.lastOurs)));
+        std::printf("%-8s now:     %s\n", qPrintable(kind), qPrintable(describe(f.lastOurs)));
         if (!baseline.isEmpty())
             std::printf(
-                "%-6s earlier: %s\n", qPrintable(kind), qPrintable(describe(f.lastBaseline)));
-        std::printf("%-6s convert: %.0f bytes; the page written again by convert: %.0f bytes\n",
+                "%-8s earlier: %s\n", qPrintable(kind), qPrintable(describe(f.lastBaseline)));
+        std::printf("%-8s convert: %.0f bytes; the page written again by convert: %.0f bytes\n",
             qPrintable(kind), f.convertBytes, f.convertSamePixelsBytes);
     }
     std::printf("\n");
@@ -352,9 +375,8 @@ int driver(int rounds, const QString& baseline)
     };
     all &= Bench::judge("JPEG page decoded once, not on the GUI thread", once(jpeg, "jpegDecodes"),
         QString::asprintf("%.2f decodes", jpeg.lastOurs.figures.value("jpegDecodes")));
-    for (const QString& kind :
-        { QStringLiteral("flat"), QStringLiteral("photo"), QStringLiteral("smooth") }) {
-        const bool photoLike = kind != QLatin1String("flat");
+    for (const QString& kind : QStringList { QStringLiteral("flat") } + PHOTO_LIKE) {
+        const bool photoLike = PHOTO_LIKE.contains(kind);
         const Figures& f = figures[kind];
         const double ratio = Bench::median(f.ours) / Bench::median(f.convert);
         all &= Bench::judge(QStringLiteral("%1 PNG page at most 0.5x convert's CPU time").arg(kind),

@@ -358,34 +358,76 @@ class PngWriterTest : public QObject
     Q_OBJECT
 
 private slots:
-    // Every row filtered by its left neighbour, at zlib's fast level, and read back whole.
-    void writesTheChosenFilterAndLevel()
+    // Every row filtered by the average of its left and upper neighbours but the first, which
+    // has no row above and is filtered by its left neighbour; in a picture of bands taken
+    // apart from a larger one, the first row of every band too. The deflate library's
+    // fastest level, and the pixels read back whole.
+    void writesTheChosenFiltersAndLevel_data()
     {
+        QTest::addColumn<int>("bandRows");
+        QTest::addColumn<QList<int>>("leftOnly");
+        QTest::newRow("whole picture") << 0 << QList<int> { 0 };
+        QTest::newRow("bands of 16 rows")
+            << 16 << QList<int> { 0, 16, 32, 48, 64, 80, 96, 112, 128, 144, 160, 176, 192 };
+    }
+
+    void writesTheChosenFiltersAndLevel()
+    {
+        QFETCH(int, bandRows);
+        QFETCH(QList<int>, leftOnly);
         const QImage picture = painted(QSize(300, 200));
         QVERIFY(PngWriter::takes(picture.format()));
-        const QByteArray png = ImageUtils::encodeImage(picture, "png");
+        const QByteArray png = ImageUtils::encodeImage(picture, "png", bandRows);
         QList<int> filters;
         int levelClass = -1;
         QVERIFY(pngRows(png, picture.width() * 3, &filters, &levelClass));
         QCOMPARE(filters.size(), picture.height());
-        QCOMPARE(filters.count(1), picture.height());
-        QCOMPARE(levelClass, 1);
+        for (int row = 0; row < filters.size(); ++row)
+            QCOMPARE(filters.at(row), leftOnly.contains(row) ? 1 : 3);
+        QCOMPARE(levelClass, 0);
         STORIOLA_COMPARE_IMAGES(QImage::fromData(png, "PNG"), picture, 0);
     }
 
-    // Transparency is written unpremultiplied; palettes and grey levels go to the toolkit's
-    // writer and keep their pixels.
-    void alphaAndOtherFormats()
+    // Each pixel format the writer takes, at the sizes where a filter's neighbours run out
+    // (one pixel, one column, one row) and a picture whose data spans several chunks of the
+    // file: the same pixels read back (transparency written unpremultiplied).
+    void readsBackTheSamePixels_data()
     {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("tolerance");
         QImage alpha(40, 30, QImage::Format_ARGB32);
         for (int y = 0; y < alpha.height(); ++y)
             for (int x = 0; x < alpha.width(); ++x)
                 alpha.setPixel(x, y, qRgba(200, x * 6, y * 8, x * 6 + 10));
-        const QImage premultiplied = alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        const QImage read = QImage::fromData(ImageUtils::encodeImage(premultiplied, "png"), "PNG");
-        QVERIFY(read.hasAlphaChannel());
-        STORIOLA_COMPARE_IMAGES(read, premultiplied, 1);
+        QTest::newRow("transparency") << alpha << 0;
+        QTest::newRow("premultiplied transparency")
+            << alpha.convertToFormat(QImage::Format_ARGB32_Premultiplied) << 1;
+        QTest::newRow("one pixel") << painted(QSize(1, 1)) << 0;
+        QTest::newRow("one column") << painted(QSize(1, 50)) << 0;
+        QTest::newRow("one row") << painted(QSize(50, 1)) << 0;
+        // Random bytes do not compress: 2.4 MB of data.
+        QImage noise(1000, 800, QImage::Format_ARGB32);
+        QRandomGenerator random(5);
+        for (int y = 0; y < noise.height(); ++y)
+            random.fillRange(reinterpret_cast<quint32*>(noise.scanLine(y)), noise.width());
+        QTest::newRow("several chunks of data") << noise << 0;
+        QTest::newRow("several chunks, no transparency")
+            << noise.convertToFormat(QImage::Format_RGB32) << 0;
+    }
 
+    void readsBackTheSamePixels()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, tolerance);
+        QVERIFY(PngWriter::takes(picture.format()));
+        const QImage read = QImage::fromData(ImageUtils::encodeImage(picture, "png"), "PNG");
+        QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
+        STORIOLA_COMPARE_IMAGES(read, picture, tolerance);
+    }
+
+    // Palettes and grey levels go to the toolkit's writer and keep their pixels.
+    void otherFormatsGoToTheToolkit()
+    {
         QImage grey(16, 16, QImage::Format_Grayscale8);
         grey.fill(77);
         QVERIFY(!PngWriter::takes(grey.format()));

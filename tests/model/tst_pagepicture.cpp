@@ -240,6 +240,34 @@ private slots:
             qPrintable(QString::number(others)));
     }
 
+    // The whole picture's file estimated from bands of its rows lies within a few hundredths
+    // of the file written whole, also where each row is filtered by the row above it: the
+    // rows above the bands' first rows are not their neighbours in the picture.
+    void estimateIsNearTheWholeFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("suffix");
+        QTest::newRow("painted PNG") << "painted"
+                                     << "png";
+        QTest::newRow("grained PNG") << "grain"
+                                     << "png";
+        QTest::newRow("noise PNG") << "noise"
+                                   << "png";
+        QTest::newRow("painted JPEG") << "painted"
+                                      << "jpg";
+    }
+
+    void estimateIsNearTheWholeFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, suffix);
+        const QImage whole = picture(kind, QSize(1200, 2000));
+        const qint64 file = ImageUtils::encodeImage(whole, suffix.toLatin1()).size();
+        const qint64 estimate = ImagePreparation::estimatedFileSize(whole, suffix.toLatin1());
+        QVERIFY2(qAbs(estimate - file) * 20 <= file,
+            qPrintable(QStringLiteral("%1 estimated, %2 written").arg(estimate).arg(file)));
+    }
+
     // A page the PDF renderer wrote (a binary PPM) is reduced from its rows as they are read
     // wherever the estimate settles a reduction: never decoded whole, it gives the guideline's
     // page, within two levels of the toolkit's reduction. A page kept at its size, or cut, is
