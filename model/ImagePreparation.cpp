@@ -129,6 +129,7 @@ ImagePreparation::Outcome ImagePreparation::write(const QString& path)
 {
     m_page = QImage();
     m_fileSize = 0;
+    m_settledAtPageSize = false;
     const QByteArray format = ImageUtils::formatOfPath(path);
     Outcome outcome = Outcome::Written;
     if (m_rowsUnread) {
@@ -177,15 +178,31 @@ qint64 ImagePreparation::estimatedFileSize(
     return estimateFromBands(bands, height, format);
 }
 
-// The page made from the rows of the rendered page as they are read, where the estimate from
-// its bands, read apart, settles that it is reduced (as writeEstimated() would); the whole
-// picture is never in memory.
+// The page made from the rows of the rendered page as they are read, where the page's own
+// file (see setPageSizeFirst()) or the estimate from its bands, read apart, settles that it is
+// reduced (as writeEstimated() would); the whole picture is never in memory.
 bool ImagePreparation::writeFromRows(
     const QString& path, const QByteArray& format, Outcome* outcome)
 {
     const int height = m_wholeSize.height();
     if (height < SAMPLED_ROWS_AT_LEAST)
         return false;
+    QImage page;
+    QByteArray bytes;
+    // The sides alone reduce it: every file under the limit gives this page.
+    if (m_pageSizeFirst
+        && ImageElement::fittingFor(m_wholeSize, 0, m_limit) == ImageElement::Fitting::Reduced) {
+        page = PpmReader::readReduced(
+            m_source, ImageElement::reducedSize(m_wholeSize, 0, m_limit), m_buffers);
+        bytes = page.isNull() ? QByteArray() : ImageUtils::encodeImage(page, format);
+        if (!bytes.isEmpty() && settlesUnderLimit(page.size(), bytes.size())) {
+            m_settledAtPageSize = true;
+            m_fitting = ImageElement::Fitting::Reduced;
+            m_page = page;
+            *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
+            return true;
+        }
+    }
     const qint64 estimate = estimateFromBands(
         PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS, m_buffers), height,
         format);
@@ -196,17 +213,28 @@ bool ImagePreparation::writeFromRows(
             != ImageElement::Fitting::Reduced) {
         return false;
     }
-    const QImage page = PpmReader::readReduced(
-        m_source, ImageElement::reducedSize(m_wholeSize, estimate, m_limit), m_buffers);
-    if (page.isNull())
-        return false;
-    const QByteArray bytes = ImageUtils::encodeImage(page, format);
-    if (bytes.isEmpty())
-        return false;
+    const QSize size = ImageElement::reducedSize(m_wholeSize, estimate, m_limit);
+    if (page.size() != size || bytes.isEmpty()) {
+        page = PpmReader::readReduced(m_source, size, m_buffers);
+        if (page.isNull())
+            return false;
+        bytes = ImageUtils::encodeImage(page, format);
+        if (bytes.isEmpty())
+            return false;
+    }
+    m_settledAtPageSize = size == ImageElement::reducedSize(m_wholeSize, 0, m_limit)
+        && settlesUnderLimit(size, bytes.size());
     m_fitting = ImageElement::Fitting::Reduced;
     m_page = page;
     *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
     return true;
+}
+
+bool ImagePreparation::settlesUnderLimit(const QSize& page, qint64 bytes) const
+{
+    const double growth = double(m_wholeSize.width()) * m_wholeSize.height()
+        / (double(page.width()) * page.height());
+    return ESTIMATE_MARGIN * growth * double(bytes) < double(m_limit);
 }
 
 // The page written once, its fitting settled by the estimate of the whole picture's file.
@@ -243,12 +271,9 @@ bool ImagePreparation::writeDirectly(
         ? m_image
         : m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QByteArray bytes = ImageUtils::encodeImage(page, format);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !settlesUnderLimit(size, bytes.size()))
         return false;
-    const double growth = double(m_wholeSize.width()) * m_wholeSize.height()
-        / (double(size.width()) * size.height());
-    if (ESTIMATE_MARGIN * growth * double(bytes.size()) >= double(m_limit))
-        return false;
+    m_settledAtPageSize = true;
     m_fitting = ImageElement::Fitting::Reduced;
     m_page = page;
     *outcome = finish(path, bytes, Outcome::ActualSaveFailed);

@@ -66,6 +66,7 @@ PagePreparer::PagePreparer(const QString& folder, const QStringList& patterns, q
     , m_bookType(bookType)
     , m_keptPages(keptPages)
     , m_stopped(0)
+    , m_pageSizeFirst(1)
     , m_buffers(BYTES_PER_THREAD * threadCount())
 {
     m_pool.setMaxThreadCount(threadCount());
@@ -140,10 +141,13 @@ void PagePreparer::prepare(const QString& file)
     ImagePreparation preparation(m_limit, &m_buffers);
     if (!preparation.load(file, QRect()))
         return;
+    preparation.setPageSizeFirst(m_pageSizeFirst.loadAcquire() != 0);
     const QString picture
         = file + QStringLiteral(".page.") + ImageUtils::getOutputImageFormat(file);
     const bool written = !m_stopped.loadAcquire()
         && preparation.write(picture) == ImagePreparation::Outcome::Written;
+    if (written)
+        m_pageSizeFirst.storeRelease(preparation.settledAtPageSize() ? 1 : 0);
     // Made once for the thumbnail file and the page list's thumbnail.
     const QImage thumbnail
         = written ? ImageUtils::thumbnailImage(preparation.page(), &m_buffers) : QImage();

@@ -295,6 +295,59 @@ private slots:
         STORIOLA_COMPARE_IMAGES(preparation.page(), expected, decodes == 0 ? 2 : 0);
     }
 
+    // Made at the page's size first, a rendered page is the same page: settled by its own
+    // file where that file grown to the whole page stays under half the limit (the whole
+    // page's bands then never encoded), else by the estimate, which takes the page made first
+    // where it is that page and makes another where it is not.
+    void renderedPageAtPageSizeFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<int>("pageEncodes");
+        QTest::newRow("painted, settled by its own file")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << true << 1;
+        QTest::newRow("noise under the limit, settled by the estimate")
+            << "noise" << QSize(2000, 2600) << KIDS_LIMIT << false << 1;
+        QTest::newRow("noise over the comic limit, another page")
+            << "noise" << QSize(1800, 2700) << COMIC_LIMIT << false << 1;
+    }
+
+    void renderedPageAtPageSizeFirst()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, settled);
+        QFETCH(int, pageEncodes);
+        const QString input = source(kind, size, "ppm");
+        QVERIFY(!input.isEmpty());
+        ImagePreparation usual(limit);
+        QVERIFY(usual.load(input, QRect()));
+        QCOMPARE(usual.write(m_dir.filePath(QStringLiteral("usual%1.jpg").arg(m_case))),
+            ImagePreparation::Outcome::Written);
+
+        QList<QSize> encoded;
+        const auto previous
+            = ImageUtils::setEncodeObserver([&encoded](const QSize& size) { encoded << size; });
+        ImagePreparation first(limit);
+        first.setPageSizeFirst(true);
+        const bool loaded = first.load(input, QRect());
+        const QString output = m_dir.filePath(QStringLiteral("first%1.jpg").arg(m_case));
+        const ImagePreparation::Outcome outcome = first.write(output);
+        ImageUtils::setEncodeObserver(previous);
+        QVERIFY(loaded);
+        QCOMPARE(outcome, ImagePreparation::Outcome::Written);
+        QCOMPARE(first.settledAtPageSize(), settled);
+        QCOMPARE(int(first.fitting()), int(usual.fitting()));
+        STORIOLA_COMPARE_IMAGES(first.page(), usual.page(), 0);
+        QCOMPARE(first.fileSize(), QFileInfo(output).size());
+        QCOMPARE(encoded.count(first.page().size()), pageEncodes);
+        if (settled)
+            QCOMPARE(encoded.size(), 1);
+    }
+
     // A rendered page cut short is not taken, as the whole decode would not take it.
     void renderedPageCutShort()
     {
