@@ -151,14 +151,18 @@ void PagePreparer::prepare(const QString& file)
     // Made once for the thumbnail file and the page list's thumbnail.
     const QImage thumbnail
         = written ? ImageUtils::thumbnailImage(preparation.page(), &m_buffers) : QImage();
-    if (!written || !ImageUtils::writeThumbnail(thumbnail, picture)) {
+    // The folder is the import's own: the thumbnail is written plainly beside the picture, as
+    // the picture is, and goes into the book with it.
+    const QString thumbnailPath = QFileUtils::getThumbFileName(picture);
+    if (!written || !ImageUtils::saveImage(thumbnail, thumbnailPath)) {
         QFile::remove(picture);
+        QFile::remove(thumbnailPath);
         logger().warn(QStringLiteral("Page %1 not prepared ahead").arg(file));
         return;
     }
     PreparedPictures::Picture prepared;
     prepared.path = picture;
-    prepared.thumbnailPath = QFileUtils::getThumbFileName(picture);
+    prepared.thumbnailPath = thumbnailPath;
     prepared.size = preparation.page().size();
     prepared.fileSize = preparation.fileSize();
     prepared.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
