@@ -50,30 +50,32 @@ template <int Channels, int Pairs> void reduceAcross(const Across& row)
     const int channels = Channels > 0 ? Channels : row.channels;
     const int pairs = Pairs > 0 ? Pairs : row.pairs;
     const int span = 2 * pairs * channels;
-    const qint16* weights = row.weights;
-    for (int x = 0; x < row.width; ++x, weights += 8 * pairs) {
-        const int from = row.first[x] * channels;
+    // A pixel over white paper only sums to nothing but the rounding: it comes out white.
+    const __m128i rounding = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
+    // One pixel's sums: the darkness of each channel (a fourth lane that the result does not
+    // keep), reduced across.
+    const auto sumOf = [&](int x) {
+        // Never negative: the blocks are found by a shift.
+        const unsigned from = unsigned(row.first[x] * channels);
         // Over white paper only: at most two blocks to look at for the reductions of a page
         // (whose taps cover less than a block), more for larger ones.
         if (!row.allMarked) {
+            const unsigned last = (from + unsigned(span) - 1) / BLOCK;
             bool white = true;
             if (span <= BLOCK) {
-                white = !(row.marked[from / BLOCK] | row.marked[(from + span - 1) / BLOCK]);
+                white = !(row.marked[from / BLOCK] | row.marked[last]);
             } else {
-                for (int block = from / BLOCK; white && block <= (from + span - 1) / BLOCK; ++block)
+                for (unsigned block = from / BLOCK; white && block <= last; ++block)
                     white = !row.marked[block];
             }
-            if (white) {
-                row.out[x] = 0xffffffffu;
-                continue;
-            }
+            if (white)
+                return rounding;
         }
         const quint16* pixel = row.darkness + from;
-        const qint16* pair = weights;
-        __m128i sum = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
+        const qint16* pair = row.weights + x * 8 * pairs;
+        __m128i sum = rounding;
         for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
-            // The same byte of two pixels side by side (a fourth lane that the result does
-            // not keep), halved, times their weights, summed.
+            // The same byte of two pixels side by side, halved, times their weights, summed.
             const __m128i both = _mm_srli_epi16(
                 _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)),
                     _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel + channels))),
@@ -81,13 +83,32 @@ template <int Channels, int Pairs> void reduceAcross(const Across& row)
             sum = _mm_add_epi32(
                 sum, _mm_madd_epi16(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair))));
         }
-        const __m128i levels = _mm_srai_epi32(sum, RESULT_SHIFT);
-        __m128i four = _mm_packs_epi32(levels, levels);
-        // As a word's bytes: blue, green, red.
-        if (channels != 4)
-            four = _mm_shufflelo_epi16(four, _MM_SHUFFLE(3, 0, 1, 2));
-        // How far below white each channel lies, taken from white.
-        row.out[x] = ~QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(four, four))) | 0xff000000u;
+        return sum;
+    };
+    // The levels of two pixels, as a word's bytes: blue, green, red.
+    const auto levelsOf = [channels](__m128i first, __m128i second) {
+        __m128i eight = _mm_packs_epi32(
+            _mm_srai_epi32(first, RESULT_SHIFT), _mm_srai_epi32(second, RESULT_SHIFT));
+        if (channels != 4) {
+            eight = _mm_shufflehi_epi16(
+                _mm_shufflelo_epi16(eight, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        }
+        return eight;
+    };
+    // How far below white each channel lies, taken from white; opaque.
+    const __m128i opaqueWhite = _mm_set1_epi32(int(0xff000000u));
+    const __m128i ones = _mm_set1_epi32(-1);
+    int x = 0;
+    // Four pixels finished together.
+    for (; x + 4 <= row.width; x += 4) {
+        const __m128i bytes = _mm_packus_epi16(
+            levelsOf(sumOf(x), sumOf(x + 1)), levelsOf(sumOf(x + 2), sumOf(x + 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.out + x),
+            _mm_or_si128(_mm_xor_si128(bytes, ones), opaqueWhite));
+    }
+    for (; x < row.width; ++x) {
+        const __m128i two = levelsOf(sumOf(x), rounding);
+        row.out[x] = ~QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(two, two))) | 0xff000000u;
     }
 }
 #endif
