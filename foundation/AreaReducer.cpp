@@ -120,9 +120,28 @@ AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, Im
     , m_height(source.height())
     , m_channels(rows == Rows::Rgb24 ? 3 : 4)
 {
+    if (prepare(source, target))
+        m_result = buffers ? buffers->take(target, QImage::Format_RGB32)
+                           : QImage(target, QImage::Format_RGB32);
+}
+
+AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, RowSink sink)
+    : m_width(source.width())
+    , m_height(source.height())
+    , m_channels(rows == Rows::Rgb24 ? 3 : 4)
+    , m_sink(std::move(sink))
+{
+    // One row of the result, handed over as soon as it is finished.
+    if (prepare(source, target) && m_sink)
+        m_result = QImage(target.width(), 1, QImage::Format_RGB32);
+}
+
+bool AreaReducer::prepare(const QSize& source, const QSize& target)
+{
     if (source.isEmpty() || target.isEmpty() || target.width() > source.width()
         || target.height() > source.height())
-        return;
+        return false;
+    m_targetHeight = target.height();
     m_across = side(source.width(), target.width(), ACROSS_BITS);
     m_down = side(source.height(), target.height(), DOWN_BITS);
     const int bytes = m_width * m_channels;
@@ -143,8 +162,7 @@ AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, Im
             }
         }
     }
-    m_result = buffers ? buffers->take(target, QImage::Format_RGB32)
-                       : QImage(target, QImage::Format_RGB32);
+    return true;
 }
 
 AreaReducer::Side AreaReducer::side(int source, int target, int bits)
@@ -192,7 +210,7 @@ void AreaReducer::addRow(const uchar* row)
     // White paper adds nothing.
     const bool white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
     // A source row counts in one result row, or in two when it straddles their border.
-    while (m_targetRow < m_result.height()) {
+    while (m_targetRow < m_targetHeight) {
         const int i = m_targetRow;
         const int k = j - m_down.first.at(i);
         if (k < 0 || k >= m_down.count.at(i))
@@ -244,7 +262,14 @@ void AreaReducer::addWeighted(const uchar* row, quint16 weight)
 
 void AreaReducer::finishRow()
 {
-    auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_targetRow));
+    auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_sink ? 0 : m_targetRow));
+    finishRowInto(out);
+    if (m_sink)
+        m_sink(out);
+}
+
+void AreaReducer::finishRowInto(QRgb* out)
+{
     const int width = m_result.width();
     if (!m_anyMarked) {
         std::memset(out, 0xff, size_t(width) * sizeof(QRgb));

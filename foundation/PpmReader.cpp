@@ -196,4 +196,17 @@ QImage PpmReader::readReduced(const QString& path, const QSize& reduced, ImageBu
     return reducer.result();
 }
 
+bool PpmReader::readReducedRows(
+    const QString& path, const QSize& reduced, const AreaReducer::RowSink& sink)
+{
+    QFile file;
+    QSize size;
+    if (!openRows(file, path, &size))
+        return false;
+    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, sink);
+    Rows rows(file, size);
+    return reducer.isValid()
+        && rows.take(0, size.height(), [&reducer](int, const uchar* row) { reducer.addRow(row); });
+}
+
 } // namespace Velbin

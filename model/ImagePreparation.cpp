@@ -1,5 +1,6 @@
 #include "model/ImagePreparation.h"
 
+#include "foundation/AreaReducer.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/PpmReader.h"
@@ -128,8 +129,23 @@ void ImagePreparation::setImage(const QImage& image)
 ImagePreparation::Outcome ImagePreparation::write(const QString& path)
 {
     m_page = QImage();
+    m_thumbnail = QImage();
+    m_pageSize = QSize();
     m_fileSize = 0;
     m_settledAtPageSize = false;
+    const Outcome outcome = writePage(path);
+    if (outcome != Outcome::Written)
+        return outcome;
+    if (!m_page.isNull()) {
+        m_pageSize = m_page.size();
+        if (m_thumbnailWanted && m_thumbnail.isNull())
+            m_thumbnail = ImageUtils::thumbnailImage(m_page, m_buffers);
+    }
+    return outcome;
+}
+
+ImagePreparation::Outcome ImagePreparation::writePage(const QString& path)
+{
     const QByteArray format = ImageUtils::formatOfPath(path);
     Outcome outcome = Outcome::Written;
     if (m_rowsUnread) {
@@ -187,18 +203,23 @@ bool ImagePreparation::writeFromRows(
     const int height = m_wholeSize.height();
     if (height < SAMPLED_ROWS_AT_LEAST)
         return false;
+    // The page made, and its size: its picture is null where it was made as its rows came.
+    QSize made;
     QImage page;
+    QImage thumbnail;
     QByteArray bytes;
     // The sides alone reduce it: every file under the limit gives this page.
+    const QSize atPageSize = ImageElement::reducedSize(m_wholeSize, 0, m_limit);
     if (m_pageSizeFirst
-        && ImageElement::fittingFor(m_wholeSize, 0, m_limit) == ImageElement::Fitting::Reduced) {
-        page = PpmReader::readReduced(
-            m_source, ImageElement::reducedSize(m_wholeSize, 0, m_limit), m_buffers);
-        bytes = page.isNull() ? QByteArray() : ImageUtils::encodeImage(page, format);
-        if (!bytes.isEmpty() && settlesUnderLimit(page.size(), bytes.size())) {
+        && ImageElement::fittingFor(m_wholeSize, 0, m_limit) == ImageElement::Fitting::Reduced
+        && reduceRows(atPageSize, format, &page, &thumbnail, &bytes)) {
+        made = atPageSize;
+        if (settlesUnderLimit(made, bytes.size())) {
             m_settledAtPageSize = true;
             m_fitting = ImageElement::Fitting::Reduced;
             m_page = page;
+            m_thumbnail = thumbnail;
+            m_pageSize = made;
             *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
             return true;
         }
@@ -214,20 +235,50 @@ bool ImagePreparation::writeFromRows(
         return false;
     }
     const QSize size = ImageElement::reducedSize(m_wholeSize, estimate, m_limit);
-    if (page.size() != size || bytes.isEmpty()) {
-        page = PpmReader::readReduced(m_source, size, m_buffers);
-        if (page.isNull())
+    if (made != size) {
+        if (!reduceRows(size, format, &page, &thumbnail, &bytes))
             return false;
-        bytes = ImageUtils::encodeImage(page, format);
-        if (bytes.isEmpty())
-            return false;
+        made = size;
     }
-    m_settledAtPageSize = size == ImageElement::reducedSize(m_wholeSize, 0, m_limit)
-        && settlesUnderLimit(size, bytes.size());
+    m_settledAtPageSize = size == atPageSize && settlesUnderLimit(size, bytes.size());
     m_fitting = ImageElement::Fitting::Reduced;
     m_page = page;
+    m_thumbnail = thumbnail;
+    m_pageSize = made;
     *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
     return true;
+}
+
+// The page of that size reduced from the rendered page's rows and its file's bytes. With the
+// thumbnail wanted, a page larger than its thumbnail in a format written from rows is made as
+// its rows come, into its file's bytes and its thumbnail, and is never whole in memory (its
+// picture stays null); else the page is made whole and its thumbnail later, from it.
+bool ImagePreparation::reduceRows(const QSize& size, const QByteArray& format, QImage* page,
+    QImage* thumbnail, QByteArray* bytes) const
+{
+    *page = QImage();
+    *thumbnail = QImage();
+    const QSize thumbnailSize = ImageUtils::thumbnailSize(size);
+    if (m_thumbnailWanted && thumbnailSize != size && ImageUtils::encodesRows(format)) {
+        AreaReducer reducer(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers);
+        // Stated as the picture made in memory states it (the page made whole is one).
+        const QImage made(1, 1, QImage::Format_RGB32);
+        *bytes = reducer.isValid()
+            ? ImageUtils::encodeRows(size, made.dotsPerMeterX(), made.dotsPerMeterY(), format,
+                [&](const ImageUtils::RowSink& sink) {
+                    return PpmReader::readReducedRows(m_source, size, [&](const QRgb* row) {
+                        sink(row);
+                        reducer.addRow(reinterpret_cast<const uchar*>(row));
+                    });
+                })
+            : QByteArray();
+        if (!bytes->isEmpty())
+            *thumbnail = reducer.result();
+        return !bytes->isEmpty();
+    }
+    *page = PpmReader::readReduced(m_source, size, m_buffers);
+    *bytes = page->isNull() ? QByteArray() : ImageUtils::encodeImage(*page, format);
+    return !bytes->isEmpty();
 }
 
 bool ImagePreparation::settlesUnderLimit(const QSize& page, qint64 bytes) const

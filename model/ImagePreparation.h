@@ -57,13 +57,22 @@ public:
     // as before, and the page made first serves when it is that page. Worth it where the pages
     // of a book are mostly settled so (see settledAtPageSize()), as a PDF's text pages are.
     void setPageSizeFirst(bool first) { m_pageSizeFirst = first; }
+    // write() also makes the page's thumbnail (ImageUtils::thumbnailImage); a rendered page
+    // whose file is written as its rows come (ImageUtils::encodesRows) is then never whole in
+    // memory: its rows go into its file and its thumbnail as they are made, and page() stays
+    // null.
+    void setThumbnailWanted(bool wanted) { m_thumbnailWanted = wanted; }
     bool isLoaded() const { return m_rowsUnread || !m_image.isNull(); }
 
     // Fits the picture to the guideline and writes it at path, in the format of its suffix.
     Outcome write(const QString& path);
     // After write(): how it was fitted, the page picture, and the size of the file written.
     ImageElement::Fitting fitting() const { return m_fitting; }
+    // Null for a page never whole in memory (see setThumbnailWanted()).
     QImage page() const { return m_page; }
+    QSize pageSize() const { return m_pageSize; }
+    // With the thumbnail wanted.
+    QImage thumbnail() const { return m_thumbnail; }
     qint64 fileSize() const { return m_fileSize; }
     // After write(): whether the page's own file settled it (see setPageSizeFirst()).
     bool settledAtPageSize() const { return m_settledAtPageSize; }
@@ -77,7 +86,10 @@ public:
         const QImage& image, const QByteArray& format, ImageBuffers* buffers = nullptr);
 
 private:
+    Outcome writePage(const QString& path);
     bool writeFromRows(const QString& path, const QByteArray& format, Outcome* outcome);
+    bool reduceRows(const QSize& size, const QByteArray& format, QImage* page, QImage* thumbnail,
+        QByteArray* bytes) const;
     // Whether a page's file of these bytes settles that the whole picture's stays under the
     // limit.
     bool settlesUnderLimit(const QSize& page, qint64 bytes) const;
@@ -98,9 +110,12 @@ private:
     // into the reduced page where the guideline reduces it, and whole only otherwise.
     bool m_rowsUnread = false;
     bool m_pageSizeFirst = false;
+    bool m_thumbnailWanted = false;
     bool m_settledAtPageSize = false;
     ImageElement::Fitting m_fitting = ImageElement::Fitting::Unchanged;
     QImage m_page;
+    QSize m_pageSize;
+    QImage m_thumbnail;
     qint64 m_fileSize = 0;
 };
 

@@ -142,19 +142,19 @@ void PagePreparer::prepare(const QString& file)
     if (!preparation.load(file, QRect()))
         return;
     preparation.setPageSizeFirst(m_pageSizeFirst.loadAcquire() != 0);
+    // Made with the page, for the thumbnail file and the page list's thumbnail.
+    preparation.setThumbnailWanted(true);
     const QString picture
         = file + QStringLiteral(".page.") + ImageUtils::getOutputImageFormat(file);
     const bool written = !m_stopped.loadAcquire()
         && preparation.write(picture) == ImagePreparation::Outcome::Written;
     if (written)
         m_pageSizeFirst.storeRelease(preparation.settledAtPageSize() ? 1 : 0);
-    // Made once for the thumbnail file and the page list's thumbnail.
-    const QImage thumbnail
-        = written ? ImageUtils::thumbnailImage(preparation.page(), &m_buffers) : QImage();
+    const QImage thumbnail = written ? preparation.thumbnail() : QImage();
     // The folder is the import's own: the thumbnail is written plainly beside the picture, as
     // the picture is, and goes into the book with it.
     const QString thumbnailPath = QFileUtils::getThumbFileName(picture);
-    if (!written || !ImageUtils::saveImage(thumbnail, thumbnailPath)) {
+    if (thumbnail.isNull() || !ImageUtils::saveImage(thumbnail, thumbnailPath)) {
         QFile::remove(picture);
         QFile::remove(thumbnailPath);
         logger().warn(QStringLiteral("Page %1 not prepared ahead").arg(file));
@@ -163,7 +163,7 @@ void PagePreparer::prepare(const QString& file)
     PreparedPictures::Picture prepared;
     prepared.path = picture;
     prepared.thumbnailPath = thumbnailPath;
-    prepared.size = preparation.page().size();
+    prepared.size = preparation.pageSize();
     prepared.fileSize = preparation.fileSize();
     prepared.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
     prepared.limit = m_limit;

@@ -4,7 +4,9 @@
 // without a whole decode.
 
 #include "common/ImageComparison.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "model/BookFixture.h"
 #include "model/ImageElement.h"
@@ -346,6 +348,64 @@ private slots:
         QCOMPARE(encoded.count(first.page().size()), pageEncodes);
         if (settled)
             QCOMPARE(encoded.size(), 1);
+    }
+
+    // With its thumbnail wanted, a rendered page is made as its rows come, into its file and
+    // its thumbnail: the same file and thumbnail as the page made whole gives, and the page
+    // never whole in memory (the memory given never held a block of its size).
+    void renderedPageMadeAsItsRowsCome_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("pageSizeFirst");
+        QTest::newRow("painted, at the page's size first")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << true;
+        QTest::newRow("painted, settled by the estimate")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << false;
+        QTest::newRow("noise over the comic limit, made again smaller")
+            << "noise" << QSize(1800, 2700) << COMIC_LIMIT << true;
+    }
+
+    void renderedPageMadeAsItsRowsCome()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, pageSizeFirst);
+        const QString input = source(kind, size, "ppm");
+        QVERIFY(!input.isEmpty());
+        ImagePreparation whole(limit);
+        QVERIFY(whole.load(input, QRect()));
+        const QString wholeOutput = m_dir.filePath(QStringLiteral("whole%1.jpg").arg(m_case));
+        QCOMPARE(whole.write(wholeOutput), ImagePreparation::Outcome::Written);
+        const QImage page = whole.page();
+        QVERIFY(!page.isNull());
+
+        ImageBuffers buffers(256 * 1024 * 1024);
+        QImage thumbnail;
+        const QString output = m_dir.filePath(QStringLiteral("rows%1.jpg").arg(m_case));
+        {
+            ImagePreparation rows(limit, &buffers);
+            rows.setPageSizeFirst(pageSizeFirst);
+            rows.setThumbnailWanted(true);
+            QVERIFY(rows.load(input, QRect()));
+            QCOMPARE(rows.write(output), ImagePreparation::Outcome::Written);
+            QVERIFY(rows.page().isNull());
+            QCOMPARE(rows.pageSize(), page.size());
+            QCOMPARE(int(rows.fitting()), int(whole.fitting()));
+            QCOMPARE(rows.fileSize(), QFileInfo(output).size());
+            thumbnail = rows.thumbnail();
+        }
+        QCOMPARE(readFile(output), readFile(wholeOutput));
+        const QImage expected = ImageUtils::thumbnailImage(page);
+        STORIOLA_COMPARE_IMAGES(thumbnail, expected, 0);
+        QCOMPARE(thumbnail.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(
+            ImageUtils::encodeImage(thumbnail, "jpg"), ImageUtils::encodeImage(expected, "jpg"));
+        thumbnail = QImage();
+        QVERIFY2(buffers.freeBytes() < qint64(page.width()) * page.height() * 4,
+            qPrintable(QString::number(buffers.freeBytes())));
     }
 
     // A rendered page cut short is not taken, as the whole decode would not take it.
