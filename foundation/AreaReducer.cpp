@@ -25,6 +25,94 @@ const int RESULT_SHIFT = DOWN_BITS - 1 + ACROSS_BITS;
 // The bytes of a row looked at together.
 const int BLOCK = 16;
 
+// A finished result row's sums, reduced across into its pixels.
+struct Across
+{
+    QRgb* out;
+    int width;
+    const int* first;
+    // Each pixel's pairs of weights, four lanes each.
+    const qint16* weights;
+    const quint16* darkness;
+    const uchar* marked;
+    // Whether no block of the row is white.
+    bool allMarked;
+    int channels;
+    int pairs;
+};
+
+#ifdef __SSE2__
+// Channels and Pairs known when compiled (the reductions of a page and of its thumbnail: less
+// than three source pixels for each result pixel, two pairs of taps), or 0: as the row says.
+// The same sums either way; known, the loops unroll and the pointers step by constants.
+template <int Channels, int Pairs> void reduceAcross(const Across& row)
+{
+    const int channels = Channels > 0 ? Channels : row.channels;
+    const int pairs = Pairs > 0 ? Pairs : row.pairs;
+    const int span = 2 * pairs * channels;
+    // A pixel over white paper only sums to nothing but the rounding: it comes out white.
+    const __m128i rounding = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
+    // One pixel's sums: the darkness of each channel (a fourth lane that the result does not
+    // keep), reduced across.
+    const auto sumOf = [&](int x) {
+        // Never negative: the blocks are found by a shift.
+        const unsigned from = unsigned(row.first[x] * channels);
+        // Over white paper only: at most two blocks to look at for the reductions of a page
+        // (whose taps cover less than a block), more for larger ones.
+        if (!row.allMarked) {
+            const unsigned last = (from + unsigned(span) - 1) / BLOCK;
+            bool white = true;
+            if (span <= BLOCK) {
+                white = !(row.marked[from / BLOCK] | row.marked[last]);
+            } else {
+                for (unsigned block = from / BLOCK; white && block <= last; ++block)
+                    white = !row.marked[block];
+            }
+            if (white)
+                return rounding;
+        }
+        const quint16* pixel = row.darkness + from;
+        const qint16* pair = row.weights + x * 8 * pairs;
+        __m128i sum = rounding;
+        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
+            // The same byte of two pixels side by side, halved, times their weights, summed.
+            const __m128i both = _mm_srli_epi16(
+                _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel + channels))),
+                1);
+            sum = _mm_add_epi32(
+                sum, _mm_madd_epi16(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair))));
+        }
+        return sum;
+    };
+    // The levels of two pixels, as a word's bytes: blue, green, red.
+    const auto levelsOf = [channels](__m128i first, __m128i second) {
+        __m128i eight = _mm_packs_epi32(
+            _mm_srai_epi32(first, RESULT_SHIFT), _mm_srai_epi32(second, RESULT_SHIFT));
+        if (channels != 4) {
+            eight = _mm_shufflehi_epi16(
+                _mm_shufflelo_epi16(eight, _MM_SHUFFLE(3, 0, 1, 2)), _MM_SHUFFLE(3, 0, 1, 2));
+        }
+        return eight;
+    };
+    // How far below white each channel lies, taken from white; opaque.
+    const __m128i opaqueWhite = _mm_set1_epi32(int(0xff000000u));
+    const __m128i ones = _mm_set1_epi32(-1);
+    int x = 0;
+    // Four pixels finished together.
+    for (; x + 4 <= row.width; x += 4) {
+        const __m128i bytes = _mm_packus_epi16(
+            levelsOf(sumOf(x), sumOf(x + 1)), levelsOf(sumOf(x + 2), sumOf(x + 3)));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row.out + x),
+            _mm_or_si128(_mm_xor_si128(bytes, ones), opaqueWhite));
+    }
+    for (; x < row.width; ++x) {
+        const __m128i two = levelsOf(sumOf(x), rounding);
+        row.out[x] = ~QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(two, two))) | 0xff000000u;
+    }
+}
+#endif
+
 } // namespace
 
 AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers)
@@ -32,9 +120,28 @@ AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, Im
     , m_height(source.height())
     , m_channels(rows == Rows::Rgb24 ? 3 : 4)
 {
+    if (prepare(source, target))
+        m_result = buffers ? buffers->take(target, QImage::Format_RGB32)
+                           : QImage(target, QImage::Format_RGB32);
+}
+
+AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, RowSink sink)
+    : m_width(source.width())
+    , m_height(source.height())
+    , m_channels(rows == Rows::Rgb24 ? 3 : 4)
+    , m_sink(std::move(sink))
+{
+    // One row of the result, handed over as soon as it is finished.
+    if (prepare(source, target) && m_sink)
+        m_result = QImage(target.width(), 1, QImage::Format_RGB32);
+}
+
+bool AreaReducer::prepare(const QSize& source, const QSize& target)
+{
     if (source.isEmpty() || target.isEmpty() || target.width() > source.width()
         || target.height() > source.height())
-        return;
+        return false;
+    m_targetHeight = target.height();
     m_across = side(source.width(), target.width(), ACROSS_BITS);
     m_down = side(source.height(), target.height(), DOWN_BITS);
     const int bytes = m_width * m_channels;
@@ -55,8 +162,7 @@ AreaReducer::AreaReducer(const QSize& source, const QSize& target, Rows rows, Im
             }
         }
     }
-    m_result = buffers ? buffers->take(target, QImage::Format_RGB32)
-                       : QImage(target, QImage::Format_RGB32);
+    return true;
 }
 
 AreaReducer::Side AreaReducer::side(int source, int target, int bits)
@@ -104,7 +210,7 @@ void AreaReducer::addRow(const uchar* row)
     // White paper adds nothing.
     const bool white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
     // A source row counts in one result row, or in two when it straddles their border.
-    while (m_targetRow < m_result.height()) {
+    while (m_targetRow < m_targetHeight) {
         const int i = m_targetRow;
         const int k = j - m_down.first.at(i);
         if (k < 0 || k >= m_down.count.at(i))
@@ -156,27 +262,38 @@ void AreaReducer::addWeighted(const uchar* row, quint16 weight)
 
 void AreaReducer::finishRow()
 {
-    auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_targetRow));
+    auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_sink ? 0 : m_targetRow));
+    finishRowInto(out);
+    if (m_sink)
+        m_sink(out);
+}
+
+void AreaReducer::finishRowInto(QRgb* out)
+{
     const int width = m_result.width();
     if (!m_anyMarked) {
         std::memset(out, 0xff, size_t(width) * sizeof(QRgb));
         return;
     }
     const int channels = m_channels;
-    const int taps = m_across.taps;
-    const int pairs = taps / 2;
-    const int* first = m_across.first.constData();
-    const qint16* weights = m_pairs.constData();
-    const quint16* darkness = m_darkness.constData();
-    const uchar* marked = m_marked.constData();
-    // Red, green and blue bytes, or the bytes of a 32-bit word.
-    const bool words = channels == 4;
-#ifndef __SSE2__
+    const int pairs = m_across.taps / 2;
+    const int rowBlocks = (m_white.size() + BLOCK - 1) / BLOCK;
+    const Across row { out, m_result.width(), m_across.first.constData(), m_pairs.constData(),
+        m_darkness.constData(), m_marked.constData(),
+        std::memchr(m_marked.constData(), 0, size_t(rowBlocks)) == nullptr, channels, pairs };
+#ifdef __SSE2__
+    if (pairs == 2 && channels == 3)
+        reduceAcross<3, 2>(row);
+    else if (pairs == 2 && channels == 4)
+        reduceAcross<4, 2>(row);
+    else
+        reduceAcross<0, 0>(row);
+#else
     // Where red, green and blue lie in a source pixel.
     int red = 0;
     int green = 1;
     int blue = 2;
-    if (words) {
+    if (channels == 4) {
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
         red = 2;
         blue = 0;
@@ -186,51 +303,19 @@ void AreaReducer::finishRow()
         blue = 3;
 #endif
     }
-#endif
-    // Whether a result pixel lies over white paper only: at most two blocks to look at for
-    // the reductions of a page (whose taps cover less than a block), more for larger ones.
-    const int rowBlocks = (m_white.size() + BLOCK - 1) / BLOCK;
-    const bool allMarked = std::memchr(marked, 0, size_t(rowBlocks)) == nullptr;
-    const int span = taps * channels;
-    const auto overWhite = [&](int from) {
-        if (allMarked)
-            return false;
-        if (span <= BLOCK)
-            return !(marked[from / BLOCK] | marked[(from + span - 1) / BLOCK]);
-        for (int block = from / BLOCK; block <= (from + span - 1) / BLOCK; ++block) {
-            if (marked[block])
-                return false;
-        }
-        return true;
-    };
-    for (int x = 0; x < width; ++x, weights += 8 * pairs) {
-        const int from = first[x] * channels;
-        if (overWhite(from)) {
+    const int span = 2 * pairs * channels;
+    const qint16* weights = row.weights;
+    for (int x = 0; x < row.width; ++x, weights += 8 * pairs) {
+        const int from = row.first[x] * channels;
+        bool white = !row.allMarked;
+        for (int block = from / BLOCK; white && block <= (from + span - 1) / BLOCK; ++block)
+            white = !row.marked[block];
+        if (white) {
             out[x] = 0xffffffffu;
             continue;
         }
-        const quint16* pixel = darkness + from;
+        const quint16* pixel = row.darkness + from;
         const qint16* pair = weights;
-#ifdef __SSE2__
-        __m128i sum = _mm_set1_epi32(1 << (RESULT_SHIFT - 1));
-        for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
-            // The same byte of two pixels side by side (a fourth lane that the result does
-            // not keep), halved, times their weights, summed.
-            const __m128i both = _mm_srli_epi16(
-                _mm_unpacklo_epi16(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel)),
-                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(pixel + channels))),
-                1);
-            sum = _mm_add_epi32(
-                sum, _mm_madd_epi16(both, _mm_loadu_si128(reinterpret_cast<const __m128i*>(pair))));
-        }
-        const __m128i levels = _mm_srai_epi32(sum, RESULT_SHIFT);
-        __m128i four = _mm_packs_epi32(levels, levels);
-        // As a word's bytes: blue, green, red.
-        if (!words)
-            four = _mm_shufflelo_epi16(four, _MM_SHUFFLE(3, 0, 1, 2));
-        // How far below white each channel lies, taken from white.
-        out[x] = ~QRgb(_mm_cvtsi128_si32(_mm_packus_epi16(four, four))) | 0xff000000u;
-#else
         qint32 sum[4] = {};
         for (int p = 0; p < pairs; ++p, pixel += 2 * channels, pair += 8) {
             for (int c = 0; c < 4; ++c)
@@ -241,8 +326,8 @@ void AreaReducer::finishRow()
             return 255 - ((sum[c] + (1 << (RESULT_SHIFT - 1))) >> RESULT_SHIFT);
         };
         out[x] = qRgb(level(red), level(green), level(blue));
-#endif
     }
+#endif
     // The next result row starts from white: the blocks from the first marked to the last.
     uchar* marks = m_marked.data();
     const int firstMarked = int(std::find(marks, marks + rowBlocks, 1) - marks);

@@ -6,6 +6,8 @@
 #include <QSize>
 #include <QVector>
 
+#include <functional>
+
 namespace Velbin {
 
 class ImageBuffers;
@@ -27,18 +29,25 @@ public:
     // The rows taken: red, green and blue bytes, or 32-bit RGB words (QImage::Format_RGB32).
     enum class Rows { Rgb24, Rgb32 };
 
+    // Each finished row of the result (RGB32), its pixels valid during the call.
+    using RowSink = std::function<void(const QRgb* row)>;
+
     // From a picture of the source size to one of the target size, neither of its sides
     // larger than the source's; the result's memory from buffers when given.
     AreaReducer(
         const QSize& source, const QSize& target, Rows rows, ImageBuffers* buffers = nullptr);
+    // The same, each row of the result handed to sink as soon as it is finished, top to
+    // bottom, and not kept: the result is never whole in memory, and result() is not it.
+    AreaReducer(const QSize& source, const QSize& target, Rows rows, RowSink sink);
     // Whether the sizes can be reduced one to the other and the memory was had.
     bool isValid() const { return !m_result.isNull(); }
 
     // The next row of the source, its pixels in the form given; rows past the last are
     // ignored.
     void addRow(const uchar* row);
-    // Once every row of the source was added: the reduced picture (RGB32).
-    QImage result() const { return m_result; }
+    // Once every row of the source was added: the reduced picture (RGB32), unless its rows
+    // went to a sink.
+    QImage result() const { return m_sink ? QImage() : m_result; }
 
     // The picture reduced to the size, in memory from buffers when given, with the picture's
     // density, texts and colour space; a null image when the size is larger than the
@@ -58,13 +67,21 @@ private:
     };
     static Side side(int source, int target, int bits);
 
+    // The weights and the row in work for these sizes; false when they cannot be reduced.
+    bool prepare(const QSize& source, const QSize& target);
     void addWeighted(const uchar* row, quint16 weight);
+    // Reduces the row in work across into out, hands it to the sink if any, and starts the
+    // next from white.
     void finishRow();
+    void finishRowInto(QRgb* out);
 
     const int m_width;
     const int m_height;
     const int m_channels;
+    // The result, or the row handed to the sink.
     QImage m_result;
+    int m_targetHeight = 0;
+    const RowSink m_sink;
     Side m_across;
     Side m_down;
     // The result's row in work: for each source byte, how far it lies below white, summed

@@ -408,6 +408,30 @@ QByteArray ImageUtils::encodeImage(const QImage& image, const QByteArray& format
     return bytes;
 }
 
+QByteArray ImageUtils::encodeRows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY,
+    const QByteArray& format, const std::function<bool(const RowSink& sink)>& produce)
+{
+    if (!encodesRows(format) || size.isEmpty())
+        return QByteArray();
+    noteEncode(size);
+    QByteArray bytes;
+    // As encodeImage: room for the picture uncompressed, touched only as far as it is written.
+    bytes.reserve(int(qMin<qint64>(qint64(size.width()) * size.height() * 4 + 4096, INT_MAX / 2)));
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    JpegWriter::Rows rows(size, dotsPerMeterX, dotsPerMeterY, &buffer);
+    bool written = true;
+    if (!produce([&rows, &written](const QRgb* row) { written = rows.add(row) && written; })
+        || !written || !rows.finish())
+        return QByteArray();
+    return bytes;
+}
+
+bool ImageUtils::encodesRows(const QByteArray& format)
+{
+    return (format == "jpg" || format == "jpeg") && JpegWriter::Rows::available();
+}
+
 bool ImageUtils::saveImage(
     const QImage& image, QIODevice* device, const QByteArray& format, int bandRows)
 {
@@ -508,24 +532,32 @@ int ImageUtils::getImageValidationStatus(const QString& path)
     return ImageTooSmall;
 }
 
+QSize ImageUtils::thumbnailSize(const QSize& size)
+{
+    const int width = size.width();
+    const int height = size.height();
+    if (width <= THUMBNAIL_FILE_SIDE && height <= THUMBNAIL_FILE_SIDE)
+        return size;
+    const double ratio = (width > height ? width : height) / double(THUMBNAIL_FILE_SIDE);
+    // As the toolkit's scaling into the box sizes its result.
+    const QSize box(qRound(width / ratio), qRound(height / ratio));
+    const QSize scaled = size.scaled(box, Qt::KeepAspectRatio);
+    return QSize(qMax(scaled.width(), 1), qMax(scaled.height(), 1));
+}
+
 QImage ImageUtils::thumbnailImage(const QImage& image, ImageBuffers* buffers)
 {
-    const int width = image.width();
-    const int height = image.height();
-    if (width <= THUMBNAIL_FILE_SIDE && height <= THUMBNAIL_FILE_SIDE)
+    const QSize size = thumbnailSize(image.size());
+    if (size == image.size())
         return image;
-    const double ratio = (width > height ? width : height) / double(THUMBNAIL_FILE_SIDE);
-    const QSize box(qRound(width / ratio), qRound(height / ratio));
     // An opaque picture is reduced by the program's own reduction, a third of the toolkit's
     // cost; one with transparency by the toolkit.
     if (image.format() == QImage::Format_RGB32) {
-        QSize size = image.size().scaled(box, Qt::KeepAspectRatio);
-        const QImage reduced = AreaReducer::reduced(
-            image, QSize(qMax(size.width(), 1), qMax(size.height(), 1)), buffers);
+        const QImage reduced = AreaReducer::reduced(image, size, buffers);
         if (!reduced.isNull())
             return reduced;
     }
-    return image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    return image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 bool ImageUtils::writeThumbnail(const QImage& image, const QString& path)

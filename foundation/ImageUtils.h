@@ -3,6 +3,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QSize>
 #include <QString>
 #include <QtGlobal>
 
@@ -73,6 +74,15 @@ public:
     // what its rows cost in the larger picture's file (see PngWriter; a JPEG band of whole
     // blocks does anyway).
     static QByteArray encodeImage(const QImage& image, const QByteArray& format, int bandRows = 0);
+    // The same bytes for the 32-bit RGB picture of that size and density whose rows produce
+    // hands, top to bottom, to the sink it is given (and says whether it gave them all), so
+    // that the picture need never be whole in memory: JPEG only (see encodesRows). Empty when
+    // a row is missing or the picture cannot be written.
+    using RowSink = std::function<void(const QRgb* row)>;
+    static QByteArray encodeRows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY,
+        const QByteArray& format, const std::function<bool(const RowSink& sink)>& produce);
+    // Whether encodeRows writes the format.
+    static bool encodesRows(const QByteArray& format);
     static bool saveImage(
         const QImage& image, QIODevice* device, const QByteArray& format, int bandRows = 0);
     // Writes the file whole; false when it cannot be written.
@@ -94,6 +104,8 @@ public:
     // Thumbnails: the file beside an image (QFileUtils::getThumbFileName) holding the image
     // reduced to at most 1000 pixels a side.
     static constexpr int THUMBNAIL_FILE_SIDE = 1000;
+    // The size of the thumbnail of an image of that size: the size itself when it fits.
+    static QSize thumbnailSize(const QSize& size);
     // The image reduced as its thumbnail file holds it, in memory from buffers when given;
     // the image itself when it fits.
     static QImage thumbnailImage(const QImage& image, ImageBuffers* buffers = nullptr);

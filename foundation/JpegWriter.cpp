@@ -26,13 +26,6 @@ struct Destination
     bool failed = false;
 };
 
-struct Encoding
-{
-    jpeg_compress_struct info {};
-    JpegErrors errors {};
-    Destination destination;
-};
-
 void startBlock(j_compress_ptr info)
 {
     auto* destination = reinterpret_cast<Destination*>(info->dest);
@@ -64,40 +57,72 @@ void endBlocks(j_compress_ptr info)
 
 } // namespace
 
+#if defined(JCS_EXTENSIONS)
+struct JpegWriter::Rows::Encoding
+{
+    jpeg_compress_struct info {};
+    JpegErrors errors {};
+    Destination destination;
+    bool created = false;
+};
+#else
+struct JpegWriter::Rows::Encoding
+{
+};
+#endif
+
 bool JpegWriter::takes(const QImage& image)
 {
-#if defined(JCS_EXTENSIONS)
     return (image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32)
-        && image.textKeys().isEmpty() && !image.colorSpace().isValid() && !image.isNull();
-#else
-    Q_UNUSED(image);
-    return false;
-#endif
+        && image.textKeys().isEmpty() && !image.colorSpace().isValid() && !image.isNull()
+        && Rows::available();
 }
 
 bool JpegWriter::write(const QImage& image, QIODevice* device)
 {
-#if defined(JCS_EXTENSIONS)
     if (!takes(image) || !device)
         return false;
+    Rows rows(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY(), device);
+    for (int y = 0; y < image.height(); ++y)
+        rows.add(reinterpret_cast<const QRgb*>(image.constScanLine(y)));
+    return rows.finish();
+}
+
+bool JpegWriter::Rows::available()
+{
+#if defined(JCS_EXTENSIONS)
+    return true;
+#else
+    return false;
+#endif
+}
+
+JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, QIODevice* device)
+    : m_encoding(std::make_unique<Encoding>())
+{
+#if defined(JCS_EXTENSIONS)
+    if (size.isEmpty() || !device) {
+        m_failed = true;
+        return;
+    }
     // Everything that a jump back from the library finds again lives behind this one pointer,
     // which does not change after the jump is set.
-    const auto encoding = std::make_unique<Encoding>();
-    jpeg_compress_struct& info = encoding->info;
-    info.err = encoding->errors.attach("encoder");
+    jpeg_compress_struct& info = m_encoding->info;
+    info.err = m_encoding->errors.attach("encoder");
     jpeg_create_compress(&info);
-    if (setjmp(encoding->errors.jump)) {
-        jpeg_destroy_compress(&info);
-        return false;
+    m_encoding->created = true;
+    if (setjmp(m_encoding->errors.jump)) {
+        m_failed = true;
+        return;
     }
-    Destination& destination = encoding->destination;
+    Destination& destination = m_encoding->destination;
     destination.device = device;
     destination.base.init_destination = startBlock;
     destination.base.empty_output_buffer = emptyBlock;
     destination.base.term_destination = endBlocks;
     info.dest = &destination.base;
-    info.image_width = JDIMENSION(image.width());
-    info.image_height = JDIMENSION(image.height());
+    info.image_width = JDIMENSION(size.width());
+    info.image_height = JDIMENSION(size.height());
     // The memory order of a 32-bit RGB pixel; the library converts it as it does red, green
     // and blue bytes.
     info.input_components = 4;
@@ -108,12 +133,11 @@ bool JpegWriter::write(const QImage& image, QIODevice* device)
 #endif
     jpeg_set_defaults(&info);
     // The density as the toolkit's writer states it: in the unit that rounds better.
-    const double perInchX = image.dotsPerMeterX() * 2.54 / 100.;
-    const double perInchY = image.dotsPerMeterY() * 2.54 / 100.;
+    const double perInchX = dotsPerMeterX * 2.54 / 100.;
+    const double perInchY = dotsPerMeterY * 2.54 / 100.;
     const double inchError = qAbs(perInchX - qRound(perInchX)) + qAbs(perInchY - qRound(perInchY));
-    const double cmError
-        = (qAbs(image.dotsPerMeterX() / 100. - qRound(image.dotsPerMeterX() / 100.))
-              + qAbs(image.dotsPerMeterY() / 100. - qRound(image.dotsPerMeterY() / 100.)))
+    const double cmError = (qAbs(dotsPerMeterX / 100. - qRound(dotsPerMeterX / 100.))
+                               + qAbs(dotsPerMeterY / 100. - qRound(dotsPerMeterY / 100.)))
         * 2.54;
     if (inchError < cmError) {
         info.density_unit = 1;
@@ -121,22 +145,61 @@ bool JpegWriter::write(const QImage& image, QIODevice* device)
         info.Y_density = UINT16(qRound(perInchY));
     } else {
         info.density_unit = 2;
-        info.X_density = UINT16((image.dotsPerMeterX() + 50) / 100);
-        info.Y_density = UINT16((image.dotsPerMeterY() + 50) / 100);
+        info.X_density = UINT16((dotsPerMeterX + 50) / 100);
+        info.Y_density = UINT16((dotsPerMeterY + 50) / 100);
     }
     jpeg_set_quality(&info, QUALITY, TRUE);
     jpeg_start_compress(&info, TRUE);
-    while (info.next_scanline < info.image_height) {
-        // The library only reads the rows it is given.
-        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(info.next_scanline)));
-        jpeg_write_scanlines(&info, &row, 1);
+#else
+    Q_UNUSED(size);
+    Q_UNUSED(dotsPerMeterX);
+    Q_UNUSED(dotsPerMeterY);
+    Q_UNUSED(device);
+    m_failed = true;
+#endif
+}
+
+JpegWriter::Rows::~Rows()
+{
+#if defined(JCS_EXTENSIONS)
+    if (m_encoding->created)
+        jpeg_destroy_compress(&m_encoding->info);
+#endif
+}
+
+bool JpegWriter::Rows::add(const QRgb* row)
+{
+#if defined(JCS_EXTENSIONS)
+    jpeg_compress_struct& info = m_encoding->info;
+    if (m_failed || info.next_scanline >= info.image_height)
+        return false;
+    if (setjmp(m_encoding->errors.jump)) {
+        m_failed = true;
+        return false;
+    }
+    // The library only reads the rows it is given.
+    auto sample = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(row));
+    jpeg_write_scanlines(&info, &sample, 1);
+    return true;
+#else
+    Q_UNUSED(row);
+    return false;
+#endif
+}
+
+bool JpegWriter::Rows::finish()
+{
+#if defined(JCS_EXTENSIONS)
+    jpeg_compress_struct& info = m_encoding->info;
+    if (m_failed || info.next_scanline < info.image_height)
+        return false;
+    if (setjmp(m_encoding->errors.jump)) {
+        m_failed = true;
+        return false;
     }
     jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    return !destination.failed;
+    return !m_encoding->destination.failed;
 #else
-    Q_UNUSED(image);
-    Q_UNUSED(device);
     return false;
 #endif
 }

@@ -3,6 +3,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 class QIODevice;
 
 namespace Velbin {
@@ -21,6 +23,30 @@ public:
     static bool takes(const QImage& image);
     // Writes the picture to the device; false when it cannot.
     static bool write(const QImage& image, QIODevice* device);
+
+    // A 32-bit RGB picture without texts or a colour space written as its rows come, top to
+    // bottom, so that it need never be whole in memory: the same file as write() gives for
+    // the picture of these rows and density. Any thread; one object per picture.
+    class Rows
+    {
+    public:
+        Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, QIODevice* device);
+        ~Rows();
+        Rows(const Rows&) = delete;
+        Rows& operator=(const Rows&) = delete;
+
+        // Whether the library takes such pictures (it is built with the 32-bit layouts).
+        static bool available();
+        // The next row, width pixels; false once writing has failed.
+        bool add(const QRgb* row);
+        // Ends the file; false when a row is missing or writing failed.
+        bool finish();
+
+    private:
+        struct Encoding;
+        std::unique_ptr<Encoding> m_encoding;
+        bool m_failed = false;
+    };
 
     static const int QUALITY = 75;
 };

@@ -65,37 +65,67 @@ bool openRows(QFile& file, const QString& path, QSize* size)
     return true;
 }
 
-// Room for the rows read at once, their bytes not set: one byte more, as a pixel may be
-// taken with the first byte of the next.
-std::unique_ptr<uchar[]> rowBuffer(const QSize& size)
+// The rows of a file opened by openRows: mapped where the system allows, so that a rendered
+// page (25 MB) is read where the system keeps it and not copied once more; read in blocks
+// into a buffer otherwise.
+class Rows
 {
-    return std::unique_ptr<uchar[]>(new uchar[size_t(size.width()) * 3 * ROWS_AT_ONCE + 1]);
-}
-
-// Reads the rows in blocks into the buffer, each handed to take with its number; false when
-// the file ends early.
-template <typename Take>
-bool readRows(QFile& file, const QSize& size, int from, int count, uchar* buffer, Take take)
-{
-    const qint64 rowBytes = qint64(size.width()) * 3;
-    const qint64 start = file.pos();
-    if (from > 0 && !file.seek(start + rowBytes * from))
-        return false;
-    for (int y = 0; y < count; y += ROWS_AT_ONCE) {
-        const int block = qMin(ROWS_AT_ONCE, count - y);
-        if (file.read(reinterpret_cast<char*>(buffer), rowBytes * block) != rowBytes * block)
-            return false;
-        for (int r = 0; r < block; ++r)
-            take(from + y + r, buffer + r * rowBytes);
+public:
+    Rows(QFile& file, const QSize& size)
+        : m_file(file)
+        , m_start(file.pos())
+        , m_rowBytes(qint64(size.width()) * 3)
+        , m_mapped(file.map(m_start, m_rowBytes * size.height()))
+    { }
+    ~Rows()
+    {
+        if (m_mapped)
+            m_file.unmap(m_mapped);
     }
-    return file.seek(start);
-}
+    Rows(const Rows&) = delete;
+    Rows& operator=(const Rows&) = delete;
 
-// Red, green and blue read as one big-endian word: its top three bytes.
+    // Hands the rows from one on, count of them, each to take with its number; false when
+    // the file ends early.
+    template <typename Take> bool take(int from, int count, Take take)
+    {
+        if (m_mapped) {
+            for (int y = from; y < from + count; ++y)
+                take(y, m_mapped + m_rowBytes * y);
+            return true;
+        }
+        if (!m_buffer)
+            m_buffer.reset(new uchar[size_t(m_rowBytes) * ROWS_AT_ONCE]);
+        if (!m_file.seek(m_start + m_rowBytes * from))
+            return false;
+        for (int y = 0; y < count; y += ROWS_AT_ONCE) {
+            const int block = qMin(ROWS_AT_ONCE, count - y);
+            if (m_file.read(reinterpret_cast<char*>(m_buffer.get()), m_rowBytes * block)
+                != m_rowBytes * block)
+                return false;
+            for (int r = 0; r < block; ++r)
+                take(from + y + r, m_buffer.get() + r * m_rowBytes);
+        }
+        return true;
+    }
+
+private:
+    QFile& m_file;
+    const qint64 m_start;
+    const qint64 m_rowBytes;
+    uchar* const m_mapped;
+    std::unique_ptr<uchar[]> m_buffer;
+};
+
+// Red, green and blue read as one big-endian word: its top three bytes. The last pixel is
+// read byte by byte: its row may end where the file does.
 void widen(const uchar* in, QRgb* out, int width)
 {
-    for (int x = 0; x < width; ++x, in += 3)
+    if (width <= 0)
+        return;
+    for (int x = 0; x < width - 1; ++x, in += 3)
         out[x] = 0xff000000u | (qFromBigEndian<quint32>(in) >> 8);
+    out[width - 1] = qRgb(in[0], in[1], in[2]);
 }
 
 } // namespace
@@ -121,11 +151,10 @@ QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
         return QImage();
     QImage image
         = buffers ? buffers->take(size, QImage::Format_RGB32) : QImage(size, QImage::Format_RGB32);
-    if (image.isNull()
-        || !readRows(file, size, 0, size.height(), rowBuffer(size).get(),
-            [&image, &size](int y, const uchar* row) {
-                widen(row, reinterpret_cast<QRgb*>(image.scanLine(y)), size.width());
-            }))
+    Rows rows(file, size);
+    if (image.isNull() || !rows.take(0, size.height(), [&image, &size](int y, const uchar* row) {
+            widen(row, reinterpret_cast<QRgb*>(image.scanLine(y)), size.width());
+        }))
         return QImage();
     return image;
 }
@@ -142,11 +171,11 @@ QImage PpmReader::readBands(
         = buffers ? buffers->take(all, QImage::Format_RGB32) : QImage(all, QImage::Format_RGB32);
     if (bands.isNull())
         return QImage();
-    const std::unique_ptr<uchar[]> buffer = rowBuffer(size);
+    Rows source(file, size);
     for (int band = 0; band < firstRows.size(); ++band) {
         const int first = firstRows.at(band);
         if (first < 0 || first + rows > size.height()
-            || !readRows(file, size, first, rows, buffer.get(), [&](int y, const uchar* row) {
+            || !source.take(first, rows, [&](int y, const uchar* row) {
                    widen(row, reinterpret_cast<QRgb*>(bands.scanLine(band * rows + y - first)),
                        size.width());
                }))
@@ -162,11 +191,24 @@ QImage PpmReader::readReduced(const QString& path, const QSize& reduced, ImageBu
     if (!openRows(file, path, &size))
         return QImage();
     AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, buffers);
+    Rows rows(file, size);
     if (!reducer.isValid()
-        || !readRows(file, size, 0, size.height(), rowBuffer(size).get(),
-            [&reducer](int, const uchar* row) { reducer.addRow(row); }))
+        || !rows.take(0, size.height(), [&reducer](int, const uchar* row) { reducer.addRow(row); }))
         return QImage();
     return reducer.result();
+}
+
+bool PpmReader::readReducedRows(
+    const QString& path, const QSize& reduced, const AreaReducer::RowSink& sink)
+{
+    QFile file;
+    QSize size;
+    if (!openRows(file, path, &size))
+        return false;
+    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, sink);
+    Rows rows(file, size);
+    return reducer.isValid()
+        && rows.take(0, size.height(), [&reducer](int, const uchar* row) { reducer.addRow(row); });
 }
 
 } // namespace Velbin

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_PPMREADER_H
 #define STORIOLA_FOUNDATION_PPMREADER_H
 
+#include "foundation/AreaReducer.h"
+
 #include <QImage>
 #include <QSize>
 #include <QString>
@@ -38,6 +40,11 @@ public:
     // not one read() takes or the size is larger than the picture's on either side.
     static QImage readReduced(
         const QString& path, const QSize& reduced, ImageBuffers* buffers = nullptr);
+    // The same, each row of the reduced picture handed to sink as soon as it is made, top to
+    // bottom: nothing of the picture is kept. False when the file is not one read() takes, is
+    // cut short, or the size is larger than the picture's on either side.
+    static bool readReducedRows(
+        const QString& path, const QSize& reduced, const AreaReducer::RowSink& sink);
 };
 
 } // namespace Velbin

@@ -1,5 +1,6 @@
 #include "model/ImagePreparation.h"
 
+#include "foundation/AreaReducer.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/PpmReader.h"
@@ -128,7 +129,23 @@ void ImagePreparation::setImage(const QImage& image)
 ImagePreparation::Outcome ImagePreparation::write(const QString& path)
 {
     m_page = QImage();
+    m_thumbnail = QImage();
+    m_pageSize = QSize();
     m_fileSize = 0;
+    m_settledAtPageSize = false;
+    const Outcome outcome = writePage(path);
+    if (outcome != Outcome::Written)
+        return outcome;
+    if (!m_page.isNull()) {
+        m_pageSize = m_page.size();
+        if (m_thumbnailWanted && m_thumbnail.isNull())
+            m_thumbnail = ImageUtils::thumbnailImage(m_page, m_buffers);
+    }
+    return outcome;
+}
+
+ImagePreparation::Outcome ImagePreparation::writePage(const QString& path)
+{
     const QByteArray format = ImageUtils::formatOfPath(path);
     Outcome outcome = Outcome::Written;
     if (m_rowsUnread) {
@@ -177,15 +194,36 @@ qint64 ImagePreparation::estimatedFileSize(
     return estimateFromBands(bands, height, format);
 }
 
-// The page made from the rows of the rendered page as they are read, where the estimate from
-// its bands, read apart, settles that it is reduced (as writeEstimated() would); the whole
-// picture is never in memory.
+// The page made from the rows of the rendered page as they are read, where the page's own
+// file (see setPageSizeFirst()) or the estimate from its bands, read apart, settles that it is
+// reduced (as writeEstimated() would); the whole picture is never in memory.
 bool ImagePreparation::writeFromRows(
     const QString& path, const QByteArray& format, Outcome* outcome)
 {
     const int height = m_wholeSize.height();
     if (height < SAMPLED_ROWS_AT_LEAST)
         return false;
+    // The page made, and its size: its picture is null where it was made as its rows came.
+    QSize made;
+    QImage page;
+    QImage thumbnail;
+    QByteArray bytes;
+    // The sides alone reduce it: every file under the limit gives this page.
+    const QSize atPageSize = ImageElement::reducedSize(m_wholeSize, 0, m_limit);
+    if (m_pageSizeFirst
+        && ImageElement::fittingFor(m_wholeSize, 0, m_limit) == ImageElement::Fitting::Reduced
+        && reduceRows(atPageSize, format, &page, &thumbnail, &bytes)) {
+        made = atPageSize;
+        if (settlesUnderLimit(made, bytes.size())) {
+            m_settledAtPageSize = true;
+            m_fitting = ImageElement::Fitting::Reduced;
+            m_page = page;
+            m_thumbnail = thumbnail;
+            m_pageSize = made;
+            *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
+            return true;
+        }
+    }
     const qint64 estimate = estimateFromBands(
         PpmReader::readBands(m_source, bandRows(height), SAMPLE_BAND_ROWS, m_buffers), height,
         format);
@@ -196,17 +234,58 @@ bool ImagePreparation::writeFromRows(
             != ImageElement::Fitting::Reduced) {
         return false;
     }
-    const QImage page = PpmReader::readReduced(
-        m_source, ImageElement::reducedSize(m_wholeSize, estimate, m_limit), m_buffers);
-    if (page.isNull())
-        return false;
-    const QByteArray bytes = ImageUtils::encodeImage(page, format);
-    if (bytes.isEmpty())
-        return false;
+    const QSize size = ImageElement::reducedSize(m_wholeSize, estimate, m_limit);
+    if (made != size) {
+        if (!reduceRows(size, format, &page, &thumbnail, &bytes))
+            return false;
+        made = size;
+    }
+    m_settledAtPageSize = size == atPageSize && settlesUnderLimit(size, bytes.size());
     m_fitting = ImageElement::Fitting::Reduced;
     m_page = page;
+    m_thumbnail = thumbnail;
+    m_pageSize = made;
     *outcome = finish(path, bytes, Outcome::ActualSaveFailed);
     return true;
+}
+
+// The page of that size reduced from the rendered page's rows and its file's bytes. With the
+// thumbnail wanted, a page larger than its thumbnail in a format written from rows is made as
+// its rows come, into its file's bytes and its thumbnail, and is never whole in memory (its
+// picture stays null); else the page is made whole and its thumbnail later, from it.
+bool ImagePreparation::reduceRows(const QSize& size, const QByteArray& format, QImage* page,
+    QImage* thumbnail, QByteArray* bytes) const
+{
+    *page = QImage();
+    *thumbnail = QImage();
+    const QSize thumbnailSize = ImageUtils::thumbnailSize(size);
+    if (m_thumbnailWanted && thumbnailSize != size && ImageUtils::encodesRows(format)) {
+        AreaReducer reducer(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers);
+        // Stated as the picture made in memory states it (the page made whole is one).
+        const QImage made(1, 1, QImage::Format_RGB32);
+        *bytes = reducer.isValid()
+            ? ImageUtils::encodeRows(size, made.dotsPerMeterX(), made.dotsPerMeterY(), format,
+                [&](const ImageUtils::RowSink& sink) {
+                    return PpmReader::readReducedRows(m_source, size, [&](const QRgb* row) {
+                        sink(row);
+                        reducer.addRow(reinterpret_cast<const uchar*>(row));
+                    });
+                })
+            : QByteArray();
+        if (!bytes->isEmpty())
+            *thumbnail = reducer.result();
+        return !bytes->isEmpty();
+    }
+    *page = PpmReader::readReduced(m_source, size, m_buffers);
+    *bytes = page->isNull() ? QByteArray() : ImageUtils::encodeImage(*page, format);
+    return !bytes->isEmpty();
+}
+
+bool ImagePreparation::settlesUnderLimit(const QSize& page, qint64 bytes) const
+{
+    const double growth = double(m_wholeSize.width()) * m_wholeSize.height()
+        / (double(page.width()) * page.height());
+    return ESTIMATE_MARGIN * growth * double(bytes) < double(m_limit);
 }
 
 // The page written once, its fitting settled by the estimate of the whole picture's file.
@@ -243,12 +322,9 @@ bool ImagePreparation::writeDirectly(
         ? m_image
         : m_image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     const QByteArray bytes = ImageUtils::encodeImage(page, format);
-    if (bytes.isEmpty())
+    if (bytes.isEmpty() || !settlesUnderLimit(size, bytes.size()))
         return false;
-    const double growth = double(m_wholeSize.width()) * m_wholeSize.height()
-        / (double(size.width()) * size.height());
-    if (ESTIMATE_MARGIN * growth * double(bytes.size()) >= double(m_limit))
-        return false;
+    m_settledAtPageSize = true;
     m_fitting = ImageElement::Fitting::Reduced;
     m_page = page;
     *outcome = finish(path, bytes, Outcome::ActualSaveFailed);

@@ -26,9 +26,9 @@ class ImageBuffers;
 // estimate lies near a step of the guideline (or that is too small to be sampled, or that the
 // guideline keeps whole, whose page is the whole file) is encoded whole and measured. Either
 // way the page's file is written once. A page rendered from a PDF (a binary PPM file) is not
-// decoded by load(): its bands are read apart for the estimate, and where that settles a
-// reduction the page is reduced from its rows as they are read (PpmReader::readReduced),
-// never whole in memory.
+// decoded by load(): its bands are read apart for the estimate (or, asked to, its page made
+// first settles it, see setPageSizeFirst()), and where that settles a reduction the page is
+// reduced from its rows as they are read (PpmReader::readReduced), never whole in memory.
 class ImagePreparation
 {
 public:
@@ -50,14 +50,32 @@ public:
     bool load(const QString& source, const QRect& clip);
     // Takes a picture already decoded, whole.
     void setImage(const QImage& image);
+    // A rendered page that its sides alone reduce is first made at the page's size; where its
+    // file, grown in proportion to the pixels of the whole page, stays under half the byte
+    // limit, the whole page's file would have stayed under the limit, and the page is done
+    // without the estimate of the whole file. Where it does not, the estimate settles the page
+    // as before, and the page made first serves when it is that page. Worth it where the pages
+    // of a book are mostly settled so (see settledAtPageSize()), as a PDF's text pages are.
+    void setPageSizeFirst(bool first) { m_pageSizeFirst = first; }
+    // write() also makes the page's thumbnail (ImageUtils::thumbnailImage); a rendered page
+    // whose file is written as its rows come (ImageUtils::encodesRows) is then never whole in
+    // memory: its rows go into its file and its thumbnail as they are made, and page() stays
+    // null.
+    void setThumbnailWanted(bool wanted) { m_thumbnailWanted = wanted; }
     bool isLoaded() const { return m_rowsUnread || !m_image.isNull(); }
 
     // Fits the picture to the guideline and writes it at path, in the format of its suffix.
     Outcome write(const QString& path);
     // After write(): how it was fitted, the page picture, and the size of the file written.
     ImageElement::Fitting fitting() const { return m_fitting; }
+    // Null for a page never whole in memory (see setThumbnailWanted()).
     QImage page() const { return m_page; }
+    QSize pageSize() const { return m_pageSize; }
+    // With the thumbnail wanted.
+    QImage thumbnail() const { return m_thumbnail; }
     qint64 fileSize() const { return m_fileSize; }
+    // After write(): whether the page's own file settled it (see setPageSizeFirst()).
+    bool settledAtPageSize() const { return m_settledAtPageSize; }
 
     // The size a picture of that size gets when only its long side is brought to 1920
     // pixels; the size itself when it fits.
@@ -68,7 +86,13 @@ public:
         const QImage& image, const QByteArray& format, ImageBuffers* buffers = nullptr);
 
 private:
+    Outcome writePage(const QString& path);
     bool writeFromRows(const QString& path, const QByteArray& format, Outcome* outcome);
+    bool reduceRows(const QSize& size, const QByteArray& format, QImage* page, QImage* thumbnail,
+        QByteArray* bytes) const;
+    // Whether a page's file of these bytes settles that the whole picture's stays under the
+    // limit.
+    bool settlesUnderLimit(const QSize& page, qint64 bytes) const;
     bool writeDirectly(const QString& path, const QByteArray& format, Outcome* outcome);
     bool writeEstimated(const QString& path, const QByteArray& format, Outcome* outcome);
     Outcome writeMeasured(const QString& path, const QByteArray& format);
@@ -85,8 +109,13 @@ private:
     // A rendered page (a binary PPM file) not decoded by load(): write() reads it row by row
     // into the reduced page where the guideline reduces it, and whole only otherwise.
     bool m_rowsUnread = false;
+    bool m_pageSizeFirst = false;
+    bool m_thumbnailWanted = false;
+    bool m_settledAtPageSize = false;
     ImageElement::Fitting m_fitting = ImageElement::Fitting::Unchanged;
     QImage m_page;
+    QSize m_pageSize;
+    QImage m_thumbnail;
     qint64 m_fileSize = 0;
 };
 

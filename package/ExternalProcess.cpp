@@ -5,14 +5,76 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QThread>
 #include <QTimer>
 
 #include <algorithm>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 WQ_DECLARE_LOGGER("ExternalProcess")
 
 namespace Velbin {
+
+namespace {
+
+// The suffixes of patterns that are all of the form "*.suffix" (as the converters' are);
+// empty when one is any other.
+QStringList plainSuffixes(const QStringList& patterns)
+{
+    QStringList suffixes;
+    for (const QString& pattern : patterns) {
+        const QString suffix = pattern.mid(1);
+        if (!pattern.startsWith(QLatin1String("*.")) || suffix.contains(QLatin1Char('*'))
+            || suffix.contains(QLatin1Char('?')) || suffix.contains(QLatin1Char('[')))
+            return QStringList();
+        suffixes << suffix;
+    }
+    return suffixes;
+}
+
+// The names of the files (no folders; a link counts as what it leads to) of the folder that
+// match a pattern, as the folder's own listing with these name filters gives them: letter
+// case does not count. The page import looks at its folder every few milliseconds while the
+// renderer writes: for the converters' patterns the entries are read as they are, without
+// the listing's machinery for every entry.
+QStringList fileNames(const QDir& dir, const QStringList& patterns)
+{
+#ifdef Q_OS_UNIX
+    const QStringList suffixes = plainSuffixes(patterns);
+    if (!suffixes.isEmpty()) {
+        DIR* folder = ::opendir(QFile::encodeName(dir.path()).constData());
+        if (!folder)
+            return QStringList();
+        QStringList names;
+        while (const dirent* entry = ::readdir(folder)) {
+            const QString name = QFile::decodeName(entry->d_name);
+            if (name == QLatin1String(".") || name == QLatin1String(".."))
+                continue;
+            const bool matches
+                = std::any_of(suffixes.cbegin(), suffixes.cend(), [&name](const QString& suffix) {
+                      return name.endsWith(suffix, Qt::CaseInsensitive);
+                  });
+            if (!matches)
+                continue;
+            const bool file = entry->d_type == DT_REG
+                || ((entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN)
+                    && QFileInfo(dir.filePath(name)).isFile());
+            if (file)
+                names << name;
+        }
+        ::closedir(folder);
+        return names;
+    }
+#endif
+    return dir.entryList(patterns, QDir::Files | QDir::Hidden, QDir::NoSort);
+}
+
+} // namespace
 
 ExternalProcess::ExternalProcess(QObject* parent)
     : QObject(parent)
@@ -245,7 +307,7 @@ QString ExternalProcess::consoleText(const QByteArray& output)
 QStringList ExternalProcess::outputFiles(const QString& folder, const QStringList& patterns)
 {
     const QDir dir(folder);
-    QStringList names = dir.entryList(patterns, QDir::Files | QDir::Hidden, QDir::NoSort);
+    QStringList names = fileNames(dir, patterns);
     std::sort(names.begin(), names.end());
     QStringList files;
     for (const QString& name : names)

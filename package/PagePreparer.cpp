@@ -66,6 +66,7 @@ PagePreparer::PagePreparer(const QString& folder, const QStringList& patterns, q
     , m_bookType(bookType)
     , m_keptPages(keptPages)
     , m_stopped(0)
+    , m_pageSizeFirst(1)
     , m_buffers(BYTES_PER_THREAD * threadCount())
 {
     m_pool.setMaxThreadCount(threadCount());
@@ -140,22 +141,29 @@ void PagePreparer::prepare(const QString& file)
     ImagePreparation preparation(m_limit, &m_buffers);
     if (!preparation.load(file, QRect()))
         return;
+    preparation.setPageSizeFirst(m_pageSizeFirst.loadAcquire() != 0);
+    // Made with the page, for the thumbnail file and the page list's thumbnail.
+    preparation.setThumbnailWanted(true);
     const QString picture
         = file + QStringLiteral(".page.") + ImageUtils::getOutputImageFormat(file);
     const bool written = !m_stopped.loadAcquire()
         && preparation.write(picture) == ImagePreparation::Outcome::Written;
-    // Made once for the thumbnail file and the page list's thumbnail.
-    const QImage thumbnail
-        = written ? ImageUtils::thumbnailImage(preparation.page(), &m_buffers) : QImage();
-    if (!written || !ImageUtils::writeThumbnail(thumbnail, picture)) {
+    if (written)
+        m_pageSizeFirst.storeRelease(preparation.settledAtPageSize() ? 1 : 0);
+    const QImage thumbnail = written ? preparation.thumbnail() : QImage();
+    // The folder is the import's own: the thumbnail is written plainly beside the picture, as
+    // the picture is, and goes into the book with it.
+    const QString thumbnailPath = QFileUtils::getThumbFileName(picture);
+    if (thumbnail.isNull() || !ImageUtils::saveImage(thumbnail, thumbnailPath)) {
         QFile::remove(picture);
+        QFile::remove(thumbnailPath);
         logger().warn(QStringLiteral("Page %1 not prepared ahead").arg(file));
         return;
     }
     PreparedPictures::Picture prepared;
     prepared.path = picture;
-    prepared.thumbnailPath = QFileUtils::getThumbFileName(picture);
-    prepared.size = preparation.page().size();
+    prepared.thumbnailPath = thumbnailPath;
+    prepared.size = preparation.pageSize();
     prepared.fileSize = preparation.fileSize();
     prepared.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
     prepared.limit = m_limit;

@@ -59,6 +59,9 @@ private:
     QMap<QString, QString> m_taken;
     QSet<QString> m_files;
     QAtomicInt m_stopped;
+    // Whether the last page prepared was settled by its own file at the page's size: the
+    // next is then made at that size first (ImagePreparation::setPageSizeFirst()).
+    QAtomicInt m_pageSizeFirst;
     // The files made known to PreparedPictures.
     QMutex m_mutex;
     QStringList m_offered;

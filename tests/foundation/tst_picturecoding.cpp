@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QtEndian>
 
+#include <cstring>
+
 #include <zlib.h>
 
 using Velbin::AreaReducer;
@@ -478,6 +480,21 @@ private slots:
         STORIOLA_COMPARE_IMAGES(reduced, exactReduction(source, size), 1);
         STORIOLA_COMPARE_IMAGES(
             reduced, source.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation), 2);
+
+        // Handed over row by row as they are finished, the same rows, none kept.
+        QImage handed(size, QImage::Format_RGB32);
+        int rows = 0;
+        AreaReducer reducer(source.size(), size, AreaReducer::Rows::Rgb32, [&](const QRgb* row) {
+            if (rows < size.height())
+                std::memcpy(handed.scanLine(rows), row, size_t(size.width()) * sizeof(QRgb));
+            ++rows;
+        });
+        const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
+        for (int y = 0; y < opaque.height(); ++y)
+            reducer.addRow(opaque.constScanLine(y));
+        QCOMPARE(rows, size.height());
+        STORIOLA_COMPARE_IMAGES(handed, reduced, 0);
+        QVERIFY(reducer.result().isNull());
     }
 
     // What a picture says of itself stays, as the toolkit's scaling keeps it: its thumbnail's
@@ -552,6 +569,22 @@ private slots:
         QVERIFY(!expected.isEmpty());
         QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), expected);
         QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
+
+        // Its rows handed over one by one give the same file; a row missing gives none.
+        const auto firstRows = [&picture](int count) {
+            return [&picture, count](const ImageUtils::RowSink& sink) {
+                for (int y = 0; y < count; ++y)
+                    sink(reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
+                return true;
+            };
+        };
+        const auto fromRows = [&picture](const QByteArray& format, const auto& rows) {
+            return ImageUtils::encodeRows(
+                picture.size(), picture.dotsPerMeterX(), picture.dotsPerMeterY(), format, rows);
+        };
+        QCOMPARE(fromRows("jpg", firstRows(picture.height())), expected);
+        QVERIFY(fromRows("jpg", firstRows(picture.height() - 1)).isEmpty());
+        QVERIFY(fromRows("png", firstRows(picture.height())).isEmpty());
     }
 
     // Pictures it does not take are the toolkit writer's, their texts written as comments and

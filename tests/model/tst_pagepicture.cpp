@@ -4,7 +4,9 @@
 // without a whole decode.
 
 #include "common/ImageComparison.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "model/BookFixture.h"
 #include "model/ImageElement.h"
@@ -321,6 +323,117 @@ private slots:
         QCOMPARE(QImageReader(output).size(), expected.size());
         QCOMPARE(preparation.fileSize(), QFileInfo(output).size());
         STORIOLA_COMPARE_IMAGES(preparation.page(), expected, decodes == 0 ? 2 : 0);
+    }
+
+    // Made at the page's size first, a rendered page is the same page: settled by its own
+    // file where that file grown to the whole page stays under half the limit (the whole
+    // page's bands then never encoded), else by the estimate, which takes the page made first
+    // where it is that page and makes another where it is not.
+    void renderedPageAtPageSizeFirst_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("settled");
+        QTest::addColumn<int>("pageEncodes");
+        QTest::newRow("painted, settled by its own file")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << true << 1;
+        QTest::newRow("noise under the limit, settled by the estimate")
+            << "noise" << QSize(2000, 2600) << KIDS_LIMIT << false << 1;
+        QTest::newRow("noise over the comic limit, another page")
+            << "noise" << QSize(1800, 2700) << COMIC_LIMIT << false << 1;
+    }
+
+    void renderedPageAtPageSizeFirst()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, settled);
+        QFETCH(int, pageEncodes);
+        const QString input = source(kind, size, "ppm");
+        QVERIFY(!input.isEmpty());
+        ImagePreparation usual(limit);
+        QVERIFY(usual.load(input, QRect()));
+        QCOMPARE(usual.write(m_dir.filePath(QStringLiteral("usual%1.jpg").arg(m_case))),
+            ImagePreparation::Outcome::Written);
+
+        QList<QSize> encoded;
+        const auto previous
+            = ImageUtils::setEncodeObserver([&encoded](const QSize& size) { encoded << size; });
+        ImagePreparation first(limit);
+        first.setPageSizeFirst(true);
+        const bool loaded = first.load(input, QRect());
+        const QString output = m_dir.filePath(QStringLiteral("first%1.jpg").arg(m_case));
+        const ImagePreparation::Outcome outcome = first.write(output);
+        ImageUtils::setEncodeObserver(previous);
+        QVERIFY(loaded);
+        QCOMPARE(outcome, ImagePreparation::Outcome::Written);
+        QCOMPARE(first.settledAtPageSize(), settled);
+        QCOMPARE(int(first.fitting()), int(usual.fitting()));
+        STORIOLA_COMPARE_IMAGES(first.page(), usual.page(), 0);
+        QCOMPARE(first.fileSize(), QFileInfo(output).size());
+        QCOMPARE(encoded.count(first.page().size()), pageEncodes);
+        if (settled)
+            QCOMPARE(encoded.size(), 1);
+    }
+
+    // With its thumbnail wanted, a rendered page is made as its rows come, into its file and
+    // its thumbnail: the same file and thumbnail as the page made whole gives, and the page
+    // never whole in memory (the memory given never held a block of its size).
+    void renderedPageMadeAsItsRowsCome_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("pageSizeFirst");
+        QTest::newRow("painted, at the page's size first")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << true;
+        QTest::newRow("painted, settled by the estimate")
+            << "painted" << QSize(2000, 2600) << KIDS_LIMIT << false;
+        QTest::newRow("noise over the comic limit, made again smaller")
+            << "noise" << QSize(1800, 2700) << COMIC_LIMIT << true;
+    }
+
+    void renderedPageMadeAsItsRowsCome()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(qint64, limit);
+        QFETCH(bool, pageSizeFirst);
+        const QString input = source(kind, size, "ppm");
+        QVERIFY(!input.isEmpty());
+        ImagePreparation whole(limit);
+        QVERIFY(whole.load(input, QRect()));
+        const QString wholeOutput = m_dir.filePath(QStringLiteral("whole%1.jpg").arg(m_case));
+        QCOMPARE(whole.write(wholeOutput), ImagePreparation::Outcome::Written);
+        const QImage page = whole.page();
+        QVERIFY(!page.isNull());
+
+        ImageBuffers buffers(256 * 1024 * 1024);
+        QImage thumbnail;
+        const QString output = m_dir.filePath(QStringLiteral("rows%1.jpg").arg(m_case));
+        {
+            ImagePreparation rows(limit, &buffers);
+            rows.setPageSizeFirst(pageSizeFirst);
+            rows.setThumbnailWanted(true);
+            QVERIFY(rows.load(input, QRect()));
+            QCOMPARE(rows.write(output), ImagePreparation::Outcome::Written);
+            QVERIFY(rows.page().isNull());
+            QCOMPARE(rows.pageSize(), page.size());
+            QCOMPARE(int(rows.fitting()), int(whole.fitting()));
+            QCOMPARE(rows.fileSize(), QFileInfo(output).size());
+            thumbnail = rows.thumbnail();
+        }
+        QCOMPARE(readFile(output), readFile(wholeOutput));
+        const QImage expected = ImageUtils::thumbnailImage(page);
+        STORIOLA_COMPARE_IMAGES(thumbnail, expected, 0);
+        QCOMPARE(thumbnail.dotsPerMeterX(), expected.dotsPerMeterX());
+        QCOMPARE(
+            ImageUtils::encodeImage(thumbnail, "jpg"), ImageUtils::encodeImage(expected, "jpg"));
+        thumbnail = QImage();
+        QVERIFY2(buffers.freeBytes() < qint64(page.width()) * page.height() * 4,
+            qPrintable(QString::number(buffers.freeBytes())));
     }
 
     // A rendered page cut short is not taken, as the whole decode would not take it.

@@ -1,12 +1,19 @@
 #include "RunnerFixture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "package/ExternalProcess.h"
 
+#include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace RunnerFixture;
 using Velbin::ExternalProcess;
@@ -99,6 +106,41 @@ private slots:
         QVERIFY(result.crashed);
         QCOMPARE(result.timedOut, !cancel);
         QCOMPARE(runner.isCancelled(), cancel);
+    }
+
+    // A converter's page files are what the folder's own listing gives for its patterns, in
+    // plain name order: any letter case of the suffix, hidden files, links to files; no
+    // folder, no link that leads nowhere or to a folder, no named pipe, no other suffix.
+    void outputFilesAreTheFoldersFiles_data()
+    {
+        QTest::addColumn<QStringList>("patterns");
+        QTest::newRow("one suffix") << QStringList { QStringLiteral("*.ppm") };
+        QTest::newRow("two suffixes")
+            << QStringList { QStringLiteral("*.ppm"), QStringLiteral("*.tif") };
+        QTest::newRow("another wildcard") << QStringList { QStringLiteral("page-?.ppm") };
+    }
+
+    void outputFilesAreTheFoldersFiles()
+    {
+        QFETCH(QStringList, patterns);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir dir(folder.path());
+        for (const char* name : { "page-2.ppm", "page-1.ppm", "B.PPM", ".hidden.ppm", "page-3.tif",
+                 "page-4.png", "ppm", "a.ppm.page.jpg" })
+            QVERIFY(writeFile(dir.filePath(QLatin1String(name)), "P6"));
+        QVERIFY(dir.mkdir(QStringLiteral("folder.ppm")));
+        QVERIFY(QFile::link(dir.filePath("page-1.ppm"), dir.filePath("link.ppm")));
+        QVERIFY(QFile::link(dir.filePath("gone"), dir.filePath("broken.ppm")));
+        QVERIFY(QFile::link(dir.filePath("folder.ppm"), dir.filePath("tofolder.ppm")));
+        QVERIFY(::mkfifo(QFile::encodeName(dir.filePath("pipe.ppm")).constData(), 0600) == 0);
+
+        QStringList expected;
+        for (const QString& name : dir.entryList(patterns, QDir::Files | QDir::Hidden))
+            expected << dir.absoluteFilePath(name);
+        std::sort(expected.begin(), expected.end());
+        QVERIFY(!expected.isEmpty());
+        QCOMPARE(ExternalProcess::outputFiles(folder.path(), patterns), expected);
     }
 };
 
