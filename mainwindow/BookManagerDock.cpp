@@ -62,15 +62,19 @@ using Velbin::Metrics::MetricManager;
 using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 
-// A change of the sides of a spread book under way: it runs from the event loop (the sides
-// move through the children's page editor) under a dialog that takes no cancel.
+// A change of the page list under way, under a dialog that takes no cancel, which ends in a
+// save from the event loop: a change of the sides of a spread book (it runs from the event
+// loop too: the sides move through the children's page editor), or a deletion of whole pages.
 struct BookManagerDock::SideWork
 {
     std::unique_ptr<ui::WQNonClosingProgressDialog> dialog;
     ProgressHandler handler;
-    // The deletion of a side is timed, and the views hear of the selection afterwards.
+    // A deletion is timed.
     std::unique_ptr<ScopedTimer> timer;
-    bool reselect = false;
+    // Whole pages deleted: pagesDeleted() at the end, not sidesChanged().
+    bool wholePages = false;
+    // Its save is under way.
+    bool saving = false;
 
     // The dialog shows the sides' progress without turning the event loop at each value.
     void relayTo(std::unique_ptr<ui::WQNonClosingProgressDialog> shown)
@@ -1046,13 +1050,21 @@ void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 
 void BookManagerDock::deleteSelectedPage()
 {
-    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
+    auto timer = std::make_unique<ScopedTimer>(&TimerMetric::VIEW_DELETE);
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
     if (selected.isEmpty() || !m_book)
         return;
     if (ScaleImageThread::isProcessing()) {
         ScaleImageThread::showActionBlockDialog();
         return;
+    }
+    // A change whose save is under way ends first, its save finished at once; a change of
+    // sides still moving them refuses another.
+    if (m_sideWork) {
+        if (!m_sideWork->saving)
+            return;
+        m_controller->finishSaveInSteps();
+        endSideWork();
     }
     Page* highest = selected.first();
     Page* lowest = selected.first();
@@ -1082,20 +1094,31 @@ void BookManagerDock::deleteSelectedPage()
     if (selected.contains(keep))
         keep = nullptr;
 
+    // The pages go at once; the book is then saved from the event loop while the dialog
+    // stays up, so that the window keeps answering however many pages the book has.
+    auto work = std::make_unique<SideWork>();
+    work->timer = std::move(timer);
+    work->wholePages = true;
+    auto progress = BusyRunner::dialog(tr("Deleting the selection and updating the book..."),
+        nullptr, BusyRunner::NOT_CANCELLABLE);
+    progress->show();
+    work->relayTo(std::move(progress));
+    SideWork* running = work.get();
+    m_sideWork = std::move(work);
     emit pageChanged(nullptr);
     for (Page* page : selected)
-        m_book->deletePage(page, true);
+        m_book->deletePageUnsaved(page, true);
     {
         const QSignalBlocker quiet(m_ui->twComicTree);
         m_ui->twComicTree->clearSelection();
         if (QTreeWidgetItem* row = keep ? rowOfPage(keep, &column) : nullptr)
             m_ui->twComicTree->setCurrentItem(row, column, QItemSelectionModel::ClearAndSelect);
     }
-    updateBookManager();
-    if (!keep)
+    finishSideWork(running, true);
+    if (!keep) {
+        const QSignalBlocker quiet(m_ui->twComicTree);
         m_ui->twComicTree->clearSelection();
-    timer.commit();
-    emit itemSelectionChanged();
+    }
 }
 
 void BookManagerDock::deletePageFromSpread(int pageSide)
@@ -1105,7 +1128,6 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
         return;
     auto work = std::make_unique<SideWork>();
     work->timer = std::make_unique<ScopedTimer>(&TimerMetric::VIEW_DELETE);
-    work->reselect = true;
     auto progress = std::make_unique<ui::WQNonClosingProgressDialog>();
     progress->setAllowCancel(false);
     progress->setLabelText(tr("Deleting the selection and updating the book..."));
@@ -1130,11 +1152,19 @@ void BookManagerDock::finishSideWork(SideWork* finished, bool succeeded)
     // A work stopped with its book is not finished.
     if (!m_sideWork || m_sideWork.get() != finished)
         return;
+    // The list lets go of the pages the book dropped (the deleted ones, a last page left
+    // empty) before the event loop paints it again. The views hear of its selection at the
+    // end, when they may show a page again.
+    {
+        const QSignalBlocker quiet(m_ui->twComicTree);
+        updateBookManager();
+    }
     // The book as the list shows it is saved without asking, from the event loop while the
     // dialog stays up. A change of sides that stopped has moved no side, and its console
     // message says why: nothing half done is saved, and whatever else the book was changed
     // by stays for the author to save.
     if (succeeded) {
+        finished->saving = true;
         m_controller->saveBookInSteps(finished->dialog.get(), [this, finished](bool /*saved*/) {
             if (m_sideWork.get() == finished)
                 endSideWork();
@@ -1149,12 +1179,17 @@ void BookManagerDock::endSideWork()
 {
     const std::unique_ptr<SideWork> work = std::move(m_sideWork);
     work->dialog->finish();
-    updateBookManager();
+    // The list shows the book since the work's end; whoever follows its selection hears of
+    // it now.
+    updateContextMenus();
+    m_pageToolbar->updatePageSelection();
     if (work->timer)
         work->timer->commit();
-    if (work->reselect)
-        emit itemSelectionChanged();
-    emit sidesChanged();
+    emit itemSelectionChanged();
+    if (work->wholePages)
+        emit pagesDeleted();
+    else
+        emit sidesChanged();
 }
 
 void BookManagerDock::stopSideWork()
