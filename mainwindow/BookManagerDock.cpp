@@ -51,6 +51,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -69,12 +70,13 @@ struct BookManagerDock::SideWork
 {
     std::unique_ptr<ui::WQNonClosingProgressDialog> dialog;
     ProgressHandler handler;
-    // A deletion is timed.
+    // A deletion is timed, and the views hear of the selection afterwards.
     std::unique_ptr<ScopedTimer> timer;
-    // Whole pages deleted: pagesDeleted() at the end, not sidesChanged().
+    bool reselect = false;
+    // Whole pages deleted (pagesDeleted() at the end, not sidesChanged()); whether a row was
+    // kept current for them, or none is to be.
     bool wholePages = false;
-    // Its save is under way.
-    bool saving = false;
+    bool keptRow = false;
 
     // The dialog shows the sides' progress without turning the event loop at each value.
     void relayTo(std::unique_ptr<ui::WQNonClosingProgressDialog> shown)
@@ -1052,19 +1054,12 @@ void BookManagerDock::deleteSelectedPage()
 {
     auto timer = std::make_unique<ScopedTimer>(&TimerMetric::VIEW_DELETE);
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
-    if (selected.isEmpty() || !m_book)
+    // One change of the page list at a time: the book stays as it is while it is saved.
+    if (selected.isEmpty() || !m_book || m_sideWork)
         return;
     if (ScaleImageThread::isProcessing()) {
         ScaleImageThread::showActionBlockDialog();
         return;
-    }
-    // A change whose save is under way ends first, its save finished at once; a change of
-    // sides still moving them refuses another.
-    if (m_sideWork) {
-        if (!m_sideWork->saving)
-            return;
-        m_controller->finishSaveInSteps();
-        endSideWork();
     }
     Page* highest = selected.first();
     Page* lowest = selected.first();
@@ -1098,7 +1093,9 @@ void BookManagerDock::deleteSelectedPage()
     // stays up, so that the window keeps answering however many pages the book has.
     auto work = std::make_unique<SideWork>();
     work->timer = std::move(timer);
+    work->reselect = true;
     work->wholePages = true;
+    work->keptRow = keep != nullptr;
     auto progress = BusyRunner::dialog(tr("Deleting the selection and updating the book..."),
         nullptr, BusyRunner::NOT_CANCELLABLE);
     progress->show();
@@ -1115,10 +1112,6 @@ void BookManagerDock::deleteSelectedPage()
             m_ui->twComicTree->setCurrentItem(row, column, QItemSelectionModel::ClearAndSelect);
     }
     finishSideWork(running, true);
-    if (!keep) {
-        const QSignalBlocker quiet(m_ui->twComicTree);
-        m_ui->twComicTree->clearSelection();
-    }
 }
 
 void BookManagerDock::deletePageFromSpread(int pageSide)
@@ -1128,6 +1121,7 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
         return;
     auto work = std::make_unique<SideWork>();
     work->timer = std::make_unique<ScopedTimer>(&TimerMetric::VIEW_DELETE);
+    work->reselect = true;
     auto progress = std::make_unique<ui::WQNonClosingProgressDialog>();
     progress->setAllowCancel(false);
     progress->setLabelText(tr("Deleting the selection and updating the book..."));
@@ -1153,18 +1147,13 @@ void BookManagerDock::finishSideWork(SideWork* finished, bool succeeded)
     if (!m_sideWork || m_sideWork.get() != finished)
         return;
     // The list lets go of the pages the book dropped (the deleted ones, a last page left
-    // empty) before the event loop paints it again. The views hear of its selection at the
-    // end, when they may show a page again.
-    {
-        const QSignalBlocker quiet(m_ui->twComicTree);
-        updateBookManager();
-    }
+    // empty) before the event loop paints it again; it is made anew at the end.
+    dropRowsOfPagesGone();
     // The book as the list shows it is saved without asking, from the event loop while the
     // dialog stays up. A change of sides that stopped has moved no side, and its console
     // message says why: nothing half done is saved, and whatever else the book was changed
     // by stays for the author to save.
     if (succeeded) {
-        finished->saving = true;
         m_controller->saveBookInSteps(finished->dialog.get(), [this, finished](bool /*saved*/) {
             if (m_sideWork.get() == finished)
                 endSideWork();
@@ -1179,17 +1168,50 @@ void BookManagerDock::endSideWork()
 {
     const std::unique_ptr<SideWork> work = std::move(m_sideWork);
     work->dialog->finish();
-    // The list shows the book since the work's end; whoever follows its selection hears of
-    // it now.
-    updateContextMenus();
-    m_pageToolbar->updatePageSelection();
+    updateBookManager();
+    if (work->wholePages && !work->keptRow)
+        m_ui->twComicTree->clearSelection();
     if (work->timer)
         work->timer->commit();
-    emit itemSelectionChanged();
+    if (work->reselect)
+        emit itemSelectionChanged();
     if (work->wholePages)
         emit pagesDeleted();
     else
         emit sidesChanged();
+}
+
+void BookManagerDock::dropRowsOfPagesGone()
+{
+    FileBrowserTree* tree = m_ui->twComicTree;
+    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+    if (!bookRow)
+        return;
+    QSet<const Page*> inBook;
+    for (int i = 0; m_book && i < m_book->getPageCount(); ++i)
+        inBook.insert(m_book->getPage(unsigned(i)));
+    QList<QTreeWidgetItem*> gone;
+    bool halfGone = false;
+    for (int row = 0; row < bookRow->childCount() && !halfGone; ++row) {
+        int shown = 0;
+        int left = 0;
+        for (int column = 0; column < 2; ++column) {
+            // Only the page's address is looked at: the page itself may be gone.
+            if (const Page* page = FileBrowserTree::pageOf(bookRow->child(row), column)) {
+                ++shown;
+                left += inBook.contains(page) ? 1 : 0;
+            }
+        }
+        if (shown > 0 && left == 0)
+            gone << bookRow->child(row);
+        halfGone = left > 0 && left < shown;
+    }
+    const QSignalBlocker quiet(tree);
+    // A pair of pages of which one is gone is shown anew with the whole list.
+    if (halfGone)
+        updateBookManager();
+    else
+        qDeleteAll(gone);
 }
 
 void BookManagerDock::stopSideWork()

@@ -159,10 +159,14 @@ private:
     void stopAdding();
     struct SideWork;
     // The end of a change of sides, once the book has moved them (or stopped, changing none),
-    // or of a deletion of whole pages: the list, then the save, which goes on from the event
-    // loop; then endSideWork(), the list's selection told.
+    // or of a deletion of whole pages: the save, which goes on from the event loop; then
+    // endSideWork(), the list.
     void finishSideWork(SideWork* finished, bool succeeded);
     void endSideWork();
+    // Takes out of the list, without a word to the views, the rows of the pages the book no
+    // longer has, so that none is painted from a page gone; the other rows stay as they are
+    // until the list is made anew.
+    void dropRowsOfPagesGone();
     // Drops a change of sides under way without finishing it: the book, which runs it, goes.
     void stopSideWork();
     // The congratulation of a book loaded with or for its first pages, once they are added.

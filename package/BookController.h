@@ -71,9 +71,6 @@ public:
     // modal dialog up meanwhile. done(saved) follows, never inside the call, unless the
     // context has gone by then. Any other save, and the book's close, first finish it at once.
     void saveBookInSteps(QObject* context, std::function<void(bool saved)> done);
-    // Finishes a save in steps under way at once, before anything else saves, changes or
-    // closes the book; its caller still hears of its end.
-    void finishSaveInSteps();
 
     // Whether the last build made a compiled book (and its copy to the target): an exit code
     // other than 2, and the files there and written since the build started.
@@ -126,6 +123,9 @@ private:
     bool hasUnsavedChanges() const;
     // Tells the author that the book could not be saved, and why.
     void tellSaveFailed();
+    // Finishes a save in steps under way at once, before anything else saves or closes the
+    // book; its caller still hears of its end.
+    void finishSaveInSteps();
     void endSaveInSteps(bool saved);
     // Before the open book gives way (closing, quitting, a new book, another book): asks
     // whether to save, as saveBook(false, ASK_USER) does; after a save, letHeldEditsGo().

@@ -128,9 +128,12 @@ private slots:
             });
         DialogAnswerer answers({ confirm });
         QSignalSpy changed(manager.dock.get(), &BookManagerDock::pageChanged);
+        // The deletion ends once its save, which goes on from the event loop, is done.
+        QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);
         manager.call("deleteBookPage");
         QVERIFY(answers.done());
         QCOMPARE(book->getPageCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 60000);
         QCOMPARE(manager.dock->getCurrentPage(), second);
         QVERIFY(changed.count() >= 1);
         QCOMPARE(changed.first().at(0).value<Page*>(), static_cast<Page*>(nullptr));
@@ -140,6 +143,7 @@ private slots:
         DialogAnswerer all({ confirm });
         manager.call("deleteBookPage");
         QVERIFY(all.done());
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 2, 60000);
         QCOMPARE(questions,
             QStringList({ "Are you sure you want to delete the selected page?",
                 "Are you sure you want to delete the selected pages?" }));
