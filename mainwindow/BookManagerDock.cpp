@@ -51,6 +51,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QProgressDialog>
+#include <QSet>
 #include <QSettings>
 
 #include <algorithm>
@@ -62,15 +63,20 @@ using Velbin::Metrics::MetricManager;
 using Velbin::Metrics::ScopedTimer;
 using Velbin::Metrics::TimerMetric;
 
-// A change of the sides of a spread book under way: it runs from the event loop (the sides
-// move through the children's page editor) under a dialog that takes no cancel.
+// A change of the page list under way, under a dialog that takes no cancel, which ends in a
+// save from the event loop: a change of the sides of a spread book (it runs from the event
+// loop too: the sides move through the children's page editor), or a deletion of whole pages.
 struct BookManagerDock::SideWork
 {
     std::unique_ptr<ui::WQNonClosingProgressDialog> dialog;
     ProgressHandler handler;
-    // The deletion of a side is timed, and the views hear of the selection afterwards.
+    // A deletion is timed, and the views hear of the selection afterwards.
     std::unique_ptr<ScopedTimer> timer;
     bool reselect = false;
+    // Whole pages deleted (pagesDeleted() at the end, not sidesChanged()); whether a row was
+    // kept current for them, or none is to be.
+    bool wholePages = false;
+    bool keptRow = false;
 
     // The dialog shows the sides' progress without turning the event loop at each value.
     void relayTo(std::unique_ptr<ui::WQNonClosingProgressDialog> shown)
@@ -1046,9 +1052,10 @@ void BookManagerDock::deleteSelectedPagesAfterConfirmation()
 
 void BookManagerDock::deleteSelectedPage()
 {
-    ScopedTimer timer(&TimerMetric::VIEW_DELETE);
+    auto timer = std::make_unique<ScopedTimer>(&TimerMetric::VIEW_DELETE);
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
-    if (selected.isEmpty() || !m_book)
+    // One change of the page list at a time: the book stays as it is while it is saved.
+    if (selected.isEmpty() || !m_book || m_sideWork)
         return;
     if (ScaleImageThread::isProcessing()) {
         ScaleImageThread::showActionBlockDialog();
@@ -1082,20 +1089,29 @@ void BookManagerDock::deleteSelectedPage()
     if (selected.contains(keep))
         keep = nullptr;
 
+    // The pages go at once; the book is then saved from the event loop while the dialog
+    // stays up, so that the window keeps answering however many pages the book has.
+    auto work = std::make_unique<SideWork>();
+    work->timer = std::move(timer);
+    work->reselect = true;
+    work->wholePages = true;
+    work->keptRow = keep != nullptr;
+    auto progress = BusyRunner::dialog(tr("Deleting the selection and updating the book..."),
+        nullptr, BusyRunner::NOT_CANCELLABLE);
+    progress->show();
+    work->relayTo(std::move(progress));
+    SideWork* running = work.get();
+    m_sideWork = std::move(work);
     emit pageChanged(nullptr);
     for (Page* page : selected)
-        m_book->deletePage(page, true);
+        m_book->deletePageUnsaved(page, true);
     {
         const QSignalBlocker quiet(m_ui->twComicTree);
         m_ui->twComicTree->clearSelection();
         if (QTreeWidgetItem* row = keep ? rowOfPage(keep, &column) : nullptr)
             m_ui->twComicTree->setCurrentItem(row, column, QItemSelectionModel::ClearAndSelect);
     }
-    updateBookManager();
-    if (!keep)
-        m_ui->twComicTree->clearSelection();
-    timer.commit();
-    emit itemSelectionChanged();
+    finishSideWork(running, true);
 }
 
 void BookManagerDock::deletePageFromSpread(int pageSide)
@@ -1130,6 +1146,9 @@ void BookManagerDock::finishSideWork(SideWork* finished, bool succeeded)
     // A work stopped with its book is not finished.
     if (!m_sideWork || m_sideWork.get() != finished)
         return;
+    // The list lets go of the pages the book dropped (the deleted ones, a last page left
+    // empty) before the event loop paints it again; it is made anew at the end.
+    dropRowsOfPagesGone();
     // The book as the list shows it is saved without asking, from the event loop while the
     // dialog stays up. A change of sides that stopped has moved no side, and its console
     // message says why: nothing half done is saved, and whatever else the book was changed
@@ -1150,11 +1169,49 @@ void BookManagerDock::endSideWork()
     const std::unique_ptr<SideWork> work = std::move(m_sideWork);
     work->dialog->finish();
     updateBookManager();
+    if (work->wholePages && !work->keptRow)
+        m_ui->twComicTree->clearSelection();
     if (work->timer)
         work->timer->commit();
     if (work->reselect)
         emit itemSelectionChanged();
-    emit sidesChanged();
+    if (work->wholePages)
+        emit pagesDeleted();
+    else
+        emit sidesChanged();
+}
+
+void BookManagerDock::dropRowsOfPagesGone()
+{
+    FileBrowserTree* tree = m_ui->twComicTree;
+    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+    if (!bookRow)
+        return;
+    QSet<const Page*> inBook;
+    for (int i = 0; m_book && i < m_book->getPageCount(); ++i)
+        inBook.insert(m_book->getPage(unsigned(i)));
+    QList<QTreeWidgetItem*> gone;
+    bool halfGone = false;
+    for (int row = 0; row < bookRow->childCount() && !halfGone; ++row) {
+        int shown = 0;
+        int left = 0;
+        for (int column = 0; column < 2; ++column) {
+            // Only the page's address is looked at: the page itself may be gone.
+            if (const Page* page = FileBrowserTree::pageOf(bookRow->child(row), column)) {
+                ++shown;
+                left += inBook.contains(page) ? 1 : 0;
+            }
+        }
+        if (shown > 0 && left == 0)
+            gone << bookRow->child(row);
+        halfGone = left > 0 && left < shown;
+    }
+    const QSignalBlocker quiet(tree);
+    // A pair of pages of which one is gone is shown anew with the whole list.
+    if (halfGone)
+        updateBookManager();
+    else
+        qDeleteAll(gone);
 }
 
 void BookManagerDock::stopSideWork()

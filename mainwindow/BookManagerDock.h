@@ -80,6 +80,8 @@ signals:
     // The sides of a spread book have moved (a side deleted, or the book closed up behind a
     // blank page): the book is saved and the list shows it.
     void sidesChanged();
+    // Whole pages were deleted: the book is saved without them and the list shows it.
+    void pagesDeleted();
     void forceShowConsole();
     void showLandscapeMode();
 
@@ -128,6 +130,8 @@ private slots:
     // Page operations.
     void editMetadata();
     void deleteSelectedPagesAfterConfirmation();
+    // Deletes the selected pages at once, then saves the book from the event loop under a
+    // progress dialog and returns: pagesDeleted() tells its end.
     void deleteSelectedPage();
     void deletePageFromSpread(int pageSide);
     void deleteBookPage();
@@ -154,10 +158,15 @@ private:
     // Stops an add under way (its worker joined) without finishing it: the book goes.
     void stopAdding();
     struct SideWork;
-    // The end of a change of sides, once the book has moved them (or stopped, changing none):
-    // the save, which goes on from the event loop; then endSideWork(), the list.
+    // The end of a change of sides, once the book has moved them (or stopped, changing none),
+    // or of a deletion of whole pages: the save, which goes on from the event loop; then
+    // endSideWork(), the list.
     void finishSideWork(SideWork* finished, bool succeeded);
     void endSideWork();
+    // Takes out of the list, without a word to the views, the rows of the pages the book no
+    // longer has, so that none is painted from a page gone; the other rows stay as they are
+    // until the list is made anew.
+    void dropRowsOfPagesGone();
     // Drops a change of sides under way without finishing it: the book, which runs it, goes.
     void stopSideWork();
     // The congratulation of a book loaded with or for its first pages, once they are added.
@@ -207,7 +216,8 @@ private:
     QString m_adoptedFolder;
     // A rebuild of the list after a language change is waiting for the event loop.
     bool m_relistQueued = false;
-    // The change of a spread book's sides under way: its dialog and progress.
+    // The change of a spread book's sides, or the deletion of whole pages, under way: its
+    // dialog and progress.
     std::unique_ptr<SideWork> m_sideWork;
 };
 

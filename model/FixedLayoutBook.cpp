@@ -544,6 +544,12 @@ void FixedLayoutBook::deletePage(Page* page, bool removeFile)
     setBookDirty();
 }
 
+void FixedLayoutBook::deletePageUnsaved(Page* page, bool removeFile)
+{
+    removePage(page, removeFile);
+    setBookDirty();
+}
+
 void FixedLayoutBook::deleteInvalidPage(Page* page)
 {
     removePage(page, true);

@@ -45,6 +45,9 @@ public:
 
     // Removes the page, its package entry and optionally its XHTML file, then saves.
     virtual void deletePage(Page* page, bool removeFile);
+    // Removes the page as deletePage() does and marks the book changed, leaving the save to
+    // the caller: the page's file goes with the next save, which writes the book without it.
+    virtual void deletePageUnsaved(Page* page, bool removeFile);
     // Removes a page whose image proved unusable, with its XHTML file; nothing is saved.
     virtual void deleteInvalidPage(Page* page);
     // Moves the pages, in the order given, to the target index.

@@ -60,6 +60,12 @@ void KidsBook::deletePage(Page* page, bool removeFile)
     fixPageOrder();
 }
 
+void KidsBook::deletePageUnsaved(Page* page, bool removeFile)
+{
+    FixedLayoutBook::deletePageUnsaved(page, removeFile);
+    fixPageOrder();
+}
+
 void KidsBook::deleteInvalidPage(Page* page)
 {
     FixedLayoutBook::deleteInvalidPage(page);
@@ -156,9 +162,15 @@ KidsSideShift* KidsBook::deletePage(Page* page, PageSide side, ProgressHandler* 
             return;
         }
         last->isEmpty(work, [this, work, last](bool empty) {
-            if (empty)
-                deletePage(last, true);
-            work->finish(true);
+            if (!empty) {
+                work->finish(true);
+                return;
+            }
+            // The page goes on the turn that tells the end, so that whoever lists the pages
+            // lets it go before the event loop turns again. It is saved with the shifted
+            // pages by whoever asked for the deletion: a whole save here would hold up the
+            // window.
+            work->finish(true, [this, last] { deletePageUnsaved(last, true); });
         });
     });
     return work;

@@ -31,6 +31,7 @@ public:
     explicit KidsBook(const QString& opfPath);
 
     void deletePage(Page* page, bool removeFile) override;
+    void deletePageUnsaved(Page* page, bool removeFile) override;
     void deleteInvalidPage(Page* page) override;
     void movePages(QList<Page*> movedPages, int targetIndex) override;
     BookType getType() const override;
@@ -49,7 +50,9 @@ public:
     // Messages go to the book's console.
     //
     // Deletes one side of a spread page; every later side moves one place to the front and
-    // a last page left empty is removed. Fails when the sides could not all be moved.
+    // a last page left empty is removed. Fails when the sides could not all be moved. Nothing
+    // is saved: the changed pages, and the removal of an emptied page's file, wait for the
+    // next save of the book.
     KidsSideShift* deletePage(Page* page, PageSide side, ProgressHandler* handler);
     // Moves the content of the page's side to the right side of the page at the target
     // index; the sides in between move one place to the front.

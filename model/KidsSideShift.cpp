@@ -252,14 +252,16 @@ void KidsSideShift::applyChanges()
     m_book->setBookDirty();
 }
 
-void KidsSideShift::finish(bool succeeded)
+void KidsSideShift::finish(bool succeeded, std::function<void()> lastStep)
 {
     if (m_ending)
         return;
     m_ending = true;
     QMetaObject::invokeMethod(
         this,
-        [this, succeeded] {
+        [this, succeeded, lastStep] {
+            if (lastStep)
+                lastStep();
             emit finished(succeeded);
             deleteLater();
         },

@@ -52,8 +52,10 @@ private:
     // then follows once every page has been changed.
     void shift(int startIndex, PageSide startSide, int endIndex, const QString& imagePath,
         const QVariant& elements, std::function<void()> then);
-    // Ends the work: finished() follows from the event loop. Only the first end counts.
-    void finish(bool succeeded);
+    // Ends the work: finished() follows from the event loop. Only the first end counts. The
+    // last step, when given, is taken on the turn that sends finished(), just before it: a
+    // change that whoever hears the end must see before the event loop turns again.
+    void finish(bool succeeded, std::function<void()> lastStep = nullptr);
 
     // What a page's step changes, noted until every page has answered.
     struct PageChange

@@ -60,13 +60,20 @@ void SteppedSave::start()
 
 bool SteppedSave::isRunning() const
 {
-    return m_stage == Stage::Staging || m_stage == Stage::Placing;
+    return m_stage == Stage::Starting || m_stage == Stage::Staging || m_stage == Stage::Placing;
 }
 
 void SteppedSave::begin()
 {
     m_book->prepareSave();
     m_save = std::make_unique<BookSave>(*m_book);
+    m_seenChanges = m_book->m_changes;
+    m_stage = Stage::Starting;
+}
+
+void SteppedSave::beginContents()
+{
+    lookForChanges();
     m_save->beginContents();
     m_seenChanges = m_book->m_changes;
     m_stage = Stage::Staging;
@@ -74,6 +81,12 @@ void SteppedSave::begin()
 
 void SteppedSave::stageSomePages()
 {
+    // The contents are begun on a turn of their own: that step reads the whole book.
+    if (m_stage == Stage::Starting) {
+        beginContents();
+        m_nextStep.start();
+        return;
+    }
     if (m_stage != Stage::Staging)
         return;
     lookForChanges();
@@ -115,6 +128,9 @@ bool SteppedSave::finishNow()
     switch (m_stage) {
     case Stage::Waiting:
         begin();
+        [[fallthrough]];
+    case Stage::Starting:
+        beginContents();
         [[fallthrough]];
     case Stage::Staging: {
         lookForChanges();

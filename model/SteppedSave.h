@@ -33,8 +33,9 @@ public:
     explicit SteppedSave(FixedLayoutBook* book, QObject* parent = nullptr);
     ~SteppedSave() override;
 
-    // Takes the save's first step; the others follow from the event loop, and finished()
-    // at the end, never inside the call.
+    // Starts the save with the book as it is: the kind's metadata goes into the package at
+    // once, the other steps follow from the event loop, and finished() at the end, never
+    // inside the call.
     void start();
     // Takes every step left at once, waiting for the files if they are being put in place,
     // and returns whether the book was saved; finished() is not sent then.
@@ -53,9 +54,12 @@ signals:
     void finished(bool saved);
 
 private:
-    enum class Stage { Waiting, Staging, Placing, Done };
+    enum class Stage { Waiting, Starting, Staging, Placing, Done };
 
     void begin();
+    // The contents' first step, which reads every page: the staging's own turn.
+    void beginContents();
+    // A turn's step: the contents begun, or some pages staged.
     void stageSomePages();
     // The rest of the staging, after the pages; then the files go to the thread.
     void stageRest();

@@ -315,7 +315,13 @@ private slots:
         ProgressHandler handler;
         QVERIFY(succeeded(book->deletePage(page(*book, 0), RIGHT_PAGE, &handler)));
         QCOMPARE(book->getPageCount(), 1);
+        // The deletion writes nothing: the page's file goes with the book's next save, which
+        // writes the package without it.
+        QVERIFY(QFileInfo::exists(secondFile));
+        QVERIFY(book->isBookDirty());
+        QVERIFY(book->save());
         QVERIFY(!QFileInfo::exists(secondFile));
+        QVERIFY(!packageNames(QFileInfo(secondFile).fileName()));
         QVERIFY(QFileInfo(secondStyle.filePath()).isFile());
         QVERIFY(packageNames(secondStyle.fileName()));
         QCOMPARE(page(*book, 0)->getName(), QStringLiteral("Page-1"));

@@ -235,6 +235,20 @@ void Manager::select(Page* page) const
             }
 }
 
+bool Manager::listsOnlyTheBooksPages() const
+{
+    FixedLayoutBook* book = controller->getBook();
+    QTreeWidgetItem* bookRow = tree()->topLevelItem(0);
+    for (int r = 0; bookRow && r < bookRow->childCount(); ++r)
+        for (int c = 0; c < 2; ++c) {
+            // Only the pointer is looked at.
+            Page* page = FileBrowserTree::pageOf(bookRow->child(r), c);
+            if (page && (!book || book->getPageNum(page) < 0))
+                return false;
+        }
+    return true;
+}
+
 Page* Manager::page(int index) const
 {
     return controller->getBook()->getPage(unsigned(index));

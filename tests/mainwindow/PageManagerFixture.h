@@ -128,6 +128,9 @@ public:
     QTreeWidgetItem* row(int index) const;
     // Makes the page's cell current and the only selection.
     void select(Velbin::Page* page) const;
+    // Every page the list shows is one of the open book's: a row of a page the book let go
+    // would be painted from a page no longer there.
+    bool listsOnlyTheBooksPages() const;
     Velbin::Page* page(int index) const;
 
     // The dock's own operations, by name.

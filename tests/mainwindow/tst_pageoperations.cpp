@@ -4,6 +4,7 @@
 #include "PageManagerFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/PathUtils.h"
 #include "layout/Layout.h"
@@ -14,6 +15,7 @@
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
 #include "package/BookController.h"
+#include "package/OPFDocument.h"
 #include "wizards/BookMetadataDialog.h"
 #include "wizards/ChooseCoverPage.h"
 #include "wizards/KidsBookDetailsPage.h"
@@ -66,6 +68,39 @@ QStringList spreadSides(FixedLayoutBook* book)
     return sides;
 }
 
+// The pages the list shows, in its order, by their files relative to the book's package.
+QStringList listedFiles(const Manager& manager, const QString& opfPath)
+{
+    const QDir folder = QFileInfo(opfPath).absoluteDir();
+    QStringList files;
+    QTreeWidgetItem* bookRow = manager.tree()->topLevelItem(0);
+    for (int row = 0; bookRow && row < bookRow->childCount(); ++row)
+        for (int column = 0; column < 2; ++column)
+            if (Page* page = FileBrowserTree::pageOf(bookRow->child(row), column))
+                files << folder.relativeFilePath(page->getHTMLPath());
+    return files;
+}
+
+// The pages the package on disk lists, in its order.
+QStringList savedFiles(const QString& opfPath)
+{
+    OPFDocument package(opfPath);
+    QStringList files;
+    if (package.initialize())
+        for (int i = 0; i < package.getPageCount(); ++i)
+            files << package.getPagePath(i);
+    return files;
+}
+
+// An edit of the page's text, which the book's next save writes.
+void editPage(FixedLayoutBook* book, Page* page, const QString& text)
+{
+    page->setEditedHTML(page->getEditedHTML().replace(
+        QStringLiteral("</body>"), QStringLiteral("<p>%1</p></body>").arg(text)));
+    page->markAsDirty();
+    book->setBookDirty();
+}
+
 QAction* action(Manager& manager, const char* name)
 {
     return manager.dock->findChild<QAction*>(QString::fromLatin1(name));
@@ -93,9 +128,12 @@ private slots:
             });
         DialogAnswerer answers({ confirm });
         QSignalSpy changed(manager.dock.get(), &BookManagerDock::pageChanged);
+        // The deletion ends once its save, which goes on from the event loop, is done.
+        QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);
         manager.call("deleteBookPage");
         QVERIFY(answers.done());
         QCOMPARE(book->getPageCount(), 2);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 60000);
         QCOMPARE(manager.dock->getCurrentPage(), second);
         QVERIFY(changed.count() >= 1);
         QCOMPARE(changed.first().at(0).value<Page*>(), static_cast<Page*>(nullptr));
@@ -105,6 +143,7 @@ private slots:
         DialogAnswerer all({ confirm });
         manager.call("deleteBookPage");
         QVERIFY(all.done());
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 2, 60000);
         QCOMPARE(questions,
             QStringList({ "Are you sure you want to delete the selected page?",
                 "Are you sure you want to delete the selected pages?" }));
@@ -150,6 +189,121 @@ private slots:
         QCOMPARE(PageManagerFixture::savedPages(book), 3);
         QVERIFY(!book->isBookDirty());
         QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Delete Page takes the pages out at once and saves the book from the event loop while
+    // its progress stays up: the loop turns while the save's files are staged, the list never
+    // shows a page the book let go, and once the progress ends the book on disk is what the
+    // list shows, without the deleted pages' files and with the pages changed before.
+    void deletedPagesAreSavedFromTheLoop()
+    {
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(5));
+        QCOMPARE(book->getPageCount(), 5);
+        const QString opf = book->getOPFFilePath();
+        for (int i : { 0, 4 })
+            editPage(book, manager.page(i), QStringLiteral("Edit %1").arg(i));
+        const QStringList doomed { manager.page(1)->getHTMLPath(), manager.page(3)->getHTMLPath() };
+        manager.select(manager.page(1));
+        manager.tree()->setCurrentItem(manager.row(3), 0, QItemSelectionModel::Select);
+        const PageManagerFixture::TurnsWhileSaving turns(book);
+        int strayRows = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            if (!manager.listsOnlyTheBooksPages())
+                ++strayRows;
+        });
+        watch.start(0);
+        QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("DeleteConfirmationBox", DialogAnswerer::accept()) });
+        manager.call("deleteBookPage");
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), 3);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 60000);
+        watch.stop();
+        QVERIFY2(turns.count() >= 2, qPrintable(QString::number(turns.count())));
+        QCOMPARE(strayRows, 0);
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(PageManagerFixture::stagedFiles(book), QStringList());
+        const QStringList listed = listedFiles(manager, opf);
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(savedFiles(opf), listed);
+        for (const QString& file : doomed)
+            QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
+        QVERIFY(readFile(manager.page(0)->getHTMLPath()).contains("Edit 0"));
+        QVERIFY(readFile(manager.page(2)->getHTMLPath()).contains("Edit 4"));
+        QCOMPARE(manager.dock->getCurrentPage(), manager.page(2));
+    }
+
+    // A save of the author's, the book's close or the program's quit while the deletion's
+    // save is under way finishes that save first, without a question: the book on disk is
+    // what the list showed, without the deleted page and with the pages changed before.
+    void aSaveCloseOrQuitFinishesTheDeletionsSaveFirst_data()
+    {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("save") << "save";
+        QTest::newRow("close") << "close";
+        QTest::newRow("quit") << "quit";
+    }
+
+    void aSaveCloseOrQuitFinishesTheDeletionsSaveFirst()
+    {
+        QFETCH(QString, action);
+        Manager manager;
+        FixedLayoutBook* book
+            = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(4));
+        QCOMPARE(book->getPageCount(), 4);
+        const QString opf = book->getOPFFilePath();
+        const QDir folder = QFileInfo(opf).absoluteDir();
+        for (int i = 0; i < 4; ++i)
+            editPage(book, manager.page(i), QStringLiteral("Edit %1").arg(i));
+        const QString doomed = manager.page(1)->getHTMLPath();
+        manager.select(manager.page(1));
+        // One page a turn: the save is still staging when the author acts.
+        const PageManagerFixture::TurnsWhileSaving slowly(book);
+        DialogAnswerer question({ DialogAnswerer::optional(
+            DialogAnswerer::Answer("QMessageBox", DialogAnswerer::reject())) });
+        QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);
+        bool acted = false;
+        QStringList listed;
+        QTimer author;
+        QObject::connect(&author, &QTimer::timeout, [&] {
+            if (acted || !qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())
+                || PageManagerFixture::stagedFiles(book).isEmpty())
+                return;
+            acted = true;
+            listed = listedFiles(manager, opf);
+            if (action == "save")
+                QVERIFY(manager.controller->saveBook());
+            else if (action == "close")
+                QVERIFY(manager.controller->closeBook(true, true));
+            else
+                QVERIFY(manager.controller->closeBook(false, false));
+        });
+        author.start(0);
+        // What the author's "Delete Page and Save" calls.
+        manager.call("deleteSelectedPage");
+        QTRY_VERIFY_WITH_TIMEOUT(acted, 60000);
+        author.stop();
+        QCOMPARE(listed.size(), 3);
+        QCOMPARE(savedFiles(opf), listed);
+        QVERIFY(!QFileInfo::exists(doomed));
+        for (int i : { 0, 2, 3 })
+            QVERIFY2(readFile(folder.filePath(listed.at(i == 0 ? 0 : i - 1)))
+                         .contains(QStringLiteral("Edit %1").arg(i).toUtf8()),
+                qPrintable(QString::number(i)));
+        QVERIFY2(question.seen().isEmpty(), qPrintable(question.seen().join(" | ")));
+        QTRY_VERIFY(!QApplication::activeModalWidget());
+        if (action == "save") {
+            QTRY_COMPARE(deleted.count(), 1);
+            QVERIFY(!book->isBookDirty());
+            QCOMPARE(PageManagerFixture::stagedFiles(book), QStringList());
+        } else {
+            QVERIFY(!manager.controller->getBook());
+        }
     }
 
     void aDoublePageSpreadFollowsTheWritingMode_data()

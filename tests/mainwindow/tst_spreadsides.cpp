@@ -24,6 +24,7 @@
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QWindow>
 
@@ -152,22 +153,45 @@ private slots:
     }
 
     // The book is saved once the sides have moved, from the event loop while the dialog stays
-    // up: the loop turns while the save's files are staged.
+    // up: the loop turns while the save's files are staged. A last page left empty goes with
+    // that save: the list lets it go at once, and its file goes when the progress ends.
+    void theSaveAfterTheSidesMoveLetsTheLoopTurn_data()
+    {
+        QTest::addColumn<bool>("lastHalf");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("the last page keeps a side")
+            << false << QStringList({ "p2,p3/L2,R1", "p4,p5/L3,R2", "p6,p7/L4,R3", "p8,-/R4" });
+        QTest::newRow("the last page left empty")
+            << true << QStringList({ "p2,p3/L2,R1", "p4,p5/L3,R2", "p6,p7/L4,R3" });
+    }
+
     void theSaveAfterTheSidesMoveLetsTheLoopTurn()
     {
-        FixedLayoutBook* book = openWithTexts(4);
+        QFETCH(bool, lastHalf);
+        QFETCH(QStringList, expected);
+        FixedLayoutBook* book = openWithTexts(4, lastHalf);
         QVERIFY(book);
+        const QString lastFile = book->getPage(3)->getHTMLPath();
         QSignalSpy changed(m_manager->dock.get(), &BookManagerDock::sidesChanged);
         const PageManagerFixture::TurnsWhileSaving turns(book);
+        int strayRows = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (!m_manager->listsOnlyTheBooksPages())
+                ++strayRows;
+        });
+        watch.start(0);
         DialogAnswerer answers({ deleteSide("left") });
         clickDelete(0);
         QVERIFY(answers.done());
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, SHIFT_TIMEOUT_MS);
+        watch.stop();
         QVERIFY2(turns.count() >= 2, qPrintable(QString::number(turns.count())));
-        const QStringList expected({ "p2,p3/L2,R1", "p4,p5/L3,R2", "p6,p7/L4,R3", "p8,-/R4" });
+        QCOMPARE(strayRows, 0);
         QCOMPARE(sides(book), expected);
         QVERIFY(!book->isBookDirty());
         QCOMPARE(sidesOnDisk(book), expected);
+        QCOMPARE(QFileInfo::exists(lastFile), !lastHalf);
         QCOMPARE(PageManagerFixture::stagedFiles(book), QStringList());
     }
 
@@ -207,21 +231,23 @@ private slots:
 
 private:
     // A spread book of the pages, pictured p1, p2, ... side after side, with a text box on
-    // each side (L1 and R1 on the first page), saved; the page manager shows it. Null when
-    // it could not be made.
-    FixedLayoutBook* openWithTexts(int pages)
+    // each side (L1 and R1 on the first page), saved; the page manager shows it. With
+    // lastHalf, the last page has its left side only. Null when it could not be made.
+    FixedLayoutBook* openWithTexts(int pages, bool lastHalf = false)
     {
         FixedLayoutBook* book
             = m_manager->open(PageManagerFixture::metadata(
                                   KIDS_BOOK, ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
-                m_manager->pictures(2 * pages));
+                m_manager->pictures(2 * pages - (lastHalf ? 1 : 0)));
         if (!book || book->getPageCount() != pages)
             return nullptr;
         for (int i = 0; i < pages; ++i) {
             const QString n = QString::number(i + 1);
+            QStringList boxes { KidsFixture::box(LEFT_BOX, "L" + n) };
+            if (!lastHalf || i + 1 < pages)
+                boxes << KidsFixture::box(RIGHT_BOX, "R" + n);
             static_cast<KidsBookPage*>(book->getPage(unsigned(i)))
-                ->setHTMLBody(KidsFixture::spreadBody(
-                    { KidsFixture::box(LEFT_BOX, "L" + n), KidsFixture::box(RIGHT_BOX, "R" + n) }));
+                ->setHTMLBody(KidsFixture::spreadBody(boxes));
         }
         if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, SHIFT_TIMEOUT_MS))
             return nullptr;
