@@ -230,6 +230,11 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
     if (m_book) {
         connect(m_book, &FixedLayoutBook::imageCorrupted, this,
             &BookManagerDock::addToCorruptImageList, Qt::UniqueConnection);
+        // A row names its page by its address: it goes with the page, before it is painted
+        // again, whoever deleted the page (a deletion, or the close-up after pages were
+        // added to a spread book, while the list still waits to be made anew).
+        connect(m_book, &FixedLayoutBook::pageRemoved, this,
+            &BookManagerDock::dropRowsOfPagesGone, Qt::UniqueConnection);
         m_ui->pbTitleView->show();
         m_ui->pbThumbnailView->show();
         showThumbnailView();

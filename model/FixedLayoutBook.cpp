@@ -564,6 +564,7 @@ void FixedLayoutBook::removePage(Page* page, bool removeFile)
         logger().info(QString::asprintf("Deleting page from index %d", index));
         pages.removeAt(index);
         delete page;
+        emit pageRemoved();
     }
     // Only the page's own file goes: its stylesheet and its pictures stay in the book, and
     // in its package.

@@ -151,6 +151,8 @@ public:
 
 signals:
     void imageCorrupted(const QString& path);
+    // A page was taken out of the book and deleted: whoever shows it lets it go at once.
+    void pageRemoved();
     void emitConsoleMessage(const QString& message);
     void valuesChanged();
     void isBuildFeasible();

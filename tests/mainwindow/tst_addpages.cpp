@@ -512,6 +512,49 @@ private slots:
         QVERIFY2(watch.problems().isEmpty(), qPrintable(watch.problems().join(" | ")));
     }
 
+    // A picture added after the first page of a spread book whose last page holds one side:
+    // the book closes up behind the odd new side and the emptied last page goes, while the
+    // add still runs. The list never names a page that is gone, not even for a turn.
+    void theListLetsTheEmptiedLastPageGoAtOnce()
+    {
+        Manager manager;
+        FixedLayoutBook* book = manager.open(PageManagerFixture::metadata(KIDS_BOOK,
+                                                 ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
+            manager.pictures(3));
+        QVERIFY(book);
+        const int before = book->getPageCount();
+        int strayRows = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, [&] {
+            if (!manager.listsOnlyTheBooksPages())
+                ++strayRows;
+        });
+        connect(
+            book, &FixedLayoutBook::pageRemoved, &watch,
+            [&] {
+                if (!manager.listsOnlyTheBooksPages())
+                    ++strayRows;
+            },
+            Qt::QueuedConnection);
+        watch.start(0);
+        QSignalSpy finished(manager.dock.get(), &BookManagerDock::addingFinished);
+        DialogAnswerer answers({ DialogAnswerer::Answer("AddPageDialog", [](QWidget* dialog) {
+            dialog->findChild<QComboBox*>("cmbPosition")
+                ->setCurrentText(QStringLiteral("After Page"));
+            dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QStringLiteral("1"));
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
+        manager.addPages(
+            false, manager.pictures(1, QSize(500, 800), QStringLiteral("new-")), INSERT_AT_END);
+        QVERIFY(answers.done());
+        QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 60000);
+        watch.stop();
+        // A page was added, and the emptied last page went.
+        QCOMPARE(book->getPageCount(), before);
+        QCOMPARE(strayRows, 0);
+        QVERIFY(manager.listsOnlyTheBooksPages());
+    }
+
     void aCancelledImportTellsHowManyPagesWereAdded_data()
     {
         QTest::addColumn<QString>("language");
