@@ -233,8 +233,8 @@ void BookManagerDock::loadBook(FixedLayoutBook* book, const QStringList& imageLi
         // A row names its page by its address: it goes with the page, before it is painted
         // again, whoever deleted the page (a deletion, or the close-up after pages were
         // added to a spread book, while the list still waits to be made anew).
-        connect(m_book, &FixedLayoutBook::pageRemoved, this,
-            &BookManagerDock::dropRowsOfPagesGone, Qt::UniqueConnection);
+        connect(m_book, &FixedLayoutBook::pageRemoved, this, &BookManagerDock::dropRowsOfPagesGone,
+            Qt::UniqueConnection);
         m_ui->pbTitleView->show();
         m_ui->pbThumbnailView->show();
         showThumbnailView();
