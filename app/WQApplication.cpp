@@ -20,6 +20,26 @@ WQ_DECLARE_LOGGER("WQApplication")
 WQApplication::WQApplication(int& argc, char** argv)
     : QApplication(argc, argv)
 {
+    // The script engine reads its options once, as it starts (below). Its garbage collector
+    // stops the GUI thread while it runs, and by default it waits there for helper threads
+    // that mark beside it and for the threads of the optimising compiler to pause: on a busy
+    // machine, where those threads wait for a processor, a collection of some tens of
+    // milliseconds froze the window for several times that (pages loaded one after the other
+    // into an editor, as a shift of a book's sides does, stalled it 150-250 ms at load 10).
+    // The program's page scripts are short and gain nothing from that compiler (they take
+    // less time without it), so the collector marks on the GUI thread alone and the baseline
+    // compiler is the highest. Options set in the environment are kept.
+    const QList<QPair<const char*, QByteArray>> engine {
+        { "JSC_numberOfGCMarkers", QByteArrayLiteral("1") },
+        { "JSC_useDFGJIT", QByteArrayLiteral("false") },
+    };
+    QList<const char*> set;
+    for (const auto& option : engine) {
+        if (!qEnvironmentVariableIsSet(option.first)) {
+            qputenv(option.first, option.second);
+            set << option.first;
+        }
+    }
     // Every web page of the program, its views' and the plain ones that only read markup:
     // the engine's media player would open what a page names by itself, past the network
     // access manager (streams, sockets, files, descriptors). No page plays media. (The
@@ -50,7 +70,6 @@ WQApplication::WQApplication(int& argc, char** argv)
         { "GST_PLUGIN_SYSTEM_PATH_1_0", QByteArray() },
         { "GST_REGISTRY_1_0", QFile::encodeName(cache + QStringLiteral("/media-plugins.bin")) },
     };
-    QList<const char*> set;
     for (const auto& variable : media) {
         if (!qEnvironmentVariableIsSet(variable.first)) {
             qputenv(variable.first, variable.second);
@@ -58,6 +77,7 @@ WQApplication::WQApplication(int& argc, char** argv)
         }
     }
     WQQWebPage().mainFrame()->evaluateJavaScript(QStringLiteral("0"));
+    // The engine has read them all: the programs started later get the environment as given.
     for (const char* variable : qAsConst(set))
         qunsetenv(variable);
 }
