@@ -181,10 +181,8 @@ private slots:
 
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString runtime = home.filePath("runtime");
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(
-            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        const QProcessEnvironment environment = homeEnvironment(home.path());
+        QVERIFY(!environment.isEmpty());
         // Any book: none is read. The helper is a process of its own: every access counts, so
         // the book lies where no other process looks.
         const std::unique_ptr<QTemporaryDir> own = AccessWatch::privateFolder();
@@ -197,13 +195,6 @@ private slots:
         QVERIFY(watch.watch(opf));
 
         QProcess helper;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-        environment.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-        environment.insert("XDG_RUNTIME_DIR", runtime);
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
         helper.setProcessEnvironment(environment);
         helper.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         helper.start(helperPath, { opf });

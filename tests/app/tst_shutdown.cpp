@@ -1,3 +1,4 @@
+#include "common/TestFiles.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
 #include "integration/KidsFixture.h"
@@ -83,10 +84,8 @@ private slots:
         QFETCH(QString, forgotten);
         QTemporaryDir home;
         QVERIFY(home.isValid());
-        const QString runtime = home.filePath("runtime");
-        QVERIFY(QDir().mkpath(runtime));
-        QVERIFY(
-            QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QProcessEnvironment environment = homeEnvironment(home.path());
+        QVERIFY(!environment.isEmpty());
 
         TestHttpServer server;
         QVERIFY(server.start());
@@ -117,13 +116,6 @@ private slots:
         }
 
         QProcess helper;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("HOME", home.path());
-        environment.insert("XDG_CONFIG_HOME", home.filePath(".config"));
-        environment.insert("XDG_DATA_HOME", home.filePath(".local/share"));
-        environment.insert("XDG_CACHE_HOME", home.filePath(".cache"));
-        environment.insert("XDG_RUNTIME_DIR", runtime);
-        environment.insert("QT_QPA_PLATFORM", "offscreen");
         environment.insert("SHUTDOWN_HELPER_WAY", QString::fromLatin1(way));
         if (!forgotten.isEmpty())
             environment.insert("SHUTDOWN_HELPER_LEAVE_THREAD", forgotten);

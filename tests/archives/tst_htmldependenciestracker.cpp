@@ -23,7 +23,24 @@
 
 #include <memory>
 
-namespace { } // namespace
+namespace {
+
+// The table-of-contents page that a case brings into a book, written in the source folder
+// with the stylesheet it links (css/style.css): one paragraph, then the case's markup. Its
+// path; empty when it could not be written.
+QString writeContentsPage(const QString& source, const QString& markup)
+{
+    const QString page = source + "/toc.html";
+    const bool written = writeFile(source + "/css/style.css", "p { color: red; }")
+        && writeFile(page,
+            ("<html><head><link rel=\"stylesheet\" href=\"css/style.css\"/></head><body>"
+             "<p>Contents</p>"
+                + markup + "</body></html>")
+                .toUtf8());
+    return written ? page : QString();
+}
+
+} // namespace
 
 class HtmlDependenciesTrackerTest : public QObject
 {
@@ -207,16 +224,11 @@ private slots:
         QFETCH(QString, markup);
         QTemporaryDir dir;
         const QString source = dir.filePath("src");
-        QVERIFY(writeFile(source + "/css/style.css", "p { color: red; }"));
+        const QString page = writeContentsPage(source, markup);
+        QVERIFY(!page.isEmpty());
         UnwrittenPipe pipe(source + "/pipe.png", 3000);
         QVERIFY(pipe.isValid());
         QVERIFY(QFile::link(pipe.path(), source + "/css/linked.css"));
-        const QString page = source + "/toc.html";
-        QVERIFY(writeFile(page,
-            ("<html><head><link rel=\"stylesheet\" href=\"css/style.css\"/></head><body>"
-             "<p>Contents</p>"
-                + markup + "</body></html>")
-                .toUtf8()));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
 
@@ -272,14 +284,9 @@ private slots:
         QFETCH(qint64, size);
         QTemporaryDir dir;
         const QString source = dir.filePath("src");
-        QVERIFY(writeFile(source + "/css/style.css", "p { color: red; }"));
+        const QString page = writeContentsPage(source, markup);
+        QVERIFY(!page.isEmpty());
         QVERIFY(writeSparseFile(source + "/" + name, head, size));
-        const QString page = source + "/toc.html";
-        QVERIFY(writeFile(page,
-            ("<html><head><link rel=\"stylesheet\" href=\"css/style.css\"/></head><body>"
-             "<p>Contents</p>"
-                + markup + "</body></html>")
-                .toUtf8()));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
 

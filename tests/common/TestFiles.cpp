@@ -53,6 +53,26 @@ QStringList fileTree(const QString& root)
     return found;
 }
 
+QProcessEnvironment homeEnvironment(const QString& home)
+{
+    const QString runtime = home + QStringLiteral("/runtime");
+    if (!QDir().mkpath(runtime)
+        || !QFile::setPermissions(
+            runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        QTest::qFail(qPrintable(QStringLiteral("Cannot make the runtime folder %1").arg(runtime)),
+            __FILE__, __LINE__);
+        return QProcessEnvironment();
+    }
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("HOME"), home);
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+    environment.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+    environment.insert(QStringLiteral("XDG_CACHE_HOME"), home + QStringLiteral("/.cache"));
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return environment;
+}
+
 QString freshFolder(const QTemporaryDir& parent, const QString& stem)
 {
     if (!parent.isValid())

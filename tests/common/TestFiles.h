@@ -2,6 +2,7 @@
 #define STORIOLA_TESTS_TESTFILES_H
 
 #include <QByteArray>
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,11 @@ QStringList fileTree(const QString& root);
 // A new, empty folder below parent, "<stem>-<n>" with the first n not taken there. A folder
 // that cannot be made ends the test program with a message.
 QString freshFolder(const QTemporaryDir& parent, const QString& stem = QStringLiteral("case"));
+// The environment of a program a test starts, at home in the home folder: this process's
+// environment with HOME there, the settings, data, cache and runtime folders below it (the
+// runtime folder made, private to its owner) and no display. Empty, the test failed, when the
+// runtime folder cannot be made.
+QProcessEnvironment homeEnvironment(const QString& home);
 // An OPF 2.0 package document around the given metadata, manifest and spine children
 // (markup text); the spine attributes and a guide go in as written.
 QByteArray opfPackage(const QString& metadata, const QString& manifest, const QString& spine,
