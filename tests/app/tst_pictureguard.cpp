@@ -88,7 +88,7 @@ private slots:
             QVERIFY2(!formats.contains(format), format.constData());
         const QString secret = secretPicture();
         QVERIFY(!secret.isEmpty());
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
@@ -183,14 +183,13 @@ private slots:
         QVERIFY(home.isValid());
         const QProcessEnvironment environment = homeEnvironment(home.path());
         QVERIFY(!environment.isEmpty());
-        // Any book: none is read. The helper is a process of its own: every access counts, so
-        // the book lies where no other process looks.
-        const std::unique_ptr<QTemporaryDir> own = AccessWatch::privateFolder();
-        QVERIFY(own);
-        const QString book = own->filePath("Moon");
+        // Any book: none is read, by the helper or anything it starts.
+        QTemporaryDir own;
+        QVERIFY(own.isValid());
+        const QString book = own.filePath("Moon");
         const QString opf = book + "/content.opf";
         QVERIFY(writeFile(opf, "<?xml version=\"1.0\"?><package/>"));
-        AccessWatch watch(AccessWatch::Whose::Anyone);
+        AccessWatch watch;
         QVERIFY(watch.watch(book));
         QVERIFY(watch.watch(opf));
 
@@ -230,7 +229,7 @@ private slots:
     {
         const QString secret = secretPicture();
         QVERIFY(!secret.isEmpty());
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

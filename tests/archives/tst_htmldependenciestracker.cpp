@@ -141,7 +141,7 @@ private slots:
                 .toUtf8()));
         const QString target = dir.filePath("book");
         QVERIFY(QDir().mkpath(target));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(outside));
 
         LogCapture log;

@@ -1,9 +1,9 @@
-#include "AccessWatch.h"
+#include "common/AccessWatch.h"
 
-#include <QCoreApplication>
+#include "common/SecludedFolder.h"
+
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 #include <QtGlobal>
 
 #include <cerrno>
@@ -36,18 +36,17 @@ QByteArray handleKey(const file_handle& handle)
 
 } // namespace
 
-AccessWatch::AccessWatch(Whose whose)
-    : m_whose(whose)
-    , m_byProcess(fanotify_init(
-          FAN_CLASS_NOTIF | FAN_REPORT_DFID_NAME | FAN_NONBLOCK | FAN_CLOEXEC, O_RDONLY))
+AccessWatch::AccessWatch()
+    : m_byHandle(fanotify_init(
+        FAN_CLASS_NOTIF | FAN_REPORT_DFID_NAME | FAN_NONBLOCK | FAN_CLOEXEC, O_RDONLY))
 {
-    if (m_byProcess < 0)
+    if (m_byHandle < 0)
         m_byName = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
 }
 
 AccessWatch::~AccessWatch()
 {
-    for (const int handle : { m_byProcess, m_byName }) {
+    for (const int handle : { m_byHandle, m_byName }) {
         if (handle >= 0)
             ::close(handle);
     }
@@ -55,8 +54,24 @@ AccessWatch::~AccessWatch()
 
 bool AccessWatch::watch(const QString& path)
 {
-    if (m_byProcess >= 0) {
-        if (watchByProcess(path)) {
+    if (SecludedFolder::isEntered()) {
+        const QString inside = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+        const QString secluded = QFileInfo(SecludedFolder::path()).canonicalFilePath();
+        if (inside != secluded && !inside.startsWith(secluded + QLatin1Char('/'))) {
+            qWarning("AccessWatch: %s lies outside the test's secluded folder %s, where other "
+                     "processes' accesses would count",
+                qPrintable(path), qPrintable(secluded));
+            return false;
+        }
+    } else {
+        static bool told = false;
+        if (!told)
+            qWarning("AccessWatch: the test has no secluded folder: the accesses of every "
+                     "process to the watched paths count");
+        told = true;
+    }
+    if (m_byHandle >= 0) {
+        if (watchByHandle(path)) {
             m_paths << path;
             return true;
         }
@@ -65,8 +80,8 @@ bool AccessWatch::watch(const QString& path)
             return false;
         // A file system whose files have no handles: watched by name from here on, with what
         // was watched before.
-        ::close(m_byProcess);
-        m_byProcess = -1;
+        ::close(m_byHandle);
+        m_byHandle = -1;
         m_byName = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
         const QStringList before = m_paths;
         m_paths.clear();
@@ -81,7 +96,7 @@ bool AccessWatch::watch(const QString& path)
     return true;
 }
 
-bool AccessWatch::watchByProcess(const QString& path)
+bool AccessWatch::watchByHandle(const QString& path)
 {
     const QFileInfo info(path);
     const bool folder = info.isDir() && !info.isSymLink();
@@ -90,7 +105,7 @@ bool AccessWatch::watchByProcess(const QString& path)
     if (own.isEmpty() || parent.isEmpty())
         return false;
     const uint64_t events = OWN_EVENTS | (folder ? ENTRY_EVENTS : 0);
-    if (fanotify_mark(m_byProcess, FAN_MARK_ADD | FAN_MARK_DONT_FOLLOW, events, AT_FDCWD,
+    if (fanotify_mark(m_byHandle, FAN_MARK_ADD | FAN_MARK_DONT_FOLLOW, events, AT_FDCWD,
             QFile::encodeName(path).constData())
         != 0)
         return false;
@@ -109,28 +124,20 @@ bool AccessWatch::watchByName(const QString& path)
     if (watch < 0)
         return false;
     m_watches << watch;
-    if (m_whose == Whose::ThisProcess) {
-        static bool told = false;
-        if (!told)
-            qWarning("AccessWatch: this system does not name the process behind an access to a "
-                     "watch: the accesses of every process count");
-        told = true;
-    }
     return true;
 }
 
 QStringList AccessWatch::events()
 {
-    return m_byProcess >= 0 ? eventsByProcess() : eventsByName();
+    return m_byHandle >= 0 ? eventsByHandle() : eventsByName();
 }
 
-QStringList AccessWatch::eventsByProcess()
+QStringList AccessWatch::eventsByHandle()
 {
     QStringList found;
-    const pid_t self = getpid();
     alignas(fanotify_event_metadata) char buffer[8192];
     for (;;) {
-        const ssize_t length = ::read(m_byProcess, buffer, sizeof buffer);
+        const ssize_t length = ::read(m_byHandle, buffer, sizeof buffer);
         if (length <= 0)
             break;
         auto* event = reinterpret_cast<fanotify_event_metadata*>(buffer);
@@ -141,10 +148,6 @@ QStringList AccessWatch::eventsByProcess()
                 found << QStringLiteral("events lost: too many at once");
                 continue;
             }
-            // The system names another process only to a privileged watch; to any other it
-            // gives no process (0).
-            if (m_whose == Whose::ThisProcess && event->pid != self)
-                continue;
             QString name = QStringLiteral("?");
             const char* info = reinterpret_cast<const char*>(event) + event->metadata_len;
             const char* end = reinterpret_cast<const char*>(event) + event->event_len;
@@ -219,13 +222,4 @@ QByteArray AccessWatch::handle(const QString& path)
     if (name_to_handle_at(AT_FDCWD, QFile::encodeName(path).constData(), handle, &mount, 0) != 0)
         return QByteArray();
     return handleKey(*handle);
-}
-
-std::unique_ptr<QTemporaryDir> AccessWatch::privateFolder()
-{
-    auto folder = std::make_unique<QTemporaryDir>(
-        QCoreApplication::applicationDirPath() + QStringLiteral("/watched-XXXXXX"));
-    if (!folder->isValid())
-        return nullptr;
-    return folder;
 }

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_TESTS_TESTMAIN_H
 #define STORIOLA_TESTS_TESTMAIN_H
 
+#include "common/SecludedFolder.h"
 #include "common/TestRegistry.h"
 
 #include <QApplication>
@@ -21,11 +22,11 @@ public:
     };
 
     // With "-list-classes" only lists the registered classes. Otherwise gives the run a
-    // private home and settings folder, the offscreen platform, the program's settings identity
-    // and log defaults, then installs the hooks, makes the application object and runs the
-    // registered classes (see TestRegistry) while an object of Workers lives: it owns the
-    // threads the linked layers keep, made after the application object and stopped and
-    // joined when it goes, before that object goes.
+    // temporary folder of its own (SecludedFolder), a private home and settings folder, the
+    // offscreen platform, the program's settings identity and log defaults, then installs the
+    // hooks, makes the application object and runs the registered classes (see TestRegistry) while
+    // an object of Workers lives: it owns the threads the linked layers keep, made after the
+    // application object and stopped and joined when it goes, before that object goes.
     template <typename Application = QApplication, typename Workers = NoWorkers>
     static int run(int argc, char** argv, void (*installHooks)() = nullptr)
     {
@@ -33,6 +34,8 @@ public:
             TestRegistry::listClasses();
             return 0;
         }
+        // Before any thread: a thread keeps the namespace it was made in.
+        SecludedFolder::enter();
         const std::unique_ptr<QTemporaryDir> home = prepare();
         if (!home)
             return 2;

@@ -220,7 +220,7 @@ private slots:
     {
         QFETCH(QString, view);
         QFETCH(int, type);
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(m_secret).absolutePath()));
         // Media connects as the page is shown, before anything is set off.
         const int connectionsBefore = m_hostile->connections();

@@ -256,7 +256,7 @@ private slots:
         QImage magenta(40, 40, QImage::Format_RGB32);
         magenta.fill(Qt::magenta);
         QVERIFY(QDir().mkpath(QFileInfo(secret).path()) && magenta.save(secret));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

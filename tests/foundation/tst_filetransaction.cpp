@@ -134,7 +134,7 @@ private slots:
         } else {
             QVERIFY(writeFile(path, "wq-save-journal 1\nR .a.txt.abcdefgh.wq-new a.txt\n"));
         }
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(path));
         const FileTransaction::Recovery recovery = FileTransaction::recover(folder);
         QCOMPARE(int(recovery.outcome), outcome);
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(QFile::link(parent + "/pipe", folder + "/pipe.txt"));
         QVERIFY(QFile::link(parent + "/new.txt", folder + "/dangling.txt"));
         QVERIFY(QFile::link(parent, folder + "/up"));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(parent + "/victim.txt") && watch.watch(parent + "/pipe"));
         QStringList journal;
         FileTransaction::setPassObserver([&](int done, int) {

@@ -314,7 +314,7 @@ private slots:
         QVERIFY(QDir(m_dir.path()).mkpath("outside"));
         const QString secret = save(QStringLiteral("outside/secret.png"), 40, 40, Qt::magenta);
         QVERIFY(!secret.isEmpty());
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
@@ -342,7 +342,7 @@ private slots:
     {
         QVERIFY(QDir(m_dir.path()).mkpath("outside") && QDir(m_dir.path()).mkpath("thumbs"));
         const QString secret = save(QStringLiteral("outside/secret.png"), 40, 40, Qt::magenta);
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         HostileMarkup hostile(secret);
         const QString picture = save(QStringLiteral("thumbs/page.png"), 600, 300, Qt::blue);

@@ -219,7 +219,7 @@ private slots:
     {
         const QString secret = m_dir.filePath("outside/secret.png");
         QVERIFY(writeFile(secret, written("png")));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

@@ -69,7 +69,7 @@ private slots:
         UnwrittenPipe pipe(m_dir.filePath("pipe"), PIPE_BOUND_MS);
         QVERIFY(pipe.isValid());
         // The files alone: another process may list the folders of /tmp meanwhile.
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         for (const QString& path :
             { folder + "/picture.png", folder + "/outside.css", pipe.path() })
             QVERIFY(watch.watch(path));

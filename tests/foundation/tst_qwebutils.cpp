@@ -293,7 +293,7 @@ private slots:
         QTemporaryDir outside;
         const QString secret = outside.filePath("secret.txt");
         QVERIFY(writeFile(secret, "SECRET"));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(outside.path()));
         HostileMarkup hostile(secret);
         QTemporaryDir book;

@@ -576,7 +576,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(path("elsewhere")));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
@@ -609,7 +609,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(path("elsewhere")));
         HostileMarkup hostile(secret);
         QVERIFY(image(1500, 1500, Qt::red).save(path("art.png")));
@@ -635,7 +635,7 @@ private slots:
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(path("elsewhere")));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

@@ -175,7 +175,7 @@ private slots:
             QVERIFY(writeFile(opf, package));
             QVERIFY(QFile::link(outside + "/private.txt", log));
         }
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(outside));
         QVERIFY(watch.watch(outside + "/private.txt"));
         QSignalSpy factory(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
@@ -239,7 +239,7 @@ private slots:
         }
         if (how != "page")
             QVERIFY(writeFile(pagePath, page));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         for (const QString& path : { outside, outside + "/picture.png", outside + "/outside.css" })
             QVERIFY(watch.watch(path));
         if (how == "page")
@@ -329,7 +329,7 @@ private slots:
             QVERIFY(writeFile(files.picture, bytes));
             QFile::remove(thumb);
         }
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(outside));
         QVERIFY(watch.watch(secret));
 
@@ -395,7 +395,7 @@ private slots:
         QVERIFY(QFile::rename(ncx, outside));
         QVERIFY(QFile::link(outside, ncx));
         const QByteArray kept = readFile(outside);
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(folder + "/outside"));
         QVERIFY(watch.watch(outside));
 
@@ -602,7 +602,7 @@ private slots:
         QVERIFY(QFile::link(elsewhere, html));
         const QString lookalike = elsewhere + "/.notes.txt.abcdefgh.wq-new";
         QVERIFY(writeFile(lookalike, "my notes"));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(elsewhere));
 
         std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));

@@ -152,7 +152,7 @@ private slots:
             writeEpub(folder + "/book", QFileInfo(opf).fileName(), chosen);
         }
         // The files alone: another process may list the folders of /tmp meanwhile.
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         for (const QString& path : { outside + "/private.png", pipe.path() })
             QVERIFY(watch.watch(path));
 

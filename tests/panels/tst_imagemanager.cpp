@@ -225,7 +225,7 @@ private slots:
         const QString secret = m_dir->path() + QStringLiteral("/outside/secret.png");
         QVERIFY(QDir().mkpath(QFileInfo(secret).path()));
         QVERIFY(writeImage(secret, QSize(40, 40), Qt::magenta));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(QFileInfo(secret).path()));
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);

@@ -165,16 +165,16 @@ private:
 private slots:
     void initTestCase()
     {
-        // The compiler, the extractor and the previewer program are processes of their own:
-        // every process's accesses count, in a folder where no other process looks.
-        m_outside = AccessWatch::privateFolder();
-        QVERIFY(m_outside);
+        // The compiler, the extractor and the previewer program are processes of their own,
+        // started by the test: their accesses count as the test's do.
+        m_outside = std::make_unique<QTemporaryDir>();
+        QVERIFY(m_outside->isValid());
         m_secret = m_outside->filePath("secret.png");
         QImage secret(40, 40, QImage::Format_RGB32);
         secret.fill(Qt::magenta);
         QVERIFY(secret.save(m_secret));
         m_hostile = std::make_unique<HostileMarkup>(m_secret);
-        m_watch = std::make_unique<AccessWatch>(AccessWatch::Whose::Anyone);
+        m_watch = std::make_unique<AccessWatch>();
         QVERIFY(m_watch->watch(QFileInfo(m_secret).path()));
         QVERIFY(m_watch->watch(m_secret));
     }

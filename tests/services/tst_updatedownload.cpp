@@ -375,7 +375,7 @@ private slots:
         QTemporaryDir elsewhere;
         const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));
         QVERIFY(writeFile(secret, "SECRET"));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(secret));
         UpdateInfo* update = offer(md5("SECRET"));
         update->setUrl(url.arg(secret));

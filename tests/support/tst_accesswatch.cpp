@@ -1,17 +1,21 @@
 #include "common/AccessWatch.h"
+#include "common/SecludedFolder.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 
+#include <QDir>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 
 #include <memory>
+#include <unistd.h>
 
-// The watch of the files outside a book counts what the program does there, and, unless
-// asked for every process's, nothing that other processes of the machine do.
+// The watch of the files outside a book counts what the test's process does there and what
+// the programs it starts do, and nothing that other processes of the machine do.
 class AccessWatchTest : public QObject
 {
     Q_OBJECT
@@ -19,44 +23,57 @@ class AccessWatchTest : public QObject
 private:
     QTemporaryDir m_dir;
 
-    // Runs a program of the system to its end.
+    // Runs a program of the system to its end; false when it cannot be found, does not end
+    // or fails.
     static bool run(const QString& program, const QStringList& arguments)
     {
+        const QString found = QStandardPaths::findExecutable(program);
+        if (found.isEmpty())
+            return false;
         QProcess process;
-        process.start(QStandardPaths::findExecutable(program), arguments);
-        return process.waitForFinished(60000) && process.exitCode() == 0;
+        process.start(found, arguments);
+        return process.waitForFinished(60000) && process.exitStatus() == QProcess::NormalExit
+            && process.exitCode() == 0;
     }
 
 private slots:
+    void theTemporaryFolderIsTheTestsOwn()
+    {
+        if (!SecludedFolder::isEntered())
+            QSKIP("this system gives the test no mount namespace of its own");
+        QCOMPARE(QDir::tempPath(), SecludedFolder::path());
+        QVERIFY(m_dir.path().startsWith(SecludedFolder::path() + '/'));
+        // The programs the test starts see it too.
+        QVERIFY(writeFile(m_dir.filePath("seen"), "seen"));
+        QVERIFY(run("cat", { m_dir.filePath("seen") }));
+    }
+
     void whoseAccessesCount_data()
     {
-        QTest::addColumn<bool>("anyone");
         QTest::addColumn<QString>("access");
         // One line the events must hold, with "%1" the watched folder; none: no event at all.
         QTest::addColumn<QString>("seen");
-        QTest::newRow("this process reads the file") << false << "read here"
+        QTest::newRow("this process reads the file") << "read here"
                                                      << "read %1/secret";
-        QTest::newRow("a thread of this process makes a file") << false << "make on a thread"
+        QTest::newRow("a thread of this process makes a file") << "make on a thread"
                                                                << "created %1/new";
-        QTest::newRow("another process reads the file") << false << "read elsewhere"
-                                                        << "";
-        QTest::newRow("another process lists the folder") << false << "list elsewhere"
-                                                          << "";
-        QTest::newRow("another process, every process watched") << true << "read elsewhere"
-                                                                << "read %1/secret";
+        QTest::newRow("a program the test starts reads the file") << "started reads"
+                                                                  << "read %1/secret";
+        QTest::newRow("what that program starts reads the file") << "started starts"
+                                                                 << "read %1/secret";
+        QTest::newRow("another process lists and reads the folder") << "elsewhere"
+                                                                    << "";
     }
 
     void whoseAccessesCount()
     {
-        QFETCH(bool, anyone);
         QFETCH(QString, access);
         QFETCH(QString, seen);
         const QString folder = freshFolder(m_dir, "outside");
         QVERIFY(writeFile(folder + "/secret", "SECRET"));
-        AccessWatch watch(anyone ? AccessWatch::Whose::Anyone : AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(folder));
-        if (!anyone && seen.isEmpty() && !watch.tellsProcessesApart())
-            QSKIP("this system does not name the process behind an access");
+        QVERIFY(watch.watch(folder + "/secret"));
 
         if (access == "read here") {
             QCOMPARE(readFile(folder + "/secret"), QByteArray("SECRET"));
@@ -67,16 +84,41 @@ private slots:
             thread->start();
             QVERIFY(thread->wait(60000));
             QVERIFY(written);
-        } else if (access == "read elsewhere") {
+        } else if (access == "started reads") {
             QVERIFY(run("cat", { folder + "/secret" }));
+        } else if (access == "started starts") {
+            // The shell forks for the first command of two, so that cat is its child.
+            QVERIFY(run("sh", { "-c", "cat \"$0\" >/dev/null; true", folder + "/secret" }));
         } else {
-            QVERIFY(run("ls", { "-la", folder }));
+            // A process the test did not start is in the namespace the test started in, as
+            // an indexer or a cleaner of the machine is: it lists and reads every file of the
+            // temporary folder that it finds, by the same paths.
+            if (!SecludedFolder::isEntered() || ::geteuid() != 0)
+                QSKIP("without a namespace of the administrator's, the test cannot play a "
+                      "process of the machine");
+            const QString outside = "--mount=" + SecludedFolder::outsideNamespace();
+            QVERIFY(run("nsenter", { outside, "--", "ls", "-laR", QDir::tempPath() }));
+            QVERIFY(run("nsenter",
+                { outside, "--", "find", QDir::tempPath(), "-type", "f", "-exec", "head", "-c",
+                    "16", "{}", "+" }));
+            QVERIFY(!run("nsenter", { outside, "--", "cat", folder + "/secret" }));
         }
         const QStringList events = watch.events();
         if (seen.isEmpty())
-            QCOMPARE(events, QStringList());
+            QVERIFY2(events.isEmpty(), qPrintable(events.join(" | ")));
         else
             QVERIFY2(events.contains(seen.arg(folder)), qPrintable(events.join(" | ")));
+    }
+
+    // Where the test's folder is its own, a watch of any other folder is refused: other
+    // processes' accesses would count there.
+    void aFolderOutsideTheTestsOwnIsRefused()
+    {
+        if (!SecludedFolder::isEntered())
+            QSKIP("this system gives the test no mount namespace of its own");
+        AccessWatch watch;
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("lies outside the test's"));
+        QVERIFY(!watch.watch(QDir::currentPath()));
     }
 };
 

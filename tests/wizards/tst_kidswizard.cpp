@@ -339,7 +339,7 @@ private slots:
         QVERIFY(WizardFixture::writeImage(good, Qt::red));
         const QString secret = freshPath("secret.png");
         QVERIFY(WizardFixture::writeImage(secret, Qt::magenta));
-        AccessWatch watch(AccessWatch::Whose::ThisProcess);
+        AccessWatch watch;
         QVERIFY(watch.watch(secret));
         HostileMarkup hostile(secret);
         const QString folder = freshPath("drawings");
