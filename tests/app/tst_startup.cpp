@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileOpenEvent>
 #include <QIcon>
@@ -171,7 +170,7 @@ private slots:
         const QString runs = dir.filePath("striptool.jsonl");
         FakeProgramFixture::Environment environment(
             { { "FAKEPROCESS_RECORD", QFile::encodeName(runs) },
-                { "FAKEPROCESS_STRIPTOOL_DELAY_MS", "120000" } });
+                { "FAKEPROCESS_STRIPTOOL_DELAY_MS", "600000" } });
         const QString quib = dir.filePath("book.quib");
         QFile file(quib);
         QVERIFY(file.open(QIODevice::WriteOnly) && file.write("whatever") > 0);
@@ -193,15 +192,12 @@ private slots:
         QByteArray program("storiola");
         QByteArray argument = QFile::encodeName(quib);
         char* argv[] = { program.data(), argument.data(), nullptr };
-        QElapsedTimer clock;
-        clock.start();
-
         const int result = runMainWindow(*qApp, 2, argv);
         QVERIFY(!boundPassed);
         QCOMPARE(result, 0);
         QVERIFY(answerer.done());
-        // The extractor would have run for two minutes.
-        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
+        // The extractor, which would have run for ten minutes, was ended.
+        QVERIFY(FakeProgramFixture::endedEarly(runs));
         QVERIFY(!MainWindow::self()->isVisible());
         QVERIFY(!MainWindow::self()->getBookController()->getBook());
     }

@@ -1,4 +1,5 @@
 #include "ZipFixture.h"
+#include "common/FakePrograms.h"
 #include "common/LogCapture.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
@@ -360,21 +361,22 @@ private slots:
         QVERIFY(QFile::link(STORIOLA_FAKE_PROCESS, fakes.filePath("striptool")));
         const QString previous = ExternalProgramUtils::overrideFolder();
         ExternalProgramUtils::setOverrideFolder(fakes.path());
-        qputenv("FAKEPROCESS_DELAY_MS", "60000");
+        const QString record = m_dir.filePath("hung-record");
+        qputenv("FAKEPROCESS_DELAY_MS", "600000");
+        qputenv("FAKEPROCESS_RECORD", QFile::encodeName(record));
         const QString quibPath = m_dir.filePath("hung.quib");
         Quib quib(quibPath, m_dir.filePath("qtrv-hung"));
         quib.setExtractTimeout(300);
         QStringList console;
         connect(&quib, &Quib::emitConsoleMessage,
             [&console](const QString& message) { console << message; });
-        QElapsedTimer timer;
-        timer.start();
         const int result = quib.open();
-        const qint64 elapsed = timer.elapsed();
         qunsetenv("FAKEPROCESS_DELAY_MS");
+        qunsetenv("FAKEPROCESS_RECORD");
         ExternalProgramUtils::setOverrideFolder(previous);
         QCOMPARE(result, 2);
-        QVERIFY2(elapsed < 20000, qPrintable(QString::number(elapsed)));
+        // The extractor, which would have run for ten minutes, was ended by the time limit.
+        QVERIFY(FakeProgramFixture::endedEarly(record));
         QCOMPARE(console, QStringList { "Internal Error: " + quibPath });
     }
 

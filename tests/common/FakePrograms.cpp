@@ -98,4 +98,22 @@ bool waitForRecord(const QString& path, int count, int timeoutMs)
     return SignalWaiter::waitUntil([&] { return readFile(path).count('\n') >= count; }, timeoutMs);
 }
 
+bool endedEarly(const QString& path)
+{
+    const QList<QJsonObject> started = records(path);
+    if (started.isEmpty() || QFileInfo::exists(path + QStringLiteral(".ended")))
+        return false;
+    for (const QJsonObject& record : started) {
+        const qint64 pid = record.value(QStringLiteral("pid")).toVariant().toLongLong();
+        if (pid <= 0)
+            return false;
+        // A process that is gone, or a dead one that its parent has not yet reaped.
+        const QByteArray status = readFile(QStringLiteral("/proc/%1/stat").arg(pid));
+        const int state = status.lastIndexOf(')') + 2;
+        if (!status.isEmpty() && state > 1 && state < status.size() && status.at(state) != 'Z')
+            return false;
+    }
+    return true;
+}
+
 } // namespace FakeProgramFixture

@@ -57,6 +57,10 @@ bool waitForFile(const QString& path, int timeoutMs = 20000);
 // Processes events until the fake process has written count whole lines into the record file
 // (the file appears before its line is written); false after timeoutMs.
 bool waitForRecord(const QString& path, int count = 1, int timeoutMs = 20000);
+// Whether every program that recorded its start in the file was ended before its delay was
+// over: none of them runs any more, and none told its end (see FAKEPROCESS_RECORD). With a
+// delay longer than any bound of the test, a program that the test saw gone was killed.
+bool endedEarly(const QString& path);
 
 } // namespace FakeProgramFixture
 

@@ -8,14 +8,20 @@
 //                                   {"program": argv[0], "arguments": [...],
 //                                    "workingFolder": <current folder>,
 //                                    "environment": ["NAME=value", ...] (sorted)}
-//                                   (the line also tells a test that the program runs)
+//                                   and "pid": its process id (the line also tells a test
+//                                   that the program runs); once FAKEPROCESS_DELAY_MS is
+//                                   over, it appends its process id as a line to
+//                                   <file>.ended: a program killed before then never does
 //   FAKEPROCESS_CREATE_FILES=<a,b>  create these files (plain names) in the working folder,
 //                                   as a converter writes its pages; each holds
 //                                   FAKEPROCESS_FILE_TEXT (default one line, "fake page")
 //   FAKEPROCESS_STDOUT=<bytes>      write the bytes to the standard output; a form feed
 //                                   (\f) splits them into chunks: each chunk is flushed on
 //                                   its own, then FAKEPROCESS_CHUNK_DELAY_MS (default 300)
-//                                   pass before the next, so that each arrives separately
+//                                   pass before the next, so that each arrives separately;
+//                                   or, with FAKEPROCESS_CHUNK_GATE=<file>, the n-th chunk
+//                                   waits until the file holds n lines (at most 20 s), so
+//                                   that a test lets each come once it had the one before
 //   FAKEPROCESS_STDERR=<bytes>      write the bytes to the standard error
 //   FAKEPROCESS_DELAY_MS=<ms>       then wait this long (a slow or hanging program)
 //   FAKEPROCESS_CRASH=1             then die by SIGABRT, without a core file
@@ -32,7 +38,9 @@
 // The helper never reads its standard input.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
@@ -102,10 +110,22 @@ void record(int argc, char** argv)
     environment.sort();
     const QJsonObject line { { "program", QFile::decodeName(argv[0]) }, { "arguments", arguments },
         { "workingFolder", QDir::currentPath() },
-        { "environment", QJsonArray::fromStringList(environment) } };
+        { "environment", QJsonArray::fromStringList(environment) },
+        { "pid", qint64(QCoreApplication::applicationPid()) } };
     QFile out(QFile::decodeName(file));
     if (out.open(QIODevice::WriteOnly | QIODevice::Append))
         out.write(QJsonDocument(line).toJson(QJsonDocument::Compact) + '\n');
+}
+
+// Tells that the program was not killed in its delay.
+void recordTheEnd()
+{
+    const QByteArray file = setting("RECORD");
+    if (file.isEmpty())
+        return;
+    QFile out(QFile::decodeName(file + ".ended"));
+    if (out.open(QIODevice::WriteOnly | QIODevice::Append))
+        out.write(QByteArray::number(QCoreApplication::applicationPid()) + '\n');
 }
 
 void createFiles()
@@ -124,12 +144,29 @@ void createFiles()
     }
 }
 
+// Waits until the gate file holds the lines, or 20 s have passed.
+void waitAtTheGate(const QByteArray& gate, int lines)
+{
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        QFile file(QFile::decodeName(gate));
+        if ((file.open(QIODevice::ReadOnly) && file.readAll().count('\n') >= lines)
+            || clock.hasExpired(20000))
+            return;
+        QThread::msleep(10);
+    }
+}
+
 void writeChunks(const QByteArray& bytes, FILE* stream)
 {
     const int pause = number("CHUNK_DELAY_MS", 300);
+    const QByteArray gate = setting("CHUNK_GATE");
     const QList<QByteArray> chunks = bytes.split('\f');
     for (int i = 0; i < chunks.size(); ++i) {
-        if (i > 0)
+        if (i > 0 && !gate.isEmpty())
+            waitAtTheGate(gate, i);
+        else if (i > 0)
             QThread::msleep(static_cast<unsigned long>(pause));
         std::fwrite(chunks.at(i).constData(), 1, static_cast<size_t>(chunks.at(i).size()), stream);
         std::fflush(stream);
@@ -148,6 +185,7 @@ int main(int argc, char** argv)
     const int delay = number("DELAY_MS", 0);
     if (delay > 0)
         QThread::msleep(static_cast<unsigned long>(delay));
+    recordTheEnd();
     if (setting("CRASH") == "1") {
         const rlimit noCore { 0, 0 };
         setrlimit(RLIMIT_CORE, &noCore);

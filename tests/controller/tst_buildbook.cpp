@@ -13,7 +13,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -201,7 +200,7 @@ private slots:
         AvailableMemory memory(PLENTY);
         const QString runs = m_dir.filePath("grevlin-cancel.jsonl");
         Environment environment({ { "FAKEPROCESS_GREVLIN_RECORD", QFile::encodeName(runs) },
-            { "FAKEPROCESS_GREVLIN_DELAY_MS", "120000" } });
+            { "FAKEPROCESS_GREVLIN_DELAY_MS", "600000" } });
         BookController controller;
         FixedLayoutBook* book = openBook(controller, freshFolder());
         QVERIFY(book);
@@ -210,11 +209,10 @@ private slots:
             DialogAnswerer::reject()(busy);
         }) });
         LogCapture log;
-        QElapsedTimer clock;
-        clock.start();
         controller.previewAction();
-        QVERIFY(clock.elapsed() < 15000);
         QVERIFY(answerer.done());
+        // The compiler, which would have run for ten minutes, was ended.
+        QVERIFY(FakeProgramFixture::endedEarly(runs));
         QCOMPARE(answerer.seen().first().section('\n', 1),
             QStringLiteral("Please Wait. Building your book."));
         QCOMPARE(previewerLaunches(log), 0);

@@ -18,7 +18,6 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QElapsedTimer>
 #include <QProcess>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -407,7 +406,7 @@ private slots:
         const QString folder = freshFolder();
         Environment environment(
             { { "FAKEPROCESS_RECORD", QFile::encodeName(m_dir.filePath("striptool.jsonl")) },
-                { "FAKEPROCESS_STRIPTOOL_DELAY_MS", "120000" } });
+                { "FAKEPROCESS_STRIPTOOL_DELAY_MS", "600000" } });
         writeFile(QDir(folder).filePath("book.quib"), "whatever");
 
         BookController controller;
@@ -419,11 +418,10 @@ private slots:
                 QVERIFY(FakeProgramFixture::waitForRecord(runs));
                 DialogAnswerer::reject()(dialog);
             }) });
-        QElapsedTimer clock;
-        clock.start();
         controller.openBookAction(QDir(folder).filePath("book.quib"));
-        QVERIFY2(clock.elapsed() < 15000, qPrintable(QString::number(clock.elapsed())));
         QVERIFY(answerer.done());
+        // The extractor, which would have run for ten minutes, was ended.
+        QVERIFY(FakeProgramFixture::endedEarly(runs));
         QCOMPARE(answerer.seen().last().section('\n', 1), QStringLiteral("Opening book.quib..."));
         QVERIFY(!controller.getBook());
         QVERIFY(log.contains("INFO", "User cancelled opening the book"));

@@ -22,7 +22,6 @@
 #include <QApplication>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QFont>
@@ -342,11 +341,9 @@ private slots:
         FakePrograms fakes({ TextRecognizer::PROGRAM });
         const QString record = m_dir.filePath(QStringLiteral("cancelled-run"));
         fakes.setSettings(
-            { { "FAKEPROCESS_RECORD", record.toUtf8() }, { "FAKEPROCESS_DELAY_MS", "60000" } });
+            { { "FAKEPROCESS_RECORD", record.toUtf8() }, { "FAKEPROCESS_DELAY_MS", "600000" } });
         const QString before = popupText();
         QStringList busy;
-        QElapsedTimer timer;
-        timer.start();
         DialogAnswerer answerer(
             { DialogAnswerer::Answer("QProgressDialog",
                   DialogAnswerer::then(
@@ -360,7 +357,8 @@ private slots:
             dialogGuardMs());
         detectFromTheMenu(answerer);
         QCOMPARE(answerer.seen().size(), 1);
-        QVERIFY(timer.elapsed() < TextRecognizer::DEFAULT_TIME_LIMIT_MS);
+        // Ended by the cancel: the recogniser would have run for ten minutes.
+        QVERIFY(FakeProgramFixture::endedEarly(record));
         QCOMPARE(busy,
             QStringList({ "menu closed", APP_LONG_NAME,
                 "Detecting text in the tap target's area...", "range 0-0", "Cancel" }));

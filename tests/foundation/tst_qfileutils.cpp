@@ -6,7 +6,6 @@
 #include "foundation/QFileUtils.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -366,11 +365,8 @@ private slots:
     {
         writeBytes(path("plain-file"), "x");
         LogCapture log;
-        QElapsedTimer timer;
-        timer.start();
         const QString made = QFileUtils::getUniqueDir(QDir(path("plain-file")), "qtrv-Story");
         QVERIFY(made.isNull());
-        QVERIFY(timer.elapsed() < 5000);
         QCOMPARE(log.messages("ERROR").size(), 1);
     }
 

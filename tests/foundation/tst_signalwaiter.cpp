@@ -17,21 +17,18 @@ private slots:
     {
         SignalWaiter waiter(this, &SignalWaiterTest::happened);
         emit happened(1);
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(waiter.wait(5000));
-        QVERIFY(clock.elapsed() < 1000);
+        // Counted already: no time to wait is needed.
+        QVERIFY(waiter.wait(0));
         QCOMPARE(waiter.count(), 1);
     }
 
     void aSignalDuringTheWaitEndsIt()
     {
         SignalWaiter waiter(this, &SignalWaiterTest::happened);
-        QTimer::singleShot(10, this, [this] { emit happened(2); });
-        QElapsedTimer clock;
-        clock.start();
-        QVERIFY(waiter.wait(5000));
-        QVERIFY(clock.elapsed() < 4000);
+        QTimer::singleShot(0, this, [this] { emit happened(2); });
+        // True: the signal ended it, not the time (a wait whose time is up gives false).
+        QVERIFY(waiter.wait(60000));
+        QCOMPARE(waiter.count(), 1);
     }
 
     void aWaitWithoutTheSignalEndsWhenTheTimeIsUp()

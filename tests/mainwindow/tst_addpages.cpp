@@ -28,7 +28,6 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -710,7 +709,7 @@ private slots:
             = manager.open(PageManagerFixture::metadata(COMIC_BOOK), manager.pictures(1));
         FakeProgramFixture::FakePrograms fakes({ "pdftoppm" });
         const QString record = manager.path("record.json");
-        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_PDFTOPPM_DELAY_MS", "30000" },
+        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_PDFTOPPM_DELAY_MS", "600000" },
             { "FAKEPROCESS_PDFTOPPM_CREATE_FILES", "-1.ppm" },
             { "FAKEPROCESS_RECORD", record.toUtf8() } });
         const QString pdf = manager.path("in/slow.pdf");
@@ -734,12 +733,11 @@ private slots:
                  told = static_cast<ConfirmationDialog*>(dialog)->text();
                  static_cast<QDialog*>(dialog)->accept();
              }) });
-        QElapsedTimer clock;
-        clock.start();
         manager.addPages(
             false, { pdf, manager.pictures(1, QSize(500, 800), "x").first() }, INSERT_AT_END);
         QVERIFY(answers.done());
-        QVERIFY(clock.elapsed() < 20000);
+        // The converter, which would have run for ten minutes, was ended.
+        QVERIFY(FakeProgramFixture::endedEarly(record));
         QCOMPARE(told, QString("The import was cancelled. No pages were added."));
         QCOMPARE(book->getPageCount(), 1);
         QCOMPARE(QDir(manager.path("tmp")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),

@@ -120,8 +120,9 @@ private:
         QVERIFY2(row >= 0, qPrintable(entry));
         const QModelIndex index = list->model()->index(row, box->modelColumn());
         list->scrollTo(index);
-        // A release that comes too soon after the list opened is taken for the opening click.
-        QTest::qWait(QApplication::doubleClickInterval() + 50);
+        // The author moves the mouse from the arrow down to the entry: a release that comes
+        // before the mouse moved away from the opening click is taken for that click's own.
+        QTest::mouseMove(list->viewport(), list->visualRect(index).center());
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(index).center());
         QTRY_VERIFY(!list->isVisible());
     }

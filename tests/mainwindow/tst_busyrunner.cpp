@@ -58,7 +58,6 @@ private slots:
             // Bounded, so that a runner that blocks the GUI thread fails instead of hanging.
             if (!go.tryAcquire(1, 20000))
                 return;
-            QThread::msleep(50);
             done.storeRelease(1);
         }));
         auto busy = BusyRunner::dialog(QStringLiteral("Working..."));
@@ -90,11 +89,13 @@ private slots:
     void cancelIsRelayedOnceAndTheWorkerWaitedFor()
     {
         QSemaphore stop;
+        QSemaphore turned;
         QAtomicInt done;
         std::unique_ptr<QThread> worker(QThread::create([&] {
-            if (!stop.tryAcquire(1, 20000))
+            // It ends only once the event loop has turned again after the cancel: the runner
+            // must still be waiting for it then.
+            if (!stop.tryAcquire(1, 20000) || !turned.tryAcquire(1, 20000))
                 return;
-            QThread::msleep(50);
             done.storeRelease(1);
         }));
         auto busy = BusyRunner::dialog(QStringLiteral("Working..."));
@@ -103,6 +104,7 @@ private slots:
         const auto cancel = [&] {
             ++cancels;
             stop.release();
+            QTimer::singleShot(0, busy.get(), [&turned] { turned.release(); });
         };
         QTimer::singleShot(0, this, [&] {
             QPushButton* button = busy->findChild<QPushButton*>();
@@ -135,10 +137,14 @@ private slots:
                 overlapped = true;
             if (workers.size() == 3)
                 return nullptr;
-            workers.push_back(std::unique_ptr<QThread>(QThread::create([&running] {
+            // Each ends only once the event loop has turned after it was asked for: one that
+            // the runner did not wait for would still run when the next is asked for.
+            auto turned = std::make_shared<QSemaphore>();
+            QTimer::singleShot(0, busy.get(), [turned] { turned->release(); });
+            workers.push_back(std::unique_ptr<QThread>(QThread::create([&running, turned] {
                 if (running.fetchAndAddOrdered(1) != 0)
                     qFatal("two workers at once");
-                QThread::msleep(30);
+                turned->tryAcquire(1, 20000);
                 running.fetchAndAddOrdered(-1);
             })));
             // Cancel while the second works.

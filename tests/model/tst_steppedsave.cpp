@@ -251,8 +251,10 @@ private slots:
         save->start();
         QTRY_VERIFY_WITH_TIMEOUT(!save, WAIT_MS);
         QCOMPARE(finishedAtOnce, finishNow);
-        // Nothing comes of the save afterwards.
-        QTest::qWait(50);
+        // Nothing comes of the save afterwards: its thread was joined as it went, and what it
+        // had left for the event loop is all delivered here.
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
         QCOMPARE(finished.count(), 0);
         QVERIFY(temporaryFiles(folder).isEmpty());
         QCOMPARE(book->isBookDirty(), !finishNow);

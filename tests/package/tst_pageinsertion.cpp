@@ -20,7 +20,6 @@
 #include "runners/RunnerFixture.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QPainter>
 #include <QSignalSpy>
@@ -553,7 +552,7 @@ private slots:
         QVERIFY(QDir().mkpath(temporary));
         FakeProgramFixture::Environment privateTemp({ { "TMPDIR", temporary.toUtf8() } });
         const QString record = folder + QStringLiteral("/record.json");
-        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_PDFTOPPM_DELAY_MS", "30000" },
+        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_PDFTOPPM_DELAY_MS", "600000" },
             { "FAKEPROCESS_PDFTOPPM_CREATE_FILES", "-1.ppm" },
             { "FAKEPROCESS_RECORD", record.toUtf8() } });
         QStringList files = pictures({ "p1", "p2", "p3" });
@@ -572,11 +571,10 @@ private slots:
         ComicBook book(comicRecord(), freshFolder(m_dir));
         PageInsertion insertion(&book);
         QSignalSpy console(&insertion, &PageInsertion::consoleMessage);
-        QElapsedTimer clock;
-        clock.start();
         const PageInsertion::Outcome outcome
             = insertion.insertFiles(files, 0, INSERT_AT_END, &progress);
-        QVERIFY(clock.elapsed() < 20000);
+        // The converter, which would have run for ten minutes, was ended.
+        QVERIFY(!converting || FakeProgramFixture::endedEarly(record));
         QVERIFY(outcome.cancelled);
         QCOMPARE(outcome.wantedImages, wanted);
         QCOMPARE(outcome.placedImages, placed);

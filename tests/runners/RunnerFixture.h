@@ -19,6 +19,7 @@ namespace RunnerFixture {
 const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
 const QString FAKE_PROCESS = QStringLiteral(STORIOLA_FAKE_PROCESS);
 
+using FakeProgramFixture::endedEarly;
 using FakeProgramFixture::Environment;
 using FakeProgramFixture::FakePrograms;
 using FakeProgramFixture::recordedArguments;

@@ -4,7 +4,6 @@
 #include "package/ExternalProcess.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,19 +24,21 @@ class ExternalProcessTest : public QObject
 {
     Q_OBJECT
 
-    // Runs the program on a worker without an event loop; each batch of output is kept with
-    // the time it came, by the clock started with the run.
+    // Runs the program on a worker without an event loop; each batch of output is kept, and
+    // opens the gate for the next (a line added to the gate file, see FAKEPROCESS_CHUNK_GATE).
     static ExternalProcess::Result runOnWorker(ExternalProcess& runner, const QString& program,
-        QList<QPair<QByteArray, qint64>>* said, QElapsedTimer* clock)
+        QList<QByteArray>* said, const QString& gate)
     {
         ExternalProcess::Result result;
         std::unique_ptr<QThread> worker(QThread::create([&] {
             result = runner.run(program, {}, QString(), QProcess::SeparateChannels,
-                [said, clock](const QByteArray& output) {
-                    said->append({ output, clock->elapsed() });
+                [said, gate](const QByteArray& output) {
+                    said->append(output);
+                    QFile file(gate);
+                    if (file.open(QIODevice::WriteOnly | QIODevice::Append))
+                        file.write("relayed\n");
                 });
         }));
-        clock->start();
         worker->start();
         if (!worker->wait(60000))
             qFatal("the runner did not return");
@@ -48,28 +49,19 @@ private slots:
     void relaysOutputInOrderAsItComes()
     {
         FakePrograms fakes({ QStringLiteral("chatty") });
+        const QString gate = fakes.folder() + QStringLiteral("/gate");
         const Environment environment({ { "FAKEPROCESS_STDOUT", "one\ftwo\fthree" },
-            { "FAKEPROCESS_CHUNK_DELAY_MS", "400" }, { "FAKEPROCESS_DELAY_MS", "400" } });
+            { "FAKEPROCESS_CHUNK_GATE", QFile::encodeName(gate) } });
         ExternalProcess runner;
-        QList<QPair<QByteArray, qint64>> said;
-        QElapsedTimer clock;
+        QList<QByteArray> said;
         const ExternalProcess::Result result
-            = runOnWorker(runner, fakes.folder() + QStringLiteral("/chatty"), &said, &clock);
-        const qint64 ended = clock.elapsed();
+            = runOnWorker(runner, fakes.folder() + QStringLiteral("/chatty"), &said, gate);
         QVERIFY(result.started);
         QVERIFY(!result.crashed);
         QCOMPARE(result.exitCode, 0);
-        QByteArray all;
-        for (const auto& batch : said)
-            all += batch.first;
-        QCOMPARE(all, QByteArray("onetwothree"));
-        // Each word came while the program still ran (it says the next 400 ms later and ends
-        // 400 ms after the last), not all at its end.
-        QVERIFY(said.size() >= 3);
-        QVERIFY2(said.first().second < ended - 600,
-            qPrintable(QStringLiteral("first words at %1 ms, end at %2 ms")
-                           .arg(said.first().second)
-                           .arg(ended)));
+        // Each word came while the program still ran: it says the next only once the one
+        // before was relayed (or, should it never be, all at its end, twenty seconds later).
+        QCOMPARE(said, QList<QByteArray>({ "one", "two", "three" }));
     }
 
     void cancelOrTimeLimitEndsAHungProgramPromptly_data()
@@ -85,7 +77,7 @@ private slots:
         FakePrograms fakes({ QStringLiteral("hung") });
         const QString record = fakes.folder() + QStringLiteral("/record");
         const Environment environment(
-            { { "FAKEPROCESS_RECORD", record.toUtf8() }, { "FAKEPROCESS_DELAY_MS", "60000" } });
+            { { "FAKEPROCESS_RECORD", record.toUtf8() }, { "FAKEPROCESS_DELAY_MS", "600000" } });
         ExternalProcess runner;
         if (!cancel)
             runner.setTimeLimit(500);
@@ -94,14 +86,12 @@ private slots:
             result = runner.run(fakes.folder() + QStringLiteral("/hung"), {}, QString(),
                 QProcess::MergedChannels, nullptr);
         }));
-        QElapsedTimer clock;
-        clock.start();
         worker->start();
         QVERIFY(waitForRecord(record));
         if (cancel)
             runner.cancel();
         QVERIFY(worker->wait(20000));
-        QVERIFY2(clock.elapsed() < 10000, qPrintable(QString::number(clock.elapsed())));
+        QVERIFY(endedEarly(record));
         QVERIFY(result.started);
         QVERIFY(result.crashed);
         QCOMPARE(result.timedOut, !cancel);

@@ -315,7 +315,7 @@ private slots:
         const QString record = freshPath("record");
         Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) },
             { "FAKEPROCESS_CREATE_FILES", "-1.ppm" }, { "FAKEPROCESS_STDOUT", "page 1\n" },
-            { "FAKEPROCESS_DELAY_MS", "60000" } });
+            { "FAKEPROCESS_DELAY_MS", "600000" } });
         // As the page manager wires it.
         ui::WQNonClosingProgressDialog dialog;
         dialog.setRange(0, 0);
@@ -337,7 +337,7 @@ private slots:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QVERIFY(handler.wasCanceled());
         QVERIFY(run.waitForEnd(20000));
-        QVERIFY(run.elapsed() < 15000);
+        QVERIFY(endedEarly(record));
         QVERIFY(thread->getImageList().isEmpty());
         QVERIFY(!QFileInfo::exists(folder));
         QCOMPARE(run.messages.last(), FAILED);
@@ -375,15 +375,13 @@ private slots:
         FakePrograms fakes({ "pdftoppm" });
         const QString record = freshPath("record");
         Environment environment({ { "FAKEPROCESS_RECORD", QFile::encodeName(record) },
-            { "FAKEPROCESS_DELAY_MS", "60000" } });
+            { "FAKEPROCESS_DELAY_MS", "600000" } });
         auto thread = std::make_unique<PDFImageConversionThread>(m_pdf);
         const QString folder = folderOf(*thread);
         thread->start();
         QVERIFY(waitForRecord(record));
-        QElapsedTimer timer;
-        timer.start();
         thread.reset();
-        QVERIFY(timer.elapsed() < 15000);
+        QVERIFY(endedEarly(record));
         QVERIFY(!QFileInfo::exists(folder));
     }
 

@@ -3,7 +3,6 @@
 #include "package/TextRecognizer.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTest>
@@ -153,22 +152,20 @@ private slots:
         FakePrograms fakes({ TextRecognizer::PROGRAM });
         const QString record = freshRecord();
         fakes.setSettings(
-            settingsOf({ "FAKEPROCESS_RECORD=" + record, "FAKEPROCESS_DELAY_MS=60000" }));
+            settingsOf({ "FAKEPROCESS_RECORD=" + record, "FAKEPROCESS_DELAY_MS=600000" }));
         TextRecognizer recognizer;
         TextRecognizer::Result result;
         std::unique_ptr<QThread> worker(
             QThread::create([&recognizer, &result] { result = recognize(recognizer); }));
         QSignalSpy finished(worker.get(), &QThread::finished);
-        QElapsedTimer timer;
-        timer.start();
         worker->start();
         QVERIFY(waitForRecord(record));
         recognizer.cancel();
         QVERIFY(finished.wait(TextRecognizer::DEFAULT_TIME_LIMIT_MS * 2));
         worker->wait();
         // Ended by the kill, not by the time limit.
-        QVERIFY(timer.elapsed() < TextRecognizer::DEFAULT_TIME_LIMIT_MS);
         QCOMPARE(result.outcome, TextRecognizer::CANCELLED);
+        QVERIFY(endedEarly(record));
         QVERIFY(result.text.isEmpty());
         QVERIFY(!QFileInfo::exists(records(record).first().value("workingFolder").toString()));
     }

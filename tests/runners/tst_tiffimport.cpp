@@ -115,7 +115,7 @@ private slots:
         const QString probed = freshPath("probe-record");
         const QString split = freshPath("split-record");
         Environment environment({ { "FAKEPROCESS_TIFFINFO_RECORD", QFile::encodeName(probed) },
-            { "FAKEPROCESS_TIFFINFO_DELAY_MS", "60000" },
+            { "FAKEPROCESS_TIFFINFO_DELAY_MS", "600000" },
             { "FAKEPROCESS_TIFFSPLIT_RECORD", QFile::encodeName(split) } });
         auto thread = std::make_unique<TIFFImageConversionThread>(m_plain);
         const QString folder = folderOf(*thread);
@@ -124,7 +124,7 @@ private slots:
         QVERIFY(waitForRecord(probed));
         thread->stopConversion();
         QVERIFY(run.waitForEnd(20000));
-        QVERIFY(run.elapsed() < 15000);
+        QVERIFY(endedEarly(probed));
         QVERIFY(!QFileInfo::exists(split));
         QVERIFY(thread->getImageList().isEmpty());
         QVERIFY(!QFileInfo::exists(folder));

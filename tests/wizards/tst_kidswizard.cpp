@@ -19,7 +19,6 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -487,18 +486,19 @@ private slots:
         cover->setCoverImagePath(good);
         cover->pdfOption()->click();
         FakeProgramFixture::FakePrograms fakes({ "pdftoppm" });
-        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_DELAY_MS", "20000" } });
+        const QString record = freshPath("pdftoppm-record");
+        FakeProgramFixture::Environment slow({ { "FAKEPROCESS_DELAY_MS", "600000" },
+            { "FAKEPROCESS_RECORD", QFile::encodeName(record) } });
         LogCapture log;
         QSignalSpy handed(wizard.get(), &NewKidsbookWizard::multiPagePdfImported);
-        QElapsedTimer clock;
-        clock.start();
         {
             DialogAnswerer answers(
                 { DialogAnswerer::choose(pdf), DialogAnswerer::cancelProgress() });
             cover->chooseButton()->click();
             QVERIFY(answers.done());
         }
-        QVERIFY(clock.elapsed() < 15000);
+        // The converter, which would have run for ten minutes, was ended.
+        QVERIFY(FakeProgramFixture::endedEarly(record));
         QCOMPARE(handed.count(), 0);
         QCOMPARE(cover->getCoverImagePath(), good);
         QVERIFY(log.contains("INFO", "PDF import was cancelled!"));
