@@ -492,8 +492,12 @@ private slots:
         LogCapture log;
         QSignalSpy handed(wizard.get(), &NewKidsbookWizard::multiPagePdfImported);
         {
-            DialogAnswerer answers(
-                { DialogAnswerer::choose(pdf), DialogAnswerer::cancelProgress() });
+            DialogAnswerer answers({ DialogAnswerer::choose(pdf),
+                DialogAnswerer::Answer("QProgressDialog", [record](QWidget* dialog) {
+                    // Cancel once the converter runs.
+                    QVERIFY(FakeProgramFixture::waitForRecord(record));
+                    DialogAnswerer::reject()(dialog);
+                }) });
             cover->chooseButton()->click();
             QVERIFY(answers.done());
         }
