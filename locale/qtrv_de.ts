@@ -2761,10 +2761,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Buch %1 kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

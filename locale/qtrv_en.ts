@@ -2327,7 +2327,7 @@ Your edits are kept in this dialog.</translation>
     </message>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
-        <translation>This page's picture is not shown: %1</translation>
+        <translation>This page&apos;s picture is not shown: %1</translation>
     </message>
 </context>
 <context>
@@ -2761,10 +2761,6 @@ Your edits are kept in this dialog.</translation>
         <translation>The book %1 cannot be opened: there is no such file.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>The book %1 cannot be opened: its package could not be read. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>The book %1 cannot be opened: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>The book %1 cannot be opened: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>The book %1 cannot be opened: its package could not be read (%2).</translation>
     </message>
 </context>
 <context>

@@ -2761,10 +2761,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>No se puede abrir el libro %1: ese archivo no existe.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>No se puede abrir el libro %1: no se pudo leer su paquete. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>No se puede abrir el libro %1: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>No se puede abrir el libro %1: no es un archivo normal.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>No se puede abrir el libro %1: no se pudo leer su paquete (%2).</translation>
     </message>
 </context>
 <context>

@@ -906,7 +906,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>FileLimits</name>
     <message>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
-        <translation>le fichier est trop volumineux (%1) ; le programme ne lit aucun fichier de ce type de plus de %2</translation>
+        <translation>le fichier est trop volumineux (%1)&#xa0;; le programme ne lit aucun fichier de ce type de plus de %2</translation>
     </message>
 </context>
 <context>
@@ -2288,7 +2288,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
-        <translation>elle est trop volumineuse (%1) ; le programme ne lit aucune image de plus de %2</translation>
+        <translation>elle est trop volumineuse (%1)&#xa0;; le programme ne lit aucune image de plus de %2</translation>
     </message>
 </context>
 <context>
@@ -2327,7 +2327,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
-        <translation>L'image de cette page n'est pas affichée : %1</translation>
+        <translation>L&apos;image de cette page n&apos;est pas affichée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2761,10 +2761,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu (%2).</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2895,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Page %1 was skipped: %2</source>
-        <translation>La page %1 a été ignorée : %2</translation>
+        <translation>La page %1 a été ignorée&#xa0;: %2</translation>
     </message>
 </context>
 <context>

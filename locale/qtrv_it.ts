@@ -2327,7 +2327,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
-        <translation>L'immagine di questa pagina non viene mostrata: %1</translation>
+        <translation>L&apos;immagine di questa pagina non viene mostrata: %1</translation>
     </message>
 </context>
 <context>
@@ -2761,10 +2761,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile aprire il libro %1: il file non esiste.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Impossibile aprire il libro %1: non è stato possibile leggere il suo pacchetto. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Impossibile aprire il libro %1: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Impossibile aprire il libro %1: non è un file normale.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Impossibile aprire il libro %1: non è stato possibile leggere il suo pacchetto (%2).</translation>
     </message>
 </context>
 <context>

@@ -2755,10 +2755,6 @@ Your edits are kept in this dialog.</source>
         <translation>本%1を開けません：そのファイルはありません。</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>本%1を開けません：パッケージを読み込めませんでした。%2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>本%1を開けません：%2</translation>
     </message>
@@ -2791,6 +2787,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>本%1を開けません：通常のファイルではありません。</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>本%1を開けません：パッケージを読み込めませんでした（%2）。</translation>
     </message>
 </context>
 <context>

@@ -2761,10 +2761,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Het boek %1 kan niet worden geopend: dat bestand bestaat niet.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Het boek %1 kan niet worden geopend: het pakket kon niet worden gelezen. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Het boek %1 kan niet worden geopend: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Het boek %1 kan niet worden geopend: het is geen gewoon bestand.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Het boek %1 kan niet worden geopend: het pakket kon niet worden gelezen (%2).</translation>
     </message>
 </context>
 <context>

@@ -2761,10 +2761,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Não é possível abrir o livro %1: esse arquivo não existe.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Não é possível abrir o livro %1: não foi possível ler seu pacote. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Não é possível abrir o livro %1: %2</translation>
     </message>
@@ -2800,6 +2796,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Não é possível abrir o livro %1: não é um arquivo comum.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Não é possível abrir o livro %1: não foi possível ler seu pacote (%2).</translation>
     </message>
 </context>
 <context>

@@ -2767,10 +2767,6 @@ Your edits are kept in this dialog.</source>
         <translation>Не удаётся открыть книгу %1: такого файла нет.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Не удаётся открыть книгу %1: %2</translation>
     </message>
@@ -2809,6 +2805,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Не удаётся открыть книгу %1: это не обычный файл.</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет (%2).</translation>
     </message>
 </context>
 <context>

@@ -2755,10 +2755,6 @@ Your edits are kept in this dialog.</source>
         <translation>无法打开图书%1：该文件不存在。</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>无法打开图书%1：无法读取其包文件。%2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>无法打开图书%1：%2</translation>
     </message>
@@ -2791,6 +2787,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>无法打开图书%1：它不是普通文件。</translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>无法打开图书%1：无法读取其包文件（%2）。</translation>
     </message>
 </context>
 <context>

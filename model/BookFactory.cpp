@@ -128,8 +128,10 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
     if (!package.initialize()) {
         logger().error(
             QStringLiteral("Package %1 could not be read: %2").arg(opfPath, package.getError()));
+        // The reason is a clause (the package is too large) or the parser's words: either
+        // goes into the sentence.
         emit emitConsoleMessage(tr("The book %1 cannot be opened: its package could not be "
-                                   "read. %2")
+                                   "read (%2).")
                                     .arg(shownPath, package.getError().toHtmlEscaped()));
         return nullptr;
     }

@@ -1,7 +1,9 @@
 #include "BookFixture.h"
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TranslationScope.h"
+#include "foundation/FileLimits.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/KidsBook.h"
@@ -268,6 +270,51 @@ private slots:
         QCOMPARE(console.count(), 1);
         QVERIFY(console.first().first().toString().contains(opf));
         QVERIFY(!QFileInfo::exists(opf));
+    }
+
+    void anOversizedPackageIsToldInTheAuthorsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        // 1.5 GiB and the limit, as the language writes them.
+        QTest::addColumn<QStringList>("sizes");
+        const QStringList point { "1.5 GB", "64 MB" };
+        const QStringList comma { "1,5 GB", "64 MB" };
+        QTest::newRow("en") << "en" << point;
+        QTest::newRow("de") << "de" << comma;
+        QTest::newRow("es") << "es" << comma;
+        QTest::newRow("fr") << "fr" << QStringList { "1,5 Go", "64 Mo" };
+        QTest::newRow("it") << "it" << comma;
+        QTest::newRow("zh") << "zh" << point;
+        QTest::newRow("ja") << "ja" << point;
+        QTest::newRow("pt") << "pt" << comma;
+        QTest::newRow("ru") << "ru" << QStringList { "1,5 ГБ", "64 МБ" };
+        QTest::newRow("nl") << "nl" << comma;
+    }
+
+    // A package larger than any package can be is refused unread, and the author reads why
+    // in one sentence of her language that ends after the reason, the sizes written as her
+    // language writes them, whatever the system's format.
+    void anOversizedPackageIsToldInTheAuthorsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sizes);
+        const TranslationScope scope(language);
+        QVERIFY(scope.isLoaded());
+        const QString opf = freshFolder(m_dir) + "/content.opf";
+        const qint64 size = qint64(3) << 29;
+        QVERIFY(writeSparseFile(opf, "<?xml version=\"1.0\"?><package>", size));
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        QVERIFY(!BookFactory::getInstance()->getBook(opf));
+        QCOMPARE(console.count(), 1);
+        const QString message = console.first().first().toString();
+        const QString reason = FileLimits::refusal(size, FileLimits::FILE_BYTES);
+        for (const QString& written : sizes)
+            QVERIFY2(reason.contains(written), qPrintable(reason));
+        const int at = message.indexOf(reason.toHtmlEscaped());
+        QVERIFY2(at > 0, qPrintable(message));
+        const QString before = message.left(at).trimmed();
+        QVERIFY2(!before.endsWith('.') && !before.endsWith(QChar(0x3002)), qPrintable(message));
+        QVERIFY2(message.endsWith('.') || message.endsWith(QChar(0x3002)), qPrintable(message));
     }
 
     void whatARecoveryDidIsTold_data()
