@@ -2773,13 +2773,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Speicherprotokoll %1 kann nicht von einem Speichern dieses Buchs stammen. Es wurde entfernt, ohne eine Datei zu ändern.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde an ihren Platz gebracht; entfernte Dateien: %2.</numerusform>
-            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden an ihren Platz gebracht; entfernte Dateien: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>%n Eintrag des Speicherprotokolls nannte eine Datei außerhalb des Buchs oder keine Datei eines Speicherns; er wurde übergangen.</numerusform>
@@ -2800,6 +2793,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen, während es seine Dateien an ihren Platz brachte. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde jetzt an ihren Platz gebracht; Dateien, die es vor der Unterbrechung an ihren Platz gebracht hatte: %2; entfernte Dateien: %3.</numerusform>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen, während es seine Dateien an ihren Platz brachte. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden jetzt an ihren Platz gebracht; Dateien, die es vor der Unterbrechung an ihren Platz gebracht hatte: %2; entfernte Dateien: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

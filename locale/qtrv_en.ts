@@ -2773,13 +2773,6 @@ Your edits are kept in this dialog.</translation>
         <translation>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n file was put in place; files removed: %2.</numerusform>
-            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n files were put in place; files removed: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>%n entry of the save journal named a file outside the book or no file of a save; it was ignored.</numerusform>
@@ -2800,6 +2793,13 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>The book %1 cannot be opened: its package could not be read (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file was put in place now; files it had put in place before it was cut short: %2; files removed: %3.</numerusform>
+            <numerusform>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n files were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2773,13 +2773,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Le journal d&apos;enregistrement %1 ne peut pas provenir d&apos;un enregistrement de ce livre. Il a été supprimé sans qu&apos;aucun fichier ne soit modifié.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
-            <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>%n entrée du journal d&apos;enregistrement désignait un fichier hors du livre ou aucun fichier d&apos;un enregistrement&#xa0;; elle a été ignorée.</numerusform>
@@ -2800,6 +2793,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Le dernier enregistrement de ce livre a été interrompu alors qu&apos;il mettait ses fichiers en place. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place maintenant&#xa0;; fichiers qu&apos;il avait mis en place avant l&apos;interruption&#xa0;: %2&#xa0;; fichiers supprimés&#xa0;: %3.</numerusform>
+            <numerusform>Le dernier enregistrement de ce livre a été interrompu alors qu&apos;il mettait ses fichiers en place. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place maintenant&#xa0;; fichiers qu&apos;il avait mis en place avant l&apos;interruption&#xa0;: %2&#xa0;; fichiers supprimés&#xa0;: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2773,13 +2773,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Il registro di salvataggio %1 non può provenire da un salvataggio di questo libro. È stato rimosso senza modificare alcun file.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file è stato messo al suo posto; file rimossi: %2.</numerusform>
-            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file sono stati messi al loro posto; file rimossi: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>%n voce del registro di salvataggio indicava un file esterno al libro o nessun file di un salvataggio; è stata ignorata.</numerusform>
@@ -2800,6 +2793,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>Impossibile aprire il libro %1: non è stato possibile leggere il suo pacchetto (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto mentre metteva i suoi file al loro posto. È stato ora completato dal suo registro %1: %n file è stato messo al suo posto ora; file che aveva messo al loro posto prima dell&apos;interruzione: %2; file rimossi: %3.</numerusform>
+            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto mentre metteva i suoi file al loro posto. È stato ora completato dal suo registro %1: %n file sono stati messi al loro posto ora; file che aveva messo al loro posto prima dell&apos;interruzione: %2; file rimossi: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

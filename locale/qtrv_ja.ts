@@ -2767,12 +2767,6 @@ Your edits are kept in this dialog.</source>
         <translation>保存の記録%1は、この本の保存で書かれたものではありません。ファイルを変更せずに削除しました。</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>この本の前回の保存は途中で中断されました。保存の記録%1に基づいて完了しました。%n個のファイルを配置し、%2個を削除しました。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>保存の記録のうち%n件の項目は、本の外のファイル、または保存のファイルではないものを指していたため、無視しました。</numerusform>
@@ -2791,6 +2785,12 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>本%1を開けません：パッケージを読み込めませんでした（%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>この本の前回の保存は、ファイルを配置している途中で中断されました。保存の記録%1に基づいて完了しました。今回配置したファイル：%n個、中断前に配置済みだったファイル：%2個、削除したファイル：%3個。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2773,13 +2773,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>O registro de salvamento %1 não pode ter sido gravado por um salvamento deste livro. Ele foi removido sem alterar nenhum arquivo.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivo foi colocado no lugar; arquivos removidos: %2.</numerusform>
-            <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivos foram colocados no lugar; arquivos removidos: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>%n entrada do registro de salvamento indicava um arquivo fora do livro ou nenhum arquivo de um salvamento; ela foi ignorada.</numerusform>
@@ -2800,6 +2793,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>Não é possível abrir o livro %1: não foi possível ler seu pacote (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>O último salvamento deste livro foi interrompido enquanto colocava seus arquivos no lugar. Ele foi concluído agora a partir do seu registro %1: %n arquivo foi colocado no lugar agora; arquivos que ele havia colocado no lugar antes da interrupção: %2; arquivos removidos: %3.</numerusform>
+            <numerusform>O último salvamento deste livro foi interrompido enquanto colocava seus arquivos no lugar. Ele foi concluído agora a partir do seu registro %1: %n arquivos foram colocados no lugar agora; arquivos que ele havia colocado no lugar antes da interrupção: %2; arquivos removidos: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2779,14 +2779,6 @@ Your edits are kept in this dialog.</source>
         <translation>Журнал сохранения %1 не мог быть записан при сохранении этой книги. Он удалён, ни один файл не изменён.</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
-            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
-            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>%n запись журнала сохранения указывала на файл вне книги или не на файл сохранения; она пропущена.</numerusform>
@@ -2809,6 +2801,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет (%2).</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
+            <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
+            <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -2767,12 +2767,6 @@ Your edits are kept in this dialog.</source>
         <translation>保存记录%1不可能由本图书的保存写入。已将其删除，未更改任何文件。</translation>
     </message>
     <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>本图书上次保存时被中断。现已根据其保存记录%1完成保存：放置了%n个文件，删除了%2个。</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
         <translation>
             <numerusform>保存记录中有%n个条目指向图书之外的文件或并非保存文件，已忽略。</numerusform>
@@ -2791,6 +2785,12 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: its package could not be read (%2).</source>
         <translation>无法打开图书%1：无法读取其包文件（%2）。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>本图书上次保存时在放置文件的过程中被中断。现已根据其保存记录%1完成保存：本次放置的文件：%n个；中断前已放置的文件：%2个；删除的文件：%3个。</numerusform>
+        </translation>
     </message>
 </context>
 <context>

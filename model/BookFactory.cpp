@@ -72,11 +72,16 @@ void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
     case FileTransaction::Recovery::NoJournal:
         break;
     case FileTransaction::Recovery::Finished:
-        emit emitConsoleMessage(tr("The last save of this book was cut short. It has now been "
-                                   "finished from its journal %1: %n file(s) were put in place; "
-                                   "files removed: %2.",
+        // The files the save had put in place before it was cut short are its own, not
+        // strangers to the book.
+        emit emitConsoleMessage(tr("The last save of this book was cut short while it was "
+                                   "putting its files in place. It has now been finished from "
+                                   "its journal %1: %n file(s) were put in place now; files it "
+                                   "had put in place before it was cut short: %2; files "
+                                   "removed: %3.",
             nullptr, recovery.placed)
                                     .arg(journal)
+                                    .arg(recovery.placedBefore)
                                     .arg(recovery.removed));
         break;
     case FileTransaction::Recovery::Unfinished:

@@ -321,32 +321,48 @@ private slots:
     {
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<QStringList>("told");
+        // Whether the journal named what is no file of a save, which the author hears of.
+        QTest::addColumn<bool>("foreign");
+        const QString finished = "was cut short while it was putting its files in place. It "
+                                 "has now been finished";
         QTest::newRow("finished") << QByteArray(
             "wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\nend\n")
-                                  << QStringList { "was cut short. It has now been finished",
-                                         "1 file was put in place" };
+                                  << QStringList { finished, "1 file was put in place now" }
+                                  << false;
         QTest::newRow("finished, removing the package")
             << QByteArray("wq-save-journal 1\nD content.opf\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 file was put in place; files removed: 1", "no such file" };
+            << QStringList { "1 file was put in place now; files it had put in place before it "
+                             "was cut short: 0; files removed: 1",
+                   "no such file" }
+            << false;
+        // The package's rename was done, the notes' was not, when the save was cut short.
+        QTest::newRow("cut short half way")
+            << QByteArray("wq-save-journal 1\nR .content.opf.abcdefgh.wq-new content.opf\n"
+                          "R .notes.txt.abcdefgh.wq-new notes.txt\nend\n")
+            << QStringList { finished,
+                   "1 file was put in place now; files it had put in place before it was cut "
+                   "short: 1; files removed: 0." }
+            << false;
         QTest::newRow("with entries outside")
             << QByteArray("wq-save-journal 1\nD ../outside.txt\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 entry of the save journal named a file outside the book" };
+            << QStringList { "1 entry of the save journal named a file outside the book" } << true;
         QTest::newRow("never began")
             << QByteArray("wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\n")
-            << QStringList { "before it changed any file" };
-        QTest::newRow("no save's")
-            << QByteArray("rm -rf ~\n") << QStringList { "not one that a save of this book" };
+            << QStringList { "before it changed any file" } << false;
+        QTest::newRow("no save's") << QByteArray("rm -rf ~\n")
+                                   << QStringList { "not one that a save of this book" } << false;
     }
 
     // A journal found when a book opens, finished or refused, is told to the author in plain
     // words (in English here, one file or several as the count says): a file it removed or
-    // put in place is no mystery afterwards.
+    // put in place is no mystery afterwards, and the save's own files are no strangers.
     void whatARecoveryDidIsTold()
     {
         QFETCH(QByteArray, journal);
         QFETCH(QStringList, told);
+        QFETCH(bool, foreign);
         const TranslationScope english(QStringLiteral("en"));
         QVERIFY(english.isLoaded());
         const QString folder = freshFolder(m_dir);
@@ -365,6 +381,7 @@ private slots:
             messages << arguments.at(0).toString();
         for (const QString& part : told)
             QVERIFY2(messages.join('\n').contains(part), qPrintable(messages.join('\n')));
+        QCOMPARE(messages.join('\n').contains("of the save journal named"), foreign);
         QVERIFY(!QFileInfo::exists(folder + "/.wq-save-journal"));
     }
 };
