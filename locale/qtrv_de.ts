@@ -1051,6 +1051,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>Die Kopie von %1 nach %2 wurde abgebrochen (%3) und entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2790,16 +2797,16 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
     </message>
-    <message>
-        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
-        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden (%2).</translation>
-    </message>
     <message numerus="yes">
         <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
         <translation>
             <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen, während es seine Dateien an ihren Platz brachte. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde jetzt an ihren Platz gebracht; Dateien, die es vor der Unterbrechung an ihren Platz gebracht hatte: %2; entfernte Dateien: %3.</numerusform>
             <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen, während es seine Dateien an ihren Platz brachte. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden jetzt an ihren Platz gebracht; Dateien, die es vor der Unterbrechung an ihren Platz gebracht hatte: %2; entfernte Dateien: %3.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

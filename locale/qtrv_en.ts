@@ -1051,6 +1051,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>The copy of %1 to %2 was cut short (%3) and removed.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2790,16 +2797,16 @@ Your edits are kept in this dialog.</translation>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>The book %1 cannot be opened: it is not a regular file.</translation>
     </message>
-    <message>
-        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
-        <translation>The book %1 cannot be opened: its package could not be read (%2).</translation>
-    </message>
     <message numerus="yes">
         <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
         <translation>
             <numerusform>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file was put in place now; files it had put in place before it was cut short: %2; files removed: %3.</numerusform>
             <numerusform>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n files were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>The book %1 cannot be opened: its package could not be read (%2).</translation>
     </message>
 </context>
 <context>

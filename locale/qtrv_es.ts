@@ -1051,6 +1051,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>La copia de %1 en %2 se interrumpió (%3) y se eliminó.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2790,16 +2797,16 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>No se puede abrir el libro %1: no es un archivo normal.</translation>
     </message>
-    <message>
-        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
-        <translation>No se puede abrir el libro %1: no se pudo leer su paquete (%2).</translation>
-    </message>
     <message numerus="yes">
         <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
         <translation>
             <numerusform>El último guardado de este libro se interrumpió mientras colocaba sus archivos en su lugar. Se ha completado ahora a partir de su registro %1: se colocó ahora %n archivo en su lugar; archivos que había colocado antes de interrumpirse: %2; archivos eliminados: %3.</numerusform>
             <numerusform>El último guardado de este libro se interrumpió mientras colocaba sus archivos en su lugar. Se ha completado ahora a partir de su registro %1: se colocaron ahora %n archivos en su lugar; archivos que había colocado antes de interrumpirse: %2; archivos eliminados: %3.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>No se puede abrir el libro %1: no se pudo leer su paquete (%2).</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>La copie de %1 vers %2 a été interrompue (%3) et supprimée.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2790,16 +2797,16 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
     </message>
-    <message>
-        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
-        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu (%2).</translation>
-    </message>
     <message numerus="yes">
         <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
         <translation>
             <numerusform>Le dernier enregistrement de ce livre a été interrompu alors qu&apos;il mettait ses fichiers en place. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place maintenant&#xa0;; fichiers qu&apos;il avait mis en place avant l&apos;interruption&#xa0;: %2&#xa0;; fichiers supprimés&#xa0;: %3.</numerusform>
             <numerusform>Le dernier enregistrement de ce livre a été interrompu alors qu&apos;il mettait ses fichiers en place. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place maintenant&#xa0;; fichiers qu&apos;il avait mis en place avant l&apos;interruption&#xa0;: %2&#xa0;; fichiers supprimés&#xa0;: %3.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu (%2).</translation>
     </message>
 </context>
 <context>

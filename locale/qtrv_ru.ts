@@ -1056,6 +1056,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>Копирование %1 в %2 было прервано (%3), копия удалена.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2798,10 +2805,6 @@ Your edits are kept in this dialog.</source>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Не удаётся открыть книгу %1: это не обычный файл.</translation>
     </message>
-    <message>
-        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
-        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет (%2).</translation>
-    </message>
     <message numerus="yes">
         <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
         <translation>
@@ -2809,6 +2812,10 @@ Your edits are kept in this dialog.</source>
             <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
             <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет (%2).</translation>
     </message>
 </context>
 <context>

@@ -60,7 +60,8 @@ FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& f
     metadata.copyCover(opfPath);
     if (!metadata.coverCopied)
         emit emitConsoleMessage(tr("Cover image could not be scaled or copied!"));
-    metadata.copyToc(opfPath);
+    // The table of contents' files follow as its page loads, after this returns.
+    metadata.copyToc(opfPath, [this](const QString& message) { emit emitConsoleMessage(message); });
     book->setBookMetadata(metadata);
     return book;
 }
