@@ -1,5 +1,6 @@
 #include "foundation/FileLimits.h"
 
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 
@@ -12,7 +13,7 @@ QString FileLimits::sizeText(qint64 bytes)
     qint64 unit = 1;
     while (unit <= (Q_INT64_C(1) << 50) && bytes >= unit * 1024)
         unit *= 1024;
-    return QLocale().formattedDataSize(
+    return InterfaceLanguage::locale().formattedDataSize(
         bytes, bytes % unit == 0 ? 0 : 1, QLocale::DataSizeTraditionalFormat);
 }
 

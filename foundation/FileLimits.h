@@ -31,7 +31,8 @@ public:
     // tens of thousands of glyphs of Chinese, Japanese or Korean, take some 20 to 40 MB.
     static constexpr qint64 FILE_BYTES = qint64(64) << 20;
 
-    // The size as the author reads it ("20 GB", "1.5 MB").
+    // The size as the author reads it, in the interface language's format ("20 GB",
+    // "1.5 MB"; "1,5 Mo" in French).
     static QString sizeText(qint64 bytes);
     // Why a file of size bytes is not read where limit bytes are the most it may have, as a
     // clause for a message ("it is too large ..."); empty when it is within the limit.

@@ -246,8 +246,14 @@ FileTransaction::Recovery finishJournal(const QString& folder)
                     = PathUtils::pathInsideFolder(folder, decoded(fields.at(1)));
                 const QString target = placeInside(folder, decoded(fields.at(2)));
                 const QFileInfo temp(temporary);
-                if (temporary.isNull() || target.isNull() || !isTemporaryOf(temporary, target)
-                    || !temp.isFile() || temp.isSymLink()) {
+                const bool ours
+                    = !temporary.isNull() && !target.isNull() && isTemporaryOf(temporary, target);
+                // The pass had put this one in place before it was cut short.
+                if (ours && !temp.exists() && !temp.isSymLink() && QFileInfo::exists(target)) {
+                    ++recovery.placedBefore;
+                    continue;
+                }
+                if (!ours || !temp.isFile() || temp.isSymLink()) {
                     logger().warn(QStringLiteral("Save journal entry %1 ignored")
                                       .arg(QString::fromUtf8(line)));
                     ++recovery.ignored;

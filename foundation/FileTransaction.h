@@ -48,7 +48,10 @@ public:
             Refused
         };
         Outcome outcome = NoJournal;
+        // Files put in place now, and those the pass had put in place before it was cut short
+        // (their temporary files gone, the files there).
         int placed = 0;
+        int placedBefore = 0;
         int removed = 0;
         // Entries that named something outside the folder or no temporary file of a save.
         int ignored = 0;

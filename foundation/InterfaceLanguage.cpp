@@ -1,5 +1,22 @@
 #include "foundation/InterfaceLanguage.h"
 
+#include <QMutex>
+#include <QMutexLocker>
+
+namespace {
+struct Current
+{
+    QMutex mutex;
+    QString code = InterfaceLanguage::defaultCode();
+};
+
+Current& currentLanguage()
+{
+    static Current language;
+    return language;
+}
+} // namespace
+
 QString InterfaceLanguage::settingsKey()
 {
     return QStringLiteral("ui/locale");
@@ -29,4 +46,23 @@ QString InterfaceLanguage::choose(const QString& stored, const QString& systemNa
 QString InterfaceLanguage::translationName(const QString& code)
 {
     return QStringLiteral("qtrv_") + code;
+}
+
+void InterfaceLanguage::setCurrent(const QString& code)
+{
+    Current& language = currentLanguage();
+    QMutexLocker lock(&language.mutex);
+    language.code = code;
+}
+
+QString InterfaceLanguage::current()
+{
+    Current& language = currentLanguage();
+    QMutexLocker lock(&language.mutex);
+    return language.code;
+}
+
+QLocale InterfaceLanguage::locale()
+{
+    return QLocale(current());
 }

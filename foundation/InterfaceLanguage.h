@@ -1,6 +1,7 @@
 #ifndef STORIOLA_FOUNDATION_INTERFACELANGUAGE_H
 #define STORIOLA_FOUNDATION_INTERFACELANGUAGE_H
 
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,14 @@ public:
     static QString choose(const QString& stored, const QString& systemName);
     // The base name of the language's translation file: "qtrv_" and the code.
     static QString translationName(const QString& code);
+
+    // The language the interface is shown in now: set where its translation is installed
+    // (the program's window, the previewer), English until then. Any thread may ask.
+    static void setCurrent(const QString& code);
+    static QString current();
+    // How that language writes numbers and sizes ("1,5 Go" in French), whatever the system's
+    // own format: the numbers of a text go with its words.
+    static QLocale locale();
 };
 
 #endif

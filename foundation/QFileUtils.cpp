@@ -428,8 +428,8 @@ QFileUtils::ImportHooks QFileUtils::setImportHooks(const ImportHooks& hooks)
 // The three operations below need the page dependency tracker and the EPUB and Quib
 // importers, registered at start-up. Without them they fail honestly, so that an open or a
 // copy is reported as failed rather than half done.
-bool QFileUtils::copyHtmlWithDependencies(
-    const QString& htmlPath, const QDir& targetFolder, const QString& targetName)
+bool QFileUtils::copyHtmlWithDependencies(const QString& htmlPath, const QDir& targetFolder,
+    const QString& targetName, const Reporter& report)
 {
     if (!importHooks().copyDependencies) {
         logger().error(QStringLiteral("No page dependency tracker is available"));
@@ -442,7 +442,7 @@ bool QFileUtils::copyHtmlWithDependencies(
         logger().debug(target);
         return false;
     }
-    importHooks().copyDependencies(htmlPath, targetFolder.absolutePath());
+    importHooks().copyDependencies(htmlPath, targetFolder.absolutePath(), report);
     return true;
 }
 

@@ -90,12 +90,14 @@ public:
     // temporary folder and returns its path; a null string when that folder cannot be made.
     static QString copyToTempDirectory(const QString& folder, int count);
 
-    // Copies an HTML page and, as it loads, every local file it uses, into the target folder.
-    static bool copyHtmlWithDependencies(
-        const QString& htmlPath, const QDir& targetFolder, const QString& targetName);
-    // What an importer tells the author (an entry it skipped, one it could not extract), in
-    // plain text.
+    // What an importer or the page dependency copier tells the author (an entry it skipped,
+    // one it could not extract, a copy cut short), as a console line.
     using Reporter = std::function<void(const QString& message)>;
+    // Copies an HTML page and, as it loads, every local file it uses, into the target folder.
+    // A file whose copy is cut short as the page loads, after this returns, is told to report
+    // (when given).
+    static bool copyHtmlWithDependencies(const QString& htmlPath, const QDir& targetFolder,
+        const QString& targetName, const Reporter& report = Reporter());
     // The OPF package of a chosen .opf, .epub or .quib file; a null string otherwise.
     static QString getOPFPath(const QString& path);
     // As above; createdFolder receives the absolute path of the folder made for unpacking an
@@ -122,8 +124,11 @@ public:
             QString* relativeOPFPath, const QAtomicInt* cancel, const Reporter& report)>;
         Unpacker unpackEpub;
         Unpacker unpackQuib;
-        // Starts loading the page and copies every local file it uses into the folder.
-        std::function<void(const QString& htmlPath, const QString& targetFolder)> copyDependencies;
+        // Starts loading the page and copies every local file it uses into the folder; a copy
+        // cut short is told to report (which may be empty).
+        std::function<void(
+            const QString& htmlPath, const QString& targetFolder, const Reporter& report)>
+            copyDependencies;
     };
     // Replaces the registered hooks and returns the previous ones.
     static ImportHooks setImportHooks(const ImportHooks& hooks);

@@ -1051,6 +1051,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>Die Kopie von %1 nach %2 wurde abgebrochen (%3) und entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2761,10 +2768,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Das Buch %1 kann nicht geöffnet werden: Diese Datei gibt es nicht.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Das Speicherprotokoll %1 kann nicht von einem Speichern dieses Buchs stammen. Es wurde entfernt, ohne eine Datei zu ändern.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde an ihren Platz gebracht; entfernte Dateien: %2.</numerusform>
-            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden an ihren Platz gebracht; entfernte Dateien: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Das Buch %1 kann nicht geöffnet werden: Es ist keine gewöhnliche Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen, während es seine Dateien an ihren Platz brachte. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Datei wurde jetzt an ihren Platz gebracht; Dateien, die es vor der Unterbrechung an ihren Platz gebracht hatte: %2; entfernte Dateien: %3.</numerusform>
+            <numerusform>Das letzte Speichern dieses Buchs wurde unterbrochen, während es seine Dateien an ihren Platz brachte. Es wurde jetzt anhand seines Protokolls %1 abgeschlossen: %n Dateien wurden jetzt an ihren Platz gebracht; Dateien, die es vor der Unterbrechung an ihren Platz gebracht hatte: %2; entfernte Dateien: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Das Buch %1 kann nicht geöffnet werden: Sein Paket konnte nicht gelesen werden (%2).</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>The copy of %1 to %2 was cut short (%3) and removed.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2327,7 +2334,7 @@ Your edits are kept in this dialog.</translation>
     </message>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
-        <translation>This page's picture is not shown: %1</translation>
+        <translation>This page&apos;s picture is not shown: %1</translation>
     </message>
 </context>
 <context>
@@ -2761,10 +2768,6 @@ Your edits are kept in this dialog.</translation>
         <translation>The book %1 cannot be opened: there is no such file.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>The book %1 cannot be opened: its package could not be read. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>The book %1 cannot be opened: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n file was put in place; files removed: %2.</numerusform>
-            <numerusform>The last save of this book was cut short. It has now been finished from its journal %1: %n files were put in place; files removed: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>The book %1 cannot be opened: it is not a regular file.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file was put in place now; files it had put in place before it was cut short: %2; files removed: %3.</numerusform>
+            <numerusform>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n files were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>The book %1 cannot be opened: its package could not be read (%2).</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>La copia de %1 en %2 se interrumpió (%3) y se eliminó.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2761,10 +2768,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>No se puede abrir el libro %1: ese archivo no existe.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>No se puede abrir el libro %1: no se pudo leer su paquete. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>No se puede abrir el libro %1: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>El registro de guardado %1 no puede proceder de un guardado de este libro. Se ha eliminado sin cambiar ningún archivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocó %n archivo en su lugar; archivos eliminados: %2.</numerusform>
-            <numerusform>El último guardado de este libro se interrumpió. Se ha completado ahora a partir de su registro %1: se colocaron %n archivos en su lugar; archivos eliminados: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>No se puede abrir el libro %1: no es un archivo normal.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>El último guardado de este libro se interrumpió mientras colocaba sus archivos en su lugar. Se ha completado ahora a partir de su registro %1: se colocó ahora %n archivo en su lugar; archivos que había colocado antes de interrumpirse: %2; archivos eliminados: %3.</numerusform>
+            <numerusform>El último guardado de este libro se interrumpió mientras colocaba sus archivos en su lugar. Se ha completado ahora a partir de su registro %1: se colocaron ahora %n archivos en su lugar; archivos que había colocado antes de interrumpirse: %2; archivos eliminados: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>No se puede abrir el libro %1: no se pudo leer su paquete (%2).</translation>
     </message>
 </context>
 <context>

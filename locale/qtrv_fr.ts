@@ -906,7 +906,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <name>FileLimits</name>
     <message>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
-        <translation>le fichier est trop volumineux (%1) ; le programme ne lit aucun fichier de ce type de plus de %2</translation>
+        <translation>le fichier est trop volumineux (%1)&#xa0;; le programme ne lit aucun fichier de ce type de plus de %2</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1048,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Dialog</source>
         <translation>Boîte de dialogue</translation>
+    </message>
+</context>
+<context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>La copie de %1 vers %2 a été interrompue (%3) et supprimée.</translation>
     </message>
 </context>
 <context>
@@ -2288,7 +2295,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
-        <translation>elle est trop volumineuse (%1) ; le programme ne lit aucune image de plus de %2</translation>
+        <translation>elle est trop volumineuse (%1)&#xa0;; le programme ne lit aucune image de plus de %2</translation>
     </message>
 </context>
 <context>
@@ -2327,7 +2334,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
-        <translation>L'image de cette page n'est pas affichée : %1</translation>
+        <translation>L&apos;image de cette page n&apos;est pas affichée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2761,10 +2768,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce fichier n&apos;existe pas.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Le journal d&apos;enregistrement %1 ne peut pas provenir d&apos;un enregistrement de ce livre. Il a été supprimé sans qu&apos;aucun fichier ne soit modifié.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
-            <numerusform>Le dernier enregistrement de ce livre a été interrompu. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place&#xa0;; fichiers supprimés&#xa0;: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: ce n&apos;est pas un fichier ordinaire.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Le dernier enregistrement de ce livre a été interrompu alors qu&apos;il mettait ses fichiers en place. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichier a été mis en place maintenant&#xa0;; fichiers qu&apos;il avait mis en place avant l&apos;interruption&#xa0;: %2&#xa0;; fichiers supprimés&#xa0;: %3.</numerusform>
+            <numerusform>Le dernier enregistrement de ce livre a été interrompu alors qu&apos;il mettait ses fichiers en place. Il vient d&apos;être achevé à partir de son journal %1&#xa0;: %n fichiers ont été mis en place maintenant&#xa0;; fichiers qu&apos;il avait mis en place avant l&apos;interruption&#xa0;: %2&#xa0;; fichiers supprimés&#xa0;: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Impossible d&apos;ouvrir le livre %1&#xa0;: son paquet n&apos;a pas pu être lu (%2).</translation>
     </message>
 </context>
 <context>
@@ -2895,7 +2902,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>Page %1 was skipped: %2</source>
-        <translation>La page %1 a été ignorée : %2</translation>
+        <translation>La page %1 a été ignorée&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>La copia di %1 in %2 è stata interrotta (%3) e rimossa.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2327,7 +2334,7 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
-        <translation>L'immagine di questa pagina non viene mostrata: %1</translation>
+        <translation>L&apos;immagine di questa pagina non viene mostrata: %1</translation>
     </message>
 </context>
 <context>
@@ -2761,10 +2768,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>Impossibile aprire il libro %1: il file non esiste.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Impossibile aprire il libro %1: non è stato possibile leggere il suo pacchetto. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Impossibile aprire il libro %1: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Il registro di salvataggio %1 non può provenire da un salvataggio di questo libro. È stato rimosso senza modificare alcun file.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file è stato messo al suo posto; file rimossi: %2.</numerusform>
-            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto. È stato ora completato dal suo registro %1: %n file sono stati messi al loro posto; file rimossi: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Impossibile aprire il libro %1: non è un file normale.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto mentre metteva i suoi file al loro posto. È stato ora completato dal suo registro %1: %n file è stato messo al suo posto ora; file che aveva messo al loro posto prima dell&apos;interruzione: %2; file rimossi: %3.</numerusform>
+            <numerusform>L&apos;ultimo salvataggio di questo libro è stato interrotto mentre metteva i suoi file al loro posto. È stato ora completato dal suo registro %1: %n file sono stati messi al loro posto ora; file che aveva messo al loro posto prima dell&apos;interruzione: %2; file rimossi: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Impossibile aprire il libro %1: non è stato possibile leggere il suo pacchetto (%2).</translation>
     </message>
 </context>
 <context>

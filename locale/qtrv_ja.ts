@@ -1046,6 +1046,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>%1から%2へのコピーは途中で中断されたため（%3）、削除しました。</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2755,10 +2762,6 @@ Your edits are kept in this dialog.</source>
         <translation>本%1を開けません：そのファイルはありません。</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>本%1を開けません：パッケージを読み込めませんでした。%2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>本%1を開けません：%2</translation>
     </message>
@@ -2769,12 +2772,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>保存の記録%1は、この本の保存で書かれたものではありません。ファイルを変更せずに削除しました。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>この本の前回の保存は途中で中断されました。保存の記録%1に基づいて完了しました。%n個のファイルを配置し、%2個を削除しました。</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2791,6 +2788,16 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>本%1を開けません：通常のファイルではありません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>この本の前回の保存は、ファイルを配置している途中で中断されました。保存の記録%1に基づいて完了しました。今回配置したファイル：%n個、中断前に配置済みだったファイル：%2個、削除したファイル：%3個。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>本%1を開けません：パッケージを読み込めませんでした（%2）。</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>Het kopiëren van %1 naar %2 is onderbroken (%3); de kopie is verwijderd.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2761,10 +2768,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>Het boek %1 kan niet worden geopend: dat bestand bestaat niet.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Het boek %1 kan niet worden geopend: het pakket kon niet worden gelezen. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Het boek %1 kan niet worden geopend: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Het opslaglogboek %1 kan niet afkomstig zijn van het opslaan van dit boek. Het is verwijderd zonder een bestand te wijzigen.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestand is op zijn plaats gezet; verwijderde bestanden: %2.</numerusform>
-            <numerusform>De laatste keer dat dit boek werd opgeslagen, is het opslaan onderbroken. Het is nu voltooid aan de hand van het logboek %1: %n bestanden zijn op hun plaats gezet; verwijderde bestanden: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Het boek %1 kan niet worden geopend: het is geen gewoon bestand.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Het opslaan van dit boek is de laatste keer onderbroken terwijl de bestanden op hun plaats werden gezet. Het is nu voltooid aan de hand van het logboek %1: %n bestand is nu op zijn plaats gezet; bestanden die al vóór de onderbreking op hun plaats waren gezet: %2; verwijderde bestanden: %3.</numerusform>
+            <numerusform>Het opslaan van dit boek is de laatste keer onderbroken terwijl de bestanden op hun plaats werden gezet. Het is nu voltooid aan de hand van het logboek %1: %n bestanden zijn nu op hun plaats gezet; bestanden die al vóór de onderbreking op hun plaats waren gezet: %2; verwijderde bestanden: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Het boek %1 kan niet worden geopend: het pakket kon niet worden gelezen (%2).</translation>
     </message>
 </context>
 <context>

@@ -1051,6 +1051,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>A cópia de %1 para %2 foi interrompida (%3) e removida.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2761,10 +2768,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>Não é possível abrir o livro %1: esse arquivo não existe.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Não é possível abrir o livro %1: não foi possível ler seu pacote. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Não é possível abrir o livro %1: %2</translation>
     </message>
@@ -2775,13 +2778,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>O registro de salvamento %1 não pode ter sido gravado por um salvamento deste livro. Ele foi removido sem alterar nenhum arquivo.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivo foi colocado no lugar; arquivos removidos: %2.</numerusform>
-            <numerusform>O último salvamento deste livro foi interrompido. Ele foi concluído agora a partir do seu registro %1: %n arquivos foram colocados no lugar; arquivos removidos: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2800,6 +2796,17 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Não é possível abrir o livro %1: não é um arquivo comum.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>O último salvamento deste livro foi interrompido enquanto colocava seus arquivos no lugar. Ele foi concluído agora a partir do seu registro %1: %n arquivo foi colocado no lugar agora; arquivos que ele havia colocado no lugar antes da interrupção: %2; arquivos removidos: %3.</numerusform>
+            <numerusform>O último salvamento deste livro foi interrompido enquanto colocava seus arquivos no lugar. Ele foi concluído agora a partir do seu registro %1: %n arquivos foram colocados no lugar agora; arquivos que ele havia colocado no lugar antes da interrupção: %2; arquivos removidos: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Não é possível abrir o livro %1: não foi possível ler seu pacote (%2).</translation>
     </message>
 </context>
 <context>

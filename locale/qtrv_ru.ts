@@ -1056,6 +1056,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>Копирование %1 в %2 было прервано (%3), копия удалена.</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2767,10 +2774,6 @@ Your edits are kept in this dialog.</source>
         <translation>Не удаётся открыть книгу %1: такого файла нет.</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет. %2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>Не удаётся открыть книгу %1: %2</translation>
     </message>
@@ -2781,14 +2784,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>Журнал сохранения %1 не мог быть записан при сохранении этой книги. Он удалён, ни один файл не изменён.</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
-            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
-            <numerusform>Последнее сохранение этой книги было прервано. Теперь оно завершено по журналу %1: восстановлено файлов: %n, удалено: %2.</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2809,6 +2804,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>Не удаётся открыть книгу %1: это не обычный файл.</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
+            <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
+            <numerusform>Последнее сохранение этой книги было прервано, когда оно размещало свои файлы. Теперь оно завершено по журналу %1: размещено сейчас файлов: %n; размещено до прерывания: %2; удалено: %3.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>Не удаётся открыть книгу %1: не удалось прочитать её пакет (%2).</translation>
     </message>
 </context>
 <context>

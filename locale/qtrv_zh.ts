@@ -1046,6 +1046,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>HtmlDependenciesTracker</name>
+    <message>
+        <source>The copy of %1 to %2 was cut short (%3) and removed.</source>
+        <translation>%1到%2的复制被中断（%3），副本已删除。</translation>
+    </message>
+</context>
+<context>
     <name>ImageManager</name>
     <message>
         <source>Select an image and click on Replace button to replace the image    </source>
@@ -2755,10 +2762,6 @@ Your edits are kept in this dialog.</source>
         <translation>无法打开图书%1：该文件不存在。</translation>
     </message>
     <message>
-        <source>The book %1 cannot be opened: its package could not be read. %2</source>
-        <translation>无法打开图书%1：无法读取其包文件。%2</translation>
-    </message>
-    <message>
         <source>The book %1 cannot be opened: %2</source>
         <translation>无法打开图书%1：%2</translation>
     </message>
@@ -2769,12 +2772,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The save journal %1 is not one that a save of this book could have written. It was removed without changing any file.</source>
         <translation>保存记录%1不可能由本图书的保存写入。已将其删除，未更改任何文件。</translation>
-    </message>
-    <message numerus="yes">
-        <source>The last save of this book was cut short. It has now been finished from its journal %1: %n file(s) were put in place; files removed: %2.</source>
-        <translation>
-            <numerusform>本图书上次保存时被中断。现已根据其保存记录%1完成保存：放置了%n个文件，删除了%2个。</numerusform>
-        </translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the save journal named files outside the book or no file of a save; they were ignored.</source>
@@ -2791,6 +2788,16 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The book %1 cannot be opened: it is not a regular file.</source>
         <translation>无法打开图书%1：它不是普通文件。</translation>
+    </message>
+    <message numerus="yes">
+        <source>The last save of this book was cut short while it was putting its files in place. It has now been finished from its journal %1: %n file(s) were put in place now; files it had put in place before it was cut short: %2; files removed: %3.</source>
+        <translation>
+            <numerusform>本图书上次保存时在放置文件的过程中被中断。现已根据其保存记录%1完成保存：本次放置的文件：%n个；中断前已放置的文件：%2个；删除的文件：%3个。</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The book %1 cannot be opened: its package could not be read (%2).</source>
+        <translation>无法打开图书%1：无法读取其包文件（%2）。</translation>
     </message>
 </context>
 <context>

@@ -981,7 +981,16 @@ void BookManagerDock::editMetadata()
             metadata.copyCover(opf);
             if (!metadata.isCoverCopied())
                 emit consoleMessage(tr("Cover image could not be copied!"));
-            if (!metadata.copyToc(opf)) {
+            // The table of contents' files follow as its page loads, after this returns; a
+            // copy cut short is told as the failed copy below is.
+            const QPointer<BookManagerDock> dock(this);
+            const auto cutShort = [dock](const QString& message) {
+                if (!dock)
+                    return;
+                emit dock->consoleMessage(message);
+                emit dock->forceShowConsole();
+            };
+            if (!metadata.copyToc(opf, cutShort)) {
                 // The book keeps the table of contents it has.
                 emit consoleMessage(
                     tr("The table of contents %1 could not be copied into the "

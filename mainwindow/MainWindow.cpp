@@ -1054,8 +1054,11 @@ void MainWindow::installTranslator()
 void MainWindow::updateTranslator(const QString& code)
 {
     logger().info(QStringLiteral("Locale changed to %1").arg(code));
-    if (!m_translator.load(InterfaceLanguage::translationName(code), localeFolder()))
+    const bool loaded = m_translator.load(InterfaceLanguage::translationName(code), localeFolder());
+    if (!loaded)
         (void)m_translator.load(QString());
+    // Numbers and sizes are then written as the words around them are.
+    InterfaceLanguage::setCurrent(loaded ? code : InterfaceLanguage::defaultCode());
     loadQtTranslations(m_qtTranslator, code);
 }
 

@@ -60,7 +60,8 @@ FixedLayoutBook* BookFactory::createBook(BookMetadata metadata, const QString& f
     metadata.copyCover(opfPath);
     if (!metadata.coverCopied)
         emit emitConsoleMessage(tr("Cover image could not be scaled or copied!"));
-    metadata.copyToc(opfPath);
+    // The table of contents' files follow as its page loads, after this returns.
+    metadata.copyToc(opfPath, [this](const QString& message) { emit emitConsoleMessage(message); });
     book->setBookMetadata(metadata);
     return book;
 }
@@ -72,11 +73,16 @@ void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
     case FileTransaction::Recovery::NoJournal:
         break;
     case FileTransaction::Recovery::Finished:
-        emit emitConsoleMessage(tr("The last save of this book was cut short. It has now been "
-                                   "finished from its journal %1: %n file(s) were put in place; "
-                                   "files removed: %2.",
+        // The files the save had put in place before it was cut short are its own, not
+        // strangers to the book.
+        emit emitConsoleMessage(tr("The last save of this book was cut short while it was "
+                                   "putting its files in place. It has now been finished from "
+                                   "its journal %1: %n file(s) were put in place now; files it "
+                                   "had put in place before it was cut short: %2; files "
+                                   "removed: %3.",
             nullptr, recovery.placed)
                                     .arg(journal)
+                                    .arg(recovery.placedBefore)
                                     .arg(recovery.removed));
         break;
     case FileTransaction::Recovery::Unfinished:
@@ -128,8 +134,10 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
     if (!package.initialize()) {
         logger().error(
             QStringLiteral("Package %1 could not be read: %2").arg(opfPath, package.getError()));
+        // The reason is a clause (the package is too large) or the parser's words: either
+        // goes into the sentence.
         emit emitConsoleMessage(tr("The book %1 cannot be opened: its package could not be "
-                                   "read. %2")
+                                   "read (%2).")
                                     .arg(shownPath, package.getError().toHtmlEscaped()));
         return nullptr;
     }

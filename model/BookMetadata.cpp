@@ -251,7 +251,8 @@ QString BookMetadata::getUpdatedSource()
     return updated;
 }
 
-bool BookMetadata::copyToc(const QString& opfPath)
+bool BookMetadata::copyToc(
+    const QString& opfPath, const std::function<void(const QString&)>& report)
 {
     if (tocCopied || tocPath.isEmpty())
         return true;
@@ -261,7 +262,7 @@ bool BookMetadata::copyToc(const QString& opfPath)
     const QString source = QFileInfo(tocPath).canonicalFilePath();
     const bool inPlace
         = !source.isEmpty() && source == QFileInfo(QDir(folder), name).canonicalFilePath();
-    if (!inPlace && !QFileUtils::copyHtmlWithDependencies(tocPath, QDir(folder), name)) {
+    if (!inPlace && !QFileUtils::copyHtmlWithDependencies(tocPath, QDir(folder), name, report)) {
         // The book would otherwise point at a table of contents it does not hold.
         logger().error(QStringLiteral("Table of contents %1 could not be copied into %2")
                            .arg(tocPath, folder));

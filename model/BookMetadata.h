@@ -8,6 +8,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <functional>
+
 class QImage;
 
 namespace Velbin {
@@ -46,8 +48,9 @@ public:
     // Keeps every foreign source and one stamp of this program, the current one, last.
     QString getUpdatedSource();
     // Both copy into the folder of the package file. copyToc returns false, and leaves the
-    // record as it was, when the table of contents could not be copied.
-    bool copyToc(const QString& opfPath);
+    // record as it was, when the table of contents could not be copied; a file it uses whose
+    // copy is cut short as the page loads, after it returns, is told to report.
+    bool copyToc(const QString& opfPath, const std::function<void(const QString&)>& report = {});
     void copyCover(const QString& opfPath);
     bool scaleImage(const QString& sourcePath, const QString& targetPath);
     bool fitToSizeAndSave(

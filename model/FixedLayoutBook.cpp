@@ -711,11 +711,16 @@ void FixedLayoutBook::queueConsoleMessage(const QString& message)
 
 void FixedLayoutBook::tellPictureNotShown(const QString& path, const QString& reason)
 {
+    tellPictureRefused(path, Layout::pictureNotShown(path, reason));
+}
+
+void FixedLayoutBook::tellPictureRefused(const QString& path, const QString& message)
+{
     const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (m_picturesNotShown.contains(key))
         return;
     m_picturesNotShown.insert(key);
-    queueConsoleMessage(Layout::pictureNotShown(path, reason));
+    queueConsoleMessage(message);
 }
 
 void FixedLayoutBook::setupOPFMetadata(const QString& bookType)

@@ -141,6 +141,10 @@ public:
     // and why (a clause, PictureReader::refusal()): when its page is read, or when a page the
     // program did not make asks a view for it.
     void tellPictureNotShown(const QString& path, const QString& reason);
+    // Tells the author, once while the book is open, that a picture of the book is refused,
+    // in the words given (the picture worker's, whichever of its jobs finds it); a picture
+    // told about as not shown is not told about again.
+    void tellPictureRefused(const QString& path, const QString& message);
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -229,7 +233,7 @@ private:
     // between its steps tells by it whether the book changed meanwhile.
     quint64 m_changes = 0;
     QStringList pendingConsoleMessages;
-    // The cleaned absolute paths of the pictures the author was told are not shown.
+    // The cleaned absolute paths of the pictures the author was told are not shown or refused.
     QSet<QString> m_picturesNotShown;
     // Files of deleted pages, removed by the next save that is put in place.
     QStringList m_filesToRemove;

@@ -102,9 +102,10 @@ bool PictureJob::decodable(const QString& source, bool* unreadable)
                            .arg(source)
                            .arg(size.width())
                            .arg(size.height()));
-        tell(ImageElement::tr("%1 has more than %n million pixels and is not taken as a page image",
-            nullptr, ImageUtils::MAX_PAGE_PIXELS / 1000000)
-                 .arg(source.toHtmlEscaped()));
+        tellRefusal(source,
+            ImageElement::tr("%1 has more than %n million pixels and is not taken as a page image",
+                nullptr, ImageUtils::MAX_PAGE_PIXELS / 1000000)
+                .arg(source.toHtmlEscaped()));
         return false;
     }
     if (!ImageUtils::isImageDataComplete(source)) {
@@ -322,6 +323,18 @@ void PictureJob::finish()
 void PictureJob::tell(const QString& message)
 {
     m_messages << message;
+}
+
+void PictureJob::tellRefusal(const QString& path, const QString& message)
+{
+    QMutexLocker link(&m_link);
+    if (!m_element || !m_book)
+        return;
+    // On the book's own thread, and not at all once the book has gone.
+    FixedLayoutBook* book = m_book;
+    QMetaObject::invokeMethod(
+        book, [book, path, message] { book->tellPictureRefused(path, message); },
+        Qt::QueuedConnection);
 }
 
 } // namespace Velbin

@@ -58,6 +58,10 @@ private:
     void prepare();
     void makeThumbnails();
     bool decodable(const QString& source, bool* unreadable);
+    // A picture the program does not take, told through the book, once however many jobs
+    // find it, and held for the console until someone listens (as the book does for the other
+    // pictures it does not show); nothing when the element or the book is forgotten.
+    void tellRefusal(const QString& path, const QString& message);
     bool adoptPrepared(const PreparedPictures::Picture& prepared);
     void writeThumbnails(const QImage& image);
     void takeCounters();

@@ -110,12 +110,18 @@ void HtmlDependenciesTracker::copyDependency(
         logger().warn(QStringLiteral("Failed copying %1 to %2").arg(localPath, target));
         return;
     }
-    // Written as the page reads it; a copy cut short is removed, and said so.
+    // Written as the page reads it; a copy cut short is removed, and said so where the
+    // author looks: the page is in its new place without the file.
     connect(reply, &Velbin::Utils::WQQFileNetworkReply::copyEnded, this,
-        [localPath, target](bool whole, const QString& problem) {
-            if (!whole)
-                logger().warn(
-                    QStringLiteral("Failed copying %1 to %2: %3").arg(localPath, target, problem));
+        [this, localPath, target](bool whole, const QString& problem) {
+            if (whole)
+                return;
+            logger().warn(
+                QStringLiteral("Failed copying %1 to %2: %3").arg(localPath, target, problem));
+            emit emitConsoleMessage(
+                tr("The copy of %1 to %2 was cut short (%3) and removed.")
+                    .arg(QDir::toNativeSeparators(localPath).toHtmlEscaped(),
+                        QDir::toNativeSeparators(target).toHtmlEscaped(), problem.toHtmlEscaped()));
         });
     reply->copyTo(std::move(copy));
 }

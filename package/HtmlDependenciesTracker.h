@@ -18,7 +18,8 @@ class WQQFileNetworkReply;
 // folder are copied and served, each read once, a part at a time; requests for files outside
 // it, for a named pipe, a device or a socket, for a file larger than its kind may be
 // (FileLimits), and requests that are not for local files are refused, nothing of them read.
-// A copy that cannot be made whole is removed, with the reason in the log.
+// A copy that cannot be made whole is removed, with the reason in the log and told to the
+// author (emitConsoleMessage): the page is then in its new place without that file.
 class HtmlDependenciesTracker : public QNetworkAccessManager
 {
     Q_OBJECT
@@ -30,6 +31,10 @@ public:
     // off so that the page cannot ask for files beyond those its markup names, nor reach
     // anything past this manager. The page owns the tracker from then on.
     void attachTo(QWebPage* page);
+
+signals:
+    // A copy cut short, for the console.
+    void emitConsoleMessage(const QString& message);
 
 protected:
     QNetworkReply* createRequest(

@@ -53,10 +53,13 @@ bool PackageImportHooks::unpackQuib(const QString& archive, const QString& folde
     return true;
 }
 
-void PackageImportHooks::copyDependencies(const QString& htmlPath, const QString& targetFolder)
+void PackageImportHooks::copyDependencies(
+    const QString& htmlPath, const QString& targetFolder, const QFileUtils::Reporter& report)
 {
     auto* view = new QWebView;
     auto* tracker = new HtmlDependenciesTracker(htmlPath, QDir(targetFolder));
+    if (report)
+        QObject::connect(tracker, &HtmlDependenciesTracker::emitConsoleMessage, report);
     tracker->attachTo(view->page());
     QObject::connect(view, &QWebView::loadFinished, view, &QObject::deleteLater);
     view->load(QUrl::fromLocalFile(htmlPath));

@@ -22,8 +22,10 @@ public:
     static bool unpackQuib(const QString& archive, const QString& folder, QString* relativeOPFPath,
         const QAtomicInt* cancel, const QFileUtils::Reporter& report);
     // The page's images and stylesheets follow while a hidden view loads it; the view (and
-    // with it the tracker, which its page owns) goes once the load has finished.
-    static void copyDependencies(const QString& htmlPath, const QString& targetFolder);
+    // with it the tracker, which its page owns) goes once the load has finished. A copy cut
+    // short is told to report.
+    static void copyDependencies(
+        const QString& htmlPath, const QString& targetFolder, const QFileUtils::Reporter& report);
 };
 
 #endif

@@ -63,6 +63,7 @@ bool ZipWriter::addData(const QString& name, const QByteArray& data, int level)
         return false;
     if (zipWriteInFileInZip(handleOf(m_handle), data.constData(), unsigned(data.size())) != ZIP_OK)
         return fail(QStringLiteral("cannot write %1").arg(name));
+    m_contentBytes += data.size();
     return closeEntry(name);
 }
 
@@ -86,6 +87,7 @@ bool ZipWriter::addFile(const QString& name, const QString& localPath, int level
             break;
         if (zipWriteInFileInZip(handleOf(m_handle), buffer.constData(), unsigned(count)) != ZIP_OK)
             return fail(QStringLiteral("cannot write %1").arg(name));
+        m_contentBytes += count;
     }
     return closeEntry(name);
 }

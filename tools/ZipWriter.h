@@ -21,6 +21,8 @@ public:
     // Writes the central directory; false when the archive is incomplete.
     bool close();
     QString errorString() const { return m_error; }
+    // The bytes the entries added so far hold, as they unpack.
+    qint64 contentBytes() const { return m_contentBytes; }
 
 private:
     bool openEntry(
@@ -31,6 +33,7 @@ private:
     QString m_path;
     void* m_handle = nullptr;
     QString m_error;
+    qint64 m_contentBytes = 0;
 };
 
 #endif

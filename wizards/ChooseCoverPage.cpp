@@ -251,8 +251,7 @@ void ChooseCoverPage::updateThumbnail()
                 ? tr("Could not read image - selected image file might be corrupt. "
                      "Cover image is not updated. ")
                 : tr("Image %1 was not taken as the cover: %2")
-                      .arg(QDir::toNativeSeparators(m_coverPath).toHtmlEscaped(),
-                          refusal.toHtmlEscaped()));
+                      .arg(QDir::toNativeSeparators(m_coverPath), refusal));
         m_coverPath = m_previousPath;
         emit completeChanged();
         return;

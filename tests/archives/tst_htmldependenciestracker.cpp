@@ -309,7 +309,8 @@ private slots:
     }
 
     // A file that ends sooner than it did when it was opened (cut while it is read) leaves no
-    // short copy: the copy is removed and the log says why; the page is told it failed.
+    // short copy: the copy is removed, and the log and the console say why; the page is told
+    // it failed.
     void aCopyCutShortIsRemovedAndSaidSo()
     {
         QTemporaryDir dir;
@@ -320,6 +321,7 @@ private slots:
         QVERIFY(QDir().mkpath(target));
         LogCapture log;
         HtmlDependenciesTracker tracker(source + "/toc.html", QDir(target));
+        QSignalSpy console(&tracker, &HtmlDependenciesTracker::emitConsoleMessage);
         std::unique_ptr<QNetworkReply> reply(
             tracker.get(QNetworkRequest(QUrl::fromLocalFile(source + "/notes.txt"))));
         QVERIFY(QFile::resize(source + "/notes.txt", 50000));
@@ -332,6 +334,11 @@ private slots:
                                   .arg(source + "/notes.txt", target + "/notes.txt"))
                       .isEmpty(),
             qPrintable(log.messages("WARN").join('\n')));
+        QCOMPARE(console.count(), 1);
+        const QString told = console.first().first().toString();
+        QVERIFY2(told.startsWith(QString("The copy of %1 to %2 was cut short (the file ended")
+                                     .arg(source + "/notes.txt", target + "/notes.txt")),
+            qPrintable(told));
     }
 
     void refusesRequestsThatAreNotForFiles_data()

@@ -1,15 +1,20 @@
 #include "ZipFixture.h"
 #include "common/LogCapture.h"
+#include "common/SmallDisk.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
 #include "foundation/QFileUtils.h"
+#include "model/BookMetadata.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 namespace {
 const QString BIN_DIR = QStringLiteral(STORIOLA_BIN_DIR);
@@ -109,6 +114,37 @@ private slots:
         QVERIFY(log.contains(
             "WARN", QStringLiteral("%1 is not a regular file; it is not read").arg(pipe.path())));
         QVERIFY(!QFileInfo::exists(target.filePath("pipe.html")));
+    }
+
+    // A file the table of contents uses whose copy is cut short as its page loads (the book's
+    // disk full) leaves no short copy, and the author is told through whoever asked for the
+    // copy, after the call has returned.
+    void aCopyCutShortIsToldWhereTheAuthorLooks()
+    {
+        SmallDisk disk;
+        if (!disk.isMounted())
+            QSKIP("A small disk needs the administrator's rights to be mounted");
+        QTemporaryDir dir;
+        const QString source = dir.filePath("chosen/toc.html");
+        QVERIFY(writeFile(source,
+            "<html><head><link rel=\"stylesheet\" href=\"css/toc.css\"/></head>"
+            "<body>Contents</body></html>"));
+        // Larger than the disk.
+        QVERIFY(writeFile(dir.filePath("chosen/css/toc.css"),
+            "body { color: red; }\n" + QByteArray(3 << 20, ' ')));
+        Velbin::BookMetadata record;
+        record.tocPath = source;
+        record.tocCopied = false;
+        const auto told = std::make_shared<QStringList>();
+        QVERIFY(record.copyToc(
+            disk.path() + "/content.opf", [told](const QString& message) { *told << message; }));
+        QCOMPARE(readFile(disk.path() + "/toc.html"), readFile(source));
+        QTRY_COMPARE_WITH_TIMEOUT(told->size(), 1, 10000);
+        QVERIFY2(told->first().startsWith(
+                     QStringLiteral("The copy of %1 to %2 was cut short (")
+                         .arg(dir.filePath("chosen/css/toc.css"), disk.path() + "/css/toc.css")),
+            qPrintable(told->first()));
+        QVERIFY(!QFileInfo::exists(disk.path() + "/css/toc.css"));
     }
 
     // Without the importers (the file utilities on their own), an archive or a page copy fails,

@@ -65,6 +65,20 @@ Answer fetch(QNetworkAccessManager& manager, const QUrl& url)
     return answer;
 }
 
+// The request of the verb, with data for those that carry some.
+QNetworkReply* sent(
+    QNetworkAccessManager& manager, const QNetworkRequest& request, const QByteArray& verb)
+{
+    const QByteArray data("theirs");
+    if (verb == "PUT")
+        return manager.put(request, data);
+    if (verb == "POST")
+        return manager.post(request, data);
+    if (verb == "DELETE")
+        return manager.deleteResource(request);
+    return manager.sendCustomRequest(request, verb);
+}
+
 QImage image(int width, int height, Qt::GlobalColor color)
 {
     QImage result(width, height, QImage::Format_RGB32);
@@ -737,6 +751,39 @@ private slots:
             QVERIFY(!log.messages("WARN")
                          .filter("Not serving " + path("book/" + name) + " to a page: " + reason)
                          .isEmpty());
+    }
+
+    void aPageOnlyReadsTheBooksFiles_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("verb");
+        QTest::newRow("a page written over") << "page.html" << QByteArray("PUT");
+        QTest::newRow("a stylesheet posted to") << "style.css" << QByteArray("POST");
+        QTest::newRow("a picture deleted") << "pic.png" << QByteArray("DELETE");
+        QTest::newRow("a font moved") << "font.ttf" << QByteArray("MOVE");
+    }
+
+    // A page asks for a file of the book only to read it: a request to write, post to, delete
+    // or move one is refused, whatever the file, with nothing of it served or written.
+    void aPageOnlyReadsTheBooksFiles()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, verb);
+        writeBookPage();
+        const QByteArray before = readFile(path(name));
+        WQNetworkAccessManager manager(0);
+        QSignalSpy rejected(&manager, &WQNetworkAccessManager::requestRejected);
+        LogCapture log;
+        std::unique_ptr<QNetworkReply> reply(
+            sent(manager, QNetworkRequest(QUrl::fromLocalFile(path(name))), verb));
+        SignalWaiter finished(reply.get(), &QNetworkReply::finished);
+        QVERIFY(reply->isFinished() || finished.wait(LOAD_TIMEOUT_MS));
+        QVERIFY(reply->error() != QNetworkReply::NoError);
+        QVERIFY(reply->readAll().isEmpty());
+        QCOMPARE(rejected.count(), 1);
+        QVERIFY(log.contains(
+            "WARN", "Not serving " + path(name) + " to a page: a page only reads files"));
+        QCOMPARE(readFile(path(name)), before);
     }
 
     void refusesFilesLargerThanTheirKindUnread_data()

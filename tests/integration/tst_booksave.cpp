@@ -188,18 +188,22 @@ private slots:
     {
         QTest::addColumn<QString>("stop");
         QTest::addColumn<bool>("finished");
-        QTest::newRow("before the pass") << "before" << false;
-        QTest::newRow("as the pass starts") << "start" << true;
-        QTest::newRow("half way") << "middle" << true;
-        QTest::newRow("before the package") << "last" << true;
+        // Whether the save had put some of its files in place when it was killed.
+        QTest::addColumn<bool>("begun");
+        QTest::newRow("before the pass") << "before" << false << false;
+        QTest::newRow("as the pass starts") << "start" << true << false;
+        QTest::newRow("half way") << "middle" << true << true;
+        QTest::newRow("before the package") << "last" << true << true;
     }
 
     // A save killed once its files are all written is finished when the book is next opened;
-    // one killed before leaves the book as it was. Never a mix of both.
+    // one killed before leaves the book as it was. Never a mix of both. The author is told
+    // what became of the save, and none of its files is taken for a stranger's.
     void interruptedSaveLeavesOneWholeBook()
     {
         QFETCH(QString, stop);
         QFETCH(bool, finished);
+        QFETCH(bool, begun);
         const QString folder = freshFolder();
         QVERIFY(savedBook(folder, 4));
         const QString opf = folder + "/content.opf";
@@ -214,10 +218,22 @@ private slots:
         QProcess::ExitStatus status = QProcess::NormalExit;
         runHelper({ "change", opf, stop }, QString(), &status);
         QCOMPARE(status, QProcess::CrashExit);
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
         std::unique_ptr<FixedLayoutBook> reopened(BookFactory::getInstance()->getBook(opf));
         QVERIFY(reopened);
         QCOMPARE(bookFiles(folder), finished ? saved : old);
         QCOMPARE(reopened->getPageCount(), 4);
+        QStringList told;
+        for (const QList<QVariant>& arguments : console)
+            told << arguments.at(0).toString();
+        const QString said = told.join('\n');
+        QVERIFY2(!said.contains("of the save journal named"), qPrintable(said));
+        const QRegularExpression before(
+            "files it had put in place before it was cut short: (\\d+)");
+        const QRegularExpressionMatch placed = before.match(said);
+        QVERIFY2(placed.hasMatch() == finished, qPrintable(said));
+        if (finished)
+            QCOMPARE(placed.captured(1).toInt() > 0, begun);
     }
 
     // An unchanged book is written by no save: not again in the process that saved it, not

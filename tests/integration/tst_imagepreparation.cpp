@@ -246,7 +246,8 @@ private slots:
         QVERIFY(!QFileInfo::exists(element.imagePath()));
     }
 
-    // Whatever the path that brings it, a picture beyond the pixel limit is never decoded.
+    // Whatever the path that brings it, a picture beyond the pixel limit is never decoded; the
+    // book tells the author, as it tells of the other pictures it does not take.
     void oversizeSourceIsRefusedUnread()
     {
         TestBook book(freshFolder(m_dir), metadata());
@@ -255,7 +256,7 @@ private slots:
         QStringList console;
         ImageElement element(&book);
         connect(
-            &element, &Element::emitConsoleMessage, this,
+            &book, &FixedLayoutBook::emitConsoleMessage, this,
             [&console](const QString& line) { console << line; }, Qt::QueuedConnection);
         element.setImagePath(book.getImagesPath() + "/huge.jpg");
         QAtomicInt decodes;

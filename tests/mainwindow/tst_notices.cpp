@@ -2,6 +2,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/TabManager.h"
+#include "foundation/QFileUtils.h"
 #include "mainwindow/ConsoleDock.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
@@ -11,7 +12,9 @@
 #include "package/BookController.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QTest>
 #include <QTextEdit>
 
@@ -69,6 +72,9 @@ private slots:
                    "finished from its journal" };
         QTest::newRow("a picture that a page of another tool names")
             << "foreign page" << false << QStringList { "drawing.png is not shown: it is" };
+        QTest::newRow("a page picture of more than 100 million pixels")
+            << "huge picture" << false
+            << QStringList { "p0.png has more than 100 million pixels and is not taken" };
     }
 
     void theAuthorIsToldWhereSheLooks()
@@ -84,6 +90,15 @@ private slots:
             QVERIFY(writeFile(folder + "/.notes.txt.abcdefgh.wq-new", "notes"));
             QVERIFY(writeFile(folder + "/.wq-save-journal",
                 "wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\nend\n"));
+        } else if (what == "huge picture") {
+            // 108 megapixels, without the thumbnail the program would show in its place.
+            const QString picture = folder + "/html/scaled-images/p0.png";
+            QVERIFY(QFileInfo::exists(picture));
+            QImage huge(12000, 9000, QImage::Format_Mono);
+            huge.fill(1);
+            QVERIFY(huge.save(picture, "PNG"));
+            QFile::remove(QFileUtils::getThumbFileName(picture));
+            QVERIFY(!QFileInfo::exists(QFileUtils::getThumbFileName(picture)));
         } else {
             // A page as another program writes it: its picture is no element of the
             // program's, and its file is no picture the program reads.

@@ -1,7 +1,9 @@
 #include "BookFixture.h"
 #include "common/LogCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/TranslationScope.h"
+#include "foundation/FileLimits.h"
 #include "model/BookFactory.h"
 #include "model/ComicBook.h"
 #include "model/KidsBook.h"
@@ -270,36 +272,97 @@ private slots:
         QVERIFY(!QFileInfo::exists(opf));
     }
 
+    void anOversizedPackageIsToldInTheAuthorsLanguage_data()
+    {
+        QTest::addColumn<QString>("language");
+        // 1.5 GiB and the limit, as the language writes them.
+        QTest::addColumn<QStringList>("sizes");
+        const QStringList point { "1.5 GB", "64 MB" };
+        const QStringList comma { "1,5 GB", "64 MB" };
+        QTest::newRow("en") << "en" << point;
+        QTest::newRow("de") << "de" << comma;
+        QTest::newRow("es") << "es" << comma;
+        QTest::newRow("fr") << "fr" << QStringList { "1,5 Go", "64 Mo" };
+        QTest::newRow("it") << "it" << comma;
+        QTest::newRow("zh") << "zh" << point;
+        QTest::newRow("ja") << "ja" << point;
+        QTest::newRow("pt") << "pt" << comma;
+        QTest::newRow("ru") << "ru" << QStringList { "1,5 ГБ", "64 МБ" };
+        QTest::newRow("nl") << "nl" << comma;
+    }
+
+    // A package larger than any package can be is refused unread, and the author reads why
+    // in one sentence of her language that ends after the reason, the sizes written as her
+    // language writes them, whatever the system's format.
+    void anOversizedPackageIsToldInTheAuthorsLanguage()
+    {
+        QFETCH(QString, language);
+        QFETCH(QStringList, sizes);
+        const TranslationScope scope(language);
+        QVERIFY(scope.isLoaded());
+        const QString opf = freshFolder(m_dir) + "/content.opf";
+        const qint64 size = qint64(3) << 29;
+        QVERIFY(writeSparseFile(opf, "<?xml version=\"1.0\"?><package>", size));
+        QSignalSpy console(BookFactory::getInstance(), &BookFactory::emitConsoleMessage);
+        QVERIFY(!BookFactory::getInstance()->getBook(opf));
+        QCOMPARE(console.count(), 1);
+        const QString message = console.first().first().toString();
+        const QString reason = FileLimits::refusal(size, FileLimits::FILE_BYTES);
+        for (const QString& written : sizes)
+            QVERIFY2(reason.contains(written), qPrintable(reason));
+        const int at = message.indexOf(reason.toHtmlEscaped());
+        QVERIFY2(at > 0, qPrintable(message));
+        const QString before = message.left(at).trimmed();
+        QVERIFY2(!before.endsWith('.') && !before.endsWith(QChar(0x3002)), qPrintable(message));
+        QVERIFY2(message.endsWith('.') || message.endsWith(QChar(0x3002)), qPrintable(message));
+    }
+
     void whatARecoveryDidIsTold_data()
     {
         QTest::addColumn<QByteArray>("journal");
         QTest::addColumn<QStringList>("told");
+        // Whether the journal named what is no file of a save, which the author hears of.
+        QTest::addColumn<bool>("foreign");
+        const QString finished = "was cut short while it was putting its files in place. It "
+                                 "has now been finished";
         QTest::newRow("finished") << QByteArray(
             "wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\nend\n")
-                                  << QStringList { "was cut short. It has now been finished",
-                                         "1 file was put in place" };
+                                  << QStringList { finished, "1 file was put in place now" }
+                                  << false;
         QTest::newRow("finished, removing the package")
             << QByteArray("wq-save-journal 1\nD content.opf\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 file was put in place; files removed: 1", "no such file" };
+            << QStringList { "1 file was put in place now; files it had put in place before it "
+                             "was cut short: 0; files removed: 1",
+                   "no such file" }
+            << false;
+        // The package's rename was done, the notes' was not, when the save was cut short.
+        QTest::newRow("cut short half way")
+            << QByteArray("wq-save-journal 1\nR .content.opf.abcdefgh.wq-new content.opf\n"
+                          "R .notes.txt.abcdefgh.wq-new notes.txt\nend\n")
+            << QStringList { finished,
+                   "1 file was put in place now; files it had put in place before it was cut "
+                   "short: 1; files removed: 0." }
+            << false;
         QTest::newRow("with entries outside")
             << QByteArray("wq-save-journal 1\nD ../outside.txt\nR .notes.txt.abcdefgh.wq-new "
                           "notes.txt\nend\n")
-            << QStringList { "1 entry of the save journal named a file outside the book" };
+            << QStringList { "1 entry of the save journal named a file outside the book" } << true;
         QTest::newRow("never began")
             << QByteArray("wq-save-journal 1\nR .notes.txt.abcdefgh.wq-new notes.txt\n")
-            << QStringList { "before it changed any file" };
-        QTest::newRow("no save's")
-            << QByteArray("rm -rf ~\n") << QStringList { "not one that a save of this book" };
+            << QStringList { "before it changed any file" } << false;
+        QTest::newRow("no save's") << QByteArray("rm -rf ~\n")
+                                   << QStringList { "not one that a save of this book" } << false;
     }
 
     // A journal found when a book opens, finished or refused, is told to the author in plain
     // words (in English here, one file or several as the count says): a file it removed or
-    // put in place is no mystery afterwards.
+    // put in place is no mystery afterwards, and the save's own files are no strangers.
     void whatARecoveryDidIsTold()
     {
         QFETCH(QByteArray, journal);
         QFETCH(QStringList, told);
+        QFETCH(bool, foreign);
         const TranslationScope english(QStringLiteral("en"));
         QVERIFY(english.isLoaded());
         const QString folder = freshFolder(m_dir);
@@ -318,6 +381,7 @@ private slots:
             messages << arguments.at(0).toString();
         for (const QString& part : told)
             QVERIFY2(messages.join('\n').contains(part), qPrintable(messages.join('\n')));
+        QCOMPARE(messages.join('\n').contains("of the save journal named"), foreign);
         QVERIFY(!QFileInfo::exists(folder + "/.wq-save-journal"));
     }
 };

@@ -62,6 +62,13 @@ private slots:
         QTest::newRow("page a byte beyond the limit")
             << "html/page-3.xhtml" << QByteArray("<html><body>") << FileLimits::FILE_BYTES + 1;
         QTest::newRow("any other file") << "notes.bin" << QByteArray("notes") << HUGE_SIZE;
+        QTest::newRow("font a byte beyond the limit")
+            << "fonts/face.ttf" << QByteArray("\x00\x01\x00\x00", 4) << FileLimits::FILE_BYTES + 1;
+        QTest::newRow("web font a byte beyond the limit")
+            << "fonts/face.woff" << QByteArray("wOFF") << FileLimits::FILE_BYTES + 1;
+        QTest::newRow("package a byte beyond the limit")
+            << "content.opf" << QByteArray("<?xml version=\"1.0\"?><package>")
+            << FileLimits::FILE_BYTES + 1;
     }
 
     // The build fails at once, naming the file and why; no compiled book is written.
@@ -87,6 +94,48 @@ private slots:
                                  .arg(name, FileLimits::sizeText(size));
         QVERIFY2(output.contains(said), qPrintable(output));
         QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
+    }
+
+    void theCompilerPacksWhatThePreviewerShows_data()
+    {
+        QTest::addColumn<QString>("picture");
+        QTest::addColumn<qint64>("size");
+        QTest::newRow("the book as it is") << QString() << qint64(0);
+        // Within the picture limit, but its bytes pack into a thousandth of their size: the
+        // book's files unpack to far more than any reader takes from an archive of its size.
+        QTest::newRow("a picture that packs into nothing")
+            << "images/one.png" << (qint64(64) << 20);
+    }
+
+    // A book the compiler packs is one the previewer shows; one the previewer would refuse
+    // is not packed, and the compiler says why.
+    void theCompilerPacksWhatThePreviewerShows()
+    {
+        QFETCH(QString, picture);
+        QFETCH(qint64, size);
+        const QString folder = freshFolder(m_dir, "agreed");
+        const QString opf = makeBook(folder);
+        if (!picture.isEmpty())
+            QVERIFY(writeSparseFile(folder + "/" + picture, pictureHead(), size));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
+        QVERIFY(grevlin.waitForFinished(60000));
+        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
+        if (!picture.isEmpty()) {
+            QCOMPARE(grevlin.exitCode(), 2);
+            QVERIFY2(output.contains("Error: The book is not packed: its files take "),
+                qPrintable(output));
+            QVERIFY2(output.contains("neither the previewer nor the program opens a book whose "
+                                     "files take more than 100 times their packed size"),
+                qPrintable(output));
+            QVERIFY(!QFileInfo::exists(folder + "/book.quib"));
+            return;
+        }
+        QCOMPARE(grevlin.exitCode(), 0);
+        PreviewWindow window;
+        window.resize(600, 800);
+        QVERIFY2(window.openBook(folder + "/book.quib"), qPrintable(window.message()));
+        QCOMPARE(window.pageCount(), 3);
     }
 
     // A compiled book whose page picture says it unpacks to gigabytes: the previewer reads

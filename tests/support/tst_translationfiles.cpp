@@ -167,10 +167,11 @@ const QMap<QString, QString> OF = { { "en", "of" }, { "de", "von" }, { "es", "de
     { "fr", "sur" }, { "it", "su" }, { "nl", "van" }, { "pt", "de" }, { "ru", "из" } };
 
 // The numbers that plural messages hold besides their count "%n", by the start of the source
-// and the placeholder; every other placeholder of a plural message is a name or a text.
+// and the placeholders (separated by spaces); every other placeholder of a plural message is
+// a name or a text.
 const QList<QPair<QString, QString>> SECOND_COUNTS = {
     { "The import was cancelled. %n page(s) of %1", "%1" },
-    { "The last save of this book was cut short. It has now been finished", "%2" },
+    { "The last save of this book was cut short while it was putting its files", "%2 %3" },
 };
 const QStringList NO_SECOND_COUNT = {
     "\nOne or more images were skipped because they have more than %n million pixels",
@@ -554,13 +555,15 @@ private slots:
             if (count.isEmpty() || pluralForms(language) == 1)
                 continue;
             ++counts;
-            const QRegularExpression alone(
-                QStringLiteral("(?:[:\\x{ff1a}]|\\b%1)[ \\x{a0}]*%2(?!\\d)")
-                    .arg(OF.value(language), count),
-                QRegularExpression::UseUnicodePropertiesOption);
-            for (const QString& form : message.translations) {
-                if (!form.contains(alone))
-                    wrong << QStringLiteral("%1 in: %2").arg(count, form);
+            for (const QString& placeholder : count.split(QLatin1Char(' '))) {
+                const QRegularExpression alone(
+                    QStringLiteral("(?:[:\\x{ff1a}]|\\b%1)[ \\x{a0}]*%2(?!\\d)")
+                        .arg(OF.value(language), placeholder),
+                    QRegularExpression::UseUnicodePropertiesOption);
+                for (const QString& form : message.translations) {
+                    if (!form.contains(alone))
+                        wrong << QStringLiteral("%1 in: %2").arg(placeholder, form);
+                }
             }
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('\n'))));

@@ -19,6 +19,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -331,7 +332,8 @@ private slots:
     }
 
     // A drawing chosen as the cover, under a picture's name, is refused, and the author is
-    // told why: nothing it names is opened, asked for or waited on, and the cover stays.
+    // told why, its name as written: nothing it names is opened, asked for or waited on, and
+    // the cover stays.
     void aDrawingIsNoCover()
     {
         const QString good = freshPath("cover.png");
@@ -343,6 +345,7 @@ private slots:
         HostileMarkup hostile(secret);
         const QString folder = freshPath("drawings");
         QVERIFY(!hostile.writePictures(folder).isEmpty());
+        QVERIFY(QFile::copy(folder + "/svg-path.png", folder + "/Tom & <Jerry>.png"));
         std::unique_ptr<NewKidsbookWizard> wizard = wizardAtCover();
         ChooseCoverPage* cover = wizard->coverPage();
         cover->imageOption()->click();
@@ -351,8 +354,8 @@ private slots:
             cover->chooseButton()->click();
             QVERIFY(answers.done());
         }
-        for (const char* drawing :
-            { "svg-path.png", "svg-climbing.jpg", "svg-pipe.png", "svg-inline-png.png" }) {
+        for (const char* drawing : { "svg-path.png", "svg-climbing.jpg", "svg-pipe.png",
+                 "svg-inline-png.png", "Tom & <Jerry>.png" }) {
             QString warning;
             DialogAnswerer answers({ DialogAnswerer::choose(folder + "/" + drawing),
                 WizardFixture::answerConfirmation(&warning) });

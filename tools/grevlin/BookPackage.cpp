@@ -1,11 +1,11 @@
 #include "tools/grevlin/BookPackage.h"
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 
 #include "package/ArchiveUtils.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
@@ -51,15 +51,19 @@ bool BookPackage::load(const QString& opfPath)
         m_error = QStringLiteral("Package %1 is not a regular file").arg(opfPath);
         return false;
     }
-    QFile file(m_opfPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Unable to read package %1").arg(opfPath);
+    // Nor is a package larger than the program reads one.
+    QByteArray bytes;
+    QString tooLarge;
+    if (!FileLimits::read(m_opfPath, FileLimits::FILE_BYTES, &bytes, &tooLarge)) {
+        m_error = tooLarge.isEmpty()
+            ? QStringLiteral("Unable to read package %1").arg(opfPath)
+            : QStringLiteral("%1 is not packed: %2").arg(QFileInfo(m_opfPath).fileName(), tooLarge);
         return false;
     }
     QDomDocument document;
     QString parseError;
     int line = 0;
-    if (!document.setContent(&file, false, &parseError, &line)) {
+    if (!document.setContent(bytes, false, &parseError, &line)) {
         m_error = QStringLiteral("Package %1 is not readable: %2 (line %3)")
                       .arg(opfPath, parseError)
                       .arg(line);

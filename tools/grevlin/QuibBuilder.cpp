@@ -144,13 +144,13 @@ bool QuibBuilder::withinLimits(const QStringList& files)
         if (entry.endsWith(QLatin1Char('/'))
             || !PathUtils::openRegularFile(file, folder.absoluteFilePath(entry)))
             continue;
-        // The compiler reads the pages and their stylesheets for their pictures.
+        // The compiler reads the pages and their stylesheets for their pictures; any other
+        // file is held to what the program reads of its kind: a picture by its bytes, a
+        // font or any other file as a file of the book.
         const QString refusal
             = TEXT_SUFFIXES.contains(QFileInfo(entry).suffix(), Qt::CaseInsensitive)
             ? FileLimits::refusal(file.size(), FileLimits::FILE_BYTES)
-            : (PictureReader::formatOf(file.peek(PictureReader::HEAD_SIZE)).isEmpty()
-                    ? FileLimits::refusal(file.size(), FileLimits::PICTURE_BYTES)
-                    : PictureReader::sizeRefusal(file.size()));
+            : FileLimits::refusalOf(file);
         if (!refusal.isEmpty())
             return fail(QStringLiteral("Error: %1 is not packed: %2").arg(entry, refusal));
     }
@@ -224,7 +224,21 @@ bool QuibBuilder::writeSource(const QString& archivePath, const QStringList& fil
         if (!added)
             return fail(QStringLiteral("Error: %1").arg(zip.errorString()));
     }
-    return zip.close() || fail(QStringLiteral("Error: %1").arg(zip.errorString()));
+    if (!zip.close())
+        return fail(QStringLiteral("Error: %1").arg(zip.errorString()));
+    // Whoever unpacks the source (the previewer, the program as it opens a compiled book)
+    // takes no more from an archive than its extraction limit: a book whose files unpack
+    // beyond it would be packed for nobody to open.
+    const qint64 packed = QFileInfo(archivePath).size();
+    if (zip.contentBytes() <= ArchiveUtils::extractionLimit(packed))
+        return true;
+    return fail(QStringLiteral("Error: The book is not packed: its files take %1 and pack into "
+                               "%2, and neither the previewer nor the program opens a book "
+                               "whose files take more than %3 times their packed size or more "
+                               "than %4")
+                    .arg(FileLimits::sizeText(zip.contentBytes()), FileLimits::sizeText(packed))
+                    .arg(ArchiveUtils::MAX_EXPANSION_RATIO)
+                    .arg(FileLimits::sizeText(ArchiveUtils::MAX_EXTRACTED_BYTES)));
 }
 
 bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)

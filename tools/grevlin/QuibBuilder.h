@@ -30,14 +30,17 @@ public:
 private:
     QStringList sourceFiles(const QString& outputPath) const;
     bool isBookLog(const QString& path) const;
-    // Whether every file is within what a file of its kind may hold (FileLimits): a page or a
-    // stylesheet, which the build reads, as text; a picture, or any other file, no larger
-    // than a picture. A file beyond it fails the build, unread.
+    // Whether every file is within what a file of its kind may hold, as the program reads it
+    // (FileLimits): a page or a stylesheet, which the build reads, as text; a picture by its
+    // bytes; a font or any other file as any file of a book. A file beyond it fails the
+    // build, unread.
     bool withinLimits(const QStringList& files);
     void collectPages();
     QString imageEntry(const QString& path, const QString& name);
     // Whether the file is a picture that the program reads; a line says why not.
     bool isPicture(const QString& path);
+    // The source archive; false, with the reason, also when its files unpack to more than
+    // whoever unpacks it takes from an archive of its size (ArchiveUtils::extractionLimit).
     bool writeSource(const QString& archivePath, const QStringList& files);
     bool writeQuib(const QString& quibPath, const QString& sourcePath);
     QByteArray manifest() const;

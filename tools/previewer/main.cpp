@@ -39,8 +39,10 @@ void installTranslation(QTranslator& translator)
 {
     const QString folder
         = QCoreApplication::applicationDirPath() + QStringLiteral("/../Resources/locale");
-    if (translator.load(InterfaceLanguage::translationName(interfaceLanguage()), folder))
-        QCoreApplication::installTranslator(&translator);
+    const QString code = interfaceLanguage();
+    if (translator.load(InterfaceLanguage::translationName(code), folder)
+        && QCoreApplication::installTranslator(&translator))
+        InterfaceLanguage::setCurrent(code);
 }
 
 void writeReport(const PreviewWindow& window, const QString& path)
