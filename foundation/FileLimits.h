@@ -25,11 +25,22 @@ public:
     // BMP 400 MB, a JPEG of the highest quality less. A file of 1 GiB holds any of them with
     // room to spare for what a file carries beside its pixels.
     static constexpr qint64 PICTURE_BYTES = qint64(1) << 30;
-    // Any other file of a book that the program or a page reads: a page, a stylesheet, a
-    // font, the package and its navigation. 64 MiB: a page or a stylesheet is text of some
-    // kilobytes, a few megabytes when it carries pictures inline; the largest fonts, with the
-    // tens of thousands of glyphs of Chinese, Japanese or Korean, take some 20 to 40 MB.
+    // Any other file of a book that the program or a page reads, a font above all, where the
+    // kinds below have no lower limit of their own. 64 MiB: the largest fonts, with the tens
+    // of thousands of glyphs of Chinese, Japanese or Korean, take some 20 to 40 MB.
     static constexpr qint64 FILE_BYTES = qint64(64) << 20;
+    // A page's markup and a stylesheet: 1 MiB. The window's own thread reads and parses them
+    // (the page list reads every page of a book as it opens it, a view shows one with its
+    // stylesheets), and the window answers nothing meanwhile: a few such files of some tens of
+    // megabytes held it for a minute. A page of this program is text of a kilobyte or two,
+    // its stylesheet of a few hundred bytes, the book's template and font stylesheets of a
+    // few kilobytes; a megabyte is a thousand times any of them, and a few files of that size
+    // are read in a moment.
+    static constexpr qint64 PAGE_BYTES = qint64(1) << 20;
+    // The package and its navigation: 16 MiB. They are parsed whole, on the opening's thread,
+    // before the opening can stop for its Cancel. A book of ten thousand pages lists some
+    // thirty thousand files in its package, in three or four megabytes.
+    static constexpr qint64 PACKAGE_BYTES = qint64(16) << 20;
 
     // The size as the author reads it, in the interface language's format ("20 GB",
     // "1.5 MB"; "1,5 Mo" in French).

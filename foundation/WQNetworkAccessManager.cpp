@@ -47,6 +47,12 @@ bool endsWithOneOf(const QString& text, const char* first, const char* second)
     return text.endsWith(QLatin1String(first)) || text.endsWith(QLatin1String(second));
 }
 
+bool isPageText(const QString& path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    return QFileUtils::isHtmlSuffix(suffix) || QFileUtils::isCssSuffix(suffix);
+}
+
 // The file at path opened to be served to a page, when it may be: a regular file, in no
 // format that a reader of pictures must not see (the engine hands a file a page shows as a
 // picture to whichever reader its bytes suit, whatever its name), and no larger than a file of
@@ -61,8 +67,11 @@ std::unique_ptr<QFile> openToServe(const QString& path, QString* refusal)
         return nullptr;
     }
     *refusal = PictureReader::refusalByContent(file->peek(PictureReader::CONTENT_HEAD_SIZE));
+    // A page and a stylesheet are parsed by the engine on the window's thread: they keep to
+    // the lower limit of their kind.
     if (refusal->isEmpty())
-        *refusal = FileLimits::refusalOf(*file);
+        *refusal = isPageText(path) ? FileLimits::refusal(file->size(), FileLimits::PAGE_BYTES)
+                                    : FileLimits::refusalOf(*file);
     if (!refusal->isEmpty())
         return nullptr;
     return file;
@@ -208,7 +217,10 @@ QNetworkReply* WQNetworkAccessManager::createFileRequest(
         logger().warn(QStringLiteral("Not serving %1 to a page: %2")
                           .arg(localFile,
                               refusal.isEmpty() ? QStringLiteral("it cannot be opened") : refusal));
-        if (operation == GetOperation && !refusal.isEmpty() && servedAsPicture(localFile))
+        // The page misses a picture or a stylesheet it links: the book tells the author why.
+        if (operation == GetOperation && !refusal.isEmpty()
+            && (servedAsPicture(localFile)
+                || QFileUtils::isCssSuffix(QFileInfo(localFile).suffix())))
             tellRefusal(localFile, refusal);
         emit requestRejected(request.url());
         return createRefusedReply(operation, request);

@@ -3,6 +3,7 @@
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
 #include "foundation/DomWriter.h"
+#include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -573,7 +574,10 @@ void KidsBookPageLayout::inlineStyleSheets(const QWebElement& document)
         const QString local = url.isRelative() ? url.path(QUrl::FullyDecoded) : url.toLocalFile();
         const QString path
             = local.isEmpty() ? QString() : insideBook(local, QStringLiteral("Page stylesheet"));
-        if (path.isEmpty() || !QFileInfo(path).isFile() || PathUtils::isSpecialFile(path))
+        // A sheet larger than a stylesheet may be is not read (FileLimits): nor does the
+        // engine get it.
+        if (path.isEmpty() || !QFileInfo(path).isFile() || PathUtils::isSpecialFile(path)
+            || QFileInfo(path).size() > FileLimits::PAGE_BYTES)
             continue;
         const QString css = CSSUtils::rebaseUrls(QFileUtils::getStyleSheetContents(path),
             QFileInfo(path).absolutePath(), pageFolder(), owner->getBookFolder());

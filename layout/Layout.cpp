@@ -318,6 +318,12 @@ void Layout::setImagePath(const QString& path, PageSide side)
     element->m_isEmpty = picture.isEmpty();
 }
 
+QString Layout::styleSheetTooLarge(const QString& path, qint64 size)
+{
+    return tr("Stylesheet %1 is too large (%2) and was not read")
+        .arg(QDir::toNativeSeparators(path).toHtmlEscaped(), FileLimits::sizeText(size));
+}
+
 QString Layout::pictureNotShown(const QString& path, const QString& reason)
 {
     return tr("Image %1 is not shown: %2")
@@ -630,17 +636,14 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
                 this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
             pageStyleSheet.clear();
         } else if (const qint64 size = QFileInfo(pageStyleSheet).size(); !pageStyleSheet.isNull()
-                   && !FileLimits::refusal(size, FileLimits::FILE_BYTES).isEmpty()) {
+                   && !FileLimits::refusal(size, FileLimits::PAGE_BYTES).isEmpty()) {
             // Far larger than a stylesheet can be: not read, and not replaced either. The page
             // no longer links it; styles given to the page from now on go into a file of its
             // own, and the file stays in the book as it is.
             logger().warn(QStringLiteral("Page stylesheet %1 is too large to be read: %2 bytes")
                               .arg(pageStyleSheet)
                               .arg(size));
-            const QString message
-                = tr("Stylesheet %1 is too large (%2) and was not read")
-                      .arg(QDir::toNativeSeparators(pageStyleSheet).toHtmlEscaped(),
-                          FileLimits::sizeText(size));
+            const QString message = styleSheetTooLarge(pageStyleSheet, size);
             QMetaObject::invokeMethod(
                 this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
             pageStyleSheet.clear();

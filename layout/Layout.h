@@ -147,6 +147,8 @@ public:
     // What the author is told of a picture of a page that is not shown, and why (a clause,
     // PictureReader::refusal()).
     static QString pictureNotShown(const QString& path, const QString& reason);
+    // What the author is told of a stylesheet of size bytes that is not read for its size.
+    static QString styleSheetTooLarge(const QString& path, qint64 size);
 
 signals:
     void imageCorrupted(const QString& path);

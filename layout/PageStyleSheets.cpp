@@ -1,6 +1,7 @@
 #include "layout/PageStyleSheets.h"
 
 #include "foundation/CSSUtils.h"
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -284,7 +285,10 @@ void PageStyleSheets::readSheet(const QUrl& url)
     // A web page of the program loads only existing CSS files: any other link adds no rules.
     if (!QFileInfo(path).isFile() || !QFileUtils::isCssSuffix(QFileInfo(path).suffix()))
         return;
-    if (PathUtils::pathInsideFolder(m_bookFolder, path).isNull()) {
+    // Nor is a sheet read here that is larger than a stylesheet may be (FileLimits): the
+    // engine is refused it too, and tells the author.
+    if (PathUtils::pathInsideFolder(m_bookFolder, path).isNull()
+        || QFileInfo(path).size() > FileLimits::PAGE_BYTES) {
         m_readable = false;
         return;
     }

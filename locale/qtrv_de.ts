@@ -2904,6 +2904,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>Seite %1 wurde übersprungen: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n Eintrag der Seitenfolge des Buchs nennt eine schon aufgeführte Seite und wurde ausgelassen, damit jede Seite nur einmal aufgeführt ist: %1</numerusform>
+            <numerusform>%n Einträge der Seitenfolge des Buchs nennen eine schon aufgeführte Seite und wurden ausgelassen, damit jede Seite nur einmal aufgeführt ist: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2904,6 +2904,13 @@ Your edits are kept in this dialog.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>Page %1 was skipped: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n entry of the book&apos;s page order names a page already listed and was left out, so that each page is listed once: %1</numerusform>
+            <numerusform>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2904,6 +2904,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>Se omitió la página %1: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n entrada del orden de páginas del libro nombra una página ya listada y se omitió, para que cada página aparezca una sola vez: %1</numerusform>
+            <numerusform>%n entradas del orden de páginas del libro nombran una página ya listada y se omitieron, para que cada página aparezca una sola vez: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2904,6 +2904,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>La page %1 a été ignorée&#xa0;: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n entrée de l&apos;ordre des pages du livre nomme une page déjà listée et a été omise, pour que chaque page ne soit listée qu&apos;une fois : %1</numerusform>
+            <numerusform>%n entrées de l&apos;ordre des pages du livre nomment une page déjà listée et ont été omises, pour que chaque page ne soit listée qu&apos;une fois : %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2904,6 +2904,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>La pagina %1 è stata ignorata: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n voce dell&apos;ordine delle pagine del libro indica una pagina già elencata ed è stata tralasciata, perché ogni pagina sia elencata una sola volta: %1</numerusform>
+            <numerusform>%n voci dell&apos;ordine delle pagine del libro indicano una pagina già elencata e sono state tralasciate, perché ogni pagina sia elencata una sola volta: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2895,6 +2895,12 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 was skipped: %2</source>
         <translation>ページ%1をスキップしました：%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>本のページ順の%n件の項目が既に一覧にあるページを指しているため、各ページが一度だけ一覧に載るように除外しました：%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

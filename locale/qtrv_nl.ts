@@ -2904,6 +2904,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>Pagina %1 is overgeslagen: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n vermelding in de paginavolgorde van het boek noemt een pagina die al vermeld is en is weggelaten, zodat elke pagina één keer vermeld wordt: %1</numerusform>
+            <numerusform>%n vermeldingen in de paginavolgorde van het boek noemen een pagina die al vermeld is en zijn weggelaten, zodat elke pagina één keer vermeld wordt: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2904,6 +2904,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>Page %1 was skipped: %2</source>
         <translation>A página %1 foi ignorada: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n entrada da ordem das páginas do livro indica uma página já listada e foi omitida, para que cada página seja listada uma só vez: %1</numerusform>
+            <numerusform>%n entradas da ordem das páginas do livro indicam uma página já listada e foram omitidas, para que cada página seja listada uma só vez: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

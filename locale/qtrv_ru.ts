@@ -2913,6 +2913,14 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 was skipped: %2</source>
         <translation>Страница %1 пропущена: %2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>%n запись порядка страниц книги называет уже указанную страницу и была пропущена, чтобы каждая страница была указана один раз: %1</numerusform>
+            <numerusform>%n записи порядка страниц книги называют уже указанную страницу и были пропущены, чтобы каждая страница была указана один раз: %1</numerusform>
+            <numerusform>%n записей порядка страниц книги называют уже указанную страницу и были пропущены, чтобы каждая страница была указана один раз: %1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2895,6 +2895,12 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 was skipped: %2</source>
         <translation>已跳过页面%1：%2</translation>
     </message>
+    <message numerus="yes">
+        <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
+        <translation>
+            <numerusform>本书页面顺序中有%n个条目指向已列出的页面，已略去，以使每个页面只列出一次：%1</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -101,6 +101,23 @@ QString fontFaceRule(const QString& family, const QString& url)
         + QStringLiteral(");\n") + QStringLiteral("}\n");
 }
 
+// What the author is told of the package's entries that name a page listed before: one line
+// however many there are, naming the first few pages, which is enough to find them.
+QString repeatedPagesMessage(const QStringList& paths, int repeats)
+{
+    logger().warn(QStringLiteral("%1 entries of the package name a page listed before: %2")
+                      .arg(repeats)
+                      .arg(paths.join(QStringLiteral(", "))));
+    const int shown = 5;
+    QString names = QStringList(paths.mid(0, shown)).join(QStringLiteral(", ")).toHtmlEscaped();
+    if (paths.size() > shown)
+        names += QStringLiteral(", …");
+    return FixedLayoutBook::tr("%n entries of the book's page order name a page already listed "
+                               "and were left out, so that each page is listed once: %1",
+        nullptr, repeats)
+        .arg(names);
+}
+
 } // namespace
 
 FixedLayoutBook::FixedLayoutBook()
@@ -719,6 +736,14 @@ void FixedLayoutBook::tellPictureRefused(const QString& path, const QString& mes
     const QString key = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     if (m_picturesNotShown.contains(key))
         return;
+    const QFileInfo file(path);
+    if (QFileUtils::isCssSuffix(file.suffix())) {
+        if (file.size() <= FileLimits::PAGE_BYTES)
+            return;
+        m_picturesNotShown.insert(key);
+        queueConsoleMessage(Layout::styleSheetTooLarge(path, file.size()));
+        return;
+    }
     m_picturesNotShown.insert(key);
     queueConsoleMessage(message);
 }
@@ -812,6 +837,11 @@ bool FixedLayoutBook::parseOPF()
     logger().debug(QStringLiteral("%1 pages in OPF").arg(count));
     m_fixedLinkState = QString();
     m_fixedLinkState = styleSheetLinkState();
+    // A page file is one page of the book: a package that names it again (a hostile one may
+    // name it thousands of times) would have it read, listed and saved once per entry.
+    QSet<QString> listed;
+    QStringList repeated;
+    int repeats = 0;
     for (int index = 0; index < count; ++index) {
         logger().debug(QStringLiteral("Parsing page %1").arg(index));
         const QString href = opfDocument->getPagePath(index);
@@ -834,15 +864,23 @@ bool FixedLayoutBook::parseOPF()
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
             continue;
         }
-        // Nor is one far larger than a page can be read, whole, by the page's parsing.
+        // Nor is one far larger than a page can be read, whole, by the page's parsing, which
+        // the window waits for.
         const QString tooLarge
-            = FileLimits::refusal(QFileInfo(inside).size(), FileLimits::FILE_BYTES);
+            = FileLimits::refusal(QFileInfo(inside).size(), FileLimits::PAGE_BYTES);
         if (!tooLarge.isEmpty()) {
             logger().warn(QStringLiteral("Page %1 is not read: %2").arg(href, tooLarge));
             queueConsoleMessage(
                 tr("Page %1 was skipped: %2").arg(path.toHtmlEscaped(), tooLarge.toHtmlEscaped()));
             continue;
         }
+        if (listed.contains(inside)) {
+            ++repeats;
+            if (!repeated.contains(path))
+                repeated << path;
+            continue;
+        }
+        listed.insert(inside);
         QString label;
         if (ncxDocument)
             label
@@ -866,6 +904,8 @@ bool FixedLayoutBook::parseOPF()
                 layout->setScalingState(ImageElement::SCALED, PageSide(side));
         }
     }
+    if (repeats > 0)
+        queueConsoleMessage(repeatedPagesMessage(repeated, repeats));
     if (count > 0 && !pages.isEmpty()) {
         const QString firstFolder = pages.first()->pageImageFolder();
         if (!firstFolder.isEmpty() && !insideBook(firstFolder).isNull())

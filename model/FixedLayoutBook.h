@@ -139,7 +139,8 @@ public:
     void queueConsoleMessage(const QString& message);
     // Tells the author, once while the book is open, that a picture of the book is not shown
     // and why (a clause, PictureReader::refusal()): when its page is read, or when a page the
-    // program did not make asks a view for it.
+    // program did not make asks a view for it. A stylesheet a view was refused for its size
+    // is told the same way.
     void tellPictureNotShown(const QString& path, const QString& reason);
     // Tells the author, once while the book is open, that a picture of the book is refused,
     // in the words given (the picture worker's, whichever of its jobs finds it); a picture

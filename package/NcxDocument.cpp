@@ -43,7 +43,7 @@ const QString LAYOUT_BLANK = QStringLiteral("layout-blank");
 QByteArray readAll(const QString& path, bool* opened, QString* tooLarge = nullptr)
 {
     QByteArray bytes;
-    *opened = FileLimits::read(path, FileLimits::FILE_BYTES, &bytes, tooLarge);
+    *opened = FileLimits::read(path, FileLimits::PACKAGE_BYTES, &bytes, tooLarge);
     return bytes;
 }
 } // namespace

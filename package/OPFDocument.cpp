@@ -152,7 +152,7 @@ bool OPFDocument::readFile()
     // Opening a named pipe waits for a writer for ever: such a package reads as empty; so
     // does one larger than a package can sensibly be, which is not read at all.
     QString tooLarge;
-    FileLimits::read(m_filePath, FileLimits::FILE_BYTES, &data, &tooLarge);
+    FileLimits::read(m_filePath, FileLimits::PACKAGE_BYTES, &data, &tooLarge);
     QString message;
     int line = 0;
     int column = 0;

@@ -1,6 +1,7 @@
 #include "common/TestFiles.h"
 #include "common/TestHttpServer.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "integration/KidsFixture.h"
 #include "model/KidsBook.h"
 #include "model/Page.h"
@@ -11,6 +12,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -38,6 +40,21 @@ QString savedBook(const QString& folder)
     return book->save() ? book->getOPFFilePath() : QString();
 }
 
+// The same book built to hold the window as it opens: its page's stylesheet as large as a
+// stylesheet may be, and its page named two thousand times in its page order.
+QString largeFilesBook(const QString& folder)
+{
+    const QString opf = savedBook(folder);
+    const QString styleSheet = folder + "/html/mrvk-wq-style-Page-0.css";
+    if (opf.isEmpty() || !QFileInfo::exists(styleSheet)
+        || !writeSparseFile(styleSheet, readFile(styleSheet), FileLimits::PAGE_BYTES - 1))
+        return QString();
+    QString package = QString::fromUtf8(readFile(opf));
+    const QString itemref = QRegularExpression("<itemref [^>]*/>").match(package).captured(0);
+    package.replace(itemref, itemref.repeated(2000));
+    return !itemref.isEmpty() && writeFile(opf, package.toUtf8()) ? opf : QString();
+}
+
 } // namespace
 
 // The program's end, whichever way the author or the system ends it: the program quit one
@@ -60,18 +77,21 @@ private slots:
     void everyWayOfQuittingEndsEveryThread_data()
     {
         QTest::addColumn<QByteArray>("way");
-        QTest::addColumn<bool>("withBook");
+        QTest::addColumn<QString>("book");
         // A thread the helper starts and nothing ends, as a thread the program forgot would
         // be: the check finds it by its name.
         QTest::addColumn<QString>("forgotten");
-        QTest::newRow("window closed, no book") << QByteArray("close") << false << QString();
-        QTest::newRow("window closed, book open") << QByteArray("close") << true << QString();
-        QTest::newRow("File > Exit, book open") << QByteArray("exit") << true << QString();
-        QTest::newRow("quit without a close, book open") << QByteArray("quit") << true << QString();
+        QTest::newRow("window closed, no book") << QByteArray("close") << QString() << QString();
+        QTest::newRow("window closed, book open") << QByteArray("close") << "plain" << QString();
+        QTest::newRow("File > Exit, book open") << QByteArray("exit") << "plain" << QString();
+        QTest::newRow("File > Exit, book of large files open")
+            << QByteArray("exit") << "large files" << QString();
+        QTest::newRow("quit without a close, book open")
+            << QByteArray("quit") << "plain" << QString();
         QTest::newRow("the update's installation, book open")
-            << QByteArray("install") << true << QString();
+            << QByteArray("install") << "plain" << QString();
         QTest::newRow("a thread nothing ends is found")
-            << QByteArray("close") << false << QStringLiteral("never ended");
+            << QByteArray("close") << QString() << QStringLiteral("never ended");
     }
 
     // Once the program's start-up has returned, every thread of its own has ended and the
@@ -80,7 +100,7 @@ private slots:
     void everyWayOfQuittingEndsEveryThread()
     {
         QFETCH(QByteArray, way);
-        QFETCH(bool, withBook);
+        QFETCH(QString, book);
         QFETCH(QString, forgotten);
         QTemporaryDir home;
         QVERIFY(home.isValid());
@@ -109,8 +129,9 @@ private slots:
                 QStringLiteral("storiola-test-shutdown-guard"));
         }
         QStringList arguments;
-        if (withBook) {
-            const QString opf = savedBook(home.filePath("Documents/Moon"));
+        if (!book.isEmpty()) {
+            const QString folder = home.filePath("Documents/Moon");
+            const QString opf = book == "plain" ? savedBook(folder) : largeFilesBook(folder);
             QVERIFY(!opf.isEmpty());
             arguments << opf;
         }

@@ -7,6 +7,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "common/UnwrittenPipe.h"
+#include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
@@ -19,6 +20,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -426,6 +428,128 @@ private slots:
         QVERIFY(!controller.getBook());
         QVERIFY(log.contains("INFO", "User cancelled opening the book"));
         QCOMPARE(entries(folder), QStringList { "book.quib" });
+    }
+
+    void filesAtTheirLimitAreReadAndLargerOnesTold_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("told");
+        const qint64 page = FileLimits::PAGE_BYTES;
+        const qint64 package = FileLimits::PACKAGE_BYTES;
+        QTest::newRow("page stylesheets at the limit") << "stylesheet" << page - 1 << QString();
+        QTest::newRow("page stylesheets beyond it")
+            << "stylesheet" << page + 1 << "is too large (" + FileLimits::sizeText(page + 1);
+        QTest::newRow("pages at the limit") << "page" << page - 1 << QString();
+        QTest::newRow("pages beyond it") << "page" << page + 1 << "was skipped: it is too large";
+        QTest::newRow("the package at the limit") << "package" << package - 1 << QString();
+        QTest::newRow("the package beyond it") << "package" << package + 1 << "is too large";
+        QTest::newRow("the navigation at the limit") << "navigation" << package - 1 << QString();
+        QTest::newRow("the navigation beyond it")
+            << "navigation" << package + 1 << "could not be read (it is too large";
+    }
+
+    // A file of the book within the limit of its kind is read, and one beyond it is told and
+    // not read, every such file of a book: the pages and stylesheets (a hole after their
+    // first bytes) that the window's thread parses as the book opens, the package and the
+    // navigation (white space within) that the opening parses before it can stop.
+    void filesAtTheirLimitAreReadAndLargerOnesTold()
+    {
+        QFETCH(QString, file);
+        QFETCH(qint64, size);
+        QFETCH(QString, told);
+        const QString folder = freshFolder();
+        const QString opf = savedKidsBook(folder, 3);
+        QVERIFY(!opf.isEmpty());
+        const QDir html(QDir(folder).filePath("html"));
+        if (file == "stylesheet" || file == "page") {
+            for (int i = 0; i < 3; ++i) {
+                const QString path = html.filePath(
+                    QString(file == "page" ? "Page-%1.html" : "mrvk-wq-style-Page-%1.css").arg(i));
+                QVERIFY(writeSparseFile(path, readFile(path), size));
+            }
+        } else {
+            const QString path = file == "package" ? opf : QDir(folder).filePath("toc.ncx");
+            QByteArray bytes = readFile(path);
+            const int end = bytes.lastIndexOf("</");
+            bytes.insert(end, QByteArray(int(size - bytes.size()), ' '));
+            QVERIFY(writeFile(path, bytes));
+        }
+
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(opf);
+        FixedLayoutBook* book = controller.getBook();
+        const auto said = [&console](const QString& text) {
+            return std::any_of(console.cbegin(), console.cend(), [&text](const QVariant& line) {
+                return line.toList().first().toString().contains(text);
+            });
+        };
+        if (file == "package" && !told.isEmpty()) {
+            QVERIFY(!book);
+            QVERIFY(said(told));
+            return;
+        }
+        QVERIFY(book);
+        const bool skipped = file == "page" && !told.isEmpty();
+        QCOMPARE(book->getPageCount(), skipped ? 0 : 3);
+        for (int i = 0; i < book->getPageCount(); ++i)
+            book->getPage(unsigned(i))->parsePage();
+        if (told.isEmpty()) {
+            // What reading them says is posted to the event loop as they are read.
+            QCoreApplication::processEvents();
+            QVERIFY2(!said("too large") && !said("could not be read"),
+                qPrintable(console.isEmpty() ? QString() : console.first().first().toString()));
+            if (file == "stylesheet")
+                QVERIFY(book->getPage(0)->getCreatedStyleSheet().contains("#page-img"));
+            return;
+        }
+        QTRY_VERIFY(said(told));
+    }
+
+    // A package that names one page many times in its page order, and one picture in
+    // thousands of manifest items, opens with each page listed once, told in one line; the
+    // next save writes the package with each page once.
+    void aPageNamedManyTimesIsListedOnce()
+    {
+        const QString folder = freshFolder();
+        const QString opf = savedKidsBook(folder, 2);
+        QVERIFY(!opf.isEmpty());
+        QString package = QString::fromUtf8(readFile(opf));
+        QString items;
+        for (int i = 0; i < 5000; ++i)
+            items += QStringLiteral("<item id=\"same-%1\" href=\"art/p1.png\" "
+                                    "media-type=\"image/png\"/>\n")
+                         .arg(i);
+        package.replace("</manifest>", items + "</manifest>");
+        const QRegularExpression first("<itemref idref=\"([^\"]+)\"[^>]*/>");
+        const QString itemref = first.match(package).captured(0);
+        QVERIFY(!itemref.isEmpty());
+        package.replace(itemref, itemref.repeated(2000));
+        QVERIFY(writeFile(opf, package.toUtf8()));
+
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(opf);
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 2);
+        QStringList told;
+        const auto take = [&console, &told] {
+            told.clear();
+            for (const QList<QVariant>& line : console)
+                if (line.first().toString().contains("page order name a page already listed"))
+                    told << line.first().toString();
+            return !told.isEmpty();
+        };
+        QTRY_VERIFY(take());
+        QCOMPARE(told.size(), 1);
+        QVERIFY2(told.first().startsWith("1999 entries"), qPrintable(told.first()));
+        QVERIFY(told.first().contains("Page-0.html"));
+
+        book->setBookDirty();
+        QVERIFY2(book->save(), qPrintable(book->saveError()));
+        QCOMPARE(QString::fromUtf8(readFile(opf)).count("<itemref "), 2);
     }
 
     void unsupportedCharacterInTheFileName_data()

@@ -277,17 +277,17 @@ private slots:
         QTest::addColumn<QString>("language");
         // 1.5 GiB and the limit, as the language writes them.
         QTest::addColumn<QStringList>("sizes");
-        const QStringList point { "1.5 GB", "64 MB" };
-        const QStringList comma { "1,5 GB", "64 MB" };
+        const QStringList point { "1.5 GB", "16 MB" };
+        const QStringList comma { "1,5 GB", "16 MB" };
         QTest::newRow("en") << "en" << point;
         QTest::newRow("de") << "de" << comma;
         QTest::newRow("es") << "es" << comma;
-        QTest::newRow("fr") << "fr" << QStringList { "1,5 Go", "64 Mo" };
+        QTest::newRow("fr") << "fr" << QStringList { "1,5 Go", "16 Mo" };
         QTest::newRow("it") << "it" << comma;
         QTest::newRow("zh") << "zh" << point;
         QTest::newRow("ja") << "ja" << point;
         QTest::newRow("pt") << "pt" << comma;
-        QTest::newRow("ru") << "ru" << QStringList { "1,5 ГБ", "64 МБ" };
+        QTest::newRow("ru") << "ru" << QStringList { "1,5 ГБ", "16 МБ" };
         QTest::newRow("nl") << "nl" << comma;
     }
 
@@ -307,7 +307,7 @@ private slots:
         QVERIFY(!BookFactory::getInstance()->getBook(opf));
         QCOMPARE(console.count(), 1);
         const QString message = console.first().first().toString();
-        const QString reason = FileLimits::refusal(size, FileLimits::FILE_BYTES);
+        const QString reason = FileLimits::refusal(size, FileLimits::PACKAGE_BYTES);
         for (const QString& written : sizes)
             QVERIFY2(reason.contains(written), qPrintable(reason));
         const int at = message.indexOf(reason.toHtmlEscaped());

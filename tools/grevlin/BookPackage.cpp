@@ -54,7 +54,7 @@ bool BookPackage::load(const QString& opfPath)
     // Nor is a package larger than the program reads one.
     QByteArray bytes;
     QString tooLarge;
-    if (!FileLimits::read(m_opfPath, FileLimits::FILE_BYTES, &bytes, &tooLarge)) {
+    if (!FileLimits::read(m_opfPath, FileLimits::PACKAGE_BYTES, &bytes, &tooLarge)) {
         m_error = tooLarge.isEmpty()
             ? QStringLiteral("Unable to read package %1").arg(opfPath)
             : QStringLiteral("%1 is not packed: %2").arg(QFileInfo(m_opfPath).fileName(), tooLarge);

@@ -20,7 +20,7 @@ const QStringList IMAGE_SUFFIXES = { QStringLiteral("png"), QStringLiteral("jpg"
 QString readText(const QString& path)
 {
     QByteArray bytes;
-    FileLimits::read(path, FileLimits::FILE_BYTES, &bytes);
+    FileLimits::read(path, FileLimits::PAGE_BYTES, &bytes);
     return QString::fromUtf8(bytes);
 }
 

@@ -19,11 +19,19 @@
 
 namespace {
 const QString QUIB_SUFFIX = QStringLiteral("quib");
-// The files of a book that are text: the package, its navigation, the pages and their
-// stylesheets.
-const QStringList TEXT_SUFFIXES = { QStringLiteral("opf"), QStringLiteral("ncx"),
-    QStringLiteral("html"), QStringLiteral("htm"), QStringLiteral("xhtml"), QStringLiteral("xhtm"),
-    QStringLiteral("xml"), QStringLiteral("css") };
+// The most a file of the book may hold by its name, as the program reads files of its kind;
+// 0 for a file held to the limit of what its bytes make it (a picture, a font, any other).
+qint64 limitByName(const QString& entry)
+{
+    const QString suffix = QFileInfo(entry).suffix().toLower();
+    if (suffix == QLatin1String("opf") || suffix == QLatin1String("ncx"))
+        return FileLimits::PACKAGE_BYTES;
+    static const QStringList pages = { QStringLiteral("html"), QStringLiteral("htm"),
+        QStringLiteral("xhtml"), QStringLiteral("xhtm"), QStringLiteral("css") };
+    if (pages.contains(suffix))
+        return FileLimits::PAGE_BYTES;
+    return suffix == QLatin1String("xml") ? FileLimits::FILE_BYTES : 0;
+}
 
 // Puts the finished file in place of target. A link at target is replaced, not followed.
 bool replaceFile(const QString& finished, const QString& target)
@@ -144,13 +152,12 @@ bool QuibBuilder::withinLimits(const QStringList& files)
         if (entry.endsWith(QLatin1Char('/'))
             || !PathUtils::openRegularFile(file, folder.absoluteFilePath(entry)))
             continue;
-        // The compiler reads the pages and their stylesheets for their pictures; any other
-        // file is held to what the program reads of its kind: a picture by its bytes, a
-        // font or any other file as a file of the book.
+        // Every file is held to what the program reads of its kind: the package and its
+        // navigation, a page or a stylesheet by its name (the compiler reads them too), a
+        // picture by its bytes, a font or any other file as a file of the book.
+        const qint64 limit = limitByName(entry);
         const QString refusal
-            = TEXT_SUFFIXES.contains(QFileInfo(entry).suffix(), Qt::CaseInsensitive)
-            ? FileLimits::refusal(file.size(), FileLimits::FILE_BYTES)
-            : FileLimits::refusalOf(file);
+            = limit > 0 ? FileLimits::refusal(file.size(), limit) : FileLimits::refusalOf(file);
         if (!refusal.isEmpty())
             return fail(QStringLiteral("Error: %1 is not packed: %2").arg(entry, refusal));
     }
