@@ -908,6 +908,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>el archivo es demasiado grande (%1); el programa no lee archivos de este tipo de más de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n nivel</numerusform>
+            <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n niveles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

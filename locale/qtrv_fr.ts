@@ -908,6 +908,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>le fichier est trop volumineux (%1) ; le programme ne lit aucun fichier de ce type de plus de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>ses éléments sont imbriqués trop profondément ; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveau</numerusform>
+            <numerusform>ses éléments sont imbriqués trop profondément ; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveaux</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -908,6 +908,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>il file è troppo grande (%1); il programma non legge file di questo tipo più grandi di %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livello</numerusform>
+            <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livelli</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -913,6 +913,14 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>файл слишком велик (%1); программа не читает файлы этого типа больше %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровень</numerusform>
+            <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровня</numerusform>
+            <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровней</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

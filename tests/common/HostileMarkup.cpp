@@ -183,6 +183,17 @@ HostileMarkup::HostileMarkup(const QString& secretPath)
     });
 }
 
+QByteArray HostileMarkup::nestedPage(int depth)
+{
+    // The html and body elements are two of the levels.
+    const int divisions = depth - 2;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Nested</title></head>"
+           "<body><p id=\"safe\">Nested page</p>"
+        + QByteArray("<div>").repeated(divisions) + "Deepest"
+        + QByteArray("</div>").repeated(divisions) + "</body></html>\n";
+}
+
 QList<HostileMarkup::Construct> HostileMarkup::constructs()
 {
     QList<Construct> list = {
