@@ -26,8 +26,7 @@ QString rootfileFullPath(const QString& containerPath)
 {
     QByteArray bytes;
     QDomDocument document;
-    if (!FileLimits::read(containerPath, FileLimits::FILE_BYTES, &bytes)
-        || !document.setContent(bytes, false))
+    if (!FileLimits::readMarkup(containerPath, &bytes) || !document.setContent(bytes, false))
         return QString();
     return document.elementsByTagName(QStringLiteral("rootfile"))
         .item(0)
@@ -40,8 +39,7 @@ QStringList manifestHrefs(const QString& opfPath)
 {
     QByteArray bytes;
     QDomDocument document;
-    if (!FileLimits::read(opfPath, FileLimits::FILE_BYTES, &bytes)
-        || !document.setContent(bytes, true))
+    if (!FileLimits::readMarkup(opfPath, &bytes) || !document.setContent(bytes, true))
         return {};
     const QDomElement package = document.documentElement();
     QStringList hrefs;
