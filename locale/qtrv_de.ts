@@ -2336,6 +2336,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>Das Bild dieser Seite wird nicht angezeigt: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Diese Seite wird nicht angezeigt: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

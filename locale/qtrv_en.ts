@@ -2336,6 +2336,10 @@ Your edits are kept in this dialog.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>This page's picture is not shown: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>This page is not shown: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

@@ -2336,6 +2336,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>La imagen de esta página no se muestra: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Esta página no se muestra: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

@@ -2336,6 +2336,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>L'image de cette page n'est pas affichée : %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Cette page n'est pas affichée : %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

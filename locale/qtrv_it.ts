@@ -2336,6 +2336,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>L'immagine di questa pagina non viene mostrata: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Questa pagina non viene mostrata: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

@@ -2330,6 +2330,10 @@ Your edits are kept in this dialog.</source>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>このページの画像は表示しません：%1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>このページは表示しません：%1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

@@ -2336,6 +2336,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>De afbeelding van deze pagina wordt niet getoond: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Deze pagina wordt niet getoond: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

@@ -2336,6 +2336,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>A imagem desta página não é mostrada: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Esta página não é mostrada: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

@@ -2342,6 +2342,10 @@ Your edits are kept in this dialog.</source>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>Изображение этой страницы не показывается: %1</translation>
     </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Эта страница не показывается: %1</translation>
+    </message>
 </context>
 <context>
     <name>PropertiesDock</name>

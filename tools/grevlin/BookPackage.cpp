@@ -1,11 +1,11 @@
 #include "tools/grevlin/BookPackage.h"
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 
 #include "package/ArchiveUtils.h"
 
 #include <QDir>
 #include <QDomDocument>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QUrl>
@@ -51,15 +51,20 @@ bool BookPackage::load(const QString& opfPath)
         m_error = QStringLiteral("Package %1 is not a regular file").arg(opfPath);
         return false;
     }
-    QFile file(m_opfPath);
-    if (!file.open(QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("Unable to read package %1").arg(opfPath);
+    // Nor is one read that is larger, or nested deeper, than a package may be: its reading
+    // (and the walks below) would follow its elements down on the stack.
+    QByteArray bytes;
+    QString refusal;
+    if (!FileLimits::readMarkup(m_opfPath, &bytes, &refusal)) {
+        m_error = refusal.isEmpty()
+            ? QStringLiteral("Unable to read package %1").arg(opfPath)
+            : QStringLiteral("Package %1 is not read: %2").arg(opfPath, refusal);
         return false;
     }
     QDomDocument document;
     QString parseError;
     int line = 0;
-    if (!document.setContent(&file, false, &parseError, &line)) {
+    if (!document.setContent(bytes, false, &parseError, &line)) {
         m_error = QStringLiteral("Package %1 is not readable: %2 (line %3)")
                       .arg(opfPath, parseError)
                       .arg(line);
