@@ -3,6 +3,7 @@
 #include "designview/HTMLHighlighter.h"
 #include "designview/SearchToolBar.h"
 #include "designview/SearchableTextEdit.h"
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/QDomUtils.h"
@@ -87,8 +88,9 @@ bool HTMLViewTab::holdIfMalformed(Velbin::Page* page, const QString& text)
         page->dropMalformedMarkup();
         return false;
     }
-    if (page->malformedMarkup().isNull()) {
-        // A page made as HTML takes HTML, and its own markup, unedited, is no slip.
+    // A page made as HTML takes HTML, and its own markup, unedited, is no slip; but no page
+    // takes markup nested deeper than a page may be.
+    if (page->malformedMarkup().isNull() && FileLimits::depthRefusal(text).isEmpty()) {
         const QString markup = page->getEditedHTML();
         if (!Velbin::PageLoader::isXhtml(markup) || QDomUtils::isHTMLEqual(markup, text))
             return false;

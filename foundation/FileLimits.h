@@ -41,6 +41,14 @@ public:
     // before the opening can stop for its Cancel. A book of ten thousand pages lists some
     // thirty thousand files in its package, in three or four megabytes.
     static constexpr qint64 PACKAGE_BYTES = qint64(16) << 20;
+    // How deep the elements of a page, or of any other markup of a book (its package, its
+    // navigation, its table of contents), may nest: 512 levels. Real pages nest a few dozen
+    // deep. The readers a page reaches follow its elements down by recursion on the stack of
+    // the thread that reads it (the toolkit's XML reader and document tree, the web engine's
+    // layout and serialisation, the program's own walks): ten thousand levels hold that thread
+    // for seconds, a hundred thousand overflow its stack. The web engine's HTML parser itself
+    // builds no deeper tree than this.
+    static constexpr int MARKUP_DEPTH = 512;
 
     // The size as the author reads it, in the interface language's format ("20 GB",
     // "1.5 MB"; "1,5 Mo" in French).
@@ -48,6 +56,17 @@ public:
     // Why a file of size bytes is not read where limit bytes are the most it may have, as a
     // clause for a message ("it is too large ..."); empty when it is within the limit.
     static QString refusal(qint64 size, qint64 limit);
+
+    // Why markup is not to be read: its elements nest deeper than MARKUP_DEPTH, as a clause for
+    // a message ("its elements are nested too deep ..."); empty when they do not. Counted in
+    // one pass without recursion and whatever the markup's errors, since some readers go on
+    // where the XML rules stop.
+    // When given, at receives where the element that goes too deep starts.
+    static QString depthRefusal(const QString& markup, qsizetype* at = nullptr);
+    // The same for the bytes of a file of markup, read as its readers may decode them: as bytes
+    // (every encoding whose markup characters are ASCII), and in the encoding that its
+    // byte-order mark, its XML declaration or its HTML character set names.
+    static QString depthRefusal(const QByteArray& bytes);
 
     // Why the open file is not to be read, by the kind its first bytes make it: a picture
     // (PictureReader::formatOf) larger than PICTURE_BYTES, any other file larger than
@@ -59,6 +78,10 @@ public:
     // opened or read whole, or is larger than the limit: then it is not read at all and
     // refusal, when given, receives the reason (it is left empty for the other failures).
     static bool read(
+        const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
+    // The file of markup at path whole, as read() with the limit of its kind, and false also,
+    // with that reason, when its elements nest deeper than MARKUP_DEPTH.
+    static bool readMarkup(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
 };
 

@@ -1,5 +1,6 @@
 #include "foundation/PageLoader.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
@@ -317,6 +318,13 @@ PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)
 {
     if (markup.trimmed().isEmpty())
         return { QCoreApplication::translate("Velbin::PageLoader", "the page is empty"), 1, 1 };
+    qsizetype deepest = 0;
+    const QString tooDeep = FileLimits::depthRefusal(markup, &deepest);
+    if (!tooDeep.isEmpty()) {
+        const QStringRef before = markup.leftRef(int(deepest));
+        return { tooDeep, before.count(QLatin1Char('\n')) + 1,
+            before.size() - before.lastIndexOf(QLatin1Char('\n')) };
+    }
     QXmlStreamReader reader(markup);
     while (!reader.atEnd()) {
         if (reader.readNext() != QXmlStreamReader::StartElement)

@@ -58,8 +58,9 @@ public:
     };
     // What keeps markup, as written, from being read as XHTML; a null problem when nothing
     // does. References to the entities that XHTML's document type declares count as
-    // well-formed, as the XHTML parser reads them. The message ends without a full stop: it
-    // is shown inside a sentence of its own.
+    // well-formed, as the XHTML parser reads them; elements nested deeper than markup may be
+    // (FileLimits) do not, where the element that goes too deep starts. The message ends
+    // without a full stop: it is shown inside a sentence of its own.
     static XhtmlProblem xhtmlProblem(const QString& markup);
 
     // The text of a page file's bytes.

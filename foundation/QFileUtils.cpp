@@ -65,13 +65,14 @@ bool refusedAsSpecial(const QString& path)
     return true;
 }
 
-// The page at source, read only as a regular file no larger than a page may be, into a new
-// file at target (never over one that exists). A target left half written is removed.
+// The page at source, read only as a regular file no larger nor nested deeper than a page may
+// be, into a new file at target (never over one that exists). A target left half written is
+// removed.
 bool copyOpenedFile(const QString& source, const QString& target)
 {
     QByteArray bytes;
     QString refusal;
-    if (!FileLimits::read(source, FileLimits::FILE_BYTES, &bytes, &refusal)) {
+    if (!FileLimits::readMarkup(source, FileLimits::PAGE_BYTES, &bytes, &refusal)) {
         if (!refusal.isEmpty())
             logger().warn(QStringLiteral("%1 is not read: %2").arg(source, refusal));
         return false;

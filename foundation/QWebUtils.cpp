@@ -1,5 +1,6 @@
 #include "foundation/QWebUtils.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/WQNetworkAccessManager.h"
@@ -194,6 +195,12 @@ void QWebUtils::injectScriptPolicy(const QWebElement& element)
 QString QWebUtils::withoutPageScripts(
     const QString& markup, const QStringList& programScripts, const QString& scriptClass)
 {
+    // Markup nested deeper than a page may be is not shown: the engine would follow it down.
+    const QString tooDeep = FileLimits::depthRefusal(markup);
+    if (!tooDeep.isEmpty()) {
+        logger().warn(QStringLiteral("A page is not shown: %1").arg(tooDeep));
+        return QString();
+    }
     Utils::WQNetworkAccessManager refuseAll(Utils::WQQWebViewOptions::LOAD_NOTHING);
     QWebPage page;
     page.setNetworkAccessManager(&refuseAll);

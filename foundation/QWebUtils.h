@@ -59,7 +59,8 @@ public:
     // with the page's scripts removed as above, the given program scripts added (in list
     // order, with the class) and the script policy put first; XHTML text, to be shown as
     // PAGE_MIME_TYPE. Empty when it cannot be read as XHTML: what is shown must be read by
-    // the same parser that the scripts were taken out on.
+    // the same parser that the scripts were taken out on; empty too when its elements nest
+    // deeper than a page may (FileLimits).
     static QString withoutPageScripts(const QString& markup,
         const QStringList& programScripts = QStringList(), const QString& scriptClass = QString());
     // The markup with every data-app-mrvk-magnify attribute written in single quotes, so that

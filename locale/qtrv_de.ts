@@ -908,6 +908,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>die Datei ist zu groß (%1); das Programm liest keine Datei dieser Art, die größer als %2 ist</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>die Elemente der Datei sind zu tief verschachtelt; das Programm liest keine Datei, deren Elemente mehr als %n Ebene tief verschachtelt sind</numerusform>
+            <numerusform>die Elemente der Datei sind zu tief verschachtelt; das Programm liest keine Datei, deren Elemente mehr als %n Ebenen tief verschachtelt sind</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>Das Bild dieser Seite wird nicht angezeigt: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Diese Seite wird nicht angezeigt: %1</translation>
     </message>
 </context>
 <context>

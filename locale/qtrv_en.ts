@@ -908,6 +908,13 @@ Your edits are kept in this dialog.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>it is too large (%1); the program reads no file of its kind larger than %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>its elements are nested too deep; the program reads no file whose elements nest more than %n level deep</numerusform>
+            <numerusform>its elements are nested too deep; the program reads no file whose elements nest more than %n levels deep</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>This page&apos;s picture is not shown: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>This page is not shown: %1</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>el archivo es demasiado grande (%1); el programa no lee archivos de este tipo de más de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n nivel</numerusform>
+            <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n niveles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>La imagen de esta página no se muestra: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Esta página no se muestra: %1</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>le fichier est trop volumineux (%1)&#xa0;; le programme ne lit aucun fichier de ce type de plus de %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>ses éléments sont imbriqués trop profondément ; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveau</numerusform>
+            <numerusform>ses éléments sont imbriqués trop profondément ; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveaux</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>L&apos;image de cette page n&apos;est pas affichée&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Cette page n'est pas affichée : %1</translation>
     </message>
 </context>
 <context>

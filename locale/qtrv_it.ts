@@ -908,6 +908,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>il file è troppo grande (%1); il programma non legge file di questo tipo più grandi di %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livello</numerusform>
+            <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livelli</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>L&apos;immagine di questa pagina non viene mostrata: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Questa pagina non viene mostrata: %1</translation>
     </message>
 </context>
 <context>

@@ -903,6 +903,12 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>ファイルが大きすぎます（%1。このプログラムが読み込むこの種類のファイルは%2までです）</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>要素の入れ子が深すぎます（このプログラムが読み込むファイルの要素の入れ子は%n階層までです）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2330,6 +2336,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>このページの画像は表示しません：%1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>このページは表示しません：%1</translation>
     </message>
 </context>
 <context>

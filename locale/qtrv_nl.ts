@@ -908,6 +908,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>het bestand is te groot (%1); het programma leest geen bestanden van deze soort groter dan %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>de elementen zijn te diep genest; het programma leest geen bestanden waarvan de elementen meer dan %n niveau diep genest zijn</numerusform>
+            <numerusform>de elementen zijn te diep genest; het programma leest geen bestanden waarvan de elementen meer dan %n niveaus diep genest zijn</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>De afbeelding van deze pagina wordt niet getoond: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Deze pagina wordt niet getoond: %1</translation>
     </message>
 </context>
 <context>

@@ -908,6 +908,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>o arquivo é grande demais (%1); o programa não lê arquivos desse tipo maiores que %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>seus elementos estão aninhados em profundidade demais; o programa não lê arquivos cujos elementos se aninham em mais de %n nível</numerusform>
+            <numerusform>seus elementos estão aninhados em profundidade demais; o programa não lê arquivos cujos elementos se aninham em mais de %n níveis</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2335,6 +2342,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>A imagem desta página não é mostrada: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Esta página não é mostrada: %1</translation>
     </message>
 </context>
 <context>

@@ -913,6 +913,14 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>файл слишком велик (%1); программа не читает файлы этого типа больше %2</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровень</numerusform>
+            <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровня</numerusform>
+            <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровней</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2340,6 +2348,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>Изображение этой страницы не показывается: %1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>Эта страница не показывается: %1</translation>
     </message>
 </context>
 <context>

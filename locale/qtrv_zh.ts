@@ -903,6 +903,12 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
         <translation>文件过大（%1）；本程序不读取大于%2的此类文件</translation>
     </message>
+    <message numerus="yes">
+        <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
+        <translation>
+            <numerusform>元素嵌套过深；本程序不读取元素嵌套超过%n层的文件</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>
@@ -2330,6 +2336,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>This page&apos;s picture is not shown: %1</source>
         <translation>此页面的图片不予显示：%1</translation>
+    </message>
+    <message>
+        <source>This page is not shown: %1</source>
+        <translation>此页面不予显示：%1</translation>
     </message>
 </context>
 <context>

@@ -864,14 +864,15 @@ bool FixedLayoutBook::parseOPF()
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
             continue;
         }
-        // Nor is one far larger than a page can be read, whole, by the page's parsing, which
-        // the window waits for.
-        const QString tooLarge
-            = FileLimits::refusal(QFileInfo(inside).size(), FileLimits::PAGE_BYTES);
-        if (!tooLarge.isEmpty()) {
-            logger().warn(QStringLiteral("Page %1 is not read: %2").arg(href, tooLarge));
+        // Nor is one far larger than a page can be read, whole, by the page's parsing, nor one
+        // nested deeper than a page can be, which its readers would follow down on the stack.
+        QByteArray markup;
+        QString unread;
+        FileLimits::readMarkup(inside, FileLimits::PAGE_BYTES, &markup, &unread);
+        if (!unread.isEmpty()) {
+            logger().warn(QStringLiteral("Page %1 is not read: %2").arg(href, unread));
             queueConsoleMessage(
-                tr("Page %1 was skipped: %2").arg(path.toHtmlEscaped(), tooLarge.toHtmlEscaped()));
+                tr("Page %1 was skipped: %2").arg(path.toHtmlEscaped(), unread.toHtmlEscaped()));
             continue;
         }
         if (listed.contains(inside)) {

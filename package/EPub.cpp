@@ -26,7 +26,7 @@ QString rootfileFullPath(const QString& containerPath)
 {
     QByteArray bytes;
     QDomDocument document;
-    if (!FileLimits::read(containerPath, FileLimits::PACKAGE_BYTES, &bytes)
+    if (!FileLimits::readMarkup(containerPath, FileLimits::PACKAGE_BYTES, &bytes)
         || !document.setContent(bytes, false))
         return QString();
     return document.elementsByTagName(QStringLiteral("rootfile"))
@@ -40,7 +40,7 @@ QStringList manifestHrefs(const QString& opfPath)
 {
     QByteArray bytes;
     QDomDocument document;
-    if (!FileLimits::read(opfPath, FileLimits::PACKAGE_BYTES, &bytes)
+    if (!FileLimits::readMarkup(opfPath, FileLimits::PACKAGE_BYTES, &bytes)
         || !document.setContent(bytes, true))
         return {};
     const QDomElement package = document.documentElement();

@@ -39,11 +39,12 @@ const QString GENERATED = QStringLiteral("generated");
 const QString LAYOUT_BLANK = QStringLiteral("layout-blank");
 
 // The whole file; with opened false when it cannot be read, and the reason in tooLarge, when
-// given, for a file larger than a navigation document can sensibly be (not read at all).
+// given, for a file larger than a navigation document can sensibly be (not read at all) or
+// nested deeper than markup may be.
 QByteArray readAll(const QString& path, bool* opened, QString* tooLarge = nullptr)
 {
     QByteArray bytes;
-    *opened = FileLimits::read(path, FileLimits::PACKAGE_BYTES, &bytes, tooLarge);
+    *opened = FileLimits::readMarkup(path, FileLimits::PACKAGE_BYTES, &bytes, tooLarge);
     return bytes;
 }
 } // namespace

@@ -150,9 +150,10 @@ bool OPFDocument::readFile()
 {
     QByteArray data;
     // Opening a named pipe waits for a writer for ever: such a package reads as empty; so
-    // does one larger than a package can sensibly be, which is not read at all.
+    // does one larger than a package can sensibly be, which is not read at all, and one nested
+    // deeper than markup may be.
     QString tooLarge;
-    FileLimits::read(m_filePath, FileLimits::PACKAGE_BYTES, &data, &tooLarge);
+    FileLimits::readMarkup(m_filePath, FileLimits::PACKAGE_BYTES, &data, &tooLarge);
     QString message;
     int line = 0;
     int column = 0;

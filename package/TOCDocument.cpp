@@ -50,9 +50,9 @@ NcxDocument* TOCDocument::getNcxDocument() const
 void TOCDocument::readTocPage()
 {
     // Opening a named pipe waits for a writer for ever: such a page reads as missing, as does
-    // one larger than a page can sensibly be (not read at all).
+    // one larger than a page can sensibly be (not read at all) or nested deeper.
     QByteArray bytes;
-    FileLimits::read(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes);
+    FileLimits::readMarkup(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes);
     QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
     const bool parsed
         = codec ? setContent(codec->toUnicode(bytes), false) : setContent(bytes, false);

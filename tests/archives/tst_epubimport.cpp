@@ -106,6 +106,14 @@ private slots:
             << Entries { { "META-INF/container.xml", ZipFixture::containerXml("gone.opf") },
                    { "b/first.opf", opf }, { "a/", "" }, { "a/second.opf", opf } }
             << "b/first.opf";
+        // Stored: deflated, it would unpack to more than the archive may.
+        ZipFixture::Entry nested { "META-INF/container.xml",
+            "<container>" + QByteArray("<rootfiles>").repeated(100000)
+                + "<rootfile full-path=\"deep.opf\"/>" + QByteArray("</rootfiles>").repeated(100000)
+                + "</container>" };
+        nested.method = 0;
+        QTest::newRow("container nested a hundred thousand levels deep")
+            << Entries { nested, { "b/first.opf", opf }, { "deep.opf", opf } } << "b/first.opf";
         QTest::newRow("no container file") << Entries { { "x/book.opf", opf } } << "x/book.opf";
         QTest::newRow("upper-case suffix without container")
             << Entries { { "BOOK.OPF", opf } } << QString();

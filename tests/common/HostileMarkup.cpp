@@ -183,6 +183,18 @@ HostileMarkup::HostileMarkup(const QString& secretPath)
     });
 }
 
+QByteArray HostileMarkup::nestedPage(int depth)
+{
+    // The html and body elements are two of the levels; the shortest elements, so that a
+    // hundred thousand levels stay within the size of a page.
+    const int levels = depth - 2;
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+           "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Nested</title></head>"
+           "<body><p id=\"safe\">Nested page</p>"
+        + QByteArray("<b>").repeated(levels) + "Deepest" + QByteArray("</b>").repeated(levels)
+        + "</body></html>\n";
+}
+
 QList<HostileMarkup::Construct> HostileMarkup::constructs()
 {
     QList<Construct> list = {

@@ -71,6 +71,12 @@ public:
     // Every construct, those that would move the frame to another document last.
     static QList<Construct> constructs();
 
+    // A well-formed XHTML page whose elements nest depth levels deep, the html element
+    // counted: a paragraph at the top of its body, then bold elements one inside the other,
+    // the innermost holding text. Deep enough, it holds every reader that follows the elements
+    // down; deeper still, it overflows the stack of the thread that reads it.
+    static QByteArray nestedPage(int depth);
+
     // The script of a construct, as it would run.
     QString payload(const QString& id) const;
     // The markup of every construct (or of the media family only), filled in, for the body

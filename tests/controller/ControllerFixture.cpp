@@ -56,7 +56,8 @@ QString savedKidsBook(const QString& folder, int pages, const QString& opfName)
     return opf;
 }
 
-void writeEpub(const QString& bookFolder, const QString& opfName, const QString& epubPath)
+void writeEpub(
+    const QString& bookFolder, const QString& opfName, const QString& epubPath, bool stored)
 {
     ZipEntries zipEntries;
     zipEntries << ZipFixture::Entry { "mimetype", "application/epub+zip" };
@@ -65,7 +66,9 @@ void writeEpub(const QString& bookFolder, const QString& opfName, const QString&
     const QDir root(bookFolder);
     while (files.hasNext()) {
         const QString file = files.next();
-        zipEntries << ZipFixture::Entry { root.relativeFilePath(file).toUtf8(), readFile(file) };
+        ZipFixture::Entry entry { root.relativeFilePath(file).toUtf8(), readFile(file) };
+        entry.method = stored ? 0 : -1;
+        zipEntries << entry;
     }
     QVERIFY(ZipFixture::write(epubPath, zipEntries));
 }

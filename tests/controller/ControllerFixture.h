@@ -19,8 +19,11 @@ Velbin::BookMetadata kidsMetadata(const QString& title = QStringLiteral("Moon"))
 // A new children's book made by the factory and saved in the folder, with pages of plain
 // pictures (90 x 120) of the given count. Returns the OPF path.
 QString savedKidsBook(const QString& folder, int pages = 0, const QString& opfName = QString());
-// An EPUB archive of every file of the book folder, its package at its place in the folder.
-void writeEpub(const QString& bookFolder, const QString& opfName, const QString& epubPath);
+// An EPUB archive of every file of the book folder, its package at its place in the folder;
+// the files stored as they are when stored is set (a file that deflates to a sliver of its
+// size would make the archive one that unpacks to more than its import takes).
+void writeEpub(const QString& bookFolder, const QString& opfName, const QString& epubPath,
+    bool stored = false);
 
 // While it lives, the program lookup finds the project's own compiler and extractor first,
 // and the fake helper under the given names (which win over the real ones).

@@ -2,6 +2,7 @@
 #include "archives/ZipFixture.h"
 #include "common/DialogAnswerer.h"
 #include "common/FakePrograms.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/SmallDisk.h"
 #include "common/TestFiles.h"
@@ -24,6 +25,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -255,6 +257,72 @@ private slots:
         QCOMPARE(toSave, QList<Page*> { edited });
         QVERIFY(book->save());
         QVERIFY(QFileUtils::getContents(edited->getHTMLPath()).contains("<p>Hello</p>"));
+    }
+
+    void pageNestedTooDeepIsLeftOut_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("at the limit") << "opf" << FileLimits::MARKUP_DEPTH;
+        QTest::newRow("ten thousand levels") << "opf" << 10000;
+        QTest::newRow("a hundred thousand levels") << "opf" << 100000;
+        QTest::newRow("a hundred thousand levels in an EPUB") << "epub" << 100000;
+    }
+
+    // A page nested deeper than any page is (its readers follow its elements down on the
+    // stack: ten thousand levels held the window for seconds, a hundred thousand ended the
+    // program) is left out as the book opens, with the reason; the other pages open and read.
+    void pageNestedTooDeepIsLeftOut()
+    {
+        QFETCH(QString, kind);
+        QFETCH(int, depth);
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = QDir(folder).filePath("source");
+        const QString opf = savedKidsBook(source, 3);
+        QVERIFY(!opf.isEmpty());
+        const QString nested = QDir(source).filePath("html/Page-1.html");
+        QVERIFY(QFileInfo::exists(nested));
+        QVERIFY(writeFile(nested, HostileMarkup::nestedPage(depth)));
+        QString chosen = opf;
+        if (kind == "epub") {
+            chosen = QDir(folder).filePath("story.epub");
+            writeEpub(source, "content.opf", chosen, true);
+        }
+
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(chosen);
+        FixedLayoutBook* book = controller.getBook();
+        QVERIFY(book);
+        const bool within = depth <= FileLimits::MARKUP_DEPTH;
+        QCOMPARE(book->getPageCount(), within ? 3 : 2);
+        // Read as the page list reads them.
+        QStringList names;
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            Page* page = book->getPage(unsigned(i));
+            names << QFileInfo(page->getHTMLPath()).fileName();
+            QVERIFY(!page->getName().isEmpty());
+            QVERIFY(page->getLayout()->getThumbnail());
+        }
+        QCOMPARE(names.contains("Page-1.html"), within);
+        const auto told = [&console] {
+            return std::any_of(console.cbegin(), console.cend(), [](const QList<QVariant>& line) {
+                const QString text = line.first().toString();
+                return text.contains("Page-1.html was skipped: its elements are nested too deep")
+                    && text.contains(QString::number(FileLimits::MARKUP_DEPTH));
+            });
+        };
+        if (within) {
+            // Everything the open had to say has been said once the loop has turned.
+            bool turned = false;
+            QTimer::singleShot(0, [&turned] { turned = true; });
+            QTRY_VERIFY(turned);
+            QVERIFY(!told());
+        } else {
+            QTRY_VERIFY(told());
+        }
+        QVERIFY(controller.closeBook(false));
     }
 
     void textFileIsNoBookButIsRemembered()

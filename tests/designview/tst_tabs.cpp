@@ -1,5 +1,6 @@
 #include "DesignFixture.h"
 #include "TestDesignView.h"
+#include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/SignalWaiter.h"
 #include "common/TestRegistry.h"
@@ -10,6 +11,7 @@
 #include "designview/SearchToolBar.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
+#include "foundation/FileLimits.h"
 #include "foundation/WQQWebView.h"
 #include "model/Page.h"
 
@@ -405,6 +407,49 @@ private slots:
         QVERIFY2(told.startsWith(m_page->getName() + QStringLiteral(" cannot be shown")),
             qPrintable(told));
         QVERIFY2(!told.contains(QStringLiteral(".html")), qPrintable(told));
+    }
+
+    void markupNestedTooDeepStaysInTheTab_data()
+    {
+        QTest::addColumn<bool>("xhtml");
+        QTest::addColumn<int>("depth");
+        QTest::newRow("an XHTML page, ten thousand levels") << true << 10000;
+        QTest::newRow("an XHTML page, a hundred thousand levels") << true << 100000;
+        QTest::newRow("an HTML page, a hundred thousand levels") << false << 100000;
+    }
+
+    // Markup nested deeper than a page may be, which the page's readers would follow down on
+    // the stack, is taken into no page, not even one made as HTML, which takes HTML as it
+    // comes: it waits in the tab, and the console says why, and where it goes too deep.
+    void markupNestedTooDeepStaysInTheTab()
+    {
+        QFETCH(bool, xhtml);
+        QFETCH(int, depth);
+        m_page->setEditedHTML(xhtml
+                ? DesignFixture::pageMarkup(MAGNIFY_BODY)
+                : QStringLiteral("<html><head><title>p</title></head><body><p>Moon text</body>"
+                                 "</html>"));
+        const QString markup = m_page->getEditedHTML();
+        m_tab->loadContentFromPage(m_page);
+        QSignalSpy console(m_page, &Page::emitConsoleMessage);
+        // An element a line: the editor lays a line of a megabyte out for many seconds.
+        const QString nested = QString::fromUtf8(HostileMarkup::nestedPage(depth))
+                                   .replace(QStringLiteral("<b>"), QStringLiteral("\n<b>"));
+        m_tab->getEditor()->setPlainText(nested);
+        QVERIFY(m_tab->isViewDirty());
+        m_tab->saveContentToPage(m_page);
+        QCOMPARE(m_page->getEditedHTML(), markup);
+        QCOMPARE(m_page->malformedMarkup(), nested);
+        QVERIFY(m_tab->getEditor()->toPlainText() == nested);
+        QCOMPARE(console.count(), 1);
+        // The element that goes too deep: html and body are two levels, the declaration and
+        // the html element the first two lines.
+        const int line = FileLimits::MARKUP_DEPTH - 2 + 1 + 2;
+        const QString told = console.first().first().toString();
+        QVERIFY2(
+            told.contains(
+                QStringLiteral("line %1, column 1: its elements are nested too deep").arg(line)),
+            qPrintable(told.left(400)));
     }
 
     void aDirtyBookStoresTheTextUncompared()

@@ -1,9 +1,12 @@
 #include "MainWindowFixture.h"
+#include "common/HostileMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/TabManager.h"
+#include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
 #include "mainwindow/ConsoleDock.h"
+#include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
@@ -17,6 +20,7 @@
 #include <QImage>
 #include <QTest>
 #include <QTextEdit>
+#include <QTimer>
 
 #include <memory>
 
@@ -26,8 +30,9 @@ namespace {
 
 const int WAIT_MS = 30000;
 
-// A children's book of one page of a picture, saved in the folder; the path of its package.
-QString savedBook(const QString& folder)
+// A children's book of pages of a picture (one unless told), saved in the folder; the path of
+// its package.
+QString savedBook(const QString& folder, int pages = 1)
 {
     BookMetadata record;
     record.title = QStringLiteral("Told");
@@ -39,12 +44,12 @@ QString savedBook(const QString& folder)
     std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->createBook(record, folder));
     if (!book)
         return QString();
-    Page* page = book->insertImagePage(KIDS_BOOK, 0);
     const QString picture = folder + QStringLiteral("-art/p0.png");
     QDir().mkpath(QFileInfo(picture).absolutePath());
     if (!BookFixture::writeImage(picture, BookFixture::plainImage(QSize(600, 960), Qt::cyan)))
         return QString();
-    page->updateImagePath(picture, QString(), QRect());
+    for (int i = 0; i < pages; ++i)
+        book->insertImagePage(KIDS_BOOK, i)->updateImagePath(picture, QString(), QRect());
     if (!QTest::qWaitFor([&book] { return book->isSaveEnabled(); }, WAIT_MS))
         return QString();
     return book->save() ? book->getOPFFilePath() : QString();
@@ -130,6 +135,51 @@ private slots:
         QCoreApplication::processEvents();
         for (const QString& part : told)
             QVERIFY2(pane->toPlainText().contains(part), qPrintable(pane->toPlainText()));
+        console->hide();
+    }
+
+    void aPageNestedTooDeepIsLeftOut_data()
+    {
+        QTest::addColumn<int>("depth");
+        QTest::newRow("at the limit") << FileLimits::MARKUP_DEPTH;
+        QTest::newRow("ten thousand levels") << 10000;
+        QTest::newRow("a hundred thousand levels") << 100000;
+    }
+
+    // A page nested deeper than any page is held the window for seconds as the book opened,
+    // or ended the program: it is left out, the console says why, and the book opens with
+    // its other pages in the list and the window answering.
+    void aPageNestedTooDeepIsLeftOut()
+    {
+        QFETCH(int, depth);
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("nested%1").arg(++m_books));
+        const QString opf = savedBook(folder, 3);
+        QVERIFY(!opf.isEmpty());
+        const QString nested = folder + "/html/Page-1.html";
+        QVERIFY(QFileInfo::exists(nested));
+        QVERIFY(writeFile(nested, HostileMarkup::nestedPage(depth)));
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+
+        controller()->openBookAction(opf);
+        QVERIFY(controller()->getBook());
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), WAIT_MS);
+        const bool within = depth <= FileLimits::MARKUP_DEPTH;
+        auto* list = window()->findChild<FileBrowserTree*>();
+        QVERIFY(list);
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItem(0)->childCount(), within ? 3 : 2, WAIT_MS);
+        // The window answers: the event loop turns.
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        const QString told = nested + " was skipped: its elements are nested too deep";
+        if (within)
+            QVERIFY2(!pane->toPlainText().contains(told), qPrintable(pane->toPlainText()));
+        else
+            QTRY_VERIFY2_WITH_TIMEOUT(
+                pane->toPlainText().contains(told), qPrintable(pane->toPlainText()), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(console->isVisible(), !within, WAIT_MS);
         console->hide();
     }
 };

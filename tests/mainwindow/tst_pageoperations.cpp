@@ -202,7 +202,9 @@ private slots:
             = manager.open(PageManagerFixture::metadata(KIDS_BOOK), manager.pictures(5));
         QCOMPARE(book->getPageCount(), 5);
         const QString opf = book->getOPFFilePath();
-        for (int i : { 0, 4 })
+        // Every page that stays is changed: the save stages one a turn, so that its files are
+        // staged over two turns at least, whatever the order of the turn's timers.
+        for (int i : { 0, 2, 4 })
             editPage(book, manager.page(i), QStringLiteral("Edit %1").arg(i));
         const QStringList doomed { manager.page(1)->getHTMLPath(), manager.page(3)->getHTMLPath() };
         manager.select(manager.page(1));
@@ -234,6 +236,7 @@ private slots:
         for (const QString& file : doomed)
             QVERIFY2(!QFileInfo::exists(file), qPrintable(file));
         QVERIFY(readFile(manager.page(0)->getHTMLPath()).contains("Edit 0"));
+        QVERIFY(readFile(manager.page(1)->getHTMLPath()).contains("Edit 2"));
         QVERIFY(readFile(manager.page(2)->getHTMLPath()).contains("Edit 4"));
         QCOMPARE(manager.dock->getCurrentPage(), manager.page(2));
     }

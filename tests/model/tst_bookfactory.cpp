@@ -235,6 +235,10 @@ private slots:
                 + "]><package><metadata><dc:title>&e8;</dc:title>"
                   "</metadata></package>"
                                           << "OPF parse error";
+        QTest::newRow("nested a hundred thousand levels deep")
+            << "<package><metadata>" + title + QByteArray("<meta>").repeated(100000)
+                + QByteArray("</meta>").repeated(100000) + "</metadata></package>"
+            << "nested too deep";
         QTest::newRow("no title") << QByteArray("<package><metadata/></package>")
                                   << "Error: dc:title not found!";
         QTest::newRow("not fixed-layout") << "<package><metadata>" + title

@@ -194,6 +194,9 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::newRow("malformed") << QByteArray("<ncx><navMap><navPoint></ncx>");
         QTest::newRow("empty") << QByteArray();
+        QTest::newRow("nested a hundred thousand levels deep") << "<ncx><navMap>"
+                + QByteArray("<navPoint>").repeated(100000)
+                + QByteArray("</navPoint>").repeated(100000) + "</navMap></ncx>";
     }
 
     // An unreadable file is made again from the template, as a missing one is; reading it

@@ -1,4 +1,5 @@
 #include "PackageFixture.h"
+#include "common/HostileMarkup.h"
 #include "common/TestRegistry.h"
 #include "package/TOCDocument.h"
 
@@ -67,6 +68,10 @@ private slots:
         document.setTocFile(m_dir.path(), "missing.xhtml");
         QVERIFY(document.documentElement().isNull());
         QCOMPARE(document.getTocPagePath(), m_dir.filePath("missing.xhtml"));
+        // Nested far deeper than a page is: its reading would overflow the stack.
+        writeFile(m_dir.filePath("nested.xhtml"), HostileMarkup::nestedPage(100000));
+        document.setTocFile(m_dir.path(), "nested.xhtml");
+        QVERIFY(document.documentElement().isNull());
     }
 };
 

@@ -1,5 +1,6 @@
 #include "RunnerFixture.h"
 #include "archives/ZipFixture.h"
+#include "common/HostileMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 #include "tools/previewer/PreviewWindow.h"
@@ -180,10 +181,14 @@ private slots:
         QTest::newRow("stylesheet of 20 GB")
             << "huge.css" << QByteArray("p { color: red; }") << HUGE_SIZE << false;
         QTest::newRow("picture of 20 GB") << "huge.png" << pictureHead() << HUGE_SIZE << false;
+        const QByteArray nested = HostileMarkup::nestedPage(100000);
+        QTest::newRow("page nested a hundred thousand levels deep")
+            << "nested.xhtml" << nested << qint64(nested.size()) << false;
     }
 
     // A file of the unpacked source is served as it is, unless its bytes are in a format no
-    // reader of pictures may see, whatever its name, or it is larger than its kind may be.
+    // reader of pictures may see, whatever its name, or it is larger than its kind may be, or
+    // a document (a frame's) nested deeper than markup may be.
     void thePreviewerServesTheSourceByWhatItHolds()
     {
         QFETCH(QString, name);

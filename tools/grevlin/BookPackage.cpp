@@ -51,13 +51,14 @@ bool BookPackage::load(const QString& opfPath)
         m_error = QStringLiteral("Package %1 is not a regular file").arg(opfPath);
         return false;
     }
-    // Nor is a package larger than the program reads one.
+    // Nor is one read that is larger, or nested deeper, than the program reads a package: its
+    // reading (and the walks below) would follow its elements down on the stack.
     QByteArray bytes;
-    QString tooLarge;
-    if (!FileLimits::read(m_opfPath, FileLimits::PACKAGE_BYTES, &bytes, &tooLarge)) {
-        m_error = tooLarge.isEmpty()
+    QString refusal;
+    if (!FileLimits::readMarkup(m_opfPath, FileLimits::PACKAGE_BYTES, &bytes, &refusal)) {
+        m_error = refusal.isEmpty()
             ? QStringLiteral("Unable to read package %1").arg(opfPath)
-            : QStringLiteral("%1 is not packed: %2").arg(QFileInfo(m_opfPath).fileName(), tooLarge);
+            : QStringLiteral("%1 is not packed: %2").arg(QFileInfo(m_opfPath).fileName(), refusal);
         return false;
     }
     QDomDocument document;

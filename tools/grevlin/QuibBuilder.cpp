@@ -69,7 +69,7 @@ bool QuibBuilder::build(const QString& outputPath)
 {
     // Listed before any file of this build exists in the book folder.
     const QStringList files = sourceFiles(outputPath);
-    if (!withinLimits(files))
+    if (!withinLimits(files) || !pagesWithinDepth())
         return false;
     collectPages();
     m_progress->line(QStringLiteral("Collected %1 page images from %2 pages")
@@ -160,6 +160,21 @@ bool QuibBuilder::withinLimits(const QStringList& files)
             = limit > 0 ? FileLimits::refusal(file.size(), limit) : FileLimits::refusalOf(file);
         if (!refusal.isEmpty())
             return fail(QStringLiteral("Error: %1 is not packed: %2").arg(entry, refusal));
+    }
+    return true;
+}
+
+bool QuibBuilder::pagesWithinDepth()
+{
+    const QDir folder(m_package.folder());
+    for (const BookPackage::Item& item : m_package.spine()) {
+        QByteArray bytes;
+        QString refusal;
+        if (!item.path.isEmpty()
+            && !FileLimits::readMarkup(item.path, FileLimits::PAGE_BYTES, &bytes, &refusal)
+            && !refusal.isEmpty())
+            return fail(QStringLiteral("Error: %1 is not packed: %2")
+                            .arg(folder.relativeFilePath(item.path), refusal));
     }
     return true;
 }

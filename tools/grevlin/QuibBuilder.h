@@ -35,6 +35,10 @@ private:
     // bytes; a font or any other file as any file of a book. A file beyond it fails the
     // build, unread.
     bool withinLimits(const QStringList& files);
+    // Whether no page of the spine nests its elements deeper than a page may (FileLimits),
+    // which neither the program nor the previewer would show. A page nested deeper fails the
+    // build.
+    bool pagesWithinDepth();
     void collectPages();
     QString imageEntry(const QString& path, const QString& name);
     // Whether the file is a picture that the program reads; a line says why not.

@@ -427,6 +427,11 @@ void PreviewWindow::showPage(int index)
     m_image = loadPicture(m_pages.at(index));
     m_picture->clear();
     m_document = m_source ? m_source->filePath(m_documents.value(index)) : QString();
+    const QString refusal = SourceAccess::documentRefusal(m_document);
+    if (!refusal.isEmpty()) {
+        showMessage(tr("This page is not shown: %1").arg(refusal));
+        return;
+    }
     if (!m_document.isEmpty()) {
         m_picture->hide();
         m_web->show();

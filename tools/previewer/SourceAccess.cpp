@@ -19,9 +19,23 @@ bool isServed(const QString& path)
     QFile file;
     return PathUtils::openRegularFile(file, path)
         && PictureReader::refusalByContent(file.peek(PictureReader::CONTENT_HEAD_SIZE)).isEmpty()
-        && FileLimits::refusalOf(file).isEmpty();
+        && FileLimits::refusalOf(file).isEmpty() && SourceAccess::documentRefusal(path).isEmpty();
 }
+
+// The names under which the web engine reads a file as markup.
+const QStringList DOCUMENT_SUFFIXES = { QStringLiteral("html"), QStringLiteral("htm"),
+    QStringLiteral("xhtml"), QStringLiteral("xht"), QStringLiteral("xml") };
 } // namespace
+
+QString SourceAccess::documentRefusal(const QString& path)
+{
+    if (!DOCUMENT_SUFFIXES.contains(QFileInfo(path).suffix(), Qt::CaseInsensitive))
+        return QString();
+    QByteArray bytes;
+    QString refusal;
+    FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, &refusal);
+    return refusal;
+}
 
 SourceAccess::SourceAccess(QObject* parent)
     : QNetworkAccessManager(parent)

@@ -1,0 +1,115 @@
+#include "common/HostileMarkup.h"
+#include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
+
+#include <QTest>
+#include <QTextCodec>
+
+namespace {
+
+// Elements of the name nested depth levels deep, inside an html element.
+QByteArray nested(int depth, const QByteArray& name = "div")
+{
+    return "<html>" + QByteArray("<" + name + ">").repeated(depth) + "x"
+        + QByteArray("</" + name + ">").repeated(depth) + "</html>";
+}
+
+// A document type declaring entities each of which holds the next inside an element of its
+// own, count deep, and a document that uses the first.
+QByteArray nestingEntities(int count, bool byReference)
+{
+    const QByteArray open = byReference ? "&#60;d&#62;" : "<d>";
+    const QByteArray close = byReference ? "&#60;/d&#62;" : "</d>";
+    QByteArray declarations;
+    for (int i = 0; i < count; ++i) {
+        const QByteArray inner
+            = i + 1 < count ? "&e" + QByteArray::number(i + 1) + ";" : QByteArray("x");
+        declarations += "<!ENTITY e" + QByteArray::number(i) + " \"" + open + inner + close + "\">";
+    }
+    return "<!DOCTYPE html [" + declarations + "]><html>&e0;</html>";
+}
+
+} // namespace
+
+// How deep the elements of a book's markup nest is counted the same whatever reads the
+// markup after: the toolkit's XML document reader goes on past many of the errors that stop
+// the XML rules (an encoding or version it does not know, an undeclared entity, a control
+// character), takes the encoding the file declares, and puts an entity's elements in place of
+// each of its uses; the web engine's HTML parser closes what HTML leaves open.
+class FileLimitsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void markupNestedTooDeepIsRefused_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<bool>("asText");
+        const int beyond = FileLimits::MARKUP_DEPTH + 100;
+        QTest::newRow("a page at the limit")
+            << HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH) << false << true;
+        QTest::newRow("a level beyond it")
+            << HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH + 1) << true << true;
+        QTest::newRow("ten thousand levels") << HostileMarkup::nestedPage(10000) << true << true;
+        QTest::newRow("a hundred thousand levels")
+            << HostileMarkup::nestedPage(100000) << true << true;
+        QTest::newRow("unclosed elements")
+            << "<html>" + QByteArray("<div>").repeated(beyond) << true << true;
+        QTest::newRow("elements that close themselves")
+            << "<html><body>" + QByteArray("<br/>").repeated(100000) + "</body></html>" << false
+            << true;
+        QTest::newRow("elements left open inside closed ones")
+            << "<html><body>" + QByteArray("<p>line<br>line<img src='a'></p>").repeated(5000)
+                + "</body></html>"
+            << false << true;
+        QTest::newRow("end tags in another case")
+            << "<HTML><BODY>" + QByteArray("<DIV>x</div>").repeated(5000) + "</body></html>"
+            << false << true;
+        QTest::newRow("end tags that close nothing")
+            << "<html>" + QByteArray("</div>").repeated(5000) + "</html>" << false << true;
+        QTest::newRow("markup in comments, character data and attributes")
+            << "<html><!--" + nested(beyond) + "--><script><![CDATA[" + nested(beyond)
+                + "]]></script><p title='" + QByteArray("<div>").repeated(beyond)
+                + "'/></html>"
+            << false << true;
+        QTest::newRow("an encoding the XML rules do not know")
+            << "<?xml version=\"1.0\" encoding=\"bogus\"?>" + nested(beyond) << true << true;
+        QTest::newRow("an XML version the XML rules do not know")
+            << "<?xml version=\"2.0\"?>" + nested(beyond) << true << true;
+        QTest::newRow("an undeclared entity first")
+            << "<html>&nbsp;" + nested(beyond) + "</html>" << true << true;
+        QTest::newRow("element names beyond ASCII")
+            << nested(beyond, "\xe3\x83\x9a\xe3\x83\xbc\xe3\x82\xb8") << true << true;
+        QTest::newRow("entities that nest") << nestingEntities(beyond, false) << true << true;
+        QTest::newRow("entities that nest by character references")
+            << nestingEntities(beyond, true) << true << true;
+        QTextCodec* utf16 = QTextCodec::codecForName("UTF-16LE");
+        QTest::newRow("UTF-16 with its byte-order mark")
+            << "\xff\xfe" + utf16->fromUnicode(QString::fromLatin1(nested(beyond))) << true
+            << false;
+        QTest::newRow("UTF-7 as its declaration says")
+            << "<?xml version=\"1.0\" encoding=\"UTF-7\"?><html>"
+                + QByteArray("+ADw-div+AD4-").repeated(beyond) + "</html>"
+            << true << false;
+    }
+
+    void markupNestedTooDeepIsRefused()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(bool, refused);
+        QFETCH(bool, asText);
+        const QString said = FileLimits::depthRefusal(markup);
+        QCOMPARE(!said.isEmpty(), refused);
+        // The reason, and the limit.
+        if (refused)
+            QVERIFY2(said.contains(QStringLiteral("nested too deep"))
+                    && said.contains(QStringLiteral(" 512 ")),
+                qPrintable(said));
+        if (asText)
+            QCOMPARE(FileLimits::depthRefusal(QString::fromUtf8(markup)), said);
+    }
+};
+
+STORIOLA_TEST(FileLimitsTest)
+#include "tst_filelimits.moc"
