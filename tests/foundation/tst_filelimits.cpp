@@ -59,10 +59,9 @@ private slots:
         QTest::newRow("elements that close themselves")
             << "<html><body>" + QByteArray("<br/>").repeated(100000) + "</body></html>" << false
             << true;
-        QTest::newRow("elements left open inside closed ones")
-            << "<html><body>" + QByteArray("<p>line<br>line<img src='a'></p>").repeated(5000)
-                + "</body></html>"
-            << false << true;
+        QTest::newRow("elements left open inside closed ones") << "<html><body>"
+                + QByteArray("<p>line<br>line<img src='a'></p>").repeated(5000)
+                + "</body></html>" << false << true;
         QTest::newRow("end tags in another case")
             << "<HTML><BODY>" + QByteArray("<DIV>x</div>").repeated(5000) + "</body></html>"
             << false << true;
@@ -70,8 +69,7 @@ private slots:
             << "<html>" + QByteArray("</div>").repeated(5000) + "</html>" << false << true;
         QTest::newRow("markup in comments, character data and attributes")
             << "<html><!--" + nested(beyond) + "--><script><![CDATA[" + nested(beyond)
-                + "]]></script><p title='" + QByteArray("<div>").repeated(beyond)
-                + "'/></html>"
+                + "]]></script><p title='" + QByteArray("<div>").repeated(beyond) + "'/></html>"
             << false << true;
         QTest::newRow("an encoding the XML rules do not know")
             << "<?xml version=\"1.0\" encoding=\"bogus\"?>" + nested(beyond) << true << true;
