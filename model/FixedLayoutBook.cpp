@@ -354,19 +354,31 @@ bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
             PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(opfPath, target)), family,
             FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
     }
-    appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
+    const bool ruleAdded
+        = appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
     setBookDirty();
-    return copied;
+    return copied && ruleAdded;
 }
 
-void FixedLayoutBook::appendFontRule(const QString& rule)
+bool FixedLayoutBook::appendFontRule(const QString& rule)
 {
-    const QString old = QFileUtils::getContents(fontCSSPath);
-    if (!old.contains(CHARSET_RULE, Qt::CaseInsensitive))
-        QFileUtils::setContentsAsUTF8(
-            fontCSSPath, QStringLiteral("@charset UTF-8;\n") + old, bookFolder);
-    QFileUtils::setContentsAsUTF8(
-        fontCSSPath, QFileUtils::getContents(fontCSSPath) + rule, bookFolder);
+    // A stylesheet that is there but is not read (larger than a stylesheet may be, or no
+    // regular file) is left as it is: written anew from nothing, it would lose its rules.
+    const QFileInfo sheet(fontCSSPath);
+    QByteArray bytes;
+    QString refusal;
+    if ((sheet.exists() || sheet.isSymLink())
+        && !FileLimits::read(fontCSSPath, FileLimits::PAGE_BYTES, &bytes, &refusal)) {
+        logger().error(QStringLiteral("The font stylesheet %1 is not read, so not changed: %2")
+                           .arg(fontCSSPath, refusal));
+        if (!refusal.isEmpty())
+            queueConsoleMessage(Layout::styleSheetTooLarge(fontCSSPath, sheet.size()));
+        return false;
+    }
+    QString text = QFileUtils::getContents(fontCSSPath);
+    if (!text.contains(CHARSET_RULE, Qt::CaseInsensitive))
+        text.prepend(QStringLiteral("@charset UTF-8;\n"));
+    return QFileUtils::setContentsAsUTF8(fontCSSPath, text + rule, bookFolder);
 }
 
 void FixedLayoutBook::setUpFoldersAndFilePath()

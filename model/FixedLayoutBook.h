@@ -219,7 +219,9 @@ protected:
     LoggingUtils::AppenderHandle bookLogAppender;
 
 private:
-    void appendFontRule(const QString& rule);
+    // Appends the rule to the book's font stylesheet; false, the stylesheet left as it is,
+    // when it is not read or not written.
+    bool appendFontRule(const QString& rule);
     void removePage(Page* page, bool removeFile);
     void parseResolution();
     bool isPageFile(const QString& path) const;

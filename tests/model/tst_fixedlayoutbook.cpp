@@ -1,6 +1,7 @@
 #include "BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -177,6 +178,25 @@ private slots:
         QCOMPARE(manifestItem.attribute("href"), QStringLiteral("fonts/My.Font.ttf"));
         QCOMPARE(manifestItem.attribute("media-type"), QStringLiteral("application/x-font-ttf"));
         QCOMPARE(book.getOpfDocument()->elementsByTagName("item").count(), 2);
+    }
+
+    // A font stylesheet that is not read, larger than a stylesheet may be, is not written anew
+    // without its rules: it stays as it is, and the author is told.
+    void anUnreadFontStylesheetIsLeftWhole()
+    {
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata());
+        const qint64 size = FileLimits::PAGE_BYTES + 1;
+        QVERIFY(writeSparseFile(book.getFontCSSPath(), "@charset UTF-8;\n/* rules */", size));
+        const QString font = m_dir.filePath("Large.ttf");
+        QVERIFY(writeFile(font, "ttf"));
+        QSignalSpy console(&book, &FixedLayoutBook::emitConsoleMessage);
+        QVERIFY(!book.addEmbeddedFont(font));
+        QCOMPARE(QFileInfo(book.getFontCSSPath()).size(), size);
+        QVERIFY(readFile(book.getFontCSSPath()).startsWith("@charset UTF-8;\n/* rules */"));
+        QTRY_COMPARE(console.count(), 1);
+        QVERIFY2(console.first().first().toString().contains("is too large"),
+            qPrintable(console.first().first().toString()));
     }
 
     void charsetInCapitalsIsKept()
