@@ -29,18 +29,20 @@ public:
     // kinds below have no lower limit of their own. 64 MiB: the largest fonts, with the tens
     // of thousands of glyphs of Chinese, Japanese or Korean, take some 20 to 40 MB.
     static constexpr qint64 FILE_BYTES = qint64(64) << 20;
-    // A page's markup and a stylesheet: 1 MiB. The window's own thread reads and parses them
+    // A page's markup and a stylesheet: 256 KiB. The window's own thread reads and parses them
     // (the page list reads every page of a book as it opens it, a view shows one with its
     // stylesheets), and the window answers nothing meanwhile: a few such files of some tens of
-    // megabytes held it for a minute. A page of this program is text of a kilobyte or two,
-    // its stylesheet of a few hundred bytes, the book's template and font stylesheets of a
-    // few kilobytes; a megabyte is a thousand times any of them, and a few files of that size
-    // are read in a moment.
-    static constexpr qint64 PAGE_BYTES = qint64(1) << 20;
-    // The package and its navigation: 16 MiB. They are parsed whole, on the opening's thread,
-    // before the opening can stop for its Cancel. A book of ten thousand pages lists some
-    // thirty thousand files in its package, in three or four megabytes.
-    static constexpr qint64 PACKAGE_BYTES = qint64(16) << 20;
+    // megabytes held it for a minute, three of a megabyte for a second on a busy machine. A
+    // page of this program is text of a kilobyte or two, its stylesheet of a few hundred
+    // bytes, the book's template and font stylesheets of a few kilobytes; a quarter of a
+    // megabyte is a hundred times any of them, and a few files of that size are read in a
+    // moment.
+    static constexpr qint64 PAGE_BYTES = qint64(256) << 10;
+    // The package and its navigation: 8 MiB. They are parsed whole, on the opening's thread,
+    // before the opening can stop for its Cancel, and the window then goes through every item
+    // they list. A book of ten thousand pages lists some thirty thousand files in its package,
+    // in three or four megabytes.
+    static constexpr qint64 PACKAGE_BYTES = qint64(8) << 20;
     // How deep the elements of a page, or of any other markup of a book (its package, its
     // navigation, its table of contents), may nest: 512 levels. Real pages nest a few dozen
     // deep. The readers a page reaches follow its elements down by recursion on the stack of

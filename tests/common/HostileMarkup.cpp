@@ -1,6 +1,7 @@
 #include "HostileMarkup.h"
 
 #include "TestFiles.h"
+#include "foundation/FileLimits.h"
 
 #include <QDir>
 #include <QFile>
@@ -193,6 +194,13 @@ QByteArray HostileMarkup::nestedPage(int depth)
            "<body><p id=\"safe\">Nested page</p>"
         + QByteArray("<b>").repeated(levels) + "Deepest" + QByteArray("</b>").repeated(levels)
         + "</body></html>\n";
+}
+
+QString HostileMarkup::nestedPageRefusal(int depth)
+{
+    return nestedPage(depth).size() > FileLimits::PAGE_BYTES
+        ? QStringLiteral("it is too large")
+        : QStringLiteral("its elements are nested too deep");
 }
 
 QList<HostileMarkup::Construct> HostileMarkup::constructs()

@@ -76,6 +76,10 @@ public:
     // the innermost holding text. Deep enough, it holds every reader that follows the elements
     // down; deeper still, it overflows the stack of the thread that reads it.
     static QByteArray nestedPage(int depth);
+    // The reason a reader gives for not reading nestedPage(depth) beyond the depth limit, as
+    // it starts: nested too deep, or too large where the page is larger than a page may be
+    // (as a hundred thousand levels make it).
+    static QString nestedPageRefusal(int depth);
 
     // The script of a construct, as it would run.
     QString payload(const QString& id) const;

@@ -306,12 +306,13 @@ private slots:
             QVERIFY(page->getLayout()->getThumbnail());
         }
         QCOMPARE(names.contains("Page-1.html"), within);
-        const auto told = [&console] {
-            return std::any_of(console.cbegin(), console.cend(), [](const QList<QVariant>& line) {
-                const QString text = line.first().toString();
-                return text.contains("Page-1.html was skipped: its elements are nested too deep")
-                    && text.contains(QString::number(FileLimits::MARKUP_DEPTH));
-            });
+        const QString reason
+            = "Page-1.html was skipped: " + HostileMarkup::nestedPageRefusal(depth);
+        const auto told = [&console, &reason] {
+            return std::any_of(
+                console.cbegin(), console.cend(), [&reason](const QList<QVariant>& line) {
+                    return line.first().toString().contains(reason);
+                });
         };
         if (within) {
             // Everything the open had to say has been said once the loop has turned.

@@ -173,7 +173,7 @@ private slots:
         bool turned = false;
         QTimer::singleShot(0, [&turned] { turned = true; });
         QTRY_VERIFY(turned);
-        const QString told = nested + " was skipped: its elements are nested too deep";
+        const QString told = nested + " was skipped: " + HostileMarkup::nestedPageRefusal(depth);
         if (within)
             QVERIFY2(!pane->toPlainText().contains(told), qPrintable(pane->toPlainText()));
         else

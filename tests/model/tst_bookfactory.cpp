@@ -281,17 +281,17 @@ private slots:
         QTest::addColumn<QString>("language");
         // 1.5 GiB and the limit, as the language writes them.
         QTest::addColumn<QStringList>("sizes");
-        const QStringList point { "1.5 GB", "16 MB" };
-        const QStringList comma { "1,5 GB", "16 MB" };
+        const QStringList point { "1.5 GB", "8 MB" };
+        const QStringList comma { "1,5 GB", "8 MB" };
         QTest::newRow("en") << "en" << point;
         QTest::newRow("de") << "de" << comma;
         QTest::newRow("es") << "es" << comma;
-        QTest::newRow("fr") << "fr" << QStringList { "1,5 Go", "16 Mo" };
+        QTest::newRow("fr") << "fr" << QStringList { "1,5 Go", "8 Mo" };
         QTest::newRow("it") << "it" << comma;
         QTest::newRow("zh") << "zh" << point;
         QTest::newRow("ja") << "ja" << point;
         QTest::newRow("pt") << "pt" << comma;
-        QTest::newRow("ru") << "ru" << QStringList { "1,5 ГБ", "16 МБ" };
+        QTest::newRow("ru") << "ru" << QStringList { "1,5 ГБ", "8 МБ" };
         QTest::newRow("nl") << "nl" << comma;
     }
 

@@ -41,7 +41,8 @@ private slots:
             << "Error: html/page-2.xhtml is not packed: " + NESTED_TOO_DEEP;
         QTest::newRow("a page of a hundred thousand levels")
             << "html/page-2.xhtml" << 100000
-            << "Error: html/page-2.xhtml is not packed: " + NESTED_TOO_DEEP;
+            << "Error: html/page-2.xhtml is not packed: "
+                + HostileMarkup::nestedPageRefusal(100000);
         QTest::newRow("a package of a hundred thousand levels")
             << "content.opf" << 100000 << "content.opf is not packed: " + NESTED_TOO_DEEP;
     }
@@ -110,7 +111,8 @@ private slots:
         if (depth <= FileLimits::MARKUP_DEPTH) {
             QTRY_VERIFY(window.pageText().contains("Deepest"));
         } else {
-            QVERIFY2(window.message().startsWith("This page is not shown: " + NESTED_TOO_DEEP),
+            QVERIFY2(window.message().startsWith(
+                         "This page is not shown: " + HostileMarkup::nestedPageRefusal(depth)),
                 qPrintable(window.message()));
             QVERIFY(window.documentPath().isEmpty());
         }
