@@ -270,18 +270,18 @@ private slots:
     void delayedLinesArriveApart()
     {
         QProcess process;
-        process.setProcessEnvironment(environmentWith({ { "GREVLIN_TEST_DELAY_MS", "300" } }));
+        process.setProcessEnvironment(environmentWith({ { "GREVLIN_TEST_DELAY_MS", "1000" } }));
         QElapsedTimer timer;
         timer.start();
         process.start(BIN_DIR + "/grevlin", { "-locale", "en", m_dir.filePath("none.opf") });
-        QVERIFY(process.waitForReadyRead(10000));
+        QVERIFY(process.waitForReadyRead(60000));
         const QByteArray first = process.readAllStandardOutput();
-        QVERIFY(process.waitForFinished(10000));
+        QVERIFY(process.waitForFinished(60000));
         // Three lines: the package, the error, the verdict; two waits between them.
         QCOMPARE(first.count('\n'), 1);
         QVERIFY(first.startsWith("Reading package"));
         QCOMPARE(process.readAllStandardOutput().count('\n'), 2);
-        QVERIFY(timer.elapsed() >= 600);
+        QVERIFY(timer.elapsed() >= 2000);
         QCOMPARE(process.exitCode(), 2);
     }
 

@@ -224,7 +224,8 @@ private slots:
 
     void cancelKillsTheCompilerAndCopiesNothing()
     {
-        Environment environment({ { "GREVLIN_TEST_DELAY_MS", "500" } });
+        // A compiler that, after its first line, would take ten minutes over each next one.
+        Environment environment({ { "GREVLIN_TEST_DELAY_MS", "600000" } });
         const QString opf = freshBook();
         const QString target = m_dir.filePath("cancelled.quib");
         LogCapture log;
