@@ -3,6 +3,7 @@
 #include "common/FakePrograms.h"
 #include "common/LogCapture.h"
 #include "common/MessageCapture.h"
+#include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/Constants.h"
 #include "mainwindow/MainWindow.h"
@@ -136,13 +137,24 @@ private slots:
         QCOMPARE(messages.criticals(), QStringList { "Exception thrown: bad event" });
     }
 
+    // The program comes up with its window set up, and is still running then.
     void programStartsAndKeepsRunning()
     {
+        QTemporaryDir home;
+        QVERIFY(home.isValid());
         QProcess program;
+        program.setProcessEnvironment(homeEnvironment(home.path()));
         program.setProcessChannelMode(QProcess::ForwardedChannels);
         program.start(QStringLiteral(STORIOLA_BIN_DIR "/storiola"), QStringList());
         QVERIFY(program.waitForStarted());
-        QVERIFY(!program.waitForFinished(1500));
+        const QString log = home.filePath(".velbin/QTRV.log");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                return program.state() != QProcess::Running
+                    || readFile(log).contains("Completed setting up UI");
+            },
+            60000));
+        QCOMPARE(program.state(), QProcess::Running);
         program.kill();
         program.waitForFinished();
     }
