@@ -46,4 +46,11 @@ QImage picture(const QString& kind, const QSize& size)
     return kind == QLatin1String("grain") ? grained(size) : painted(size);
 }
 
+QString saved(const QTemporaryDir& folder, int number, const QString& kind, const QSize& size,
+    const QString& suffix)
+{
+    const QString path = folder.filePath(QStringLiteral("in%1.%2").arg(number).arg(suffix));
+    return picture(kind, size).save(path) ? path : QString();
+}
+
 } // namespace PagePictures

@@ -4,6 +4,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <QTemporaryDir>
 
 // The source pictures of the page picture tests, painted as pictures of their kinds are.
 namespace PagePictures {
@@ -20,6 +21,10 @@ QImage painted(const QSize& size);
 QImage grained(const QSize& size);
 // "painted", "grain" or "noise" (a photograph's worth of detail).
 QImage picture(const QString& kind, const QSize& size);
+// The picture of the kind saved in the folder as "in<number>.<suffix>": its path, or empty
+// when it could not be saved.
+QString saved(const QTemporaryDir& folder, int number, const QString& kind, const QSize& size,
+    const QString& suffix);
 
 } // namespace PagePictures
 

@@ -29,8 +29,7 @@ private:
 
     QString source(const QString& kind, const QSize& size, const QString& suffix)
     {
-        const QString path = m_dir.filePath(QStringLiteral("in%1.%2").arg(++m_case).arg(suffix));
-        return picture(kind, size).save(path) ? path : QString();
+        return saved(m_dir, ++m_case, kind, size, suffix);
     }
 
 private slots:
