@@ -4,6 +4,7 @@
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
 #include "foundation/QFileUtils.h"
+#include "layout/PageThumbnails.h"
 #include "model/BookFixture.h"
 #include "panels/ImageManagerDock.h"
 
@@ -18,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velbin;
@@ -231,6 +233,8 @@ private slots:
         HostileMarkup hostile(secret);
         const QStringList pictures = hostile.writePictures(m_book + QStringLiteral("/images"));
         QVERIFY(!pictures.isEmpty());
+        // Each listed picture's thumbnail is read on the picture worker, and told.
+        QSignalSpy made(&m_testBook->pageThumbnails(), &PageThumbnails::pictureThumbnailMade);
         for (const QString& picture : pictures)
             m_dock->addImage(picture);
         const QString chosen = m_dir->path() + QStringLiteral("/new.png");
@@ -244,7 +248,13 @@ private slots:
 
         QListWidget* list = m_dock->listWidget();
         QCOMPARE(list->count(), pictures.size() + 1);
-        QCOMPARE(list->item(0)->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue));
+        const auto told = [&made](const QString& path) {
+            return std::any_of(made.cbegin(), made.cend(),
+                [&path](const QList<QVariant>& signal) { return signal.value(0) == path; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(pictures.cbegin(), pictures.cend(), told), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            list->item(0)->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue), 30000);
         for (int row = 1; row < list->count(); ++row)
             QVERIFY(list->item(row)->icon().pixmap(32).isNull());
         const QStringList events = watch.events();
