@@ -16,6 +16,7 @@
 #include "layout/DomStyleLinks.h"
 #include "layout/EngineFormDocument.h"
 #include "layout/PageStyleSheets.h"
+#include "layout/ThumbnailRecipe.h"
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -964,11 +965,11 @@ ThumbnailRecipe KidsBookPageLayout::thumbnailRecipe()
     recipe.kind = spread ? ThumbnailRecipe::Kind::Spread : ThumbnailRecipe::Kind::Picture;
     recipe.sideBox = QSize(SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE);
     recipe.clipRect = thumbnailClip();
-    recipe.sides << thumbnailSide(left, LEFT_PAGE);
+    addThumbnailSide(recipe, left, LEFT_PAGE);
     recipe.sides.first().missingWarning
         = QStringLiteral("Updating thumbnail: Image does not exist in the specified path");
     if (spread) {
-        recipe.sides << thumbnailSide(right, RIGHT_PAGE);
+        addThumbnailSide(recipe, right, RIGHT_PAGE);
         recipe.sides.last().missingWarning = QStringLiteral(
             "Updating thumbnail: (Right side) Image does not exist in the specified path");
     }

@@ -12,6 +12,7 @@
 #include "layout/LayoutUtils.h"
 #include "layout/PageThumbnails.h"
 #include "layout/StyleLinks.h"
+#include "layout/ThumbnailRecipe.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/ImageElement.h"
@@ -168,22 +169,22 @@ ThumbnailRecipe Layout::thumbnailRecipe()
     if (source.isEmpty())
         return recipe;
     recipe.kind = ThumbnailRecipe::Kind::Picture;
-    recipe.sides << thumbnailSide(source, side);
+    addThumbnailSide(recipe, source, side);
     recipe.clipRect = m_thumbnailClip;
     recipe.box = QSize(LayoutUtils::THUMBNAIL_SIDE, LayoutUtils::THUMBNAIL_SIDE);
     return recipe;
 }
 
-ThumbnailRecipe::Side Layout::thumbnailSide(const QString& path, PageSide side) const
+void Layout::addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const
 {
     ThumbnailRecipe::Side part;
     part.path = path;
-    ImageElement* element = checkedElement(side);
+    const ImageElement* element = checkedElement(side);
     if (path == element->imagePath()) {
         part.made = element->pageThumbnail();
         part.knownSize = element->imageSize();
     }
-    return part;
+    recipe.sides << part;
 }
 
 QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const

@@ -2,7 +2,6 @@
 #define STORIOLA_LAYOUT_LAYOUT_H
 
 #include "foundation/BookEnums.h"
-#include "layout/ThumbnailRecipe.h"
 
 #include <QHash>
 #include <QList>
@@ -23,6 +22,7 @@ class FixedLayoutBook;
 class ImageElement;
 class Page;
 class StyleLinks;
+struct ThumbnailRecipe;
 
 // What every kind of page layout shares: one image element per page side, the page's own
 // stylesheet, the page thumbnail, the adoption of new page images and the program's
@@ -164,9 +164,9 @@ protected:
     // Reads the saved page on demand through its page, which then knows that what it holds is
     // still what its file holds; a layout without a page reads it itself.
     void parseOnDemand();
-    // The part of a thumbnail recipe for the picture at path shown on the side: with the page
-    // thumbnail the side's preparation made of it, when it is the side's own picture.
-    ThumbnailRecipe::Side thumbnailSide(const QString& path, PageSide side) const;
+    // Adds to the recipe the picture at path shown on the side: with the page thumbnail the
+    // side's preparation made of it, when it is the side's own picture.
+    void addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const;
     // The clip rectangle updateThumbnail() last named; null for the whole picture.
     QRect thumbnailClip() const { return m_thumbnailClip; }
     FixedLayoutBook* book() const;
