@@ -3,6 +3,7 @@
 #include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
 #include "layout/PageThumbnails.h"
 #include "model/BookFixture.h"
@@ -15,9 +16,13 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
 #include <algorithm>
 #include <memory>
@@ -261,6 +266,32 @@ private slots:
         QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
         QCOMPARE(hostile.connections(), 0);
         QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
+    // A listed picture is shown from its thumbnail file, read on the picture worker: nothing
+    // is decoded on the GUI thread, and the item shows it once it is read.
+    void thumbnailsAreReadOnThePictureWorker()
+    {
+        const QString picture = m_book + QStringLiteral("/images/green.png");
+        QVERIFY(writeImage(picture, QSize(1200, 1920), Qt::green));
+        QVERIFY(writeImage(QFileUtils::getThumbFileName(picture), QSize(120, 192), Qt::green));
+        QStringList decoded;
+        QStringList onGuiThread;
+        QMutex mutex;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decoded, &onGuiThread, &mutex](const QString& path) {
+                  QMutexLocker locker(&mutex);
+                  decoded << path;
+                  if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                      onGuiThread << path;
+              });
+        const auto restore = qScopeGuard([&previous] { ImageUtils::setDecodeObserver(previous); });
+        m_dock->addImage(picture);
+        QListWidgetItem* item = m_dock->listWidget()->item(1);
+        QTRY_VERIFY(!item->icon().isNull());
+        QCOMPARE(item->icon().pixmap(32).toImage().pixelColor(10, 16), QColor(Qt::green));
+        QCOMPARE(onGuiThread, QStringList());
+        QCOMPARE(decoded, QStringList { QFileUtils::getThumbFileName(picture) });
     }
 
     void noSelectionOpensNoDialog()
