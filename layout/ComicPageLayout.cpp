@@ -355,12 +355,6 @@ QString ComicPageLayout::getGeneratorFromComicHTML(const QWebElement& document) 
     return generator.attribute(QStringLiteral("content"));
 }
 
-void ComicPageLayout::updateThumbnail(
-    const QString& imagePath, const QRect& clipRect, PageSide side)
-{
-    updateImageThumbnail(imagePath, clipRect, side);
-}
-
 void ComicPageLayout::scaleImageIfNeeded()
 {
     // A preparation under way is not waited for: the page is shown as the picture's header

@@ -48,7 +48,6 @@ public:
 
     void parsePage() override;
     void parseComicPage(const QString& html);
-    void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
 
     // Starts a preparation of the page image that was never asked for; returns at once,
     // whether a preparation is under way or not.

@@ -17,6 +17,7 @@
 #include "layout/DomStyleLinks.h"
 #include "layout/EngineFormDocument.h"
 #include "layout/PageStyleSheets.h"
+#include "layout/ThumbnailRecipe.h"
 #include "layout/WebStyleLinks.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
@@ -29,7 +30,6 @@
 #include <QDomImplementation>
 #include <QFile>
 #include <QFileInfo>
-#include <QPixmap>
 #include <QUrl>
 #include <QWebElement>
 #include <QWebElementCollection>
@@ -952,62 +952,32 @@ void KidsBookPageLayout::scaleImageIfNeeded()
 
 // ---- Thumbnail ------------------------------------------------------------------------------
 
-void KidsBookPageLayout::updateThumbnail(
-    const QString& /*imagePath*/, const QRect& clipRect, PageSide /*side*/)
+ThumbnailRecipe KidsBookPageLayout::thumbnailRecipe()
 {
-    if (!parsed)
-        parseOnDemand();
-    if (!parsed)
-        return;
-    if (!book())
-        return;
-    const LayoutType type = layoutType();
-    const bool spread = type == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
+    ThumbnailRecipe recipe;
+    if (!parsed || !book())
+        return recipe;
+    const bool spread = layoutType() == BOOKLAYOUT_DOUBLEPAGESPREAD && sideCount() > 1;
     const QString left = getImagePath(LEFT_PAGE);
-    if (!left.isEmpty() && !UnsavedFiles::exists(left)) {
-        logger().warn(
-            QStringLiteral("Updating thumbnail: Image does not exist in the specified path"));
-        return;
-    }
     const QString right = spread ? getImagePath(RIGHT_PAGE) : QString();
-    if (!right.isEmpty() && !UnsavedFiles::exists(right)) {
-        logger().warn(QStringLiteral(
-            "Updating thumbnail: (Right side) Image does not exist in the specified path"));
-        return;
-    }
+    recipe.box = QSize(THUMBNAIL_SIDE, THUMBNAIL_SIDE);
     if (left.isEmpty() && right.isEmpty()) {
-        QPixmap white(canvas().scaled(THUMBNAIL_SIDE, THUMBNAIL_SIDE, Qt::KeepAspectRatio));
-        white.fill(Qt::white);
-        delete thumbnail;
-        thumbnail = new QPixmap(white);
-        return;
+        recipe.kind = ThumbnailRecipe::Kind::Blank;
+        recipe.canvas = canvas();
+        return recipe;
     }
-    QImage image;
+    recipe.kind = spread ? ThumbnailRecipe::Kind::Spread : ThumbnailRecipe::Kind::Picture;
+    recipe.sideBox = QSize(SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE);
+    recipe.clipRect = thumbnailClip();
+    addThumbnailSide(recipe, left, LEFT_PAGE);
+    recipe.sides.first().missingWarning
+        = QStringLiteral("Updating thumbnail: Image does not exist in the specified path");
     if (spread) {
-        image = ImageUtils::composeSpread(
-            left.isEmpty() ? QImage() : thumbnailPicture(left, LEFT_PAGE),
-            right.isEmpty() ? QImage() : thumbnailPicture(right, RIGHT_PAGE),
-            QSize(SPREAD_THUMBNAIL_WIDTH, THUMBNAIL_SIDE));
-    } else {
-        image = thumbnailPicture(left, LEFT_PAGE);
+        addThumbnailSide(recipe, right, RIGHT_PAGE);
+        recipe.sides.last().missingWarning = QStringLiteral(
+            "Updating thumbnail: (Right side) Image does not exist in the specified path");
     }
-    if (image.isNull()) {
-        emit emitConsoleMessage(tr("Content for thumbnail is missing"));
-        return;
-    }
-    if (!clipRect.isNull()) {
-        image = image.copy(clipRect);
-        if (image.isNull()) {
-            emit emitConsoleMessage(tr("Failed to get thumbnail "));
-            return;
-        }
-    }
-    const QImage scaled = image.scaled(
-        THUMBNAIL_SIDE, THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    if (scaled.isNull())
-        emit emitConsoleMessage(tr("Thumbnail Scaling failed"));
-    delete thumbnail;
-    thumbnail = new QPixmap(QPixmap::fromImage(scaled));
+    return recipe;
 }
 
 } // namespace Velbin

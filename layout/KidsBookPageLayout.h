@@ -40,9 +40,11 @@ public:
 
     // Reads the page's XHTML file once.
     void parsePage() override;
-    // Rebuilds the thumbnail from the images of the sides; the rectangle, when not null,
-    // clips the picture. The path and the side are not used.
-    void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
+    // The thumbnail of the sides' pictures, side by side in a spread, or of a white page of
+    // the canvas's shape when no side has one; the rectangle updateThumbnail() named, when not
+    // null, clips it (its path and side are not used). Nothing to make while a side's picture
+    // is missing: the last thumbnail stays.
+    ThumbnailRecipe thumbnailRecipe() override;
     // Keeps a non-empty markup as the page's edited document.
     void setEditedHTML(const QString& html) override;
     // The held edited document; a null string while no view has handed one back.

@@ -10,7 +10,9 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
 #include "layout/LayoutUtils.h"
+#include "layout/PageThumbnails.h"
 #include "layout/StyleLinks.h"
+#include "layout/ThumbnailRecipe.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
 #include "model/ImageElement.h"
@@ -24,7 +26,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
-#include <QPixmap>
 
 #include <stdexcept>
 
@@ -80,7 +81,6 @@ QDomElement styleLink(QDomDocument& document, const QString& value, const QStrin
 
 Layout::Layout(Page* ownerPage, QObject* parent)
     : QObject(parent ? parent : ownerPage)
-    , thumbnail(nullptr)
     , page(ownerPage)
     , parsed(false)
     , m_needHTMLGeneration(false)
@@ -90,14 +90,16 @@ Layout::Layout(Page* ownerPage, QObject* parent)
     if (owner && owner->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD)
         elements << new ImageElement(owner, this);
     for (ImageElement* element : qAsConst(elements)) {
-        connect(element, &ImageElement::preparationFinished, this,
-            [this, element] { preparationEnded(element); });
+        connect(element, &ImageElement::preparationFinished, this, [this, element] {
+            preparationEnded(element);
+            // The picture, or its thumbnail file, is there now.
+            discardThumbnail();
+        });
     }
 }
 
 Layout::Layout(QObject* parent)
     : QObject(parent)
-    , thumbnail(nullptr)
     , page(nullptr)
     , parsed(false)
     , m_needHTMLGeneration(false)
@@ -107,7 +109,6 @@ Layout::~Layout()
 {
     while (!elements.isEmpty())
         delete elements.takeLast();
-    delete thumbnail;
 }
 
 void Layout::parsePage()
@@ -150,13 +151,40 @@ void Layout::parseOnDemand()
         parsePage();
 }
 
-QPixmap* Layout::getThumbnail()
+void Layout::updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
 {
-    // Made on first demand: reading a page leaves it to be made, so that opening a book
-    // decodes only the pictures of the pages that are shown.
-    if (!thumbnail)
-        updateThumbnail(QString(), QRect(), LEFT_PAGE);
-    return thumbnail;
+    m_thumbnailPath = imagePath;
+    m_thumbnailClip = clipRect;
+    m_thumbnailSide = side;
+    thumbnailChanged();
+}
+
+ThumbnailRecipe Layout::thumbnailRecipe()
+{
+    ThumbnailRecipe recipe;
+    if (!parsed)
+        return recipe;
+    const PageSide side = m_thumbnailSide < elements.size() ? m_thumbnailSide : LEFT_PAGE;
+    const QString source = m_thumbnailPath.isEmpty() ? getImagePath(side) : m_thumbnailPath;
+    if (source.isEmpty())
+        return recipe;
+    recipe.kind = ThumbnailRecipe::Kind::Picture;
+    addThumbnailSide(recipe, source, side);
+    recipe.clipRect = m_thumbnailClip;
+    recipe.box = QSize(LayoutUtils::THUMBNAIL_SIDE, LayoutUtils::THUMBNAIL_SIDE);
+    return recipe;
+}
+
+void Layout::addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const
+{
+    ThumbnailRecipe::Side part;
+    part.path = path;
+    const ImageElement* element = checkedElement(side);
+    if (path == element->imagePath()) {
+        part.made = element->pageThumbnail();
+        part.knownSize = element->imageSize();
+    }
+    recipe.sides << part;
 }
 
 QList<ImageElement*> Layout::sidesWithoutThumbnailFile() const
@@ -230,8 +258,16 @@ void Layout::preparationEnded(ImageElement* element)
 
 void Layout::discardThumbnail()
 {
-    delete thumbnail;
-    thumbnail = nullptr;
+    m_thumbnailPath.clear();
+    m_thumbnailClip = QRect();
+    m_thumbnailSide = LEFT_PAGE;
+    thumbnailChanged();
+}
+
+void Layout::thumbnailChanged()
+{
+    if (page && book())
+        book()->pageThumbnails().pageChanged(page);
 }
 
 QString Layout::pageCSSPath() const
@@ -314,8 +350,11 @@ void Layout::setImagePath(const QString& path, PageSide side)
     }
     const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);
+    const bool changed = element->imagePath() != picture;
     element->setImagePath(picture);
     element->m_isEmpty = picture.isEmpty();
+    if (changed)
+        thumbnailChanged();
 }
 
 QString Layout::styleSheetTooLarge(const QString& path, qint64 size)
@@ -449,12 +488,16 @@ bool Layout::isScalable(const QSize& size, const QRect& clipRect, bool force) co
 void Layout::updateImagePath(
     const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side)
 {
-    adoptImage(imagePath, prefix, clipRect, side, CopyPlace::BookFolder);
+    if (adoptImage(imagePath, prefix, clipRect, side, CopyPlace::BookFolder))
+        discardThumbnail();
 }
 
 bool Layout::takeUnsavedCopy(const QString& picture, PageSide side)
 {
-    return adoptImage(picture, QString(), QRect(), side, CopyPlace::Unsaved);
+    const bool taken = adoptImage(picture, QString(), QRect(), side, CopyPlace::Unsaved);
+    if (taken)
+        discardThumbnail();
+    return taken;
 }
 
 bool Layout::adoptImage(const QString& imagePath, const QString& prefix, const QRect& clipRect,
@@ -784,53 +827,6 @@ QString Layout::insideBook(const QString& path, const QString& what) const
             QStringLiteral("%1 %2 lies outside the book folder and is left alone").arg(what, path));
     }
     return inside;
-}
-
-QImage Layout::thumbnailPicture(const QString& path, PageSide side)
-{
-    ImageElement* element = checkedElement(side);
-    const bool own = path == element->imagePath();
-    if (own) {
-        const QImage made = element->takePageThumbnail();
-        if (!made.isNull())
-            return made;
-    }
-    // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
-    // older thumbnail file is left.
-    const QString file = UnsavedFiles::readable(path);
-    const QSize known = own ? element->imageSize() : QSize();
-    if (!known.isValid() && !ImageUtils::getImageDimension(file).isValid())
-        return QImage();
-    const int box = ImageElement::PAGE_THUMBNAIL_SIDE;
-    const QString thumbnail = LayoutUtils::thumbnailFile(path);
-    if (!thumbnail.isEmpty()) {
-        const QImage preview
-            = ImageUtils::getContentSpecificScaledQImage(thumbnail, QSize(box, box));
-        if (!preview.isNull())
-            return preview;
-    }
-    return ImageUtils::getPreviewQImage(file, QSize(box, box));
-}
-
-void Layout::updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
-{
-    if (!parsed)
-        parseOnDemand();
-    if (!parsed)
-        return;
-    const QString source = LayoutUtils::thumbnailSource(imagePath, getImagePath(side));
-    if (source.isEmpty())
-        return;
-    QImage image;
-    QString problem;
-    const bool made
-        = LayoutUtils::makeThumbnail(thumbnailPicture(source, side), clipRect, image, &problem);
-    if (!problem.isEmpty())
-        emit emitConsoleMessage(problem);
-    if (!made)
-        return;
-    delete thumbnail;
-    thumbnail = new QPixmap(QPixmap::fromImage(image));
 }
 
 } // namespace Velbin

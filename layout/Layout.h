@@ -13,7 +13,6 @@
 
 class QDomDocument;
 class QDomElement;
-class QPixmap;
 
 class FileTransaction;
 
@@ -23,6 +22,7 @@ class FixedLayoutBook;
 class ImageElement;
 class Page;
 class StyleLinks;
+struct ThumbnailRecipe;
 
 // What every kind of page layout shares: one image element per page side, the page's own
 // stylesheet, the page thumbnail, the adoption of new page images and the program's
@@ -53,11 +53,17 @@ public:
     // The edited markup held in memory, from which the page file is written; null while
     // there is none (the file is then read again).
     virtual QString editedMarkup() const;
-    virtual void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
-        = 0;
-    // Built on first demand; null when the kind could build none.
-    QPixmap* getThumbnail();
-    // The sides whose picture lacks an up-to-date thumbnail file, which getThumbnail() would
+    // The page's thumbnail is the book's (PageThumbnails): made on the picture worker when a
+    // view asks for it, and kept until the page changes. The page's look changed: its
+    // thumbnail is made again, of the picture at imagePath (the side's own when empty) cut to
+    // the clip rectangle (all of it when null); the last one is shown until then.
+    void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
+    // What the page's thumbnail is made of, each kind its own, worked out without reading a
+    // picture; nothing to make of a page that was not read. This one: the picture of the side
+    // updateThumbnail() named, fitted into 200 x 200, when its file is there (nothing to make
+    // otherwise). The page thumbnails a side's preparation made in memory go with it.
+    virtual ThumbnailRecipe thumbnailRecipe();
+    // The sides whose picture lacks an up-to-date thumbnail file, which a thumbnail would
     // decode the whole picture for; a picture still being prepared lacks one until then.
     QList<ImageElement*> sidesWithoutThumbnailFile() const;
     // Queues the making of a side's thumbnail files on the picture worker, unless work for
@@ -71,7 +77,8 @@ public:
     // would fail again). Returns the sides whose picture is not ready to be drawn yet, being
     // prepared or its thumbnail being made; each tells its end with preparationFinished().
     QList<ImageElement*> picturesForView();
-    // Forgets a thumbnail that no longer shows the page; getThumbnail() makes the next.
+    // The thumbnail no longer shows the page: the book's thumbnails make the next, of the
+    // page as it is, when a view asks (see updateThumbnail()).
     void discardThumbnail();
 
     QString pageCSSPath() const;
@@ -156,24 +163,20 @@ signals:
     void emitConsoleDebugMessage(const QString& message);
 
 protected:
-    // The thumbnail of a page with one image: parses the page first when it has not been
-    // read (the parse leaves the thumbnail to be made), else fits the side's image.
-    void updateImageThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side);
     // Reads the saved page on demand through its page, which then knows that what it holds is
     // still what its file holds; a layout without a page reads it itself.
     void parseOnDemand();
-    // The picture a page thumbnail of the side's image (or of the file at path) is made of,
-    // fitted into 200 x 200: the one the preparation worker made of the image, else the
-    // image's up-to-date thumbnail file, else the image itself. Null when the image's header
-    // cannot be read.
-    QImage thumbnailPicture(const QString& path, PageSide side);
+    // Adds to the recipe the picture at path shown on the side: with the page thumbnail the
+    // side's preparation made of it, when it is the side's own picture.
+    void addThumbnailSide(ThumbnailRecipe& recipe, const QString& path, PageSide side) const;
+    // The clip rectangle updateThumbnail() last named; null for the whole picture.
+    QRect thumbnailClip() const { return m_thumbnailClip; }
     FixedLayoutBook* book() const;
     QString pageFolder() const;
     // The path resolved against the page's folder when it lies inside the book folder; a
     // null string, logged, for a path outside.
     QString insideBook(const QString& path, const QString& what) const;
 
-    QPixmap* thumbnail;
     Page* page;
     QList<ImageElement*> elements;
     QString m_pageCSSPath;
@@ -186,6 +189,8 @@ private:
     enum class CopyPlace { BookFolder, Unsaved };
 
     ImageElement* checkedElement(PageSide side) const;
+    // Tells the book's thumbnails that the page's thumbnail is to be made again.
+    void thumbnailChanged();
     void tellAuthor(const QString& message);
     bool adoptImage(const QString& imagePath, const QString& prefix, const QRect& clipRect,
         PageSide side, CopyPlace place);
@@ -200,6 +205,10 @@ private:
         const QString& fromFolder, const QString& toFolder);
 
     QSet<QString> m_reportedUrls;
+    // What updateThumbnail() last named.
+    QString m_thumbnailPath;
+    QRect m_thumbnailClip;
+    PageSide m_thumbnailSide = LEFT_PAGE;
     // The size each side in preparation was shown at when its preparation was asked for.
     QHash<const ImageElement*, QSize> m_shownBeforePreparation;
 };

@@ -101,16 +101,8 @@ QString LayoutUtils::thumbnailFile(const QString& imagePath)
     return thumbnail.absoluteFilePath();
 }
 
-QString LayoutUtils::thumbnailSource(const QString& imagePath, const QString& sideImagePath)
-{
-    const QString source = imagePath.isEmpty() ? sideImagePath : imagePath;
-    if (source.isEmpty() || !QFileInfo(source).isFile())
-        return QString();
-    return source;
-}
-
-bool LayoutUtils::makeThumbnail(
-    const QImage& picture, const QRect& clipRect, QImage& thumbnail, QString* problem)
+bool LayoutUtils::makeThumbnail(const QImage& picture, const QRect& clipRect, const QSize& box,
+    QImage& thumbnail, QString* problem)
 {
     problem->clear();
     QImage image = picture;
@@ -127,8 +119,7 @@ bool LayoutUtils::makeThumbnail(
             return false;
         }
     }
-    thumbnail = image.scaled(
-        THUMBNAIL_SIDE, THUMBNAIL_SIDE, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    thumbnail = image.scaled(box, Qt::KeepAspectRatio, Qt::SmoothTransformation);
     if (thumbnail.isNull())
         *problem = QCoreApplication::translate("Velbin::LayoutUtils", "Thumbnail Scaling failed");
     return true;

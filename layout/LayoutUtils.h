@@ -2,6 +2,7 @@
 #define STORIOLA_LAYOUT_LAYOUTUTILS_H
 
 #include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <memory>
@@ -48,15 +49,12 @@ public:
     // one the book holds outside its folder until its next save (see UnsavedFiles), else the
     // one beside the picture; empty when there is none, or it is older than the picture.
     static QString thumbnailFile(const QString& imagePath);
-    // The file a thumbnail is built from: the given path when it exists; for an empty path
-    // the side's image when that exists; otherwise none (an empty string).
-    static QString thumbnailSource(const QString& imagePath, const QString& sideImagePath);
-    // The picture (already fitted into 200 x 200; null when it could not be had) fitted into
-    // 200 x 200 after the clip rectangle (unless it is null) is cut out. False when there is
+    // The picture (already fitted into the box; null when it could not be had) fitted into
+    // the box after the clip rectangle (unless it is null) is cut out. False when there is
     // no thumbnail to take; problem is the console line to show, empty when all went well (a
     // failed final scaling still gives a thumbnail to take).
-    static bool makeThumbnail(
-        const QImage& picture, const QRect& clipRect, QImage& thumbnail, QString* problem);
+    static bool makeThumbnail(const QImage& picture, const QRect& clipRect, const QSize& box,
+        QImage& thumbnail, QString* problem);
 };
 
 } // namespace Velbin

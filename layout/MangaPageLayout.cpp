@@ -190,10 +190,4 @@ QString MangaPageLayout::getImagePathFromComicHTML(const QWebElement& document) 
     return LayoutUtils::imagePathInPage(document, QStringLiteral("img"), htmlPath(LEFT_PAGE));
 }
 
-void MangaPageLayout::updateThumbnail(
-    const QString& imagePath, const QRect& clipRect, PageSide side)
-{
-    updateImageThumbnail(imagePath, clipRect, side);
-}
-
 } // namespace Velbin

@@ -41,7 +41,6 @@ public:
     void parseMangaPage(const QString& markup);
     QString getGeneratorFromComicHTML(const QWebElement& document) const;
     QString getImagePathFromComicHTML(const QWebElement& document) const;
-    void updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side) override;
 
 private:
     QString m_editedHTML;

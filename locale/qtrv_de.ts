@@ -3047,18 +3047,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Der Seiteneditor hat keinen verwendbaren Seiteninhalt zurückgegeben; %1 behält seine Textfelder.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Inhalt für die Miniatur fehlt</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Miniatur konnte nicht erzeugt werden </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Skalieren der Miniatur fehlgeschlagen</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>Das Seitenbild %1 hat ein Format, das die Lesegeräte nicht anzeigen; die Seite zeigt jetzt das daraus erstellte %2. Speichern Sie das Buch, um die Änderung zu behalten.</translation>
     </message>

@@ -3047,18 +3047,6 @@ Your edits are kept in this dialog.</translation>
         <translation>The page editor gave back no usable page body; %1 keeps its text boxes.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Content for thumbnail is missing</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Failed to get thumbnail </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Thumbnail Scaling failed</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</translation>
     </message>

@@ -3047,18 +3047,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>El editor de páginas no devolvió un contenido de página utilizable; %1 conserva sus cuadros de texto.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Falta el contenido de la miniatura</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>No se pudo obtener la miniatura </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Error al escalar la miniatura</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>La imagen de página %1 tiene un formato que los dispositivos de lectura no muestran; la página muestra ahora %2, creada a partir de ella. Guarde el libro para conservar el cambio.</translation>
     </message>

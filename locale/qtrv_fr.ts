@@ -3047,18 +3047,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>L&apos;éditeur de pages n&apos;a renvoyé aucun contenu de page utilisable&#xa0;; %1 conserve ses zones de texte.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Le contenu de la miniature est manquant</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Impossible d&apos;obtenir la miniature </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Le redimensionnement de la miniature a échoué</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>L&apos;image de page %1 est dans un format que les appareils de lecture n&apos;affichent pas&#xa0;; la page affiche maintenant %2, créée à partir d&apos;elle. Enregistrez le livre pour conserver la modification.</translation>
     </message>

@@ -3047,18 +3047,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>L&apos;editor di pagina non ha restituito un contenuto di pagina utilizzabile; %1 mantiene le sue caselle di testo.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Contenuto della miniatura mancante</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Impossibile ottenere la miniatura </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Ridimensionamento della miniatura non riuscito</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>L&apos;immagine della pagina %1 è in un formato che i dispositivi di lettura non mostrano; la pagina ora mostra %2, creata a partire da essa. Salvare il libro per mantenere la modifica.</translation>
     </message>

@@ -3035,18 +3035,6 @@ Your edits are kept in this dialog.</source>
         <translation>ページエディターから使用可能なページ本文が返されませんでした。%1のテキストボックスはそのまま残ります。</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>サムネイルの内容がありません</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>サムネイルを取得できませんでした </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>サムネイルの拡大縮小に失敗しました</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>ページ画像%1は読書デバイスで表示されない形式です。このページには、そこから作成した%2が表示されます。変更を保持するには本を保存してください。</translation>
     </message>

@@ -3047,18 +3047,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>De pagina-editor heeft geen bruikbare pagina-inhoud teruggegeven; %1 behoudt de tekstvakken.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Inhoud voor miniatuur ontbreekt</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Ophalen van miniatuur mislukt </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Schalen van miniatuur mislukt</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>De pagina-afbeelding %1 heeft een indeling die de leesapparaten niet tonen; de pagina toont nu %2, die ervan is gemaakt. Sla het boek op om de wijziging te bewaren.</translation>
     </message>

@@ -3047,18 +3047,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>O editor de páginas não devolveu um conteúdo de página utilizável; %1 mantém as suas caixas de texto.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>O conteúdo da miniatura está ausente</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Falha ao obter a miniatura </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Falha ao redimensionar a miniatura</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>A imagem da página %1 está em um formato que os dispositivos de leitura não exibem; a página agora exibe %2, criada a partir dela. Salve o livro para manter a alteração.</translation>
     </message>

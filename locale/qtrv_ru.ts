@@ -3059,18 +3059,6 @@ Your edits are kept in this dialog.</source>
         <translation>Редактор страниц не вернул пригодное содержимое страницы; текстовые поля %1 сохранены.</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>Отсутствует содержимое для миниатюры</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>Не удалось получить миниатюру </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>Не удалось масштабировать миниатюру</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>Изображение страницы %1 имеет формат, который устройства для чтения не показывают; теперь страница показывает созданное из него %2. Сохраните книгу, чтобы не потерять изменение.</translation>
     </message>

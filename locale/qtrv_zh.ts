@@ -3035,18 +3035,6 @@ Your edits are kept in this dialog.</source>
         <translation>页面编辑器未返回可用的页面正文；%1保留其文本框。</translation>
     </message>
     <message>
-        <source>Content for thumbnail is missing</source>
-        <translation>缺少缩略图内容</translation>
-    </message>
-    <message>
-        <source>Failed to get thumbnail </source>
-        <translation>获取缩略图失败 </translation>
-    </message>
-    <message>
-        <source>Thumbnail Scaling failed</source>
-        <translation>缩略图缩放失败</translation>
-    </message>
-    <message>
         <source>The page image %1 is in a format that the reading devices do not show; the page now shows %2, made from it. Save the book to keep the change.</source>
         <translation>阅读设备无法显示页面图片%1的格式，因此该页面现在显示由它生成的%2。请保存图书以保留此更改。</translation>
     </message>

@@ -1,10 +1,9 @@
 #include "mainwindow/FileBrowserTree.h"
 
 #include "foundation/Logger.h"
-#include "layout/Layout.h"
+#include "layout/PageThumbnails.h"
 #include "mainwindow/FileBrowserDelegate.h"
 #include "model/FixedLayoutBook.h"
-#include "model/ImageElement.h"
 #include "model/Page.h"
 #include "package/NcxDocument.h"
 
@@ -14,8 +13,6 @@
 #include <QIcon>
 #include <QMimeData>
 #include <QPixmap>
-
-#include <memory>
 
 using Velbin::Page;
 
@@ -80,8 +77,6 @@ void FileBrowserTree::setViewMode(Velbin::ViewMode mode)
 
 QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const QString& headerText)
 {
-    // A new list: the pictures kept for the old rows go.
-    m_icons.clear();
     auto* item = new QTreeWidgetItem(this);
     item->setText(0, title);
     item->setIcon(0, QIcon(QIcon(QStringLiteral(":/icon/icons/book.png")).pixmap(32, 32)));
@@ -358,12 +353,9 @@ QTreeWidgetItem* FileBrowserTree::bookItem() const
 void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page) const
 {
     // A listed page is read, as the rest of the program expects of the pages it lists; its
-    // thumbnail is made only when the cell is first painted (pageIcon).
+    // thumbnail is asked for only when the cell is painted (pageIcon).
     page->parsePage();
     item->setText(column, page->getName());
-    m_icons.remove(page);
-    if (m_thumbnailFilesPending.value(page) == 0)
-        m_thumbnailFilesPending.remove(page);
     item->setIcon(column, placeholderIcon());
     item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
     item->setBackground(column, getBackgroundColor(page));
@@ -371,63 +363,43 @@ void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page)
 
 QIcon FileBrowserTree::pageIcon(Page* page) const
 {
-    auto known = m_icons.constFind(page);
-    if (known != m_icons.constEnd())
-        return known.value();
-    // Decoding a whole picture to make its thumbnail would hold up the painting: the worker
-    // makes the file, and the cell shows a plain page until then.
-    auto pending = m_thumbnailFilesPending.constFind(page);
-    if (pending == m_thumbnailFilesPending.constEnd() ? queueThumbnailFiles(page)
-                                                      : pending.value() > 0)
+    Velbin::FixedLayoutBook* book = page->getBook();
+    if (!book)
         return placeholderIcon();
-    QPixmap* thumbnail = page->getLayout() ? page->getLayout()->getThumbnail() : nullptr;
-    const QIcon icon = thumbnail && !thumbnail->isNull() ? QIcon(*thumbnail) : placeholderIcon();
-    m_icons.insert(page, icon);
-    return icon;
+    watchThumbnails(&book->pageThumbnails());
+    const QPixmap thumbnail = book->pageThumbnails().thumbnail(page);
+    return thumbnail.isNull() ? placeholderIcon() : QIcon(thumbnail);
 }
 
-bool FileBrowserTree::queueThumbnailFiles(Page* page) const
+void FileBrowserTree::watchThumbnails(Velbin::PageThumbnails* thumbnails) const
 {
-    Velbin::Layout* layout = page->getLayout();
-    const QList<Velbin::ImageElement*> missing
-        = layout ? layout->sidesWithoutThumbnailFile() : QList<Velbin::ImageElement*>();
-    if (missing.isEmpty())
-        return false;
-    m_thumbnailFilesPending.insert(page, missing.size());
+    if (m_thumbnails == thumbnails)
+        return;
+    if (m_thumbnails)
+        disconnect(m_thumbnails, nullptr, this, nullptr);
+    m_thumbnails = thumbnails;
     auto* self = const_cast<FileBrowserTree*>(this);
-    for (Velbin::ImageElement* element : missing) {
-        // Connected before the request: the worker may finish at once. Told once only,
-        // whatever the element prepares later; an element that goes away ends the wait too.
-        auto connections = std::make_shared<QList<QMetaObject::Connection>>();
-        const auto made = [self, page, connections] {
-            for (const QMetaObject::Connection& connection : qAsConst(*connections))
-                disconnect(connection);
-            self->thumbnailFileMade(page);
-        };
-        connections->append(connect(
-            element, &Velbin::ImageElement::preparationFinished, self, made, Qt::QueuedConnection));
-        connections->append(connect(element, &QObject::destroyed, self, made));
-        layout->queueThumbnailFile(element);
-    }
-    return true;
+    connect(thumbnails, &Velbin::PageThumbnails::thumbnailChanged, self,
+        &FileBrowserTree::thumbnailChanged);
 }
 
-void FileBrowserTree::thumbnailFileMade(const Page* page)
+void FileBrowserTree::thumbnailChanged(Page* page)
 {
-    auto pending = m_thumbnailFilesPending.find(page);
-    if (pending == m_thumbnailFilesPending.end() || pending.value() == 0)
+    // The page is only compared here: its row may be gone, and the page with it. Rows off
+    // screen ask for their thumbnail when they come into view.
+    QModelIndex index = indexAt(QPoint(columnViewportPosition(0) + 1, 0));
+    if (!index.isValid()) {
+        viewport()->update();
         return;
-    if (--pending.value() > 0)
-        return;
-    // The page is only compared here: its row may be gone, and the page with it.
-    QTreeWidgetItem* book = bookItem();
-    for (int row = 0; book && row < book->childCount(); ++row) {
-        QTreeWidgetItem* item = book->child(row);
-        for (int column = 0; column < columnCount(); ++column) {
-            if (pageOf(item, column) == page) {
-                m_icons.remove(page);
-                viewport()->update(visualRect(indexFromItem(item, column)));
-            }
+    }
+    const int bottom = viewport()->height();
+    for (; index.isValid(); index = indexBelow(index)) {
+        if (visualRect(index).top() > bottom)
+            break;
+        for (int column = 0; column < qMin(columnCount(), 2); ++column) {
+            const QModelIndex cell = index.sibling(index.row(), column);
+            if (pageOf(cell) == page)
+                viewport()->update(visualRect(cell));
         }
     }
 }

@@ -1,15 +1,16 @@
 #ifndef STORIOLA_MAINWINDOW_FILEBROWSERTREE_H
 #define STORIOLA_MAINWINDOW_FILEBROWSERTREE_H
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
+#include <QPointer>
 #include <QTreeWidget>
 
 class FileBrowserDelegate;
 
 namespace Velbin {
 class Page;
+class PageThumbnails;
 
 // How the page tree lists pages: pictures with pairs side by side, or one title per page.
 enum ViewMode { VIEWMODE_THUMBNAIL = 0, VIEWMODE_TITLE = 1 };
@@ -46,10 +47,10 @@ public:
     // 2: no row at the point; 1: a page row; 0: the book row.
     int getItemType(const QPoint& point) const;
 
-    // The picture a painted cell shows for the page: its thumbnail, made on first demand and
-    // kept until the page's row is made again; a plain page where it has none. A thumbnail
-    // file that is missing is made by the picture worker meanwhile, and the cell painted again
-    // once it is there.
+    // The picture a painted cell shows for the page: its thumbnail as the book's thumbnails
+    // last made it, or a plain page before the first. Nothing is read for it here: a thumbnail
+    // that no longer shows the page is made again on the picture worker, and the cell painted
+    // again once it is there.
     QIcon pageIcon(Velbin::Page* page) const;
 
     static Velbin::Page* pageOf(const QTreeWidgetItem* item, int column);
@@ -82,17 +83,15 @@ private:
     void setPageCell(QTreeWidgetItem* item, int column, Velbin::Page* page) const;
     Qt::ItemFlags pageFlags(Velbin::Page* page) const;
     bool isOwnDrag(const QMimeData* data) const;
-    // Queues the thumbnail files the page lacks; false when it lacks none.
-    bool queueThumbnailFiles(Velbin::Page* page) const;
-    void thumbnailFileMade(const Velbin::Page* page);
+    // Listens to the thumbnails of the page's book.
+    void watchThumbnails(Velbin::PageThumbnails* thumbnails) const;
+    // Paints again the cells on screen that show the page.
+    void thumbnailChanged(Velbin::Page* page);
 
     FileBrowserDelegate* m_delegate;
     QList<QTreeWidgetItem*> m_dragItems;
     Velbin::ViewMode m_viewMode;
-    mutable QHash<const Velbin::Page*, QIcon> m_icons;
-    // Per page whose thumbnail files were queued, how many are still being made; a page stays
-    // at zero so that a picture the worker could not read is not queued again.
-    mutable QHash<const Velbin::Page*, int> m_thumbnailFilesPending;
+    mutable QPointer<Velbin::PageThumbnails> m_thumbnails;
 };
 
 #endif

@@ -9,6 +9,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "layout/Layout.h"
+#include "layout/PageThumbnails.h"
 #include "model/BookSave.h"
 #include "model/ComicPage.h"
 #include "model/ImageElement.h"
@@ -128,6 +129,7 @@ FixedLayoutBook::FixedLayoutBook()
     , opfDocument(nullptr)
     , ncxDocument(nullptr)
     , tocDocument(nullptr)
+    , m_pageThumbnails(new PageThumbnails(this))
 { }
 
 FixedLayoutBook::FixedLayoutBook(const QString& path)
@@ -158,6 +160,11 @@ FixedLayoutBook::~FixedLayoutBook()
     if (bookLogAppender)
         LoggingUtils::removeAppender(bookLogAppender);
     Utils::WQNetworkAccessManager::clearBookFolder(bookFolder);
+}
+
+PageThumbnails& FixedLayoutBook::pageThumbnails() const
+{
+    return *m_pageThumbnails;
 }
 
 UnsavedPictures& FixedLayoutBook::unsavedPictures()

@@ -26,6 +26,7 @@ namespace Velbin {
 
 class BookSave;
 class Page;
+class PageThumbnails;
 class UnsavedPictures;
 
 // The open book: its folder on disk, its metadata, its pages in reading order, its package
@@ -103,6 +104,8 @@ public:
 
     // The converted copies of pictures that the book shows and only its next save writes.
     UnsavedPictures& unsavedPictures();
+    // The thumbnails of its pages and pictures that the views show.
+    PageThumbnails& pageThumbnails() const;
 
     bool isBookDirty() const;
     void setBookDirty();
@@ -252,6 +255,8 @@ private:
     mutable QSet<QString> pageFilePaths;
     // Made on first use; goes after the pages, whose pictures it may hold.
     std::unique_ptr<UnsavedPictures> m_unsavedPictures;
+    // A child of the book, so that it moves with it to the thread that shows it.
+    PageThumbnails* m_pageThumbnails;
 };
 
 } // namespace Velbin

@@ -107,6 +107,8 @@ QString ImageElement::imagePath() const
 void ImageElement::setImagePath(const QString& path)
 {
     QMutexLocker locker(&m_mutex);
+    if (path != m_results.imagePath)
+        m_results.pageThumbnail = QImage();
     m_results.imagePath = path;
 }
 
@@ -206,12 +208,10 @@ ImageElement::Job ImageElement::job() const
     return m_job;
 }
 
-QImage ImageElement::takePageThumbnail()
+QImage ImageElement::pageThumbnail() const
 {
     QMutexLocker locker(&m_mutex);
-    QImage thumbnail = m_results.pageThumbnail;
-    m_results.pageThumbnail = QImage();
-    return thumbnail;
+    return m_results.pageThumbnail;
 }
 
 bool ImageElement::isSourceUnreadable() const

@@ -45,7 +45,7 @@ public:
         qint64 imageFileSize = 0;
         QSize displayImageSize = QSize(-1, -1);
         // The page thumbnail (fitted into 200 x 200) the worker made from the image it
-        // decoded, until the page takes it.
+        // decoded; it goes with the image, when the element names another.
         QImage pageThumbnail;
         // The last job failed because its source could not be decoded.
         bool sourceUnreadable = false;
@@ -91,8 +91,8 @@ public:
     // (the file its image was copied from).
     void resetForThumbnail(const QString& inputImage);
     Job job() const;
-    // The page thumbnail the worker made, handed over once; null when there is none.
-    QImage takePageThumbnail();
+    // The page thumbnail the worker made of the element's image; null when there is none.
+    QImage pageThumbnail() const;
     bool isSourceUnreadable() const;
 
     // Waits until the preparation that is under way or queued is over, or the time is up;

@@ -4,6 +4,7 @@
 #include "model/ImageElement.h"
 #include "model/ImageGuideline.h"
 #include "model/PreparedPictures.h"
+#include "model/WorkerJob.h"
 
 #include <QMutex>
 #include <QRect>
@@ -24,28 +25,26 @@ class ImagePreparation;
 // worker (or, without one, on the thread that asks). What the work needs of the book (its
 // image guideline) is taken when the job is made: the worker reads nothing of the book, and
 // the book's counters it takes and gives back tell their change on the book's own thread.
-class PictureJob
+class PictureJob final : public WorkerJob
 {
 public:
     PictureJob(
         ImageElement* element, ImageElement::Job kind, const QString& input, const QRect& clipRect);
-    PictureJob(const PictureJob&) = delete;
-    PictureJob& operator=(const PictureJob&) = delete;
 
     ImageElement::Job kind() const { return m_kind; }
     // Whether the job still works for the element, or for a side of the book.
-    bool isFor(const ImageElement* element) const;
-    bool isForBook(const FixedLayoutBook* book) const;
+    bool isFor(const ImageElement* element) const override;
+    bool isForBook(const FixedLayoutBook* book) const override;
     // Still works for its element and has not told it its end yet.
-    bool isLive() const;
+    bool isLive() const override;
     // The element no longer hears of the job; its book's counters are still given back.
-    void forgetElement();
+    void forgetElement() override;
     // Neither the element nor the book hears of the job any more.
-    void forgetBook();
+    void forgetBook() override;
 
     // The work. A job whose element was forgotten before it began, or whose element no
     // longer waits for work (its state is not "not started"), does nothing.
-    void run();
+    void run() override;
 
     // Writes the prepared picture at path; out is the page picture. What went wrong is
     // logged and added to messages.

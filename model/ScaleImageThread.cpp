@@ -4,6 +4,7 @@
 #include "foundation/Logger.h"
 #include "model/ImageElement.h"
 #include "model/PictureJob.h"
+#include "model/WorkerJob.h"
 
 #include <QMutexLocker>
 #include <QSettings>
@@ -64,7 +65,9 @@ bool ScaleImageThread::isProcessing()
     if (!worker)
         return false;
     QMutexLocker locker(&worker->m_mutex);
-    return worker->m_running;
+    const auto prepares = [](const Job& job) { return job && job->preparesPicture(); };
+    return prepares(worker->m_current)
+        || std::any_of(worker->m_tasks.cbegin(), worker->m_tasks.cend(), prepares);
 }
 
 ScaleImageThread::ActionBlockNotice& ScaleImageThread::actionBlockNotice()
@@ -135,6 +138,22 @@ bool ScaleImageThread::requestThumbnail(ImageElement* element, const QString& in
         std::make_shared<PictureJob>(element, ImageElement::Job::Thumbnail, inputImage, QRect()));
     worker->startIfIdleNTS();
     return true;
+}
+
+void ScaleImageThread::queue(const std::shared_ptr<Velbin::WorkerJob>& job)
+{
+    ScaleImageThread* worker = running();
+    if (!worker) {
+        logger().error(QStringLiteral("No image worker lives: a thumbnail is made on the calling "
+                                      "thread"));
+        job->run();
+        return;
+    }
+    QMutexLocker locker(&worker->m_mutex);
+    const auto firstPreparation = std::find_if(worker->m_tasks.begin(), worker->m_tasks.end(),
+        [](const Job& queued) { return queued->preparesPicture(); });
+    worker->m_tasks.insert(firstPreparation, job);
+    worker->startIfIdleNTS();
 }
 
 void ScaleImageThread::forgetElement(ImageElement* element)

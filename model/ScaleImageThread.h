@@ -12,13 +12,15 @@
 namespace Velbin {
 class FixedLayoutBook;
 class ImageElement;
-class PictureJob;
+class WorkerJob;
 } // namespace Velbin
 
 // The one worker of the application that prepares queued page images, first in, first out.
 // It runs while the queue holds work and ends when it is empty; the next request starts it
-// again. The queue, the decision to start and the decision to end share one lock, so an
-// element queued while the worker is finishing is still prepared.
+// again. The thumbnails the views show are made on it too, before the pictures still to be
+// prepared: each takes a moment, and the author is looking at it. The queue, the decision to start
+// and the decision to end share one lock, so an element queued while the worker is finishing is
+// still prepared.
 //
 // No call waits for the worker: each request is a job (PictureJob) that owns what it reads
 // and writes, and an element or a book that is forgotten, or asked for again, cuts its links
@@ -41,6 +43,8 @@ public:
     ScaleImageThread();
     ~ScaleImageThread() override;
 
+    // Whether the preparation of a page side's picture (or of its thumbnail files) is queued
+    // or in work; the thumbnails the views show do not count (WorkerJob::preparesPicture).
     static bool isProcessing();
     // The notice shown when the user tries something that must wait for the worker.
     static void showActionBlockDialog();
@@ -61,6 +65,11 @@ public:
     // has not ended is kept, never replaced: it makes the thumbnails itself, and the element
     // tells its end as it would the thumbnails'. False then, with nothing queued.
     static bool requestThumbnail(Velbin::ImageElement* element, const QString& inputImage);
+    // Queues work that no page side waits for (a thumbnail a view shows): it goes after the
+    // other such work and before the pictures still to be prepared. Its owner cuts its links
+    // when it no longer wants it; forgetBook() cuts them for its book. With no worker living
+    // (a programming error, logged) it runs on the calling thread before the call returns.
+    static void queue(const std::shared_ptr<Velbin::WorkerJob>& job);
 
     // Take the element's work, or the book's, out of the queue and cut the links of the work
     // under way, so that nothing the worker does reaches what is deleted; the work itself
@@ -73,7 +82,7 @@ protected:
     void run() override;
 
 private:
-    using Job = std::shared_ptr<Velbin::PictureJob>;
+    using Job = std::shared_ptr<Velbin::WorkerJob>;
 
     // The worker in use, or null when none lives.
     static ScaleImageThread* running();

@@ -1,9 +1,9 @@
 #include "panels/ImageManagerDock.h"
 
 #include "foundation/Constants.h"
-#include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/WQSettings.h"
+#include "layout/PageThumbnails.h"
 #include "mainwindow/DialogUtils.h"
 #include "model/ImageReplacement.h"
 
@@ -12,8 +12,10 @@
 #include <QEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QIcon>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -76,14 +78,42 @@ void ImageManagerDock::addImage(const QString& path)
     addItem(path);
 }
 
+void ImageManagerDock::setBook(Velbin::FixedLayoutBook* book)
+{
+    if (m_book == book)
+        return;
+    if (m_book)
+        disconnect(&m_book->pageThumbnails(), nullptr, this, nullptr);
+    m_book = book;
+    if (book) {
+        connect(&book->pageThumbnails(), &Velbin::PageThumbnails::pictureThumbnailMade, this,
+            &ImageManagerDock::thumbnailMade);
+    }
+}
+
 void ImageManagerDock::addItem(const QString& path)
 {
-    // Read as every picture of a book is (never by the icon's own loaders, which would draw an
-    // SVG drawing and whatever it names).
-    const QImage image = Velbin::ImageUtils::getContentSpecificQImage(path);
-    auto* item = new QListWidgetItem(QIcon(QPixmap::fromImage(image)), QString());
+    auto* item = new QListWidgetItem(thumbnailOf(path), QString());
     item->setSizeHint(QSize(THUMB_SIZE, THUMB_SIZE));
     m_list->addItem(item);
+}
+
+// Read as every picture of a book is, on the picture worker (never by the icon's own loaders,
+// which would draw an SVG drawing and whatever it names); no icon until it is made.
+QIcon ImageManagerDock::thumbnailOf(const QString& path) const
+{
+    const QPixmap thumbnail = m_book
+        ? m_book->pageThumbnails().pictureThumbnail(path, QSize(THUMB_SIZE, THUMB_SIZE))
+        : QPixmap();
+    return thumbnail.isNull() ? QIcon() : QIcon(thumbnail);
+}
+
+void ImageManagerDock::thumbnailMade(const QString& path)
+{
+    for (int row = 0; row < m_paths.size() && row < m_list->count(); ++row) {
+        if (m_paths.at(row) == path)
+            m_list->item(row)->setIcon(thumbnailOf(path));
+    }
 }
 
 void ImageManagerDock::resetImageManager()

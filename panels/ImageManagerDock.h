@@ -9,6 +9,7 @@
 #include <QStringList>
 
 class QAction;
+class QIcon;
 class QListWidget;
 class QToolBar;
 
@@ -29,8 +30,9 @@ public:
     explicit ImageManagerDock(QWidget* parent = nullptr);
 
     void resetImageManager();
-    // The book whose images are shown: only images inside its folder are replaced.
-    void setBook(Velbin::FixedLayoutBook* book) { m_book = book; }
+    // The book whose images are shown: only images inside its folder are replaced. Their
+    // thumbnails are the book's, made on the picture worker.
+    void setBook(Velbin::FixedLayoutBook* book);
     QStringList imagePaths() const { return m_paths; }
     QListWidget* listWidget() const { return m_list; }
     QAction* replaceAction() const { return m_replaceAction; }
@@ -52,8 +54,10 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // The list's item for the image, its icon made from the picture.
+    // The list's item for the image; its icon is the picture's thumbnail once it is made.
     void addItem(const QString& path);
+    void thumbnailMade(const QString& path);
+    QIcon thumbnailOf(const QString& path) const;
     void reloadImageManager();
     void retranslate();
     // Tells the author why the image cannot replace the original, or asks whether it should

@@ -36,6 +36,7 @@
 #include "layout/Layout.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/BookMetadata.h"
 #include "model/ComicBook.h"
 #include "model/CoverImage.h"
@@ -236,7 +237,7 @@ int saveAfterOpening(const QString& opfPath)
     for (int i = 0; i < book->getPageCount(); ++i) {
         Page* page = book->getPage(unsigned(i));
         page->getName();
-        page->getLayout()->getThumbnail();
+        BookFixture::madeThumbnail(page);
     }
     Page* page = book->getPage(unsigned(book->getPageCount() / 2));
     QList<double> cpu;

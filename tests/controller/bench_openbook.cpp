@@ -17,6 +17,7 @@
 #include "layout/Layout.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
@@ -76,7 +77,7 @@ Figure modelOpen(const QString& opf, int pages)
     for (int i = 0; i < pages; ++i) {
         Page* page = book->getPage(unsigned(i));
         page->getName();
-        page->getLayout()->getThumbnail();
+        BookFixture::madeThumbnail(page);
     }
     const Figure figure { cpuMilliseconds() - start, double(clock.elapsed()) };
     controller.closeBook(false);

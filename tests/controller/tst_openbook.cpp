@@ -13,6 +13,7 @@
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
@@ -243,7 +244,7 @@ private slots:
         for (int i = 0; i < book->getPageCount(); ++i) {
             Page* page = book->getPage(unsigned(i));
             page->getName();
-            QVERIFY(page->getLayout()->getThumbnail());
+            QVERIFY(!BookFixture::madeThumbnail(page).isNull());
             QVERIFY2(!page->needsSaving(), qPrintable(page->getHTMLPath()));
         }
         Page* edited = book->getPage(1);

@@ -32,6 +32,7 @@
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "layout/Layout.h"
+#include "model/BookFixture.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 
@@ -175,7 +176,7 @@ public:
         clock.start();
         m_book = std::make_unique<KidsBook>(m_opf);
         for (int i = 0; i < m_book->getPageCount(); ++i)
-            m_book->getPage(unsigned(i))->getLayout()->getThumbnail();
+            BookFixture::madeThumbnail(m_book->getPage(unsigned(i)));
         if (m_book->getPageCount() < (m_distinct ? m_changes + 1 : 2)) {
             say(QStringLiteral("the book has too few pages for this run"));
             return 2;

@@ -252,7 +252,7 @@ private slots:
             QCOMPARE(book->getPageCount(), 0);
             return;
         }
-        QVERIFY(book->getPage(0)->getLayout()->getThumbnail());
+        QVERIFY(!BookFixture::madeThumbnail(book->getPage(0)).isNull());
         QCOMPARE(watch.events(), QStringList());
         QString markup = book->getPage(0)->getEditedHTML();
         book->getPage(0)->setEditedHTML(markup.replace("</body>", "<p>changed</p></body>"));
@@ -342,8 +342,8 @@ private slots:
             QTRY_VERIFY(!said(console).filter("is not shown: it is").isEmpty());
         Page* page = book->getPage(0);
         // No thumbnail, or one of the page as far as it can be read.
-        const QPixmap* thumbnail = page->getLayout()->getThumbnail();
-        QVERIFY(!thumbnail || !showsMagenta(thumbnail->toImage()));
+        const QPixmap thumbnail = BookFixture::madeThumbnail(page);
+        QVERIFY(thumbnail.isNull() || !showsMagenta(thumbnail.toImage()));
         // The page as the views show it: its pictures served by the views' manager.
         {
             Velbin::Utils::WQQWebView view(nullptr, 0);
@@ -481,7 +481,7 @@ private slots:
             for (int i = 0; i < book->getPageCount(); ++i) {
                 Page* page = book->getPage(unsigned(i));
                 page->parsePage();
-                page->getLayout()->getThumbnail();
+                BookFixture::madeThumbnail(page);
             }
         }
         QVERIFY(!pipe.wasWaitedOn());
@@ -562,7 +562,7 @@ private slots:
         for (int i = 0; i < book->getPageCount(); ++i) {
             Page* page = book->getPage(unsigned(i));
             page->parsePage();
-            page->getLayout()->getThumbnail();
+            BookFixture::madeThumbnail(page);
         }
         if (!told.isEmpty())
             QTRY_VERIFY2(

@@ -477,10 +477,9 @@ private slots:
         KidsBookPage page(path, book.get(), "Page-9");
         QVERIFY(page.getLayout()->isParsed());
         QVERIFY(page.getImagePath(LEFT_PAGE).isEmpty());
-        QPixmap* pixmap = page.getLayout()->getThumbnail();
-        QVERIFY(pixmap);
-        QCOMPARE(pixmap->size(), thumbnail);
-        QCOMPARE(pixmap->toImage().pixelColor(5, 5), QColor(Qt::white));
+        const QPixmap pixmap = BookFixture::madeThumbnail(&page);
+        QCOMPARE(pixmap.size(), thumbnail);
+        QCOMPARE(pixmap.toImage().pixelColor(5, 5), QColor(Qt::white));
     }
 
     void readingImageReferences()

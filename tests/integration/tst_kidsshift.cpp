@@ -150,7 +150,7 @@ private slots:
         }
         QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 20000));
         const auto shown = [&book, this](PageSide side) {
-            const QImage thumbnail = page(*book, 0)->getLayout()->getThumbnail()->toImage();
+            const QImage thumbnail = BookFixture::madeThumbnail(page(*book, 0)).toImage();
             const int x = side == LEFT_PAGE ? thumbnail.width() / 4 : 3 * thumbnail.width() / 4;
             return thumbnail.pixelColor(x, thumbnail.height() / 2);
         };

@@ -411,9 +411,7 @@ private slots:
         // Shown as it was when its image was adopted, not stretched to the canvas.
         QCOMPARE(reread.getLayout()->getDisplayImageSize(), QSize(600, 800));
         QCOMPARE(reread.getCreatedStyleSheet(), page->getCreatedStyleSheet());
-        QPixmap* thumbnail = reread.getLayout()->getThumbnail();
-        QVERIFY(thumbnail);
-        QCOMPARE(thumbnail->size(), QSize(150, 200));
+        QCOMPARE(madeThumbnail(&reread).size(), QSize(150, 200));
     }
 
     void imageFolderOutsideTheBookIsNotAdopted()
@@ -453,7 +451,7 @@ private slots:
         QCOMPARE(
             document.elementsByTagName("img").item(0).toElement().attribute("src"), QString(""));
         QCOMPARE(document.elementsByTagName("title").item(0).toElement().text(), QString());
-        QVERIFY(!page->getLayout()->getThumbnail());
+        QVERIFY(madeThumbnail(page).isNull());
     }
 
     // A queued image is not asked for again from its named copy, which is not written yet:

@@ -3,6 +3,7 @@
 #include "foundation/FileTransaction.h"
 #include "foundation/QFileUtils.h"
 #include "layout/DomStyleLinks.h"
+#include "layout/PageThumbnails.h"
 #include "model/BookFixture.h"
 #include "model/BookMetadata.h"
 #include "model/ImageElement.h"
@@ -299,13 +300,14 @@ private slots:
     {
         auto book = makeBook(freshFolder(m_dir), KIDS_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
-        QCOMPARE(page.getLayout()->getThumbnail(), nullptr);
+        QVERIFY(madeThumbnail(&page).isNull());
         QVERIFY(writeImage(source("t.png"), plainImage(QSize(800, 400))));
         page.updateImagePath(source("t.png"), QString(), QRect());
-        QPixmap* thumbnail = page.getLayout()->getThumbnail();
-        QVERIFY(thumbnail);
-        QCOMPARE(thumbnail->size(), QSize(200, 100));
-        QCOMPARE(page.getLayout()->getThumbnail(), thumbnail);
+        const QPixmap thumbnail = madeThumbnail(&page);
+        QCOMPARE(thumbnail.size(), QSize(200, 100));
+        // Kept until the page changes.
+        QCOMPARE(book->pageThumbnails().thumbnail(&page).cacheKey(), thumbnail.cacheKey());
+        QVERIFY(book->pageThumbnails().isUpToDate(&page));
     }
 
     void preparationInPlaceStaysInTheBook()

@@ -147,7 +147,7 @@ private slots:
         QVERIFY(reread.getLayout()->isParsed());
         QCOMPARE(reread.getLayout()->getImageSize(), QSize(600, 800));
         QCOMPARE(reread.getLayout()->getDisplayImageSize(), QSize(600, 800));
-        QVERIFY(reread.getLayout()->getThumbnail());
+        QVERIFY(!madeThumbnail(&reread).isNull());
     }
 
     void failedLoadReadsNothing()
@@ -181,9 +181,10 @@ private slots:
         QVERIFY(!page.getLayout()->isParsed());
         QCOMPARE(page.getImagePath(), book->getImagesPath() + "/gone.png");
         QVERIFY(page.createdByPanelora());
-        // Every later thumbnail request tries again.
+        // A thumbnail asked for tries again, once until the page changes.
         log.clear();
-        QVERIFY(!page.getLayout()->getThumbnail());
+        QVERIFY(madeThumbnail(&page).isNull());
+        QVERIFY(madeThumbnail(&page).isNull());
         QCOMPARE(log.count("ERROR", "Error loading the image for size detection"), 1);
         QCOMPARE(page.getName(), QString());
     }

@@ -13,6 +13,7 @@
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
@@ -402,8 +403,7 @@ private slots:
         Page* page = controller()->getBook()->getPage(0);
         const QString copy = page->getLayout()->getImagePath(LEFT_PAGE);
         QCOMPARE(QFileInfo(copy).fileName(), QStringLiteral("art.jpg"));
-        QPixmap* thumbnail = page->getLayout()->getThumbnail();
-        QVERIFY(thumbnail && !thumbnail->isNull());
+        QVERIFY(!BookFixture::madeThumbnail(page).isNull());
         QStringList changed = changes(folder, before, bookFiles(folder));
         QVERIFY2(changed.isEmpty(), qPrintable(changed.join(", ")));
         // The page now names the copy: closing asks, and Discard writes nothing.

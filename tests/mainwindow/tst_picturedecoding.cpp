@@ -11,6 +11,7 @@
 #include "foundation/QFileUtils.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
+#include "layout/ThumbnailJob.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/ConfirmationDialog.h"
 #include "mainwindow/FileBrowserTree.h"
@@ -25,6 +26,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -34,10 +36,13 @@
 #include <QMutexLocker>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWaitCondition>
 #include <QWebElement>
 #include <QWebFrame>
 
@@ -51,19 +56,42 @@ namespace {
 const int WAIT_MS = 60000;
 
 // The decodes of pictures while it lives: the files, and which of them the GUI thread decoded.
+// Gated, it holds every decoding on another thread (the picture worker's) once it is noted,
+// until open() (or, at the latest, WAIT_MS later, so that nothing waits for ever): what is
+// made of pictures meanwhile waits for it, while the GUI thread goes on.
 class Decodes
 {
 public:
-    Decodes()
+    explicit Decodes(bool gated = false)
+        : m_gated(gated)
     {
         m_previous = ImageUtils::setDecodeObserver([this](const QString& path) {
             QMutexLocker locker(&m_mutex);
             m_all << path;
-            if (QThread::currentThread() == QCoreApplication::instance()->thread())
+            if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
                 m_onGuiThread << path;
+                return;
+            }
+            QDeadlineTimer latest(WAIT_MS);
+            while (m_gated && m_opened.wait(&m_mutex, latest)) { }
         });
     }
-    ~Decodes() { ImageUtils::setDecodeObserver(m_previous); }
+    ~Decodes()
+    {
+        open();
+        ImageUtils::setDecodeObserver(m_previous);
+    }
+    void open()
+    {
+        QMutexLocker locker(&m_mutex);
+        m_gated = false;
+        m_opened.wakeAll();
+    }
+    int count() const
+    {
+        QMutexLocker locker(&m_mutex);
+        return m_all.size();
+    }
 
     QStringList all() const
     {
@@ -89,6 +117,8 @@ public:
 private:
     ImageUtils::DecodeObserver m_previous;
     mutable QMutex m_mutex;
+    QWaitCondition m_opened;
+    bool m_gated;
     QStringList m_all;
     QStringList m_onGuiThread;
 };
@@ -121,6 +151,21 @@ bool drawsPicture(KidsBookDesignView& view)
     return centre.alpha() == 255 && centre != QColor(Qt::white);
 }
 
+// The colour of the ellipse in the middle of page i's picture on the side (see artwork and
+// savedBook).
+QColor ellipseOf(int page, PageSide side)
+{
+    return QColor::fromHsv((40 * (2 * page + int(side)) % 360 + 180) % 360, 200, 120);
+}
+
+// What a spread page's row shows in the middle of its side.
+QColor shownSide(FileBrowserTree* tree, Page* page, PageSide side)
+{
+    const QImage shown = tree->pageIcon(page).pixmap(200).toImage();
+    return shown.pixelColor(
+        side == LEFT_PAGE ? shown.width() / 4 : 3 * shown.width() / 4, shown.height() / 2);
+}
+
 QMap<QString, QDateTime> thumbnailTimes(const QString& folder)
 {
     QMap<QString, QDateTime> times;
@@ -137,6 +182,18 @@ class PictureDecodingTest : public QObject
 
 private:
     QTemporaryDir m_dir;
+
+    // The saved book opened by a page manager whose list is on screen, in the icon view.
+    static FixedLayoutBook* listed(Manager& manager, const QString& opf)
+    {
+        manager.dock->resize(300, 700);
+        manager.dock->show();
+        if (!QTest::qWaitForWindowExposed(manager.dock.get()))
+            return nullptr;
+        manager.controller->openBookAction(opf);
+        manager.call("showThumbnailView");
+        return manager.controller->getBook();
+    }
 
     // A saved children's book of two (or more) pages of 1920 x 1200 pictures (a picture a
     // side); its package path.
@@ -209,8 +266,7 @@ private slots:
         QCOMPARE(book->getPageCount(), 2);
         for (int i = 0; i < 2; ++i) {
             Layout* pageLayout = book->getPage(unsigned(i))->getLayout();
-            QVERIFY(pageLayout->getThumbnail());
-            QVERIFY(!pageLayout->getThumbnail()->isNull());
+            QVERIFY(!BookFixture::madeThumbnail(book->getPage(unsigned(i))).isNull());
             QCOMPARE(pageLayout->getImageSize(LEFT_PAGE),
                 layout == BOOKLAYOUT_DOUBLEPAGESPREAD ? QSize(960, 1200) : QSize(1920, 1200));
         }
@@ -359,7 +415,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
         QVERIFY(!page->getImagePath().endsWith(".tif"));
         QTRY_VERIFY(book->isSaveEnabled());
-        const QImage thumbnail = page->getLayout()->getThumbnail()->toImage();
+        const QImage thumbnail = BookFixture::madeThumbnail(page).toImage();
         QVERIFY(RunnerFixture::isNear(
             thumbnail.pixelColor(thumbnail.width() / 2, thumbnail.height() / 2), Qt::magenta));
         QCOMPARE(BookFixture::bookFiles(folder), before);
@@ -388,12 +444,107 @@ private slots:
         QCOMPARE(manager.addPagesToBook({ picture }, false, 0), 1);
         QCOMPARE(book->getPageCount(), 1);
         Page* page = book->getPage(0);
-        QPixmap* thumbnail = page->getLayout()->getThumbnail();
-        QVERIFY(thumbnail);
-        QCOMPARE(qMax(thumbnail->width(), thumbnail->height()), 200);
+        const QPixmap thumbnail = BookFixture::madeThumbnail(page);
+        QCOMPARE(qMax(thumbnail.width(), thumbnail.height()), 200);
         QVERIFY(QFileInfo::exists(QFileUtils::getThumbFileName(page->getImagePath())));
         QCOMPARE(decodes.all(), QStringList { picture });
         QCOMPARE(decodes.onGuiThread(), QStringList());
+    }
+
+    // The page list never reads a picture while it paints: each row shows a plain page, and
+    // the painting is done while the picture worker is still held on the first thumbnail it
+    // reads; once the worker goes on, each row shows its page's pictures side by side, read
+    // from their thumbnail files.
+    void theListPaintsWhileThumbnailsAreMade()
+    {
+        const int pages = 3;
+        const QString opf = savedBook(BOOKLAYOUT_DOUBLEPAGESPREAD, pages);
+        QVERIFY(!opf.isEmpty());
+        Manager manager;
+        FixedLayoutBook* book = listed(manager, opf);
+        QVERIFY(book);
+        FileBrowserTree* tree = manager.tree();
+        const qint64 plain = manager.row(0)->icon(0).cacheKey();
+
+        Decodes decodes(true);
+        tree->viewport()->repaint();
+        QTRY_COMPARE_WITH_TIMEOUT(decodes.count(), 1, WAIT_MS);
+        tree->viewport()->repaint();
+        for (int i = 0; i < pages; ++i)
+            QCOMPARE(tree->pageIcon(book->getPage(unsigned(i))).cacheKey(), plain);
+        QCOMPARE(decodes.count(), 1);
+
+        decodes.open();
+        for (int i = 0; i < pages; ++i) {
+            Page* page = book->getPage(unsigned(i));
+            QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+            QCOMPARE(tree->pageIcon(page).pixmap(200).size(), QSize(200, 125));
+            for (const PageSide side : { LEFT_PAGE, RIGHT_PAGE })
+                QVERIFY(RunnerFixture::isNear(shownSide(tree, page, side), ellipseOf(i, side)));
+        }
+        QCOMPARE(decodes.onGuiThread(), QStringList());
+        QCOMPARE(decodes.pictures(), QStringList());
+    }
+
+    // A page whose picture changed keeps showing its last thumbnail while the new one is made.
+    void aChangedPageShowsItsLastThumbnailMeanwhile()
+    {
+        const QString opf = savedBook(BOOKLAYOUT_DOUBLEPAGESPREAD);
+        QVERIFY(!opf.isEmpty());
+        Manager manager;
+        FixedLayoutBook* book = listed(manager, opf);
+        QVERIFY(book);
+        FileBrowserTree* tree = manager.tree();
+        Page* page = book->getPage(0);
+        const QColor old = ellipseOf(0, LEFT_PAGE);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            RunnerFixture::isNear(shownSide(tree, page, LEFT_PAGE), old), WAIT_MS);
+        const QString other = manager.path("in/other.jpg");
+        QDir().mkpath(manager.path("in"));
+        QVERIFY(artwork(QSize(960, 1200), 300).save(other));
+
+        Decodes decodes(true);
+        page->getLayout()->updateImagePath(other, QString(), QRect(), LEFT_PAGE);
+        tree->viewport()->repaint();
+        QTRY_COMPARE_WITH_TIMEOUT(decodes.count(), 1, WAIT_MS);
+        tree->viewport()->repaint();
+        QVERIFY(RunnerFixture::isNear(shownSide(tree, page, LEFT_PAGE), old));
+        QVERIFY(RunnerFixture::isNear(shownSide(tree, page, RIGHT_PAGE), ellipseOf(0, RIGHT_PAGE)));
+
+        decodes.open();
+        const QColor now = QColor::fromHsv(120, 200, 120);
+        QTRY_VERIFY_WITH_TIMEOUT(
+            RunnerFixture::isNear(shownSide(tree, page, LEFT_PAGE), now), WAIT_MS);
+        QVERIFY(RunnerFixture::isNear(shownSide(tree, page, RIGHT_PAGE), ellipseOf(0, RIGHT_PAGE)));
+        QCOMPARE(decodes.onGuiThread(), QStringList());
+    }
+
+    // The thumbnails asked for a book that closes are dropped: the one the worker reads goes
+    // no further, the others are never read, and the book folder stays as it was.
+    void aClosedBooksThumbnailsAreDropped()
+    {
+        const QString opf = savedBook(BOOKLAYOUT_DOUBLEPAGESPREAD, 3);
+        QVERIFY(!opf.isEmpty());
+        const QString folder = QFileInfo(opf).absolutePath();
+        const QMap<QString, QByteArray> before = BookFixture::bookFiles(folder);
+        Manager manager;
+        QPointer<FixedLayoutBook> book = listed(manager, opf);
+        QVERIFY(book);
+
+        Decodes decodes(true);
+        manager.tree()->viewport()->repaint();
+        QTRY_COMPARE_WITH_TIMEOUT(decodes.count(), 1, WAIT_MS);
+        QVERIFY(manager.controller->closeBook(false, false));
+        QTRY_VERIFY(!book);
+        decodes.open();
+        // Work queued after the book's runs after whatever of it is left.
+        QObject owner;
+        bool ran = false;
+        ScaleImageThread::queue(std::make_shared<ThumbnailJob>(ThumbnailRecipe(), &owner, nullptr,
+            [&ran](const QImage& /*thumbnail*/, const QString& /*problem*/) { ran = true; }));
+        QTRY_VERIFY_WITH_TIMEOUT(ran, WAIT_MS);
+        QCOMPARE(decodes.count(), 1);
+        QCOMPARE(BookFixture::bookFiles(folder), before);
     }
 
     void anOversizePictureIsRefusedUnread()
@@ -411,6 +562,7 @@ private slots:
             }) });
         // The rows on screen have made their thumbnails before.
         manager.tree()->grab();
+        QVERIFY(!BookFixture::madeThumbnail(book->getPage(0)).isNull());
         Decodes decodes;
         manager.addPages(false, { huge }, INSERT_AT_END);
         QVERIFY(answers.done());

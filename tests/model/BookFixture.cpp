@@ -2,6 +2,7 @@
 
 #include "foundation/QFileUtils.h"
 #include "layout/DomStyleLinks.h"
+#include "layout/PageThumbnails.h"
 #include "package/OPFDocument.h"
 #include "package/TOCDocument.h"
 
@@ -13,6 +14,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRandomGenerator>
+#include <QTest>
 
 using namespace Velbin;
 
@@ -21,19 +23,6 @@ namespace BookFixture {
 TestLayout::TestLayout(Page* page)
     : Layout(page)
 { }
-
-void TestLayout::updateThumbnail(const QString& imagePath, const QRect& clipRect, PageSide side)
-{
-    const QString source = imagePath.isEmpty() ? getImagePath(side) : imagePath;
-    QImage image = source.isEmpty() ? QImage() : QImage(source);
-    if (image.isNull())
-        return;
-    if (clipRect.isValid())
-        image = image.copy(clipRect);
-    delete thumbnail;
-    thumbnail = new QPixmap(
-        QPixmap::fromImage(image.scaled(200, 200, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
-}
 
 TestPage::TestPage(const QString& title, FixedLayoutBook* owner, const QString& htmlPath,
     const QString& imageFolder)
@@ -279,6 +268,18 @@ QMap<QString, QByteArray> bookFiles(const QString& folder)
             files[path] = readFile(folder + QLatin1Char('/') + path);
     }
     return files;
+}
+
+QPixmap madeThumbnail(Page* page, int timeoutMs)
+{
+    PageThumbnails& thumbnails = page->getBook()->pageThumbnails();
+    QTest::qWaitFor(
+        [&thumbnails, page] {
+            thumbnails.thumbnail(page);
+            return thumbnails.isUpToDate(page);
+        },
+        timeoutMs);
+    return thumbnails.isUpToDate(page) ? thumbnails.thumbnail(page) : QPixmap();
 }
 
 } // namespace BookFixture

@@ -9,22 +9,20 @@
 #include <QColor>
 #include <QImage>
 #include <QMap>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
 
 // A minimal kind of book, page and page layout, and small images written by the tests.
 namespace BookFixture {
 
+// Its thumbnail is the side's picture fitted into 200 x 200.
 class TestLayout : public Velbin::Layout
 {
     Q_OBJECT
 
 public:
     explicit TestLayout(Velbin::Page* page);
-
-    // The thumbnail of the side's image fitted into 200 x 200.
-    void updateThumbnail(
-        const QString& imagePath, const QRect& clipRect, Velbin::PageSide side) override;
 };
 
 // A page whose markup is the common head and one image.
@@ -91,6 +89,9 @@ QImage threePanelPage(const QSize& size, int penWidth = 6);
 bool writeImage(const QString& path, const QImage& image);
 // Every file of a book but its log, relative to the book folder, with its bytes.
 QMap<QString, QByteArray> bookFiles(const QString& folder);
+// The page's thumbnail as its book's thumbnails make it on the picture worker, once it shows the
+// page as it is (null when none could be made, or it took longer than the time given).
+QPixmap madeThumbnail(Velbin::Page* page, int timeoutMs = 60000);
 
 } // namespace BookFixture
 

@@ -3,7 +3,9 @@
 #include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
+#include "layout/PageThumbnails.h"
 #include "model/BookFixture.h"
 #include "panels/ImageManagerDock.h"
 
@@ -14,10 +16,15 @@
 #include <QImage>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMutex>
+#include <QMutexLocker>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 using namespace Velbin;
@@ -231,6 +238,8 @@ private slots:
         HostileMarkup hostile(secret);
         const QStringList pictures = hostile.writePictures(m_book + QStringLiteral("/images"));
         QVERIFY(!pictures.isEmpty());
+        // Each listed picture's thumbnail is read on the picture worker, and told.
+        QSignalSpy made(&m_testBook->pageThumbnails(), &PageThumbnails::pictureThumbnailMade);
         for (const QString& picture : pictures)
             m_dock->addImage(picture);
         const QString chosen = m_dir->path() + QStringLiteral("/new.png");
@@ -244,13 +253,45 @@ private slots:
 
         QListWidget* list = m_dock->listWidget();
         QCOMPARE(list->count(), pictures.size() + 1);
-        QCOMPARE(list->item(0)->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue));
+        const auto told = [&made](const QString& path) {
+            return std::any_of(made.cbegin(), made.cend(),
+                [&path](const QList<QVariant>& signal) { return signal.value(0) == path; });
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(std::all_of(pictures.cbegin(), pictures.cend(), told), 30000);
+        QTRY_COMPARE_WITH_TIMEOUT(
+            list->item(0)->icon().pixmap(32).toImage().pixelColor(16, 16), QColor(Qt::blue), 30000);
         for (int row = 1; row < list->count(); ++row)
             QVERIFY(list->item(row)->icon().pixmap(32).isNull());
         const QStringList events = watch.events();
         QVERIFY2(events.isEmpty(), qPrintable(events.join(QLatin1String(" | "))));
         QCOMPARE(hostile.connections(), 0);
         QCOMPARE(hostile.pipeOpens(), 0);
+    }
+
+    // A listed picture is shown from its thumbnail file, read on the picture worker: nothing
+    // is decoded on the GUI thread, and the item shows it once it is read.
+    void thumbnailsAreReadOnThePictureWorker()
+    {
+        const QString picture = m_book + QStringLiteral("/images/green.png");
+        QVERIFY(writeImage(picture, QSize(1200, 1920), Qt::green));
+        QVERIFY(writeImage(QFileUtils::getThumbFileName(picture), QSize(120, 192), Qt::green));
+        QStringList decoded;
+        QStringList onGuiThread;
+        QMutex mutex;
+        const auto previous
+            = ImageUtils::setDecodeObserver([&decoded, &onGuiThread, &mutex](const QString& path) {
+                  QMutexLocker locker(&mutex);
+                  decoded << path;
+                  if (QThread::currentThread() == QCoreApplication::instance()->thread())
+                      onGuiThread << path;
+              });
+        const auto restore = qScopeGuard([&previous] { ImageUtils::setDecodeObserver(previous); });
+        m_dock->addImage(picture);
+        QListWidgetItem* item = m_dock->listWidget()->item(1);
+        QTRY_VERIFY(!item->icon().isNull());
+        QCOMPARE(item->icon().pixmap(32).toImage().pixelColor(10, 16), QColor(Qt::green));
+        QCOMPARE(onGuiThread, QStringList());
+        QCOMPARE(decoded, QStringList { QFileUtils::getThumbFileName(picture) });
     }
 
     void noSelectionOpensNoDialog()

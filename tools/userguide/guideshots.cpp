@@ -21,6 +21,7 @@
 #include "designview/TabManager.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
+#include "layout/PageThumbnails.h"
 #include "mainwindow/AddPageDialog.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/DeletePageDialog.h"
@@ -191,9 +192,24 @@ void grab(QWidget* widget, const QString& name)
         fail(QStringLiteral("cannot write ") + path);
 }
 
+// Whether every page of the open book has its thumbnail made as the page is now: the page
+// list shows it once it is (they are made on the picture worker, a page asked for here).
+bool thumbnailsShown()
+{
+    Velbin::FixedLayoutBook* book = MainWindow::self()->getBookController()->getBook();
+    bool shown = true;
+    for (int i = 0; book && i < book->getPageCount(); ++i) {
+        Velbin::Page* page = book->getPage(unsigned(i));
+        book->pageThumbnails().thumbnail(page);
+        shown = book->pageThumbnails().isUpToDate(page) && shown;
+    }
+    return shown;
+}
+
 // Pictures the widget once the paints and layouts pending have happened.
 void save(QWidget* widget, const QString& name)
 {
+    waitFor(thumbnailsShown, QStringLiteral("the page thumbnails"));
     settle();
     const QPointer<QWidget> shown(widget);
     then([shown, name] {

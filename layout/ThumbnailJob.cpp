@@ -1,0 +1,128 @@
+#include "layout/ThumbnailJob.h"
+
+#include "foundation/ImageUtils.h"
+#include "foundation/Logger.h"
+#include "foundation/UnsavedFiles.h"
+#include "layout/LayoutUtils.h"
+
+#include <QMutexLocker>
+#include <QObject>
+
+WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
+
+namespace Velbin {
+
+ThumbnailJob::ThumbnailJob(
+    const ThumbnailRecipe& recipe, QObject* owner, const FixedLayoutBook* book, Delivery delivery)
+    : m_recipe(recipe)
+    , m_owner(owner)
+    , m_book(book)
+    , m_delivery(std::move(delivery))
+{ }
+
+bool ThumbnailJob::isForBook(const FixedLayoutBook* book) const
+{
+    QMutexLocker link(&m_link);
+    return m_owner && m_book && m_book == book;
+}
+
+void ThumbnailJob::forgetBook()
+{
+    forget();
+}
+
+void ThumbnailJob::forget()
+{
+    QMutexLocker link(&m_link);
+    m_owner = nullptr;
+    m_book = nullptr;
+}
+
+bool ThumbnailJob::abandoned() const
+{
+    QMutexLocker link(&m_link);
+    return !m_owner;
+}
+
+QImage ThumbnailJob::blankPage(const ThumbnailRecipe& recipe)
+{
+    QImage white(recipe.canvas.scaled(recipe.box, Qt::KeepAspectRatio), QImage::Format_RGB32);
+    white.fill(Qt::white);
+    return white;
+}
+
+void ThumbnailJob::run()
+{
+    if (abandoned())
+        return;
+    using Kind = ThumbnailRecipe::Kind;
+    if (m_recipe.kind == Kind::Keep || m_recipe.kind == Kind::Blank) {
+        deliver(m_recipe.kind == Kind::Blank ? blankPage(m_recipe) : QImage(), QString());
+        return;
+    }
+    const bool spread = m_recipe.kind == Kind::Spread;
+    QList<QImage> pictures;
+    for (const ThumbnailRecipe::Side& side : m_recipe.sides) {
+        // A page that went, or changed meanwhile, gets nothing more read for it.
+        if (abandoned())
+            return;
+        QImage picture;
+        if (!side.path.isEmpty()
+            && !readSide(side, spread ? m_recipe.sideBox : m_recipe.box, &picture)) {
+            deliver(QImage(), QString());
+            return;
+        }
+        pictures << picture;
+    }
+    const QImage joined = spread
+        ? ImageUtils::composeSpread(pictures.value(0), pictures.value(1), m_recipe.sideBox)
+        : pictures.value(0);
+    QImage thumbnail;
+    QString problem;
+    if (!LayoutUtils::makeThumbnail(joined, m_recipe.clipRect, m_recipe.box, thumbnail, &problem))
+        thumbnail = QImage();
+    deliver(thumbnail, problem);
+}
+
+bool ThumbnailJob::readSide(
+    const ThumbnailRecipe::Side& side, const QSize& box, QImage* picture) const
+{
+    if (!UnsavedFiles::exists(side.path)) {
+        if (!side.missingWarning.isEmpty())
+            logger().warn(side.missingWarning);
+        return false;
+    }
+    if (!side.made.isNull()) {
+        *picture = side.made;
+        return true;
+    }
+    // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
+    // older thumbnail file is left.
+    const QString file = UnsavedFiles::readable(side.path);
+    if (!side.knownSize.isValid() && !ImageUtils::getImageDimension(file).isValid())
+        return true;
+    // Read at the size it is shown, from the thumbnail file where it is up to date (at most
+    // 1000 pixels a side); a JPEG is reduced by its decoder.
+    const QString thumbnail = LayoutUtils::thumbnailFile(side.path);
+    if (!thumbnail.isEmpty()) {
+        *picture = ImageUtils::getContentSpecificScaledQImage(thumbnail, box);
+        if (!picture->isNull())
+            return true;
+    }
+    *picture = ImageUtils::getPreviewQImage(file, box);
+    return true;
+}
+
+void ThumbnailJob::deliver(const QImage& thumbnail, const QString& problem)
+{
+    QMutexLocker link(&m_link);
+    if (!m_owner)
+        return;
+    // Posted while the link holds, so that the owner, which cuts the link before it goes, is
+    // still there; a call posted to an object goes with it.
+    QMetaObject::invokeMethod(
+        m_owner, [delivery = m_delivery, thumbnail, problem] { delivery(thumbnail, problem); },
+        Qt::QueuedConnection);
+}
+
+} // namespace Velbin
