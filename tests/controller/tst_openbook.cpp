@@ -304,7 +304,7 @@ private slots:
             Page* page = book->getPage(unsigned(i));
             names << QFileInfo(page->getHTMLPath()).fileName();
             QVERIFY(!page->getName().isEmpty());
-            QVERIFY(page->getLayout()->getThumbnail());
+            QVERIFY(!BookFixture::madeThumbnail(page).isNull());
         }
         QCOMPARE(names.contains("Page-1.html"), within);
         const QString reason
