@@ -326,6 +326,7 @@ int driver(int rounds, const QString& baseline)
             const QString page
                 = work.filePath("page-" + kind + "." + QFileInfo(pictureName(kind)).suffix());
             QFile::remove(page);
+            QFile::remove(QFileUtils::getThumbFileName(page));
             f.lastOurs = Bench::run(self, arguments + QStringList { "--keep-page", page });
             if (!f.lastOurs.ok)
                 return 1;
