@@ -173,32 +173,33 @@ AreaReducer::Side AreaReducer::side(int source, int target, int bits)
     Side side;
     side.first.resize(target);
     side.count.resize(target);
-    QVector<QVector<quint16>> weights(target);
     const qint64 n = source;
     const qint64 m = target;
     const qint64 one = qint64(1) << bits;
     for (qint64 i = 0; i < m; ++i) {
-        const qint64 begin = i * n;
-        const qint64 end = begin + n;
-        const qint64 first = begin / m;
-        const qint64 last = (end - 1) / m;
+        const qint64 first = i * n / m;
+        const qint64 last = ((i + 1) * n - 1) / m;
         side.first[int(i)] = int(first);
         side.count[int(i)] = int(last - first + 1);
-        // Each weight the rounded share of the length covered so far, less the one before:
-        // their sum is the whole weight.
-        qint64 before = 0;
-        for (qint64 j = first; j <= last; ++j) {
-            const qint64 covered = qMin((j + 1) * m, end) - begin;
-            const qint64 upTo = (covered * one + n / 2) / n;
-            weights[int(i)] << quint16(upTo - before);
-            before = upTo;
-        }
         side.taps = qMax(side.taps, side.count[int(i)]);
     }
     side.taps += side.taps % 2;
     side.weights.fill(0, target * side.taps);
-    for (int i = 0; i < target; ++i)
-        std::copy(weights[i].cbegin(), weights[i].cend(), side.weights.begin() + i * side.taps);
+    for (qint64 i = 0; i < m; ++i) {
+        const qint64 begin = i * n;
+        const qint64 end = begin + n;
+        // Each weight the rounded share of the length covered so far, less the one before:
+        // their sum is the whole weight.
+        qint64 before = 0;
+        quint16* weight = side.weights.data() + i * side.taps;
+        const qint64 first = side.first.at(int(i));
+        for (qint64 j = first; j < first + side.count.at(int(i)); ++j) {
+            const qint64 covered = qMin((j + 1) * m, end) - begin;
+            const qint64 upTo = (covered * one + n / 2) / n;
+            *weight++ = quint16(upTo - before);
+            before = upTo;
+        }
+    }
     return side;
 }
 

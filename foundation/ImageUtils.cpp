@@ -2,6 +2,7 @@
 
 #include "foundation/AreaReducer.h"
 #include "foundation/FileLimits.h"
+#include "foundation/GreyLevels.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/JpegReader.h"
 #include "foundation/JpegWriter.h"
@@ -417,14 +418,30 @@ QByteArray ImageUtils::encodeRows(const QSize& size, int dotsPerMeterX, int dots
     QByteArray bytes;
     // As encodeImage: room for the picture uncompressed, touched only as far as it is written.
     bytes.reserve(int(qMin<qint64>(qint64(size.width()) * size.height() * 4 + 4096, INT_MAX / 2)));
-    QBuffer buffer(&bytes);
-    buffer.open(QIODevice::WriteOnly);
-    JpegWriter::Rows rows(size, dotsPerMeterX, dotsPerMeterY, &buffer);
-    bool written = true;
-    if (!produce([&rows, &written](const QRgb* row) { written = rows.add(row) && written; })
-        || !written || !rows.finish())
-        return QByteArray();
-    return bytes;
+    for (const auto components : { JpegWriter::Components::Grey, JpegWriter::Components::Colour }) {
+        const bool grey = components == JpegWriter::Components::Grey;
+        // Emptied, its room kept.
+        bytes.resize(0);
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        JpegWriter::Rows rows(size, dotsPerMeterX, dotsPerMeterY, &buffer, components);
+        bool written = true;
+        bool coloured = false;
+        const bool all = produce([&](const QRgb* row) {
+            if (coloured || (grey && !GreyLevels::isGreyRow(row, size.width()))) {
+                coloured = true;
+                return false;
+            }
+            written = rows.add(row) && written;
+            return true;
+        });
+        if (coloured)
+            continue;
+        if (!all || !written || !rows.finish())
+            return QByteArray();
+        return bytes;
+    }
+    return QByteArray();
 }
 
 bool ImageUtils::encodesRows(const QByteArray& format)

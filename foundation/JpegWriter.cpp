@@ -1,5 +1,6 @@
 #include "foundation/JpegWriter.h"
 
+#include "foundation/GreyLevels.h"
 #include "foundation/JpegErrors.h"
 
 #include <QColorSpace>
@@ -82,7 +83,8 @@ bool JpegWriter::write(const QImage& image, QIODevice* device)
 {
     if (!takes(image) || !device)
         return false;
-    Rows rows(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY(), device);
+    Rows rows(image.size(), image.dotsPerMeterX(), image.dotsPerMeterY(), device,
+        GreyLevels::isGreyPicture(image) ? Components::Grey : Components::Colour);
     for (int y = 0; y < image.height(); ++y)
         rows.add(reinterpret_cast<const QRgb*>(image.constScanLine(y)));
     return rows.finish();
@@ -97,7 +99,8 @@ bool JpegWriter::Rows::available()
 #endif
 }
 
-JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, QIODevice* device)
+JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, QIODevice* device,
+    Components components)
     : m_encoding(std::make_unique<Encoding>())
 {
 #if defined(JCS_EXTENSIONS)
@@ -132,6 +135,10 @@ JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, 
     info.in_color_space = JCS_EXT_XRGB;
 #endif
     jpeg_set_defaults(&info);
+    // The library takes the luminance of each pixel, which is its level where red, green and
+    // blue are alike, and sets the tables of one component as for a grey picture given.
+    if (components == Components::Grey)
+        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
     // The density as the toolkit's writer states it: in the unit that rounds better.
     const double perInchX = dotsPerMeterX * 2.54 / 100.;
     const double perInchY = dotsPerMeterY * 2.54 / 100.;
@@ -155,6 +162,7 @@ JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, 
     Q_UNUSED(dotsPerMeterX);
     Q_UNUSED(dotsPerMeterY);
     Q_UNUSED(device);
+    Q_UNUSED(components);
     m_failed = true;
 #endif
 }

@@ -13,9 +13,11 @@ namespace Velbin {
 // picture's rows as they lie in memory, where the toolkit's writer first copies each row into
 // red, green and blue bytes. The file is the toolkit writer's, byte for byte: the same
 // quality (75), the library's defaults and the density of the picture in dots per inch or
-// per centimetre, whichever states it better. Pictures of other formats, and those that carry
-// texts or a colour space (which the toolkit writes as comments and a colour profile), are
-// left to the toolkit's writer.
+// per centimetre, whichever states it better. A picture of grey levels only (see GreyLevels)
+// is written with one component, the file the toolkit's writer makes of its grey levels
+// (QImage::Format_Grayscale8), about half the colour file. Pictures of other formats, and
+// those that carry texts or a colour space (which the toolkit writes as comments and a colour
+// profile), are left to the toolkit's writer.
 class JpegWriter
 {
 public:
@@ -24,13 +26,19 @@ public:
     // Writes the picture to the device; false when it cannot.
     static bool write(const QImage& image, QIODevice* device);
 
+    // The components of a file: the luminance alone for a picture of grey levels, or with
+    // the two of colour.
+    enum class Components { Colour, Grey };
+
     // A 32-bit RGB picture without texts or a colour space written as its rows come, top to
     // bottom, so that it need never be whole in memory: the same file as write() gives for
-    // the picture of these rows and density. Any thread; one object per picture.
+    // the picture of these rows and density, with the components given (grey ones only for
+    // grey rows: the colour of others is lost). Any thread; one object per picture.
     class Rows
     {
     public:
-        Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, QIODevice* device);
+        Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, QIODevice* device,
+            Components components = Components::Colour);
         ~Rows();
         Rows(const Rows&) = delete;
         Rows& operator=(const Rows&) = delete;

@@ -18,8 +18,11 @@ namespace Velbin {
 // the same pictures, painted, photographed, or photographed and once saved as JPEG, at a
 // quarter of the cost of zlib's level 4 with the left neighbour alone, whose files of painted
 // pictures were a tenth larger than ImageMagick's: a smooth picture is told better from the
-// average of both neighbours. Pictures of other formats (palettes, grey levels) are left to
-// the toolkit's writer.
+// average of both neighbours. A picture of grey levels only (see GreyLevels) is written in
+// one colour channel (with its alpha where it has one), each row by the filter that suits it
+// best, as ImageMagick writes it: its files of scanned and of drawn pages are then within a
+// tenth of ImageMagick's, about half of what the three channels made. Pictures of other
+// formats (palettes, grey levels by their format) are left to the toolkit's writer.
 class PngWriter
 {
 public:

@@ -85,13 +85,15 @@ public:
     Rows(const Rows&) = delete;
     Rows& operator=(const Rows&) = delete;
 
-    // Hands the rows from one on, count of them, each to take with its number; false when
-    // the file ends early.
+    // Hands the rows from one on, count of them, each to take with its number, as long as
+    // take answers that it takes more; false when the file ends early or take said no.
     template <typename Take> bool take(int from, int count, Take take)
     {
         if (m_mapped) {
-            for (int y = from; y < from + count; ++y)
-                take(y, m_mapped + m_rowBytes * y);
+            for (int y = from; y < from + count; ++y) {
+                if (!take(y, m_mapped + m_rowBytes * y))
+                    return false;
+            }
             return true;
         }
         if (!m_buffer)
@@ -103,8 +105,10 @@ public:
             if (m_file.read(reinterpret_cast<char*>(m_buffer.get()), m_rowBytes * block)
                 != m_rowBytes * block)
                 return false;
-            for (int r = 0; r < block; ++r)
-                take(from + y + r, m_buffer.get() + r * m_rowBytes);
+            for (int r = 0; r < block; ++r) {
+                if (!take(from + y + r, m_buffer.get() + r * m_rowBytes))
+                    return false;
+            }
         }
         return true;
     }
@@ -154,6 +158,7 @@ QImage PpmReader::read(const QString& path, ImageBuffers* buffers)
     Rows rows(file, size);
     if (image.isNull() || !rows.take(0, size.height(), [&image, &size](int y, const uchar* row) {
             widen(row, reinterpret_cast<QRgb*>(image.scanLine(y)), size.width());
+            return true;
         }))
         return QImage();
     return image;
@@ -178,6 +183,7 @@ QImage PpmReader::readBands(
             || !source.take(first, rows, [&](int y, const uchar* row) {
                    widen(row, reinterpret_cast<QRgb*>(bands.scanLine(band * rows + y - first)),
                        size.width());
+                   return true;
                }))
             return QImage();
     }
@@ -192,23 +198,31 @@ QImage PpmReader::readReduced(const QString& path, const QSize& reduced, ImageBu
         return QImage();
     AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, buffers);
     Rows rows(file, size);
-    if (!reducer.isValid()
-        || !rows.take(0, size.height(), [&reducer](int, const uchar* row) { reducer.addRow(row); }))
+    if (!reducer.isValid() || !rows.take(0, size.height(), [&reducer](int, const uchar* row) {
+            reducer.addRow(row);
+            return true;
+        }))
         return QImage();
     return reducer.result();
 }
 
-bool PpmReader::readReducedRows(
-    const QString& path, const QSize& reduced, const AreaReducer::RowSink& sink)
+bool PpmReader::readReducedRows(const QString& path, const QSize& reduced, const RowSink& sink)
 {
     QFile file;
     QSize size;
     if (!openRows(file, path, &size))
         return false;
-    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, sink);
+    bool taking = true;
+    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, [&taking, &sink](const QRgb* row) {
+        if (taking)
+            taking = sink(row);
+    });
     Rows rows(file, size);
     return reducer.isValid()
-        && rows.take(0, size.height(), [&reducer](int, const uchar* row) { reducer.addRow(row); });
+        && rows.take(0, size.height(), [&reducer, &taking](int, const uchar* row) {
+               reducer.addRow(row);
+               return taking;
+           });
 }
 
 } // namespace Velbin

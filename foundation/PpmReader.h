@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include <functional>
+
 namespace Velbin {
 
 class ImageBuffers;
@@ -41,10 +43,11 @@ public:
     static QImage readReduced(
         const QString& path, const QSize& reduced, ImageBuffers* buffers = nullptr);
     // The same, each row of the reduced picture handed to sink as soon as it is made, top to
-    // bottom: nothing of the picture is kept. False when the file is not one read() takes, is
-    // cut short, or the size is larger than the picture's on either side.
-    static bool readReducedRows(
-        const QString& path, const QSize& reduced, const AreaReducer::RowSink& sink);
+    // bottom: nothing of the picture is kept. The sink answers whether it takes more rows:
+    // the reading stops at its first no. False when the file is not one read() takes, is cut
+    // short, the size is larger than the picture's on either side, or the sink stopped it.
+    using RowSink = std::function<bool(const QRgb* row)>;
+    static bool readReducedRows(const QString& path, const QSize& reduced, const RowSink& sink);
 };
 
 } // namespace Velbin

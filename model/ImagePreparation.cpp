@@ -1,6 +1,7 @@
 #include "model/ImagePreparation.h"
 
 #include "foundation/AreaReducer.h"
+#include "foundation/GreyLevels.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/PpmReader.h"
@@ -10,6 +11,7 @@
 #include <QVector>
 
 #include <cstring>
+#include <optional>
 
 namespace Velbin {
 
@@ -47,10 +49,14 @@ qint64 estimateFromBands(const QImage& bands, int height, const QByteArray& form
     if (bands.isNull())
         return -1;
     const qint64 sampled = ImageUtils::encodeImage(bands, format, SAMPLE_BAND_ROWS).size();
-    // What every file holds whatever its rows (headers, tables), counted once.
+    // What every file holds whatever its rows (headers, tables), counted once, in a file of
+    // the bands' kind: one of grey levels holds fewer tables. For 32-bit bands in colour,
+    // black but for a level of blue, so that it is written in colour, its JPEG blocks still
+    // black's.
     QImage empty(SAMPLE_BAND_ROWS, SAMPLE_BAND_ROWS, bands.format());
     empty.setColorTable(bands.colorTable());
-    empty.fill(0);
+    const bool inColour = bands.depth() == 32 && !GreyLevels::isGreyPicture(bands);
+    empty.fill(inColour ? qRgb(0, 0, 1) : 0u);
     const qint64 fixed = ImageUtils::encodeImage(empty, format).size();
     if (sampled <= 0 || fixed <= 0)
         return -1;
@@ -260,20 +266,24 @@ bool ImagePreparation::reduceRows(const QSize& size, const QByteArray& format, Q
     *thumbnail = QImage();
     const QSize thumbnailSize = ImageUtils::thumbnailSize(size);
     if (m_thumbnailWanted && thumbnailSize != size && ImageUtils::encodesRows(format)) {
-        AreaReducer reducer(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers);
+        // Made anew each time the rows are asked for from the top.
+        std::optional<AreaReducer> reducer;
         // Stated as the picture made in memory states it (the page made whole is one).
         const QImage made(1, 1, QImage::Format_RGB32);
-        *bytes = reducer.isValid()
-            ? ImageUtils::encodeRows(size, made.dotsPerMeterX(), made.dotsPerMeterY(), format,
-                [&](const ImageUtils::RowSink& sink) {
-                    return PpmReader::readReducedRows(m_source, size, [&](const QRgb* row) {
-                        sink(row);
-                        reducer.addRow(reinterpret_cast<const uchar*>(row));
-                    });
-                })
-            : QByteArray();
-        if (!bytes->isEmpty())
-            *thumbnail = reducer.result();
+        *bytes = ImageUtils::encodeRows(size, made.dotsPerMeterX(), made.dotsPerMeterY(), format,
+            [&](const ImageUtils::RowSink& sink) {
+                reducer.reset();
+                reducer.emplace(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers);
+                return reducer->isValid()
+                    && PpmReader::readReducedRows(m_source, size, [&](const QRgb* row) {
+                           if (!sink(row))
+                               return false;
+                           reducer->addRow(reinterpret_cast<const uchar*>(row));
+                           return true;
+                       });
+            });
+        if (!bytes->isEmpty() && reducer)
+            *thumbnail = reducer->result();
         return !bytes->isEmpty();
     }
     *page = PpmReader::readReduced(m_source, size, m_buffers);

@@ -25,6 +25,11 @@
 // library's jpeg_start_decompress (which this program exports in front of the library) and
 // at the program's image loaders.
 //
+// The fourth PNG picture is a scanned page of a novel: grey levels only (a scanner's grain on
+// paper and letters), saved in colour, as a scanner or a converter often saves it. Its page
+// and thumbnail are stored in one colour channel, and their files are weighed against what
+// convert writes of the same pixels (convert keeps grey levels in one channel by itself).
+//
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short):
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
 //   page, none on the GUI thread;
@@ -36,14 +41,19 @@
 //   file against convert's writer on the program's own page (the same pixels, its default
 //   compression and filters): the files of the two programs also differ by their pixels (their
 //   scaling filters differ);
+// - the scanned page: at most 0.5 times convert's CPU time; one decode per page; its page and
+//   thumbnail stored in one colour channel (PNG colour type 0), each file within 10 % of what
+//   convert writes of the same pixels;
 // - with --baseline: every page of the same size as the earlier build makes.
 //
 //     bench_addpicture [--rounds 5] [--baseline path/to/earlier/bench_addpicture]
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/QFileUtils.h"
 #include "layout/Layout.h"
 #include "mainwindow/PageManagerFixture.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
@@ -72,7 +82,7 @@ const int PAGES = 5;
 const QSize PICTURE(2400, 3600);
 const char* const CONVERT = "/usr/bin/convert";
 const QStringList KINDS { QStringLiteral("jpeg"), QStringLiteral("flat"), QStringLiteral("photo"),
-    QStringLiteral("smooth"), QStringLiteral("fromjpeg") };
+    QStringLiteral("smooth"), QStringLiteral("fromjpeg"), QStringLiteral("scan") };
 // The PNG pictures judged as photographs.
 const QStringList PHOTO_LIKE { QStringLiteral("photo"), QStringLiteral("smooth"),
     QStringLiteral("fromjpeg") };
@@ -86,6 +96,16 @@ const int ONCE_JPEG_QUALITY = 75;
 QAtomicInt s_jpegDecodes;
 QAtomicInt s_guiJpegDecodes;
 pthread_t s_guiThread;
+
+// The colour type of a PNG file (its header's): 0 grey levels, 2 red, green and blue.
+int pngColourType(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return -1;
+    const QByteArray head = file.read(26);
+    return head.size() == 26 ? int(uchar(head.at(25))) : -1;
+}
 
 QString pictureName(const QString& kind)
 {
@@ -105,7 +125,8 @@ bool writePictures(const QString& folder)
         && Bench::flatArtwork(PICTURE).save(QDir(folder).filePath("flat.png"), "PNG")
         && Bench::smoothArtwork(PICTURE).save(QDir(folder).filePath("smooth.png"), "PNG")
         && photo.save(&onceBuffer, "JPG", ONCE_JPEG_QUALITY) && fromJpeg.loadFromData(once, "JPG")
-        && fromJpeg.save(QDir(folder).filePath("fromjpeg.png"), "PNG");
+        && fromJpeg.save(QDir(folder).filePath("fromjpeg.png"), "PNG")
+        && BookFixture::scannedPage(PICTURE).save(QDir(folder).filePath("scan.png"), "PNG");
 }
 
 // ---- The floor of a JPEG page, with the library itself ----
@@ -228,7 +249,13 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
     Bench::report("jpegDecodes", double(s_jpegDecodes.loadRelaxed()) / PAGES);
     Bench::report("guiJpegDecodes", double(s_guiJpegDecodes.loadRelaxed()) / PAGES);
     Bench::report("pageBytes", QFileInfo(image).size());
-    if (!keepPage.isEmpty() && !QFile::copy(image, keepPage))
+    const QString thumbnail = QFileUtils::getThumbFileName(image);
+    Bench::report("thumbnailBytes", QFileInfo(thumbnail).size());
+    Bench::report("pageColourType", pngColourType(image));
+    Bench::report("thumbnailColourType", pngColourType(thumbnail));
+    if (!keepPage.isEmpty()
+        && (!QFile::copy(image, keepPage)
+            || !QFile::copy(thumbnail, QFileUtils::getThumbFileName(keepPage))))
         return 1;
     Bench::report("pageWidth", size.width());
     Bench::report("pageHeight", size.height());
@@ -264,6 +291,7 @@ struct Figures
     Bench::Run lastBaseline;
     double convertBytes = 0;
     double convertSamePixelsBytes = 0;
+    double convertSameThumbnailBytes = 0;
 };
 
 bool runConvert(const QStringList& arguments, double* cpuMs)
@@ -298,6 +326,7 @@ int driver(int rounds, const QString& baseline)
             const QString page
                 = work.filePath("page-" + kind + "." + QFileInfo(pictureName(kind)).suffix());
             QFile::remove(page);
+            QFile::remove(QFileUtils::getThumbFileName(page));
             f.lastOurs = Bench::run(self, arguments + QStringList { "--keep-page", page });
             if (!f.lastOurs.ok)
                 return 1;
@@ -324,6 +353,11 @@ int driver(int rounds, const QString& baseline)
             if (!runConvert({ page, again }, &unused))
                 return 1;
             f.convertSamePixelsBytes = QFileInfo(again).size();
+            const QString thumbnailAgain
+                = work.filePath("thumbagain." + QFileInfo(source).suffix());
+            if (!runConvert({ QFileUtils::getThumbFileName(page), thumbnailAgain }, &unused))
+                return 1;
+            f.convertSameThumbnailBytes = QFileInfo(thumbnailAgain).size();
         }
         std::printf("round %d of %d done\n", round + 1, rounds);
         std::fflush(stdout);
@@ -403,6 +437,30 @@ int driver(int rounds, const QString& baseline)
         std::printf("(%s PNG page file: %.2fx what convert writes of the same page)\n",
             qPrintable(kind), f.lastOurs.figures.value("pageBytes") / f.convertSamePixelsBytes);
     }
+    const Figures& scan = figures["scan"];
+    const double scanConvert = Bench::median(scan.ours) / Bench::median(scan.convert);
+    all &= Bench::judge("scanned page at most 0.5x convert's CPU time", scanConvert <= 0.5,
+        QString::asprintf("%.2fx", scanConvert));
+    all &= Bench::judge("scanned page decoded once, not on the GUI thread", once(scan, "decodes"),
+        QString::asprintf("%.2f decodes", scan.lastOurs.figures.value("decodes")));
+    all &= Bench::judge("scanned page and its thumbnail stored in one colour channel",
+        scan.lastOurs.figures.value("pageColourType") == 0
+            && scan.lastOurs.figures.value("thumbnailColourType") == 0,
+        QStringLiteral("colour types %1 and %2")
+            .arg(scan.lastOurs.figures.value("pageColourType"))
+            .arg(scan.lastOurs.figures.value("thumbnailColourType")));
+    const double scanBytes = scan.lastOurs.figures.value("pageBytes") / scan.convertSamePixelsBytes;
+    all &= Bench::judge("scanned page file within 10 % of what convert writes of its pixels",
+        scanBytes >= 0.9 && scanBytes <= 1.1,
+        QString::asprintf("%.2fx (%.0f bytes against %.0f)", scanBytes,
+            scan.lastOurs.figures.value("pageBytes"), scan.convertSamePixelsBytes));
+    const double scanThumbnailBytes
+        = scan.lastOurs.figures.value("thumbnailBytes") / scan.convertSameThumbnailBytes;
+    all &= Bench::judge("scanned page's thumbnail file within 10 % of what convert writes of its "
+                        "pixels",
+        scanThumbnailBytes >= 0.9 && scanThumbnailBytes <= 1.1,
+        QString::asprintf("%.2fx (%.0f bytes against %.0f)", scanThumbnailBytes,
+            scan.lastOurs.figures.value("thumbnailBytes"), scan.convertSameThumbnailBytes));
     if (!baseline.isEmpty()) {
         for (const QString& kind : KINDS) {
             const Figures& f = figures[kind];

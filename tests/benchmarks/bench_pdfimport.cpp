@@ -1,10 +1,15 @@
 // Benchmark, not part of the test run: importing two PDFs (36 pages each unless --pages says
-// otherwise) into a portrait children's book, in the two ways the program offers, against the
+// otherwise) into a portrait children's book, in the ways the program offers, against the
 // PDF renderer alone on the same file ("pdftoppm -r 300 book.pdf ./", the command line the
 // import runs):
 // - "wizard": a new book made from the PDF in the children's book wizard (the first page
 //   becomes the cover, the others the book's pages);
-// - "add": the PDF's pages added to an empty children's book by the page manager.
+// - "add": the PDF's pages added to an empty children's book by the page manager;
+// - "window": the same in the program's own main window, shown maximised as the program
+//   starts it, with its page list and design view: what the window does with the new pages
+//   (the list made anew and painted, the page shown) counts too, for 3 s after the import
+//   (the window is left to itself as long before it). Offscreen unless a display is given
+//   (QT_QPA_PLATFORM=xcb with a display the size of an author's screen).
 // The PDFs are made at the start of the run, with letter-size pages: a picture book's printer
 // file (each page a painted picture with a line of text) and a novel's (black text on white,
 // where the renderer has little to do and the page making weighs most).
@@ -42,6 +47,7 @@
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
 #include "mainwindow/BookManagerDock.h"
+#include "mainwindow/MainWindow.h"
 #include "mainwindow/PageManagerFixture.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
@@ -80,7 +86,11 @@ const double GUI_GAP_GOAL_MS = 200;
 const double PICTURES_CPU_GOAL = 1.3;
 const double TEXT_CPU_GOAL = 2;
 const QString PDFTOPPM = QStringLiteral("/usr/bin/pdftoppm");
-const QStringList WAYS { QStringLiteral("wizard"), QStringLiteral("add") };
+const QStringList WAYS { QStringLiteral("wizard"), QStringLiteral("add"),
+    QStringLiteral("window") };
+// How long the program's window is left to itself before the import and after it, in
+// milliseconds: its first page shown, then the new pages in its list and views.
+const int SETTLE_MS = 3000;
 
 int savedPages(const QString& folder)
 {
@@ -96,13 +106,32 @@ int savedPages(const QString& folder)
 int child(const QString& way, const QString& pdf)
 {
     qRegisterMetaType<BookMetadata>();
-    PageManagerFixture::Manager desk;
+    std::unique_ptr<PageManagerFixture::Manager> desk;
+    BookController* controller = nullptr;
+    BookManagerDock* dock = nullptr;
     const QString folder = QDir::home().filePath("The Little Fox");
     std::unique_ptr<NewKidsbookWizard> wizard;
+    if (way == QLatin1String("window")) {
+        // The program's own window, shown with its page list as the program starts it.
+        MainWindow* window = MainWindow::self();
+        window->showMaximized();
+        controller = window->getBookController();
+        dock = window->getBookManager();
+        DialogAnswerer answers({ DialogAnswerer::reject() });
+        controller->newBook(Bench::kidsBook(), folder);
+        if (!controller->getBook())
+            return 1;
+        // The window settles (its first page shown) before the import begins.
+        QTest::qWait(SETTLE_MS);
+    } else {
+        desk = std::make_unique<PageManagerFixture::Manager>();
+        controller = desk->controller.get();
+        dock = desk->dock.get();
+    }
     if (way == QLatin1String("wizard")) {
         wizard.reset(new NewKidsbookWizard);
-        QObject::connect(wizard.get(), &NewKidsbookWizard::multiPagePdfImported,
-            desk.controller.get(), &BookController::handleMultiPagePdfImport);
+        QObject::connect(wizard.get(), &NewKidsbookWizard::multiPagePdfImported, controller,
+            &BookController::handleMultiPagePdfImport);
         wizard->show();
         wizard->next();
         KidsBookDetailsPage* details = wizard->detailsPage();
@@ -112,7 +141,7 @@ int child(const QString& way, const QString& pdf)
         wizard->next();
         wizard->orientationPage()->portraitButton()->click();
         wizard->next();
-    } else if (!desk.open(Bench::kidsBook(), folder, QStringList())) {
+    } else if (desk && !desk->open(Bench::kidsBook(), folder, QStringList())) {
         return 1;
     }
 
@@ -126,34 +155,40 @@ int child(const QString& way, const QString& pdf)
     clock.start();
     probe.start();
     if (wizard) {
-        QSignalSpy added(desk.dock.get(), &BookManagerDock::addingFinished);
+        QSignalSpy added(dock, &BookManagerDock::addingFinished);
         DialogAnswerer answers({ DialogAnswerer::choose(pdf) });
         wizard->coverPage()->chooseButton()->click();
         // The book's pages are added from the event loop.
         if (added.count() == 0 && !added.wait(600000))
             return 1;
     } else {
-        QSignalSpy added(desk.dock.get(), &BookManagerDock::addingFinished);
+        QSignalSpy added(dock, &BookManagerDock::addingFinished);
         QStringList files { pdf };
-        QMetaObject::invokeMethod(desk.dock.get(), "addPages", Qt::DirectConnection,
-            Q_ARG(bool, false), Q_ARG(QStringList*, &files),
-            Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END));
-        if (desk.dock->isAdding() && added.count() == 0 && !added.wait(600000))
+        QMetaObject::invokeMethod(dock, "addPages", Qt::DirectConnection, Q_ARG(bool, false),
+            Q_ARG(QStringList*, &files), Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END));
+        if (dock->isAdding() && added.count() == 0 && !added.wait(600000))
             return 1;
     }
     if (!QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, 600000))
         return 1;
+    const double wall = double(clock.nsecsElapsed()) / 1e6;
+    // The window's list and views show the new pages from the event loop: their work is the
+    // import's too.
+    if (!desk)
+        QTest::qWait(SETTLE_MS);
     probe.stop();
     // The controller lets the wizard go once the book is made.
     wizard.reset();
     Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - cpuBefore);
-    Bench::report("wall", double(clock.nsecsElapsed()) / 1e6);
+    Bench::report("wall", wall);
     Bench::report("gap", probe.largestGap());
     Bench::report("endgap", probe.largestGapAfterMark());
-    FixedLayoutBook* book = desk.controller->getBook();
+    FixedLayoutBook* book = controller->getBook();
     Bench::report("pages", book ? book->getPageCount() : 0);
     Bench::report("saved", savedPages(folder));
     Bench::report("left", Bench::folderBytes(QDir::tempPath()));
+    if (!desk)
+        controller->closeBook(false, false);
     return 0;
 }
 

@@ -1,12 +1,14 @@
 // The program's own picture coding: JPEG decoding by the library (reduced by the decoder's
 // halving scales, straight into 32-bit RGB), JPEG writing from 32-bit rows, PNG writing with
-// the chosen row filter and compression, PPM reading whole, in bands or reduced row by row,
-// the reduction by area averages, and the memory that large pictures reuse.
+// the chosen row filter and compression, both in one channel for pictures of grey levels,
+// PPM reading whole, in bands or reduced row by row, the reduction by area averages, and the
+// memory that large pictures reuse.
 
 #include "common/ImageComparison.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/AreaReducer.h"
+#include "foundation/GreyLevels.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/JpegReader.h"
@@ -18,8 +20,10 @@
 #include <QColorSpace>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
 #include <QRandomGenerator>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -80,6 +84,21 @@ QImage textPage(const QSize& size)
     return image;
 }
 
+// A scanned page of grey levels: the text page darkened a little, with seeded grain.
+QImage scanned(const QSize& size)
+{
+    QImage image = textPage(size);
+    QRandomGenerator random(11);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int level = qBound(0, qGray(line[x]) - 20 + int(random.bounded(17)) - 8, 255);
+            line[x] = qRgb(level, level, level);
+        }
+    }
+    return image;
+}
+
 // Each pixel of the result the exact average of the source area it covers.
 QImage exactReduction(const QImage& source, const QSize& size)
 {
@@ -132,6 +151,15 @@ QByteArray withComments(const QByteArray& jpeg, int count)
     for (int i = 0; i < count; ++i)
         comments += QByteArray("\xFF\xFE\xFF\xFF", 4) + QByteArray(65533, 'w');
     return jpeg.left(2) + comments + jpeg.mid(2);
+}
+
+// The pixel format in which the toolkit's reader gives the picture of the file.
+QImage::Format storedFormat(const QByteArray& file)
+{
+    QBuffer buffer;
+    buffer.setData(file);
+    buffer.open(QIODevice::ReadOnly);
+    return QImageReader(&buffer).imageFormat();
 }
 
 // The filter byte of every row of an 8-bit PNG written without interlacing, and the zlib
@@ -415,6 +443,15 @@ private slots:
         QTest::newRow("several chunks of data") << noise << 0;
         QTest::newRow("several chunks, no transparency")
             << noise.convertToFormat(QImage::Format_RGB32) << 0;
+        QTest::newRow("grey levels") << scanned(QSize(300, 200)) << 0;
+        QImage greyAlpha(40, 30, QImage::Format_ARGB32);
+        for (int y = 0; y < greyAlpha.height(); ++y)
+            for (int x = 0; x < greyAlpha.width(); ++x)
+                greyAlpha.setPixel(x, y, qRgba(x * 6, x * 6, x * 6, y * 8 + 10));
+        QTest::newRow("grey levels with transparency") << greyAlpha << 0;
+        QTest::newRow("premultiplied grey levels with transparency")
+            << greyAlpha.convertToFormat(QImage::Format_ARGB32_Premultiplied) << 1;
+        QTest::newRow("grey levels, one pixel") << scanned(QSize(1, 1)) << 0;
     }
 
     void readsBackTheSamePixels()
@@ -425,6 +462,55 @@ private slots:
         const QImage read = QImage::fromData(ImageUtils::encodeImage(picture, "png"), "PNG");
         QCOMPARE(read.hasAlphaChannel(), picture.hasAlphaChannel());
         STORIOLA_COMPARE_IMAGES(read, picture, tolerance);
+    }
+
+    // A picture of grey levels only is written in one channel (with its alpha where it has
+    // one), each row by the filter that suits it, of the five; a first row, and in a picture
+    // of bands the first row of every band, by one that needs no row above. One pixel in
+    // colour, however low, keeps the three channels and their filters.
+    void greyPicturesKeepOneChannel_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<int>("bandRows");
+        QTest::addColumn<int>("colourType");
+        QImage greyAlpha = scanned(QSize(120, 90)).convertToFormat(QImage::Format_ARGB32);
+        greyAlpha.setPixel(5, 5, qRgba(90, 90, 90, 128));
+        QImage oneInColour = scanned(QSize(300, 200));
+        oneInColour.setPixel(150, 198, qRgb(90, 90, 91));
+        QTest::newRow("scanned page") << scanned(QSize(300, 200)) << 0 << 0;
+        QTest::newRow("scanned page in bands of 16") << scanned(QSize(300, 200)) << 16 << 0;
+        QTest::newRow("transparency") << greyAlpha << 0 << 4;
+        QTest::newRow("one pixel in colour near the foot") << oneInColour << 0 << 2;
+    }
+
+    void greyPicturesKeepOneChannel()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(int, bandRows);
+        QFETCH(int, colourType);
+        const QByteArray png = ImageUtils::encodeImage(picture, "png", bandRows);
+        QVERIFY(png.size() > 26);
+        // The colour type in the header chunk.
+        QCOMPARE(int(png.at(25)), colourType);
+        if (colourType == 0)
+            QCOMPARE(storedFormat(png), QImage::Format_Grayscale8);
+        const QMap<int, int> channels { { 0, 1 }, { 4, 2 }, { 2, 3 } };
+        QList<int> filters;
+        int levelClass = -1;
+        QVERIFY(pngRows(png, picture.width() * channels.value(colourType), &filters, &levelClass));
+        QCOMPARE(filters.size(), picture.height());
+        QSet<int> used;
+        for (int row = 0; row < filters.size(); ++row) {
+            const bool first = row == 0 || (bandRows > 0 && row % bandRows == 0);
+            if (colourType == 2)
+                QCOMPARE(filters.at(row), first ? 1 : 3);
+            else
+                QVERIFY2(filters.at(row) <= (first ? 1 : 4), qPrintable(QString::number(row)));
+            used << filters.at(row);
+        }
+        if (colourType != 2)
+            QVERIFY(used.size() > 1);
+        STORIOLA_COMPARE_IMAGES(QImage::fromData(png, "PNG"), picture, 0);
     }
 
     // Palettes and grey levels go to the toolkit's writer and keep their pixels.
@@ -546,35 +632,47 @@ class JpegWriterTest : public QObject
 
 private slots:
     // The toolkit writer's file, byte for byte: pictures of odd sizes, with and without an
-    // alpha channel, their density in dots per inch or per centimetre.
+    // alpha channel, their density in dots per inch or per centimetre; a picture of grey
+    // levels only has the file of one component that the toolkit writes of its grey levels,
+    // and one pixel in colour, however low, keeps the colour.
     void writesTheToolkitsFile_data()
     {
         QTest::addColumn<QImage>("picture");
+        QTest::addColumn<bool>("grey");
         QImage inch = painted(QSize(33, 17)).convertToFormat(QImage::Format_ARGB32);
         inch.setDotsPerMeterX(11811);
         inch.setDotsPerMeterY(11811);
         QImage centimetre = textPage(QSize(120, 90));
         centimetre.setDotsPerMeterX(10000);
         centimetre.setDotsPerMeterY(20000);
-        QTest::newRow("painted") << painted(QSize(300, 200));
-        QTest::newRow("alpha channel, 300 dots per inch") << inch;
-        QTest::newRow("text, dots per centimetre") << centimetre;
+        QImage oneInColour = textPage(QSize(120, 90));
+        oneInColour.setPixel(60, 88, qRgb(200, 40, 40));
+        QTest::newRow("painted") << painted(QSize(300, 200)) << false;
+        QTest::newRow("alpha channel, 300 dots per inch") << inch << false;
+        QTest::newRow("text, dots per centimetre") << centimetre << true;
+        QTest::newRow("text with one pixel in colour near its foot") << oneInColour << false;
     }
 
     void writesTheToolkitsFile()
     {
         QFETCH(QImage, picture);
+        QFETCH(bool, grey);
         QVERIFY(JpegWriter::takes(picture));
-        const QByteArray expected = encoded(picture, "JPG");
+        const QByteArray expected
+            = encoded(grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture, "JPG");
         QVERIFY(!expected.isEmpty());
         QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), expected);
         QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
+        QCOMPARE(storedFormat(expected), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 
-        // Its rows handed over one by one give the same file; a row missing gives none.
+        // Its rows handed over one by one give the same file, as long as the sink takes them
+        // (a row in colour stops those taken for grey levels); a row missing gives none.
         const auto firstRows = [&picture](int count) {
             return [&picture, count](const ImageUtils::RowSink& sink) {
-                for (int y = 0; y < count; ++y)
-                    sink(reinterpret_cast<const QRgb*>(picture.constScanLine(y)));
+                for (int y = 0; y < count; ++y) {
+                    if (!sink(reinterpret_cast<const QRgb*>(picture.constScanLine(y))))
+                        return false;
+                }
                 return true;
             };
         };
@@ -604,6 +702,46 @@ private slots:
         QBuffer closed;
         QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
         QVERIFY(!JpegWriter::write(painted(QSize(20, 20)), &closed));
+    }
+};
+
+class GreyLevelsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    // One level of one channel apart, in any pixel of rows of any width (the pixels taken
+    // four at once and the rest one by one), is colour; alpha is no colour.
+    void tellsAnyPixelInColour()
+    {
+        for (int width : { 1, 3, 4, 5, 8, 9, 17 }) {
+            QVector<QRgb> row(width);
+            for (int x = 0; x < width; ++x)
+                row[x] = qRgba(x * 9, x * 9, x * 9, 255 - x);
+            QVERIFY(Velbin::GreyLevels::isGreyRow(row.constData(), width));
+            for (int x = 0; x < width; ++x) {
+                const QRgb grey = row.at(x);
+                for (const QRgb colour : { grey ^ 0x00010000u, grey ^ 0x00000100u, grey ^ 1u }) {
+                    row[x] = colour;
+                    QVERIFY2(!Velbin::GreyLevels::isGreyRow(row.constData(), width),
+                        qPrintable(QStringLiteral("width %1, pixel %2").arg(width).arg(x)));
+                }
+                row[x] = grey;
+            }
+        }
+    }
+
+    void picturesByFormat()
+    {
+        QImage grey = scanned(QSize(30, 20));
+        QVERIFY(Velbin::GreyLevels::isGreyPicture(grey));
+        QVERIFY(Velbin::GreyLevels::isGreyPicture(
+            grey.convertToFormat(QImage::Format_ARGB32_Premultiplied)));
+        QVERIFY(Velbin::GreyLevels::isGreyPicture(grey.convertToFormat(QImage::Format_Grayscale8)));
+        QVERIFY(!Velbin::GreyLevels::isGreyPicture(grey.convertToFormat(QImage::Format_Indexed8)));
+        QVERIFY(!Velbin::GreyLevels::isGreyPicture(QImage()));
+        grey.setPixel(29, 19, qRgb(10, 10, 11));
+        QVERIFY(!Velbin::GreyLevels::isGreyPicture(grey));
     }
 };
 
@@ -677,6 +815,7 @@ STORIOLA_TEST(PpmReaderTest)
 STORIOLA_TEST(AreaReducerTest)
 STORIOLA_TEST(JpegWriterTest)
 STORIOLA_TEST(PngWriterTest)
+STORIOLA_TEST(GreyLevelsTest)
 STORIOLA_TEST(ImageBuffersTest)
 
 #include "tst_picturecoding.moc"

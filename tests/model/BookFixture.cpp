@@ -238,6 +238,31 @@ QImage plainImage(const QSize& size, const QColor& color)
     return image;
 }
 
+QImage scannedPage(const QSize& size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(QColor(236, 236, 236));
+    QPainter painter(&image);
+    QFont font(QStringLiteral("DejaVu Serif"));
+    font.setPixelSize(qMax(6, size.height() / 80));
+    painter.setFont(font);
+    painter.setPen(QColor(35, 35, 35));
+    const QString line = QStringLiteral(
+        "the road ran on along the river and the fox followed it past the mill where the old");
+    for (int y = size.height() / 18; y < size.height() * 17 / 18; y += qMax(1, size.height() / 58))
+        painter.drawText(size.width() / 11, y, line);
+    painter.end();
+    QRandomGenerator random(7);
+    for (int y = 0; y < size.height(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < size.width(); ++x) {
+            const int level = qBound(0, qGray(row[x]) + int(random.bounded(17)) - 8, 255);
+            row[x] = qRgb(level, level, level);
+        }
+    }
+    return image;
+}
+
 QImage threePanelPage(const QSize& size, int penWidth)
 {
     QImage image(size, QImage::Format_RGB32);

@@ -84,6 +84,9 @@ Velbin::BookMetadata metadata(Velbin::BookType type = Velbin::COMIC_BOOK);
 // A noisy image does not compress: its file size follows its pixel count.
 QImage noisyImage(const QSize& size);
 QImage plainImage(const QSize& size, const QColor& color = Qt::red);
+// A scanned page of a novel, grey levels only: lines of dark grey letters on light grey
+// paper, and a scanner's grain (seeded) on every pixel.
+QImage scannedPage(const QSize& size);
 // A comic page of three framed panels on white: one across the top, two side by side below.
 QImage threePanelPage(const QSize& size, int penWidth = 6);
 bool writeImage(const QString& path, const QImage& image);

@@ -43,6 +43,14 @@ QImage picture(const QString& kind, const QSize& size)
 {
     if (kind == QLatin1String("noise"))
         return BookFixture::noisyImage(size);
+    if (kind == QLatin1String("scan"))
+        return BookFixture::scannedPage(size);
+    if (kind == QLatin1String("scan in colour")) {
+        // One pixel in colour, near the foot of the page.
+        QImage image = BookFixture::scannedPage(size);
+        image.setPixel(size.width() / 2, size.height() - 3, qRgb(200, 40, 40));
+        return image;
+    }
     return kind == QLatin1String("grain") ? grained(size) : painted(size);
 }
 

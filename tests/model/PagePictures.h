@@ -19,7 +19,8 @@ QImage painted(const QSize& size);
 // every pixel, at random. Its PNG file of 2400 x 3600 pixels lies a little over the byte limit
 // of a children's book, where the page does not depend on the file's exact size.
 QImage grained(const QSize& size);
-// "painted", "grain" or "noise" (a photograph's worth of detail).
+// "painted", "grain", "noise" (a photograph's worth of detail), "scan" (a scanned page of
+// text in grey levels) or "scan in colour" (the scan with one pixel in colour near its foot).
 QImage picture(const QString& kind, const QSize& size);
 // The picture of the kind saved in the folder as "in<number>.<suffix>": its path, or empty
 // when it could not be saved.

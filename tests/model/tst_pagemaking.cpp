@@ -213,6 +213,9 @@ private slots:
             << "painted" << QSize(2000, 2600) << KIDS_LIMIT << false;
         QTest::newRow("noise over the comic limit, made again smaller")
             << "noise" << QSize(1800, 2700) << COMIC_LIMIT << true;
+        // Its rows taken for grey levels until the colour, then again from the top.
+        QTest::newRow("text with one pixel in colour near its foot")
+            << "scan in colour" << QSize(2000, 2600) << KIDS_LIMIT << true;
     }
 
     void renderedPageMadeAsItsRowsCome()

@@ -8,6 +8,7 @@
 #include "common/TestRegistry.h"
 #include "foundation/ImageBuffers.h"
 #include "foundation/ImageUtils.h"
+#include "foundation/QFileUtils.h"
 #include "model/BookFixture.h"
 #include "model/ImageElement.h"
 #include "model/ImagePreparation.h"
@@ -242,6 +243,69 @@ private slots:
             ImageElement::fitToGuideline(picture, (low + high) / 2, KIDS_LIMIT, between), fitting);
         QCOMPARE(atHigh.size(), atLow.size());
         QCOMPARE(between.size(), atLow.size());
+    }
+
+    // A page of grey levels only is stored in one colour channel, its thumbnail too, whether
+    // its source is a grey PNG, a PNG in colour that holds grey levels only, or a page the
+    // PDF renderer wrote (made as its rows come); one pixel in colour, however low, keeps the
+    // colour. The file holds the pixels of the page made: the PNG its very pixels, the JPEG
+    // the toolkit's file of the page's grey levels.
+    void greyPageKeepsOneChannel_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<bool>("grey");
+        QTest::newRow("grey PNG within the page")
+            << "scan" << QSize(1000, 1400) << "grey png" << true;
+        QTest::newRow("PNG in colour of grey levels, beyond the page")
+            << "scan" << QSize(2000, 2600) << "png" << true;
+        QTest::newRow("PNG with one pixel in colour")
+            << "scan in colour" << QSize(1000, 1400) << "png" << false;
+        QTest::newRow("rendered text page") << "scan" << QSize(2000, 2600) << "ppm" << true;
+        QTest::newRow("rendered text page with one pixel in colour")
+            << "scan in colour" << QSize(2000, 2600) << "ppm" << false;
+    }
+
+    void greyPageKeepsOneChannel()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QSize, size);
+        QFETCH(QString, source);
+        QFETCH(bool, grey);
+        const QString input = m_dir.filePath(QStringLiteral("in%1.%2").arg(++m_case).arg(
+            source == QLatin1String("ppm") ? "ppm" : "png"));
+        const QImage original = picture(kind, size);
+        QVERIFY(source == QLatin1String("grey png")
+                ? original.convertToFormat(QImage::Format_Grayscale8).save(input)
+                : original.save(input));
+        const QString suffix = ImageUtils::getOutputImageFormat(input);
+        const QString output = m_dir.filePath(QStringLiteral("page%1.%2").arg(m_case).arg(suffix));
+        ImagePreparation preparation(KIDS_LIMIT);
+        preparation.setThumbnailWanted(true);
+        QVERIFY(preparation.load(input, QRect()));
+        QCOMPARE(preparation.write(output), ImagePreparation::Outcome::Written);
+        const QString thumbnail = QFileUtils::getThumbFileName(output);
+        QVERIFY(ImageUtils::saveImage(preparation.thumbnail(), thumbnail));
+        const QImage::Format stored = grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+        QCOMPARE(QImageReader(output).imageFormat(), stored);
+        QCOMPARE(QImageReader(thumbnail).imageFormat(), stored);
+
+        // The page made whole, for its pixels.
+        ImagePreparation whole(KIDS_LIMIT);
+        QVERIFY(whole.load(input, QRect()));
+        QCOMPARE(whole.write(m_dir.filePath(QStringLiteral("whole%1.%2").arg(m_case).arg(suffix))),
+            ImagePreparation::Outcome::Written);
+        const QImage page = whole.page();
+        QCOMPARE(preparation.pageSize(), page.size());
+        if (suffix == QLatin1String("png")) {
+            STORIOLA_COMPARE_IMAGES(QImage(output), page, 0);
+            STORIOLA_COMPARE_IMAGES(QImage(thumbnail), ImageUtils::thumbnailImage(page), 0);
+        } else {
+            // Grey levels by their format are the toolkit writer's.
+            const QImage kept = grey ? page.convertToFormat(QImage::Format_Grayscale8) : page;
+            QCOMPARE(readFile(output), ImageUtils::encodeImage(kept, "jpg"));
+        }
     }
 
     void failures()

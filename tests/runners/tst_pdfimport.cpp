@@ -13,6 +13,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPushButton>
 #include <QTest>
 
@@ -230,6 +232,45 @@ private slots:
         QVERIFY(!QFileInfo::exists(folder));
         for (const QString& image : images)
             QVERIFY(!Velbin::PreparedPictures::isImportFile(image));
+    }
+
+    // A page of black text is rendered in grey levels only: its page picture and its
+    // thumbnail are stored with one colour channel; a page with one word in red keeps its
+    // colour.
+    void greyPagesAreStoredGrey()
+    {
+        const QString pdf = freshPath("novel.pdf");
+        QPdfWriter writer(pdf);
+        writer.setPageSize(QPageSize(QPageSize::A6));
+        writer.setResolution(300);
+        QPainter painter(&writer);
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(40);
+        painter.setFont(font);
+        const QString text = QStringLiteral("The long road ran on over the hill to the mill.");
+        for (int line = 0; line < 30; ++line)
+            painter.drawText(100, 150 + line * 50, text);
+        writer.newPage();
+        for (int line = 0; line < 30; ++line)
+            painter.drawText(100, 150 + line * 50, text);
+        painter.setPen(Qt::red);
+        painter.drawText(100, 1700, QStringLiteral("red"));
+        painter.end();
+        auto thread = std::make_unique<PDFImageConversionThread>(pdf);
+        thread->getImporter()->preparePages(
+            Velbin::ImageElement::getMaxImageAllowableSize(Velbin::KIDS_BOOK, false),
+            Velbin::KIDS_BOOK, 0);
+        ConversionRun run(thread.get());
+        QVERIFY(run.start());
+        const QStringList images = thread->getImageList();
+        QCOMPARE(images.size(), 2);
+        for (int i = 0; i < images.size(); ++i) {
+            Velbin::PreparedPictures::Picture picture;
+            QVERIFY(Velbin::PreparedPictures::take(images.at(i), &picture));
+            const QImage::Format stored = i == 0 ? QImage::Format_Grayscale8 : QImage::Format_RGB32;
+            QCOMPARE(QImageReader(picture.path).imageFormat(), stored);
+            QCOMPARE(QImageReader(picture.thumbnailPath).imageFormat(), stored);
+        }
     }
 
     // A cancel while pages are rendered and prepared leaves nothing behind.
