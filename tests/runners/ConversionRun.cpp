@@ -4,7 +4,6 @@
 #include "package/ImageConversionThread.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 ConversionRun::ConversionRun(Velbin::ImageConversionThread* thread)
     : m_thread(thread)
@@ -21,13 +20,10 @@ bool ConversionRun::start(int timeoutMs)
 
 bool ConversionRun::waitForEnd(int timeoutMs)
 {
-    QElapsedTimer timer;
-    timer.start();
     if (!SignalWaiter::waitUntil([this] { return !m_thread->isRunning(); }, timeoutMs))
         return false;
-    m_elapsed = timer.elapsed();
-    // The last texts of the run are still on their way to this thread.
-    for (int i = 0; i < 3; ++i)
-        QCoreApplication::processEvents();
+    // The last texts of the run were posted to this thread before the run ended: all of them
+    // are delivered here.
+    QCoreApplication::sendPostedEvents();
     return true;
 }

@@ -17,14 +17,11 @@ public:
     // False when the thread still runs after timeoutMs.
     bool start(int timeoutMs = 30000);
     bool waitForEnd(int timeoutMs = 30000);
-    // The milliseconds the last wait took.
-    qint64 elapsed() const { return m_elapsed; }
 
     QStringList messages;
 
 private:
     Velbin::ImageConversionThread* m_thread;
-    qint64 m_elapsed = 0;
 };
 
 #endif
