@@ -112,8 +112,11 @@ void WQQWebView::restoreClipboard()
 
 void WQQWebView::handlePasteEvent()
 {
-    // The page is offered the program's own markup or plain text, nothing else.
+    // The page is offered the program's own markup or plain text, nothing else; a text field
+    // of a page (the stylesheet editor's) takes the plain text.
     auto* paste = new QMimeData;
+    if (m_clipboardBackup->hasText())
+        paste->setText(m_clipboardBackup->text());
     if (m_clipboardBackup->hasFormat(WQ_MIMETYPE)) {
         paste->setHtml(m_clipboardBackup->html());
     } else if (m_clipboardBackup->hasText()) {
