@@ -1,5 +1,6 @@
 #include "designview/CSSEditingData.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 
@@ -73,7 +74,15 @@ void CSSEditingData::load()
     if (!m_bookFolder.isEmpty() && PathUtils::pathInsideFolder(m_bookFolder, m_path).isNull())
         m_outsideBook = true;
     const QFileInfo info(m_path);
-    if (m_outsideBook || !info.isFile() || !info.isReadable())
+    if (m_outsideBook || !info.isFile() || !info.isReadable()) {
+        if (!m_outsideBook && PathUtils::isSpecialFile(m_path))
+            m_refusal
+                = QCoreApplication::translate("Velbin::CSSEditingData", "it is not a regular file");
+        return;
+    }
+    // What the program does not read it neither shows nor writes back.
+    m_refusal = FileLimits::refusal(info.size(), FileLimits::PAGE_BYTES);
+    if (!m_refusal.isEmpty())
         return;
     m_readable = true;
     m_css = readStyleSheet(m_path);

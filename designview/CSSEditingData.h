@@ -28,6 +28,10 @@ public:
     bool isWritable() const { return m_writable; }
     bool isPageSpecific() const { return m_pageSpecific; }
     bool isOutsideBook() const { return m_outsideBook; }
+    // Why the file is not read (a clause: larger than a stylesheet may be, or no regular
+    // file); empty when it is, or is not looked at yet. Such a file is neither shown nor
+    // written.
+    QString refusal() const { return m_refusal; }
     bool isModified() const { return m_css != m_loadedCss; }
     QString css() const { return m_css; }
     QString displayName() const { return m_displayName; }
@@ -50,6 +54,7 @@ private:
     QString m_bookFolder;
     QString m_loadedCss;
     bool m_outsideBook = false;
+    QString m_refusal;
 };
 
 } // namespace Velbin

@@ -1,6 +1,7 @@
 #include "designview/CSSEditingDialog.h"
 
 #include "designview/CSSEditingJSB.h"
+#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -162,6 +163,27 @@ void CSSEditingDialog::saveAllCSS()
 {
     saveCurrentCSSData();
     logger().info(QStringLiteral("Saving edits to CSS"));
+    // No stylesheet is written that the program would not read again: the edits stay here,
+    // and the author is told which is too large and what the limit is.
+    QStringList tooLarge;
+    for (int i = 0; i < m_files->count(); ++i) {
+        const CSSEditingData data = getCSSData(i);
+        if (data.isInvalid() || !data.isModified())
+            continue;
+        const QString refusal
+            = FileLimits::refusal(data.css().toUtf8().size(), FileLimits::PAGE_BYTES);
+        if (!refusal.isEmpty())
+            tooLarge << data.displayName() + QStringLiteral(": ") + refusal;
+    }
+    if (!tooLarge.isEmpty()) {
+        logger().warn(QStringLiteral("Stylesheets too large to be written: %1")
+                          .arg(tooLarge.join(QStringLiteral("; "))));
+        DialogUtils::plainMessage(this, QMessageBox::Warning, windowTitle(),
+            tr("These stylesheets are not saved, because the program would not read them "
+               "again:\n%1\n\nYour edits are kept in this dialog.")
+                .arg(tooLarge.join(QLatin1Char('\n'))));
+        return;
+    }
     QStringList failed;
     QString pageCSS;
     for (int i = 0; i < m_files->count(); ++i) {

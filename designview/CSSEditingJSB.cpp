@@ -34,6 +34,10 @@ QMap<QString, QVariant> CSSEditingJSB::getCSSInfo()
         }
         if (data.isOutsideBook())
             status = QCoreApplication::translate("Velbin::CSSEditingJSB", OUTSIDE_BOOK_MESSAGE);
+        else if (!data.refusal().isEmpty())
+            status = QCoreApplication::translate(
+                "Velbin::CSSEditingJSB", "This stylesheet is not shown: %1.")
+                         .arg(data.refusal());
         else if (!data.isReadable())
             status = QCoreApplication::translate("Velbin::CSSEditingJSB", INVALIDE_FILE_MESSAGE);
     }

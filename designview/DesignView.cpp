@@ -11,6 +11,7 @@
 #include "foundation/StringUtils.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WebMemory.h"
+#include "mainwindow/DialogUtils.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 
@@ -265,8 +266,7 @@ void DesignView::showDesign(QWebFrame* frame, const QString& design, const QUrl&
 
 void DesignView::showUnshownPage(QWebView* view, const QUrl& pageUrl)
 {
-    logger().warn(QStringLiteral("The page %1 could not be read as XHTML; it is not shown")
-                      .arg(pageUrl.toLocalFile()));
+    logger().warn(QStringLiteral("The page %1 is not shown").arg(pageUrl.toLocalFile()));
     // The place on the page the view showed before is kept; the notice has none of its own.
     noteScrollPosition(view);
     WQQWebPage::setContent(view->page()->mainFrame(), unshownPageDocument(m_page).toUtf8(),
@@ -277,9 +277,14 @@ QString DesignView::unshownPageDocument(const Velbin::Page* page)
 {
     const Velbin::PageLoader::XhtmlProblem problem
         = page ? page->malformedMarkupProblem() : Velbin::PageLoader::XhtmlProblem();
+    const QString unread = page ? page->unreadReason() : QString();
     QString reason;
     if (!page)
         reason = tr("This page cannot be shown: its markup could not be read as XHTML.");
+    else if (!unread.isEmpty())
+        reason = tr("The page %1 is not shown: %2. The book keeps it as it is, in its place; "
+                    "delete it in the page list, or mend its file and open the book again.")
+                     .arg(page->getName(), unread);
     else if (problem.isNull())
         reason = tr("The page %1 cannot be shown: its markup could not be read as XHTML.")
                      .arg(page->getName());
@@ -323,6 +328,14 @@ void DesignView::showCSSEditingDialog()
 {
     if (!m_page)
         return;
+    // The stylesheets of a page the program does not read are not edited either.
+    const QString unread = m_page->unreadReason();
+    if (!unread.isEmpty()) {
+        DialogUtils::plainMessage(this, QMessageBox::Warning, Velbin::APP_LONG_NAME,
+            tr("The page %1 is not shown, so its stylesheets are not edited: %2.")
+                .arg(m_page->getName(), unread));
+        return;
+    }
     logger().info(QStringLiteral("Opening CSS editing dialog..."));
     const QStringList styleSheets = getAllCSS();
     saveToModelAndUpdateView();

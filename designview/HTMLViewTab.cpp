@@ -56,6 +56,17 @@ void HTMLViewTab::loadContentFromPage(Velbin::Page* page)
         clearUI();
         return;
     }
+    // A page the program does not read is not shown here either: the tab says why, and
+    // takes no edit of it.
+    const QString unread = page->unreadReason();
+    m_editor->setReadOnly(!unread.isEmpty());
+    if (!unread.isEmpty()) {
+        m_htmlPage = page;
+        m_editor->setPlainText(tr("The page %1 is not shown: %2. The book keeps it as it is.")
+                                   .arg(page->getName(), unread));
+        m_editor->setId(page->getHTMLPath());
+        return;
+    }
     // Markup the page could not take stays as the author wrote it, for her to correct.
     const QString malformed = page->malformedMarkup();
     const QString text = malformed.isNull()
@@ -120,7 +131,7 @@ bool HTMLViewTab::holdIfMalformed(Velbin::Page* page, const QString& text)
 
 void HTMLViewTab::saveContentToPage(Velbin::Page* page)
 {
-    if (!page)
+    if (!page || !page->unreadReason().isEmpty())
         return;
     const QString text = editorText();
     if (holdIfMalformed(page, text))
@@ -160,7 +171,7 @@ QList<PluginWidget*> HTMLViewTab::getPlugInWidgets()
 
 bool HTMLViewTab::isViewDirty()
 {
-    if (!m_htmlPage)
+    if (!m_htmlPage || !m_htmlPage->unreadReason().isEmpty())
         return false;
     const QString text = editorText();
     if (!m_htmlPage->malformedMarkup().isNull())

@@ -249,6 +249,11 @@ void KidsBookDesignView::updateViewNTS()
     if (!page)
         return;
     const QUrl pageUrl = QUrl::fromLocalFile(page->getHTMLPath());
+    // A page the program does not read is never made into a design to edit.
+    if (!page->unreadReason().isEmpty()) {
+        showUnshownPage(m_webView, pageUrl);
+        return;
+    }
     const QString design = page->getDesignHTML();
     // Another page may have been chosen while the markup was made: that one is loaded once
     // this load ends.

@@ -99,7 +99,7 @@ void PreviewTab::showPage(Velbin::Page* page)
         return;
     }
     // The preview runs the program's preview script: the page's own scripts never run.
-    const QString shown = page->malformedMarkup().isNull()
+    const QString shown = page->malformedMarkup().isNull() && page->unreadReason().isEmpty()
         ? Velbin::QWebUtils::withoutPageScripts(page->getShownHTML())
         : QString();
     m_previewView->setContent(

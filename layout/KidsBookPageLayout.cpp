@@ -477,7 +477,12 @@ void KidsBookPageLayout::parsePage()
 
 void KidsBookPageLayout::parseKidsBookPage(const QString& markup)
 {
+    if (!markup.isEmpty() && keepsUnreadForItsStyleSheet(markup))
+        return;
     if (!markup.isEmpty() && page && !readWithoutView(markup) && !readInView(markup))
+        return;
+    // A page found unread as it was read (its own stylesheet is not) holds nothing read.
+    if (page && !page->unreadReason().isEmpty())
         return;
     parsed = true;
     convertExcludedPictures();

@@ -26,6 +26,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QXmlStreamReader>
 
 #include <stdexcept>
 
@@ -653,6 +654,49 @@ void Layout::stripCreatedStyleSheet(StyleLinks& document)
         page->setCreatedStyleSheet(styleSheet);
 }
 
+QString Layout::ownStyleSheetRefusal(const QString& href) const
+{
+    if (href.isEmpty())
+        return QString();
+    const QString path = PathUtils::pathInsideFolder(
+        book() ? book()->getBookFolder() : pageFolder(), QDir(pageFolder()).absoluteFilePath(href));
+    if (path.isNull())
+        return tr("its stylesheet %1 lies outside the book folder")
+            .arg(QDir::toNativeSeparators(QDir(pageFolder()).absoluteFilePath(href)));
+    if (PathUtils::isSpecialFile(path))
+        return tr("its stylesheet %1 is not a regular file").arg(QDir::toNativeSeparators(path));
+    const QString tooLarge = FileLimits::refusal(QFileInfo(path).size(), FileLimits::PAGE_BYTES);
+    if (!tooLarge.isEmpty())
+        return tr("its stylesheet %1 is not read: %2")
+            .arg(QDir::toNativeSeparators(path), tooLarge);
+    return QString();
+}
+
+bool Layout::keepsUnreadForItsStyleSheet(const QString& markup)
+{
+    FixedLayoutBook* owner = book();
+    if (!page || !owner)
+        return false;
+    // The page's own stylesheet is the last link the program made, as the reading takes it.
+    QString href;
+    QXmlStreamReader reader(markup);
+    while (!reader.atEnd() && reader.readNext() != QXmlStreamReader::Invalid) {
+        if (reader.isEndElement() && reader.name() == QLatin1String("head"))
+            break;
+        if (!reader.isStartElement() || reader.name() != QLatin1String("link"))
+            continue;
+        const QXmlStreamAttributes attributes = reader.attributes();
+        if (attributes.value(CREATED_ATTRIBUTE) == CREATED_ATTRIBUTE)
+            href = attributes.value(QLatin1String("href")).toString();
+    }
+    const QString unread = ownStyleSheetRefusal(href);
+    if (unread.isEmpty())
+        return false;
+    logger().warn(QStringLiteral("Page %1 is not read: %2").arg(page->getHTMLPath(), unread));
+    owner->keepPageUnread(page->getHTMLPath(), QString(), unread);
+    return true;
+}
+
 bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet)
 {
     const QStringList pageLinks = document.hrefs(CREATED_ATTRIBUTE, CREATED_ATTRIBUTE);
@@ -668,25 +712,29 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
         pageStyleSheet = insideBook(href, QStringLiteral("Page stylesheet"));
         if (!pageStyleSheet.isNull())
             m_pageCSSPath = href;
-        // Kept as the page's stylesheet, which the next save writes as a file, but not read.
-        if (PathUtils::isSpecialFile(pageStyleSheet)) {
+        const QString unread = ownStyleSheetRefusal(href);
+        const QString shownPath = QDir::toNativeSeparators(pageStyleSheet);
+        const qint64 size = pageStyleSheet.isNull() ? 0 : QFileInfo(pageStyleSheet).size();
+        FixedLayoutBook* owner = book();
+        if (!unread.isEmpty() && !parsed && page && owner) {
+            // A saved page whose own stylesheet is not read shows nothing of what that
+            // stylesheet places on it: it is not read either, and both stay as they are.
             logger().warn(
-                QStringLiteral("Page stylesheet %1 is not a regular file").arg(pageStyleSheet));
-            const QString message
-                = tr("Stylesheet %1 is not a regular file and was not read")
-                      .arg(QDir::toNativeSeparators(pageStyleSheet).toHtmlEscaped());
-            QMetaObject::invokeMethod(
-                this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
-            pageStyleSheet.clear();
-        } else if (const qint64 size = QFileInfo(pageStyleSheet).size(); !pageStyleSheet.isNull()
-                   && !FileLimits::refusal(size, FileLimits::PAGE_BYTES).isEmpty()) {
-            // Far larger than a stylesheet can be: not read, and not replaced either. The page
-            // no longer links it; styles given to the page from now on go into a file of its
-            // own, and the file stays in the book as it is.
-            logger().warn(QStringLiteral("Page stylesheet %1 is too large to be read: %2 bytes")
+                QStringLiteral("Page %1 is not read: %2").arg(page->getHTMLPath(), unread));
+            owner->keepPageUnread(page->getHTMLPath(), QString(), unread);
+            return false;
+        }
+        // Markup the author gave the page that links such a stylesheet: the page no longer
+        // links it, styles given to the page from now on go into a file of its own, and the
+        // file stays in the book as it is.
+        if (!unread.isEmpty() && !pageStyleSheet.isNull()) {
+            logger().warn(QStringLiteral("Page stylesheet %1 is not read: %2 bytes")
                               .arg(pageStyleSheet)
                               .arg(size));
-            const QString message = styleSheetTooLarge(pageStyleSheet, size);
+            const QString message = PathUtils::isSpecialFile(pageStyleSheet)
+                ? tr("Stylesheet %1 is not a regular file and was not read")
+                      .arg(shownPath.toHtmlEscaped())
+                : styleSheetTooLarge(pageStyleSheet, size);
             QMetaObject::invokeMethod(
                 this, [this, message] { emit emitConsoleMessage(message); }, Qt::QueuedConnection);
             pageStyleSheet.clear();

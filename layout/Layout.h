@@ -136,6 +136,14 @@ public:
     void stripCreatedStyleSheet(StyleLinks& document);
     // The part of that shared with the page: false when there is no text to hand over.
     bool stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet);
+    // Why the page's own stylesheet at the address (relative to the page) is not read, as a
+    // clause: it lies outside the book, is no regular file or is larger than a stylesheet may
+    // be; empty when it is read, or there is none.
+    QString ownStyleSheetRefusal(const QString& href) const;
+    // Before a saved page is read: when its own stylesheet, as its markup links it, is not
+    // read, the page is kept unread (FixedLayoutBook::keepPageUnread) and true comes back;
+    // nothing of the page is loaded then.
+    bool keepsUnreadForItsStyleSheet(const QString& markup);
     // The page stylesheet text as its file holds it, and back: the page holds its url()s
     // relative to the page's folder, as the editors resolve them, the file relative to its
     // own folder. Either way every url() inside the book comes out relative, also one that

@@ -2,6 +2,7 @@
 
 #include "foundation/UnsavedFiles.h"
 #include "layout/Layout.h"
+#include "layout/LayoutUtils.h"
 #include "layout/ThumbnailJob.h"
 #include "model/FixedLayoutBook.h"
 #include "model/ImageElement.h"
@@ -82,6 +83,15 @@ void PageThumbnails::ask(Page* page)
         entry->job.reset();
     }
     entry->asked = entry->changes;
+    // A page the program does not read is shown as such, never as a blank page.
+    if (!page->unreadReason().isEmpty()) {
+        const BookMetadata record = m_book->getBookMetadata();
+        entry->pixmap = QPixmap::fromImage(
+            ThumbnailJob::unreadPage(QSize(record.originalWidth, record.originalHeight),
+                QSize(LayoutUtils::THUMBNAIL_SIDE, LayoutUtils::THUMBNAIL_SIDE)));
+        entry->made = entry->asked;
+        return;
+    }
     if (!layout || !layout->isParsed()) {
         entry->made = entry->asked;
         return;

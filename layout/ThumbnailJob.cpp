@@ -7,6 +7,7 @@
 
 #include <QMutexLocker>
 #include <QObject>
+#include <QPainter>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 
@@ -49,6 +50,23 @@ QImage ThumbnailJob::blankPage(const ThumbnailRecipe& recipe)
     QImage white(recipe.canvas.scaled(recipe.box, Qt::KeepAspectRatio), QImage::Format_RGB32);
     white.fill(Qt::white);
     return white;
+}
+
+QImage ThumbnailJob::unreadPage(const QSize& canvas, const QSize& box)
+{
+    const QSize shape = canvas.isEmpty() ? box : canvas.scaled(box, Qt::KeepAspectRatio);
+    QImage page(shape, QImage::Format_RGB32);
+    page.fill(QColor(0xd8, 0xd8, 0xd8));
+    QPainter painter(&page);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const int side = qMin(shape.width(), shape.height()) / 2;
+    const QRectF sign((shape.width() - side) / 2.0, (shape.height() - side) / 2.0, side, side);
+    painter.setPen(QPen(QColor(0x70, 0x70, 0x70), qMax(2.0, side / 8.0)));
+    painter.drawEllipse(sign);
+    const qreal inset = side * 0.15;
+    painter.drawLine(
+        sign.topLeft() + QPointF(inset, inset), sign.bottomRight() - QPointF(inset, inset));
+    return page;
 }
 
 void ThumbnailJob::run()
@@ -99,8 +117,17 @@ bool ThumbnailJob::readSide(
     // A picture whose header cannot be read is damaged: it gives no thumbnail, even where an
     // older thumbnail file is left.
     const QString file = UnsavedFiles::readable(side.path);
-    if (!side.knownSize.isValid() && !ImageUtils::getImageDimension(file).isValid())
+    const QSize size
+        = side.knownSize.isValid() ? side.knownSize : ImageUtils::getImageDimension(file);
+    if (!size.isValid())
         return true;
+    // Nor does it show a picture that its page refuses (more pixels than a page image may
+    // have): the side is empty there, and white here.
+    if (!ImageUtils::isWithinPixelLimit(size)) {
+        *picture = QImage(size.scaled(box, Qt::KeepAspectRatio), QImage::Format_RGB32);
+        picture->fill(Qt::white);
+        return true;
+    }
     // Read at the size it is shown, from the thumbnail file where it is up to date (at most
     // 1000 pixels a side); a JPEG is reduced by its decoder.
     const QString thumbnail = LayoutUtils::thumbnailFile(side.path);

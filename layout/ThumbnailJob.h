@@ -40,6 +40,9 @@ public:
 
     // The white page of a blank recipe's canvas, fitted into its box: nothing is read.
     static QImage blankPage(const ThumbnailRecipe& recipe);
+    // What stands for a page the program does not read: a grey page of the canvas's shape,
+    // fitted into the box, crossed by the sign for "not shown". Nothing is read.
+    static QImage unreadPage(const QSize& canvas, const QSize& box);
 
 private:
     bool abandoned() const;

@@ -245,6 +245,16 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <source>Drop and Continue</source>
         <translation>Verwerfen und fortfahren</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>Das Buch wurde nicht erstellt, weil das Programm diese Dateien des Buchs nicht liest und der Buchcompiler sie nicht packen würde:
+%1
+
+Löschen Sie eine solche Seite in der Seitenverwaltung, oder reparieren Sie die Datei und öffnen Sie das Buch erneut.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pix
         <source>Image %1 was skipped: %2</source>
         <translation>Das Bild %1 wurde übersprungen: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Es wurde nichts hinzugefügt: Die Seiten nach dieser Stelle würden ihre Hälften über %1 verschieben, die nicht gelesen wird (%2). Fügen Sie die Seiten am Ende des Buchs hinzu, oder löschen Sie zuerst %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (außerhalb des Buchs)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Diese Stylesheets werden nicht gespeichert, weil das Programm sie danach nicht mehr lesen würde:
+%1
+
+Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>Die Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; löschen Sie sie in der Seitenverwaltung, oder reparieren Sie ihre Datei und öffnen Sie das Buch erneut.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>Die Seite %1 wird nicht angezeigt, daher werden ihre Stylesheets nicht bearbeitet: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -900,6 +932,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Dateien erfolgreich nach %1 entpackt</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 wird nicht angezeigt: %2. Das Buch behält sie unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1087,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Ihr Text bleibt in der HTML-Ansicht, damit Sie ihn korrigieren können; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1827,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Bitte schreiben Sie selbst an diese Adresse.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>Die Schrift %1 wurde nicht hinzugefügt: %2. Am Buch wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Dieses Stylesheet liegt außerhalb des Buchordners und wird nicht angezeigt.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Dieses Stylesheet wird nicht angezeigt: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>WARNUNG: Ungültige Originalauflösung</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>Seite %1 liegt außerhalb des Buchordners und wurde übersprungen</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Das Buch konnte nicht vollständig gespeichert werden; es behält seine ungespeicherten Änderungen</translation>
     </message>
@@ -2900,10 +2954,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>sie ist keine gewöhnliche Datei</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>Seite %1 ist keine gewöhnliche Datei und wurde übersprungen</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 wurde in der letzten wohlgeformten Fassung gespeichert: Ihre Änderung am HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie sie in der HTML-Ansicht und speichern Sie dann erneut.</translation>
     </message>
@@ -2911,16 +2961,28 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Das umgewandelte Seitenbild %1 konnte nicht gelesen werden; das Buch wurde nicht gespeichert.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>Seite %1 wurde übersprungen: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>%n Eintrag der Seitenfolge des Buchs nennt eine schon aufgeführte Seite und wurde ausgelassen, damit jede Seite nur einmal aufgeführt ist: %1</numerusform>
             <numerusform>%n Einträge der Seitenfolge des Buchs nennen eine schon aufgeführte Seite und wurden ausgelassen, damit jede Seite nur einmal aufgeführt ist: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>das Schrift-Stylesheet %1 des Buchs wird nicht gelesen: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>damit würde das Schrift-Stylesheet %1 des Buchs größer, als das Programm liest: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>es konnte nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; es kann erst erstellt werden, wenn die Seite repariert oder gelöscht ist.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>ihrem HTML fehlt das Element, das das Bild der linken Hälfte zeigt (eines mit der ID „%1“ und der Klasse „%2“), und es bietet keinen sicheren Platz, um es anzulegen</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>die Seite wird nicht gelesen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>ihr Stylesheet %1 liegt außerhalb des Buchordners</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>ihr Stylesheet %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Seiten-Stylesheet %1 konnte nicht gespeichert werden</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>Die Seite %1 wird nicht gelesen und daher nicht geschrieben: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 wurde nicht gespeichert: %2. Kürzen Sie sie; bis dahin bleiben Ihre Änderungen ungespeichert im Buch.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>Das Stylesheet von %1 wurde nicht gespeichert: %2. Kürzen Sie es; bis dahin bleiben Ihre Änderungen ungespeichert im Buch.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,16 @@ Your changes are kept; save again once this is put right.</translation>
         <source>Drop and Continue</source>
         <translation>Drop and Continue</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Image %1 was skipped: %2</source>
         <translation>Image %1 was skipped: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (outside the book)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ Your edits are kept in this dialog.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>The page %1 is not shown, so its stylesheets are not edited: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -900,6 +932,13 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Files successfully extracted to %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 is not shown: %2. The book keeps it as it is.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1087,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>The page %1 is not shown: %2. The book keeps it as it is.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1827,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Please write to that address yourself.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>The font %1 was not added: %2. Nothing of the book was changed.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>This stylesheet lies outside the book&apos;s folder and is not shown.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>This stylesheet is not shown: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ Your edits are kept in this dialog.</translation>
         <translation>WARNING: Invalid Original Resolution</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>Page %1 lies outside the book folder and was skipped</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>The book could not be saved completely; it keeps its unsaved changes</translation>
     </message>
@@ -2900,10 +2954,6 @@ Your edits are kept in this dialog.</translation>
         <translation>it is not a regular file</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>Page %1 is not a regular file and was skipped</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</translation>
     </message>
@@ -2911,16 +2961,28 @@ Your edits are kept in this dialog.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>The converted page image %1 could not be read; the book was not saved.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>Page %1 was skipped: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>%n entry of the book&apos;s page order names a page already listed and was left out, so that each page is listed once: %1</numerusform>
             <numerusform>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>the book&apos;s font stylesheet %1 is not read: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>it could not be read</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ Your edits are kept in this dialog.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>the page is not read (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Image %1 is not shown: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>its stylesheet %1 lies outside the book folder</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>its stylesheet %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>its stylesheet %1 is not read: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Page stylesheet %1 could not be saved</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>Page %1 is not read, so it is not written: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,16 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <source>Drop and Continue</source>
         <translation>Descartar y continuar</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>El libro no se generó porque el programa no lee estos archivos del libro y el compilador de libros no los empaquetaría:
+%1
+
+Elimine esa página en el administrador de páginas, o repare el archivo y vuelva a abrir el libro.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ Se omitieron una o varias imágenes porque tienen más de %n millones de píxele
         <source>Image %1 was skipped: %2</source>
         <translation>Se omitió la imagen %1: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>No se añadió nada: las páginas posteriores a ese lugar moverían sus lados a través de %1, que no se lee (%2). Añada las páginas al final del libro o elimine primero %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (fuera del libro)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Estas hojas de estilo no se guardan, porque el programa no volvería a leerlas:
+%1
+
+Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>La página %1 no se muestra: %2. El libro la conserva tal como está, en su lugar; elimínela en el administrador de páginas o repare su archivo y vuelva a abrir el libro.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>La página %1 no se muestra, por lo que sus hojas de estilo no se editan: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -900,6 +932,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Archivos extraídos correctamente en %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 no se muestra: %2. El libro la conserva tal como está.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1087,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Su texto se conserva en la vista HTML para que lo corrija; mientras tanto, la página conserva su última versión bien formada.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>La página %1 no se muestra: %2. El libro la conserva tal como está.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1827,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Escriba usted mismo a esa dirección.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>La fuente %1 no se añadió: %2. No se cambió nada del libro.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Esta hoja de estilo está fuera de la carpeta del libro y no se muestra.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Esta hoja de estilo no se muestra: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>ADVERTENCIA: resolución original no válida</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>La página %1 está fuera de la carpeta del libro y se omitió</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>No se pudo guardar el libro por completo; conserva sus cambios sin guardar</translation>
     </message>
@@ -2900,10 +2954,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>no es un archivo normal</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>La página %1 no es un archivo normal y se omitió</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 se guardó en su última versión bien formada: su edición del HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjala en la vista HTML y vuelva a guardar.</translation>
     </message>
@@ -2911,16 +2961,28 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>No se pudo leer la imagen de página convertida %1; el libro no se ha guardado.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>Se omitió la página %1: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>%n entrada del orden de páginas del libro nombra una página ya listada y se omitió, para que cada página aparezca una sola vez: %1</numerusform>
             <numerusform>%n entradas del orden de páginas del libro nombran una página ya listada y se omitieron, para que cada página aparezca una sola vez: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>la hoja de estilo de fuentes %1 del libro no se lee: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>con ella, la hoja de estilo de fuentes %1 del libro superaría lo que el programa lee: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>La página %1 no se muestra: %2. El libro la conserva tal como está, en su lugar; no se podrá generar hasta que la página se repare o se elimine.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>a su HTML le falta el elemento que muestra la imagen del lado izquierdo (uno con el id &quot;%1&quot; y la clase &quot;%2&quot;) y no deja un lugar seguro donde crearlo</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>la página no se lee (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>La imagen %1 no se muestra: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>su hoja de estilo %1 está fuera de la carpeta del libro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>su hoja de estilo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>No se pudo guardar la hoja de estilo de página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>La página %1 no se lee, por lo que no se escribe: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 no se guardó: %2. Acórtela; hasta entonces, sus cambios permanecen en el libro sin guardar.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>La hoja de estilo de %1 no se guardó: %2. Acórtela; hasta entonces, sus cambios permanecen en el libro sin guardar.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,16 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <source>Drop and Continue</source>
         <translation>Abandonner et continuer</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>Le livre n&apos;a pas été généré, car le programme ne lit pas ces fichiers du livre et le compilateur de livres ne les empaquetterait pas&#xa0;:
+%1
+
+Supprimez une telle page dans le gestionnaire de pages, ou réparez le fichier et rouvrez le livre.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %n millions d
         <source>Image %1 was skipped: %2</source>
         <translation>L&apos;image %1 a été ignorée&#xa0;: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Rien n&apos;a été ajouté&#xa0;: les pages suivant cet endroit déplaceraient leurs côtés à travers %1, qui n&apos;est pas lue (%2). Ajoutez les pages à la fin du livre, ou supprimez d&apos;abord %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (hors du livre)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Ces feuilles de style ne sont pas enregistrées, car le programme ne les lirait plus&#xa0;:
+%1
+
+Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle, à sa place&#xa0;; supprimez-la dans le gestionnaire de pages, ou réparez son fichier et rouvrez le livre.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>La page %1 n&apos;est pas affichée, ses feuilles de style ne sont donc pas modifiées&#xa0;: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -903,6 +935,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle.</translation>
+    </message>
+</context>
+<context>
     <name>FileLimits</name>
     <message>
         <source>it is too large (%1); the program reads no file of its kind larger than %2</source>
@@ -911,8 +950,8 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message numerus="yes">
         <source>its elements are nested too deep; the program reads no file whose elements nest more than %n level(s) deep</source>
         <translation>
-            <numerusform>ses éléments sont imbriqués trop profondément ; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveau</numerusform>
-            <numerusform>ses éléments sont imbriqués trop profondément ; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveaux</numerusform>
+            <numerusform>ses éléments sont imbriqués trop profondément&#xa0;; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveau</numerusform>
+            <numerusform>ses éléments sont imbriqués trop profondément&#xa0;; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveaux</numerusform>
         </translation>
     </message>
 </context>
@@ -1048,6 +1087,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Votre texte reste dans la vue HTML pour que vous le corrigiez&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle.</translation>
     </message>
 </context>
 <context>
@@ -1785,6 +1828,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>Please write to that address yourself.</source>
         <translation>Veuillez écrire vous-même à cette adresse.</translation>
     </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>La police %1 n&apos;a pas été ajoutée&#xa0;: %2. Rien n&apos;a été modifié dans le livre.</translation>
+    </message>
 </context>
 <context>
     <name>MangaDesignView</name>
@@ -2345,7 +2392,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
     <message>
         <source>This page is not shown: %1</source>
-        <translation>Cette page n'est pas affichée : %1</translation>
+        <translation>Cette page n&apos;est pas affichée&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Cette feuille de style se trouve hors du dossier du livre et n&apos;est pas affichée.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Cette feuille de style n&apos;est pas affichée&#xa0;: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>AVERTISSEMENT&#xa0;: résolution d&apos;origine non valide</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>La page %1 se trouve hors du dossier du livre et a été ignorée</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Impossible d&apos;enregistrer complètement le livre&#xa0;; il conserve ses modifications non enregistrées</translation>
     </message>
@@ -2900,10 +2954,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>La page %1 n&apos;est pas un fichier ordinaire et a été ignorée</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 a été enregistrée dans sa dernière version bien formée&#xa0;: votre modification du HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-la dans la vue HTML, puis enregistrez à nouveau.</translation>
     </message>
@@ -2911,16 +2961,28 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Impossible de lire l&apos;image de page convertie %1&#xa0;; le livre n&apos;a pas été enregistré.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>La page %1 a été ignorée&#xa0;: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
-            <numerusform>%n entrée de l&apos;ordre des pages du livre nomme une page déjà listée et a été omise, pour que chaque page ne soit listée qu&apos;une fois : %1</numerusform>
-            <numerusform>%n entrées de l&apos;ordre des pages du livre nomment une page déjà listée et ont été omises, pour que chaque page ne soit listée qu&apos;une fois : %1</numerusform>
+            <numerusform>%n entrée de l&apos;ordre des pages du livre nomme une page déjà listée et a été omise, pour que chaque page ne soit listée qu&apos;une fois&#xa0;: %1</numerusform>
+            <numerusform>%n entrées de l&apos;ordre des pages du livre nomment une page déjà listée et ont été omises, pour que chaque page ne soit listée qu&apos;une fois&#xa0;: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>la feuille de style des polices %1 du livre n&apos;est pas lue&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>avec elle, la feuille de style des polices %1 du livre dépasserait ce que le programme lit&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>elle n&apos;a pas pu être lue</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle, à sa place&#xa0;; il ne pourra pas être généré tant que la page ne sera pas réparée ou supprimée.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>son HTML n&apos;a pas l&apos;élément qui affiche l&apos;image de son côté gauche (celui d&apos;id «&#xa0;%1&#xa0;» et de classe «&#xa0;%2&#xa0;») et n&apos;offre aucune place sûre pour le créer</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>la page n&apos;est pas lue (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;image %1 n&apos;est pas affichée&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>sa feuille de style %1 se trouve hors du dossier du livre</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>sa feuille de style %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Impossible d&apos;enregistrer la feuille de style de page %1</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>La page %1 n&apos;est pas lue, elle n&apos;est donc pas écrite&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 n&apos;a pas été enregistrée&#xa0;: %2. Raccourcissez-la&#xa0;; d&apos;ici là, vos modifications restent dans le livre, non enregistrées.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>La feuille de style de %1 n&apos;a pas été enregistrée&#xa0;: %2. Raccourcissez-la&#xa0;; d&apos;ici là, vos modifications restent dans le livre, non enregistrées.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,16 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <source>Drop and Continue</source>
         <translation>Scarta e continua</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>Il libro non è stato generato perché il programma non legge questi file del libro e il compilatore di libri non li includerebbe:
+%1
+
+È possibile eliminare una pagina di questo tipo nella gestione pagine, oppure correggere il file e riaprire il libro.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ Una o più immagini sono state ignorate perché hanno più di %n milioni di pixe
         <source>Image %1 was skipped: %2</source>
         <translation>L&apos;immagine %1 è stata ignorata: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Non è stato aggiunto nulla: le pagine dopo quel punto sposterebbero i loro lati attraverso %1, che non viene letta (%2). È possibile aggiungere le pagine alla fine del libro oppure eliminare prima %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (fuori dal libro)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Questi fogli di stile non vengono salvati perché il programma non li leggerebbe più:
+%1
+
+Le modifiche restano in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è, al suo posto; è possibile eliminarla nella gestione pagine oppure correggerne il file e riaprire il libro.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>La pagina %1 non viene mostrata, quindi i suoi fogli di stile non vengono modificati: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -900,6 +932,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>File estratti correttamente in %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 non viene mostrata: %2. Il libro la conserva così com&apos;è.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1087,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>Impossibile mostrare %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Il testo resta nella vista HTML per poterlo correggere; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1827,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Scrivere direttamente a quell&apos;indirizzo.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>Il font %1 non è stato aggiunto: %2. Nel libro non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Questo foglio di stile si trova fuori dalla cartella del libro e non viene mostrato.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Questo foglio di stile non viene mostrato: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>AVVISO: risoluzione originale non valida</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>La pagina %1 si trova fuori dalla cartella del libro ed è stata ignorata</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Impossibile salvare completamente il libro; il libro mantiene le modifiche non salvate</translation>
     </message>
@@ -2900,10 +2954,6 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <translation>non è un file normale</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>La pagina %1 non è un file normale ed è stata ignorata</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 è stata salvata nella sua ultima versione ben formata: la modifica del suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerla nella vista HTML, quindi salvare di nuovo.</translation>
     </message>
@@ -2911,16 +2961,28 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Impossibile leggere l&apos;immagine della pagina convertita %1; il libro non è stato salvato.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>La pagina %1 è stata ignorata: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>%n voce dell&apos;ordine delle pagine del libro indica una pagina già elencata ed è stata tralasciata, perché ogni pagina sia elencata una sola volta: %1</numerusform>
             <numerusform>%n voci dell&apos;ordine delle pagine del libro indicano una pagina già elencata e sono state tralasciate, perché ogni pagina sia elencata una sola volta: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>il foglio di stile dei font %1 del libro non viene letto: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>con esso il foglio di stile dei font %1 del libro supererebbe ciò che il programma legge: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>non è stato possibile leggerlo</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è, al suo posto; non può essere generato finché la pagina non viene corretta o eliminata.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>nel suo HTML manca l&apos;elemento che mostra l&apos;immagine del lato sinistro (quello con id &quot;%1&quot; e classe &quot;%2&quot;) e non c&apos;è un posto sicuro in cui crearlo</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>la pagina non viene letta (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;immagine %1 non viene mostrata: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>il suo foglio di stile %1 si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>il suo foglio di stile %1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ Le modifiche vengono mantenute in questa finestra di dialogo.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Impossibile salvare il foglio di stile della pagina %1</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>La pagina %1 non viene letta, quindi non viene scritta: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 non è stata salvata: %2. È necessario accorciarla; fino ad allora le modifiche restano nel libro, non salvate.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>Il foglio di stile di %1 non è stato salvato: %2. È necessario accorciarlo; fino ad allora le modifiche restano nel libro, non salvate.</translation>
     </message>
 </context>
 <context>

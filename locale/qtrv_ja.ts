@@ -245,6 +245,16 @@ Your changes are kept; save again once this is put right.</source>
         <source>Drop and Continue</source>
         <translation>破棄して続行</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>このプログラムは本の次のファイルを読み込まず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした：
+%1
+
+ページマネージャーで該当するページを削除するか、ファイルを修正して本を開き直してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -453,6 +463,10 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Image %1 was skipped: %2</source>
         <translation>画像%1をスキップしました：%2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>何も追加されませんでした。その位置より後のページの左側と右側が、読み込まれない%1を通って移動することになるためです（%2）。ページを本の最後に追加するか、先に%1を削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -507,6 +521,16 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1（本の外）</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>このプログラムが再び読み込めなくなるため、次のスタイルシートは保存されません：
+%1
+
+編集内容はこのダイアログに残っています。</translation>
     </message>
 </context>
 <context>
@@ -816,6 +840,14 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページマネージャーで削除するか、ファイルを修正して本を開き直してください。</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>ページ%1は表示されないため、そのスタイルシートは編集されません：%2。</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -895,6 +927,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>ファイルを%1に展開しました</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1は表示されません：%2。本はこのページをそのまま保持します。</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1081,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。入力したテキストは修正できるようにHTMLビューに残ります。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>ページ%1は表示されません：%2。本はこのページをそのまま保持します。</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1821,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>このアドレスにご自身でメールをお送りください。</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>フォント%1は追加されませんでした：%2。本は何も変更されていません。</translation>
     </message>
 </context>
 <context>
@@ -2811,6 +2858,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2823,6 +2877,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>このスタイルシートは本のフォルダーの外にあるため、表示しません。</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>このスタイルシートは表示されません：%1。</translation>
     </message>
 </context>
 <context>
@@ -2858,10 +2916,6 @@ Your edits are kept in this dialog.</source>
         <translation>警告：元の解像度が無効です</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>ページ%1は本のフォルダーの外にあるため、スキップしました</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>本を完全には保存できませんでした。未保存の変更はそのまま残っています</translation>
     </message>
@@ -2890,10 +2944,6 @@ Your edits are kept in this dialog.</source>
         <translation>通常のファイルではありません</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>ページ%1は通常のファイルではないため、スキップしました</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1は最後の整形式のバージョンで保存されました。HTMLの編集内容が整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してから、もう一度保存してください。</translation>
     </message>
@@ -2901,15 +2951,27 @@ Your edits are kept in this dialog.</source>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>変換したページ画像%1を読み込めませんでした。本は保存されていません。</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>ページ%1をスキップしました：%2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>本のページ順の%n件の項目が既に一覧にあるページを指しているため、各ページが一度だけ一覧に載るように除外しました：%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>本のフォントスタイルシート%1は読み込まれません：%2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>追加すると本のフォントスタイルシート%1がこのプログラムの読み込める大きさを超えます：%2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>読み込めませんでした</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページを修正するか削除するまで、本はビルドできません。</translation>
     </message>
 </context>
 <context>
@@ -3080,6 +3142,10 @@ Your edits are kept in this dialog.</source>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>HTMLに左側の画像を表示する要素（id「%1」、class「%2」）がなく、それを作成できる適切な場所もありません</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>ページが読み込まれません（%1）</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3106,6 +3172,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>画像%1は表示しません：%2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>そのスタイルシート%1が本のフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>そのスタイルシート%1は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
 </context>
 <context>
@@ -3146,6 +3224,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>ページのスタイルシート%1を保存できませんでした</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>ページ%1は読み込まれないため、書き込まれません：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1は保存されませんでした：%2。短くしてください。それまで変更内容は保存されないまま本に残ります。</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1のスタイルシートは保存されませんでした：%2。短くしてください。それまで変更内容は保存されないまま本に残ります。</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,16 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <source>Drop and Continue</source>
         <translation>Verwerpen en doorgaan</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>Het boek is niet gegenereerd, omdat het programma deze bestanden van het boek niet leest en de boekcompiler ze niet zou verpakken:
+%1
+
+Verwijder zo&apos;n pagina in het paginabeheer, of herstel het bestand en open het boek opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels 
         <source>Image %1 was skipped: %2</source>
         <translation>Afbeelding %1 is overgeslagen: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Er is niets toegevoegd: de pagina&apos;s na die plaats zouden hun kanten via %1 verschuiven, die niet wordt gelezen (%2). Voeg de pagina&apos;s toe aan het einde van het boek, of verwijder eerst %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (buiten het boek)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Deze stylesheets worden niet opgeslagen, omdat het programma ze daarna niet meer zou lezen:
+%1
+
+Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>De pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd op haar plaats; verwijder haar in het paginabeheer, of herstel het bestand en open het boek opnieuw.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>De pagina %1 wordt niet weergegeven, dus haar stylesheets worden niet bewerkt: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -900,6 +932,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Bestanden uitgepakt naar %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1087,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Uw tekst blijft in de HTML-weergave staan zodat u hem kunt corrigeren; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1827,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Schrijf zelf naar dat adres.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>Het lettertype %1 is niet toegevoegd: %2. Er is niets aan het boek gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Deze stylesheet ligt buiten de boekmap en wordt niet getoond.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Deze stylesheet wordt niet weergegeven: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>WAARSCHUWING: ongeldige oorspronkelijke resolutie</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>Pagina %1 staat buiten de boekmap en is overgeslagen</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Het boek kon niet volledig worden opgeslagen; het behoudt de niet-opgeslagen wijzigingen</translation>
     </message>
@@ -2900,10 +2954,6 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <translation>het is geen gewoon bestand</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>Pagina %1 is geen gewoon bestand en is overgeslagen</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 is opgeslagen in haar laatste welgevormde versie: uw wijziging van de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer deze in de HTML-weergave en sla daarna opnieuw op.</translation>
     </message>
@@ -2911,16 +2961,28 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>De omgezette pagina-afbeelding %1 kon niet worden gelezen; het boek is niet opgeslagen.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>Pagina %1 is overgeslagen: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>%n vermelding in de paginavolgorde van het boek noemt een pagina die al vermeld is en is weggelaten, zodat elke pagina één keer vermeld wordt: %1</numerusform>
             <numerusform>%n vermeldingen in de paginavolgorde van het boek noemen een pagina die al vermeld is en zijn weggelaten, zodat elke pagina één keer vermeld wordt: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>de lettertypestylesheet %1 van het boek wordt niet gelezen: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>daarmee zou de lettertypestylesheet %1 van het boek groter worden dan het programma leest: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>het kon niet worden gelezen</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd op haar plaats; het kan pas worden gegenereerd als de pagina is hersteld of verwijderd.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>de HTML mist het element dat de afbeelding van de linkerkant toont (een met de id &quot;%1&quot; en de klasse &quot;%2&quot;) en biedt geen veilige plaats om het te maken</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>de pagina wordt niet gelezen (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Afbeelding %1 wordt niet getoond: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>haar stylesheet %1 ligt buiten de map van het boek</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>haar stylesheet %1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ Uw wijzigingen blijven bewaard in dit dialoogvenster.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Paginastylesheet %1 kon niet worden opgeslagen</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>De pagina %1 wordt niet gelezen en daarom niet geschreven: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 is niet opgeslagen: %2. Maak haar korter; tot dan blijven uw wijzigingen onopgeslagen in het boek.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>De stylesheet van %1 is niet opgeslagen: %2. Maak hem korter; tot dan blijven uw wijzigingen onopgeslagen in het boek.</translation>
     </message>
 </context>
 <context>

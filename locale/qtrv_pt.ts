@@ -245,6 +245,16 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <source>Drop and Continue</source>
         <translation>Descartar e continuar</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>O livro não foi gerado porque o programa não lê estes arquivos do livro, e o compilador de livros não os empacotaria:
+%1
+
+Exclua essa página no gerenciador de páginas ou corrija o arquivo e abra o livro novamente.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -458,6 +468,10 @@ Uma ou mais imagens foram ignoradas porque têm mais de %n milhões de pixels:
         <source>Image %1 was skipped: %2</source>
         <translation>A imagem %1 foi ignorada: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Nada foi adicionado: as páginas depois desse ponto moveriam seus lados através de %1, que não é lida (%2). Adicione as páginas no final do livro ou exclua %1 primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -512,6 +526,16 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (fora do livro)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Estas folhas de estilo não são salvas, porque o programa não as leria novamente:
+%1
+
+Suas edições são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
@@ -821,6 +845,14 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; exclua-a no gerenciador de páginas ou corrija seu arquivo e abra o livro novamente.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>A página %1 não é exibida, por isso suas folhas de estilo não são editadas: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -900,6 +932,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Arquivos extraídos com sucesso para %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 não é exibida: %2. O livro a mantém como está.</translation>
     </message>
 </context>
 <context>
@@ -1048,6 +1087,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Seu texto permanece na visualização HTML para você corrigi-lo; até lá, a página mantém sua última versão bem formada.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>A página %1 não é exibida: %2. O livro a mantém como está.</translation>
     </message>
 </context>
 <context>
@@ -1784,6 +1827,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Escreva você mesmo para esse endereço.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>A fonte %1 não foi adicionada: %2. Nada do livro foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -2821,6 +2868,13 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2833,6 +2887,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Esta folha de estilo fica fora da pasta do livro e não é mostrada.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Esta folha de estilo não é exibida: %1.</translation>
     </message>
 </context>
 <context>
@@ -2868,10 +2926,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>AVISO: resolução original inválida</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>A página %1 está fora da pasta do livro e foi ignorada</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Não foi possível salvar o livro por completo; ele mantém as alterações não salvas</translation>
     </message>
@@ -2900,10 +2954,6 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <translation>não é um arquivo comum</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>A página %1 não é um arquivo comum e foi ignorada</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 foi salva em sua última versão bem formada: sua edição do HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-a na visualização HTML e salve novamente.</translation>
     </message>
@@ -2911,16 +2961,28 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Não foi possível ler a imagem da página convertida %1; o livro não foi salvo.</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>A página %1 foi ignorada: %2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>%n entrada da ordem das páginas do livro indica uma página já listada e foi omitida, para que cada página seja listada uma só vez: %1</numerusform>
             <numerusform>%n entradas da ordem das páginas do livro indicam uma página já listada e foram omitidas, para que cada página seja listada uma só vez: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>a folha de estilo de fontes %1 do livro não é lida: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>com ela, a folha de estilo de fontes %1 do livro ficaria maior do que o programa lê: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>não foi possível lê-la</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; ele não poderá ser gerado até que a página seja corrigida ou excluída.</translation>
     </message>
 </context>
 <context>
@@ -3092,6 +3154,10 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>o HTML da página não tem o elemento que mostra a imagem do lado esquerdo (um com o id &quot;%1&quot; e a classe &quot;%2&quot;) nem um lugar seguro para criá-lo</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>a página não é lida (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3118,6 +3184,18 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>A imagem %1 não é mostrada: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>sua folha de estilo %1 está fora da pasta do livro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>sua folha de estilo %1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
 </context>
 <context>
@@ -3158,6 +3236,18 @@ As alterações são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Não foi possível salvar a folha de estilo da página %1</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>A página %1 não é lida, por isso não é gravada: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 não foi salva: %2. Encurte-a; até lá, suas alterações permanecem no livro, sem salvar.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>A folha de estilo de %1 não foi salva: %2. Encurte-a; até lá, suas alterações permanecem no livro, sem salvar.</translation>
     </message>
 </context>
 <context>

@@ -245,6 +245,16 @@ Your changes are kept; save again once this is put right.</source>
         <source>Drop and Continue</source>
         <translation>Отбросить и продолжить</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>Книга не собрана, потому что программа не читает эти файлы книги и компилятор книг не стал бы их упаковывать:
+%1
+
+Удалите такую страницу в менеджере страниц или исправьте файл и откройте книгу снова.</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -463,6 +473,10 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Image %1 was skipped: %2</source>
         <translation>Изображение %1 пропущено: %2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Ничего не добавлено: страницы после этого места сдвинули бы свои стороны через %1, которая не читается (%2). Добавьте страницы в конец книги или сначала удалите %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -517,6 +531,16 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1 (вне книги)</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>Эти таблицы стилей не сохранены, потому что программа не смогла бы прочитать их снова:
+%1
+
+Ваши изменения остаются в этом окне.</translation>
     </message>
 </context>
 <context>
@@ -826,6 +850,14 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; удалите её в менеджере страниц или исправьте её файл и откройте книгу снова.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>Страница %1 не показана, поэтому её таблицы стилей не редактируются: %2.</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -905,6 +937,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>Файлы извлечены в %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1 не показана: %2. Книга сохраняет её как есть.</translation>
     </message>
 </context>
 <context>
@@ -1054,6 +1093,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>%1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Ваш текст остаётся в режиме просмотра HTML, чтобы вы могли его исправить; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>Страница %1 не показана: %2. Книга сохраняет её как есть.</translation>
     </message>
 </context>
 <context>
@@ -1790,6 +1833,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>Напишите на этот адрес самостоятельно.</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>Шрифт %1 не добавлен: %2. В книге ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -2831,6 +2878,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2843,6 +2897,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>Эта таблица стилей находится вне папки книги и не показывается.</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>Эта таблица стилей не показана: %1.</translation>
     </message>
 </context>
 <context>
@@ -2878,10 +2936,6 @@ Your edits are kept in this dialog.</source>
         <translation>ПРЕДУПРЕЖДЕНИЕ: недопустимое исходное разрешение</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>Страница %1 находится вне папки книги и пропущена</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>Не удалось полностью сохранить книгу; несохранённые изменения остаются</translation>
     </message>
@@ -2910,20 +2964,12 @@ Your edits are kept in this dialog.</source>
         <translation>это не обычный файл</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>Страница %1 не является обычным файлом и пропущена</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1 сохранена в своей последней корректной версии: ваша правка HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте её в режиме просмотра HTML и сохраните снова.</translation>
     </message>
     <message>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>Не удалось прочитать преобразованное изображение страницы %1; книга не сохранена.</translation>
-    </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>Страница %1 пропущена: %2</translation>
     </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
@@ -2932,6 +2978,22 @@ Your edits are kept in this dialog.</source>
             <numerusform>%n записи порядка страниц книги называют уже указанную страницу и были пропущены, чтобы каждая страница была указана один раз: %1</numerusform>
             <numerusform>%n записей порядка страниц книги называют уже указанную страницу и были пропущены, чтобы каждая страница была указана один раз: %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>таблица стилей шрифтов книги %1 не читается: %2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>с ним таблица стилей шрифтов книги %1 стала бы больше, чем читает программа: %2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>её не удалось прочитать</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; книгу нельзя собрать, пока страница не исправлена или не удалена.</translation>
     </message>
 </context>
 <context>
@@ -3104,6 +3166,10 @@ Your edits are kept in this dialog.</source>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>в её HTML нет элемента, который показывает изображение левой стороны (с id «%1» и классом «%2»), и нет надёжного места, чтобы его создать</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>страница не читается (%1)</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3130,6 +3196,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Изображение %1 не показывается: %2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>её таблица стилей %1 находится вне папки книги</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>её таблица стилей %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
 </context>
 <context>
@@ -3170,6 +3248,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>Не удалось сохранить таблицу стилей страницы %1</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>Страница %1 не читается, поэтому не записывается: %2.</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1 не сохранена: %2. Сократите её; до тех пор ваши изменения остаются в книге несохранёнными.</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>Таблица стилей %1 не сохранена: %2. Сократите её; до тех пор ваши изменения остаются в книге несохранёнными.</translation>
     </message>
 </context>
 <context>

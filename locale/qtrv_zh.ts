@@ -245,6 +245,16 @@ Your changes are kept; save again once this is put right.</source>
         <source>Drop and Continue</source>
         <translation>放弃并继续</translation>
     </message>
+    <message>
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+%1
+
+Delete such a page in the page list, or mend the file and open the book again.</source>
+        <translation>图书未生成，因为本程序不读取图书的以下文件，图书编译器也不会打包它们：
+%1
+
+请在页面管理器中删除这样的页面，或修复该文件后重新打开图书。</translation>
+    </message>
 </context>
 <context>
     <name>BookFolderRules</name>
@@ -453,6 +463,10 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Image %1 was skipped: %2</source>
         <translation>已跳过图片%1：%2</translation>
     </message>
+    <message>
+        <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>未添加任何内容：该位置之后的页面会经过未读取的%1移动其左侧和右侧（%2）。请将页面添加到图书末尾，或先删除%1。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -507,6 +521,16 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 (outside the book)</source>
         <translation>%1（图书之外）</translation>
+    </message>
+    <message>
+        <source>These stylesheets are not saved, because the program would not read them again:
+%1
+
+Your edits are kept in this dialog.</source>
+        <translation>这些样式表未保存，因为本程序之后将不会再读取它们：
+%1
+
+您的编辑保留在此对话框中。</translation>
     </message>
 </context>
 <context>
@@ -816,6 +840,14 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</source>
         <translation>无法按原样显示%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <translation>页面%1未显示：%2。图书按原样将其保留在原位；请在页面管理器中删除它，或修复其文件后重新打开图书。</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>
+        <translation>页面%1未显示，因此不编辑其样式表：%2。</translation>
+    </message>
 </context>
 <context>
     <name>DesktopUtils</name>
@@ -895,6 +927,13 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Files successfully extracted to %1</source>
         <translation>文件已成功解压到%1</translation>
+    </message>
+</context>
+<context>
+    <name>FileBrowserTree</name>
+    <message>
+        <source>%1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>%1未显示：%2。图书按原样保留该页面。</translation>
     </message>
 </context>
 <context>
@@ -1042,6 +1081,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>%1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Your text stays in the HTML tab for you to correct; until then the page keeps its last well-formed version.</source>
         <translation>无法按原样显示%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。您的文本保留在HTML视图中供您更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
+    </message>
+    <message>
+        <source>The page %1 is not shown: %2. The book keeps it as it is.</source>
+        <translation>页面%1未显示：%2。图书按原样保留该页面。</translation>
     </message>
 </context>
 <context>
@@ -1778,6 +1821,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Please write to that address yourself.</source>
         <translation>请您自行发送邮件到该地址。</translation>
+    </message>
+    <message>
+        <source>The font %1 was not added: %2. Nothing of the book was changed.</source>
+        <translation>未添加字体%1：%2。图书未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -2811,6 +2858,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>Velbin::CSSEditingData</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+</context>
+<context>
     <name>Velbin::CSSEditingJSB</name>
     <message>
         <source>Read Only CSS File!</source>
@@ -2823,6 +2877,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>This stylesheet lies outside the book&apos;s folder and is not shown.</source>
         <translation>此样式表位于图书文件夹之外，不予显示。</translation>
+    </message>
+    <message>
+        <source>This stylesheet is not shown: %1.</source>
+        <translation>此样式表未显示：%1。</translation>
     </message>
 </context>
 <context>
@@ -2858,10 +2916,6 @@ Your edits are kept in this dialog.</source>
         <translation>警告：原始分辨率无效</translation>
     </message>
     <message>
-        <source>Page %1 lies outside the book folder and was skipped</source>
-        <translation>页面%1位于图书文件夹之外，已跳过</translation>
-    </message>
-    <message>
         <source>The book could not be saved completely; it keeps its unsaved changes</source>
         <translation>无法完整保存图书；图书保留其未保存的更改</translation>
     </message>
@@ -2890,10 +2944,6 @@ Your edits are kept in this dialog.</source>
         <translation>它不是普通文件</translation>
     </message>
     <message>
-        <source>Page %1 is not a regular file and was skipped</source>
-        <translation>页面%1不是普通文件，已跳过</translation>
-    </message>
-    <message>
         <source>%1 was saved as its last well-formed version: your HTML edit of it is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab, then save again.</source>
         <translation>%1已按其最后一个格式正确的版本保存：您对HTML的编辑不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正，然后再次保存。</translation>
     </message>
@@ -2901,15 +2951,27 @@ Your edits are kept in this dialog.</source>
         <source>The converted page image %1 could not be read; the book was not saved.</source>
         <translation>无法读取转换后的页面图片%1；图书未保存。</translation>
     </message>
-    <message>
-        <source>Page %1 was skipped: %2</source>
-        <translation>已跳过页面%1：%2</translation>
-    </message>
     <message numerus="yes">
         <source>%n entries of the book&apos;s page order name a page already listed and were left out, so that each page is listed once: %1</source>
         <translation>
             <numerusform>本书页面顺序中有%n个条目指向已列出的页面，已略去，以使每个页面只列出一次：%1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>the book&apos;s font stylesheet %1 is not read: %2</source>
+        <translation>图书的字体样式表%1未被读取：%2</translation>
+    </message>
+    <message>
+        <source>with it the book&apos;s font stylesheet %1 would be larger than the program reads: %2</source>
+        <translation>添加后图书的字体样式表%1将超过本程序可读取的大小：%2</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>无法读取</translation>
+    </message>
+    <message>
+        <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
+        <translation>页面%1未显示：%2。图书按原样将其保留在原位；在修复或删除该页面之前，无法生成图书。</translation>
     </message>
 </context>
 <context>
@@ -3080,6 +3142,10 @@ Your edits are kept in this dialog.</source>
         <source>its HTML lacks the element that shows its left side&apos;s picture (one with the id &quot;%1&quot; and the class &quot;%2&quot;) and leaves no sound place to make it</source>
         <translation>其HTML中缺少显示左侧图片的元素（id为“%1”、class为“%2”），也没有可以安全创建它的位置</translation>
     </message>
+    <message>
+        <source>the page is not read (%1)</source>
+        <translation>该页面未被读取（%1）</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Layout</name>
@@ -3106,6 +3172,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>图片%1不予显示：%2</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>其样式表%1位于图书文件夹之外</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>其样式表%1不是普通文件</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>其样式表%1未被读取：%2</translation>
     </message>
 </context>
 <context>
@@ -3146,6 +3224,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page stylesheet %1 could not be saved</source>
         <translation>无法保存页面样式表%1</translation>
+    </message>
+    <message>
+        <source>Page %1 is not read, so it is not written: %2.</source>
+        <translation>页面%1未被读取，因此不会写入：%2。</translation>
+    </message>
+    <message>
+        <source>%1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1未保存：%2。请缩短该页面；在此之前，您的更改将未保存地保留在图书中。</translation>
+    </message>
+    <message>
+        <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
+        <translation>%1的样式表未保存：%2。请缩短该样式表；在此之前，您的更改将未保存地保留在图书中。</translation>
     </message>
 </context>
 <context>

@@ -47,6 +47,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPixmap>
 #include <QPointer>
@@ -671,6 +672,30 @@ bool BookManagerDock::askInsertPosition(bool blank, PAGE_INSERT_POSITION* positi
     return accepted;
 }
 
+bool BookManagerDock::refusesShiftThroughUnread(int insertIndex, PAGE_INSERT_POSITION position)
+{
+    if (!m_book || m_book->getType() != KIDS_BOOK || position == INSERT_AT_END
+        || m_book->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD)
+        return false;
+    // Between the sides of a page, that page gives its right side too.
+    const int first = qMax(0, insertIndex - (position == INSERT_BETWEEN_SIDES ? 1 : 0));
+    for (int index = first; index < m_book->getPageCount(); ++index) {
+        const Page* page = m_book->getPage(unsigned(index));
+        const QString unread = page->unreadReason();
+        if (unread.isEmpty())
+            continue;
+        const QString message = tr("Nothing was added: the pages after that place would move "
+                                   "their sides through %1, which is not read (%2). Add the "
+                                   "pages at the end of the book, or delete %1 first.")
+                                    .arg(page->getName(), unread);
+        logger().warn(message);
+        emit consoleMessage(message.toHtmlEscaped());
+        DialogUtils::plainMessage(this, QMessageBox::Warning, APP_LONG_NAME, message);
+        return true;
+    }
+    return false;
+}
+
 void BookManagerDock::addPages(
     bool isAdvanced, QStringList* selectedFiles, PAGE_INSERT_POSITION pageInsertPosition)
 {
@@ -711,6 +736,8 @@ void BookManagerDock::addPages(
     const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
+    if (refusesShiftThroughUnread(insertIndex, position))
+        return;
 
     emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
@@ -1032,8 +1059,9 @@ void BookManagerDock::deleteBookPage()
         return;
     }
     const BookMetadata metadata = m_book->getBookMetadata();
+    // A page the program does not read goes whole: its sides are not read to be moved.
     if (m_book->getType() == KIDS_BOOK && metadata.layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD
-        && selected.size() == 1) {
+        && selected.size() == 1 && selected.first()->unreadReason().isEmpty()) {
         DeletePageDialog dialog;
         if (dialog.exec() != QDialog::Accepted)
             return;
@@ -1361,7 +1389,7 @@ void BookManagerDock::insertKidsBookBlankPage()
     const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
-    if (m_sideWork)
+    if (m_sideWork || refusesShiftThroughUnread(insertIndex, position))
         return;
     emit pageChanged(nullptr);
     auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));

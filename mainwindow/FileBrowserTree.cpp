@@ -356,6 +356,12 @@ void FileBrowserTree::setPageCell(QTreeWidgetItem* item, int column, Page* page)
     // thumbnail is asked for only when the cell is painted (pageIcon).
     page->parsePage();
     item->setText(column, page->getName());
+    // A page the program does not read keeps its row, and the row says why it is not shown.
+    const QString unread = page->unreadReason();
+    item->setToolTip(column,
+        unread.isEmpty()
+            ? QString()
+            : tr("%1 is not shown: %2. The book keeps it as it is.").arg(page->getName(), unread));
     item->setIcon(column, placeholderIcon());
     item->setData(column, Qt::UserRole, quint64(reinterpret_cast<quintptr>(page)));
     item->setBackground(column, getBackgroundColor(page));

@@ -16,6 +16,7 @@
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/BusyRunner.h"
 #include "mainwindow/ConsoleDock.h"
+#include "mainwindow/DialogUtils.h"
 #include "mainwindow/SettingsDialog.h"
 #include "mainwindow/UpdateMenuAction.h"
 #include "mainwindow/WelcomeScreen.h"
@@ -34,6 +35,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QDir>
 #include <QDockWidget>
 #include <QFileDialog>
 #include <QKeyEvent>
@@ -1031,9 +1033,22 @@ void MainWindow::addEmbeddedFonts(const QStringList& files)
     FixedLayoutBook* book = getBook();
     if (!book)
         return;
-    for (const QString& file : files)
-        if (book->addEmbeddedFont(file))
+    for (const QString& file : files) {
+        QString refusal;
+        if (book->addEmbeddedFont(file, &refusal)) {
             emit newEmbededFontAdded(file);
+            continue;
+        }
+        if (refusal.isEmpty())
+            continue;
+        // Nothing of the font went into the book; the fonts still to come would not either.
+        const QString message = tr("The font %1 was not added: %2. Nothing of the book was "
+                                   "changed.")
+                                    .arg(QDir::toNativeSeparators(file), refusal);
+        appendConsoleMessage(message.toHtmlEscaped());
+        DialogUtils::plainMessage(this, QMessageBox::Warning, Velbin::APP_LONG_NAME, message);
+        break;
+    }
     if (!files.isEmpty()) {
         QWebSettings::clearMemoryCaches();
         if (m_tabManager)

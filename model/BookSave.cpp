@@ -59,8 +59,7 @@ void BookSave::beginContents()
     QList<QPair<QString, int>> listed;
     listed.reserve(m_book.pages.size());
     for (const Page* page : qAsConst(m_book.pages))
-        listed.append({ QFileUtils::getRelativizedPath(m_book.opfPath, page->getHTMLPath()),
-            page->pageProperties });
+        listed.append({ m_book.packageHref(page), page->pageProperties });
     m_book.opfDocument->setPages(listed);
     m_book.removeMissingFilesFromManifest();
     QSet<QString> shown;
@@ -95,10 +94,13 @@ bool BookSave::stagePages(const QDeadlineTimer& until, bool* done)
             continue;
         QString markup;
         if (!page->saveInto(m_transaction, &markup)) {
-            m_error = m_transaction.errorString().isEmpty()
-                ? tr("Page %1 could not be saved: its markup could not be had.")
-                      .arg(QDir::toNativeSeparators(page->getHTMLPath()))
-                : m_transaction.errorString();
+            if (!page->saveProblem().isEmpty())
+                m_error = page->saveProblem();
+            else
+                m_error = m_transaction.errorString().isEmpty()
+                    ? tr("Page %1 could not be saved: its markup could not be had.")
+                          .arg(QDir::toNativeSeparators(page->getHTMLPath()))
+                    : m_transaction.errorString();
             m_failed = true;
             return false;
         }
@@ -234,8 +236,11 @@ bool BookSave::shownPictures(QSet<QString>* pictures) const
     bool everyPageRead = true;
     for (const Page* page : qAsConst(m_book.pages)) {
         const Layout* layout = page->getLayout();
-        if (!layout)
+        // A page the program does not read may show any picture of the book.
+        if (!layout || !page->unreadReason().isEmpty()) {
+            everyPageRead = false;
             continue;
+        }
         everyPageRead = everyPageRead && layout->isParsed();
         for (int side = 0; side < layout->sideCount(); ++side) {
             const QString picture = layout->getImagePath(PageSide(side));

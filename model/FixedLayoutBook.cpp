@@ -344,48 +344,77 @@ void FixedLayoutBook::tellValuesChanged()
         this, [this] { emit valuesChanged(); }, Qt::QueuedConnection);
 }
 
-bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath)
+bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath, QString* refusal)
 {
     logger().info(QStringLiteral("Copying font"));
     logger().debug(fontsFolder);
     const QFileInfo font(fontPath);
     const QString target = fontsFolder + QLatin1Char('/') + font.fileName();
+    const QString family = font.baseName();
+    // A font stylesheet that is there but is not read (larger than a stylesheet may be, or no
+    // regular file) is left as it is, written anew from nothing it would lose its rules; nor
+    // is one written that the program would then not read. Nothing of the font goes in then:
+    // neither its file nor its package entry.
+    QString styleSheet;
+    const QString unread = fontStyleSheetText(&styleSheet);
+    QString notAdded = unread.isEmpty() ? QString()
+                                        : tr("the book's font stylesheet %1 is not read: %2")
+                                              .arg(QDir::toNativeSeparators(fontCSSPath), unread);
+    if (notAdded.isEmpty()) {
+        styleSheet += fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target));
+        const QString tooLarge
+            = FileLimits::refusal(styleSheet.toUtf8().size(), FileLimits::PAGE_BYTES);
+        if (!tooLarge.isEmpty())
+            notAdded = tr("with it the book's font stylesheet %1 would be larger than the "
+                          "program reads: %2")
+                           .arg(QDir::toNativeSeparators(fontCSSPath), tooLarge);
+    }
+    if (!notAdded.isEmpty()) {
+        logger().error(QStringLiteral("The font %1 is not added: %2").arg(fontPath, notAdded));
+        if (refusal)
+            *refusal = notAdded;
+        return false;
+    }
     const bool copied = QFile::copy(fontPath, target);
     if (!copied) {
         logger().error(QStringLiteral("Failed to copy font."));
         logger().debug(fontPath);
     }
-    const QString family = font.baseName();
     if (opfDocument) {
         opfDocument->addManifestItem(
             PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(opfPath, target)), family,
             FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
     }
-    const bool ruleAdded
-        = appendFontRule(fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)));
+    const bool ruleAdded = QFileUtils::setContentsAsUTF8(fontCSSPath, styleSheet, bookFolder);
     setBookDirty();
     return copied && ruleAdded;
 }
 
-bool FixedLayoutBook::appendFontRule(const QString& rule)
+QString FixedLayoutBook::fontStyleSheetText(QString* text) const
 {
-    // A stylesheet that is there but is not read (larger than a stylesheet may be, or no
-    // regular file) is left as it is: written anew from nothing, it would lose its rules.
+    const QString refusal = styleSheetRefusal(fontCSSPath);
+    if (!refusal.isEmpty())
+        return refusal;
     const QFileInfo sheet(fontCSSPath);
     QByteArray bytes;
-    QString refusal;
-    if ((sheet.exists() || sheet.isSymLink())
-        && !FileLimits::read(fontCSSPath, FileLimits::PAGE_BYTES, &bytes, &refusal)) {
-        logger().error(QStringLiteral("The font stylesheet %1 is not read, so not changed: %2")
-                           .arg(fontCSSPath, refusal));
-        if (!refusal.isEmpty())
-            queueConsoleMessage(Layout::styleSheetTooLarge(fontCSSPath, sheet.size()));
-        return false;
-    }
-    QString text = QFileUtils::getContents(fontCSSPath);
-    if (!text.contains(CHARSET_RULE, Qt::CaseInsensitive))
-        text.prepend(QStringLiteral("@charset UTF-8;\n"));
-    return QFileUtils::setContentsAsUTF8(fontCSSPath, text + rule, bookFolder);
+    if (sheet.exists() && !FileLimits::read(fontCSSPath, FileLimits::PAGE_BYTES, &bytes))
+        return tr("it could not be read");
+    *text = QFileUtils::getContents(fontCSSPath);
+    if (!text->contains(CHARSET_RULE, Qt::CaseInsensitive))
+        text->prepend(QStringLiteral("@charset UTF-8;\n"));
+    return QString();
+}
+
+QString FixedLayoutBook::styleSheetRefusal(const QString& path) const
+{
+    const QFileInfo sheet(path);
+    if (path.isEmpty() || (!sheet.exists() && !sheet.isSymLink()))
+        return QString();
+    if (PathUtils::pathInsideFolder(bookFolder, path).isNull())
+        return tr("it lies outside the book folder");
+    if (PathUtils::isSpecialFile(path))
+        return tr("it is not a regular file");
+    return FileLimits::refusal(sheet.size(), FileLimits::PAGE_BYTES);
 }
 
 void FixedLayoutBook::setUpFoldersAndFilePath()
@@ -595,6 +624,9 @@ void FixedLayoutBook::deleteInvalidPage(Page* page)
 void FixedLayoutBook::removePage(Page* page, bool removeFile)
 {
     const QString path = page->getHTMLPath();
+    // A page not read leaves the package by the address the package gave it.
+    const QString href = unreadReason(page).isEmpty() ? path : packageHref(page);
+    m_unreadPages.remove(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
     const int index = pages.indexOf(page);
     if (index >= 0) {
         logger().info(QString::asprintf("Deleting page from index %d", index));
@@ -614,7 +646,7 @@ void FixedLayoutBook::removePage(Page* page, bool removeFile)
             m_filesToRemove << inside;
     }
     if (opfDocument)
-        opfDocument->deletePage(path);
+        opfDocument->deletePage(href);
     restoreNcxFromBook(false);
 }
 
@@ -767,6 +799,57 @@ void FixedLayoutBook::tellPictureRefused(const QString& path, const QString& mes
     queueConsoleMessage(message);
 }
 
+QString FixedLayoutBook::unreadReason(const Page* page) const
+{
+    if (m_unreadPages.isEmpty() || !page)
+        return QString();
+    return m_unreadPages.value(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()))
+        .reason;
+}
+
+void FixedLayoutBook::keepPageUnread(
+    const QString& htmlPath, const QString& href, const QString& reason)
+{
+    const QString key = QDir::cleanPath(QFileInfo(htmlPath).absoluteFilePath());
+    if (m_unreadPages.contains(key))
+        return;
+    m_unreadPages.insert(key, UnreadPage { href, reason });
+    queueConsoleMessage(
+        tr("Page %1 is not shown: %2. The book keeps it as it is, in its place; "
+           "it cannot be compiled until the page is mended or deleted.")
+            .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(), reason.toHtmlEscaped()));
+}
+
+QString FixedLayoutBook::packageHref(const Page* page) const
+{
+    const QString path = page->getHTMLPath();
+    const auto unread
+        = m_unreadPages.constFind(QDir::cleanPath(QFileInfo(path).absoluteFilePath()));
+    // The address the package gave, as it gave it: the entry stays as it was.
+    if (unread != m_unreadPages.constEnd() && !unread->href.isEmpty())
+        return unread->href;
+    return QFileUtils::getRelativizedPath(opfPath, path);
+}
+
+QStringList FixedLayoutBook::unreadFiles() const
+{
+    QStringList files;
+    const QDir folder(bookFolder);
+    for (const Page* page : pages) {
+        const QString reason = unreadReason(page);
+        if (!reason.isEmpty())
+            files << QStringLiteral("%1: %2").arg(
+                QDir::toNativeSeparators(folder.relativeFilePath(page->getHTMLPath())), reason);
+    }
+    for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
+        const QString reason = styleSheetRefusal(sheet);
+        if (!reason.isEmpty())
+            files << QStringLiteral("%1: %2").arg(
+                QDir::toNativeSeparators(folder.relativeFilePath(sheet)), reason);
+    }
+    return files;
+}
+
 void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
 {
     delete opfDocument;
@@ -867,55 +950,50 @@ bool FixedLayoutBook::parseOPF()
         const QString path = bookFolder + QLatin1Char('/') + href;
         logger().debug(QStringLiteral("Opening page: ") + path);
         const QString inside = insideBook(href);
-        if (inside.isNull() && !href.isEmpty()) {
-            logger().warn(QStringLiteral("Page %1 lies outside the book folder").arg(href));
-            queueConsoleMessage(tr("Page %1 lies outside the book folder and was skipped")
-                                    .arg(path.toHtmlEscaped()));
-            continue;
-        }
-        if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
-            logger().warn(QStringLiteral("Page %1 is not a regular file").arg(href));
-            queueConsoleMessage(
-                tr("Page %1 is not a regular file and was skipped").arg(path.toHtmlEscaped()));
-            continue;
-        }
-        if (inside.isNull() || !QFileInfo(inside).isFile()) {
-            queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
-            continue;
-        }
-        // Nor is one far larger than a page can be read, whole, by the page's parsing, nor one
-        // nested deeper than a page can be, which its readers would follow down on the stack.
-        QByteArray markup;
-        QString unread;
-        FileLimits::readMarkup(inside, FileLimits::PAGE_BYTES, &markup, &unread);
-        if (!unread.isEmpty()) {
-            logger().warn(QStringLiteral("Page %1 is not read: %2").arg(href, unread));
-            queueConsoleMessage(
-                tr("Page %1 was skipped: %2").arg(path.toHtmlEscaped(), unread.toHtmlEscaped()));
-            continue;
-        }
-        if (listed.contains(inside)) {
+        const QString file = inside.isNull() ? QDir::cleanPath(path) : inside;
+        if (listed.contains(file)) {
             ++repeats;
             if (!repeated.contains(path))
                 repeated << path;
             continue;
         }
-        listed.insert(inside);
+        listed.insert(file);
+        // A page that is not read keeps its place in the book as it is. Nor is one far larger
+        // than a page can be read, whole, by the page's parsing, nor one nested deeper than a
+        // page can be, which its readers would follow down on the stack.
+        QString unread;
+        if (inside.isNull() && !href.isEmpty()) {
+            unread = tr("it lies outside the book folder");
+        } else if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
+            unread = tr("it is not a regular file");
+        } else if (inside.isNull() || !QFileInfo(inside).isFile()) {
+            queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
+            continue;
+        } else {
+            QByteArray markup;
+            FileLimits::readMarkup(inside, FileLimits::PAGE_BYTES, &markup, &unread);
+        }
         QString label;
         if (ncxDocument)
-            label
-                = ncxDocument->getTextForContent(ncxDocument->getNcxDir().relativeFilePath(inside));
+            label = ncxDocument->getTextForContent(ncxDocument->getNcxDir().relativeFilePath(file));
         const QString title = getPageTitle(label, index);
         if (!title.isEmpty())
             label = title;
-        Page* page = createPage(inside, label);
-        if (!page)
+        // Known before the page is made, which reads it where it can.
+        if (!unread.isEmpty())
+            keepPageUnread(file, href, unread);
+        Page* page = createPage(file, label);
+        if (!page) {
+            m_unreadPages.remove(file);
             continue;
-        page->noteReadFromFile();
+        }
         page->pageProperties
             = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
         connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
         pages.append(page);
+        if (!unread.isEmpty())
+            continue;
+        page->noteReadFromFile();
         // Saved images were prepared when they were added: every side counts as done, but
         // for a copy that reading the page asked for (a picture no view draws).
         Layout* layout = page->getLayout();
@@ -926,10 +1004,13 @@ bool FixedLayoutBook::parseOPF()
     }
     if (repeats > 0)
         queueConsoleMessage(repeatedPagesMessage(repeated, repeats));
-    if (count > 0 && !pages.isEmpty()) {
-        const QString firstFolder = pages.first()->pageImageFolder();
-        if (!firstFolder.isEmpty() && !insideBook(firstFolder).isNull())
+    for (const Page* page : qAsConst(pages)) {
+        const QString firstFolder = page->pageImageFolder();
+        if (firstFolder.isEmpty())
+            continue;
+        if (!insideBook(firstFolder).isNull())
             pageImageFolder = firstFolder;
+        break;
     }
     nextPageNumber = count + 1;
     m_fixedLinkState = QString();

@@ -123,8 +123,10 @@ public:
     void setBuildEnabled(bool enabled);
 
     // Copies the font file into the book's fonts folder and adds its manifest item and its
-    // font-face rule. False when the file could not be copied in.
-    bool addEmbeddedFont(const QString& fontPath);
+    // font-face rule. False when the file could not be copied in. False too, with nothing of
+    // the font added and the reason in refusal (a clause), when the book's font stylesheet
+    // is not read or would grow larger than the program reads.
+    bool addEmbeddedFont(const QString& fontPath, QString* refusal = nullptr);
 
     // The full path of a free page file for a number: free on disk and among the pages.
     QString getPageFileName(int number) const;
@@ -149,6 +151,21 @@ public:
     // in the words given (the picture worker's, whichever of its jobs finds it); a picture
     // told about as not shown is not told about again.
     void tellPictureRefused(const QString& path, const QString& message);
+
+    // A page the program does not read (larger or nested deeper than a page may be, outside
+    // the book folder, no regular file, or its own stylesheet not read) keeps its place in the
+    // book as it is: its file, its package entry and its place in the page order stay through
+    // every save and change of the book, no view shows it as a page to edit, and only Delete
+    // Page takes it out. Why it is not read, as a clause for a message ("it is too large
+    // ..."); empty for a page that is read.
+    QString unreadReason(const Page* page) const;
+    // The page at the path (the page's file as the book names it, and its package address)
+    // is not read, for the reason given: the author is told, once.
+    void keepPageUnread(const QString& htmlPath, const QString& href, const QString& reason);
+    // What keeps the book from being compiled as it is: each file of it that the program does
+    // not read (its unread pages, its template and font stylesheets when they are not read),
+    // as "file: reason" lines, the file relative to the book folder.
+    QStringList unreadFiles() const;
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -222,10 +239,16 @@ protected:
     LoggingUtils::AppenderHandle bookLogAppender;
 
 private:
-    // Appends the rule to the book's font stylesheet; false, the stylesheet left as it is,
-    // when it is not read or not written.
-    bool appendFontRule(const QString& rule);
+    // The font stylesheet's text, with its character set rule, into text; why it is not
+    // read (a clause) when it is not, and text is left alone.
+    QString fontStyleSheetText(QString* text) const;
+    // Why the program does not read the stylesheet at path, one of the book's own (a
+    // clause); empty when it does, or when there is no such file.
+    QString styleSheetRefusal(const QString& path) const;
     void removePage(Page* page, bool removeFile);
+    // The address of the page's file in the package: for a page not read, the one the
+    // package gave it.
+    QString packageHref(const Page* page) const;
     void parseResolution();
     bool isPageFile(const QString& path) const;
     QString insideBook(const QString& path) const;
@@ -241,6 +264,14 @@ private:
     QStringList pendingConsoleMessages;
     // The cleaned absolute paths of the pictures the author was told are not shown or refused.
     QSet<QString> m_picturesNotShown;
+    // The pages not read, by the cleaned absolute path of their file: the address the package
+    // gives them and why they are not read.
+    struct UnreadPage
+    {
+        QString href;
+        QString reason;
+    };
+    QHash<QString, UnreadPage> m_unreadPages;
     // Files of deleted pages, removed by the next save that is put in place.
     QStringList m_filesToRemove;
     // Why the last save failed; set by the save's commit.

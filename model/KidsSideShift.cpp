@@ -46,6 +46,16 @@ void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
     m_image = imagePath;
     m_elements = elements;
     m_then = std::move(then);
+    // A page the program does not read cannot take or give a side: nothing moves.
+    for (int index = startIndex; index <= endIndex; ++index) {
+        KidsBookPage* through = page(index);
+        const QString unread = through ? through->unreadReason() : QString();
+        if (!unread.isEmpty()) {
+            m_book->reportStoppedShift(through, tr("the page is not read (%1)").arg(unread));
+            finish(false);
+            return;
+        }
+    }
     // One editor for the whole shift.
     m_session = new KidsPageScriptSession(this);
     m_first = page(startIndex);

@@ -4,6 +4,7 @@
 #include "foundation/CSSUtils.h"
 #include "foundation/Constants.h"
 #include "foundation/DomWriter.h"
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
@@ -81,7 +82,17 @@ bool Page::save()
 bool Page::saveInto(FileTransaction& save, QString* markupWritten)
 {
     m_styleSheetWriteFailed = false;
+    m_saveProblem.clear();
     const QString path = getHTMLPath();
+    // What the program did not read it never writes: the file stays as it is.
+    const QString unread = unreadReason();
+    if (!unread.isEmpty()) {
+        logger().error(
+            QStringLiteral("Page %1 is not read (%2); it is not written").arg(path, unread));
+        m_saveProblem = tr("Page %1 is not read, so it is not written: %2.")
+                            .arg(QDir::toNativeSeparators(path), unread);
+        return false;
+    }
     const QString markup = getEditedHTML(&save);
     if (markup.trimmed().isEmpty()) {
         // The markup could not be had (a load that did not finish): the file keeps what it
@@ -92,9 +103,22 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     }
     const QString text = markupForFile(markup);
     const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
+    // Nor does it write a page that it would not read again: the author's page stays in the
+    // book, unsaved, and she is told why.
+    QString unreadable = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
+    if (unreadable.isEmpty())
+        unreadable = FileLimits::depthRefusal(text);
+    if (!unreadable.isEmpty()) {
+        logger().error(QStringLiteral("Page %1 is not written: %2").arg(path, unreadable));
+        m_saveProblem = tr("%1 was not saved: %2. Shorten it; until then your changes stay in "
+                           "the book, unsaved.")
+                            .arg(getName(), unreadable);
+        return false;
+    }
     if (m_styleSheetWriteFailed || !save.stage(path, bytes)) {
         logger().error(QStringLiteral("Failed to save page %1").arg(path));
-        emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path.toHtmlEscaped()));
+        if (m_saveProblem.isEmpty())
+            emit emitConsoleMessage(tr("Page %1 could not be saved").arg(path.toHtmlEscaped()));
         return false;
     }
     // What the file is made from once the transaction is committed.
@@ -112,8 +136,15 @@ void Page::noteSaved()
 
 bool Page::needsSaving() const
 {
+    if (!unreadReason().isEmpty())
+        return false;
     return dirty || !m_savedSource.known || !(m_savedSource == fileSource())
         || !QFileInfo(getHTMLPath()).isFile();
+}
+
+QString Page::unreadReason() const
+{
+    return book ? book->unreadReason(this) : QString();
 }
 
 void Page::noteReadFromFile()
@@ -219,7 +250,8 @@ void Page::parseLayoutOnGuiThread()
         logger().warn(QStringLiteral("Parsing page: Non UI Thread"));
         return;
     }
-    if (layout->isParsed())
+    // A page the program does not read is never read, not even on demand.
+    if (layout->isParsed() || !unreadReason().isEmpty())
         return;
     // Reading the file changes nothing the file is made from: a page that held nothing but
     // its file before still needs no saving.
@@ -499,6 +531,17 @@ bool Page::addCreatedStyleSheet(
         return true;
     const QByteArray bytes = QFileUtils::styleSheetBytes(
         target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
+    // A stylesheet the program would not read again is not written.
+    const QString tooLarge = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
+    if (!tooLarge.isEmpty()) {
+        logger().error(
+            QStringLiteral("Page stylesheet %1 is not written: %2").arg(target, tooLarge));
+        m_saveProblem = tr("The stylesheet of %1 was not saved: %2. Shorten it; until then your "
+                           "changes stay in the book, unsaved.")
+                            .arg(getName(), tooLarge);
+        m_styleSheetWriteFailed = true;
+        return false;
+    }
     if (target.isNull() || !save->stage(target, bytes)) {
         logger().error(QStringLiteral("Failed to write page stylesheet %1").arg(target));
         emit emitConsoleMessage(

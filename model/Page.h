@@ -68,6 +68,12 @@ public:
     bool needsSaving() const;
     // The page was read from its file and holds nothing else: it needs no saving until changed.
     void noteReadFromFile();
+    // Why the program does not read the page (FixedLayoutBook::unreadReason()): it is kept
+    // as its file is and never written; empty for a page that is read.
+    QString unreadReason() const;
+    // Why the last saveInto() failed, for the author; empty when it did not or no reason is
+    // known beyond the transaction's own.
+    QString saveProblem() const { return m_saveProblem; }
     // The local files page markup uses (its stylesheets and images, and the files those
     // stylesheets use), as absolute paths of files that exist, each once. Whether a file exists
     // and what a stylesheet holds are asked of the functions given: a save asks for the files
@@ -166,6 +172,7 @@ private:
     QString pageFolder() const;
     QString insideBook(const QString& path) const;
     bool m_styleSheetWriteFailed;
+    QString m_saveProblem;
     FileSource m_savedSource;
     FileSource m_stagedSource;
     QString m_malformedMarkup;

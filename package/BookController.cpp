@@ -604,6 +604,23 @@ void BookController::buildVJ5(const QString& targetPath)
 {
     if (!m_book)
         return;
+    // The compiler packs no file that the program does not read: the author learns which
+    // before anything is saved or started.
+    const QStringList unread = m_book->unreadFiles();
+    if (!unread.isEmpty()) {
+        logger().error(
+            QStringLiteral("Not built: files not read: %1").arg(unread.join(QStringLiteral("; "))));
+        const QString text
+            = tr("The book was not built, because the program does not read these files of "
+                 "it, and the book compiler would not pack them:\n%1\n\nDelete such a page in "
+                 "the page list, or mend the file and open the book again.")
+                  .arg(unread.join(QLatin1Char('\n')));
+        emit consoleMessage(
+            text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
+        emit forceShowConsole();
+        DialogUtils::plainMessage(nullptr, QMessageBox::Warning, Velbin::APP_LONG_NAME, text);
+        return;
+    }
     if (!saveBook(true, SAVE_CHANGES)) {
         emit consoleMessage(tr("The book was not built, because it could not be saved."));
         emit forceShowConsole();

@@ -239,7 +239,11 @@ void FontManagerDockWidget::refreshFonts()
         return;
     }
     for (int i = 0; i < m_book->getPageCount() && !progress->wasCanceled(); ++i) {
-        const QString path = m_book->getPage(unsigned(i))->getHTMLPath();
+        const Velbin::Page* page = m_book->getPage(unsigned(i));
+        // A page the program does not read is not loaded for its fonts either.
+        if (!page->unreadReason().isEmpty())
+            continue;
+        const QString path = page->getHTMLPath();
         logger().debug(QStringLiteral("Processing page number %1 file %2").arg(i).arg(path));
         loadPage(path);
     }

@@ -272,7 +272,8 @@ private slots:
 
     // A page nested deeper than any page is (its readers follow its elements down on the
     // stack: ten thousand levels held the window for seconds, a hundred thousand ended the
-    // program) is left out as the book opens, with the reason; the other pages open and read.
+    // program) is not read as the book opens, with the reason; it keeps its place in the page
+    // list, and the other pages open and read.
     void pageNestedTooDeepIsLeftOut()
     {
         QFETCH(QString, kind);
@@ -297,7 +298,7 @@ private slots:
         FixedLayoutBook* book = controller.getBook();
         QVERIFY(book);
         const bool within = depth <= FileLimits::MARKUP_DEPTH;
-        QCOMPARE(book->getPageCount(), within ? 3 : 2);
+        QCOMPARE(book->getPageCount(), 3);
         // Read as the page list reads them.
         QStringList names;
         for (int i = 0; i < book->getPageCount(); ++i) {
@@ -306,9 +307,10 @@ private slots:
             QVERIFY(!page->getName().isEmpty());
             QVERIFY(!BookFixture::madeThumbnail(page).isNull());
         }
-        QCOMPARE(names.contains("Page-1.html"), within);
+        QCOMPARE(names.at(1), QStringLiteral("Page-1.html"));
+        QCOMPARE(book->getPage(1)->unreadReason().isEmpty(), within);
         const QString reason
-            = "Page-1.html was skipped: " + HostileMarkup::nestedPageRefusal(depth);
+            = "Page-1.html is not shown: " + HostileMarkup::nestedPageRefusal(depth);
         const auto told = [&console, &reason] {
             return std::any_of(
                 console.cbegin(), console.cend(), [&reason](const QList<QVariant>& line) {
@@ -511,7 +513,7 @@ private slots:
         QTest::newRow("page stylesheets beyond it")
             << "stylesheet" << page + 1 << "is too large (" + FileLimits::sizeText(page + 1);
         QTest::newRow("pages at the limit") << "page" << page - 1 << QString();
-        QTest::newRow("pages beyond it") << "page" << page + 1 << "was skipped: it is too large";
+        QTest::newRow("pages beyond it") << "page" << page + 1 << "is not shown: it is too large";
         QTest::newRow("the package at the limit") << "package" << package - 1 << QString();
         QTest::newRow("the package beyond it") << "package" << package + 1 << "is too large";
         QTest::newRow("the navigation at the limit") << "navigation" << package - 1 << QString();
@@ -561,8 +563,7 @@ private slots:
             return;
         }
         QVERIFY(book);
-        const bool skipped = file == "page" && !told.isEmpty();
-        QCOMPARE(book->getPageCount(), skipped ? 0 : 3);
+        QCOMPARE(book->getPageCount(), 3);
         for (int i = 0; i < book->getPageCount(); ++i)
             book->getPage(unsigned(i))->parsePage();
         if (told.isEmpty()) {

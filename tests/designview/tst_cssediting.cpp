@@ -6,6 +6,7 @@
 #include "designview/CSSEditingDialog.h"
 #include "designview/CSSEditingJSB.h"
 #include "designview/KidsBookDesignView.h"
+#include "foundation/FileLimits.h"
 #include "foundation/WQQWebView.h"
 #include "integration/KidsFixture.h"
 #include "model/KidsBook.h"
@@ -14,6 +15,7 @@
 #include "panels/PropertiesTree.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -277,6 +279,10 @@ private slots:
         QTest::newRow("a link that leads out of the book")
             << "linked.css"
             << "This stylesheet lies outside the book's folder and is not shown." << true;
+        QTest::newRow("larger than the program reads") << "large.css"
+                                                       << "This stylesheet is not shown: "
+                + FileLimits::refusal(FileLimits::PAGE_BYTES + 1, FileLimits::PAGE_BYTES) + "."
+                                                       << false;
     }
 
     // A stylesheet outside the book, by its path or through a link, is listed as such and
@@ -296,6 +302,8 @@ private slots:
         }
         if (outside)
             QVERIFY(writeBytes(file, "div { color: gray; }\n"));
+        if (link == "large.css")
+            QVERIFY(writeSparseFile(file, "div { color: gray; }\n", FileLimits::PAGE_BYTES + 1));
         const QByteArray before = readBytes(file);
         CSSEditingDialog dialog(
             { link }, QStringLiteral("body {}"), book.pageFolder, nullptr, book.root);
@@ -317,6 +325,54 @@ private slots:
         dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
         QCOMPARE(readBytes(file), before);
         QCOMPARE(dialog.result(), 1);
+    }
+
+    void anEditPastTheLimitIsNotSaved_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::newRow("the page's own stylesheet") << 0;
+        QTest::newRow("a stylesheet it links") << 1;
+    }
+
+    // A font pasted inline into a stylesheet, past what the program reads of a stylesheet: the
+    // dialog says which and what the limit is, writes nothing and hands nothing to the page,
+    // and keeps the edit for the author to shorten.
+    void anEditPastTheLimitIsNotSaved()
+    {
+        QFETCH(int, entry);
+        const Book book = makeBook();
+        const QByteArray aBefore = readBytes(book.a);
+        CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
+            book.pageFolder, nullptr, book.root);
+        QSignalSpy modified(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
+        QSignalSpy finished(&dialog, &QDialog::finished);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(waitForEditor(dialog));
+        if (entry != 0)
+            QVERIFY(select(dialog, entry));
+        const QString font = QStringLiteral("@font-face { font-family: 'Story'; src: "
+                                            "url(data:font/woff;base64,%1); }\n")
+                                 .arg(QString(280000, QLatin1Char('A')));
+        QApplication::clipboard()->setText(font);
+        QWidget* view = dialog.editorView();
+        QTest::mouseClick(view, Qt::LeftButton, {}, QPoint(view->width() / 2, 20));
+        QTRY_VERIFY(evaluate(dialog, "WQCSSEdit.editor.hasFocus()").toBool());
+        QTest::keyClick(view, Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClick(view, Qt::Key_V, Qt::ControlModifier);
+        QTRY_VERIFY(editorText(dialog).size() > 280000);
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        QTest::mouseClick(
+            dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll")), Qt::LeftButton);
+        QVERIFY(answerer.done());
+        const QString told = answerer.seen().first();
+        QVERIFY2(told.contains(dialog.entryList()->itemText(entry)) && told.contains("too large")
+                && told.contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+            qPrintable(told));
+        QCOMPARE(finished.count(), 0);
+        QCOMPARE(modified.count(), 0);
+        QCOMPARE(readBytes(book.a), aBefore);
+        QVERIFY(editorText(dialog).contains(QStringLiteral("font-family: 'Story'")));
     }
 
     void encodingsAreReadAndUTF8IsWritten_data()

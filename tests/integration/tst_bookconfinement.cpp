@@ -249,7 +249,13 @@ private slots:
         QVERIFY(book);
         QCOMPARE(watch.events(), QStringList());
         if (how == "page") {
-            QCOMPARE(book->getPageCount(), 0);
+            // The page keeps its place, unread, and its link stays through a save.
+            QCOMPARE(book->getPageCount(), 1);
+            QVERIFY(book->getPage(0)->unreadReason().contains("outside the book folder"));
+            QVERIFY2(book->save(), qPrintable(book->saveError()));
+            QCOMPARE(watch.events(), QStringList());
+            QVERIFY(QFileInfo(pagePath).isSymLink());
+            QVERIFY(readFile(opf).contains("Page-0.html"));
             return;
         }
         QVERIFY(!BookFixture::madeThumbnail(book->getPage(0)).isNull());
@@ -492,12 +498,19 @@ private slots:
         }
         QVERIFY(book);
         QTRY_VERIFY(!said(console).filter(told).isEmpty());
-        if (file == "page") {
-            QCOMPARE(book->getPageCount(), 0);
-            return;
-        }
         QCOMPARE(book->getPageCount(), 1);
         Page* page = book->getPage(0);
+        // A page that is a pipe, or whose own stylesheet is one, keeps its place unread: the
+        // save leaves it, and the pipe, as they are.
+        if (file == "page" || file == "stylesheet") {
+            QVERIFY(page->unreadReason().contains("is not a regular file"));
+            page->markAsDirty();
+            QVERIFY2(book->save(), qPrintable(book->saveError()));
+            QVERIFY(!pipe.wasWaitedOn());
+            QVERIFY(QFileInfo(target).exists() && !QFileInfo(target).isFile());
+            QVERIFY(readFile(opf).contains("Page-0.html"));
+            return;
+        }
         QString markup = page->getEditedHTML();
         page->setEditedHTML(markup.replace("</body>", "<p>changed</p></body>"));
         QVERIFY2(book->save(), qPrintable(book->saveError()));
@@ -515,10 +528,9 @@ private slots:
         QTest::newRow("the package") << "package" << tooLarge;
         QTest::newRow("the navigation file") << "navigation" << tooLarge;
         QTest::newRow("a page") << "page"
-                                << "was skipped: " + tooLarge;
-        QTest::newRow("a stylesheet")
-            << "stylesheet"
-            << "is too large (" + FileLimits::sizeText(qint64(20) << 30) + ") and was not read";
+                                << "is not shown: " + tooLarge;
+        QTest::newRow("a stylesheet") << "stylesheet"
+                                      << "is not read: " + tooLarge;
         QTest::newRow("a picture without its thumbnail") << "picture" << tooLarge;
     }
 
@@ -567,9 +579,14 @@ private slots:
         if (!told.isEmpty())
             QTRY_VERIFY2(
                 !said(console).filter(told).isEmpty(), qPrintable(said(console).join('\n')));
-        QCOMPARE(book->getPageCount(), file == "page" ? 0 : 1);
-        if (file == "page")
+        QCOMPARE(book->getPageCount(), 1);
+        QCOMPARE(
+            book->getPage(0)->unreadReason().isEmpty(), file != "page" && file != "stylesheet");
+        if (file == "page") {
+            QVERIFY2(book->save(), qPrintable(book->saveError()));
+            QCOMPARE(QFileInfo(target).size(), qint64(20) << 30);
             return;
+        }
         Velbin::Utils::WQQWebView view(nullptr, 0);
         view.resize(600, 900);
         SignalWaiter loaded(view.page(), &QWebPage::loadFinished);

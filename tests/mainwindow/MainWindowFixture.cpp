@@ -132,6 +132,10 @@ void MainWindowFixture::cleanup()
     load(NO_BOOK);
     ui()->actionHtml_View->setChecked(false);
     ui()->actionPreview->setChecked(false);
+    // The window speaks English again, not only the setting: a test that chose another
+    // language leaves no translator behind for the next.
+    if (window()->getLanguageMenu())
+        chooseLanguage(QStringLiteral("en"));
     MainWindow::setLocaleFolder(QString());
     QSettings().setValue("ui/locale", "en");
 }

@@ -7,6 +7,7 @@
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
 #include "designview/TabManager.h"
+#include "foundation/FileLimits.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
@@ -19,6 +20,7 @@
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QColorDialog>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -329,6 +331,41 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), 20000);
         QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), 20000);
         check("opened again");
+    }
+
+    // A text longer than a page may hold, pasted twice into a new box: the save writes
+    // nothing that the program would then not read, names the page and the limit, and the
+    // text stays in the page, unsaved, for the author to shorten.
+    void aPastedTextPastThePageLimitIsNotWritten()
+    {
+        FixedLayoutBook* book = loadWithPages(KIDS_BOOK);
+        QVERIFY(book);
+        QSettings().setValue(KidsBookDesignView::DONT_SHOW_TEXT_POPUP, true);
+        QSignalSpy loaded(designView(), &DesignView::pageLoaded);
+        ui()->actionSave->trigger();
+        waitForReload(loaded, "the first save");
+        Page* page = book->getPage(0);
+        const QByteArray before = readFile(page->getHTMLPath());
+        QVERIFY(before.startsWith("\xEF\xBB\xBF<?xml"));
+        activate();
+        QTest::mouseClick(toolbar()->addTextButton(), Qt::LeftButton);
+        QTest::keyClick(keys(), Qt::Key_A, Qt::ControlModifier);
+        const QString story = QStringLiteral("Once upon a time there was a moon. ").repeated(4200);
+        QApplication::clipboard()->setText(story);
+        QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(keys(), Qt::Key_V, Qt::ControlModifier);
+        QVERIFY(currentText().size() >= 2 * story.size());
+
+        DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+        ui()->actionSave->trigger();
+        QVERIFY(answerer.done());
+        const QString told = answerer.seen().first();
+        QVERIFY2(told.contains(page->getName()) && told.contains("it is too large")
+                && told.contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+            qPrintable(told));
+        QCOMPARE(readFile(page->getHTMLPath()), before);
+        QVERIFY(book->isBookDirty());
+        QVERIFY(page->getEditedHTML().count(QStringLiteral("Once upon a time")) >= 8400);
     }
 };
 

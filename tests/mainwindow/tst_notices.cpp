@@ -1,7 +1,11 @@
 #include "MainWindowFixture.h"
+#include "common/DialogAnswerer.h"
 #include "common/HostileMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "designview/DesignView.h"
+#include "designview/HTMLViewTab.h"
+#include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
@@ -14,13 +18,21 @@
 #include "model/Page.h"
 #include "package/BookController.h"
 
+#include "ui_MainWindow.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWebElement>
+#include <QWebFrame>
+#include <QWebView>
 
 #include <memory>
 
@@ -100,6 +112,7 @@ private slots:
             const QString picture = folder + "/html/scaled-images/p0.png";
             QVERIFY(QFileInfo::exists(picture));
             QImage huge(12000, 9000, QImage::Format_Mono);
+            huge.setColorTable({ qRgb(255, 255, 255), qRgb(255, 0, 0) });
             huge.fill(1);
             QVERIFY(huge.save(picture, "PNG"));
             QFile::remove(QFileUtils::getThumbFileName(picture));
@@ -136,6 +149,14 @@ private slots:
         for (const QString& part : told)
             QVERIFY2(pane->toPlainText().contains(part), qPrintable(pane->toPlainText()));
         console->hide();
+        // The page list shows the page as the page shows itself: without the picture it
+        // refuses.
+        if (what == "huge picture") {
+            const QImage thumbnail
+                = BookFixture::madeThumbnail(controller()->getBook()->getPage(0)).toImage();
+            QVERIFY(!thumbnail.isNull());
+            QCOMPARE(QColor(thumbnail.pixel(thumbnail.rect().center())), QColor(Qt::white));
+        }
     }
 
     void aPageNestedTooDeepIsLeftOut_data()
@@ -147,8 +168,9 @@ private slots:
     }
 
     // A page nested deeper than any page is held the window for seconds as the book opened,
-    // or ended the program: it is left out, the console says why, and the book opens with
-    // its other pages in the list and the window answering.
+    // or ended the program: it is not read, the console says why, and the book opens with the
+    // window answering and every page in the list, that one in its place with a row that
+    // says why it is not shown.
     void aPageNestedTooDeepIsLeftOut()
     {
         QFETCH(int, depth);
@@ -168,12 +190,14 @@ private slots:
         const bool within = depth <= FileLimits::MARKUP_DEPTH;
         auto* list = window()->findChild<FileBrowserTree*>();
         QVERIFY(list);
-        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItem(0)->childCount(), within ? 3 : 2, WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(list->topLevelItem(0)->childCount(), 3, WAIT_MS);
+        const QString tip = list->topLevelItem(0)->child(1)->toolTip(0);
+        QCOMPARE(tip.contains(HostileMarkup::nestedPageRefusal(depth)), !within);
         // The window answers: the event loop turns.
         bool turned = false;
         QTimer::singleShot(0, [&turned] { turned = true; });
         QTRY_VERIFY(turned);
-        const QString told = nested + " was skipped: " + HostileMarkup::nestedPageRefusal(depth);
+        const QString told = nested + " is not shown: " + HostileMarkup::nestedPageRefusal(depth);
         if (within)
             QVERIFY2(!pane->toPlainText().contains(told), qPrintable(pane->toPlainText()));
         else
@@ -181,6 +205,76 @@ private slots:
                 pane->toPlainText().contains(told), qPrintable(pane->toPlainText()), WAIT_MS);
         QTRY_COMPARE_WITH_TIMEOUT(console->isVisible(), !within, WAIT_MS);
         console->hide();
+    }
+
+    // A page whose own stylesheet is larger than a stylesheet may be is not offered as a blank
+    // page to edit: its thumbnail, the design view, the HTML tab and Edit CSS say it is not
+    // shown and why, and nothing the author does there reaches its files.
+    void anUnreadPageIsShownAsNotShown()
+    {
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("unread%1").arg(++m_books));
+        const QString opf = savedBook(folder, 3);
+        QVERIFY(!opf.isEmpty());
+        const QString css = folder + "/html/mrvk-wq-style-Page-1.css";
+        QVERIFY(writeSparseFile(css, readFile(css), FileLimits::PAGE_BYTES + 1));
+        const QMap<QString, QByteArray> disk = BookFixture::bookFiles(folder);
+        controller()->openBookAction(opf);
+        FixedLayoutBook* book = controller()->getBook();
+        QVERIFY(book);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), WAIT_MS);
+        Page* page = book->getPage(1);
+        const QString reason = page->unreadReason();
+        QVERIFY2(reason.contains("its stylesheet") && reason.contains("it is too large"),
+            qPrintable(reason));
+        // The grey page with its sign, not the white page of a blank one.
+        const QImage mark = BookFixture::madeThumbnail(page).toImage();
+        QVERIFY(!mark.isNull());
+        QCOMPARE(QColor(mark.pixel(2, 2)), QColor(0xd8, 0xd8, 0xd8));
+
+        auto* list = window()->findChild<FileBrowserTree*>();
+        QTreeWidgetItem* row = list->topLevelItem(0)->child(1);
+        list->scrollToItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        QTRY_COMPARE_WITH_TIMEOUT(window()->getTabManager()->getActivePage(), page, WAIT_MS);
+        auto* view = designView()->findChild<QWebView*>();
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()
+                                     ->mainFrame()
+                                     ->findFirstElement("#" + DesignView::UNSHOWN_PAGE_ID)
+                                     .toPlainText()
+                                     .contains(reason),
+            WAIT_MS);
+
+        {
+            DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+            QAction* editCss = nullptr;
+            for (QAction* action : window()->findChildren<QAction*>())
+                if (action->text() == QLatin1String("Edit CSS"))
+                    editCss = action;
+            QVERIFY(editCss);
+            editCss->trigger();
+            QVERIFY(answerer.done());
+            QVERIFY2(answerer.seen().first().contains(reason), qPrintable(answerer.seen().first()));
+        }
+
+        ui()->actionHtml_View->trigger();
+        QTabBar* bar = ui()->pageTabWidget->tabBar();
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::HTML_TAB).center());
+        TabManager* tabs = window()->getTabManager();
+        QCOMPARE(tabs->getCurrentTabIndex(), int(TabManager::HTML_TAB));
+        auto* editor = static_cast<HTMLViewTab*>(tabs->getTab(TabManager::HTML_TAB))->getEditor();
+        QVERIFY(editor->isReadOnly());
+        QVERIFY2(editor->toPlainText().contains(reason), qPrintable(editor->toPlainText()));
+        QTest::keyClicks(editor, QStringLiteral("<p>typed</p>"));
+        ui()->actionSave->trigger();
+        QCOMPARE(BookFixture::bookFiles(folder).value("html/Page-1.html"),
+            disk.value("html/Page-1.html"));
+        QCOMPARE(QFileInfo(css).size(), FileLimits::PAGE_BYTES + 1);
+        QCOMPARE(readFile(css).left(disk.value("html/mrvk-wq-style-Page-1.css").size()),
+            disk.value("html/mrvk-wq-style-Page-1.css"));
+        QTest::mouseClick(
+            bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::DESIGN_TAB).center());
     }
 };
 

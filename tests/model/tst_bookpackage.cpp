@@ -442,10 +442,6 @@ private slots:
             pageMarkup("<link rel=\"stylesheet\" type=\"text/css\" href=\"../../"
                     + QFileInfo(outside).fileName()
                     + "/evil.css\" "
-                      "data-app-mrvk-wq-created-style=\"data-app-mrvk-wq-created-style\"/>"
-                      "<link rel=\"stylesheet\" type=\"text/css\" href=\"../../"
-                    + QFileInfo(outside).fileName()
-                    + "/evil.css\" "
                       "data-app-mrvk-wq-created-style=\"data-app-mrvk-wq-template-style\"/>",
                 "<img src=\"../../" + QFileInfo(outside).fileName() + "/picture.png\"/>")));
         const QString up = "../" + QFileInfo(outside).fileName();
@@ -459,11 +455,13 @@ private slots:
         const auto before = snapshot(outside);
 
         TestBook book(folder + "/content.opf");
-        QCOMPARE(book.getPageCount(), 1);
+        // The page outside keeps its place in the book, unread.
+        QCOMPARE(book.getPageCount(), 2);
+        QVERIFY(book.getPage(0)->unreadReason().contains("outside the book folder"));
         const QStringList messages = book.takePendingConsoleMessages();
         QCOMPARE(messages.size(), 1);
         QVERIFY(messages.first().contains("outside the book folder"));
-        Page* page = book.getPage(0);
+        Page* page = book.getPage(1);
         page->parsePage();
         page->setCreatedStyleSheet("p { }");
         page->getLayout()->startScaling(LEFT_PAGE);
@@ -472,6 +470,9 @@ private slots:
         book.addEmbeddedFont(outside + "/evil.css");
         QVERIFY(book.save());
         QCOMPARE(snapshot(outside), before);
+        const QString package = QString::fromUtf8(readFile(folder + "/content.opf"));
+        QVERIFY(package.contains("href=\"" + up + "/evil.html\""));
+        QVERIFY(package.indexOf("idref=\"evil\"") < package.indexOf("idref=\"p0\""));
         QVERIFY(QFileInfo::exists(folder + "/misc/wq_book.log"));
         QVERIFY(QFileInfo::exists(folder + "/toc.ncx"));
         QVERIFY(QFileInfo::exists(folder + "/html/mrvk-wq-style-Page-0.css"));

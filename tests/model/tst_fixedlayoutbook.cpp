@@ -180,23 +180,38 @@ private slots:
         QCOMPARE(book.getOpfDocument()->elementsByTagName("item").count(), 2);
     }
 
-    // A font stylesheet that is not read, larger than a stylesheet may be, is not written anew
-    // without its rules: it stays as it is, and the author is told.
-    void anUnreadFontStylesheetIsLeftWhole()
+    void aFontIsNotAddedWhereItsStylesheetWouldNotBeRead_data()
     {
+        QTest::addColumn<qint64>("size");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a stylesheet larger than the program reads")
+            << FileLimits::PAGE_BYTES + 1 << "is not read: it is too large";
+        QTest::newRow("one the font's rule would take past it")
+            << FileLimits::PAGE_BYTES - 16 << "would be larger than the program reads";
+    }
+
+    // A font stylesheet that is not read, or would not be read once the font's rule is in it,
+    // is neither written anew without its rules nor made larger than the program reads: it
+    // stays as it is, and nothing of the font goes into the book, neither its file nor its
+    // package entry. Why comes back for the author.
+    void aFontIsNotAddedWhereItsStylesheetWouldNotBeRead()
+    {
+        QFETCH(qint64, size);
+        QFETCH(QString, reason);
         const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
-        const qint64 size = FileLimits::PAGE_BYTES + 1;
         QVERIFY(writeSparseFile(book.getFontCSSPath(), "@charset UTF-8;\n/* rules */", size));
+        const QByteArray before = readFile(book.getFontCSSPath());
         const QString font = m_dir.filePath("Large.ttf");
         QVERIFY(writeFile(font, "ttf"));
-        QSignalSpy console(&book, &FixedLayoutBook::emitConsoleMessage);
-        QVERIFY(!book.addEmbeddedFont(font));
-        QCOMPARE(QFileInfo(book.getFontCSSPath()).size(), size);
-        QVERIFY(readFile(book.getFontCSSPath()).startsWith("@charset UTF-8;\n/* rules */"));
-        QTRY_COMPARE(console.count(), 1);
-        QVERIFY2(console.first().first().toString().contains("is too large"),
-            qPrintable(console.first().first().toString()));
+        const int items = book.getOpfDocument()->elementsByTagName("item").count();
+        QString refusal;
+        QVERIFY(!book.addEmbeddedFont(font, &refusal));
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        QCOMPARE(readFile(book.getFontCSSPath()), before);
+        QVERIFY(!QFileInfo::exists(folder + "/fonts/Large.ttf"));
+        QCOMPARE(book.getOpfDocument()->elementsByTagName("item").count(), items);
+        QVERIFY(book.getOpfDocument()->getManifestItem("Large").isNull());
     }
 
     void charsetInCapitalsIsKept()
