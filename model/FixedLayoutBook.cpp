@@ -962,6 +962,7 @@ bool FixedLayoutBook::parseOPF()
         // than a page can be read, whole, by the page's parsing, nor one nested deeper than a
         // page can be, which its readers would follow down on the stack.
         QString unread;
+        QByteArray markup;
         if (inside.isNull() && !href.isEmpty()) {
             unread = tr("it lies outside the book folder");
         } else if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
@@ -970,7 +971,6 @@ bool FixedLayoutBook::parseOPF()
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
             continue;
         } else {
-            QByteArray markup;
             FileLimits::readMarkup(inside, FileLimits::PAGE_BYTES, &markup, &unread);
         }
         QString label;
@@ -991,7 +991,10 @@ bool FixedLayoutBook::parseOPF()
             = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
         connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
         pages.append(page);
-        if (!unread.isEmpty())
+        // Nor is a page read whose own stylesheet is not: known now, it is told as the book
+        // opens.
+        if (!unread.isEmpty()
+            || page->getLayout()->keepsUnreadForItsStyleSheet(PageLoader::decode(markup)))
             continue;
         page->noteReadFromFile();
         // Saved images were prepared when they were added: every side counts as done, but

@@ -227,6 +227,11 @@ private slots:
         const QString reason = page->unreadReason();
         QVERIFY2(reason.contains("its stylesheet") && reason.contains("it is too large"),
             qPrintable(reason));
+        // Told as the book opens, once.
+        ConsoleDock* console = window()->getConsoleDock();
+        auto* pane = console->findChild<QTextEdit*>();
+        QTRY_VERIFY_WITH_TIMEOUT(console->isVisible(), WAIT_MS);
+        QTRY_COMPARE_WITH_TIMEOUT(pane->toPlainText().count(reason), 1, WAIT_MS);
         // The grey page with its sign, not the white page of a blank one.
         const QImage mark = BookFixture::madeThumbnail(page).toImage();
         QVERIFY(!mark.isNull());
@@ -275,6 +280,8 @@ private slots:
             disk.value("html/mrvk-wq-style-Page-1.css"));
         QTest::mouseClick(
             bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::DESIGN_TAB).center());
+        QCOMPARE(pane->toPlainText().count(reason), 1);
+        console->hide();
     }
 };
 
