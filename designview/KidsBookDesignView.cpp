@@ -251,6 +251,7 @@ void KidsBookDesignView::updateViewNTS()
     const QUrl pageUrl = QUrl::fromLocalFile(page->getHTMLPath());
     // A page the program does not read is never made into a design to edit.
     if (!page->unreadReason().isEmpty()) {
+        renewBridges();
         showUnshownPage(m_webView, pageUrl);
         return;
     }
@@ -269,6 +270,7 @@ void KidsBookDesignView::updateViewNTS()
         return;
     }
     if (!canShowDesign(design)) {
+        renewBridges();
         showUnshownPage(m_webView, pageUrl);
         return;
     }
@@ -284,10 +286,8 @@ void KidsBookDesignView::updateViewNTS()
     timer.commit();
 }
 
-void KidsBookDesignView::addBridgeObject()
+void KidsBookDesignView::renewBridges()
 {
-    if (!isDesignDocument(designFrame()))
-        return;
     if (m_bridge) {
         disconnect(m_bridge, nullptr, nullptr, nullptr);
         disconnect(this, nullptr, m_bridge, nullptr);
@@ -322,7 +322,13 @@ void KidsBookDesignView::addBridgeObject()
     m_propertiesBridge = new PropertiesBridge(this);
     if (m_propertiesDock)
         m_propertiesDock->setPropertyBridge(m_propertiesBridge);
+}
 
+void KidsBookDesignView::addBridgeObject()
+{
+    if (!isDesignDocument(designFrame()))
+        return;
+    renewBridges();
     m_ignoreContextMenu = false;
     QWebFrame* frame = designFrame();
     frame->addToJavaScriptWindowObject(QStringLiteral("bridge"), m_bridge);

@@ -82,6 +82,9 @@ public slots:
 protected slots:
     void showContextMenu(const QPoint& point);
     void zoomPage(int zoom);
+    // New bridges, which no page holds yet: the toolbar's and the menus' calls through the
+    // bridges of a page that is gone (a notice shown in its place) reach nothing.
+    void renewBridges();
     void addBridgeObject();
     void viewReadyWrapper();
     void addBaseTextWithTextPopup();

@@ -5,6 +5,8 @@
 #include "common/TestRegistry.h"
 #include "designview/DesignView.h"
 #include "designview/HTMLViewTab.h"
+#include "designview/KidsBookDesignView.h"
+#include "designview/KidsBookToolbar.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
@@ -25,11 +27,13 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QToolButton>
 #include <QWebElement>
 #include <QWebFrame>
 #include <QWebView>
@@ -237,6 +241,11 @@ private slots:
         QVERIFY(!mark.isNull());
         QCOMPARE(QColor(mark.pixel(2, 2)), QColor(0xd8, 0xd8, 0xd8));
 
+        // The first page is shown, its script started, before the author goes to the next.
+        QTRY_VERIFY_WITH_TIMEOUT(designPageStarted() && designView()->isViewReady(), WAIT_MS);
+        auto* kidsView = qobject_cast<KidsBookDesignView*>(designView());
+        QVERIFY(kidsView);
+        const Velbin::KidsBookJSB* shownBridge = kidsView->getBridge();
         auto* list = window()->findChild<FileBrowserTree*>();
         QTreeWidgetItem* row = list->topLevelItem(0)->child(1);
         list->scrollToItem(row);
@@ -250,6 +259,18 @@ private slots:
                                      .contains(reason),
             WAIT_MS);
 
+        // The text toolbar, pressed over the notice, reaches no page: not the one shown before,
+        // whose script is gone with its bridges.
+        QVERIFY(kidsView->getBridge() != shownBridge);
+        auto* toolbar = window()->findChild<KidsBookToolbar*>();
+        QVERIFY(toolbar);
+        QTest::mouseClick(toolbar->addTextButton(), Qt::LeftButton);
+        QTest::mouseClick(toolbar->addPopupButton(), Qt::LeftButton);
+        QVERIFY(view->page()
+                    ->mainFrame()
+                    ->findFirstElement("#" + DesignView::UNSHOWN_PAGE_ID)
+                    .toPlainText()
+                    .contains(reason));
         {
             DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
             QAction* editCss = nullptr;
