@@ -283,7 +283,7 @@ QString DesignView::unshownPageDocument(const Velbin::Page* page)
         reason = tr("This page cannot be shown: its markup could not be read as XHTML.");
     else if (!unread.isEmpty())
         reason = tr("The page %1 is not shown: %2. The book keeps it as it is, in its place; "
-                    "delete it in the page list, or mend its file and open the book again.")
+                    "delete it in the Page Manager, or mend its file and open the book again.")
                      .arg(page->getName(), unread);
     else if (problem.isNull())
         reason = tr("The page %1 cannot be shown: its markup could not be read as XHTML.")

@@ -249,7 +249,7 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>Das Buch wurde nicht erstellt, weil das Programm diese Dateien des Buchs nicht liest und der Buchcompiler sie nicht packen würde:
 %1
 
@@ -846,7 +846,7 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Die Seite %1 kann so nicht angezeigt werden: Das HTML ist kein wohlgeformtes XHTML (Zeile %2, Spalte %3: %4). Korrigieren Sie es in der HTML-Ansicht; bis dahin behält die Seite ihre letzte wohlgeformte Fassung.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; löschen Sie sie in der Seitenverwaltung, oder reparieren Sie ihre Datei und öffnen Sie das Buch erneut.</translation>
     </message>
     <message>

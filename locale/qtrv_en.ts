@@ -249,11 +249,11 @@ Your changes are kept; save again once this is put right.</translation>
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</translation>
+Delete such a page in the Page Manager, or mend the file and open the book again.</translation>
     </message>
 </context>
 <context>
@@ -846,8 +846,8 @@ Your edits are kept in this dialog.</translation>
         <translation>The page %1 cannot be shown as it is: its HTML is not well-formed XHTML (line %2, column %3: %4). Correct it in the HTML tab; until then the page keeps its last well-formed version.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
-        <translation>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</translation>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
+        <translation>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</translation>
     </message>
     <message>
         <source>The page %1 is not shown, so its stylesheets are not edited: %2.</source>

@@ -249,7 +249,7 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>El libro no se generó porque el programa no lee estos archivos del libro y el compilador de libros no los empaquetaría:
 %1
 
@@ -846,7 +846,7 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>La página %1 no se puede mostrar tal como está: su HTML no es XHTML bien formado (línea %2, columna %3: %4). Corríjalo en la vista HTML; mientras tanto, la página conserva su última versión bien formada.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>La página %1 no se muestra: %2. El libro la conserva tal como está, en su lugar; elimínela en el administrador de páginas o repare su archivo y vuelva a abrir el libro.</translation>
     </message>
     <message>

@@ -249,7 +249,7 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>Le livre n&apos;a pas été généré, car le programme ne lit pas ces fichiers du livre et le compilateur de livres ne les empaquetterait pas&#xa0;:
 %1
 
@@ -846,7 +846,7 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>La page %1 ne peut pas être affichée telle quelle&#xa0;: son HTML n&apos;est pas du XHTML bien formé (ligne %2, colonne %3&#xa0;: %4). Corrigez-le dans la vue HTML&#xa0;; d&apos;ici là, la page garde sa dernière version bien formée.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle, à sa place&#xa0;; supprimez-la dans le gestionnaire de pages, ou réparez son fichier et rouvrez le livre.</translation>
     </message>
     <message>

@@ -249,7 +249,7 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>Il libro non è stato generato perché il programma non legge questi file del libro e il compilatore di libri non li includerebbe:
 %1
 
@@ -846,7 +846,7 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <translation>Impossibile mostrare la pagina %1 così com&apos;è: il suo HTML non è XHTML ben formato (riga %2, colonna %3: %4). Correggerlo nella vista HTML; fino ad allora la pagina mantiene la sua ultima versione ben formata.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è, al suo posto; è possibile eliminarla nella gestione pagine oppure correggerne il file e riaprire il libro.</translation>
     </message>
     <message>

@@ -249,7 +249,7 @@ Your changes are kept; save again once this is put right.</source>
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>このプログラムは本の次のファイルを読み込まず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした：
 %1
 
@@ -841,7 +841,7 @@ Your edits are kept in this dialog.</source>
         <translation>%1はこのままでは表示できません。HTMLが整形式のXHTMLではありません（%2行、%3列：%4）。HTMLビューで修正してください。修正するまで、ページは最後の整形式のバージョンを保持します。</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページマネージャーで削除するか、ファイルを修正して本を開き直してください。</translation>
     </message>
     <message>

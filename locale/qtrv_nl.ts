@@ -249,7 +249,7 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>Het boek is niet gegenereerd, omdat het programma deze bestanden van het boek niet leest en de boekcompiler ze niet zou verpakken:
 %1
 
@@ -846,7 +846,7 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <translation>De pagina %1 kan niet worden weergegeven zoals ze is: de HTML is geen welgevormde XHTML (regel %2, kolom %3: %4). Corrigeer dit in de HTML-weergave; tot dan behoudt de pagina haar laatste welgevormde versie.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd op haar plaats; verwijder haar in het paginabeheer, of herstel het bestand en open het boek opnieuw.</translation>
     </message>
     <message>

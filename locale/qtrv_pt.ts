@@ -249,7 +249,7 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>O livro não foi gerado porque o programa não lê estes arquivos do livro, e o compilador de livros não os empacotaria:
 %1
 
@@ -846,7 +846,7 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <translation>A página %1 não pode ser exibida como está: seu HTML não é um XHTML bem formado (linha %2, coluna %3: %4). Corrija-o na visualização HTML; até lá, a página mantém sua última versão bem formada.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; exclua-a no gerenciador de páginas ou corrija seu arquivo e abra o livro novamente.</translation>
     </message>
     <message>

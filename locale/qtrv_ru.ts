@@ -249,7 +249,7 @@ Your changes are kept; save again once this is put right.</source>
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>Книга не собрана, потому что программа не читает эти файлы книги и компилятор книг не стал бы их упаковывать:
 %1
 
@@ -851,7 +851,7 @@ Your edits are kept in this dialog.</source>
         <translation>Страницу %1 нельзя показать в таком виде: её HTML не является корректно сформированным XHTML (строка %2, столбец %3: %4). Исправьте его в режиме просмотра HTML; до тех пор страница сохраняет свою последнюю корректную версию.</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; удалите её в менеджере страниц или исправьте её файл и откройте книгу снова.</translation>
     </message>
     <message>

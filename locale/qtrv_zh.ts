@@ -249,7 +249,7 @@ Your changes are kept; save again once this is put right.</source>
         <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
 %1
 
-Delete such a page in the page list, or mend the file and open the book again.</source>
+Delete such a page in the Page Manager, or mend the file and open the book again.</source>
         <translation>图书未生成，因为本程序不读取图书的以下文件，图书编译器也不会打包它们：
 %1
 
@@ -841,7 +841,7 @@ Your edits are kept in this dialog.</source>
         <translation>无法按原样显示%1：其HTML不是格式正确的XHTML（第%2行，第%3列：%4）。请在HTML视图中更正；在此之前，页面保留其最后一个格式正确的版本。</translation>
     </message>
     <message>
-        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the page list, or mend its file and open the book again.</source>
+        <source>The page %1 is not shown: %2. The book keeps it as it is, in its place; delete it in the Page Manager, or mend its file and open the book again.</source>
         <translation>页面%1未显示：%2。图书按原样将其保留在原位；请在页面管理器中删除它，或修复其文件后重新打开图书。</translation>
     </message>
     <message>

@@ -613,7 +613,7 @@ void BookController::buildVJ5(const QString& targetPath)
         const QString text
             = tr("The book was not built, because the program does not read these files of "
                  "it, and the book compiler would not pack them:\n%1\n\nDelete such a page in "
-                 "the page list, or mend the file and open the book again.")
+                 "the Page Manager, or mend the file and open the book again.")
                   .arg(unread.join(QLatin1Char('\n')));
         emit consoleMessage(
             text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
