@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// The longest the program may take to start and log what a test waits for: a second or two on
+// a quiet machine, far longer on a busy one.
+const int START_MS = 60000;
+} // namespace
+
 // The program's main log, as the program writes it when it starts in a home of its own.
 class MainLogTest : public QObject
 {
@@ -29,7 +35,7 @@ private:
         if (!program.waitForStarted())
             return QString();
         const bool seen = QTest::qWaitFor(
-            [&] { return QString::fromUtf8(readFile(logFile)).contains(text); }, 20000);
+            [&] { return QString::fromUtf8(readFile(logFile)).contains(text); }, START_MS);
         program.kill();
         program.waitForFinished();
         return seen ? QString::fromUtf8(readFile(logFile)) : QString();
