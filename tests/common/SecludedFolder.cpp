@@ -174,10 +174,16 @@ bool SecludedFolder::startKeeper(const QByteArray& folder)
         ::setsid();
         if (::fork() != 0)
             ::_exit(0);
+        // Nothing of the program's is held open by the keeper: whoever reads the program's
+        // output or waits for another of its handles to close is not kept waiting.
         const int nothing = ::open("/dev/null", O_RDWR);
         ::dup2(nothing, STDIN_FILENO);
         ::dup2(nothing, STDOUT_FILENO);
         ::dup2(nothing, STDERR_FILENO);
+        for (int handle = STDERR_FILENO + 1; handle < 1024; ++handle) {
+            if (handle != hears[0] && handle != done[1])
+                ::close(handle);
+        }
         keep(folder.constData(), hears[0], done[1]);
     }
     ::close(hears[0]);
