@@ -136,7 +136,9 @@ def main():
                 if line.startswith(("FAIL!", "   Loc:", "QFATAL", "Totals:")):
                     print("    " + line)
     load = os.getloadavg()[0]
-    print(f"{len(runs)} runs in {time.monotonic() - started:.0f} s, load {load:.1f} at the end")
+    alone = sum(1 for run in runs if not run[2].endswith(" reversed"))
+    print(f"{alone} functions alone and {len(runs) - alone} classes reversed in "
+          f"{time.monotonic() - started:.0f} s, load {load:.1f} at the end")
     print(f"{passed} passed, {failed} failed")
     return 0 if failed == 0 else 1
 
