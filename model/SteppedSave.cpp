@@ -15,6 +15,7 @@ namespace Velbin {
 namespace {
 #ifdef STORIOLA_WITH_TESTS
 int s_stepMs = SteppedSave::STEP_MS;
+bool s_heldAfterFirstPages = false;
 #else
 const int s_stepMs = SteppedSave::STEP_MS;
 #endif
@@ -25,6 +26,13 @@ int SteppedSave::setStepTime(int ms)
 {
     const int previous = s_stepMs;
     s_stepMs = ms;
+    return previous;
+}
+
+bool SteppedSave::setHeldAfterFirstPages(bool held)
+{
+    const bool previous = s_heldAfterFirstPages;
+    s_heldAfterFirstPages = held;
     return previous;
 }
 #endif
@@ -94,6 +102,10 @@ void SteppedSave::stageSomePages()
     const bool staged = m_save->stagePages(QDeadlineTimer(s_stepMs), &done);
     m_seenChanges = m_book->m_changes;
     if (staged && !done) {
+#ifdef STORIOLA_WITH_TESTS
+        if (s_heldAfterFirstPages)
+            return;
+#endif
         m_nextStep.start();
         return;
     }

@@ -48,6 +48,10 @@ public:
 #ifdef STORIOLA_WITH_TESTS
     // What a turn gives from now on (0: one page a turn); returns the previous time.
     static int setStepTime(int ms);
+    // Holds every save in steps from now on after the turn that staged its first pages, until
+    // something finishes it at once (finishNow), so that a test sees it under way; returns the
+    // previous value.
+    static bool setHeldAfterFirstPages(bool held);
 #endif
 
 signals:

@@ -74,7 +74,18 @@ QStringList fileNames(const QDir& dir, const QStringList& patterns)
     return dir.entryList(patterns, QDir::Files | QDir::Hidden, QDir::NoSort);
 }
 
+#ifdef STORIOLA_WITH_TESTS
+std::function<void()> s_startObserver;
+#endif
+
 } // namespace
+
+#ifdef STORIOLA_WITH_TESTS
+void ExternalProcess::setStartObserver(const std::function<void()>& observer)
+{
+    s_startObserver = observer;
+}
+#endif
 
 ExternalProcess::ExternalProcess(QObject* parent)
     : QObject(parent)
@@ -186,6 +197,10 @@ bool ExternalProcess::startProcess(const QString& program, const QStringList& ar
     }
     m_result.started = true;
     m_running = true;
+#ifdef STORIOLA_WITH_TESTS
+    if (s_startObserver)
+        s_startObserver();
+#endif
     if (timers && m_timeLimitMs > 0) {
         m_limit.reset(new QTimer);
         m_limit->setSingleShot(true);

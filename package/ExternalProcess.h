@@ -95,6 +95,13 @@ public:
     // converters make page order.
     static QStringList outputFiles(const QString& folder, const QStringList& patterns);
 
+#ifdef STORIOLA_WITH_TESTS
+    // Called on the running thread of every run from now on, once its program has started and
+    // before its time limit begins to count (empty: none): a test waits there until the
+    // program has told that it runs, so that the limit cannot end it before.
+    static void setStartObserver(const std::function<void()>& observer);
+#endif
+
     static const int START_TIMEOUT_MS = 30000;
     static const int KILL_TIMEOUT_MS = 30000;
     static const int ERROR_KEPT = 4096;

@@ -1,7 +1,8 @@
 # Run after a test executable is linked: asks it for its test classes ("-list-classes") and
 # writes one ctest entry per class, "<ROOM>.<Class>", labelled with its room and its layer
 # ("layer:<LAYER>"), into TESTS_FILE, which the room's test file includes. Variables:
-# EXECUTABLE, ROOM, LAYER, TIMEOUT, WORKING_DIRECTORY, OUTPUT_DIR,
+# EXECUTABLE, ROOM, LAYER, TIMEOUT, CLASS_TIMEOUTS (the time limits of some classes,
+# "Class=seconds" separated by commas), WORKING_DIRECTORY, OUTPUT_DIR,
 # TESTS_FILE, and FIXTURES: the fixtures every class requires, separated by commas (the
 # programs that ctest builds first, see storiola_add_test's NEEDS).
 
@@ -29,10 +30,14 @@ foreach(_class IN LISTS _classes)
     continue()
   endif()
   set(_name "${ROOM}.${_class}")
+  set(_timeout ${TIMEOUT})
+  if(CLASS_TIMEOUTS MATCHES "(^|,)${_class}=([0-9]+)")
+    set(_timeout ${CMAKE_MATCH_2})
+  endif()
   string(APPEND _content
     "add_test([==[${_name}]==] [==[${EXECUTABLE}]==] -class [==[${_class}]==])\n"
     "set_tests_properties([==[${_name}]==] PROPERTIES\n"
-    "  TIMEOUT ${TIMEOUT}\n"
+    "  TIMEOUT ${_timeout}\n"
     "  LABELS [==[${ROOM};layer:${LAYER}]==]\n"
     "  WORKING_DIRECTORY [==[${WORKING_DIRECTORY}]==]\n"
     "${_fixtures}"

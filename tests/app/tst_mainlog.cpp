@@ -7,6 +7,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+// The longest the program may take to start and log what a test waits for: a second or two on
+// a quiet machine, far longer on a busy one.
+const int START_MS = 60000;
+} // namespace
+
 // The program's main log, as the program writes it when it starts in a home of its own.
 class MainLogTest : public QObject
 {
@@ -28,11 +34,23 @@ private:
         program.start(QStringLiteral(STORIOLA_BIN_DIR "/storiola"), arguments);
         if (!program.waitForStarted())
             return QString();
-        const bool seen = QTest::qWaitFor(
-            [&] { return QString::fromUtf8(readFile(logFile)).contains(text); }, 20000);
+        const auto seen = [&] { return QString::fromUtf8(readFile(logFile)).contains(text); };
+        // A program that ended before it logged the text is not waited for: how it ended
+        // says why.
+        const bool settled = QTest::qWaitFor(
+            [&] { return seen() || program.state() == QProcess::NotRunning; }, START_MS);
+        if (!seen()) {
+            const QString how = !settled
+                ? QStringLiteral("it still ran")
+                : QStringLiteral("it ended (%1, exit code %2)")
+                      .arg(program.exitStatus() == QProcess::CrashExit ? QStringLiteral("crashed")
+                                                                       : QStringLiteral("exited"))
+                      .arg(program.exitCode());
+            qWarning("The program did not log \"%s\": %s", qPrintable(text), qPrintable(how));
+        }
         program.kill();
         program.waitForFinished();
-        return seen ? QString::fromUtf8(readFile(logFile)) : QString();
+        return seen() ? QString::fromUtf8(readFile(logFile)) : QString();
     }
 
     static void setSwitch(const QString& home, const QString& value)

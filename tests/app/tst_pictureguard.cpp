@@ -82,6 +82,7 @@ private:
 private slots:
     void noReaderOfTheProcessDrawsADrawing()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(PictureGuard::isActive());
         const QList<QByteArray> formats = QImageReader::supportedImageFormats();
         for (const QByteArray& format : PictureGuard::guardedFormats())
@@ -168,6 +169,7 @@ private slots:
     // the command line is not read at all.
     void withoutItsGuardTheProgramOpensNoBook()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString systemReader = QLibraryInfo::location(QLibraryInfo::PluginsPath)
             + QStringLiteral("/imageformats/libqsvg.so");
         if (!QFileInfo::exists(systemReader))
@@ -227,6 +229,7 @@ private slots:
     // nothing they name is opened or asked for.
     void aPageDrawsNothingThatAnInlineDrawingNames()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString secret = secretPicture();
         QVERIFY(!secret.isEmpty());
         AccessWatch watch;

@@ -125,6 +125,7 @@ private slots:
 
     void outsideFilesAreNotRead()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, markup);
         QTemporaryDir dir;
         const QString outside = dir.filePath("outside");

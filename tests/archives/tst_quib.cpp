@@ -4,6 +4,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "foundation/ExternalProgramUtils.h"
+#include "package/ExternalProcess.h"
 #include "package/Quib.h"
 #include "package/QuibImporter.h"
 #include "package/UnzipWrapper.h"
@@ -17,6 +18,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -367,6 +369,11 @@ private slots:
         const QString quibPath = m_dir.filePath("hung.quib");
         Quib quib(quibPath, m_dir.filePath("qtrv-hung"));
         quib.setExtractTimeout(300);
+        // The limit counts from the extractor's own word that it runs.
+        Velbin::ExternalProcess::setStartObserver(
+            [record] { FakeProgramFixture::sleepUntilRecorded(record); });
+        const auto noObserver
+            = qScopeGuard([] { Velbin::ExternalProcess::setStartObserver(nullptr); });
         QStringList console;
         connect(&quib, &Quib::emitConsoleMessage,
             [&console](const QString& message) { console << message; });

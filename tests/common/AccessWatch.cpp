@@ -54,21 +54,19 @@ AccessWatch::~AccessWatch()
 
 bool AccessWatch::watch(const QString& path)
 {
-    if (SecludedFolder::isEntered()) {
-        const QString inside = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
-        const QString secluded = QFileInfo(SecludedFolder::path()).canonicalFilePath();
-        if (inside != secluded && !inside.startsWith(secluded + QLatin1Char('/'))) {
-            qWarning("AccessWatch: %s lies outside the test's secluded folder %s, where other "
-                     "processes' accesses would count",
-                qPrintable(path), qPrintable(secluded));
-            return false;
-        }
-    } else {
-        static bool told = false;
-        if (!told)
-            qWarning("AccessWatch: the test has no secluded folder: the accesses of every "
-                     "process to the watched paths count");
-        told = true;
+    if (!SecludedFolder::isEntered()) {
+        qWarning("AccessWatch: the test program has no namespace of its own, where other "
+                 "processes' accesses would count; the test begins with "
+                 "SECLUDED_FOLDER_REQUIRED()");
+        return false;
+    }
+    const QString inside = QFileInfo(QFileInfo(path).absolutePath()).canonicalFilePath();
+    const QString secluded = QFileInfo(SecludedFolder::path()).canonicalFilePath();
+    if (inside != secluded && !inside.startsWith(secluded + QLatin1Char('/'))) {
+        qWarning("AccessWatch: %s lies outside the test's secluded folder %s, where other "
+                 "processes' accesses would count",
+            qPrintable(path), qPrintable(secluded));
+        return false;
     }
     if (m_byHandle >= 0) {
         if (watchByHandle(path)) {

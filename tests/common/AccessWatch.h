@@ -1,6 +1,8 @@
 #ifndef STORIOLA_TESTS_COMMON_ACCESSWATCH_H
 #define STORIOLA_TESTS_COMMON_ACCESSWATCH_H
 
+#include "common/SecludedFolder.h"
+
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -14,7 +16,8 @@
 // with what they start, and no other process's: the watched paths lie in the test's secluded
 // temporary folder (SecludedFolder), which no process the test did not start sees, however
 // busy the machine and wherever the build tree lies. Where the system gives the test no
-// secluded folder, every process's accesses to the watched paths count, as they are told.
+// namespace of its own, every process of the user's would count: it watches nothing there,
+// and a test that makes one begins with SECLUDED_FOLDER_REQUIRED(), which skips it.
 class AccessWatch
 {
 public:
@@ -24,8 +27,9 @@ public:
     AccessWatch& operator=(const AccessWatch&) = delete;
 
     // A file, or a folder (its entries: files made, removed or renamed in it, and the
-    // contents of its files). False for a path outside the secluded folder, where it is
-    // entered: other processes' accesses would count there.
+    // contents of its files). False for a path outside the secluded folder, and for every
+    // path where the program has no namespace of its own: other processes' accesses would
+    // count there.
     bool watch(const QString& path);
     // What happened to the watched paths since the last call, one line each ("opened x",
     // "read x", "written x", "created x", "removed x"); empty when nothing did.

@@ -4,9 +4,11 @@
 #include "common/TestFiles.h"
 #include "foundation/ExternalProgramUtils.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+#include <QThread>
 
 namespace FakeProgramFixture {
 
@@ -96,6 +98,17 @@ bool waitForFile(const QString& path, int timeoutMs)
 bool waitForRecord(const QString& path, int count, int timeoutMs)
 {
     return SignalWaiter::waitUntil([&] { return readFile(path).count('\n') >= count; }, timeoutMs);
+}
+
+bool sleepUntilRecorded(const QString& path, int count, int timeoutMs)
+{
+    const QDeadlineTimer deadline(timeoutMs);
+    while (readFile(path).count('\n') < count) {
+        if (deadline.hasExpired())
+            return false;
+        QThread::msleep(10);
+    }
+    return true;
 }
 
 bool endedEarly(const QString& path)

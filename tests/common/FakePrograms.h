@@ -57,6 +57,9 @@ bool waitForFile(const QString& path, int timeoutMs = 20000);
 // Processes events until the fake process has written count whole lines into the record file
 // (the file appears before its line is written); false after timeoutMs.
 bool waitForRecord(const QString& path, int count = 1, int timeoutMs = 20000);
+// The same wait without an event loop, sleeping between looks: for a thread that turns none,
+// or a step of the program that holds its caller until the fake program has told its start.
+bool sleepUntilRecorded(const QString& path, int count = 1, int timeoutMs = 20000);
 // Whether every program that recorded its start in the file was ended before its delay was
 // over: none of them runs any more, and none told its end (see FAKEPROCESS_RECORD). With a
 // delay longer than any bound of the test, a program that the test saw gone was killed.

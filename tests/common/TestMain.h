@@ -22,11 +22,13 @@ public:
     };
 
     // With "-list-classes" only lists the registered classes. Otherwise gives the run a
-    // temporary folder of its own (SecludedFolder), a private home and settings folder, the
-    // offscreen platform, the program's settings identity and log defaults, then installs the
-    // hooks, makes the application object and runs the registered classes (see TestRegistry) while
-    // an object of Workers lives: it owns the threads the linked layers keep, made after the
-    // application object and stopped and joined when it goes, before that object goes.
+    // temporary folder of its own (SecludedFolder: the run fails where it cannot be made the
+    // program's own), a private home and settings folder, the offscreen platform, the
+    // program's settings identity and log defaults, then installs the hooks, makes the
+    // application object and runs the registered classes (see TestRegistry) while an object of
+    // Workers lives: it owns the threads the linked layers keep, made after the application
+    // object and stopped and joined when it goes, before that object goes. The temporary
+    // folder goes last.
     template <typename Application = QApplication, typename Workers = NoWorkers>
     static int run(int argc, char** argv, void (*installHooks)() = nullptr)
     {
@@ -35,15 +37,21 @@ public:
             return 0;
         }
         // Before any thread: a thread keeps the namespace it was made in.
-        SecludedFolder::enter();
-        const std::unique_ptr<QTemporaryDir> home = prepare();
-        if (!home)
+        if (SecludedFolder::enter() == SecludedFolder::Outcome::Failed)
             return 2;
-        if (installHooks)
-            installHooks();
-        Application application(argc, argv);
-        [[maybe_unused]] Workers workers;
-        return TestRegistry::runAll(argc, argv);
+        int result = 2;
+        {
+            const std::unique_ptr<QTemporaryDir> home = prepare();
+            if (!home)
+                return 2;
+            if (installHooks)
+                installHooks();
+            Application application(argc, argv);
+            [[maybe_unused]] Workers workers;
+            result = TestRegistry::runAll(argc, argv);
+        }
+        SecludedFolder::leave();
+        return result;
     }
 
 private:

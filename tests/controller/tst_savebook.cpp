@@ -25,6 +25,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRadioButton>
+#include <QScopeGuard>
 
 #include <QSignalSpy>
 #include <QTabWidget>
@@ -308,7 +309,13 @@ private slots:
             return QDir(html).entryList(
                 { QStringLiteral(".*.wq-new") }, QDir::Files | QDir::Hidden);
         };
+        // Held after its first page, until the next save or the close finishes it.
         const int previousStep = SteppedSave::setStepTime(0);
+        const bool previousHold = SteppedSave::setHeldAfterFirstPages(true);
+        const auto restore = qScopeGuard([=] {
+            SteppedSave::setStepTime(previousStep);
+            SteppedSave::setHeldAfterFirstPages(previousHold);
+        });
         QObject caller;
         QList<bool> heard;
         controller.saveBookInSteps(&caller, [&heard](bool saved) { heard << saved; });
@@ -320,7 +327,6 @@ private slots:
             QVERIFY(controller.closeBook(true, false));
         else
             QVERIFY(controller.saveBook(false, BookController::ASK_USER));
-        SteppedSave::setStepTime(previousStep);
         QCOMPARE(answerer.seen(), QStringList());
         QTRY_COMPARE(heard, QList<bool>({ true }));
         QCOMPARE(controller.getBook() == nullptr, close);

@@ -218,6 +218,7 @@ private slots:
 
     void nothingOfThePageRuns()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, view);
         QFETCH(int, type);
         AccessWatch watch;

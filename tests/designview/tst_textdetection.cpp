@@ -251,6 +251,7 @@ private slots:
     // its place draws nothing of what it names, and nothing of that is opened or asked for.
     void artworkIsReadAsAPictureAlone()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString secret = m_dir.filePath("outside/secret.png");
         QImage magenta(40, 40, QImage::Format_RGB32);
         magenta.fill(Qt::magenta);

@@ -110,6 +110,7 @@ private slots:
     // written is removed without changing a file, a large one without being read at all.
     void journalsOfNoSaveAreRefused()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, journal);
         QFETCH(int, outcome);
         const QString folder = freshFolder(m_dir);
@@ -154,6 +155,7 @@ private slots:
     // save replaces the link by the file, in the journal of its pass too.
     void savesWriteOnlyWritableFilesInTheFolder()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString parent = freshFolder(m_dir);
         const QString folder = parent + "/book";
         QVERIFY(writeFile(parent + "/victim.txt", "mine"));

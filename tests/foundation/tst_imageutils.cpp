@@ -311,6 +311,7 @@ private slots:
     // book is opened, asked for or waited on, and the picture counts as unreadable.
     void hostilePicturesReachNothing()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(QDir(m_dir.path()).mkpath("outside"));
         const QString secret = save(QStringLiteral("outside/secret.png"), 40, 40, Qt::magenta);
         QVERIFY(!secret.isEmpty());
@@ -340,6 +341,7 @@ private slots:
     // reads is passed over for the picture itself, and draws nothing of what it names.
     void aPreviewPassesOverAThumbnailThatIsNoPicture()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(QDir(m_dir.path()).mkpath("outside") && QDir(m_dir.path()).mkpath("thumbs"));
         const QString secret = save(QStringLiteral("outside/secret.png"), 40, 40, Qt::magenta);
         AccessWatch watch;

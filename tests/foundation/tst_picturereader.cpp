@@ -217,6 +217,7 @@ private slots:
     // waited on: the picture is refused before any reader sees it.
     void readsNothingButThePicture()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString secret = m_dir.filePath("outside/secret.png");
         QVERIFY(writeFile(secret, written("png")));
         AccessWatch watch;

@@ -62,6 +62,7 @@ private slots:
 
     void drawsOnlyItsOwnResources()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, markup);
         QFETCH(bool, own);
         const QString folder = m_dir.path();

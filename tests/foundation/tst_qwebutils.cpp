@@ -9,6 +9,7 @@
 #include "foundation/WQQWebViewOptions.h"
 
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -286,6 +287,7 @@ private slots:
 
     void eachWallHoldsAlone()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(bool, stripped);
         QFETCH(bool, policy);
         QFETCH(bool, withHead);
@@ -298,7 +300,10 @@ private slots:
         HostileMarkup hostile(secret);
         QTemporaryDir book;
         QVERIFY(hostile.writeBookFiles(book.path()));
+        // The hostile book is the open book for this test alone.
         WQNetworkAccessManager::setBookFolder(book.path());
+        const auto reopen
+            = qScopeGuard([this] { WQNetworkAccessManager::setBookFolder(m_dir.path()); });
         const bool mediaOnly = !stripped && !policy;
         const QString body = hostile.body(mediaOnly);
         const QString page = withHead

@@ -587,6 +587,7 @@ private slots:
     // it; nothing it names is reached, and no thumbnail is made of it.
     void servesNoPictureItDoesNotRead()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
@@ -620,6 +621,7 @@ private slots:
     // reads is passed over, and the picture itself is served.
     void aThumbnailThatIsNoPictureIsPassedOver()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));
@@ -646,6 +648,7 @@ private slots:
     // which the engine draws itself and loads nothing for. Its own picture still shows.
     void aPageShowsNothingOfItsHostilePictures()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(QDir(m_dir->path()).mkpath("elsewhere"));
         const QString secret = path("elsewhere/secret.png");
         QVERIFY(image(40, 40, Qt::magenta).save(secret));

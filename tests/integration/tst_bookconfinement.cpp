@@ -147,6 +147,7 @@ private slots:
     // of its own, and says so.
     void theLogStaysInTheBook()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, how);
         const QString folder = freshFolder();
         BookFiles files;
@@ -205,6 +206,7 @@ private slots:
     // picture or stylesheet that leads there is treated as missing.
     void nothingOutsideIsOpenedThroughThePages()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, how);
         const QString folder = freshFolder();
         BookFiles files;
@@ -298,6 +300,7 @@ private slots:
     // and wait on nothing; no file of the book holds a pixel of it; the author is told.
     void noPictureOfTheBookReachesOutside()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, drawing);
         QFETCH(QString, as);
         const QString folder = freshFolder();
@@ -392,6 +395,7 @@ private slots:
     // navigation in the link's place, inside the book, and writes nothing where it led.
     void theNavigationIsNotReadThroughALinkOut()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString folder = freshFolder();
         BookFiles files;
         QVERIFY(savedBookFiles(folder, &files));
@@ -609,6 +613,7 @@ private slots:
     // link to a folder elsewhere keeps the files there that only look like a save's.
     void theRecoveryLeavesALinkedFolderAlone()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString folder = freshFolder();
         BookFiles files;
         QVERIFY(savedBookFiles(folder, &files));

@@ -159,7 +159,7 @@ private slots:
     {
         auto book = makeBook(freshFolder(m_dir), COMIC_BOOK, BOOKLAYOUT_SINGLEPAGE);
         TestPage page("Page-1", book.get());
-        QVERIFY(plainImage(QSize(600, 800)).save(source("page.ppm"), "PPM"));
+        QVERIFY(writeImage(source("page.ppm"), plainImage(QSize(600, 800))));
         page.updateImagePath(source("page.ppm"), QString(), QRect());
         QCOMPARE(page.getImagePath(), book->getImagesPath() + "/page.jpg");
         QVERIFY(waitUntilScaled(&page));

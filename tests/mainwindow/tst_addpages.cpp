@@ -721,8 +721,9 @@ private slots:
         QString told;
         const DialogAnswerer::Answer cancel
             = DialogAnswerer::until("QProgressDialog", [record](QWidget* dialog) {
-                  // Only once the converter runs.
-                  if (!QFileInfo::exists(record))
+                  // Only once the converter runs and has told so: the file appears before
+                  // its line.
+                  if (!readFile(record).contains('\n'))
                       return false;
                   // As the author does: the button, which sends canceled().
                   dialog->findChild<QPushButton*>()->click();

@@ -130,13 +130,15 @@ private slots:
         tree->setFocus();
         QCOMPARE(QApplication::focusWidget(), tree);
         QApplication::clipboard()->setText(QStringLiteral("kept"));
+        const int pages = book->getPageCount();
+        const bool dirty = book->isBookDirty();
         QSignalSpy triggered(menuAction, &QAction::triggered);
         QTest::keyClick(tree, Qt::Key(key), Qt::ControlModifier);
         settle();
         QCOMPARE(triggered.count(), 1);
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("kept"));
-        QCOMPARE(book->getPageCount(), 1);
-        QVERIFY(!book->isBookDirty());
+        QCOMPARE(book->getPageCount(), pages);
+        QCOMPARE(book->isBookDirty(), dirty);
     }
 
     // A text widget takes the keys itself; the Edit menu's actions reach it once each.

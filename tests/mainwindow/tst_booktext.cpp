@@ -131,6 +131,7 @@ private slots:
     // the page is missing with its path as the package gives it.
     void pageNamedLikeMarkup()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, source);
         QFETCH(bool, epub);
         const QString folder = m_dir.filePath(QStringLiteral("named%1").arg(++m_books));

@@ -14,6 +14,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/KidsBookPage.h"
 #include "model/Page.h"
+#include "model/SteppedSave.h"
 #include "package/BookController.h"
 #include "package/OPFDocument.h"
 #include "wizards/BookMetadataDialog.h"
@@ -34,6 +35,7 @@
 #include <QLabel>
 #include <QProgressDialog>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
@@ -265,8 +267,12 @@ private slots:
             editPage(book, manager.page(i), QStringLiteral("Edit %1").arg(i));
         const QString doomed = manager.page(1)->getHTMLPath();
         manager.select(manager.page(1));
-        // One page a turn: the save is still staging when the author acts.
+        // One page a turn, and held after the first: the save is still staging when the
+        // author acts, however the turns fall.
         const PageManagerFixture::TurnsWhileSaving slowly(book);
+        const bool previousHold = SteppedSave::setHeldAfterFirstPages(true);
+        const auto release
+            = qScopeGuard([previousHold] { SteppedSave::setHeldAfterFirstPages(previousHold); });
         DialogAnswerer question({ DialogAnswerer::optional(
             DialogAnswerer::Answer("QMessageBox", DialogAnswerer::reject())) });
         QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);

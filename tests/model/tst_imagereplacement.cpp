@@ -112,6 +112,7 @@ private slots:
     // anything it names being opened or asked for.
     void aDrawingIsNoReplacement()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("outside")));
         const QString secret = image(QStringLiteral("outside/secret.png"), QSize(40, 40), Qt::red);
         AccessWatch watch;

@@ -235,6 +235,7 @@ private slots:
         else
             book = std::make_unique<ComicBook>(comicRecord(), freshFolder(m_dir));
         QString path = m_dir.filePath(QStringLiteral("pictures/%1.png").arg(kind));
+        QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
         if (kind == QLatin1String("damaged")) {
             QFile file(path);
             QVERIFY(file.open(QIODevice::WriteOnly));
@@ -562,8 +563,9 @@ private slots:
             RunnerFixture::writePdf(pdf, { Qt::red });
             files = QStringList { pdf, files.first() };
             // Once the converter runs.
+            // Once the converter runs and has told so: the file appears before its line.
             progress.cancelWhen
-                = [record](const RecordingProgress&) { return QFileInfo::exists(record); };
+                = [record](const RecordingProgress&) { return readFile(record).contains('\n'); };
         } else {
             progress.cancelWhen
                 = [](const RecordingProgress& told) { return !told.values.isEmpty(); };

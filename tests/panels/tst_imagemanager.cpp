@@ -229,6 +229,7 @@ private slots:
     // handed to the icons' own loaders.
     void listedPicturesReachNothing()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString secret = m_dir->path() + QStringLiteral("/outside/secret.png");
         QVERIFY(QDir().mkpath(QFileInfo(secret).path()));
         QVERIFY(writeImage(secret, QSize(40, 40), Qt::magenta));

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -79,6 +80,10 @@ private slots:
         const Environment environment(
             { { "FAKEPROCESS_RECORD", record.toUtf8() }, { "FAKEPROCESS_DELAY_MS", "600000" } });
         ExternalProcess runner;
+        // The limit counts from the program's own word that it runs.
+        ExternalProcess::setStartObserver(
+            [record] { FakeProgramFixture::sleepUntilRecorded(record); });
+        const auto noObserver = qScopeGuard([] { ExternalProcess::setStartObserver(nullptr); });
         if (!cancel)
             runner.setTimeLimit(500);
         ExternalProcess::Result result;

@@ -165,6 +165,7 @@ private:
 private slots:
     void initTestCase()
     {
+        SECLUDED_FOLDER_REQUIRED();
         // The compiler, the extractor and the previewer program are processes of their own,
         // started by the test: their accesses count as the test's do.
         m_outside = std::make_unique<QTemporaryDir>();

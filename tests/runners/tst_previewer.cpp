@@ -403,6 +403,7 @@ private slots:
     // video reach nothing at all.
     void aPageReachesNothingOutsideItsSource()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString folder = m_dir.filePath("reaching");
         const QString opf = makeBook(folder, Qt::red, Qt::blue);
         // The compiler, a program of its own that the test starts, reads the page too.
@@ -577,6 +578,7 @@ private slots:
     // window says why, and the book is not read.
     void withoutItsGuardNoBookIsOpened()
     {
+        SECLUDED_FOLDER_REQUIRED();
         if (!QFileInfo::exists(QLibraryInfo::location(QLibraryInfo::PluginsPath)
                 + QStringLiteral("/imageformats/libqsvg.so")))
             QSKIP("the toolkit has no SVG reader here that the guard would keep out");

@@ -36,21 +36,22 @@ class MetricManagerTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The manager is made by the first test below: it reads the stored choice then.
-    void initTestCase() { Velbin::Settings::WQSettings::getInstance()->setMetricsReporting(false); }
-
-    void cleanup()
+    // The manager is made here, once the choice stored is off, whichever test runs first: a
+    // new manager follows the stored choice and counts for children's books.
+    void initTestCase()
     {
-        manager()->setFeature(MetricFeature::KIDS);
-        manager()->toggleMetricsReporting(true);
-    }
-
-    void newManagerFollowsStoredChoiceAndCountsForChildrensBooks()
-    {
+        Velbin::Settings::WQSettings::getInstance()->setMetricsReporting(false);
         QSignalSpy handedOn(manager(), &MetricManager::logMetric);
         QCOMPARE(manager()->currentFeature(), QStringLiteral("kids"));
         manager()->updateCounter(&CounterMetric::METADATA_EDIT);
         QCOMPARE(handedOn.size(), 0);
+    }
+
+    // Every test starts with reporting on, for children's books.
+    void init()
+    {
+        manager()->setFeature(MetricFeature::KIDS);
+        manager()->toggleMetricsReporting(true);
     }
 
     void scopeLogsElapsedTimeWithFeature()

@@ -371,6 +371,7 @@ private slots:
 
     void onlyWebAddressesAreDownloaded()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, url);
         QTemporaryDir elsewhere;
         const QString secret = elsewhere.filePath(QStringLiteral("secret.txt"));

@@ -39,8 +39,7 @@ private:
 private slots:
     void theTemporaryFolderIsTheTestsOwn()
     {
-        if (!SecludedFolder::isEntered())
-            QSKIP("this system gives the test no mount namespace of its own");
+        SECLUDED_FOLDER_REQUIRED();
         QCOMPARE(QDir::tempPath(), SecludedFolder::path());
         QVERIFY(m_dir.path().startsWith(SecludedFolder::path() + '/'));
         // The programs the test starts see it too.
@@ -67,6 +66,7 @@ private slots:
 
     void whoseAccessesCount()
     {
+        SECLUDED_FOLDER_REQUIRED();
         QFETCH(QString, access);
         QFETCH(QString, seen);
         const QString folder = freshFolder(m_dir, "outside");
@@ -93,7 +93,7 @@ private slots:
             // A process the test did not start is in the namespace the test started in, as
             // an indexer or a cleaner of the machine is: it lists and reads every file of the
             // temporary folder that it finds, by the same paths.
-            if (!SecludedFolder::isEntered() || ::geteuid() != 0)
+            if (::geteuid() != 0)
                 QSKIP("without a namespace of the administrator's, the test cannot play a "
                       "process of the machine");
             const QString outside = "--mount=" + SecludedFolder::outsideNamespace();
@@ -114,8 +114,7 @@ private slots:
     // processes' accesses would count there.
     void aFolderOutsideTheTestsOwnIsRefused()
     {
-        if (!SecludedFolder::isEntered())
-            QSKIP("this system gives the test no mount namespace of its own");
+        SECLUDED_FOLDER_REQUIRED();
         AccessWatch watch;
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression("lies outside the test's"));
         QVERIFY(!watch.watch(QDir::currentPath()));

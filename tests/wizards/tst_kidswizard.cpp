@@ -28,6 +28,8 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -261,10 +263,21 @@ private slots:
         if (remembered == QLatin1String("pictures"))
             QVERIFY(folder.mkdir(remembered));
         using Velbin::Settings::WQSettings;
-        WQSettings* settings = WQSettings::getInstance();
-        const QString before = settings->getDefaultPath(WQSettings::RESOURCES_DIR);
-        settings->setDefaultPath(WQSettings::RESOURCES_DIR,
-            remembered.isEmpty() ? QString() : folder.filePath(remembered));
+        // The setting as a new account has it, or with the folder remembered; whatever an
+        // earlier test chose comes back at the end.
+        const QString key = QStringLiteral("book/resourcesdir");
+        QSettings stored;
+        const QVariant before = stored.value(key);
+        const auto restore = qScopeGuard([&stored, &key, &before] {
+            if (before.isValid())
+                stored.setValue(key, before);
+            else
+                stored.remove(key);
+        });
+        stored.remove(key);
+        if (!remembered.isEmpty())
+            WQSettings::getInstance()->setDefaultPath(
+                WQSettings::RESOURCES_DIR, folder.filePath(remembered));
         QString shown;
         QString name;
         DialogAnswerer answers({ DialogAnswerer::Answer("QFileDialog", [&](QWidget* dialog) {
@@ -276,7 +289,6 @@ private slots:
         ChooseCoverPage page;
         page.imageOption()->click();
         page.chooseButton()->click();
-        settings->setDefaultPath(WQSettings::RESOURCES_DIR, before);
         QVERIFY(answers.done());
         QCOMPARE(shown, start.isEmpty() ? home.path() : folder.filePath(start));
         QCOMPARE(name, QString());
@@ -336,6 +348,7 @@ private slots:
     // the cover stays.
     void aDrawingIsNoCover()
     {
+        SECLUDED_FOLDER_REQUIRED();
         const QString good = freshPath("cover.png");
         QVERIFY(WizardFixture::writeImage(good, Qt::red));
         const QString secret = freshPath("secret.png");
