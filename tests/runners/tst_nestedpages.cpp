@@ -120,6 +120,45 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder + "/book.quib"), said.isEmpty());
     }
 
+    // A page that the package names a hundred thousand times (by as many items, one of them
+    // by another path) is one page of the book, as the program lists it: packed once, where
+    // the spine names it first, so that the previewer opens what the compiler packs.
+    void aPageNamedManyTimesIsPackedOnce()
+    {
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QByteArray items = "<item id=\"again\" href=\"html/./page-1.xhtml\"/>";
+        QByteArray references = "<itemref idref=\"p1\"/><itemref idref=\"again\"/>";
+        for (int i = 1; i < 100000; ++i) {
+            const QByteArray id = "r" + QByteArray::number(i);
+            items += "<item id=\"" + id + "\" href=\"html/page-1.xhtml\"/>";
+            references += "<itemref idref=\"" + id + "\"/>";
+        }
+        QByteArray package = readFile(opf);
+        package.replace("</manifest>", items + "</manifest>");
+        package.replace("<itemref idref=\"p1\"/>", references);
+        QVERIFY(writeFile(opf, package));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
+        QVERIFY(grevlin.waitForFinished(60000));
+        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
+        QVERIFY2(grevlin.exitCode() == 0, qPrintable(output.right(2000)));
+        QVERIFY2(output.contains("Warning: 100000 spine entries name a page that the spine lists "
+                                 "before them; each page is packed once"),
+            qPrintable(output));
+
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY2(window.openBook(folder + "/book.quib"), qPrintable(window.message()));
+        QCOMPARE(window.pageCount(), 3);
+        QTRY_VERIFY(!ready.isEmpty());
+        QVERIFY(window.documentPath().endsWith("html/page-1.xhtml"));
+        ready.clear();
+        window.showNextPage();
+        QTRY_VERIFY(!ready.isEmpty());
+        QVERIFY(window.documentPath().endsWith("html/page-2.xhtml"));
+    }
+
     void thePreviewerSaysWhyAPageIsNotShown_data()
     {
         QTest::addColumn<QByteArray>("page");

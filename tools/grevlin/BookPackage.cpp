@@ -9,6 +9,7 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -90,13 +91,30 @@ bool BookPackage::load(const QString& opfPath)
         if (!byId.contains(item.id))
             byId.insert(item.id, item);
     }
+    // A page is one page of the book however many times the spine names it (by one item or
+    // by several that lead to the same file), as the program lists it: packed once, where it
+    // comes first.
+    QSet<QString> listed;
+    QHash<QString, QString> resolved;
     const QDomElement spine = firstNamed(root, QStringLiteral("spine"));
     for (const QDomElement& element : elementsNamed(spine, QStringLiteral("itemref"))) {
         const QString id = element.attribute(QStringLiteral("idref"));
-        if (byId.contains(id))
-            m_spine << byId.value(id);
-        else
+        if (!byId.contains(id)) {
             m_unknownSpineIds << id;
+            continue;
+        }
+        const Item item = byId.value(id);
+        auto file = resolved.constFind(item.path);
+        if (file == resolved.constEnd()) {
+            const QString inside = PathUtils::pathInsideFolder(m_folder, item.path);
+            file = resolved.insert(item.path, inside.isNull() ? item.path : inside);
+        }
+        if (!item.path.isEmpty() && listed.contains(file.value())) {
+            ++m_repeatedSpineEntries;
+            continue;
+        }
+        listed.insert(file.value());
+        m_spine << item;
     }
     for (const QDomElement& meta : elementsNamed(root, QStringLiteral("meta")))
         if (meta.attribute(QStringLiteral("name")) == QLatin1String("cover")) {
