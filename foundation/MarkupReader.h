@@ -43,7 +43,7 @@ public:
     static bool read(
         QDomDocument* document, const QString& text, bool namespaces, Problem* problem = nullptr);
 
-    // The text of a page file's bytes, as every view and reader of a page is given it: the
+    // The text of a page file's bytes, as the page loader takes them (PageLoader::decode): the
     // encoding its byte-order mark names, else UTF-16 or UTF-32 when the first character ("<")
     // takes two or four bytes, else the encoding its XML declaration names, else its HTML
     // character set, else UTF-8.
