@@ -1,172 +1,170 @@
 #include "foundation/FileLimits.h"
 
 #include "foundation/InterfaceLanguage.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 
 #include <QFile>
 #include <QLocale>
-#include <QTextCodec>
-#include <QXmlStreamReader>
 
 #include <algorithm>
+#include <initializer_list>
 #include <string_view>
-#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 namespace {
 
-QString depthClause()
+using Text = std::u16string_view;
+
+// ASCII letters without their case: HTML reads names of either case alike.
+char16_t folded(char16_t c)
 {
-    return FileLimits::tr("its elements are nested too deep; the program reads no file whose "
-                          "elements nest more than %n level(s) deep",
-        nullptr, FileLimits::MARKUP_DEPTH);
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
 }
 
-// ASCII letters without their case: an end tag of HTML closes an element of either case.
-template <typename Char> Char folded(Char c)
+bool sameName(Text first, Text second)
 {
-    return c >= Char('A') && c <= Char('Z') ? Char(c - Char('A') + Char('a')) : c;
+    return std::equal(first.begin(), first.end(), second.begin(), second.end(),
+        [](char16_t a, char16_t b) { return folded(a) == folded(b); });
 }
 
-template <typename Char> struct FoldedHash
+struct FoldedHash
 {
-    size_t operator()(std::basic_string_view<Char> name) const
+    size_t operator()(Text name) const
     {
         size_t hash = 0;
-        for (const Char c : name)
-            hash = hash * 31 + size_t(std::make_unsigned_t<Char>(folded(c)));
+        for (const char16_t c : name)
+            hash = hash * 31 + size_t(folded(c));
         return hash;
     }
 };
 
-template <typename Char> struct FoldedEqual
+struct FoldedEqual
 {
-    bool operator()(std::basic_string_view<Char> first, std::basic_string_view<Char> second) const
-    {
-        return std::equal(first.begin(), first.end(), second.begin(), second.end(),
-            [](Char a, Char b) { return folded(a) == folded(b); });
-    }
+    bool operator()(Text first, Text second) const { return sameName(first, second); }
 };
 
-template <typename Char> bool isBlank(Char c)
+bool isBlank(char16_t c)
 {
-    return c == Char(' ') || c == Char('\t') || c == Char('\n') || c == Char('\r')
-        || c == Char('\f');
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == u'\f';
 }
 
 // What may start the name of an element: any character beyond ASCII counts, so that no
-// encoding's letters are missed.
-template <typename Char> bool startsName(Char c)
+// language's letters are missed.
+bool startsName(char16_t c)
 {
-    const auto unit = std::make_unsigned_t<Char>(c);
-    return (unit >= 'a' && unit <= 'z') || (unit >= 'A' && unit <= 'Z') || unit == '_'
-        || unit == ':' || unit >= 0x80;
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u'_' || c == u':'
+        || c >= 0x80;
 }
 
-// Whether the elements of the markup nest deeper than the limit, in one pass over it. A start
-// tag opens an element unless it closes itself; an end tag closes the innermost open element
-// of its name and every element opened inside it, as HTML closes them, and one that closes
-// nothing is passed over. Comments, character data and processing instructions hold no
-// elements. An entity that the document type declares may hold markup, which each use puts in
-// place: every start tag its value can make (a "<" or a character reference in it) counts as
-// one more level for the whole document. When it does, deepest (if given) receives where the
-// start tag that goes too deep begins.
-template <typename Char>
-bool nestsDeeperThan(std::basic_string_view<Char> text, size_t limit, size_t* deepest = nullptr)
+bool isOneOf(Text name, std::initializer_list<Text> names)
 {
-    using View = std::basic_string_view<Char>;
-    const auto literal = [](const char* ascii) {
-        std::basic_string<Char> made;
-        for (; *ascii; ++ascii)
-            made += Char(*ascii);
-        return made;
+    return std::any_of(
+        names.begin(), names.end(), [name](Text listed) { return sameName(name, listed); });
+}
+
+// HTML's elements without content: their start tag opens nothing, as HTML reads it, whether
+// it closes itself or not.
+bool isVoid(Text name)
+{
+    return isOneOf(name,
+        { u"area", u"base", u"br", u"col", u"embed", u"hr", u"img", u"input", u"link", u"meta",
+            u"param", u"source", u"track", u"wbr", u"basefont", u"bgsound", u"frame", u"keygen" });
+}
+
+// HTML's elements whose content is text up to their end tag, whatever it holds.
+bool holdsText(Text name)
+{
+    return isOneOf(name, { u"script", u"style", u"textarea", u"title" });
+}
+
+// Where the end tag of the element of that name starts, from position on; the end of the text
+// when there is none.
+size_t endTagOf(Text text, Text name, size_t position)
+{
+    while ((position = text.find(u"</", position)) != Text::npos) {
+        const size_t after = position + 2 + name.size();
+        if (after <= text.size() && sameName(text.substr(position + 2, name.size()), name)
+            && (after == text.size() || isBlank(text[after]) || text[after] == u'/'
+                || text[after] == u'>'))
+            return position;
+        position += 2;
+    }
+    return text.size();
+}
+
+// Whether the elements of the markup nest deeper than the limit as HTML reads them, in one
+// pass over it. A start tag opens an element unless it closes itself or the element is one of
+// HTML's elements without content; an end tag closes the innermost open element of its name
+// and every element opened inside it, and one that closes nothing is passed over. Comments,
+// character data, processing instructions and declarations hold no elements (a declaration
+// ends at its first ">", as HTML reads it, so a document type's entities are plain text), nor
+// do the elements whose content is text. When it does, deepest (if given) receives where the
+// start tag that goes too deep begins.
+bool htmlNestsDeeperThan(Text text, size_t limit, size_t* deepest = nullptr)
+{
+    // Past the end mark of a section, or the end of the text when it has none.
+    const auto after = [&text](size_t from, Text end) {
+        const size_t found = text.find(end, from);
+        return found == Text::npos ? text.size() : found + end.size();
     };
-    const auto at = [&text](size_t position, const std::basic_string<Char>& mark) {
+    const auto at = [&text](size_t position, Text mark) {
         return text.compare(position, mark.size(), mark) == 0;
     };
-    // Past the end mark of a section, or the end of the text when it has none.
-    const auto after = [&text](size_t from, const std::basic_string<Char>& end) {
-        const size_t found = text.find(end, from);
-        return found == View::npos ? text.size() : found + end.size();
-    };
-    static const auto COMMENT = literal("<!--");
-    static const auto COMMENT_END = literal("-->");
-    static const auto CDATA = literal("<![CDATA[");
-    static const auto CDATA_END = literal("]]>");
-    static const auto INSTRUCTION = literal("<?");
-    static const auto INSTRUCTION_END = literal("?>");
-    static const auto ENTITY = literal("<!ENTITY");
-    static const auto DECLARATION = literal("<!");
-    static const auto CHARACTER_REFERENCE = literal("&#");
-    static const auto QUOTES = literal("\"'");
-
-    std::vector<View> open;
-    std::unordered_map<View, int, FoldedHash<Char>, FoldedEqual<Char>> openNames;
-    size_t entityLevels = 0;
+    std::vector<Text> open;
+    std::unordered_map<Text, int, FoldedHash, FoldedEqual> openNames;
     size_t position = 0;
-    while ((position = text.find(Char('<'), position)) != View::npos) {
-        if (at(position, COMMENT)) {
-            position = after(position + COMMENT.size(), COMMENT_END);
-        } else if (at(position, CDATA)) {
-            position = after(position + CDATA.size(), CDATA_END);
-        } else if (at(position, INSTRUCTION)) {
-            position = after(position + INSTRUCTION.size(), INSTRUCTION_END);
-        } else if (at(position, ENTITY)) {
-            const size_t start = text.find_first_of(QUOTES, position);
-            if (start == View::npos) {
-                position += ENTITY.size();
-                continue;
-            }
-            const size_t end = std::min(text.find(text[start], start + 1), text.size());
-            const View value = text.substr(start + 1, end - start - 1);
-            entityLevels += size_t(std::count(value.begin(), value.end(), Char('<')));
-            for (size_t found = value.find(CHARACTER_REFERENCE); found != View::npos;
-                 found = value.find(CHARACTER_REFERENCE, found + 1))
-                ++entityLevels;
-            position = end;
-        } else if (at(position, DECLARATION)) {
-            // A document type declaration: what it holds is read on, its entities above.
-            position += DECLARATION.size();
+    while ((position = text.find(u'<', position)) != Text::npos) {
+        if (at(position, u"<!--")) {
+            position = after(position + 4, u"-->");
+        } else if (at(position, u"<![CDATA[")) {
+            position = after(position + 9, u"]]>");
+        } else if (at(position, u"<?")) {
+            position = after(position + 2, u"?>");
+        } else if (at(position, u"<!")) {
+            position = after(position + 2, u">");
         } else {
-            const bool closing = position + 1 < text.size() && text[position + 1] == Char('/');
+            const bool closing = position + 1 < text.size() && text[position + 1] == u'/';
             const size_t nameStart = position + (closing ? 2 : 1);
             if (nameStart >= text.size() || !startsName(text[nameStart])) {
                 position = nameStart;
                 continue;
             }
             size_t nameEnd = nameStart;
-            while (nameEnd < text.size() && !isBlank(text[nameEnd]) && text[nameEnd] != Char('/')
-                && text[nameEnd] != Char('>'))
+            while (nameEnd < text.size() && !isBlank(text[nameEnd]) && text[nameEnd] != u'/'
+                && text[nameEnd] != u'>')
                 ++nameEnd;
             // The tag ends with the first ">" outside a quoted value.
             size_t end = nameEnd;
-            for (Char quote = 0; end < text.size(); ++end) {
-                const Char c = text[end];
+            for (char16_t quote = 0; end < text.size(); ++end) {
+                const char16_t c = text[end];
                 if (quote)
-                    quote = c == quote ? Char(0) : quote;
-                else if (c == Char('"') || c == Char('\''))
+                    quote = c == quote ? char16_t(0) : quote;
+                else if (c == u'"' || c == u'\'')
                     quote = c;
-                else if (c == Char('>'))
+                else if (c == u'>')
                     break;
             }
-            const View name = text.substr(nameStart, nameEnd - nameStart);
+            const Text name = text.substr(nameStart, nameEnd - nameStart);
             if (closing) {
                 const bool isOpen = openNames.count(name) != 0;
                 while (isOpen && !open.empty()) {
                     const auto closed = openNames.find(open.back());
-                    const bool last = FoldedEqual<Char>()(open.back(), name);
+                    const bool last = sameName(open.back(), name);
                     open.pop_back();
                     if (--closed->second == 0)
                         openNames.erase(closed);
                     if (last)
                         break;
                 }
-            } else if (end == text.size() || text[end - 1] != Char('/')) {
+            } else if (holdsText(name)) {
+                end = endTagOf(text, name, end);
+            } else if (!isVoid(name) && (end == text.size() || text[end - 1] != u'/')) {
                 open.push_back(name);
                 ++openNames[name];
-                if (open.size() + entityLevels > limit) {
+                if (open.size() > limit) {
                     if (deepest)
                         *deepest = position;
                     return true;
@@ -198,12 +196,26 @@ QString FileLimits::refusal(qint64 size, qint64 limit)
         .arg(sizeText(size), sizeText(limit));
 }
 
+QString FileLimits::depthClause()
+{
+    return tr("its elements are nested too deep; the program reads no file whose elements nest "
+              "more than %n level(s) deep",
+        nullptr, MARKUP_DEPTH);
+}
+
 QString FileLimits::depthRefusal(const QString& markup, qsizetype* at)
 {
-    const std::u16string_view text(
-        reinterpret_cast<const char16_t*>(markup.utf16()), size_t(markup.size()));
+    const MarkupReader::Reading xml = MarkupReader::scan(markup);
+    if (xml.wellFormed) {
+        if (!xml.tooDeep())
+            return QString();
+        if (at)
+            *at = xml.tooDeepAt;
+        return depthClause();
+    }
+    const Text text(reinterpret_cast<const char16_t*>(markup.utf16()), size_t(markup.size()));
     size_t position = 0;
-    if (!nestsDeeperThan(text, MARKUP_DEPTH, &position))
+    if (!htmlNestsDeeperThan(text, MARKUP_DEPTH, &position))
         return QString();
     if (at)
         *at = qsizetype(position);
@@ -212,21 +224,12 @@ QString FileLimits::depthRefusal(const QString& markup, qsizetype* at)
 
 QString FileLimits::depthRefusal(const QByteArray& bytes)
 {
-    if (nestsDeeperThan(std::string_view(bytes.constData(), size_t(bytes.size())), MARKUP_DEPTH))
-        return depthClause();
-    QXmlStreamReader declaration(bytes);
-    declaration.readNext();
-    const QTextCodec* named[] = { QTextCodec::codecForHtml(bytes, nullptr),
-        QTextCodec::codecForName(declaration.documentEncoding().toLatin1()) };
-    for (const QTextCodec* codec : named) {
-        // UTF-8 and Latin-1 read as the bytes do.
-        if (codec && codec->mibEnum() != 106 && codec->mibEnum() != 4) {
-            const QString refusal = depthRefusal(codec->toUnicode(bytes));
-            if (!refusal.isEmpty())
-                return refusal;
-        }
-    }
-    return QString();
+    const QString page = MarkupReader::pageText(bytes);
+    const QString refusal = depthRefusal(page);
+    if (!refusal.isEmpty())
+        return refusal;
+    const QString html = MarkupReader::htmlText(bytes);
+    return html == page ? QString() : depthRefusal(html);
 }
 
 QString FileLimits::refusalOf(QFile& file)

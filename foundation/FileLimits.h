@@ -49,7 +49,8 @@ public:
     // the thread that reads it (the toolkit's XML reader and document tree, the web engine's
     // layout and serialisation, the program's own walks): ten thousand levels hold that thread
     // for seconds, a hundred thousand overflow its stack. The web engine's HTML parser itself
-    // builds no deeper tree than this.
+    // nests nothing deeper than one level past this (it puts what would go deeper beside the
+    // deepest element), and its XML parser nothing deeper than 5,000 levels.
     static constexpr int MARKUP_DEPTH = 512;
 
     // The size as the author reads it, in the interface language's format ("20 GB",
@@ -59,15 +60,19 @@ public:
     // clause for a message ("it is too large ..."); empty when it is within the limit.
     static QString refusal(qint64 size, qint64 limit);
 
-    // Why markup is not to be read: its elements nest deeper than MARKUP_DEPTH, as a clause for
-    // a message ("its elements are nested too deep ..."); empty when they do not. Counted in
-    // one pass without recursion and whatever the markup's errors, since some readers go on
-    // where the XML rules stop.
+    // Why markup nested deeper than MARKUP_DEPTH is not read, as a clause for a message ("its
+    // elements are nested too deep ...").
+    static QString depthClause();
+    // Why markup is not to be read: its elements nest deeper than MARKUP_DEPTH as its readers
+    // take it, as depthClause() says; empty when they do not. Markup that the XML rules read
+    // whole (MarkupReader::scan) is read as XML by every reader, so its depth is the XML
+    // reader's, with the entities it declares in place; any other is read as HTML (the web
+    // engine's parser, which closes HTML's empty elements, such as br, img and meta, and keeps
+    // no document type's entities), and counted so in one pass without recursion.
     // When given, at receives where the element that goes too deep starts.
     static QString depthRefusal(const QString& markup, qsizetype* at = nullptr);
-    // The same for the bytes of a file of markup, read as its readers may decode them: as bytes
-    // (every encoding whose markup characters are ASCII), and in the encoding that its
-    // byte-order mark, its XML declaration or its HTML character set names.
+    // The same for the bytes of a page or another file of markup, in each text the program's
+    // readers make of them (MarkupReader::pageText, MarkupReader::htmlText).
     static QString depthRefusal(const QByteArray& bytes);
 
     // Why the open file is not to be read, by the kind its first bytes make it: a picture
@@ -81,8 +86,10 @@ public:
     // refusal, when given, receives the reason (it is left empty for the other failures).
     static bool read(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
-    // The file of markup at path whole, as read() with the limit of its kind, and false also,
-    // with that reason, when its elements nest deeper than MARKUP_DEPTH.
+    // The page or other file of markup at path whole, as read() with the limit of its kind,
+    // and false also, with that reason, when its elements nest deeper than MARKUP_DEPTH
+    // (depthRefusal). A document read into a tree needs no more than read(): MarkupReader
+    // refuses it as it builds it.
     static bool readMarkup(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
 };

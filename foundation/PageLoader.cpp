@@ -2,14 +2,13 @@
 
 #include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "foundation/WQQWebPage.h"
 #include "foundation/WQQWebViewOptions.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
-#include <QRegularExpression>
-#include <QTextCodec>
 #include <QVariant>
 #include <QWebElement>
 #include <QWebFrame>
@@ -173,23 +172,15 @@ int afterProlog(const QString& markup)
 }
 
 // Where the root element of well-formed XHTML starts; -1 for anything else. Entity
-// references are refused: outside a known DTD they are undeclared.
-int rootStart(const QString& markup)
+// references are refused: outside a known DTD they are undeclared. Markup nested deeper than
+// markup may be is no XHTML the engine is given, and says so through tooDeep.
+int rootStart(const QString& markup, bool* tooDeep = nullptr)
 {
-    QXmlStreamReader reader(markup);
-    bool rootSeen = false;
-    while (!reader.atEnd()) {
-        const QXmlStreamReader::TokenType token = reader.readNext();
-        if (token == QXmlStreamReader::EntityReference)
-            return -1;
-        if (token == QXmlStreamReader::StartElement && !rootSeen) {
-            if (reader.name() != QLatin1String("html")
-                || reader.namespaceUri() != PageLoader::XHTML_NAMESPACE)
-                return -1;
-            rootSeen = true;
-        }
-    }
-    if (reader.hasError() || !rootSeen)
+    const MarkupReader::Reading reading = MarkupReader::scan(markup);
+    if (tooDeep)
+        *tooDeep = reading.wellFormed && reading.tooDeep();
+    if (!reading.wellFormed || reading.tooDeep() || reading.rootName != QLatin1String("html")
+        || reading.rootNamespace != PageLoader::XHTML_NAMESPACE)
         return -1;
     return afterProlog(markup);
 }
@@ -266,8 +257,21 @@ bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl
     if (s_suspended)
         return loadInCall(page, [] {});
 #endif
+    // Nor is markup loaded that nests deeper than markup may, as XML or as the engine reads
+    // HTML: the engine and the walks over what it loads would follow it down.
+    const QString tooDeep = FileLimits::depthRefusal(markup);
+    if (!tooDeep.isEmpty()) {
+        logger().warn(QStringLiteral("Page markup is not loaded: %1").arg(tooDeep));
+        return false;
+    }
     const QString xhtml = toXhtml(markup);
-    if (xhtml.isEmpty() || !isXhtml(xhtml)) {
+    bool nested = false;
+    if (rootStart(xhtml, &nested) < 0) {
+        if (nested) {
+            logger().warn(QStringLiteral("Page markup is not loaded: read as HTML, %1")
+                              .arg(FileLimits::depthClause()));
+            return false;
+        }
         // Nothing better can be had: the page still opens, as HTML.
         logger().warn(QStringLiteral("Page markup could not be made XHTML; it is read as HTML"));
         return loadHtml(page, markup, baseUrl);
@@ -353,20 +357,7 @@ PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)
 
 QString PageLoader::decode(const QByteArray& bytes)
 {
-    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
-    if (!codec) {
-        static const QRegularExpression declared(
-            QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
-        const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.left(200)));
-        if (match.hasMatch())
-            codec = QTextCodec::codecForName(match.captured(1).toLatin1());
-    }
-    if (!codec)
-        codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
-    QString text = codec->toUnicode(bytes);
-    if (text.startsWith(QChar(0xfeff)))
-        text.remove(0, 1);
-    return text;
+    return MarkupReader::pageText(bytes);
 }
 
 #ifdef STORIOLA_WITH_TESTS

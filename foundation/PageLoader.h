@@ -27,11 +27,12 @@ public:
     static const QString XML_DECLARATION;
     static const QString XHTML_DOCTYPE;
 
-    // Loads page markup as XHTML. False when it was refused or left no document.
+    // Loads page markup as XHTML. False when it was refused or left no document, and when it
+    // nests deeper than markup may (FileLimits::depthRefusal), or the engine reads it so as
+    // HTML.
     [[nodiscard]] static bool load(
         QWebPage& page, const QString& markup, const QUrl& baseUrl = QUrl());
-    // The same for the bytes of a page file (UTF-8 unless a byte-order mark, the XML
-    // declaration or a charset meta entry says otherwise).
+    // The same for the bytes of a page file, decoded as decode() does.
     [[nodiscard]] static bool load(
         QWebPage& page, const QByteArray& bytes, const QUrl& baseUrl = QUrl());
     // Loads markup as HTML, as it comes (fragments of the clipboard).
@@ -44,7 +45,8 @@ public:
     // gets that prolog; anything else is read as HTML and written as XML. Empty markup
     // gives empty text.
     static QString toXhtml(const QString& markup);
-    // Whether the text is well-formed XML whose root is the XHTML html element.
+    // Whether the text is well-formed XML whose root is the XHTML html element, nested no
+    // deeper than markup may be (FileLimits::MARKUP_DEPTH).
     static bool isXhtml(const QString& markup);
 
     // Why markup is not well-formed XHTML, and where the XML parser stopped (from 1).
@@ -63,7 +65,9 @@ public:
     // without a full stop: it is shown inside a sentence of its own.
     static XhtmlProblem xhtmlProblem(const QString& markup);
 
-    // The text of a page file's bytes.
+    // The text of a page file's bytes (MarkupReader::pageText: UTF-8 unless a byte-order
+    // mark, the width of the first character, the XML declaration or a charset meta entry
+    // says otherwise).
     static QString decode(const QByteArray& bytes);
 
 #ifdef STORIOLA_WITH_TESTS

@@ -5,6 +5,7 @@
 #include "foundation/FileTransaction.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/StringUtils.h"
 #include "foundation/UnsavedFiles.h"
@@ -34,8 +35,6 @@ WQ_DECLARE_LOGGER("QFileUtils")
 namespace {
 
 const QString WRITABLE_CHECK_DIR = QStringLiteral("temp_zt9_dir_check");
-// HTML encoding detection looks for a charset declaration this far into the file.
-const int CHARSET_SCAN_BYTES = 512;
 // A parent folder in which this many names in a row cannot be created is given up.
 const int UNIQUE_DIR_ATTEMPTS = 100;
 
@@ -178,10 +177,7 @@ QByteArray QFileUtils::getContentsAsBytes(const QString& path, qint64 limit)
 
 QString QFileUtils::getContents(const QString& path)
 {
-    const QByteArray bytes = getContentsAsBytes(path);
-    QTextCodec* fallback = QTextCodec::codecForName("ISO-8859-1");
-    QTextCodec* codec = QTextCodec::codecForHtml(bytes.left(CHARSET_SCAN_BYTES), fallback);
-    return codec->toUnicode(bytes);
+    return MarkupReader::htmlText(getContentsAsBytes(path));
 }
 
 QString QFileUtils::getStyleSheetContents(const QString& path)

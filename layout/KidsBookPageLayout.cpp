@@ -6,6 +6,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QDomUtils.h"
@@ -497,7 +498,7 @@ bool KidsBookPageLayout::readWithoutView(const QString& markup)
     if (!owner || !s_readingWithoutView || !PageLoader::isXhtml(markup))
         return false;
     QDomDocument document;
-    if (!document.setContent(markup, false))
+    if (!MarkupReader::read(&document, markup, false))
         return false;
     const PageStyleSheets styleSheets(document, page->getHTMLPath(), owner->getBookFolder());
     const LayoutType type = layoutType();

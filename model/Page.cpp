@@ -7,6 +7,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -309,7 +310,7 @@ QString Page::getShownHTML()
     if (markup.isEmpty() || createdStyleSheet.isNull())
         return markup;
     QDomDocument document;
-    if (!document.setContent(markup))
+    if (!MarkupReader::read(&document, markup, false))
         return markup;
     // The stylesheet text is held relative to the page's folder, as the page's own style.
     const QDomNodeList links = document.elementsByTagName(QStringLiteral("link"));

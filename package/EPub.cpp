@@ -2,6 +2,7 @@
 
 #include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "package/UnzipWrapper.h"
 
 #include <QDomDocument>
@@ -21,13 +22,34 @@ QString firstMatch(const QStringList& entries, const QString& pattern)
     return QString();
 }
 
+// A document of the archive, read as the program reads the book's own documents: none larger
+// than a package may be, nor nested deeper than markup may (its reading stops there). False,
+// with the reason logged, when it is not read.
+bool readDocument(QDomDocument* document, const QString& path, bool namespaces)
+{
+    QByteArray bytes;
+    QString refusal;
+    MarkupReader::Problem problem;
+    if (!FileLimits::read(path, FileLimits::PACKAGE_BYTES, &bytes, &refusal)) {
+        logger().warn(
+            QStringLiteral("%1 is not read: %2")
+                .arg(path, refusal.isEmpty() ? QStringLiteral("it cannot be opened") : refusal));
+        return false;
+    }
+    if (MarkupReader::read(document, bytes, namespaces, &problem))
+        return true;
+    logger().warn(QStringLiteral("%1 is not read: %2 (line %3, column %4)")
+                      .arg(path, problem.message)
+                      .arg(problem.line)
+                      .arg(problem.column));
+    return false;
+}
+
 // The "full-path" of the first "rootfile" element of a container file; empty when absent.
 QString rootfileFullPath(const QString& containerPath)
 {
-    QByteArray bytes;
     QDomDocument document;
-    if (!FileLimits::readMarkup(containerPath, FileLimits::PACKAGE_BYTES, &bytes)
-        || !document.setContent(bytes, false))
+    if (!readDocument(&document, containerPath, false))
         return QString();
     return document.elementsByTagName(QStringLiteral("rootfile"))
         .item(0)
@@ -38,10 +60,8 @@ QString rootfileFullPath(const QString& containerPath)
 // The href of every manifest item of a package document, whatever prefix its elements use.
 QStringList manifestHrefs(const QString& opfPath)
 {
-    QByteArray bytes;
     QDomDocument document;
-    if (!FileLimits::readMarkup(opfPath, FileLimits::PACKAGE_BYTES, &bytes)
-        || !document.setContent(bytes, true))
+    if (!readDocument(&document, opfPath, true))
         return {};
     const QDomElement package = document.documentElement();
     QStringList hrefs;

@@ -4,6 +4,7 @@
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/QFileUtils.h"
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
@@ -39,12 +40,11 @@ const QString GENERATED = QStringLiteral("generated");
 const QString LAYOUT_BLANK = QStringLiteral("layout-blank");
 
 // The whole file; with opened false when it cannot be read, and the reason in tooLarge, when
-// given, for a file larger than a navigation document can sensibly be (not read at all) or
-// nested deeper than markup may be.
+// given, for a file larger than a navigation document can sensibly be (not read at all).
 QByteArray readAll(const QString& path, bool* opened, QString* tooLarge = nullptr)
 {
     QByteArray bytes;
-    *opened = FileLimits::readMarkup(path, FileLimits::PACKAGE_BYTES, &bytes, tooLarge);
+    *opened = FileLimits::read(path, FileLimits::PACKAGE_BYTES, &bytes, tooLarge);
     return bytes;
 }
 } // namespace
@@ -75,25 +75,25 @@ bool NcxDocument::readFile(QString* problem)
     bool opened = false;
     QString tooLarge;
     const QByteArray data = readAll(m_filePath, &opened, &tooLarge);
-    QString message;
-    int line = 0;
-    int column = 0;
-    if (!opened || !setContent(data, false, &message, &line, &column)) {
+    // A document nested deeper than markup may be is not read either: its reading stops there.
+    MarkupReader::Problem read;
+    if (!opened || !MarkupReader::read(this, data, false, &read)) {
         clear();
+        QString message = read.message;
         if (!opened)
             message = !tooLarge.isEmpty()
                 ? tooLarge
                 : QCoreApplication::translate("NcxDocument", "the file cannot be opened");
         logger().warn(QStringLiteral("NCX file %1 could not be read: %2 on line %3 at column %4")
                           .arg(m_filePath, message)
-                          .arg(line)
-                          .arg(column));
+                          .arg(read.line)
+                          .arg(read.column));
         if (problem) {
-            *problem = opened
+            *problem = opened && !read.tooDeep
                 ? QCoreApplication::translate("NcxDocument", "%1 on line %2 at column %3")
                       .arg(message)
-                      .arg(line)
-                      .arg(column)
+                      .arg(read.line)
+                      .arg(read.column)
                 : message;
         }
         return false;
@@ -127,7 +127,7 @@ void NcxDocument::rebuildFromPackage(const QString& problem)
 {
     bool opened = false;
     const QByteArray templateBytes = readAll(TEMPLATE_RESOURCE, &opened);
-    if (!opened || !setContent(templateBytes, false)) {
+    if (!opened || !MarkupReader::read(this, templateBytes, false)) {
         clear();
         return;
     }

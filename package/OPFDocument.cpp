@@ -1,8 +1,10 @@
 #include "package/OPFDocument.h"
 #include "foundation/PathUtils.h"
 
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/QFileUtils.h"
 #include "package/PackageUtils.h"
 
@@ -151,13 +153,11 @@ bool OPFDocument::readFile()
     QByteArray data;
     // Opening a named pipe waits for a writer for ever: such a package reads as empty; so
     // does one larger than a package can sensibly be, which is not read at all, and one nested
-    // deeper than markup may be.
+    // deeper than markup may be, which its reading stops at.
     QString tooLarge;
-    FileLimits::readMarkup(m_filePath, FileLimits::PACKAGE_BYTES, &data, &tooLarge);
-    QString message;
-    int line = 0;
-    int column = 0;
-    const bool parsed = tooLarge.isEmpty() && setContent(data, false, &message, &line, &column);
+    FileLimits::read(m_filePath, FileLimits::PACKAGE_BYTES, &data, &tooLarge);
+    MarkupReader::Problem problem;
+    const bool parsed = tooLarge.isEmpty() && MarkupReader::read(this, data, false, &problem);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
@@ -169,9 +169,12 @@ bool OPFDocument::readFile()
     } else {
         // Nothing of a partly parsed package is kept: an unread package reads as empty.
         clear();
-        m_error = !tooLarge.isEmpty()
-            ? tooLarge
-            : tr("OPF parse error: %1 on line %2 at column %3").arg(message).arg(line).arg(column);
+        m_error = !tooLarge.isEmpty() ? tooLarge
+            : problem.tooDeep         ? problem.message
+                                      : tr("OPF parse error: %1 on line %2 at column %3")
+                                    .arg(problem.message)
+                                    .arg(problem.line)
+                                    .arg(problem.column);
         logger().error(m_error);
     }
     dropTocPageFromSpine();

@@ -1,9 +1,9 @@
 #include "package/TOCDocument.h"
 
 #include "foundation/FileLimits.h"
+#include "foundation/MarkupReader.h"
 
 #include <QDir>
-#include <QTextCodec>
 
 TOCDocument::TOCDocument(NcxDocument* ncxDocument)
     : m_ncxDocument(ncxDocument)
@@ -44,18 +44,15 @@ NcxDocument* TOCDocument::getNcxDocument() const
     return m_ncxDocument;
 }
 
-// A page that announces its character set as HTML does (byte-order mark or meta charset) is
-// decoded with it; otherwise the XML rules apply (declaration, else UTF-8). A missing or
+// The page is decoded as every page is (MarkupReader::pageText) and read as XML. A missing or
 // malformed page leaves the document empty.
 void TOCDocument::readTocPage()
 {
     // Opening a named pipe waits for a writer for ever: such a page reads as missing, as does
-    // one larger than a page can sensibly be (not read at all) or nested deeper.
+    // one larger than a page can sensibly be (not read at all) or nested deeper, which its
+    // reading stops at.
     QByteArray bytes;
-    FileLimits::readMarkup(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes);
-    QTextCodec* codec = QTextCodec::codecForHtml(bytes, nullptr);
-    const bool parsed
-        = codec ? setContent(codec->toUnicode(bytes), false) : setContent(bytes, false);
-    if (!parsed)
+    FileLimits::read(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes);
+    if (!MarkupReader::read(this, MarkupReader::pageText(bytes), false))
         clear();
 }

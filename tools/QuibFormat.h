@@ -26,6 +26,8 @@
 //               images the page shows, in document order; empty when it shows none)
 namespace QuibFormat {
 constexpr int FORMAT_VERSION = 1;
+// The most the manifest may hold: whoever reads a Quib reads no larger one.
+constexpr long long MANIFEST_BYTES = 4LL << 20;
 constexpr char MIMETYPE_ENTRY[] = "mimetype";
 constexpr char MIMETYPE[] = "application/x-velbin-quib";
 constexpr char MANIFEST_ENTRY[] = "META-INF/quib.json";

@@ -14,7 +14,6 @@
 
 namespace {
 const int COPY_BUFFER_SIZE = 65536;
-const qint64 MAX_MANIFEST_SIZE = 4 * 1024 * 1024;
 
 unzFile handleOf(void* handle)
 {
@@ -58,7 +57,7 @@ bool QuibReader::open()
         return false;
     }
     const QByteArray manifest
-        = readEntry(QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), MAX_MANIFEST_SIZE);
+        = readEntry(QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), QuibFormat::MANIFEST_BYTES);
     const QJsonDocument document = QJsonDocument::fromJson(manifest);
     m_manifest = document.object();
     if (!document.isObject()

@@ -1,5 +1,6 @@
 #include "ZipFixture.h"
 #include "common/LogCapture.h"
+#include "common/NestedMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "package/EPub.h"
@@ -8,9 +9,11 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <memory>
 
 using Entries = ZipEntries;
@@ -439,6 +442,55 @@ private slots:
         QVERIFY(result.console.contains(EPubImporter::IMPORT_DUPLICATE_ENTRY_MSG.arg("notes.txt")));
         QVERIFY(result.console.contains(EPubImporter::IMPORT_PARTIAL_MSG.arg(output)));
         QVERIFY(!result.console.contains(EPubImporter::IMPORT_SUCCESS_MSG.arg(output)));
+    }
+
+    void nestedDocumentsAreNotFollowed_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QByteArray>("markup");
+        for (const int depth : { 513, 100000 }) {
+            // The container, its list and a first file hold three levels.
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<container><rootfiles><rootfile full-path=\"deep.opf\">",
+                    "</rootfile></rootfiles></container>", depth - 3))
+                QTest::addRow("container, %s, %d levels", qPrintable(form.name), depth)
+                    << QByteArray("META-INF/container.xml") << form.bytes;
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<package><manifest><item href=\"notes.txt\">",
+                    "</item></manifest></package>", depth - 3))
+                QTest::addRow("package, %s, %d levels", qPrintable(form.name), depth)
+                    << QByteArray("b/first.opf") << form.bytes;
+        }
+    }
+
+    // A container or package stored in the archive nested deeper than markup may be, however
+    // it is encoded and whatever its entities hold, is not read: the container's package is
+    // looked for by its name instead, and the files a package would need are not asked for.
+    // (Stored, not packed, so that the archive holds them whole.)
+    void nestedDocumentsAreNotFollowed()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QByteArray, markup);
+        ZipFixture::Entry nested { entry, markup };
+        nested.method = STORED;
+        Entries entries { { "META-INF/container.xml", ZipFixture::containerXml("b/first.opf") },
+            { "b/first.opf", opfNaming({ "notes.txt" }) }, { "deep.opf", opfNaming({}) },
+            { "notes.txt", "first" }, { "notes.txt", "second" } };
+        std::replace_if(
+            entries.begin(), entries.end(),
+            [&entry](const ZipFixture::Entry& listed) { return listed.name == entry; }, nested);
+        const QString output = outputFolder();
+        LogCapture log;
+        const Import result = import(archive(entries), output);
+        QVERIFY(result.epub);
+        QCOMPARE(result.opfPath, QStringLiteral("b/first.opf"));
+        QCOMPARE(result.epub->neededEntries(),
+            QStringList { "b/first.opf" }
+                + (entry == "b/first.opf" ? QStringList() : QStringList { "b/notes.txt" }));
+        const QStringList warned = log.messages("WARN");
+        QVERIFY(std::any_of(warned.cbegin(), warned.cend(), [&entry](const QString& line) {
+            return line.contains(QFileInfo(entry).fileName() + " is not read: ");
+        }));
     }
 
     void lookupIsRemembered()

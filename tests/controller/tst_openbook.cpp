@@ -4,6 +4,7 @@
 #include "common/FakePrograms.h"
 #include "common/HostileMarkup.h"
 #include "common/LogCapture.h"
+#include "common/NestedMarkup.h"
 #include "common/SmallDisk.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
@@ -263,11 +264,37 @@ private slots:
     void pageNestedTooDeepIsLeftOut_data()
     {
         QTest::addColumn<QString>("kind");
-        QTest::addColumn<int>("depth");
-        QTest::newRow("at the limit") << "opf" << FileLimits::MARKUP_DEPTH;
-        QTest::newRow("ten thousand levels") << "opf" << 10000;
-        QTest::newRow("a hundred thousand levels") << "opf" << 100000;
-        QTest::newRow("a hundred thousand levels in an EPUB") << "epub" << 100000;
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("refusal");
+        const QString deep = FileLimits::depthClause();
+        QTest::newRow("at the limit")
+            << "opf" << HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH) << QString();
+        QTest::newRow("ten thousand levels")
+            << "opf" << HostileMarkup::nestedPage(10000) << HostileMarkup::nestedPageRefusal(10000);
+        QTest::newRow("a hundred thousand levels") << "opf" << HostileMarkup::nestedPage(100000)
+                                                   << HostileMarkup::nestedPageRefusal(100000);
+        QTest::newRow("a hundred thousand levels in an EPUB")
+            << "epub" << HostileMarkup::nestedPage(100000)
+            << HostileMarkup::nestedPageRefusal(100000);
+        // A page's encoding is told by the width of its first character where it has no mark;
+        // an entity that the XML rules refuse leaves the page HTML, where it nests nothing. The
+        // html and body elements hold two levels.
+        for (const NestedMarkup::Form& form :
+            NestedMarkup::forms("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>",
+                "</body></html>", FileLimits::MARKUP_DEPTH - 1)) {
+            if (form.name != "UTF-8")
+                QTest::addRow("%s, 513 levels", qPrintable(form.name))
+                    << "opf" << form.bytes << (form.byEntity ? QString() : deep);
+        }
+        // HTML's elements without content (br, img, hr, ...) hold nothing: 600 lines in a
+        // division are four levels deep.
+        QTest::newRow("lines ended by HTML's empty elements")
+            << "opf"
+            << "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>Lines</title></head>"
+               "<body><div>"
+                + QByteArray("line<br>").repeated(600) + QByteArray("<hr><img src=\"a.png\">")
+                + "</div></body></html>"
+            << QString();
     }
 
     // A page nested deeper than any page is (its readers follow its elements down on the
@@ -277,7 +304,8 @@ private slots:
     void pageNestedTooDeepIsLeftOut()
     {
         QFETCH(QString, kind);
-        QFETCH(int, depth);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, refusal);
         Programs programs;
         const QString folder = freshFolder();
         const QString source = QDir(folder).filePath("source");
@@ -285,7 +313,7 @@ private slots:
         QVERIFY(!opf.isEmpty());
         const QString nested = QDir(source).filePath("html/Page-1.html");
         QVERIFY(QFileInfo::exists(nested));
-        QVERIFY(writeFile(nested, HostileMarkup::nestedPage(depth)));
+        QVERIFY(writeFile(nested, page));
         QString chosen = opf;
         if (kind == "epub") {
             chosen = QDir(folder).filePath("story.epub");
@@ -297,7 +325,7 @@ private slots:
         controller.openBookAction(chosen);
         FixedLayoutBook* book = controller.getBook();
         QVERIFY(book);
-        const bool within = depth <= FileLimits::MARKUP_DEPTH;
+        const bool within = refusal.isEmpty();
         QCOMPARE(book->getPageCount(), 3);
         // Read as the page list reads them.
         QStringList names;
@@ -309,13 +337,11 @@ private slots:
         }
         QCOMPARE(names.at(1), QStringLiteral("Page-1.html"));
         QCOMPARE(book->getPage(1)->unreadReason().isEmpty(), within);
-        const QString reason
-            = "Page-1.html is not shown: " + HostileMarkup::nestedPageRefusal(depth);
-        const auto told = [&console, &reason] {
-            return std::any_of(
-                console.cbegin(), console.cend(), [&reason](const QList<QVariant>& line) {
-                    return line.first().toString().contains(reason);
-                });
+        const QString reason = "Page-1.html is not shown: ";
+        const auto told = [&console, &reason, &refusal] {
+            return std::any_of(console.cbegin(), console.cend(), [&](const QList<QVariant>& line) {
+                return line.first().toString().contains(reason + refusal);
+            });
         };
         if (within) {
             // Everything the open had to say has been said once the loop has turned.
@@ -327,6 +353,67 @@ private slots:
             QTRY_VERIFY(told());
         }
         QVERIFY(controller.closeBook(false));
+    }
+
+    void nestedPackageOrNavigationIsTold_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<QString>("told");
+        for (const int depth : { FileLimits::MARKUP_DEPTH + 1, 100000 }) {
+            // The package's frame, and the navigation's map and point, hold two and three
+            // levels.
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<package><metadata>", "</metadata></package>", depth - 2)) {
+                const QString told = "its package could not be read ("
+                    + (form.readAsXml ? FileLimits::depthClause() : "OPF parse error: ");
+                QTest::addRow("package, %s, %d levels", qPrintable(form.name), depth)
+                    << "package" << form.bytes << told;
+                QTest::addRow("package in an EPUB, %s, %d levels", qPrintable(form.name), depth)
+                    << "epub" << form.bytes << told;
+            }
+            for (const NestedMarkup::Form& form : NestedMarkup::forms(
+                     "<ncx><navMap><navPoint>", "</navPoint></navMap></ncx>", depth - 3))
+                QTest::addRow("navigation, %s, %d levels", qPrintable(form.name), depth)
+                    << "navigation" << form.bytes
+                    << "could not be read ("
+                        + (form.readAsXml ? FileLimits::depthClause() : QString());
+        }
+    }
+
+    // A package or navigation nested deeper than markup may be, however it is encoded and
+    // whatever its entities hold, is not followed down by the opening's thread: the package
+    // keeps the book from opening, the navigation is made again, each with the reason.
+    void nestedPackageOrNavigationIsTold()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QByteArray, markup);
+        QFETCH(QString, told);
+        Programs programs;
+        const QString folder = freshFolder();
+        const QString source = QDir(folder).filePath("source");
+        const QString opf = savedKidsBook(source, 3);
+        QVERIFY(!opf.isEmpty());
+        QVERIFY(writeFile(kind == "navigation" ? QDir(source).filePath("toc.ncx") : opf, markup));
+        QString chosen = opf;
+        if (kind == "epub") {
+            chosen = QDir(folder).filePath("story.epub");
+            writeEpub(source, "content.opf", chosen, true);
+        }
+
+        BookController controller;
+        QSignalSpy console(&controller, &BookController::consoleMessage);
+        controller.openBookAction(chosen);
+        FixedLayoutBook* book = controller.getBook();
+        QCOMPARE(book != nullptr, kind == "navigation");
+        if (book)
+            QCOMPARE(book->getPageCount(), 3);
+        QTRY_VERIFY(
+            std::any_of(console.cbegin(), console.cend(), [&told](const QList<QVariant>& line) {
+                return line.first().toString().contains(told);
+            }));
+        if (book)
+            QVERIFY(controller.closeBook(false));
     }
 
     void textFileIsNoBookButIsRemembered()

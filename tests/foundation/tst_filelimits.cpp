@@ -1,9 +1,9 @@
 #include "common/HostileMarkup.h"
+#include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 
 #include <QTest>
-#include <QTextCodec>
 
 namespace {
 
@@ -31,11 +31,11 @@ QByteArray nestingEntities(int count, bool byReference)
 
 } // namespace
 
-// How deep the elements of a book's markup nest is counted the same whatever reads the
-// markup after: the toolkit's XML document reader goes on past many of the errors that stop
-// the XML rules (an encoding or version it does not know, an undeclared entity, a control
-// character), takes the encoding the file declares, and puts an entity's elements in place of
-// each of its uses; the web engine's HTML parser closes what HTML leaves open.
+// How deep the elements of a book's markup nest is counted as its readers read it: markup
+// that the XML rules read whole is read as XML by every reader, with the entities it declares
+// in place of each use and in whatever encoding its bytes are; any other markup is read as
+// HTML, whose parser closes HTML's elements without content and keeps no document type's
+// entities.
 class FileLimitsTest : public QObject
 {
     Q_OBJECT
@@ -79,17 +79,37 @@ private slots:
             << "<html>&nbsp;" + nested(beyond) + "</html>" << true << true;
         QTest::newRow("element names beyond ASCII")
             << nested(beyond, "\xe3\x83\x9a\xe3\x83\xbc\xe3\x82\xb8") << true << true;
-        QTest::newRow("entities that nest") << nestingEntities(beyond, false) << true << true;
+        // The reader expands an entity into a few thousand characters at most: so far, the
+        // entities nest as deep as their uses; beyond, the XML rules stop, and HTML reads no
+        // entity.
+        QTest::newRow("entities that nest") << nestingEntities(520, false) << true << true;
         QTest::newRow("entities that nest by character references")
-            << nestingEntities(beyond, true) << true << true;
-        QTextCodec* utf16 = QTextCodec::codecForName("UTF-16LE");
-        QTest::newRow("UTF-16 with its byte-order mark")
-            << "\xff\xfe" + utf16->fromUnicode(QString::fromLatin1(nested(beyond))) << true
-            << false;
+            << nestingEntities(520, true) << true << true;
+        QTest::newRow("entities that nest beyond what the reader expands")
+            << nestingEntities(beyond, false) << false << true;
+        QTest::newRow("HTML's elements without content") << "<html><body><div>"
+                + QByteArray("line<br>").repeated(beyond)
+                + QByteArray("<img src='a.png'><hr><input><wbr>").repeated(beyond)
+                + "</div></body></html>" << false << true;
+        QTest::newRow("the same names holding content in XML") << "<html>"
+                + QByteArray("<br>").repeated(beyond) + "x" + QByteArray("</br>").repeated(beyond)
+                + "</html>" << true << true;
+        QTest::newRow("markup in a script") << "<html><body><script>"
+                + QByteArray("<div>").repeated(beyond) + "</script><br></body></html>"
+                                            << false << true;
+        QTest::newRow("UTF-16 with its byte-order mark") << "\xff\xfe"
+                + NestedMarkup::withoutMark(QString::fromLatin1(nested(beyond)), "UTF-16LE")
+                                                         << true << false;
         QTest::newRow("UTF-7 as its declaration says")
             << "<?xml version=\"1.0\" encoding=\"UTF-7\"?><html>"
                 + QByteArray("+ADw-div+AD4-").repeated(beyond) + "</html>"
             << true << false;
+        for (const NestedMarkup::Form& form :
+            NestedMarkup::forms("<html><body>", "</body></html>", beyond)) {
+            if (form.name != "UTF-8")
+                QTest::addRow("%s", qPrintable(form.name))
+                    << form.bytes << !form.byEntity << form.byEntity;
+        }
     }
 
     void markupNestedTooDeepIsRefused()

@@ -1,4 +1,5 @@
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/PageLoader.h"
 
 #include <QCoreApplication>
@@ -230,6 +231,44 @@ private slots:
         QVERIFY2(!xmlRoot(xhtml, &problem).isNull(), qPrintable(problem));
         QVERIFY(xhtml.contains(QStringLiteral("Grüße<br />")));
         QVERIFY(xhtml.contains("<link rel=\"stylesheet\" href=\"a.css\" />"));
+    }
+
+    void markupNestedTooDeepIsNotLoaded_data()
+    {
+        QTest::addColumn<QString>("body");
+        QTest::addColumn<bool>("loaded");
+        const int beyond = FileLimits::MARKUP_DEPTH + 100;
+        // The html and body elements are two of the levels.
+        const int within = FileLimits::MARKUP_DEPTH - 2;
+        QTest::newRow("XHTML at the limit")
+            << QString("<b>").repeated(within) + "x" + QString("</b>").repeated(within) << true;
+        QTest::newRow("XHTML a level beyond it")
+            << QString("<b>").repeated(within + 1) + "x" + QString("</b>").repeated(within + 1)
+            << false;
+        QTest::newRow("HTML left open") << QString("<div>").repeated(beyond) + "<br>" << false;
+        // HTML opens an element that closes itself as XML would have it: the engine nests
+        // these where a reading of the markup does not.
+        QTest::newRow("HTML the engine nests")
+            << QString("<div/>").repeated(beyond) + "<br>" << false;
+        QTest::newRow("HTML's elements without content")
+            << "<div>" + QString("line<br>").repeated(beyond) + "</div>" << true;
+    }
+
+    // Markup nested deeper than markup may be, as XML or as the engine reads HTML, is not
+    // loaded: the page keeps what it showed.
+    void markupNestedTooDeepIsNotLoaded()
+    {
+        QFETCH(QString, body);
+        QFETCH(bool, loaded);
+        QWebPage page;
+        page.settings()->setAttribute(QWebSettings::JavascriptEnabled, false);
+        const QString head = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>";
+        QVERIFY(PageLoader::load(page, head + "<p id=\"before\">before</p></body></html>"));
+        QCOMPARE(
+            PageLoader::load(page, head + "<p id=\"after\">after</p>" + body + "</body></html>"),
+            loaded);
+        QCOMPARE(page.mainFrame()->findFirstElement("#before").isNull(), loaded);
+        QCOMPARE(page.mainFrame()->findFirstElement("#after").isNull(), !loaded);
     }
 
     // What a document names outside itself loads on later turns of the event loop: the load

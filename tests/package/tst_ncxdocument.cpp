@@ -1,6 +1,8 @@
 #include "PackageFixture.h"
 #include "common/LogCapture.h"
+#include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 
@@ -192,21 +194,29 @@ private slots:
     void unreadableNcxIsMadeAgain_data()
     {
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("malformed") << QByteArray("<ncx><navMap><navPoint></ncx>");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("nested a hundred thousand levels deep") << "<ncx><navMap>"
-                + QByteArray("<navPoint>").repeated(100000)
-                + QByteArray("</navPoint>").repeated(100000) + "</navMap></ncx>";
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("malformed") << QByteArray("<ncx><navMap><navPoint></ncx>") << QString();
+        QTest::newRow("empty") << QByteArray() << QString();
+        // The navigation map and the point around the nesting hold three levels.
+        for (const int depth : { FileLimits::MARKUP_DEPTH + 1, 100000 }) {
+            for (const NestedMarkup::Form& form : NestedMarkup::forms(
+                     "<ncx><navMap><navPoint>", "</navPoint></navMap></ncx>", depth - 3))
+                QTest::addRow("%s, %d levels", qPrintable(form.name), depth)
+                    << form.bytes << (form.readAsXml ? FileLimits::depthClause() : QString());
+        }
     }
 
-    // An unreadable file is made again from the template, as a missing one is; reading it
-    // writes nothing, and the next save replaces it.
+    // An unreadable file is made again from the template, as a missing one is, and says why
+    // (nested too deep, where its reader reads it so); reading it writes nothing, and the next
+    // save replaces it.
     void unreadableNcxIsMadeAgain()
     {
         QFETCH(QByteArray, bytes);
+        QFETCH(QString, reason);
         writeFile(bookFile("toc.ncx"), bytes);
         NcxDocument document(bookFile("toc.ncx"), nullptr);
         QVERIFY(!document.rebuiltBecause().isEmpty());
+        QVERIFY2(document.rebuiltBecause().contains(reason), qPrintable(document.rebuiltBecause()));
         QCOMPARE(readFile(bookFile("toc.ncx")), bytes);
         document.addNavPoint("html/a.xhtml", "A");
         QVERIFY(document.save());

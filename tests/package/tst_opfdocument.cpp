@@ -1,6 +1,8 @@
 #include "PackageFixture.h"
 #include "common/LogCapture.h"
+#include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
 #include "package/OPFDocument.h"
 #include "package/PackageUtils.h"
@@ -146,6 +148,45 @@ private slots:
         document->addPage("html/page.xhtml", 0);
         QVERIFY2(!document->save(), "an unread package is never written over");
         QCOMPARE(readFile(opfPath()), broken);
+    }
+
+    void nestedPackageIsNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("depth");
+        QTest::addColumn<bool>("readAsXml");
+        // The package and its metadata hold two levels.
+        for (const int depth : { FileLimits::MARKUP_DEPTH, FileLimits::MARKUP_DEPTH + 1, 100000 }) {
+            for (const NestedMarkup::Form& form : NestedMarkup::forms(
+                     "<package><metadata>", "</metadata><manifest/><spine/></package>", depth - 2))
+                QTest::addRow("%s, %d levels", qPrintable(form.name), depth)
+                    << form.bytes << depth << form.readAsXml;
+        }
+    }
+
+    // A package nested deeper than markup may be, however it is encoded and whatever its
+    // entities hold, is refused with the reason (its depth where the XML rules read it, their
+    // words where it breaks them), never written over, and its reading builds nothing that a
+    // walk would follow down.
+    void nestedPackageIsNotRead()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, depth);
+        QFETCH(bool, readAsXml);
+        auto document = open(bytes);
+        const bool read = readAsXml && depth <= FileLimits::MARKUP_DEPTH;
+        QCOMPARE(document->getError().isEmpty(), read);
+        if (read)
+            return;
+        if (readAsXml)
+            QCOMPARE(document->getError(), FileLimits::depthClause());
+        else
+            QVERIFY2(document->getError().startsWith("OPF parse error: "),
+                qPrintable(document->getError()));
+        QVERIFY(document->documentElement().isNull());
+        document->addPage("html/page.xhtml", 0);
+        QVERIFY(!document->save());
+        QCOMPARE(readFile(opfPath()), bytes);
     }
 
     void unreadableFileIsAnInvalidPackage()

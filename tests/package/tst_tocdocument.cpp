@@ -1,6 +1,8 @@
 #include "PackageFixture.h"
 #include "common/HostileMarkup.h"
+#include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "package/TOCDocument.h"
 
 #include <QTemporaryDir>
@@ -68,10 +70,39 @@ private slots:
         document.setTocFile(m_dir.path(), "missing.xhtml");
         QVERIFY(document.documentElement().isNull());
         QCOMPARE(document.getTocPagePath(), m_dir.filePath("missing.xhtml"));
-        // Nested far deeper than a page is: its reading would overflow the stack.
-        writeFile(m_dir.filePath("nested.xhtml"), HostileMarkup::nestedPage(100000));
+    }
+
+    void nestedPageGivesNoContent_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("a hundred thousand levels") << HostileMarkup::nestedPage(100000) << false;
+        // Entities that open and close ten levels at each use.
+        QTest::newRow("entities of ten levels") << "<!DOCTYPE html [<!ENTITY open \""
+                + QByteArray("<b>").repeated(10) + "\"><!ENTITY close \""
+                + QByteArray("</b>").repeated(10) + "\">]><html><body><h1>Deep</h1>"
+                + QByteArray("&open;").repeated(6000) + QByteArray("&close;").repeated(6000)
+                + "</body></html>" << false;
+        // The body and its heading hold three levels beside the nesting in the body.
+        for (const int depth : { FileLimits::MARKUP_DEPTH, FileLimits::MARKUP_DEPTH + 1 }) {
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<html><body><h1>Deep</h1>", "</body></html>", depth - 2))
+                QTest::addRow("%s, %d levels", qPrintable(form.name), depth)
+                    << form.bytes << (depth <= FileLimits::MARKUP_DEPTH && !form.byEntity);
+        }
+    }
+
+    // A page nested deeper than a page may be, however it is encoded and whatever its
+    // entities hold, gives no content: its reading would follow the elements down. Read as
+    // every page is, the width of its first character tells its encoding.
+    void nestedPageGivesNoContent()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, read);
+        writeFile(m_dir.filePath("nested.xhtml"), bytes);
+        TOCDocument document(nullptr);
         document.setTocFile(m_dir.path(), "nested.xhtml");
-        QVERIFY(document.documentElement().isNull());
+        QCOMPARE(heading(document), read ? QStringLiteral("Deep") : QString());
     }
 };
 

@@ -1,6 +1,7 @@
 #include "RunnerFixture.h"
 #include "archives/ZipFixture.h"
 #include "common/HostileMarkup.h"
+#include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 #include "tools/previewer/PreviewWindow.h"
@@ -72,20 +73,121 @@ private slots:
         QCOMPARE(QFileInfo::exists(folder + "/book.quib"), said.isEmpty());
     }
 
+    void theCompilerReadsEveryFormAsTheProgramDoes_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<QString>("said");
+        for (const int depth : { FileLimits::MARKUP_DEPTH + 1, 100000 }) {
+            // The package and its metadata hold two levels.
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<package><metadata>", "</metadata></package>", depth - 2))
+                QTest::addRow("package, %s, %d levels", qPrintable(form.name), depth)
+                    << "content.opf" << form.bytes
+                    << (form.readAsXml ? "content.opf is not packed: " + NESTED_TOO_DEEP
+                                       : QStringLiteral("is not readable: "));
+            // The html and body elements hold two.
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<html><body>", "</body></html>", depth - 2))
+                QTest::addRow("page, %s, %d levels", qPrintable(form.name), depth)
+                    << "html/page-2.xhtml" << form.bytes
+                    << (form.bytes.size() > FileLimits::PAGE_BYTES
+                               ? "html/page-2.xhtml is not packed: it is too large"
+                               : form.byEntity
+                               ? QString()
+                               : "html/page-2.xhtml is not packed: " + NESTED_TOO_DEEP);
+        }
+    }
+
+    // Each form of nesting that took a reader deeper than a count beside it, in the package and
+    // in a page: the compiler reads them as the program does, and fails with the reason (a
+    // page with an entity the XML rules refuse is read as HTML, where it nests nothing).
+    void theCompilerReadsEveryFormAsTheProgramDoes()
+    {
+        QFETCH(QString, file);
+        QFETCH(QByteArray, markup);
+        QFETCH(QString, said);
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QVERIFY(writeFile(folder + "/" + file, markup));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
+        QVERIFY(grevlin.waitForFinished(60000));
+        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
+        QCOMPARE(grevlin.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(grevlin.exitCode(), said.isEmpty() ? 0 : 2);
+        QVERIFY2(output.contains(said), qPrintable(output));
+        QCOMPARE(QFileInfo::exists(folder + "/book.quib"), said.isEmpty());
+    }
+
+    // A page that the package names a hundred thousand times (by as many items, one of them
+    // by another path) is one page of the book, as the program lists it: packed once, where
+    // the spine names it first, so that the previewer opens what the compiler packs.
+    void aPageNamedManyTimesIsPackedOnce()
+    {
+        const QString folder = freshFolder(m_dir, "book");
+        const QString opf = makeBook(folder);
+        QByteArray items = "<item id=\"again\" href=\"html/./page-1.xhtml\"/>";
+        QByteArray references = "<itemref idref=\"p1\"/><itemref idref=\"again\"/>";
+        for (int i = 1; i < 100000; ++i) {
+            const QByteArray id = "r" + QByteArray::number(i);
+            items += "<item id=\"" + id + "\" href=\"html/page-1.xhtml\"/>";
+            references += "<itemref idref=\"" + id + "\"/>";
+        }
+        QByteArray package = readFile(opf);
+        package.replace("</manifest>", items + "</manifest>");
+        package.replace("<itemref idref=\"p1\"/>", references);
+        QVERIFY(writeFile(opf, package));
+        QProcess grevlin;
+        grevlin.start(BIN_DIR + "/grevlin", { "-locale", "en", "-o", "book.quib", opf });
+        QVERIFY(grevlin.waitForFinished(60000));
+        const QString output = QString::fromUtf8(grevlin.readAllStandardOutput());
+        QVERIFY2(grevlin.exitCode() == 0, qPrintable(output.right(2000)));
+        QVERIFY2(output.contains("Warning: 100000 spine entries name a page that the spine lists "
+                                 "before them; each page is packed once"),
+            qPrintable(output));
+
+        PreviewWindow window;
+        QSignalSpy ready(&window, &PreviewWindow::pageReady);
+        QVERIFY2(window.openBook(folder + "/book.quib"), qPrintable(window.message()));
+        QCOMPARE(window.pageCount(), 3);
+        QTRY_VERIFY(!ready.isEmpty());
+        QVERIFY(window.documentPath().endsWith("html/page-1.xhtml"));
+        ready.clear();
+        window.showNextPage();
+        QTRY_VERIFY(!ready.isEmpty());
+        QVERIFY(window.documentPath().endsWith("html/page-2.xhtml"));
+    }
+
     void thePreviewerSaysWhyAPageIsNotShown_data()
     {
-        QTest::addColumn<int>("depth");
-        QTest::newRow("at the limit") << FileLimits::MARKUP_DEPTH;
-        QTest::newRow("ten thousand levels") << 10000;
-        QTest::newRow("a hundred thousand levels") << 100000;
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<QString>("refusal");
+        QTest::newRow("at the limit")
+            << HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH) << QString();
+        QTest::newRow("ten thousand levels")
+            << HostileMarkup::nestedPage(10000) << HostileMarkup::nestedPageRefusal(10000);
+        QTest::newRow("a hundred thousand levels")
+            << HostileMarkup::nestedPage(100000) << HostileMarkup::nestedPageRefusal(100000);
+        // Read as the program reads a page: the width of its first character tells its
+        // encoding, and an entity that the XML rules refuse leaves it HTML, where it nests
+        // nothing. The html and body elements hold two levels.
+        for (const NestedMarkup::Form& form :
+            NestedMarkup::forms("<html xmlns=\"http://www.w3.org/1999/xhtml\"><body>",
+                "</body></html>", FileLimits::MARKUP_DEPTH - 1)) {
+            if (form.name != "UTF-8")
+                QTest::addRow("%s, 513 levels", qPrintable(form.name))
+                    << form.bytes << (form.byEntity ? QString() : NESTED_TOO_DEEP);
+        }
     }
 
     void thePreviewerSaysWhyAPageIsNotShown()
     {
-        QFETCH(int, depth);
+        QFETCH(QByteArray, page);
+        QFETCH(QString, refusal);
         const QString folder = freshFolder(m_dir, "quib");
         // Stored: deflated, the page would unpack to more than an archive may.
-        ZipFixture::Entry nested { "html/page-1.xhtml", HostileMarkup::nestedPage(depth) };
+        ZipFixture::Entry nested { "html/page-1.xhtml", page };
         nested.method = 0;
         QVERIFY(ZipFixture::write(folder + "/source.zip",
             { { "content.opf", "<package/>" }, nested,
@@ -108,11 +210,14 @@ private slots:
         QVERIFY(window.openBook(folder + "/nested.quib"));
         QCOMPARE(window.currentPage(), 0);
         QTRY_VERIFY(!ready.isEmpty());
-        if (depth <= FileLimits::MARKUP_DEPTH) {
-            QTRY_VERIFY(window.pageText().contains("Deepest"));
+        if (refusal.isEmpty()) {
+            // The engine shows what it reads of the page (its XML parser, the entity it
+            // refuses in words of its own).
+            QTRY_VERIFY(!window.pageText().isEmpty());
+            QVERIFY(window.message().isEmpty());
+            QVERIFY(page.contains("&open;") || window.pageText().contains("Deepest"));
         } else {
-            QVERIFY2(window.message().startsWith(
-                         "This page is not shown: " + HostileMarkup::nestedPageRefusal(depth)),
+            QVERIFY2(window.message().startsWith("This page is not shown: " + refusal),
                 qPrintable(window.message()));
             QVERIFY(window.documentPath().isEmpty());
         }

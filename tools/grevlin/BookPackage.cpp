@@ -1,5 +1,6 @@
 #include "tools/grevlin/BookPackage.h"
 #include "foundation/FileLimits.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 
 #include "package/ArchiveUtils.h"
@@ -8,6 +9,7 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QUrl>
 
 namespace {
@@ -51,23 +53,25 @@ bool BookPackage::load(const QString& opfPath)
         m_error = QStringLiteral("Package %1 is not a regular file").arg(opfPath);
         return false;
     }
-    // Nor is one read that is larger, or nested deeper, than the program reads a package: its
-    // reading (and the walks below) would follow its elements down on the stack.
+    // Nor is one read that is larger, or nested deeper, than the program reads a package: the
+    // walks below follow its elements down on the stack, and its reading stops at an element
+    // nested deeper than markup may be.
     QByteArray bytes;
     QString refusal;
-    if (!FileLimits::readMarkup(m_opfPath, FileLimits::PACKAGE_BYTES, &bytes, &refusal)) {
+    if (!FileLimits::read(m_opfPath, FileLimits::PACKAGE_BYTES, &bytes, &refusal)) {
         m_error = refusal.isEmpty()
             ? QStringLiteral("Unable to read package %1").arg(opfPath)
             : QStringLiteral("%1 is not packed: %2").arg(QFileInfo(m_opfPath).fileName(), refusal);
         return false;
     }
     QDomDocument document;
-    QString parseError;
-    int line = 0;
-    if (!document.setContent(bytes, false, &parseError, &line)) {
-        m_error = QStringLiteral("Package %1 is not readable: %2 (line %3)")
-                      .arg(opfPath, parseError)
-                      .arg(line);
+    MarkupReader::Problem problem;
+    if (!MarkupReader::read(&document, bytes, false, &problem)) {
+        m_error = problem.tooDeep ? QStringLiteral("%1 is not packed: %2")
+                                        .arg(QFileInfo(m_opfPath).fileName(), problem.message)
+                                  : QStringLiteral("Package %1 is not readable: %2 (line %3)")
+                                        .arg(opfPath, problem.message)
+                                        .arg(problem.line);
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -87,13 +91,30 @@ bool BookPackage::load(const QString& opfPath)
         if (!byId.contains(item.id))
             byId.insert(item.id, item);
     }
+    // A page is one page of the book however many times the spine names it (by one item or
+    // by several that lead to the same file), as the program lists it: packed once, where it
+    // comes first.
+    QSet<QString> listed;
+    QHash<QString, QString> resolved;
     const QDomElement spine = firstNamed(root, QStringLiteral("spine"));
     for (const QDomElement& element : elementsNamed(spine, QStringLiteral("itemref"))) {
         const QString id = element.attribute(QStringLiteral("idref"));
-        if (byId.contains(id))
-            m_spine << byId.value(id);
-        else
+        if (!byId.contains(id)) {
             m_unknownSpineIds << id;
+            continue;
+        }
+        const Item item = byId.value(id);
+        auto file = resolved.constFind(item.path);
+        if (file == resolved.constEnd()) {
+            const QString inside = PathUtils::pathInsideFolder(m_folder, item.path);
+            file = resolved.insert(item.path, inside.isNull() ? item.path : inside);
+        }
+        if (!item.path.isEmpty() && listed.contains(file.value())) {
+            ++m_repeatedSpineEntries;
+            continue;
+        }
+        listed.insert(file.value());
+        m_spine << item;
     }
     for (const QDomElement& meta : elementsNamed(root, QStringLiteral("meta")))
         if (meta.attribute(QStringLiteral("name")) == QLatin1String("cover")) {

@@ -27,8 +27,12 @@ public:
     QString title() const { return m_title; }
     QString language() const { return m_language; }
     QList<Item> manifest() const { return m_manifest; }
-    // The manifest items of the spine, in reading order.
+    // The manifest items of the spine, in reading order, each page once: where the spine
+    // names a page again (the same file, by one item or another), it is listed where it comes
+    // first.
     QList<Item> spine() const { return m_spine; }
+    // How many entries of the spine name a page it lists before them.
+    int repeatedSpineEntries() const { return m_repeatedSpineEntries; }
     // Spine references that name no manifest item.
     QStringList unknownSpineIds() const { return m_unknownSpineIds; }
     // The cover image's manifest item; an item without id when the package names none.
@@ -52,6 +56,7 @@ private:
     QList<Item> m_manifest;
     QList<Item> m_spine;
     QStringList m_unknownSpineIds;
+    int m_repeatedSpineEntries = 0;
     Item m_cover;
 };
 

@@ -265,12 +265,20 @@ bool QuibBuilder::writeSource(const QString& archivePath, const QStringList& fil
 
 bool QuibBuilder::writeQuib(const QString& quibPath, const QString& sourcePath)
 {
+    // A book is packed only for a reader to open it.
+    const QByteArray contents = manifest();
+    if (contents.size() > QuibFormat::MANIFEST_BYTES)
+        return fail(QStringLiteral("Error: The book is not packed: its manifest takes %1 for its "
+                                   "%2 pages, and neither the previewer nor the program reads a "
+                                   "manifest larger than %3")
+                        .arg(FileLimits::sizeText(contents.size()))
+                        .arg(m_pages.size())
+                        .arg(FileLimits::sizeText(QuibFormat::MANIFEST_BYTES)));
     ZipWriter zip(quibPath);
     bool written = zip.open()
         && zip.addData(
             QString::fromLatin1(QuibFormat::MIMETYPE_ENTRY), QByteArray(QuibFormat::MIMETYPE), 0)
-        && zip.addData(
-            QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), manifest(), m_options.level);
+        && zip.addData(QString::fromLatin1(QuibFormat::MANIFEST_ENTRY), contents, m_options.level);
     for (int i = 0; written && i < m_imageOrder.size(); ++i)
         written = zip.addFile(
             m_imageEntries.value(m_imageOrder.at(i)), m_imageOrder.at(i), m_options.level);

@@ -94,6 +94,10 @@ int build(const CommandLine& line, ProgressWriter* progress)
     }
     for (const QString& id : package.unknownSpineIds())
         progress->line(QStringLiteral("Warning: spine entry %1 names no manifest item").arg(id));
+    if (package.repeatedSpineEntries() > 0)
+        progress->line(QStringLiteral("Warning: %1 spine entries name a page that the spine "
+                                      "lists before them; each page is packed once")
+                           .arg(package.repeatedSpineEntries()));
     const QStringList problems = package.problems();
     for (const QString& problem : problems)
         progress->line(problem);

@@ -1,0 +1,273 @@
+#include "foundation/MarkupReader.h"
+
+#include "foundation/FileLimits.h"
+
+#include <QByteArray>
+#include <QDomDocument>
+#include <QList>
+#include <QRegularExpression>
+#include <QTextCodec>
+#include <QXmlStreamReader>
+
+namespace {
+
+// How far the toolkit's HTML character set detection looks into a file.
+const int CHARSET_SCAN_BYTES = 512;
+
+QString stringOf(const QStringRef& reference)
+{
+    // An id the document type does not give is null, as the older reader left it.
+    return reference.isNull() ? QString() : reference.toString();
+}
+
+// The XML declaration, as the older reader handed it on: a processing instruction named "xml"
+// whose values are in single quotes, in the declaration's own order. The reader tells only
+// whether the document stands alone; whether the declaration says "no" is read from its head
+// (in an encoding that writes ASCII as ASCII).
+QString declarationOf(const QXmlStreamReader& reader, const QString& head)
+{
+    QString data = QStringLiteral("version='%1'").arg(reader.documentVersion());
+    if (!reader.documentEncoding().isEmpty())
+        data += QStringLiteral(" encoding='%1'").arg(reader.documentEncoding());
+    static const QRegularExpression standsAlone(
+        QStringLiteral("^[\\x{feff}\\x{ef}\\x{bb}\\x{bf}]*\\s*<\\?xml[^>]*\\sstandalone\\s*=\\s*"
+                       "[\"']no[\"']"));
+    if (reader.isStandaloneDocument())
+        data += QStringLiteral(" standalone='yes'");
+    else if (standsAlone.match(head).hasMatch())
+        data += QStringLiteral(" standalone='no'");
+    return data;
+}
+
+// How much of a document's beginning its XML declaration is looked for in.
+const int DECLARATION_HEAD = 200;
+
+// Builds the document from what the reader reads, one token after the other: the open
+// elements are the reader's, and the node being filled is the only one held here. The
+// document type is known only once its declaration is read, and a document is made with its
+// type: what comes before (the XML declaration, a comment) waits until then.
+class DocumentBuilder
+{
+public:
+    DocumentBuilder(QXmlStreamReader& reader, bool namespaces, const QString& head)
+        : m_reader(reader)
+        , m_namespaces(namespaces)
+        , m_head(head)
+    {
+        m_reader.setNamespaceProcessing(namespaces);
+    }
+
+    bool build(QDomDocument* document, MarkupReader::Problem* problem)
+    {
+        int depth = 0;
+        bool tooDeep = false;
+        while (!m_reader.atEnd() && !tooDeep) {
+            switch (m_reader.readNext()) {
+            case QXmlStreamReader::StartDocument:
+                if (!m_reader.documentVersion().isEmpty())
+                    m_prolog.append({ QStringLiteral("xml"), declarationOf(m_reader, m_head) });
+                break;
+            case QXmlStreamReader::DTD:
+                make(QDomImplementation().createDocumentType(m_reader.dtdName().toString(),
+                    stringOf(m_reader.dtdPublicId()), stringOf(m_reader.dtdSystemId())));
+                break;
+            case QXmlStreamReader::StartElement:
+                tooDeep = ++depth > FileLimits::MARKUP_DEPTH;
+                if (!tooDeep)
+                    startElement();
+                break;
+            case QXmlStreamReader::EndElement:
+                --depth;
+                m_parent = m_parent.parentNode();
+                break;
+            case QXmlStreamReader::Characters:
+                characters();
+                break;
+            case QXmlStreamReader::Comment:
+                add(QString(), m_reader.text().toString());
+                break;
+            case QXmlStreamReader::ProcessingInstruction:
+                add(m_reader.processingInstructionTarget().toString(),
+                    m_reader.processingInstructionData().toString());
+                break;
+            case QXmlStreamReader::EntityReference:
+                m_parent.appendChild(m_document.createEntityReference(m_reader.name().toString()));
+                break;
+            default:
+                break;
+            }
+        }
+        if (!tooDeep && !m_reader.hasError()) {
+            if (!m_made)
+                make(QDomDocumentType());
+            *document = m_document;
+            return true;
+        }
+        *document = QDomDocument();
+        if (problem) {
+            problem->tooDeep = tooDeep;
+            problem->message = tooDeep ? FileLimits::depthClause() : m_reader.errorString();
+            problem->line = m_reader.lineNumber();
+            problem->column = m_reader.columnNumber();
+        }
+        return false;
+    }
+
+private:
+    void make(const QDomDocumentType& type)
+    {
+        if (m_made)
+            return;
+        m_document = type.isNull() ? QDomDocument(QString()) : QDomDocument(type);
+        m_parent = m_document;
+        m_made = true;
+        for (const auto& node : qAsConst(m_prolog))
+            add(node.first, node.second);
+        m_prolog.clear();
+    }
+
+    // A comment (no target) or a processing instruction.
+    void add(const QString& target, const QString& data)
+    {
+        if (!m_made) {
+            m_prolog.append({ target, data });
+            return;
+        }
+        m_parent.appendChild(target.isNull()
+                ? QDomNode(m_document.createComment(data))
+                : m_document.createProcessingInstruction(target, data));
+    }
+
+    void startElement()
+    {
+        make(QDomDocumentType());
+        QDomElement element = m_namespaces
+            ? m_document.createElementNS(
+                m_reader.namespaceUri().toString(), m_reader.qualifiedName().toString())
+            : m_document.createElement(m_reader.qualifiedName().toString());
+        for (const QXmlStreamAttribute& attribute : m_reader.attributes()) {
+            if (m_namespaces && !attribute.namespaceUri().isEmpty())
+                element.setAttributeNS(attribute.namespaceUri().toString(),
+                    attribute.qualifiedName().toString(), attribute.value().toString());
+            else
+                element.setAttribute(
+                    attribute.qualifiedName().toString(), attribute.value().toString());
+        }
+        m_parent.appendChild(element);
+        m_parent = element;
+    }
+
+    void characters()
+    {
+        if (m_reader.isCDATA())
+            m_parent.appendChild(m_document.createCDATASection(m_reader.text().toString()));
+        else if (!m_reader.isWhitespace())
+            m_parent.appendChild(m_document.createTextNode(m_reader.text().toString()));
+    }
+
+    QXmlStreamReader& m_reader;
+    const bool m_namespaces;
+    const QString m_head;
+    QDomDocument m_document;
+    QDomNode m_parent;
+    bool m_made = false;
+    // What comes before the document type: a processing instruction's target and data, or a
+    // comment's text with a null target.
+    QList<QPair<QString, QString>> m_prolog;
+};
+
+// The encoding of markup whose first character, "<", takes two or four bytes, as the XML
+// rules tell it without a byte-order mark; none for any other.
+QTextCodec* codecByWidth(const QByteArray& bytes)
+{
+    const auto starts = [&bytes](const char* head, int size) {
+        return bytes.size() >= size && bytes.startsWith(QByteArray::fromRawData(head, size));
+    };
+    if (starts("<\0\0\0", 4))
+        return QTextCodec::codecForName("UTF-32LE");
+    if (starts("\0\0\0<", 4))
+        return QTextCodec::codecForName("UTF-32BE");
+    if (starts("<\0", 2))
+        return QTextCodec::codecForName("UTF-16LE");
+    if (starts("\0<", 2))
+        return QTextCodec::codecForName("UTF-16BE");
+    return nullptr;
+}
+
+} // namespace
+
+bool MarkupReader::read(
+    QDomDocument* document, const QByteArray& bytes, bool namespaces, Problem* problem)
+{
+    QXmlStreamReader reader(bytes);
+    return DocumentBuilder(reader, namespaces, QString::fromLatin1(bytes.left(DECLARATION_HEAD)))
+        .build(document, problem);
+}
+
+bool MarkupReader::read(
+    QDomDocument* document, const QString& text, bool namespaces, Problem* problem)
+{
+    QXmlStreamReader reader(text);
+    return DocumentBuilder(reader, namespaces, text.left(DECLARATION_HEAD))
+        .build(document, problem);
+}
+
+QString MarkupReader::pageText(const QByteArray& bytes)
+{
+    QTextCodec* codec = QTextCodec::codecForUtfText(bytes, nullptr);
+    if (!codec)
+        codec = codecByWidth(bytes);
+    if (!codec) {
+        static const QRegularExpression declared(
+            QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*[\"']([A-Za-z0-9._:-]+)[\"']"));
+        const QRegularExpressionMatch match = declared.match(QString::fromLatin1(bytes.left(200)));
+        if (match.hasMatch())
+            codec = QTextCodec::codecForName(match.captured(1).toLatin1());
+    }
+    if (!codec)
+        codec = QTextCodec::codecForHtml(bytes, QTextCodec::codecForName("UTF-8"));
+    QString text = codec->toUnicode(bytes);
+    if (text.startsWith(QChar(0xfeff)))
+        text.remove(0, 1);
+    return text;
+}
+
+QString MarkupReader::htmlText(const QByteArray& bytes)
+{
+    QTextCodec* fallback = QTextCodec::codecForName("ISO-8859-1");
+    QTextCodec* codec = QTextCodec::codecForHtml(bytes.left(CHARSET_SCAN_BYTES), fallback);
+    return codec->toUnicode(bytes);
+}
+
+MarkupReader::Reading MarkupReader::scan(const QString& text)
+{
+    Reading reading;
+    QXmlStreamReader reader(text);
+    bool undeclared = false;
+    int depth = 0;
+    while (!reader.atEnd()) {
+        switch (reader.readNext()) {
+        case QXmlStreamReader::StartElement:
+            if (reading.rootName.isNull()) {
+                reading.rootName = reader.name().toString();
+                reading.rootNamespace = reader.namespaceUri().toString();
+            }
+            if (++depth > FileLimits::MARKUP_DEPTH && !reading.tooDeep()) {
+                // The reader stands past the start tag it has read.
+                const int after = int(qMin(reader.characterOffset(), qint64(text.size())));
+                reading.tooDeepAt = qMax(0, text.lastIndexOf(QLatin1Char('<'), after - 1));
+            }
+            break;
+        case QXmlStreamReader::EndElement:
+            --depth;
+            break;
+        case QXmlStreamReader::EntityReference:
+            undeclared = true;
+            break;
+        default:
+            break;
+        }
+    }
+    reading.wellFormed = !reader.hasError() && !undeclared && !reading.rootName.isNull();
+    return reading;
+}

@@ -1,0 +1,147 @@
+#include "common/NestedMarkup.h"
+#include "common/TestRegistry.h"
+#include "foundation/DomWriter.h"
+#include "foundation/FileLimits.h"
+#include "foundation/MarkupReader.h"
+
+#include <QDomDocument>
+#include <QTest>
+
+// Every document tree of a book is built by the streaming reader, which follows no element
+// down on the stack and stops where the elements nest deeper than markup may, however the
+// document is encoded and whatever its entities hold; what it builds of a well-formed document
+// is what the toolkit's older document reader built, which the program's documents were
+// written and read with.
+class MarkupReaderTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void readsAsTheOlderReaderDid_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::newRow("a package") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"no\"?>\n"
+            "<package xmlns=\"http://www.idpf.org/2007/opf\" version=\"2.0\">\n"
+            "  <metadata xmlns:dc=\"http://purl.org/dc/elements/1.1/\" xmlns:opf=\"o\">\n"
+            "    <dc:title>A &amp; B</dc:title> <meta name=\"cover\" content=\"c\"/>\n"
+            "  </metadata>\n  <manifest><item id=\"p\" href=\"caf%C3%A9.xhtml\"/></manifest>\n"
+            "  <spine toc=\"ncx\"><itemref idref=\"p\"/></spine>\n</package>\n");
+        QTest::newRow("a navigation document") << QByteArray(
+            "<?xml version='1.0' encoding='utf-8'?>\n<!DOCTYPE ncx PUBLIC "
+            "\"-//NISO//DTD ncx 2005-1//EN\" \"http://www.daisy.org/z3986/2005/ncx-2005-1.dtd\">"
+            "<ncx xmlns=\"http://www.daisy.org/z3986/2005/ncx/\" version=\"2005-1\">"
+            "<navMap><navPoint id=\"n\" playOrder=\"1\"><navLabel><text>One</text></navLabel>"
+            "<content src=\"p.xhtml\"/></navPoint></navMap></ncx>");
+        QTest::newRow("a page") << QByteArray(
+            "\xef\xbb\xbf<?xml version=\"1.0\"?>\n<!-- made by hand -->\n<?note first?>\n"
+            "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.1//EN\" \"\">\n"
+            "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>T</title>"
+            "<style><![CDATA[p > a { color: red; }]]></style></head>"
+            "<body><p>&nbsp;caf\xc3\xa9 &#60;b&#62; <!--c--> <b>x</b> </p><?pi data?></body>"
+            "</html>");
+        QTest::newRow("entities the document declares")
+            << QByteArray("<!DOCTYPE a [<!ENTITY e \"<b>x</b>\">]><a>&e;&e;</a>");
+        QTest::newRow("Latin-1, as declared") << QByteArray(
+            "<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?><a title=\"\xe9\">\xe9</a>");
+        QTest::newRow("UTF-16 with its mark") << "\xff\xfe"
+                + NestedMarkup::withoutMark(
+                    QStringLiteral("<?xml version=\"1.0\" "
+                                   "encoding=\"UTF-16\"?><a>\u00e9\u20ac</a>"),
+                    "UTF-16LE");
+    }
+
+    void readsAsTheOlderReaderDid()
+    {
+        QFETCH(QByteArray, markup);
+        for (const bool namespaces : { false, true }) {
+            QDomDocument older;
+            QVERIFY(older.setContent(markup, namespaces));
+            QDomDocument read;
+            MarkupReader::Problem problem;
+            QVERIFY2(MarkupReader::read(&read, markup, namespaces, &problem),
+                qPrintable(problem.message));
+            QCOMPARE(DomWriter::toString(read, 4), DomWriter::toString(older, 4));
+            QCOMPARE(read.documentElement().localName(), older.documentElement().localName());
+        }
+    }
+
+    void nestedDocumentsAreRefused_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<bool>("readAsXml");
+        // The package's frame holds two levels.
+        for (const int depth : { FileLimits::MARKUP_DEPTH + 1, 100000 }) {
+            for (const NestedMarkup::Form& form :
+                NestedMarkup::forms("<package><metadata>", "</metadata></package>", depth - 2))
+                QTest::addRow("%s, %d levels", qPrintable(form.name), depth)
+                    << form.bytes << form.readAsXml;
+        }
+    }
+
+    // Refused where the reader stops, with the reason, and nothing built: the depth where the
+    // reader reads the elements, its own words where the forms break the XML rules.
+    void nestedDocumentsAreRefused()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(bool, readAsXml);
+        QDomDocument document;
+        MarkupReader::Problem problem;
+        QVERIFY(!MarkupReader::read(&document, markup, false, &problem));
+        QVERIFY(document.documentElement().isNull());
+        QCOMPARE(problem.tooDeep, readAsXml);
+        QCOMPARE(problem.message == FileLimits::depthClause(), readAsXml);
+        QVERIFY(!problem.message.isEmpty());
+        QVERIFY(problem.line > 0);
+    }
+
+    void documentsAtTheLimitAreRead()
+    {
+        for (const NestedMarkup::Form& form : NestedMarkup::forms(
+                 "<package><metadata>", "</metadata></package>", FileLimits::MARKUP_DEPTH - 2)) {
+            if (!form.readAsXml)
+                continue;
+            QDomDocument document;
+            MarkupReader::Problem problem;
+            QVERIFY2(MarkupReader::read(&document, form.bytes, false, &problem),
+                qPrintable(form.name + ": " + problem.message));
+            QCOMPARE(document.elementsByTagName("b").size(), FileLimits::MARKUP_DEPTH - 2);
+            QCOMPARE(document.elementsByTagName("b").item(0).toElement().text(), "Deepest");
+        }
+    }
+
+    void pagesAreDecodedAsTheyAreWritten_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        const QString page = QStringLiteral("<html><body>caf\u00e9 \u20ac</body></html>");
+        const QString declared
+            = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") + page;
+        for (const char* codec : { "UTF-16LE", "UTF-16BE", "UTF-32LE", "UTF-32BE" }) {
+            QTest::addRow("%s without a mark", codec)
+                << NestedMarkup::withoutMark(page, codec) << page;
+            QTest::addRow("%s without a mark, declared", codec)
+                << NestedMarkup::withoutMark(declared, codec) << declared;
+        }
+        QTest::newRow("UTF-16 with its mark")
+            << "\xfe\xff" + NestedMarkup::withoutMark(page, "UTF-16BE") << page;
+        QTest::newRow("UTF-8 with its mark") << "\xef\xbb\xbf" + page.toUtf8() << page;
+        QTest::newRow("UTF-8") << page.toUtf8() << page;
+        const QString latin = QStringLiteral("<?xml version=\"1.0\" encoding=\"ISO-8859-1\"?>"
+                                             "<html><body>caf\u00e9</body></html>");
+        QTest::newRow("Latin-1, as declared") << latin.toLatin1() << latin;
+        const QString meta = QStringLiteral("<html><head><meta charset=\"ISO-8859-1\"/></head>"
+                                            "<body>caf\u00e9</body></html>");
+        QTest::newRow("Latin-1, as its character set says") << meta.toLatin1() << meta;
+    }
+
+    void pagesAreDecodedAsTheyAreWritten()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(MarkupReader::pageText(bytes), text);
+    }
+};
+
+STORIOLA_TEST(MarkupReaderTest)
+#include "tst_markupreader.moc"
