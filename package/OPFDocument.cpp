@@ -4,6 +4,7 @@
 #include "foundation/FileTransaction.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
+#include "package/OpeningSteps.h"
 #include "package/PackageUtils.h"
 
 #include <QDir>
@@ -79,7 +80,7 @@ OPFDocument::OPFDocument(const QString& filePath, QObject* parent)
     logger().debug(filePath);
 }
 
-bool OPFDocument::initialize()
+bool OPFDocument::initialize(const QAtomicInt* cancel)
 {
     if (m_initialized) {
         logger().warn(QStringLiteral("Already Initialized OPF file."));
@@ -87,7 +88,7 @@ bool OPFDocument::initialize()
     }
     logger().info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_filePath))
-        m_valid = readFile();
+        m_valid = readFile(cancel);
     else
         buildTemplate();
     m_initialized = true;
@@ -146,7 +147,7 @@ bool OPFDocument::saveInto(FileTransaction& transaction)
     return true;
 }
 
-bool OPFDocument::readFile()
+bool OPFDocument::readFile(const QAtomicInt* cancel)
 {
     QByteArray data;
     // Opening a named pipe waits for a writer for ever: such a package reads as empty; so
@@ -157,7 +158,13 @@ bool OPFDocument::readFile()
     QString message;
     int line = 0;
     int column = 0;
-    const bool parsed = tooLarge.isEmpty() && setContent(data, false, &message, &line, &column);
+    // A package of tens of thousands of items takes a while to parse: an opening that can be
+    // stopped looks at its cancel between the parts.
+    std::function<bool()> stop;
+    if (cancel)
+        stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Package, cancel); };
+    const bool parsed = tooLarge.isEmpty()
+        && PackageUtils::parseDocument(*this, data, stop, &message, &line, &column);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
@@ -166,6 +173,13 @@ bool OPFDocument::readFile()
         m_metadata = firstElement(TAG_METADATA);
         m_manifest = firstElement(TAG_MANIFEST);
         m_spine = firstElement(TAG_SPINE);
+    } else if (OpeningSteps::stopped(cancel)) {
+        // Nothing more of a package whose opening stopped is wanted.
+        clear();
+        m_bytes.clear();
+        m_error = QStringLiteral("the reading was stopped");
+        logger().info(QStringLiteral("Reading the package %1 stopped").arg(m_filePath));
+        return false;
     } else {
         // Nothing of a partly parsed package is kept: an unread package reads as empty.
         clear();

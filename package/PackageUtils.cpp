@@ -3,6 +3,7 @@
 #include "foundation/DomWriter.h"
 #include "foundation/QFileUtils.h"
 
+#include <QBuffer>
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QStringList>
@@ -35,7 +36,53 @@ const DomWriter::AttributeOrder& attributeOrder()
     return order;
 }
 
+// The bytes of a document handed to its parser a part at a time, as the parser asks for them:
+// once the reading is to stop, the parser finds no more and ends there.
+class StoppableBytes : public QBuffer
+{
+public:
+    StoppableBytes(const QByteArray& bytes, const std::function<bool()>& stop)
+        : m_stop(stop)
+    {
+        setData(bytes);
+    }
+    bool wasStopped() const { return m_stopped; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (!m_stopped && m_stop && m_stop())
+            m_stopped = true;
+        return m_stopped ? -1 : QBuffer::readData(data, maxSize);
+    }
+
+private:
+    std::function<bool()> m_stop;
+    bool m_stopped = false;
+};
+
 } // namespace
+
+bool PackageUtils::parseDocument(QDomDocument& document, const QByteArray& bytes,
+    const std::function<bool()>& stop, QString* message, int* line, int* column)
+{
+    StoppableBytes source(bytes, stop);
+    source.open(QIODevice::ReadOnly);
+    // The parser reads a device in parts, and the bytes given whole through a buffer of its
+    // own, the same way.
+    if (document.setContent(&source, false, message, line, column))
+        return true;
+    if (source.wasStopped()) {
+        document.clear();
+        if (message)
+            message->clear();
+        if (line)
+            *line = 0;
+        if (column)
+            *column = 0;
+    }
+    return false;
+}
 
 QList<QDomElement> PackageUtils::childElements(const QDomElement& parent, const QString& tag)
 {

@@ -5,6 +5,9 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
+class QByteArray;
 class QDomDocument;
 
 // DOM lookups and document writing shared by the package and navigation documents.
@@ -25,6 +28,13 @@ public:
     static QString hrefOfPath(const QString& relativePath);
     // The relative path an href names, decoded once; a "%" that starts no escape stays.
     static QString pathOfHref(const QString& href);
+
+    // Reads the bytes into the document as QDomDocument::setContent does without namespace
+    // processing, a part at a time: before each part it asks stop (when given) whether to go
+    // on. True when the whole document was read; false with the parser's message and place,
+    // or, once stop said so, with none and the document empty.
+    static bool parseDocument(QDomDocument& document, const QByteArray& bytes,
+        const std::function<bool()>& stop, QString* message, int* line, int* column);
 
     // Writes the whole document to the file with an indentation of 4, in the encoding named
     // by the document's XML declaration (UTF-8 without one). The file on disk is replaced
