@@ -469,11 +469,11 @@ void BookController::openBook(const QString& path)
         = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName().toHtmlEscaped()));
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
-    m_opening = &thread;
+    m_openings.append(&thread);
     const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); })
         // Stopped as the program leaves, perhaps just as it ended with a book.
         || thread.isCancelled();
-    m_opening = nullptr;
+    m_openings.removeOne(&thread);
     if (cancelled) {
         thread.discard();
         busy->close();
@@ -512,10 +512,10 @@ void BookController::openBook(const QString& path)
 
 void BookController::stopOpening()
 {
-    if (!m_opening)
-        return;
-    logger().info(QStringLiteral("The opening under way is stopped"));
-    m_opening->cancel();
+    for (OpenBookThread* opening : qAsConst(m_openings)) {
+        logger().info(QStringLiteral("The opening under way is stopped"));
+        opening->cancel();
+    }
 }
 
 void BookController::showBookOpenErrorMessage(const QString& filename)

@@ -60,9 +60,9 @@ public:
     void newBook(const Velbin::BookMetadata& metadata, const QString& folderPath);
     // Opens one file behind the busy dialog (a Quib file first asks where its source goes).
     void openBook(const QString& path);
-    // Asks the opening under way, if any, to stop at its next step, as its Cancel does: the
-    // program is leaving (File > Exit, the window's close). Its dialog goes, and no book
-    // comes of it, once the opening has ended.
+    // Asks the openings under way, if any, to stop at their next step, as their Cancel does:
+    // the program is leaving (File > Exit, the window's close). A dialog goes, and no book
+    // comes of its opening, once that has ended.
     void stopOpening();
     // The shared build step: saves, validates and compiles the book; an empty target path
     // builds into the book folder only.
@@ -159,8 +159,9 @@ private:
     std::function<void(bool saved)> m_steppedSaveDone;
     // How many console messages were sent: an opening that said something shows the console.
     int m_consoleMessages = 0;
-    // The opening under way (openBook's own); null otherwise.
-    OpenBookThread* m_opening = nullptr;
+    // The openings under way (openBook's own): one, or more when one began while another's
+    // dialog was up (a file-open event).
+    QList<OpenBookThread*> m_openings;
 };
 
 #endif

@@ -11,10 +11,10 @@
 // - open: the time until the opening has given the book, the time until the design view
 //   shows its first page and the window has answered again for a second, and the longest
 //   time the window did not answer meanwhile (a timer on the GUI thread every 10 ms notes the
-//   gaps between its ticks);
-// - cancel: Cancel on the opening's progress, clicked --at milliseconds after the program
-//   started the opening, and the time from then to the end of the opening (the window's own
-//   loop back, the opening's thread joined);
+//   gaps between its ticks), with the process's CPU time;
+// - cancel: Cancel on the opening's progress clicked at a moment (--at: milliseconds after the
+//   opening's dialog came), and the time from then to the opening's end (its dialog gone,
+//   its thread joined), when the dialog was still up to click;
 // - exit: File > Exit at that moment, and the time from then to the end of the program's event
 //   loop and to the end of its shutdown.
 // The press is posted to the window's event queue from a thread of its own at that moment, as
@@ -23,9 +23,9 @@
 // the book's files (all but the book's own log) are byte for byte what they were. With
 // --baseline the same benchmark built from earlier code takes its turn after each run.
 // Goals, printed with "holds" or "falls short" (exit 1 when one falls short): Cancel and Exit
-// taken within 2 s.
+// taken within 2 s at every moment, and the book unchanged.
 //
-//     bench_openstall [--rounds 3] [--cases items60000,...] [--at 1500]
+//     bench_openstall [--rounds 3] [--cases items60000,...] [--at 100,1500]
 //                     [--baseline path/to/earlier/bench_openstall]
 //     bench_openstall --make <case> <folder>     (the book alone, to try by hand)
 //
@@ -156,9 +156,11 @@ public:
         : m_at(atMs)
         , m_press(std::move(press))
     { }
+    // The moment counts from now.
     void start(const QElapsedTimer& clock)
     {
         m_clock = clock;
+        m_from = clock.elapsed();
         QThread::start();
     }
     qint64 pressedNs() const { return m_pressed.load(); }
@@ -166,7 +168,7 @@ public:
 protected:
     void run() override
     {
-        const qint64 wait = m_at - m_clock.elapsed();
+        const qint64 wait = m_from + m_at - m_clock.elapsed();
         if (wait > 0)
             QThread::msleep(quint64(wait));
         m_pressed.store(m_clock.nsecsElapsed());
@@ -177,6 +179,7 @@ private:
     qint64 m_at;
     std::function<void()> m_press;
     QElapsedTimer m_clock;
+    qint64 m_from = 0;
     std::atomic<qint64> m_pressed { -1 };
 };
 
@@ -220,12 +223,18 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
             window->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
         });
     }
-    // Open: the first page shown, then quiet for a second; the program then quits.
+    // Open: the first page shown, then quiet for a second; the program then quits. The
+    // moment of the press counts from the opening's dialog, or from the book when the dialog
+    // came and went between two looks.
     QTimer watch;
     qint64 quietSince = -1;
     qint64 lastTick = 0;
+    qint64 cancelEndNs = -1;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
+        if (presser && !presser->isRunning() && !presser->isFinished()
+            && (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) || openedNs >= 0))
+            presser->start(clock);
         if (shownNs < 0 && firstPageShown())
             shownNs = now;
         if (now - lastTick > GAP_MS * 1000000)
@@ -233,16 +242,16 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
         lastTick = now;
         if (mode == "open" && shownNs >= 0 && now - quietSince > QUIET_MS * 1000000)
             QCoreApplication::quit();
-        if (mode == "cancel" && cancelTaken && !QApplication::activeModalWidget())
+        if (mode == "cancel" && cancelTaken && !QApplication::activeModalWidget()) {
+            cancelEndNs = now;
             QCoreApplication::quit();
+        }
         if (now > qint64(WAIT_MS) * 1000000)
             QCoreApplication::exit(1);
     });
     clock.start();
     probe.start();
     watch.start(10);
-    if (presser)
-        presser->start(clock);
     QByteArray program("storiola");
     QByteArray argument = QFile::encodeName(opf);
     char* argv[] = { program.data(), argument.data(), nullptr };
@@ -268,8 +277,10 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
         Bench::report("shown", ms(shownNs));
     } else {
         const qint64 pressed = presser->pressedNs();
+        if (pressed < 0)
+            return 1;
         Bench::report("dialog", dialogAtPress ? 1 : 0);
-        Bench::report("taken", ms(loopEndNs - pressed));
+        Bench::report("taken", ms((mode == "cancel" ? cancelEndNs : loopEndNs) - pressed));
         Bench::report("ended", ms(endNs - pressed));
         Bench::report("opened", openedNs < 0 ? -1 : ms(openedNs));
     }
@@ -312,27 +323,46 @@ QString copyOfBook(const QString& opf, const QString& copy)
     return QDir(copy).filePath(QFileInfo(opf).fileName());
 }
 
-void printCase(const QString& who, const Figures& open, const Figures& cancel, const Figures& exit)
+// The moment's figures, or a dash where the opening had ended before the press (Cancel).
+QString pressFigures(const Figures& cancel, const Figures& exit)
 {
-    std::printf("  %-8s open %7.0f  shown %7.0f  gap %7.0f  cpu %7.0f | cancel taken %7.0f"
-                " (dialog up %d/%d) | exit taken %7.0f ended %7.0f%s\n",
-        qPrintable(who), open.median("opened"), open.median("shown"), open.median("gap"),
-        open.median("cpu"), cancel.median("taken"), int(Bench::median(cancel.values["dialog"])),
-        int(cancel.values["dialog"].size() > 0), exit.median("taken"), exit.median("ended"),
-        open.changed + cancel.changed + exit.changed > 0 ? "  BOOK CHANGED ON DISK" : "");
-    std::printf("           each round, ms@load: shown%s | gap%s | cancel%s | exit%s\n",
-        qPrintable(open.each("shown")), qPrintable(open.each("gap")),
-        qPrintable(cancel.each("taken")), qPrintable(exit.each("taken")));
+    const int up = int(std::count_if(cancel.values.value("dialog").cbegin(),
+        cancel.values.value("dialog").cend(), [](double dialog) { return dialog > 0; }));
+    const QString taken = cancel.median("dialog") > 0
+        ? QString::asprintf("%7.0f", cancel.median("taken"))
+        : QStringLiteral("      -");
+    return QString::asprintf("cancel %s (%d/%d up)  exit %7.0f (%7.0f)", qPrintable(taken), up,
+        int(cancel.values.value("dialog").size()), exit.median("taken"), exit.median("ended"));
 }
 
-int driver(int rounds, const QStringList& names, qint64 atMs, const QString& baseline)
+void printCase(const QString& who, const QString& name, const QList<qint64>& moments,
+    const QMap<QString, Figures>& figures)
+{
+    const Figures open = figures.value(name + "open");
+    int changed = open.changed;
+    QString presses;
+    for (const qint64 at : moments) {
+        const QString key = name + QString::number(at);
+        presses += QStringLiteral(" | @%1: ").arg(at)
+            + pressFigures(figures.value(key + "cancel"), figures.value(key + "exit"));
+        changed += figures.value(key + "cancel").changed + figures.value(key + "exit").changed;
+    }
+    std::printf("  %-8s opened %6.0f shown %6.0f gap %6.0f cpu %6.0f%s%s\n", qPrintable(who),
+        open.median("opened"), open.median("shown"), open.median("gap"), open.median("cpu"),
+        qPrintable(presses), changed > 0 ? "  THE BOOK CHANGED ON DISK" : "");
+    std::printf("           each round (ms@load): shown%s, gap%s\n", qPrintable(open.each("shown")),
+        qPrintable(open.each("gap")));
+}
+
+int driver(
+    int rounds, const QStringList& names, const QList<qint64>& moments, const QString& baseline)
 {
     QList<Case> cases;
     for (const Case& one : CASES) {
         if (names.isEmpty() || names.contains(one.name))
             cases << one;
     }
-    if (cases.isEmpty())
+    if (cases.isEmpty() || moments.isEmpty())
         return 2;
     QTemporaryDir work;
     const QString homes = work.filePath("homes");
@@ -345,20 +375,26 @@ int driver(int rounds, const QStringList& names, qint64 atMs, const QString& bas
             return 2;
         }
     }
-    const QStringList modes { "open", "cancel", "exit" };
+    // Each run: its mode, its moment, and the key of its figures.
+    struct Run
+    {
+        QString mode;
+        qint64 at;
+        QString key;
+    };
     QMap<QString, Figures> now;
     QMap<QString, Figures> earlier;
     const QString copy = work.filePath("copy");
     const auto runOne
-        = [&](const QString& program, const Case& one, const QString& mode, Figures& figures) {
+        = [&](const QString& program, const Case& one, const Run& which, Figures& figures) {
               const QString opf = copyOfBook(books[one.name], copy);
               if (opf.isEmpty())
                   return false;
               const QMap<QString, QByteArray> before = bookDigests(opf);
               const double load = loadAverage();
               const Bench::Run run = Bench::run(program,
-                  { "--child", one.name, "--mode", mode, "--book", opf, "--at",
-                      QString::number(atMs), "--homes", homes });
+                  { "--child", one.name, "--mode", which.mode, "--book", opf, "--at",
+                      QString::number(which.at), "--homes", homes });
               if (!run.ok)
                   return false;
               figures.add(run, load, bookDigests(opf) == before);
@@ -366,11 +402,15 @@ int driver(int rounds, const QStringList& names, qint64 atMs, const QString& bas
           };
     for (int round = 0; round < rounds; ++round) {
         for (const Case& one : cases) {
-            for (const QString& mode : modes) {
-                if (!runOne(
-                        QCoreApplication::applicationFilePath(), one, mode, now[one.name + mode]))
+            QList<Run> runs { { "open", 0, one.name + "open" } };
+            for (const qint64 at : moments) {
+                for (const QString mode : { "cancel", "exit" })
+                    runs << Run { mode, at, one.name + QString::number(at) + mode };
+            }
+            for (const Run& which : runs) {
+                if (!runOne(QCoreApplication::applicationFilePath(), one, which, now[which.key]))
                     return 1;
-                if (!baseline.isEmpty() && !runOne(baseline, one, mode, earlier[one.name + mode]))
+                if (!baseline.isEmpty() && !runOne(baseline, one, which, earlier[which.key]))
                     return 1;
             }
             std::printf("round %d of %d: %s done\n", round + 1, rounds, qPrintable(one.name));
@@ -378,37 +418,41 @@ int driver(int rounds, const QStringList& names, qint64 atMs, const QString& bas
         }
     }
     QDir(copy).removeRecursively();
-    std::printf("\nOpening each book in the main window, medians of %d rounds (ms): the book "
-                "given, the first page shown, the longest the window did not answer, the CPU "
-                "time; Cancel and File > Exit pressed %lld ms after the opening began, and the "
-                "time from the press to the opening's end (Cancel), to the event loop's end and "
-                "to the program's end (Exit).\n",
-        rounds, atMs);
+    std::printf("\nOpening each book in the main window, medians of %d rounds, in ms: the book "
+                "given, its first page shown, the longest the window did not answer, the CPU "
+                "time; then for each moment @ (ms after the opening's dialog came), the time "
+                "from Cancel to the opening's end (with how many runs still had the dialog up "
+                "to press), and from File > Exit to the end of the event loop (and of the "
+                "program's shutdown).\n",
+        rounds);
     for (const Case& one : cases) {
         std::printf("%s (%s)\n", qPrintable(one.what), qPrintable(one.name));
         if (!baseline.isEmpty())
-            printCase("earlier", earlier[one.name + "open"], earlier[one.name + "cancel"],
-                earlier[one.name + "exit"]);
-        printCase("now", now[one.name + "open"], now[one.name + "cancel"], now[one.name + "exit"]);
+            printCase("earlier", one.name, moments, earlier);
+        printCase("now", one.name, moments, now);
     }
     std::printf("\n");
     bool all = true;
     for (const Case& one : cases) {
-        const Figures& cancel = now[one.name + "cancel"];
-        const Figures& exit = now[one.name + "exit"];
-        const bool dialogUp = cancel.median("dialog") > 0;
-        if (dialogUp)
-            all &= Bench::judge(QString::asprintf("%s: Cancel taken within %.0f ms",
-                                    qPrintable(one.name), TAKEN_GOAL_MS),
-                cancel.median("taken") <= TAKEN_GOAL_MS,
-                QString::asprintf("%.0f ms", cancel.median("taken")));
-        all &= Bench::judge(QString::asprintf("%s: File > Exit taken within %.0f ms",
-                                qPrintable(one.name), TAKEN_GOAL_MS),
-            exit.median("taken") <= TAKEN_GOAL_MS,
-            QString::asprintf("%.0f ms", exit.median("taken")));
+        int changed = now[one.name + "open"].changed;
+        for (const qint64 at : moments) {
+            const QString key = one.name + QString::number(at);
+            const Figures& cancel = now[key + "cancel"];
+            const Figures& exit = now[key + "exit"];
+            changed += cancel.changed + exit.changed;
+            if (cancel.median("dialog") > 0)
+                all &= Bench::judge(QString::asprintf("%s @%lld: Cancel taken within %.0f ms",
+                                        qPrintable(one.name), at, TAKEN_GOAL_MS),
+                    cancel.median("taken") <= TAKEN_GOAL_MS,
+                    QString::asprintf("%.0f ms", cancel.median("taken")));
+            all &= Bench::judge(QString::asprintf("%s @%lld: File > Exit taken within %.0f ms",
+                                    qPrintable(one.name), at, TAKEN_GOAL_MS),
+                exit.median("taken") <= TAKEN_GOAL_MS,
+                QString::asprintf("%.0f ms", exit.median("taken")));
+        }
         all &= Bench::judge(
-            QString::asprintf("%s: the book unchanged on disk", qPrintable(one.name)),
-            now[one.name + "open"].changed + cancel.changed + exit.changed == 0, QString());
+            QString::asprintf("%s: the book unchanged on disk", qPrintable(one.name)), changed == 0,
+            QString::asprintf("%d run(s) changed it", changed));
     }
     return all ? 0 : 1;
 }
@@ -425,7 +469,10 @@ int benchmarkMain(const QStringList& arguments)
     parser.addOption({ "homes", "Where a child makes its home.", "folder" });
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "cases", "The cases to run, by name, comma-separated.", "names" });
-    parser.addOption({ "at", "When Cancel and Exit are pressed (ms).", "ms", "1500" });
+    parser.addOption({ "at",
+        "When Cancel and Exit are pressed, in ms after the opening's dialog came; a child takes "
+        "one moment, the driver a comma-separated list.",
+        "ms", "100,1500" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
     parser.addOption({ "make", "Writes the case's book into the folder.", "case" });
     parser.addPositionalArgument("folder", "Where --make writes the book.");
@@ -439,6 +486,9 @@ int benchmarkMain(const QStringList& arguments)
     if (parser.isSet("child"))
         return child(parser.value("mode"), parser.value("book"), parser.value("at").toLongLong());
     const QStringList names = parser.value("cases").split(',', Qt::SkipEmptyParts);
-    return driver(qMax(1, parser.value("rounds").toInt()), names, parser.value("at").toLongLong(),
-        parser.value("baseline"));
+    QList<qint64> moments;
+    for (const QString& at : parser.value("at").split(',', Qt::SkipEmptyParts))
+        moments << at.toLongLong();
+    return driver(
+        qMax(1, parser.value("rounds").toInt()), names, moments, parser.value("baseline"));
 }
