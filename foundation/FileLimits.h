@@ -38,10 +38,10 @@ public:
     // megabyte is a hundred times any of them, and a few files of that size are read in a
     // moment.
     static constexpr qint64 PAGE_BYTES = qint64(256) << 10;
-    // The package and its navigation: 8 MiB. They are parsed whole, on the opening's thread,
-    // before the opening can stop for its Cancel, and the window then goes through every item
-    // they list. A book of ten thousand pages lists some thirty thousand files in its package,
-    // in three or four megabytes.
+    // The package and its navigation: 8 MiB. They are read whole into memory and parsed on the
+    // opening's thread (which looks at its Cancel between the parts it parses), and the
+    // window then goes through every item they list. A book of ten thousand pages lists some
+    // thirty thousand files in its package, in three or four megabytes.
     static constexpr qint64 PACKAGE_BYTES = qint64(8) << 20;
     // How deep the elements of a page, or of any other markup of a book (its package, its
     // navigation, its table of contents), may nest: 512 levels. Real pages nest a few dozen

@@ -41,6 +41,8 @@ QString declarationOf(const QXmlStreamReader& reader, const QString& head)
 
 // How much of a document's beginning its XML declaration is looked for in.
 const int DECLARATION_HEAD = 200;
+// How many parts the reader reads between two questions whether to go on.
+const int STOP_TOKENS = 1024;
 
 // Builds the document from what the reader reads, one token after the other: the open
 // elements are the reader's, and the node being filled is the only one held here. The
@@ -57,11 +59,17 @@ public:
         m_reader.setNamespaceProcessing(namespaces);
     }
 
-    bool build(QDomDocument* document, MarkupReader::Problem* problem)
+    bool build(QDomDocument* document, MarkupReader::Problem* problem,
+        const std::function<bool()>& stop = {})
     {
         int depth = 0;
         bool tooDeep = false;
-        while (!m_reader.atEnd() && !tooDeep) {
+        bool stopped = false;
+        for (int tokens = 0; !m_reader.atEnd() && !tooDeep; ++tokens) {
+            if (stop && tokens % STOP_TOKENS == 0 && stop()) {
+                stopped = true;
+                break;
+            }
             switch (m_reader.readNext()) {
             case QXmlStreamReader::StartDocument:
                 if (!m_reader.documentVersion().isEmpty())
@@ -97,14 +105,17 @@ public:
                 break;
             }
         }
-        if (!tooDeep && !m_reader.hasError()) {
+        if (!stopped && !tooDeep && !m_reader.hasError()) {
             if (!m_made)
                 make(QDomDocumentType());
             *document = m_document;
             return true;
         }
         *document = QDomDocument();
-        if (problem) {
+        if (problem && stopped) {
+            *problem = MarkupReader::Problem();
+            problem->stopped = true;
+        } else if (problem) {
             problem->tooDeep = tooDeep;
             problem->message = tooDeep ? FileLimits::depthClause() : m_reader.errorString();
             problem->line = m_reader.lineNumber();
@@ -196,12 +207,12 @@ QTextCodec* codecByWidth(const QByteArray& bytes)
 
 } // namespace
 
-bool MarkupReader::read(
-    QDomDocument* document, const QByteArray& bytes, bool namespaces, Problem* problem)
+bool MarkupReader::read(QDomDocument* document, const QByteArray& bytes, bool namespaces,
+    Problem* problem, const std::function<bool()>& stop)
 {
     QXmlStreamReader reader(bytes);
     return DocumentBuilder(reader, namespaces, QString::fromLatin1(bytes.left(DECLARATION_HEAD)))
-        .build(document, problem);
+        .build(document, problem, stop);
 }
 
 bool MarkupReader::read(

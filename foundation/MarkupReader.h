@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QByteArray;
 class QDomDocument;
 
@@ -27,6 +29,8 @@ public:
         qint64 line = 0;
         qint64 column = 0;
         bool tooDeep = false;
+        // The reading was stopped (stop said so): no message.
+        bool stopped = false;
     };
 
     // Reads the XML document into document, as QDomDocument::setContent did with the
@@ -37,9 +41,11 @@ public:
     // as the reader finds them: a byte-order mark, else the width of the first character
     // ("<"), else the encoding the XML declaration names, else UTF-8. False, with document
     // empty and the reason in problem, for markup that is not well-formed or nests deeper than
-    // markup may.
+    // markup may. A document of tens of thousands of elements takes a while: stop, when given,
+    // is asked now and then (every thousand parts the reader reads) whether to go on; once it
+    // says no, the reading ends there, false with the document empty.
     static bool read(QDomDocument* document, const QByteArray& bytes, bool namespaces,
-        Problem* problem = nullptr);
+        Problem* problem = nullptr, const std::function<bool()>& stop = {});
     static bool read(
         QDomDocument* document, const QString& text, bool namespaces, Problem* problem = nullptr);
 

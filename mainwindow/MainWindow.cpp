@@ -636,6 +636,9 @@ void MainWindow::releaseFromWindow(QWidget* widget)
 void MainWindow::closeEvent(QCloseEvent* event)
 {
     logger().info(QStringLiteral("Shutting down"));
+    // A book still opening is not waited for: the opening stops at its next step, and the
+    // program ends as soon as it has.
+    m_bookController->stopOpening();
     writeLayoutToSettings();
     if (!m_bookController->closeBook(true, true)) {
         event->ignore();

@@ -9,6 +9,7 @@
 #include "model/MangaBook.h"
 #include "package/FixedLayoutBookOPFValidator.h"
 #include "package/OPFDocument.h"
+#include "package/OpeningSteps.h"
 #include "services/MetricFeature.h"
 #include "services/MetricManager.h"
 #include "services/ScopedTimer.h"
@@ -18,6 +19,8 @@
 #include <QFileInfo>
 #include <QMutex>
 #include <QMutexLocker>
+
+#include <memory>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.BookFactory")
 
@@ -108,7 +111,7 @@ void BookFactory::tellRecovery(const FileTransaction::Recovery& recovery)
             nullptr, recovery.leftovers));
 }
 
-FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
+FixedLayoutBook* BookFactory::getBook(const QString& opfPath, const QAtomicInt* cancel)
 {
     Metrics::ScopedTimer timer(&Metrics::TimerMetric::TEST_METRIC);
 
@@ -130,18 +133,21 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
             tr("The book %1 cannot be opened: there is no such file.").arg(shownPath));
         return nullptr;
     }
-    OPFDocument package(opfPath);
-    if (!package.initialize()) {
+    // The package is read once: checked, then handed to the book.
+    auto package = std::make_unique<OPFDocument>(opfPath);
+    if (!package->initialize(cancel)) {
+        if (OpeningSteps::stopped(cancel))
+            return nullptr;
         logger().error(
-            QStringLiteral("Package %1 could not be read: %2").arg(opfPath, package.getError()));
+            QStringLiteral("Package %1 could not be read: %2").arg(opfPath, package->getError()));
         // The reason is a clause (the package is too large) or the parser's words: either
         // goes into the sentence.
         emit emitConsoleMessage(tr("The book %1 cannot be opened: its package could not be "
                                    "read (%2).")
-                                    .arg(shownPath, package.getError().toHtmlEscaped()));
+                                    .arg(shownPath, package->getError().toHtmlEscaped()));
         return nullptr;
     }
-    FixedLayoutBookOPFValidator validator(opfPath);
+    FixedLayoutBookOPFValidator validator(package.get());
     if (!validator.validate()) {
         logger().error(
             QStringLiteral("Package %1 was refused: %2").arg(opfPath, validator.error().trimmed()));
@@ -153,14 +159,22 @@ FixedLayoutBook* BookFactory::getBook(const QString& opfPath)
     }
     if (!validator.error().isEmpty())
         emit emitConsoleMessage(validator.error().toHtmlEscaped());
-    if (package.getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(&package)) {
+    if (package->getBookType() != KIDS_BOOK || !createdBySupportedToolVersion(package.get())) {
         logger().info(QStringLiteral("Not a book made by this program: %1").arg(opfPath));
         emit notCreatedByTool(opfPath);
         return nullptr;
     }
+    if (OpeningSteps::stopped(cancel))
+        return nullptr;
+    auto* book = new KidsBook(opfPath, package.release(), cancel);
+    if (OpeningSteps::stopped(cancel)) {
+        // Stopped on its way: what it read is of no use.
+        delete book;
+        return nullptr;
+    }
     Metrics::MetricManager::getInstance()->setFeature(Metrics::MetricFeature::KIDS);
     timer.commit();
-    return new KidsBook(opfPath);
+    return book;
 }
 
 bool BookFactory::createdBySupportedToolVersion(OPFDocument* package)

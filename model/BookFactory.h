@@ -4,6 +4,7 @@
 #include "foundation/FileTransaction.h"
 #include "model/BookMetadata.h"
 
+#include <QAtomicInt>
 #include <QObject>
 
 class OPFDocument;
@@ -30,8 +31,9 @@ public:
     FixedLayoutBook* createBook(BookMetadata metadata, const QString& folder);
     // The children's book of the package file; null when the package is unreadable, not a
     // fixed-layout book, or not a children's book made by this tool family. May run on the
-    // book-opening thread; the caller moves the book to the GUI thread.
-    FixedLayoutBook* getBook(const QString& opfPath);
+    // book-opening thread; the caller moves the book to the GUI thread. With the opening's
+    // cancel, the reading stops once it is set (OpeningSteps), and gives null without a word.
+    FixedLayoutBook* getBook(const QString& opfPath, const QAtomicInt* cancel = nullptr);
     // The generator starts with "Panelora" and the first "/"-part of the source history
     // starts with "QTRV", with at least two parts.
     bool createdBySupportedToolVersion(OPFDocument* package);

@@ -20,6 +20,7 @@
 #include "model/UnsavedPictures.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
+#include "package/OpeningSteps.h"
 #include "package/PackageUtils.h"
 #include "package/TOCDocument.h"
 
@@ -141,6 +142,24 @@ FixedLayoutBook::FixedLayoutBook(const QString& path)
     FileTransaction::recover(bookFolder, { bookFolder + QLatin1Char('/') + WQ_DEFAULT_DIR_HTML });
     opfDocument = new OPFDocument(opfPath, this);
     opfDocument->initialize();
+    readNavigation();
+}
+
+FixedLayoutBook::FixedLayoutBook(
+    const QString& path, OPFDocument* package, const QAtomicInt* cancel)
+    : FixedLayoutBook()
+{
+    // The opening finished a save cut short before it read the package.
+    opfPath = path;
+    bookFolder = QFileInfo(path).absolutePath();
+    package->setParent(this);
+    opfDocument = package;
+    m_openingCancel = cancel;
+    readNavigation();
+}
+
+void FixedLayoutBook::readNavigation()
+{
     setUpFoldersAndFilePath();
     createNcxFromOpf(QFileInfo(opfPath));
     metadata.tocPath = opfDocument->getTocPath();
@@ -507,12 +526,18 @@ void FixedLayoutBook::createNavigation()
 
 void FixedLayoutBook::readExisting(const QString& path)
 {
-    setUpBookLogger();
-    beginReadingExisting(path);
-    metadata.bookType = getType();
-    initValues();
-    parseOPF();
-    tocDocument = new TOCDocument(ncxDocument, metadata);
+    // An opening stopped while it read the package's documents wants nothing more of the
+    // book, not a line in its log.
+    if (!OpeningSteps::stopped(m_openingCancel)) {
+        setUpBookLogger();
+        beginReadingExisting(path);
+        metadata.bookType = getType();
+        initValues();
+        if (parseOPF())
+            tocDocument = new TOCDocument(ncxDocument, metadata);
+    }
+    // The cancel belongs to the opening, which the book outlives.
+    m_openingCancel = nullptr;
 }
 
 void FixedLayoutBook::beginReadingExisting(const QString& /*path*/) { }
@@ -539,7 +564,7 @@ void FixedLayoutBook::createNcxFromOpf(const QFileInfo& opfFile)
     else if (PathUtils::isSpecialFile(ncxPath))
         refusal = tr("it is not a regular file");
     delete ncxDocument;
-    ncxDocument = new NcxDocument(ncxPath, opfDocument, refusal);
+    ncxDocument = new NcxDocument(ncxPath, opfDocument, refusal, m_openingCancel);
     if (!ncxDocument->rebuiltBecause().isEmpty()) {
         // The book in memory is not the one on disk: saving writes the navigation made anew.
         setBookDirty();
@@ -940,24 +965,50 @@ bool FixedLayoutBook::parseOPF()
     m_fixedLinkState = QString();
     m_fixedLinkState = styleSheetLinkState();
     // A page file is one page of the book: a package that names it again (a hostile one may
-    // name it thousands of times) would have it read, listed and saved once per entry.
-    QSet<QString> listed;
+    // name it a hundred thousand times) would have it read, listed and saved once per entry.
+    // Each file is decided once, before anything of it is read, by its href and then by its
+    // path: listed (true), whether read or kept unread in its place, or missing (false). An
+    // entry that names it again is left out unread, told of in one line when the file is
+    // listed, and not again when its absence was told.
+    QHash<QString, bool> hrefsDecided;
+    QHash<QString, bool> filesDecided;
     QStringList repeated;
+    QSet<QString> repeatedPaths;
     int repeats = 0;
+    const auto repeat = [&](bool listed, const QString& path) {
+        if (!listed)
+            return;
+        ++repeats;
+        if (!repeatedPaths.contains(path)) {
+            repeatedPaths.insert(path);
+            repeated << path;
+        }
+    };
+    bool stopped = false;
     for (int index = 0; index < count; ++index) {
-        logger().debug(QStringLiteral("Parsing page %1").arg(index));
+        if (OpeningSteps::stopBefore(OpeningSteps::Pages, m_openingCancel)) {
+            stopped = true;
+            break;
+        }
         const QString href = opfDocument->getPagePath(index);
         const QString path = bookFolder + QLatin1Char('/') + href;
-        logger().debug(QStringLiteral("Opening page: ") + path);
-        const QString inside = insideBook(href);
-        const QString file = inside.isNull() ? QDir::cleanPath(path) : inside;
-        if (listed.contains(file)) {
-            ++repeats;
-            if (!repeated.contains(path))
-                repeated << path;
+        const auto sameHref = hrefsDecided.constFind(href);
+        if (sameHref != hrefsDecided.constEnd()) {
+            repeat(*sameHref, path);
             continue;
         }
-        listed.insert(file);
+        const QString inside = insideBook(href);
+        const QString file = inside.isNull() ? QDir::cleanPath(path) : inside;
+        const auto sameFile = filesDecided.constFind(file);
+        if (sameFile != filesDecided.constEnd()) {
+            hrefsDecided.insert(href, *sameFile);
+            repeat(*sameFile, path);
+            continue;
+        }
+        hrefsDecided.insert(href, false);
+        filesDecided.insert(file, false);
+        logger().debug(QStringLiteral("Parsing page %1").arg(index));
+        logger().debug(QStringLiteral("Opening page: ") + path);
         // A page that is not read keeps its place in the book as it is. Nor is one far larger
         // than a page can be read, whole, by the page's parsing, nor one nested deeper than a
         // page can be, which its readers would follow down on the stack.
@@ -991,6 +1042,8 @@ bool FixedLayoutBook::parseOPF()
             = OPFDocument::getPagePropertiesFromString(opfDocument->getPageProperties(index));
         connect(page, &Page::emitConsoleMessage, this, &FixedLayoutBook::emitConsoleMessage);
         pages.append(page);
+        hrefsDecided.insert(href, true);
+        filesDecided.insert(file, true);
         // Nor is a page read whose own stylesheet is not: known now, it is told as the book
         // opens.
         if (!unread.isEmpty()
@@ -1004,6 +1057,10 @@ bool FixedLayoutBook::parseOPF()
             if (!layout->isScaling(PageSide(side)) && !layout->isPreparationPending(PageSide(side)))
                 layout->setScalingState(ImageElement::SCALED, PageSide(side));
         }
+    }
+    if (stopped) {
+        m_fixedLinkState = QString();
+        return false;
     }
     if (repeats > 0)
         queueConsoleMessage(repeatedPagesMessage(repeated, repeats));

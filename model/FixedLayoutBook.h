@@ -41,6 +41,10 @@ public:
     FixedLayoutBook();
     // A book read from an existing package file.
     explicit FixedLayoutBook(const QString& opfPath);
+    // The same from the package of the file, read already (the book takes it), as an opening
+    // reads it: with the opening's cancel, the reading stops once it is set (OpeningSteps)
+    // and the book is of no use but to be deleted.
+    FixedLayoutBook(const QString& opfPath, OPFDocument* package, const QAtomicInt* cancel);
     // Deletes the pages and documents and ends the book log; no file is touched.
     ~FixedLayoutBook() override;
 
@@ -195,7 +199,7 @@ protected:
     void createNavigation();
     // Every kind opens a saved book the same way, once the package is read: the book log is
     // attached, the kind begins, then the package gives the pages of the kind (createPage) and
-    // the table-of-contents document is made.
+    // the table-of-contents document is made. Nothing of it once the opening stopped.
     void readExisting(const QString& opfPath);
     // The kind's own first steps in opening a saved book, with the book log attached: it
     // announces the opening and sets paths of its own. Nothing in the base.
@@ -210,6 +214,7 @@ protected:
     void setWQMetadata();
     void saveBookMetadata();
     void saveBorderMetadata();
+    // Lists the pages of the package's page order; false when the opening stopped meanwhile.
     bool parseOPF();
     void addLogManifestItem();
     // Takes stylesheets, images and fonts whose file is gone out of the package.
@@ -239,6 +244,9 @@ protected:
     LoggingUtils::AppenderHandle bookLogAppender;
 
 private:
+    // The folders, the navigation and the table of contents' path of a book read from its
+    // package.
+    void readNavigation();
     // The font stylesheet's text, with its character set rule, into text; why it is not
     // read (a clause) when it is not, and text is left alone.
     QString fontStyleSheetText(QString* text) const;
@@ -284,6 +292,8 @@ private:
     // gathered again.
     mutable QList<Page*> indexedPages;
     mutable QSet<QString> pageFilePaths;
+    // The cancel of the opening that reads the book, while it does; null otherwise.
+    const QAtomicInt* m_openingCancel = nullptr;
     // Made on first use; goes after the pages, whose pictures it may hold.
     std::unique_ptr<UnsavedPictures> m_unsavedPictures;
     // A child of the book, so that it moves with it to the thread that shows it.

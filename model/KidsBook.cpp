@@ -46,6 +46,12 @@ KidsBook::KidsBook(const QString& path)
     readExisting(path);
 }
 
+KidsBook::KidsBook(const QString& path, OPFDocument* package, const QAtomicInt* cancel)
+    : FixedLayoutBook(path, package, cancel)
+{
+    readExisting(path);
+}
+
 void KidsBook::beginReadingExisting(const QString& path)
 {
     logger().info(QStringLiteral("Opening kids book"));

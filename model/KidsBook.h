@@ -29,6 +29,8 @@ public:
     KidsBook(const BookMetadata& bookMetadata, const QString& folder);
     // The book saved in the package file.
     explicit KidsBook(const QString& opfPath);
+    // The same from its package read already, as an opening reads it (FixedLayoutBook).
+    KidsBook(const QString& opfPath, OPFDocument* package, const QAtomicInt* cancel);
 
     void deletePage(Page* page, bool removeFile) override;
     void deletePageUnsaved(Page* page, bool removeFile) override;

@@ -469,7 +469,11 @@ void BookController::openBook(const QString& path)
         = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName().toHtmlEscaped()));
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
-    const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); });
+    m_openings.append(&thread);
+    const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); })
+        // Stopped as the program leaves, perhaps just as it ended with a book.
+        || thread.isCancelled();
+    m_openings.removeOne(&thread);
     if (cancelled) {
         thread.discard();
         busy->close();
@@ -504,6 +508,14 @@ void BookController::openBook(const QString& path)
         emit consoleMessage(tr("A character you typed in the path is not supported. Please "
                                "avoid punctuation and other special characters."));
     logger().info(QStringLiteral("Opened the book %1").arg(chosen));
+}
+
+void BookController::stopOpening()
+{
+    for (OpenBookThread* opening : qAsConst(m_openings)) {
+        logger().info(QStringLiteral("The opening under way is stopped"));
+        opening->cancel();
+    }
 }
 
 void BookController::showBookOpenErrorMessage(const QString& filename)

@@ -14,6 +14,7 @@
 #include <memory>
 
 class NewKidsbookWizard;
+class OpenBookThread;
 class TabManager;
 
 namespace Velbin {
@@ -59,6 +60,10 @@ public:
     void newBook(const Velbin::BookMetadata& metadata, const QString& folderPath);
     // Opens one file behind the busy dialog (a Quib file first asks where its source goes).
     void openBook(const QString& path);
+    // Asks the openings under way, if any, to stop at their next step, as their Cancel does:
+    // the program is leaving (File > Exit, the window's close). A dialog goes, and no book
+    // comes of its opening, once that has ended.
+    void stopOpening();
     // The shared build step: saves, validates and compiles the book; an empty target path
     // builds into the book folder only.
     void buildVJ5(const QString& targetPath);
@@ -154,6 +159,9 @@ private:
     std::function<void(bool saved)> m_steppedSaveDone;
     // How many console messages were sent: an opening that said something shows the console.
     int m_consoleMessages = 0;
+    // The openings under way (openBook's own): one, or more when one began while another's
+    // dialog was up (a file-open event).
+    QList<OpenBookThread*> m_openings;
 };
 
 #endif

@@ -20,6 +20,16 @@ FixedLayoutBookOPFValidator::FixedLayoutBookOPFValidator(const QString& opfPath)
         m_error = m_package->getError();
 }
 
+FixedLayoutBookOPFValidator::FixedLayoutBookOPFValidator(OPFDocument* package)
+    : m_package(package)
+{
+    // A package that was not read holds the reason.
+    m_read = package->getError().isEmpty();
+    m_valid = m_read;
+    if (!m_read)
+        m_error = m_package->getError();
+}
+
 bool FixedLayoutBookOPFValidator::validate()
 {
     m_error.clear();

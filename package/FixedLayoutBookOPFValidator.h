@@ -7,13 +7,15 @@
 class OPFDocument;
 
 // Checks the metadata of a package before its book is opened. It reads its own copy of the
-// package and never writes it.
+// package, or looks at one read already, and never writes it.
 class FixedLayoutBookOPFValidator : public QObject
 {
     Q_OBJECT
 
 public:
     explicit FixedLayoutBookOPFValidator(const QString& opfPath);
+    // The package read (initialize()) already; borrowed.
+    explicit FixedLayoutBookOPFValidator(OPFDocument* package);
 
     // False for a package that cannot be read, has no title or is not fixed-layout; missing
     // entries that have a default only add warnings to error().

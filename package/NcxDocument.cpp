@@ -7,6 +7,7 @@
 #include "foundation/MarkupReader.h"
 #include "foundation/QFileUtils.h"
 #include "package/OPFDocument.h"
+#include "package/OpeningSteps.h"
 #include "package/PackageUtils.h"
 
 #include <QCoreApplication>
@@ -49,7 +50,8 @@ QByteArray readAll(const QString& path, bool* opened, QString* tooLarge = nullpt
 }
 } // namespace
 
-NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument, const QString& refusal)
+NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument, const QString& refusal,
+    const QAtomicInt* cancel)
     : m_filePath(filePath)
     , m_ncxDir(QFileInfo(filePath).absolutePath())
     , m_opfDocument(opfDocument)
@@ -60,8 +62,8 @@ NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument, cons
     } else if (QFileInfo::exists(filePath)) {
         logger().info(QStringLiteral("NCX file exists %1").arg(filePath));
         QString problem;
-        m_readable = readFile(&problem);
-        if (!m_readable)
+        m_readable = readFile(&problem, cancel);
+        if (!m_readable && !OpeningSteps::stopped(cancel))
             rebuildFromPackage(problem);
     } else {
         logger().debug(QStringLiteral("No NCX found at %1").arg(filePath));
@@ -70,15 +72,24 @@ NcxDocument::NcxDocument(const QString& filePath, OPFDocument* opfDocument, cons
 }
 
 // An NCX that cannot be read leaves the document empty.
-bool NcxDocument::readFile(QString* problem)
+bool NcxDocument::readFile(QString* problem, const QAtomicInt* cancel)
 {
     bool opened = false;
     QString tooLarge;
     const QByteArray data = readAll(m_filePath, &opened, &tooLarge);
     // A document nested deeper than markup may be is not read either: its reading stops there.
+    // Tens of thousands of points take a while to read: an opening that can be stopped looks
+    // at its cancel as the reading goes.
+    std::function<bool()> stop;
+    if (cancel)
+        stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Navigation, cancel); };
     MarkupReader::Problem read;
-    if (!opened || !MarkupReader::read(this, data, false, &read)) {
+    if (!opened || !MarkupReader::read(this, data, false, &read, stop)) {
         clear();
+        if (opened && OpeningSteps::stopped(cancel)) {
+            logger().info(QStringLiteral("Reading the NCX file %1 stopped").arg(m_filePath));
+            return false;
+        }
         QString message = read.message;
         if (!opened)
             message = !tooLarge.isEmpty()
@@ -220,7 +231,7 @@ void NcxDocument::addNavPoint(const QString& src, const QString& label)
     navPoint.appendChild(content);
     m_navMap.appendChild(navPoint);
     m_navPointCount = number;
-    indexNavPoint(navPoint, number - 1);
+    indexNavPoint(content, text, number - 1);
     m_lastNavMapNode = m_navMap.lastChild();
 }
 
@@ -230,25 +241,85 @@ void NcxDocument::ensureIndex() const
         rebuildIndex();
 }
 
+// One walk through the document in order: a point's content and label are the first content
+// and text elements within it. The points still waiting for them are among those open around
+// the element the walk is at, and each is given its own once, so that the walk stays one pass
+// however deep the points nest and however many there are.
 void NcxDocument::rebuildIndex() const
 {
     m_pointsBySource.clear();
     m_sourceLengths.clear();
-    const QDomNodeList navPoints = elementsByTagName(TAG_NAV_POINT);
-    m_navPointCount = navPoints.count();
-    for (int i = 0; i < m_navPointCount; ++i)
-        indexNavPoint(navPoints.item(i).toElement(), i);
+    struct Point
+    {
+        QDomElement content;
+        QDomElement label;
+    };
+    QVector<Point> points;
+    QVector<int> awaitingContent;
+    QVector<int> awaitingLabel;
+    const auto give = [&points](QVector<int>& awaiting, const QDomElement& element, bool content) {
+        for (int position : qAsConst(awaiting))
+            (content ? points[position].content : points[position].label) = element;
+        awaiting.clear();
+    };
+    // A point that ends without one waits no more: it is the innermost of those waiting.
+    const auto end = [](QVector<int>& awaiting, int position) {
+        if (!awaiting.isEmpty() && awaiting.last() == position)
+            awaiting.removeLast();
+    };
+    QVector<int> open;
+    QDomNode node = firstChild();
+    while (!node.isNull()) {
+        const QDomElement element = node.toElement();
+        const QString name = element.tagName();
+        if (name == TAG_NAV_POINT) {
+            open.append(points.size());
+            awaitingContent.append(points.size());
+            awaitingLabel.append(points.size());
+            points.append(Point());
+        } else if (name == TAG_CONTENT) {
+            give(awaitingContent, element, true);
+        } else if (name == TAG_TEXT) {
+            give(awaitingLabel, element, false);
+        }
+        if (node.hasChildNodes()) {
+            node = node.firstChild();
+            continue;
+        }
+        // Out of the node, and of every element it was the last of.
+        while (!node.isNull()) {
+            if (node.isElement() && node.nodeName() == TAG_NAV_POINT) {
+                end(awaitingContent, open.last());
+                end(awaitingLabel, open.last());
+                open.removeLast();
+            }
+            if (!node.nextSibling().isNull()) {
+                node = node.nextSibling();
+                break;
+            }
+            node = node.parentNode();
+            if (node.isDocument())
+                node = QDomNode();
+        }
+    }
+    m_navPointCount = points.size();
+    for (int position = 0; position < points.size(); ++position) {
+        if (points.at(position).content.isNull())
+            logger().warn(QStringLiteral("Content node not found for navPoint %1").arg(position));
+        else
+            indexNavPoint(points.at(position).content, points.at(position).label, position);
+    }
     m_lastNavMapNode = m_navMap.lastChild();
     m_indexed = true;
 }
 
-void NcxDocument::indexNavPoint(const QDomElement& navPoint, int position) const
+void NcxDocument::indexNavPoint(
+    const QDomElement& content, const QDomElement& label, int position) const
 {
-    const QDomElement content = contentOf(navPoint, position);
     const QString source = content.attribute(ATTR_SRC).toCaseFolded();
     if (source.isEmpty() || m_pointsBySource.contains(source))
         return;
-    m_pointsBySource.insert(source, IndexedPoint { navPoint, position });
+    m_pointsBySource.insert(source, IndexedPoint { label, position });
     if (!m_sourceLengths.contains(source.size()))
         m_sourceLengths.append(source.size());
 }
@@ -281,11 +352,6 @@ QDomElement NcxDocument::contentOf(const QDomElement& navPoint, int index) const
     if (content.isNull())
         logger().warn(QStringLiteral("Content node not found for navPoint %1").arg(index));
     return content;
-}
-
-QString NcxDocument::labelOf(const QDomElement& navPoint)
-{
-    return navPoint.elementsByTagName(TAG_TEXT).item(0).firstChild().nodeValue();
 }
 
 void NcxDocument::setTextForContent(const QString& pagePath, const QString& label)
@@ -336,7 +402,7 @@ QString NcxDocument::getTextForContent(const QString& pagePath) const
         logger().warn(QStringLiteral("returning null string"));
         return QString();
     }
-    const QString label = labelOf(found.navPoint);
+    const QString label = found.label.firstChild().nodeValue();
     logger().info(QStringLiteral("Match found, returning %1 as page title").arg(label));
     return label;
 }

@@ -1,6 +1,7 @@
 #ifndef STORIOLA_PACKAGE_NCXDOCUMENT_H
 #define STORIOLA_PACKAGE_NCXDOCUMENT_H
 
+#include <QAtomicInt>
 #include <QDir>
 #include <QDomDocument>
 #include <QDomElement>
@@ -20,9 +21,11 @@ class NcxDocument : public QDomDocument
 public:
     // Reads the file, or creates it; the package document is borrowed from the book. With a
     // refusal (why the book does not read its file), the file is not opened at all: the
-    // document is made again from the package as for an unreadable file.
-    NcxDocument(
-        const QString& filePath, OPFDocument* opfDocument, const QString& refusal = QString());
+    // document is made again from the package as for an unreadable file. With an opening's
+    // cancel, the reading stops once it is set (OpeningSteps): the document is left empty,
+    // made again from nothing, and never written.
+    NcxDocument(const QString& filePath, OPFDocument* opfDocument,
+        const QString& refusal = QString(), const QAtomicInt* cancel = nullptr);
 
     QDir getNcxDir() const;
     void removeAllNavPoints();
@@ -44,21 +47,21 @@ public:
     QString rebuiltBecause() const;
 
 private:
-    bool readFile(QString* problem = nullptr);
+    bool readFile(QString* problem = nullptr, const QAtomicInt* cancel = nullptr);
     void createFromTemplate();
     void rebuildFromPackage(const QString& problem);
     bool isWritable() const;
     void addSpinePages();
     QDomElement contentOf(const QDomElement& navPoint, int index) const;
-    static QString labelOf(const QDomElement& navPoint);
     void ensureIndex() const;
     void rebuildIndex() const;
-    void indexNavPoint(const QDomElement& navPoint, int position) const;
+    void indexNavPoint(const QDomElement& content, const QDomElement& label, int position) const;
 
-    // A navigation point found by its source, and where it stands in document order.
+    // A navigation point found by its source: where it stands in document order, and the
+    // element of its label's text (the first text element within it).
     struct IndexedPoint
     {
-        QDomElement navPoint;
+        QDomElement label;
         int position = 0;
     };
 

@@ -6,6 +6,7 @@
 #include "foundation/Logger.h"
 #include "foundation/MarkupReader.h"
 #include "foundation/QFileUtils.h"
+#include "package/OpeningSteps.h"
 #include "package/PackageUtils.h"
 
 #include <QDir>
@@ -81,7 +82,7 @@ OPFDocument::OPFDocument(const QString& filePath, QObject* parent)
     logger().debug(filePath);
 }
 
-bool OPFDocument::initialize()
+bool OPFDocument::initialize(const QAtomicInt* cancel)
 {
     if (m_initialized) {
         logger().warn(QStringLiteral("Already Initialized OPF file."));
@@ -89,7 +90,7 @@ bool OPFDocument::initialize()
     }
     logger().info(QStringLiteral("Initializing OPF file"));
     if (QFileInfo::exists(m_filePath))
-        m_valid = readFile();
+        m_valid = readFile(cancel);
     else
         buildTemplate();
     m_initialized = true;
@@ -148,7 +149,7 @@ bool OPFDocument::saveInto(FileTransaction& transaction)
     return true;
 }
 
-bool OPFDocument::readFile()
+bool OPFDocument::readFile(const QAtomicInt* cancel)
 {
     QByteArray data;
     // Opening a named pipe waits for a writer for ever: such a package reads as empty; so
@@ -156,8 +157,14 @@ bool OPFDocument::readFile()
     // deeper than markup may be, which its reading stops at.
     QString tooLarge;
     FileLimits::read(m_filePath, FileLimits::PACKAGE_BYTES, &data, &tooLarge);
+    // A package of tens of thousands of items takes a while to read: an opening that can be
+    // stopped looks at its cancel as the reading goes.
+    std::function<bool()> stop;
+    if (cancel)
+        stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Package, cancel); };
     MarkupReader::Problem problem;
-    const bool parsed = tooLarge.isEmpty() && MarkupReader::read(this, data, false, &problem);
+    const bool parsed
+        = tooLarge.isEmpty() && MarkupReader::read(this, data, false, &problem, stop);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
@@ -166,6 +173,13 @@ bool OPFDocument::readFile()
         m_metadata = firstElement(TAG_METADATA);
         m_manifest = firstElement(TAG_MANIFEST);
         m_spine = firstElement(TAG_SPINE);
+    } else if (OpeningSteps::stopped(cancel)) {
+        // Nothing more of a package whose opening stopped is wanted.
+        clear();
+        m_bytes.clear();
+        m_error = QStringLiteral("the reading was stopped");
+        logger().info(QStringLiteral("Reading the package %1 stopped").arg(m_filePath));
+        return false;
     } else {
         // Nothing of a partly parsed package is kept: an unread package reads as empty.
         clear();

@@ -3,6 +3,7 @@
 
 #include "model/CoverImage.h"
 
+#include <QAtomicInt>
 #include <QByteArray>
 #include <QDomDocument>
 #include <QDomElement>
@@ -37,8 +38,10 @@ class OPFDocument : public QObject, public QDomDocument
 public:
     explicit OPFDocument(const QString& filePath, QObject* parent = nullptr);
 
-    // Reads the file, or builds the package of a new book when there is none. Runs once.
-    bool initialize();
+    // Reads the file, or builds the package of a new book when there is none. Runs once. With
+    // an opening's cancel, the reading stops once it is set (OpeningSteps), and the package
+    // reads as empty.
+    bool initialize(const QAtomicInt* cancel = nullptr);
     QString getError() const;
     // Replaces the file by the whole document; false, with the old file intact, on failure.
     bool save();
@@ -100,7 +103,7 @@ public:
     Velbin::CoverImage getCover() const;
 
 private:
-    bool readFile();
+    bool readFile(const QAtomicInt* cancel);
     void buildTemplate();
     void dropTocPageFromSpine();
     QString opfFolder() const;

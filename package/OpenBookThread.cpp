@@ -91,7 +91,7 @@ void OpenBookThread::run()
     if (stopRequested())
         return;
 
-    FixedLayoutBook* book = BookFactory::getInstance()->getBook(m_opfPath);
+    FixedLayoutBook* book = BookFactory::getInstance()->getBook(m_opfPath, &m_cancel);
     if (book && isCancelled()) {
         delete book;
         book = nullptr;

@@ -5,6 +5,7 @@
 #include <QList>
 #include <QString>
 
+class QByteArray;
 class QDomDocument;
 
 // DOM lookups and document writing shared by the package and navigation documents.

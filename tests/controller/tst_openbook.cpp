@@ -16,6 +16,7 @@
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
+#include "model/LargeBooks.h"
 #include "model/Page.h"
 #include "package/BookController.h"
 #include "package/OpenBookThread.h"
@@ -41,7 +42,19 @@ using Loaded = void (BookController::*)(FixedLayoutBook*);
 
 namespace {
 const QString REFUSAL_TITLE = QStringLiteral("Unable to open this book");
+
+// What the threads of this process have read from files so far, in bytes.
+qint64 bytesReadByThisProcess()
+{
+    QFile io(QStringLiteral("/proc/self/io"));
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n'))
+        if (line.startsWith("rchar:"))
+            return line.mid(6).trimmed().toLongLong();
+    return -1;
 }
+} // namespace
 
 class OpenBookTest : public QObject
 {
@@ -665,11 +678,29 @@ private slots:
         QTRY_VERIFY(said(told));
     }
 
+    void aPageNamedManyTimesIsDecidedOnce_data()
+    {
+        QTest::addColumn<QString>("page");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("listed") << "listed"
+                                << "1999 entries of the book's page order name a page already "
+                                   "listed";
+        QTest::newRow("not read") << "nested"
+                                  << "Page-0.html is not shown: "
+                + HostileMarkup::nestedPageRefusal(FileLimits::MARKUP_DEPTH + 1);
+        QTest::newRow("missing") << "missing"
+                                 << "File Not Found: ";
+    }
+
     // A package that names one page many times in its page order, and one picture in
     // thousands of manifest items, opens with each page listed once, told in one line; the
-    // next save writes the package with each page once.
-    void aPageNamedManyTimesIsListedOnce()
+    // next save writes the package with each page once. A page that is not read keeps its
+    // one row and is told of once, however many times the page order names it, its repeats
+    // as those of any page; a missing one is told of once.
+    void aPageNamedManyTimesIsDecidedOnce()
     {
+        QFETCH(QString, page);
+        QFETCH(QString, told);
         const QString folder = freshFolder();
         const QString opf = savedKidsBook(folder, 2);
         QVERIFY(!opf.isEmpty());
@@ -685,29 +716,53 @@ private slots:
         QVERIFY(!itemref.isEmpty());
         package.replace(itemref, itemref.repeated(2000));
         QVERIFY(writeFile(opf, package.toUtf8()));
+        const QString pageFile = QDir(folder).filePath("html/Page-0.html");
+        if (page == "nested")
+            QVERIFY(writeFile(pageFile, HostileMarkup::nestedPage(FileLimits::MARKUP_DEPTH + 1)));
+        else if (page == "missing")
+            QVERIFY(QFile::remove(pageFile));
 
         BookController controller;
         QSignalSpy console(&controller, &BookController::consoleMessage);
         controller.openBookAction(opf);
         FixedLayoutBook* book = controller.getBook();
         QVERIFY(book);
-        QCOMPARE(book->getPageCount(), 2);
-        QStringList told;
-        const auto take = [&console, &told] {
-            told.clear();
-            for (const QList<QVariant>& line : console)
-                if (line.first().toString().contains("page order name a page already listed"))
-                    told << line.first().toString();
-            return !told.isEmpty();
-        };
-        QTRY_VERIFY(take());
-        QCOMPARE(told.size(), 1);
-        QVERIFY2(told.first().startsWith("1999 entries"), qPrintable(told.first()));
-        QVERIFY(told.first().contains("Page-0.html"));
-
+        QCOMPARE(book->getPageCount(), page == "missing" ? 1 : 2);
+        // Everything the opening had to say has been said once the loop has turned.
+        bool turned = false;
+        QTimer::singleShot(0, [&turned] { turned = true; });
+        QTRY_VERIFY(turned);
+        QStringList lines;
+        for (const QList<QVariant>& line : console) {
+            const QString text = line.first().toString();
+            if (text.contains("Page-0.html"))
+                lines << text;
+        }
+        QCOMPARE(lines.size(), page == "nested" ? 2 : 1);
+        QCOMPARE(lines.filter(told).size(), 1);
+        if (page == "missing")
+            return;
         book->setBookDirty();
         QVERIFY2(book->save(), qPrintable(book->saveError()));
         QCOMPARE(QString::fromUtf8(readFile(opf)).count("<itemref "), 2);
+    }
+
+    // A page as large as a page may be, named 150,000 times, is read once: the opening reads
+    // little more than the package and the page (it read the page once per entry, 39 GB).
+    void aPageNamedAHundredThousandTimesIsReadOnce()
+    {
+        const QString opf = LargeBooks::savedBook(QDir(freshFolder()).filePath("book"));
+        QVERIFY(!opf.isEmpty());
+        QVERIFY(LargeBooks::repeatFirstPage(opf, 150000, FileLimits::PAGE_BYTES - 1));
+        const qint64 packageBytes = QFileInfo(opf).size();
+        BookController controller;
+        const qint64 before = bytesReadByThisProcess();
+        controller.openBookAction(opf);
+        const qint64 read = bytesReadByThisProcess() - before;
+        QVERIFY(controller.getBook());
+        QCOMPARE(controller.getBook()->getPageCount(), 2);
+        QVERIFY2(read < 2 * packageBytes + 16 * FileLimits::PAGE_BYTES,
+            qPrintable(QString::number(read)));
     }
 
     void unsupportedCharacterInTheFileName_data()

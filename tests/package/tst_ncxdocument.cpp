@@ -278,6 +278,48 @@ private slots:
             label.isEmpty() ? QString() : label);
     }
 
+    // A point's source and label are the first content and text elements within it, in
+    // document order, also where points nest: the first point whose source ends the path
+    // answers.
+    void nestedPointsTakeTheFirstContentAndLabelWithin_data()
+    {
+        QTest::addColumn<QString>("points");
+        QTest::addColumn<QString>("forA");
+        QTest::addColumn<QString>("forB");
+        const QString a = "<navLabel><text>A</text></navLabel><content src=\"html/a.xhtml\"/>";
+        const QString b = "<navLabel><text>B</text></navLabel><content src=\"html/b.xhtml\"/>";
+        QTest::newRow("within, after the content")
+            << "<navPoint>" + a + "<navPoint>" + b + "</navPoint></navPoint>"
+            << "A"
+            << "B";
+        QTest::newRow("within, before the content")
+            << "<navPoint><navLabel><text>A</text></navLabel><navPoint>" + b
+                + "</navPoint><content src=\"html/a.xhtml\"/></navPoint>"
+            << ""
+            << "A";
+        QTest::newRow("within, before the label")
+            << "<navPoint><navPoint>" + b + "</navPoint>" + a + "</navPoint>"
+            << ""
+            << "B";
+        QTest::newRow("deep within, after a point without content")
+            << "<navPoint><navPoint><navLabel><text>C</text></navLabel></navPoint><navPoint>"
+                + QString("<navPoint>").repeated(300) + b + QString("</navPoint>").repeated(300)
+                + "</navPoint>" + a + "</navPoint>"
+            << ""
+            << "C";
+    }
+
+    void nestedPointsTakeTheFirstContentAndLabelWithin()
+    {
+        QFETCH(QString, points);
+        QFETCH(QString, forA);
+        QFETCH(QString, forB);
+        writeFile(bookFile("toc.ncx"), "<ncx><navMap>" + points.toUtf8() + "</navMap></ncx>");
+        NcxDocument document(bookFile("toc.ncx"), nullptr);
+        QCOMPARE(document.getTextForContent("html/a.xhtml"), forA.isEmpty() ? QString() : forA);
+        QCOMPARE(document.getTextForContent("html/b.xhtml"), forB.isEmpty() ? QString() : forB);
+    }
+
     void pointsFollowTheNavigationMap()
     {
         writeFile(bookFile("toc.ncx"), ncx({ { "html/a.xhtml", "A" }, { "html/b.xhtml", "B" } }));

@@ -1,0 +1,207 @@
+#include "app/Startup.h"
+#include "common/DialogAnswerer.h"
+#include "common/SignalWaiter.h"
+#include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
+#include "mainwindow/MainWindow.h"
+#include "model/LargeBooks.h"
+#include "package/BookController.h"
+#include "package/OpeningSteps.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QSemaphore>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+
+namespace {
+
+// The threads of this process that run under the name.
+int threadsNamed(const QByteArray& name)
+{
+    int count = 0;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString& task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (comm.open(QIODevice::ReadOnly) && comm.readAll().trimmed() == name)
+            ++count;
+    }
+    return count;
+}
+
+// The opening held at a step of a phase (the count-th) until the test lets it go, and the
+// steps it takes after that.
+class HeldOpening
+{
+public:
+    HeldOpening(OpeningSteps::Phase phase, int count)
+        : m_phase(phase)
+        , m_count(count)
+    {
+        OpeningSteps::setObserver([this](OpeningSteps::Phase at) { observe(at); });
+    }
+    ~HeldOpening()
+    {
+        OpeningSteps::setObserver({});
+        release();
+    }
+    bool isHeld() const { return m_held.loadAcquire() != 0; }
+    void release() { m_release.release(); }
+    int stepsAfter() const { return m_after.loadAcquire(); }
+    // Without the event loop: until the opening has taken a step after the one it was held at,
+    // or its thread has ended.
+    bool waitForNextStepOrEnd() const
+    {
+        QDeadlineTimer deadline(120000);
+        while (stepsAfter() == 0 && threadsNamed("OpenBookThread") > 0) {
+            if (deadline.hasExpired())
+                return false;
+            QThread::msleep(1);
+        }
+        return true;
+    }
+
+private:
+    // On the opening's thread.
+    void observe(OpeningSteps::Phase phase)
+    {
+        if (isHeld()) {
+            m_after.fetchAndAddOrdered(1);
+            return;
+        }
+        if (phase != m_phase || ++m_steps < m_count)
+            return;
+        m_held.storeRelease(1);
+        // Bounded, so that a test that fails to let go does not hold the program for ever.
+        m_release.tryAcquire(1, 120000);
+    }
+
+    const OpeningSteps::Phase m_phase;
+    const int m_count;
+    int m_steps = 0;
+    QAtomicInt m_held;
+    QAtomicInt m_after;
+    QSemaphore m_release;
+};
+
+// The book's files but its own log, which an opening may write to before it is stopped.
+QMap<QString, QByteArray> bookFiles(const QString& opf)
+{
+    QMap<QString, QByteArray> files = LargeBooks::digests(QFileInfo(opf).absolutePath());
+    files.remove(QStringLiteral("misc/wq_book.log"));
+    return files;
+}
+
+} // namespace
+
+// A book as large as the program's limits let it be takes a while to open, in each of its
+// phases: Cancel and File > Exit are taken at the next step of the opening, whatever the
+// phase, and leave the book as it was.
+class OpeningStopTest : public QObject
+{
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+    int m_case = 0;
+
+private slots:
+    void cleanup() { OpeningSteps::setObserver({}); }
+
+    void cancelStopsAtTheNextStep_data() { phases(); }
+    void cancelStopsAtTheNextStep() { stopAtTheNextStep(false); }
+
+    // Last: once the program's loop has ended, no other loop turns until it runs again.
+    void exitStopsAtTheNextStep_data() { phases(); }
+    void exitStopsAtTheNextStep() { stopAtTheNextStep(true); }
+
+private:
+    void phases()
+    {
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("step");
+        QTest::newRow("the package of 60,000 items")
+            << "items" << int(OpeningSteps::Package) << 100;
+        QTest::newRow("the navigation of 43,047 points")
+            << "points" << int(OpeningSteps::Navigation) << 100;
+        QTest::newRow("a page named 150,000 times")
+            << "repeats" << int(OpeningSteps::Pages) << 75000;
+    }
+
+    // The opening is held at a step of the phase; the press comes as the author's would, and
+    // the opening, let go, takes no further step: the window's loop ends with it (File >
+    // Exit) or goes on without a book (Cancel), the opening's thread has ended, and every
+    // file of the book is as it was.
+    void stopAtTheNextStep(bool exit)
+    {
+        QFETCH(QString, book);
+        QFETCH(int, phase);
+        QFETCH(int, step);
+        const QString folder = m_dir.filePath(QStringLiteral("case%1").arg(++m_case));
+        const QString opf = LargeBooks::savedBook(folder);
+        QVERIFY(!opf.isEmpty());
+        if (book == "items")
+            QVERIFY(LargeBooks::addManifestItems(opf, 60000, FileLimits::PACKAGE_BYTES - 1));
+        else if (book == "points")
+            QVERIFY(LargeBooks::addNavigationPoints(opf, 43047, FileLimits::PACKAGE_BYTES - 1));
+        else
+            QVERIFY(LargeBooks::repeatFirstPage(opf, 150000, FileLimits::PAGE_BYTES - 1));
+        const QMap<QString, QByteArray> before = bookFiles(opf);
+
+        MainWindow* window = MainWindow::self();
+        HeldOpening held(OpeningSteps::Phase(phase), step);
+        DialogAnswerer answerer(
+            { DialogAnswerer::Answer("QProgressDialog",
+                [&held, exit, window](QWidget* dialog) {
+                    QVERIFY(SignalWaiter::waitUntil([&held] { return held.isHeld(); }, 120000));
+                    if (exit)
+                        window->findChild<QAction*>("actionExit")->trigger();
+                    else
+                        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+                    held.release();
+                    // What the press did, it did then: the window's loop
+                    // does not turn until the opening has taken its
+                    // next step or ended.
+                    QVERIFY(held.waitForNextStepOrEnd());
+                }) },
+            120000);
+        if (exit) {
+            // The program's own loop, the book named on its command line.
+            bool boundPassed = false;
+            QTimer bound;
+            connect(&bound, &QTimer::timeout, qApp, [&boundPassed] {
+                boundPassed = true;
+                qApp->exit(1);
+            });
+            bound.start(240000);
+            QByteArray program("storiola");
+            QByteArray argument = QFile::encodeName(opf);
+            char* argv[] = { program.data(), argument.data(), nullptr };
+            QCOMPARE(runMainWindow(*qApp, 2, argv), 0);
+            QVERIFY(!boundPassed);
+            QVERIFY(!window->isVisible());
+        } else {
+            window->show();
+            window->getBookController()->openBookAction(opf);
+            QVERIFY(window->isVisible());
+        }
+        QVERIFY(answerer.done());
+        QVERIFY(held.isHeld());
+        QCOMPARE(held.stepsAfter(), 0);
+        QVERIFY(!window->getBookController()->getBook());
+        // A joined thread may stay in the system's list for a moment.
+        QTRY_COMPARE(threadsNamed("OpenBookThread"), 0);
+        QVERIFY(bookFiles(opf) == before);
+    }
+};
+
+STORIOLA_TEST(OpeningStopTest)
+
+#include "tst_openingstop.moc"
