@@ -103,25 +103,20 @@ QMap<QString, QByteArray> bookFiles(const QString& opf)
 // A book as large as the program's limits let it be takes a while to open, in each of its
 // phases: Cancel and File > Exit are taken at the next step of the opening, whatever the
 // phase, and leave the book as it was.
-class OpeningStopTest : public QObject
+// Cancel and File > Exit are classes of their own, each run in a process of its own: once the
+// program's loop has ended with File > Exit, no other loop of the process turns.
+class OpeningStopFixture : public QObject
 {
     Q_OBJECT
 
-private:
+protected:
     QTemporaryDir m_dir;
     int m_case = 0;
 
 private slots:
     void cleanup() { OpeningSteps::setObserver({}); }
 
-    void cancelStopsAtTheNextStep_data() { phases(); }
-    void cancelStopsAtTheNextStep() { stopAtTheNextStep(false); }
-
-    // Last: once the program's loop has ended, no other loop turns until it runs again.
-    void exitStopsAtTheNextStep_data() { phases(); }
-    void exitStopsAtTheNextStep() { stopAtTheNextStep(true); }
-
-private:
+protected:
     void phases()
     {
         QTest::addColumn<QString>("book");
@@ -202,6 +197,25 @@ private:
     }
 };
 
-STORIOLA_TEST(OpeningStopTest)
+class OpeningCancelTest : public OpeningStopFixture
+{
+    Q_OBJECT
+
+private slots:
+    void cancelStopsAtTheNextStep_data() { phases(); }
+    void cancelStopsAtTheNextStep() { stopAtTheNextStep(false); }
+};
+
+class OpeningExitTest : public OpeningStopFixture
+{
+    Q_OBJECT
+
+private slots:
+    void exitStopsAtTheNextStep_data() { phases(); }
+    void exitStopsAtTheNextStep() { stopAtTheNextStep(true); }
+};
+
+STORIOLA_TEST(OpeningCancelTest)
+STORIOLA_TEST(OpeningExitTest)
 
 #include "tst_openingstop.moc"
