@@ -163,8 +163,7 @@ bool OPFDocument::readFile(const QAtomicInt* cancel)
     if (cancel)
         stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Package, cancel); };
     MarkupReader::Problem problem;
-    const bool parsed
-        = tooLarge.isEmpty() && MarkupReader::read(this, data, false, &problem, stop);
+    const bool parsed = tooLarge.isEmpty() && MarkupReader::read(this, data, false, &problem, stop);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
