@@ -14,7 +14,8 @@ Usage: scripts/test-alone.py [--build DIR] [--jobs N] [--alone] [--reverse] [-R 
 It builds the programs that the classes need first (the ctest entries "build.<target>"),
 writes each failing run's output into DIR/test-alone/ and ends with one line
 "N passed, N failed"; exit 0 when nothing failed. Not part of scripts/test.sh: every
-function alone takes about half an hour with four jobs on eight processors.
+function alone takes about three and a half minutes with four jobs on eight processors,
+several times that on two.
 """
 
 import argparse
