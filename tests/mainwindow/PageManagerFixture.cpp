@@ -11,12 +11,15 @@
 #include "package/BookController.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSettings>
 #include <QSignalSpy>
@@ -44,6 +47,28 @@ BookMetadata metadata(BookType type, BookOrientation orientation, LayoutType lay
     record.originalWidth = 1200;
     record.originalHeight = 1920;
     return record;
+}
+
+DialogAnswerer::Answer deleteSide(const char* side)
+{
+    return DialogAnswerer::Answer("DeletePageDialog", [side](QWidget* dialog) {
+        auto* choice = dialog->findChild<QRadioButton*>(QString::fromLatin1(side));
+        QVERIFY(choice);
+        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
+        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+        QCOMPARE(ok->text(), QStringLiteral("Delete Page and Save"));
+        QTest::mouseClick(ok, Qt::LeftButton);
+    });
+}
+
+DialogAnswerer::Answer addPagesAt(const QString& position, int page)
+{
+    return DialogAnswerer::Answer("AddPageDialog", [position, page](QWidget* dialog) {
+        dialog->findChild<QComboBox*>("cmbPosition")->setCurrentText(position);
+        if (page > 0)
+            dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QString::number(page));
+        static_cast<QDialog*>(dialog)->accept();
+    });
 }
 
 QString png(const QString& path, const QSize& size, const QColor& colour)

@@ -81,6 +81,13 @@ private:
     DialogAnswerer m_congratulation;
 };
 
+// Answers the Delete Page dialog of a spread page as the author does: the choice ("both",
+// "left" or "right"), then its button, Delete Page and Save.
+DialogAnswerer::Answer deleteSide(const char* side);
+// Answers the Add Page dialog as the author does: the position as the dialog names it ("After
+// Page", "At End of Book", ...), the page's number where it asks for one, then Add Page.
+DialogAnswerer::Answer addPagesAt(const QString& position, int page = 0);
+
 // The paths of the files below the folder whose names start with the page file's name for
 // page number (1-based) "page-<number>." (as the PDF import names them), zeros allowed.
 QStringList pageFiles(const QString& folder, int number);

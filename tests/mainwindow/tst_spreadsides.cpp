@@ -31,6 +31,7 @@
 #include <memory>
 
 using namespace Velbin;
+using PageManagerFixture::deleteSide;
 using PageManagerFixture::Manager;
 
 namespace {
@@ -68,18 +69,6 @@ QStringList sidesOnDisk(FixedLayoutBook* book)
 {
     KidsBook saved(book->getOPFFilePath());
     return sides(&saved);
-}
-
-// Answers the Delete Page dialog as the author does: the side's choice, then the button.
-DialogAnswerer::Answer deleteSide(const char* side)
-{
-    return DialogAnswerer::Answer("DeletePageDialog", [side](QWidget* dialog) {
-        auto* choice = dialog->findChild<QRadioButton*>(QString::fromLatin1(side));
-        QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
-        QPushButton* ok = dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-        QCOMPARE(ok->text(), QStringLiteral("Delete Page and Save"));
-        QTest::mouseClick(ok, Qt::LeftButton);
-    });
 }
 
 } // namespace

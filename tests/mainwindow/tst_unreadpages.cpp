@@ -33,6 +33,8 @@
 #include <memory>
 
 using namespace Velbin;
+using PageManagerFixture::addPagesAt;
+using PageManagerFixture::deleteSide;
 using PageManagerFixture::Manager;
 
 namespace {
@@ -206,7 +208,8 @@ private slots:
         // Pages added between two pages before it: their sides would close up through it.
         {
             const QMap<QString, QByteArray> disk = BookFixture::bookFiles(book->getBookFolder());
-            DialogAnswerer answers({ addAfterPage(1), DialogAnswerer::press(QMessageBox::Ok) });
+            DialogAnswerer answers(
+                { addPagesAt("After Page", 1), DialogAnswerer::press(QMessageBox::Ok) });
             m_manager->addPages(false, m_manager->pictures(1, QSize(500, 800), "n"), INSERT_AT_END);
             QVERIFY(answers.done());
             QVERIFY2(answers.seen().last().contains("Nothing was added"),
@@ -217,7 +220,7 @@ private slots:
 
         // Pages added at the end, and a page after it deleted.
         {
-            DialogAnswerer answers({ addAtEnd() });
+            DialogAnswerer answers({ addPagesAt("At End of Book") });
             m_manager->addPages(false, m_manager->pictures(2, QSize(500, 800), "e"), INSERT_AT_END);
             QVERIFY(answers.done());
             expected << "e1,e2";
@@ -321,37 +324,6 @@ private:
         m_manager->controller->openBookAction(opf);
         m_manager->dock->show();
         return m_manager->controller->getBook();
-    }
-
-    // Answers the Delete Page dialog as the author does: the side's choice, then the button.
-    static DialogAnswerer::Answer deleteSide(const char* side)
-    {
-        return DialogAnswerer::Answer("DeletePageDialog", [side](QWidget* dialog) {
-            auto* choice = dialog->findChild<QRadioButton*>(QString::fromLatin1(side));
-            QVERIFY(choice);
-            QTest::mouseClick(choice, Qt::LeftButton, {}, QPoint(6, choice->height() / 2));
-            QTest::mouseClick(dialog->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok),
-                Qt::LeftButton);
-        });
-    }
-
-    static DialogAnswerer::Answer addAfterPage(int number)
-    {
-        return DialogAnswerer::Answer("AddPageDialog", [number](QWidget* dialog) {
-            dialog->findChild<QComboBox*>("cmbPosition")
-                ->setCurrentText(QStringLiteral("After Page"));
-            dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentText(QString::number(number));
-            static_cast<QDialog*>(dialog)->accept();
-        });
-    }
-
-    static DialogAnswerer::Answer addAtEnd()
-    {
-        return DialogAnswerer::Answer("AddPageDialog", [](QWidget* dialog) {
-            dialog->findChild<QComboBox*>("cmbPosition")
-                ->setCurrentText(QStringLiteral("At End of Book"));
-            static_cast<QDialog*>(dialog)->accept();
-        });
     }
 
     // Selects the page and presses the page manager's Delete button.
