@@ -92,6 +92,18 @@ private:
         QVERIFY(QFile::rename(QFileInfo(opf).dir().filePath("compiled.quib"), quibPath));
     }
 
+    // The book the author opens: the package, or for "epub" the book in folder packed from
+    // its source folder (stored, not deflated).
+    QString chosenAs(
+        const QString& kind, const QString& folder, const QString& source, const QString& opf)
+    {
+        if (kind != "epub")
+            return opf;
+        const QString epub = QDir(folder).filePath("story.epub");
+        writeEpub(source, "content.opf", epub, true);
+        return epub;
+    }
+
 private slots:
     void initTestCase() { qRegisterMetaType<FixedLayoutBook*>("FixedLayoutBook*"); }
 
@@ -327,11 +339,7 @@ private slots:
         const QString nested = QDir(source).filePath("html/Page-1.html");
         QVERIFY(QFileInfo::exists(nested));
         QVERIFY(writeFile(nested, page));
-        QString chosen = opf;
-        if (kind == "epub") {
-            chosen = QDir(folder).filePath("story.epub");
-            writeEpub(source, "content.opf", chosen, true);
-        }
+        const QString chosen = chosenAs(kind, folder, source, opf);
 
         BookController controller;
         QSignalSpy console(&controller, &BookController::consoleMessage);
@@ -408,11 +416,7 @@ private slots:
         const QString opf = savedKidsBook(source, 3);
         QVERIFY(!opf.isEmpty());
         QVERIFY(writeFile(kind == "navigation" ? QDir(source).filePath("toc.ncx") : opf, markup));
-        QString chosen = opf;
-        if (kind == "epub") {
-            chosen = QDir(folder).filePath("story.epub");
-            writeEpub(source, "content.opf", chosen, true);
-        }
+        const QString chosen = chosenAs(kind, folder, source, opf);
 
         BookController controller;
         QSignalSpy console(&controller, &BookController::consoleMessage);
