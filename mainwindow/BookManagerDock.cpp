@@ -1054,7 +1054,9 @@ void BookManagerDock::deleteBookPage()
     const QList<Page*> selected = m_ui->twComicTree->getSelectedPages(false);
     if (selected.isEmpty() || !m_book)
         return;
-    if (ScaleImageThread::isProcessing()) {
+    // Only a page picture being written holds the pages: thumbnails being made for the views
+    // (many, as a book without thumbnail files opens) are dropped with their pages.
+    if (ScaleImageThread::isWritingPagePicture()) {
         ScaleImageThread::showActionBlockDialog();
         return;
     }
@@ -1099,7 +1101,7 @@ void BookManagerDock::deleteSelectedPage()
     // One change of the page list at a time: the book stays as it is while it is saved.
     if (selected.isEmpty() || !m_book || m_sideWork)
         return;
-    if (ScaleImageThread::isProcessing()) {
+    if (ScaleImageThread::isWritingPagePicture()) {
         ScaleImageThread::showActionBlockDialog();
         return;
     }

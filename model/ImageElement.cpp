@@ -3,14 +3,12 @@
 #include "foundation/AreaReducer.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/Logger.h"
-#include "foundation/QFileUtils.h"
 #include "foundation/UnsavedFiles.h"
 #include "model/ImagePreparation.h"
 #include "model/PictureJob.h"
 #include "model/ScaleImageThread.h"
 
 #include <QElapsedTimer>
-#include <QFileInfo>
 #include <QImage>
 #include <QMutexLocker>
 
@@ -356,21 +354,6 @@ bool ImageElement::samePage(const QSize& size, qint64 low, qint64 high, qint64 l
 bool ImageElement::createImageThumbVersion(const QImage& image, const QString& path)
 {
     if (ImageUtils::writeThumbnail(image, path))
-        return true;
-    logger().error(QStringLiteral("Failed to save scaled thumb image"));
-    return false;
-}
-
-bool ImageElement::writeThumbnailFile(const QImage& image, const QString& imagePath)
-{
-    const QString held = UnsavedFiles::heldFile(QFileUtils::getThumbFileName(imagePath));
-    if (held.isEmpty())
-        return createImageThumbVersion(image, UnsavedFiles::readable(imagePath));
-    const QByteArray bytes = ImageUtils::encodeImage(
-        ImageUtils::thumbnailImage(image), ImageUtils::formatOfPath(held));
-    // Replaced whole: a view may be reading it meanwhile.
-    if (!bytes.isEmpty()
-        && QFileUtils::writeBytesAtomically(held, bytes, QFileInfo(held).absolutePath()))
         return true;
     logger().error(QStringLiteral("Failed to save scaled thumb image"));
     return false;

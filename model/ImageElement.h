@@ -121,10 +121,6 @@ public:
     static bool samePage(const QSize& size, qint64 low, qint64 high, qint64 limit);
     // Writes the thumbnail beside the image saved at path.
     static bool createImageThumbVersion(const QImage& image, const QString& path);
-    // Writes the thumbnail of the picture at imagePath where the book reads it from: outside
-    // the book folder where the book holds it until its next save (see UnsavedPictures),
-    // else beside the picture.
-    static bool writeThumbnailFile(const QImage& image, const QString& imagePath);
     // The page thumbnail made from the thumbnail file's image.
     static QImage pageThumbnailOf(const QImage& thumbnail);
 

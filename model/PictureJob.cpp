@@ -9,6 +9,7 @@
 #include "model/FixedLayoutBook.h"
 #include "model/ImagePreparation.h"
 #include "model/Page.h"
+#include "model/ThumbnailFile.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,33 @@
 WQ_DECLARE_LOGGER("FixedLayoutBook.Layout")
 
 namespace Velbin {
+
+#ifdef STORIOLA_WITH_TESTS
+namespace {
+QMutex s_observerMutex;
+PictureJob::StagedObserver s_stagedObserver;
+} // namespace
+
+PictureJob::StagedObserver PictureJob::setThumbnailStagedObserver(StagedObserver observer)
+{
+    QMutexLocker locker(&s_observerMutex);
+    StagedObserver previous = std::move(s_stagedObserver);
+    s_stagedObserver = std::move(observer);
+    return previous;
+}
+
+// Outside the lock: the observer may hold the worker here until the test lets it go.
+void PictureJob::tellThumbnailStaged(const QString& imagePath)
+{
+    StagedObserver observer;
+    {
+        QMutexLocker locker(&s_observerMutex);
+        observer = s_stagedObserver;
+    }
+    if (observer)
+        observer(imagePath);
+}
+#endif
 
 PictureJob::PictureJob(
     ImageElement* element, ImageElement::Job kind, const QString& input, const QRect& clipRect)
@@ -272,14 +300,28 @@ void PictureJob::makeThumbnails()
     finish();
 }
 
+// The file is written whole beside its place, and put there under the link: an element
+// forgotten meanwhile (its page deleted, its book closed, another picture asked for) gets no
+// thumbnail file, and whoever forgets it waits at most for the rename, never for the encoding.
 void PictureJob::writeThumbnails(const QImage& image)
 {
     // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
     const QImage thumbnail = ImageUtils::thumbnailImage(image, &ImageBuffers::shared());
-    if (!ImageElement::writeThumbnailFile(thumbnail, m_imagePath))
+    m_results.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
+    ThumbnailFile file(m_imagePath);
+    const bool staged = file.stage(thumbnail);
+#ifdef STORIOLA_WITH_TESTS
+    tellThumbnailStaged(m_imagePath);
+#endif
+    QMutexLocker link(&m_link);
+    if (!m_element) {
+        logger().info(
+            QStringLiteral("The thumbnail of %1 is dropped: its side is gone").arg(m_imagePath));
+        return;
+    }
+    if (!staged || !file.place())
         tell(ImageElement::tr("Failed to save scaled thumb image of %1")
                  .arg(m_imagePath.toHtmlEscaped()));
-    m_results.pageThumbnail = ImageElement::pageThumbnailOf(thumbnail);
 }
 
 void PictureJob::takeCounters()

@@ -11,6 +11,10 @@
 #include <QString>
 #include <QStringList>
 
+#ifdef STORIOLA_WITH_TESTS
+#include <functional>
+#endif
+
 namespace Velbin {
 
 class FixedLayoutBook;
@@ -37,6 +41,8 @@ public:
     bool isForBook(const FixedLayoutBook* book) const override;
     // Still works for its element and has not told it its end yet.
     bool isLive() const override;
+    // Only the preparation writes the side's picture; thumbnail files are the views'.
+    bool writesPagePicture() const override { return m_kind == ImageElement::Job::Prepare; }
     // The element no longer hears of the job; its book's counters are still given back.
     void forgetElement() override;
     // Neither the element nor the book hears of the job any more.
@@ -51,6 +57,14 @@ public:
     static bool writePrepared(
         ImagePreparation& preparation, const QString& path, QImage& out, QStringList* messages);
 
+#ifdef STORIOLA_WITH_TESTS
+    // For tests: called on the worker with the picture's path once its thumbnail file is
+    // written beside its place and before it is put there, while the job's links may still be
+    // cut; returns the observer it replaces.
+    using StagedObserver = std::function<void(const QString& imagePath)>;
+    static StagedObserver setThumbnailStagedObserver(StagedObserver observer);
+#endif
+
 private:
     bool begin();
     bool abandoned() const;
@@ -63,6 +77,9 @@ private:
     void tellRefusal(const QString& path, const QString& message);
     bool adoptPrepared(const PreparedPictures::Picture& prepared);
     void writeThumbnails(const QImage& image);
+#ifdef STORIOLA_WITH_TESTS
+    static void tellThumbnailStaged(const QString& imagePath);
+#endif
     void takeCounters();
     void releaseCounters();
     void fail(bool sourceUnreadable = false);

@@ -70,6 +70,17 @@ bool ScaleImageThread::isProcessing()
         || std::any_of(worker->m_tasks.cbegin(), worker->m_tasks.cend(), prepares);
 }
 
+bool ScaleImageThread::isWritingPagePicture()
+{
+    ScaleImageThread* worker = running();
+    if (!worker)
+        return false;
+    QMutexLocker locker(&worker->m_mutex);
+    const auto writes = [](const Job& job) { return job && job->writesPagePicture(); };
+    return writes(worker->m_current)
+        || std::any_of(worker->m_tasks.cbegin(), worker->m_tasks.cend(), writes);
+}
+
 ScaleImageThread::ActionBlockNotice& ScaleImageThread::actionBlockNotice()
 {
     static ActionBlockNotice s_notice;

@@ -46,6 +46,10 @@ public:
     // Whether the preparation of a page side's picture (or of its thumbnail files) is queued
     // or in work; the thumbnails the views show do not count (WorkerJob::preparesPicture).
     static bool isProcessing();
+    // Whether a page side's picture itself is queued or in work to be written
+    // (WorkerJob::writesPagePicture): no page may go meanwhile. Thumbnail files made for the
+    // views, and the thumbnails the views show, do not count.
+    static bool isWritingPagePicture();
     // The notice shown when the user tries something that must wait for the worker.
     static void showActionBlockDialog();
     // Shows the notice's text modally; true when the user asked not to see it again. The

@@ -26,11 +26,16 @@ public:
     virtual bool isFor(const ImageElement* /*element*/) const { return false; }
     virtual bool isLive() const { return false; }
     virtual void forgetElement() { }
-    // Whether the job makes or writes a picture of a page side, which the book may not lose
-    // while it waits or works: the page manager lets no page go meanwhile
-    // (ScaleImageThread::isProcessing). Work that only shows a picture takes a moment and
-    // goes before it.
+    // Whether the job makes or writes a picture of a page side, or its thumbnail files: a
+    // side waits for it. Work that only shows a picture takes a moment and goes before it.
     virtual bool preparesPicture() const { return true; }
+    // Whether the job writes a page side's picture itself (a converted or reduced copy in the
+    // side's place, whose name a converted copy takes in the book folder as an empty file
+    // until then): a page that went meanwhile would leave that file in the book, unlisted, so
+    // the page manager lets no page go while such work waits or works
+    // (ScaleImageThread::isWritingPagePicture). Thumbnail files are not such work: a job
+    // whose side goes writes none.
+    virtual bool writesPagePicture() const { return false; }
 
 protected:
     WorkerJob() = default;

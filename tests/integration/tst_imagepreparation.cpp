@@ -9,10 +9,12 @@
 #include "foundation/QFileUtils.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/BookFixture.h"
+#include "model/HeldThumbnailFile.h"
 #include "model/ImageElement.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
 #include "model/ScaleImageThread.h"
+#include "model/UnsavedPictures.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -647,6 +649,8 @@ private slots:
         LogCapture log;
         ScaleImageThread::request(inWork, blocker.path(), QRect());
         QVERIFY(QTest::qWaitFor([inWork] { return inWork->isScaling(); }, WAIT_MS));
+        // A page picture in work holds the pages.
+        QVERIFY(ScaleImageThread::isWritingPagePicture());
         for (ImageElement* element : queued)
             element->setScalingTask(ScalingTask(input, QRect(), element, nullptr));
         QSignalSpy told(inWork, &ImageElement::preparationFinished);
@@ -678,6 +682,60 @@ private slots:
         QVERIFY(book || !QFileInfo::exists(folder + "/q0.png"));
         // The book's save and build were given back by whatever stopped.
         QVERIFY(!book || book->isSaveEnabled());
+    }
+
+    // Thumbnail files are made for the views: pages may go meanwhile (isWritingPagePicture),
+    // as they may not while a page picture is written. A side that goes while its thumbnail
+    // file waits beside its place gets none, neither beside its picture nor where the book
+    // holds it, and nothing of it is left there; a side that stays gets its file.
+    void thumbnailFileOfASideThatGoesIsDropped_data()
+    {
+        QTest::addColumn<bool>("heldByBook");
+        QTest::addColumn<bool>("sideGoes");
+        QTest::newRow("beside the picture, side gone") << false << true;
+        QTest::newRow("held by the book, side gone") << true << true;
+        QTest::newRow("beside the picture, side kept") << false << false;
+        QTest::newRow("held by the book, side kept") << true << false;
+    }
+
+    void thumbnailFileOfASideThatGoesIsDropped()
+    {
+        QFETCH(bool, heldByBook);
+        QFETCH(bool, sideGoes);
+        TestBook book(freshFolder(m_dir), metadata());
+        const QString picture = book.getImagesPath() + "/side.png";
+        QVERIFY(writeImage(picture, plainImage(QSize(1200, 900))));
+        const QString place = heldByBook ? book.unsavedPictures().holdThumbnail(picture)
+                                         : QFileUtils::getThumbFileName(picture);
+        QVERIFY(!place.isEmpty());
+        const QDir images(book.getImagesPath());
+        const QDir placeFolder(QFileInfo(place).absolutePath());
+        const auto files = [](const QDir& folder) {
+            return folder.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+        };
+        QStringList expected = files(placeFolder);
+        if (!sideGoes)
+            expected << QFileInfo(place).fileName();
+        expected.sort();
+        auto* element = new ImageElement(&book, &book);
+        element->setImagePath(picture);
+
+        HeldThumbnailFile held(picture, WAIT_MS);
+        QVERIFY(ScaleImageThread::requestThumbnail(element, picture));
+        QVERIFY(held.isHolding(WAIT_MS));
+        QVERIFY(ScaleImageThread::isProcessing());
+        QVERIFY(!ScaleImageThread::isWritingPagePicture());
+        if (sideGoes)
+            delete element;
+        held.release();
+        waitForIdleWorker();
+        QVERIFY(!held.wasLetGoLate());
+        QCOMPARE(QFileInfo::exists(place), !sideGoes);
+        QCOMPARE(files(placeFolder), expected);
+        if (heldByBook)
+            QCOMPARE(files(images), QStringList { "side.png" });
+        if (!sideGoes)
+            QCOMPARE(QImage(place).size(), QSize(1000, 750));
     }
 
     void deletedElementLeavesTheQueue()

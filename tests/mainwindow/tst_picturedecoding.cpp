@@ -9,6 +9,7 @@
 #include "designview/KidsBookDesignView.h"
 #include "foundation/ImageUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/UnsavedFiles.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "layout/ThumbnailJob.h"
@@ -18,6 +19,7 @@
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
+#include "model/HeldThumbnailFile.h"
 #include "model/HeldWorker.h"
 #include "model/Page.h"
 #include "model/ScaleImageThread.h"
@@ -42,6 +44,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QToolButton>
 #include <QWaitCondition>
 #include <QWebElement>
 #include <QWebFrame>
@@ -357,6 +360,67 @@ private slots:
         QCOMPARE(images.entryList({ "*_thumb.*" }, QDir::Files), thumbnails);
         for (const QString& name : thumbnails)
             QCOMPARE(QImage(images.filePath(name)).size(), QSize(1000, 625));
+    }
+
+    // A book whose pictures lack their thumbnail files is shown while the worker makes them:
+    // Delete Page is offered at once all the same, as the author clicks it, and the page goes
+    // and is saved. The thumbnail file in work for its picture, let go only then, is dropped
+    // (none beside the picture, none where the book holds it, nothing left of it), and the
+    // other pages' thumbnails come.
+    void deletePageIsOfferedWhileThumbnailFilesAreMade()
+    {
+        const int pages = 4;
+        const QString opf = savedBook(BOOKLAYOUT_SINGLEPAGE, pages);
+        QVERIFY(!opf.isEmpty());
+        QDir images(QFileInfo(opf).absolutePath() + "/html/scaled-images");
+        for (const QString& name : images.entryList({ "*_thumb.*" }, QDir::Files))
+            QVERIFY(images.remove(name));
+        const QStringList before = images.entryList(QDir::Files | QDir::Hidden | QDir::System);
+        const QString doomed = images.filePath("p0-0.jpg");
+
+        HeldThumbnailFile held(doomed, WAIT_MS);
+        Manager manager;
+        FixedLayoutBook* book = listed(manager, opf);
+        QVERIFY(book);
+        QVERIFY(held.isHolding(WAIT_MS));
+        const QString heldPlace = UnsavedFiles::heldFile(QFileUtils::getThumbFileName(doomed));
+        QVERIFY(!heldPlace.isEmpty());
+        FileBrowserTree* tree = manager.tree();
+        const qint64 plain = manager.row(0)->icon(0).cacheKey();
+
+        // Whatever comes is noted and closed: the question, or a notice that holds it off.
+        QString offered;
+        DialogAnswerer answers({ DialogAnswerer::Answer([&offered](QWidget* dialog) {
+            offered = QString::fromLatin1(dialog->metaObject()->className());
+            static_cast<QDialog*>(dialog)->accept();
+        }) });
+        QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);
+        manager.select(book->getPage(0));
+        QTest::mouseClick(
+            manager.dock->findChild<QToolButton*>(QStringLiteral("tbDeletePageButton")),
+            Qt::LeftButton);
+        QVERIFY(answers.done());
+        QCOMPARE(offered, QStringLiteral("DeleteConfirmationBox"));
+        QCOMPARE(book->getPageCount(), pages - 1);
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, WAIT_MS);
+        QVERIFY(!book->isBookDirty());
+        QCOMPARE(PageManagerFixture::savedPages(book), pages - 1);
+        QVERIFY2(held.isHolding(0), "the deletion waited for the thumbnail file");
+
+        held.release();
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        QVERIFY(!held.wasLetGoLate());
+        QVERIFY(!QFileInfo::exists(heldPlace));
+        // The pictures stay; only thumbnails of the other pages' pictures may have joined
+        // them, written by the save.
+        for (const QString& name : images.entryList(QDir::Files | QDir::Hidden | QDir::System))
+            QVERIFY2(before.contains(name)
+                    || (name.contains("_thumb.") && !name.startsWith(QLatin1String("p0-"))),
+                qPrintable(name));
+        for (int i = 0; i < book->getPageCount(); ++i) {
+            Page* page = book->getPage(unsigned(i));
+            QTRY_VERIFY_WITH_TIMEOUT(tree->pageIcon(page).cacheKey() != plain, WAIT_MS);
+        }
     }
 
     // A book that names a picture no view draws (a TIFF) is listed at once while the
