@@ -302,7 +302,8 @@ void PictureJob::makeThumbnails()
 
 // The file is written whole beside its place, and put there under the link: an element
 // forgotten meanwhile (its page deleted, its book closed, another picture asked for) gets no
-// thumbnail file, and whoever forgets it waits at most for the rename, never for the encoding.
+// thumbnail file, and whoever forgets it waits at most while the written file is put in place,
+// never for the encoding or the writing.
 void PictureJob::writeThumbnails(const QImage& image)
 {
     // In the worker's memory for pictures: a thumbnail file's picture is 3 MB.
