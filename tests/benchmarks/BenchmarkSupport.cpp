@@ -30,6 +30,8 @@
 #include <sys/resource.h>
 #include <vector>
 
+#include <zip.h>
+
 using namespace Velbin;
 
 namespace Bench {
@@ -514,6 +516,78 @@ QString savedPictureBook(const QString& folder, const QStringList& pictures, int
             [&book] { return !ScaleImageThread::isProcessing() && book->isSaveEnabled(); }, 600000))
         return QString();
     return book->save() ? book->getOPFFilePath() : QString();
+}
+
+namespace {
+
+const int DISTINCT_EPUB_PICTURES = 8;
+
+bool addZipEntry(zipFile zip, const QString& name, const QByteArray& data, bool stored)
+{
+    zip_fileinfo info {};
+    info.tmz_date.tm_year = 2026;
+    info.tmz_date.tm_mday = 1;
+    if (zipOpenNewFileInZip64(zip, QFile::encodeName(name).constData(), &info, nullptr, 0, nullptr,
+            0, nullptr, stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 1)
+        != ZIP_OK)
+        return false;
+    const bool written
+        = zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK;
+    return zipCloseFileInZip(zip) == ZIP_OK && written;
+}
+
+// The EPUB of a book folder, without its thumbnail files.
+bool writeEpub(const QString& folder, const QString& path)
+{
+    if (folder.isEmpty())
+        return false;
+    QFile::remove(path);
+    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
+    if (!zip)
+        return false;
+    const QDir root(folder);
+    QString opf;
+    QStringList names;
+    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString name = root.relativeFilePath(files.next());
+        if (name.endsWith(QLatin1String("_thumb.jpg")))
+            continue;
+        if (name.endsWith(QLatin1String(".opf")))
+            opf = name;
+        names << name;
+    }
+    names.sort();
+    const QByteArray container = "<?xml version=\"1.0\"?>\n"
+                                 "<container version=\"1.0\" "
+                                 "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
+                                 "  <rootfiles>\n    <rootfile full-path=\""
+        + opf.toUtf8()
+        + "\" media-type=\"application/oebps-package+xml\"/>\n  </rootfiles>\n</container>\n";
+    bool ok = !opf.isEmpty()
+        && addZipEntry(zip, QStringLiteral("mimetype"), "application/epub+zip", true)
+        && addZipEntry(zip, QStringLiteral("META-INF/container.xml"), container, false);
+    for (const QString& name : qAsConst(names)) {
+        QFile file(root.filePath(name));
+        ok = ok && file.open(QIODevice::ReadOnly) && addZipEntry(zip, name, file.readAll(), false);
+    }
+    return zipClose(zip, nullptr) == ZIP_OK && ok;
+}
+
+} // namespace
+
+bool writePictureBookEpub(const QString& folder, const QString& path, int pages)
+{
+    const QString art = folder + QStringLiteral("-art");
+    QDir().mkpath(art);
+    QStringList pictures;
+    for (int i = 0; i < DISTINCT_EPUB_PICTURES; ++i) {
+        const QString picture = QDir(art).filePath(QStringLiteral("picture%1.jpg").arg(i));
+        photoArtwork(QSize(1920, 1200), i + 1).save(picture, "JPG", 90);
+        pictures << picture;
+    }
+    const QString opf = savedPictureBook(folder, pictures, pages);
+    return !opf.isEmpty() && writeEpub(QFileInfo(opf).absolutePath(), path);
 }
 
 BookMetadata kidsBook(bool portrait)

@@ -128,6 +128,10 @@ Velbin::BookMetadata kidsBook(bool portrait = true);
 // worker has prepared every picture: page i shows a copy of pictures[i % count]. Its package
 // path, or empty when it could not be made.
 QString savedPictureBook(const QString& folder, const QStringList& pictures, int pages);
+// The EPUB of such a book of the pages (made in the folder), one 1920 x 1200 JPEG photograph a
+// page, as another program would write it: without the thumbnail files that only the
+// program's own book folders carry, "mimetype" stored first, every other file deflated.
+bool writePictureBookEpub(const QString& folder, const QString& path, int pages);
 
 } // namespace Bench
 

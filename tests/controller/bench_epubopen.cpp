@@ -28,7 +28,6 @@
 #include "package/EPubImporter.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
@@ -36,82 +35,11 @@
 #include <cstdio>
 #include <memory>
 
-#include <zip.h>
-
 using namespace Velbin;
 
 namespace {
 
 const int ROUNDS = 5;
-const int DISTINCT_PICTURES = 8;
-
-// A children's book of landscape pages, each with a picture of its own; its folder.
-QString savedBook(const QString& folder, int pages)
-{
-    const QString art = folder + QStringLiteral("-art");
-    QDir().mkpath(art);
-    QStringList pictures;
-    for (int i = 0; i < DISTINCT_PICTURES; ++i) {
-        const QString path = QDir(art).filePath(QStringLiteral("picture%1.jpg").arg(i));
-        Bench::photoArtwork(QSize(1920, 1200), i + 1).save(path, "JPG", 90);
-        pictures << path;
-    }
-    const QString opf = Bench::savedPictureBook(folder, pictures, pages);
-    return opf.isEmpty() ? QString() : QFileInfo(opf).absolutePath();
-}
-
-bool addEntry(zipFile zip, const QString& name, const QByteArray& data, bool stored)
-{
-    zip_fileinfo info {};
-    info.tmz_date.tm_year = 2026;
-    info.tmz_date.tm_mday = 1;
-    if (zipOpenNewFileInZip64(zip, QFile::encodeName(name).constData(), &info, nullptr, 0, nullptr,
-            0, nullptr, stored ? 0 : Z_DEFLATED, stored ? 0 : Z_DEFAULT_COMPRESSION, 1)
-        != ZIP_OK)
-        return false;
-    const bool written
-        = zipWriteInFileInZip(zip, data.constData(), unsigned(data.size())) == ZIP_OK;
-    return zipCloseFileInZip(zip) == ZIP_OK && written;
-}
-
-// The EPUB of a book folder, without its thumbnail files.
-bool writeEpub(const QString& folder, const QString& path)
-{
-    if (folder.isEmpty())
-        return false;
-    QFile::remove(path);
-    zipFile zip = zipOpen64(QFile::encodeName(path).constData(), APPEND_STATUS_CREATE);
-    if (!zip)
-        return false;
-    const QDir root(folder);
-    QString opf;
-    QStringList names;
-    QDirIterator files(folder, QDir::Files, QDirIterator::Subdirectories);
-    while (files.hasNext()) {
-        const QString name = root.relativeFilePath(files.next());
-        if (name.endsWith(QLatin1String("_thumb.jpg")))
-            continue;
-        if (name.endsWith(QLatin1String(".opf")))
-            opf = name;
-        names << name;
-    }
-    names.sort();
-    const QByteArray container = "<?xml version=\"1.0\"?>\n"
-                                 "<container version=\"1.0\" "
-                                 "xmlns=\"urn:oasis:names:tc:opendocument:xmlns:container\">\n"
-                                 "  <rootfiles>\n    <rootfile full-path=\""
-        + opf.toUtf8()
-        + "\" media-type=\"application/oebps-package+xml\"/>\n  </rootfiles>\n</container>\n";
-    bool ok = !opf.isEmpty()
-        && addEntry(zip, QStringLiteral("mimetype"), "application/epub+zip", true)
-        && addEntry(zip, QStringLiteral("META-INF/container.xml"), container, false);
-    for (const QString& name : qAsConst(names)) {
-        QFile file(root.filePath(name));
-        ok = ok && file.open(QIODevice::ReadOnly) && addEntry(zip, name, file.readAll(), false);
-    }
-    return zipClose(zip, nullptr) == ZIP_OK && ok;
-}
-
 struct Figure
 {
     double cpu = -1;
@@ -184,7 +112,8 @@ int benchmarkMain(const QStringList& arguments)
     const QString given = Bench::argument(arguments, QStringLiteral("--epub"));
     if (!given.isEmpty())
         epubPath = QFileInfo(given).absoluteFilePath();
-    else if (!writeEpub(savedBook(home.filePath(QStringLiteral("source")), pages), epubPath)) {
+    else if (!Bench::writePictureBookEpub(
+                 home.filePath(QStringLiteral("source")), epubPath, pages)) {
         std::printf("the EPUB could not be made\n");
         return 1;
     }
