@@ -461,6 +461,9 @@ bool ImageUtils::saveImage(
     QImageWriter writer(device, format);
     if (format == "png")
         writer.setQuality(PNG_QUALITY);
+    // Tables made for the picture, as JpegWriter writes the pictures it takes.
+    if (format == "jpg" || format == "jpeg")
+        writer.setOptimizedWrite(true);
     return writer.write(image);
 }
 

@@ -68,7 +68,8 @@ public:
     static QSize getImageDimension(const QString& path);
 
     // The program's writer of page pictures, thumbnails and covers, in the format named (a
-    // suffix): JPEG at the writer's default quality, PNG as PngWriter writes it. Empty when
+    // suffix): JPEG at the writer's default quality with Huffman tables made for the picture,
+    // PNG as PngWriter writes it. Empty when
     // the image cannot be written in that format. A picture made of bands of rows taken
     // apart from a larger picture, bandRows rows each, is written so that each band costs
     // what its rows cost in the larger picture's file (see PngWriter; a JPEG band of whole

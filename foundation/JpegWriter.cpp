@@ -156,6 +156,11 @@ JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, 
         info.Y_density = UINT16((dotsPerMeterY + 50) / 100);
     }
     jpeg_set_quality(&info, QUALITY, TRUE);
+    // Huffman tables made for the picture's own coefficients instead of the standard ones:
+    // a page of text, mostly blank blocks, takes half the bytes. The library keeps the
+    // picture's coefficients until the end (two bytes a sample, less than the rows in
+    // memory) to count them before it writes.
+    info.optimize_coding = TRUE;
     jpeg_start_compress(&info, TRUE);
 #else
     Q_UNUSED(size);

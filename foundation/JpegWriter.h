@@ -11,13 +11,14 @@ namespace Velbin {
 
 // Writes 32-bit RGB pictures as JPEG files with the JPEG library itself, handing it the
 // picture's rows as they lie in memory, where the toolkit's writer first copies each row into
-// red, green and blue bytes. The file is the toolkit writer's, byte for byte: the same
-// quality (75), the library's defaults and the density of the picture in dots per inch or
-// per centimetre, whichever states it better. A picture of grey levels only (see GreyLevels)
-// is written with one component, the file the toolkit's writer makes of its grey levels
-// (QImage::Format_Grayscale8), about half the colour file. Pictures of other formats, and
-// those that carry texts or a colour space (which the toolkit writes as comments and a colour
-// profile), are left to the toolkit's writer.
+// red, green and blue bytes. The file is the toolkit writer's with its optimised writing,
+// byte for byte: the same quality (75), the library's defaults but for Huffman tables made
+// for the picture (QImageWriter::setOptimizedWrite), and the density of the picture in dots
+// per inch or per centimetre, whichever states it better. A picture of grey levels only
+// (see GreyLevels) is written with one component, the file the toolkit's writer makes of its
+// grey levels (QImage::Format_Grayscale8), about half the colour file. Pictures of other
+// formats, and those that carry texts or a colour space (which the toolkit writes as comments
+// and a colour profile), are left to the toolkit's writer.
 class JpegWriter
 {
 public:
@@ -31,7 +32,8 @@ public:
     enum class Components { Colour, Grey };
 
     // A 32-bit RGB picture without texts or a colour space written as its rows come, top to
-    // bottom, so that it need never be whole in memory: the same file as write() gives for
+    // bottom, so that its pixels need never be whole in memory (the library keeps only their
+    // coefficients, to make its tables): the same file as write() gives for
     // the picture of these rows and density, with the components given (grey ones only for
     // grey rows: the colour of others is lost). Any thread; one object per picture.
     class Rows

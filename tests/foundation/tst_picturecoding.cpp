@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSet>
@@ -140,6 +141,18 @@ QByteArray encoded(const QImage& image, const char* format, int quality = -1)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// The toolkit writer's JPEG file with Huffman tables made for the picture.
+QByteArray optimisedJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setOptimizedWrite(true);
+    writer.write(image);
     return bytes;
 }
 
@@ -631,10 +644,12 @@ class JpegWriterTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The toolkit writer's file, byte for byte: pictures of odd sizes, with and without an
-    // alpha channel, their density in dots per inch or per centimetre; a picture of grey
-    // levels only has the file of one component that the toolkit writes of its grey levels,
-    // and one pixel in colour, however low, keeps the colour.
+    // The toolkit writer's optimised file, byte for byte: pictures of odd sizes, with and
+    // without an alpha channel, their density in dots per inch or per centimetre; a picture
+    // of grey levels only has the file of one component that the toolkit writes of its grey
+    // levels, and one pixel in colour, however low, keeps the colour. Its Huffman tables are
+    // the picture's own: smaller than the file with the standard tables, a page of text by
+    // far.
     void writesTheToolkitsFile_data()
     {
         QTest::addColumn<QImage>("picture");
@@ -651,6 +666,11 @@ private slots:
         QTest::newRow("alpha channel, 300 dots per inch") << inch << false;
         QTest::newRow("text, dots per centimetre") << centimetre << true;
         QTest::newRow("text with one pixel in colour near its foot") << oneInColour << false;
+        // Lines of text over blank blocks.
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, textPage(page.size()), 0, 0, page.width(), 300);
+        QTest::newRow("page of text") << page << true;
     }
 
     void writesTheToolkitsFile()
@@ -658,9 +678,14 @@ private slots:
         QFETCH(QImage, picture);
         QFETCH(bool, grey);
         QVERIFY(JpegWriter::takes(picture));
-        const QByteArray expected
-            = encoded(grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture, "JPG");
+        const QImage stored = grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture;
+        const QByteArray expected = optimisedJpeg(stored);
         QVERIFY(!expected.isEmpty());
+        const QByteArray standardTables = encoded(stored, "JPG");
+        QVERIFY2(expected.size() < standardTables.size() * (picture.width() > 400 ? 0.9 : 1),
+            qPrintable(QStringLiteral("%1 bytes, %2 with the standard tables")
+                           .arg(expected.size())
+                           .arg(standardTables.size())));
         QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), expected);
         QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
         QCOMPARE(storedFormat(expected), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
@@ -685,8 +710,8 @@ private slots:
         QVERIFY(fromRows("png", firstRows(picture.height())).isEmpty());
     }
 
-    // Pictures it does not take are the toolkit writer's, their texts written as comments and
-    // their colour space as a profile.
+    // Pictures it does not take are the toolkit writer's optimised files, their texts written
+    // as comments and their colour space as a profile.
     void othersAreLeftToTheToolkit()
     {
         QImage texts = painted(QSize(20, 20));
@@ -697,7 +722,8 @@ private slots:
         grey.fill(77);
         for (const QImage& picture : { texts, profiled, grey }) {
             QVERIFY(!JpegWriter::takes(picture));
-            QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), encoded(picture, "JPG"));
+            QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), optimisedJpeg(picture));
+            QVERIFY(optimisedJpeg(picture) != encoded(picture, "JPG"));
         }
         QBuffer closed;
         QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
