@@ -19,7 +19,10 @@ class ImageBuffers;
 // the row of the result it falls in, and each finished row is then reduced across. What is
 // summed is how far each byte lies below white, so that white paper adds nothing: rows and
 // blocks of white are passed over and a result pixel over white only is white at once, and a
-// mostly white page of a text costs little more than its reading. Every channel lies within
+// mostly white page of a text costs little more than its reading. As long as the rows are of
+// grey levels only (red, green and blue alike), one level a pixel is summed instead of each
+// channel, and the first row in colour turns the sums into those of each channel: the result is
+// the same, a page of text made in a third of the work. Every channel lies within
 // one level of the exact average (the weights are kept to 1/256 of a pixel down and 1/4096
 // across); the toolkit's smooth scaling differs from it by at most two levels. Any thread;
 // one object per picture.
@@ -69,7 +72,15 @@ private:
 
     // The weights and the row in work for these sizes; false when they cannot be reduced.
     bool prepare(const QSize& source, const QSize& target);
-    void addWeighted(const uchar* row, quint16 weight);
+    // Sums the bytes of the row, times the weight, into the row in work.
+    void addWeighted(const uchar* row, int bytes, quint16 weight);
+    // The row's grey levels into m_greyRow; false when a pixel is in colour.
+    bool takeGreyLevels(const uchar* row);
+    // The sums of one level a pixel turned into those of each channel.
+    void sumChannels();
+    void finishGreyRowInto(QRgb* out) const;
+    // Starts the next result row from white: the first rowBlocks blocks of the sums.
+    void clearRow(int rowBlocks);
     // Reduces the row in work across into out, hands it to the sink if any, and starts the
     // next from white.
     void finishRow();
@@ -89,6 +100,10 @@ private:
     QVector<quint16> m_darkness;
     QVector<uchar> m_marked;
     bool m_anyMarked = false;
+    // Whether every row so far was of grey levels: the sums are then one a pixel, of the
+    // levels of m_greyRow.
+    bool m_grey = true;
+    QByteArray m_greyRow;
     // A source row of white paper.
     QByteArray m_white;
     // The weights across, each pair of taps as four pairs, one for each byte of a pixel.

@@ -596,6 +596,56 @@ private slots:
         QVERIFY(reducer.result().isNull());
     }
 
+    // Rows of grey levels summed one level a pixel give the picture that summing each channel
+    // gives, whether the colour comes in the first row, in the middle or in the last, from
+    // red, green and blue bytes or from words, at the ratios of a page and of a thumbnail.
+    void greyRowsAsInColour_data()
+    {
+        QTest::addColumn<QImage>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("words");
+        QTest::newRow("rendered page to page picture")
+            << scanned(QSize(510, 660)) << QSize(296, 384) << false;
+        QTest::newRow("page picture to thumbnail")
+            << scanned(QSize(371, 480)) << QSize(193, 250) << true;
+        QTest::newRow("a tenth, odd width") << textPage(QSize(707, 900)) << QSize(70, 89) << false;
+        QTest::newRow("narrow") << scanned(QSize(13, 40)) << QSize(7, 21) << true;
+    }
+
+    void greyRowsAsInColour()
+    {
+        QFETCH(QImage, source);
+        QFETCH(QSize, size);
+        QFETCH(bool, words);
+        const auto reduce = [&](const QImage& picture) {
+            const QImage rows
+                = picture.convertToFormat(words ? QImage::Format_RGB32 : QImage::Format_RGB888);
+            AreaReducer reducer(
+                picture.size(), size, words ? AreaReducer::Rows::Rgb32 : AreaReducer::Rows::Rgb24);
+            for (int y = 0; y < rows.height(); ++y)
+                reducer.addRow(rows.constScanLine(y));
+            return reducer.result();
+        };
+        const QImage grey = reduce(source);
+        QVERIFY(Velbin::GreyLevels::isGreyPicture(grey));
+        STORIOLA_COMPARE_IMAGES(grey, exactReduction(source, size), 1);
+        for (const int row : { 0, source.height() / 2, source.height() - 1 }) {
+            QImage tinted = source;
+            const QPoint at(source.width() / 3, row);
+            const QRgb level = source.pixel(at);
+            tinted.setPixel(at, qRgb(qRed(level), qGreen(level), qBlue(level) ^ 1));
+            QImage reduced = reduce(tinted);
+            // The result pixels that the tinted pixel counts in take the grey picture's.
+            for (int y = row * size.height() / source.height();
+                 y <= ((row + 1) * size.height() - 1) / source.height(); ++y) {
+                for (int x = at.x() * size.width() / source.width();
+                     x <= ((at.x() + 1) * size.width() - 1) / source.width(); ++x)
+                    reduced.setPixel(x, y, grey.pixel(x, y));
+            }
+            STORIOLA_COMPARE_IMAGES(reduced, grey, 0);
+        }
+    }
+
     // What a picture says of itself stays, as the toolkit's scaling keeps it: its thumbnail's
     // file states the same density and colour profile.
     void keepsWhatThePictureSaysOfItself()
