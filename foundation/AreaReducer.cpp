@@ -302,10 +302,14 @@ void AreaReducer::addRow(const uchar* row)
         return;
     const int j = m_sourceRow++;
     // White paper adds nothing.
-    const bool white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
-    // A row of grey levels adds one level a pixel, as long as every row before it did.
-    if (!white && m_grey && !takeGreyLevels(row))
-        sumChannels();
+    // A row of grey levels adds one level a pixel, as long as every row before it did; its
+    // white blocks are passed over as it is summed.
+    bool white = false;
+    if (!m_grey || !takeGreyLevels(row)) {
+        if (m_grey)
+            sumChannels();
+        white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
+    }
     const uchar* summed = m_grey ? reinterpret_cast<const uchar*>(m_greyRow.constData()) : row;
     const int bytes = m_grey ? m_width : m_white.size();
     // A source row counts in one result row, or in two when it straddles their border.
