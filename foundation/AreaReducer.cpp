@@ -243,6 +243,8 @@ bool AreaReducer::prepare(const QSize& source, const QSize& target)
     m_marked.fill(0, blocks);
     m_white = QByteArray(bytes, '\xff');
     m_greyRow = QByteArray(m_width, '\xff');
+    m_levels = QByteArray(target.width(), '\xff');
+    m_widened = QByteArray(bytes, '\xff');
     const int pairs = m_across.taps / 2;
     m_pairs.resize(target.width() * pairs * 8);
     for (int x = 0; x < target.width(); ++x) {
@@ -300,7 +302,7 @@ void AreaReducer::addRow(const uchar* row)
 {
     if (!isValid() || m_sourceRow >= m_height)
         return;
-    const int j = m_sourceRow++;
+    ++m_sourceRow;
     // White paper adds nothing.
     // A row of grey levels adds one level a pixel, as long as every row before it did; its
     // white blocks are passed over as it is summed.
@@ -311,7 +313,35 @@ void AreaReducer::addRow(const uchar* row)
         white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
     }
     const uchar* summed = m_grey ? reinterpret_cast<const uchar*>(m_greyRow.constData()) : row;
-    const int bytes = m_grey ? m_width : m_white.size();
+    addSummed(summed, m_grey ? m_width : m_white.size(), white);
+}
+
+void AreaReducer::addRow(const GreyLevels::Row& row)
+{
+    if (row.pixels) {
+        addRow(reinterpret_cast<const uchar*>(row.pixels));
+        return;
+    }
+    if (!row.levels || !isValid() || m_sourceRow >= m_height)
+        return;
+    if (m_grey) {
+        // Summed as they are: white blocks are passed over as they are summed.
+        ++m_sourceRow;
+        addSummed(row.levels, m_width, false);
+        return;
+    }
+    // The sums are of each channel already: the levels widened to the form given.
+    auto* widened = reinterpret_cast<uchar*>(m_widened.data());
+    for (int x = 0; x < m_width; ++x) {
+        for (int c = 0; c < m_channels; ++c)
+            widened[x * m_channels + c] = c < 3 ? row.levels[x] : 0xff;
+    }
+    addRow(widened);
+}
+
+void AreaReducer::addSummed(const uchar* summed, int bytes, bool white)
+{
+    const int j = m_sourceRow - 1;
     // A source row counts in one result row, or in two when it straddles their border.
     while (m_targetRow < m_targetHeight) {
         const int i = m_targetRow;
@@ -398,10 +428,26 @@ void AreaReducer::addWeighted(const uchar* row, int bytes, quint16 weight)
 
 void AreaReducer::finishRow()
 {
+    if (m_sink && m_grey) {
+        auto* levels = reinterpret_cast<uchar*>(m_levels.data());
+        if (!m_anyMarked) {
+            std::memset(levels, 0xff, size_t(m_levels.size()));
+        } else {
+            finishGreyLevelsInto(levels);
+            clearRow((m_width + BLOCK - 1) / BLOCK);
+        }
+        GreyLevels::Row row;
+        row.levels = levels;
+        m_sink(row);
+        return;
+    }
     auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_sink ? 0 : m_targetRow));
     finishRowInto(out);
-    if (m_sink)
-        m_sink(out);
+    if (m_sink) {
+        GreyLevels::Row row;
+        row.pixels = out;
+        m_sink(row);
+    }
 }
 
 void AreaReducer::finishRowInto(QRgb* out)
@@ -487,9 +533,16 @@ void AreaReducer::clearRow(int rowBlocks)
     m_anyMarked = false;
 }
 
+void AreaReducer::finishGreyRowInto(QRgb* out)
+{
+    auto* levels = reinterpret_cast<uchar*>(m_levels.data());
+    finishGreyLevelsInto(levels);
+    GreyLevels::pixelsOf(levels, out, m_result.width());
+}
+
 // Each result pixel's level from its source pixels' sums, as reduceAcross() finds each
 // channel's: the same sums, in the same order.
-void AreaReducer::finishGreyRowInto(QRgb* out) const
+void AreaReducer::finishGreyLevelsInto(uchar* out) const
 {
     const int width = m_result.width();
     const int taps = m_across.taps;
@@ -511,7 +564,6 @@ void AreaReducer::finishGreyRowInto(QRgb* out) const
     // A page's reduction (two pairs of taps): four pixels together, each pair of taps of two
     // pixels summed in one step.
     if (taps == 4) {
-        const __m128i opaqueWhite = _mm_set1_epi32(int(0xff000000u));
         const __m128i low = _mm_set1_epi32(0xff);
         const auto twoPixels = [&](int p) {
             const __m128i sums = _mm_srli_epi16(
@@ -524,7 +576,8 @@ void AreaReducer::finishGreyRowInto(QRgb* out) const
         };
         for (; x + 4 <= width; x += 4) {
             if (white(first[x], first[x + 3] + taps - 1)) {
-                _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_set1_epi32(-1));
+                const quint32 four = 0xffffffffu;
+                std::memcpy(out + x, &four, sizeof(four));
                 continue;
             }
             const __m128 a = twoPixels(x);
@@ -534,22 +587,21 @@ void AreaReducer::finishGreyRowInto(QRgb* out) const
                     _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)))),
                 _mm_set1_epi32(rounding));
             const __m128i level = _mm_xor_si128(_mm_srai_epi32(sums, RESULT_SHIFT), low);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x),
-                _mm_or_si128(_mm_or_si128(level, opaqueWhite),
-                    _mm_or_si128(_mm_slli_epi32(level, 8), _mm_slli_epi32(level, 16))));
+            const __m128i words = _mm_packs_epi32(level, level);
+            const auto four = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+            std::memcpy(out + x, &four, sizeof(four));
         }
     }
 #endif
     for (; x < width; ++x) {
         if (white(first[x], first[x] + taps - 1)) {
-            out[x] = 0xffffffffu;
+            out[x] = 0xff;
             continue;
         }
         qint32 sum = rounding;
         for (int t = 0; t < taps; ++t)
             sum += (darkness[first[x] + t] >> 1) * qint32(weights[x * taps + t]);
-        const int level = 255 - (sum >> RESULT_SHIFT);
-        out[x] = qRgb(level, level, level);
+        out[x] = uchar(255 - (sum >> RESULT_SHIFT));
     }
 }
 

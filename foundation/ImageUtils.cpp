@@ -427,8 +427,9 @@ QByteArray ImageUtils::encodeRows(const QSize& size, int dotsPerMeterX, int dots
         JpegWriter::Rows rows(size, dotsPerMeterX, dotsPerMeterY, &buffer, components);
         bool written = true;
         bool coloured = false;
-        const bool all = produce([&](const QRgb* row) {
-            if (coloured || (grey && !GreyLevels::isGreyRow(row, size.width()))) {
+        const bool all = produce([&](const GreyLevels::Row& row) {
+            if (coloured
+                || (grey && !row.levels && !GreyLevels::isGreyRow(row.pixels, size.width()))) {
                 coloured = true;
                 return false;
             }

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_IMAGEUTILS_H
 #define STORIOLA_FOUNDATION_IMAGEUTILS_H
 
+#include "foundation/GreyLevels.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -76,14 +78,15 @@ public:
     // blocks does anyway).
     static QByteArray encodeImage(const QImage& image, const QByteArray& format, int bandRows = 0);
     // The same bytes for the 32-bit RGB picture of that size and density whose rows produce
-    // hands, top to bottom, to the sink it is given, so that the picture need never be whole
-    // in memory: JPEG only (see encodesRows). The sink answers whether it takes more rows:
+    // hands, top to bottom, to the sink it is given, as their pixels or, where produce knows
+    // them to be grey, their levels, so that the picture need never be whole in memory: JPEG
+    // only (see encodesRows). The sink answers whether it takes more rows:
     // produce stops at its first no and says whether it gave them all. The rows are taken
     // for a picture of grey levels first; the first row in colour stops them, and produce
     // is asked for them again from the top, for a file in colour (a page whose colour begins
     // low costs its rows above once more). Empty when a row is missing or the picture cannot
     // be written.
-    using RowSink = std::function<bool(const QRgb* row)>;
+    using RowSink = std::function<bool(const GreyLevels::Row& row)>;
     static QByteArray encodeRows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY,
         const QByteArray& format, const std::function<bool(const RowSink& sink)>& produce);
     // Whether encodeRows writes the format.

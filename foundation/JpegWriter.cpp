@@ -126,19 +126,23 @@ JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, 
     info.dest = &destination.base;
     info.image_width = JDIMENSION(size.width());
     info.image_height = JDIMENSION(size.height());
-    // The memory order of a 32-bit RGB pixel; the library converts it as it does red, green
-    // and blue bytes.
-    info.input_components = 4;
+    m_grey = components == Components::Grey;
+    if (m_grey) {
+        // The levels themselves: the luminance the library finds of a pixel whose red, green
+        // and blue are alike is that level, and the file is the same without the conversion.
+        info.input_components = 1;
+        info.in_color_space = JCS_GRAYSCALE;
+    } else {
+        // The memory order of a 32-bit RGB pixel; the library converts it as it does red,
+        // green and blue bytes.
+        info.input_components = 4;
 #if Q_BYTE_ORDER == Q_LITTLE_ENDIAN
-    info.in_color_space = JCS_EXT_BGRX;
+        info.in_color_space = JCS_EXT_BGRX;
 #else
-    info.in_color_space = JCS_EXT_XRGB;
+        info.in_color_space = JCS_EXT_XRGB;
 #endif
+    }
     jpeg_set_defaults(&info);
-    // The library takes the luminance of each pixel, which is its level where red, green and
-    // blue are alike, and sets the tables of one component as for a grey picture given.
-    if (components == Components::Grey)
-        jpeg_set_colorspace(&info, JCS_GRAYSCALE);
     // The density as the toolkit's writer states it: in the unit that rounds better.
     const double perInchX = dotsPerMeterX * 2.54 / 100.;
     const double perInchY = dotsPerMeterY * 2.54 / 100.;
@@ -182,16 +186,24 @@ JpegWriter::Rows::~Rows()
 
 bool JpegWriter::Rows::add(const QRgb* row)
 {
+    GreyLevels::Row given;
+    given.pixels = row;
+    return add(given);
+}
+
+bool JpegWriter::Rows::add(const GreyLevels::Row& row)
+{
 #if defined(JCS_EXTENSIONS)
     jpeg_compress_struct& info = m_encoding->info;
     if (m_failed || info.next_scanline >= info.image_height)
         return false;
+    const uchar* const samples = samplesOf(row);
     if (setjmp(m_encoding->errors.jump)) {
         m_failed = true;
         return false;
     }
     // The library only reads the rows it is given.
-    auto sample = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(row));
+    auto sample = const_cast<JSAMPROW>(reinterpret_cast<const JSAMPLE*>(samples));
     jpeg_write_scanlines(&info, &sample, 1);
     return true;
 #else
@@ -199,6 +211,22 @@ bool JpegWriter::Rows::add(const QRgb* row)
     return false;
 #endif
 }
+
+#if defined(JCS_EXTENSIONS)
+const uchar* JpegWriter::Rows::samplesOf(const GreyLevels::Row& row)
+{
+    const uchar* given = m_grey ? row.levels : reinterpret_cast<const uchar*>(row.pixels);
+    if (given)
+        return given;
+    const int width = int(m_encoding->info.image_width);
+    m_converted.resize(size_t(width) * (m_grey ? 1 : 4));
+    if (m_grey)
+        GreyLevels::levelsOf(row.pixels, m_converted.data(), width);
+    else
+        GreyLevels::pixelsOf(row.levels, reinterpret_cast<QRgb*>(m_converted.data()), width);
+    return m_converted.data();
+}
+#endif
 
 bool JpegWriter::Rows::finish()
 {

@@ -1,9 +1,12 @@
 #ifndef STORIOLA_FOUNDATION_JPEGWRITER_H
 #define STORIOLA_FOUNDATION_JPEGWRITER_H
 
+#include "foundation/GreyLevels.h"
+
 #include <QImage>
 
 #include <memory>
+#include <vector>
 
 class QIODevice;
 
@@ -49,13 +52,23 @@ public:
         static bool available();
         // The next row, width pixels; false once writing has failed.
         bool add(const QRgb* row);
+        // The same, as its pixels or its grey levels: a file of grey components takes the
+        // levels as they are (the luminance the library would find of their pixels), one in
+        // colour widens them.
+        bool add(const GreyLevels::Row& row);
         // Ends the file; false when a row is missing or writing failed.
         bool finish();
 
     private:
+        // The row's samples in the form the library takes.
+        const uchar* samplesOf(const GreyLevels::Row& row);
+
         struct Encoding;
         std::unique_ptr<Encoding> m_encoding;
         bool m_failed = false;
+        bool m_grey = false;
+        // A row in the form the library takes, where it is given in the other.
+        std::vector<uchar> m_converted;
     };
 
     static const int QUALITY = 75;

@@ -213,10 +213,11 @@ bool PpmReader::readReducedRows(const QString& path, const QSize& reduced, const
     if (!openRows(file, path, &size))
         return false;
     bool taking = true;
-    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, [&taking, &sink](const QRgb* row) {
-        if (taking)
-            taking = sink(row);
-    });
+    AreaReducer reducer(
+        size, reduced, AreaReducer::Rows::Rgb24, [&taking, &sink](const GreyLevels::Row& row) {
+            if (taking)
+                taking = sink(row);
+        });
     Rows rows(file, size);
     return reducer.isValid()
         && rows.take(0, size.height(), [&reducer, &taking](int, const uchar* row) {

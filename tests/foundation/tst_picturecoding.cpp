@@ -101,6 +101,15 @@ QImage scanned(const QSize& size)
 }
 
 // Each pixel of the result the exact average of the source area it covers.
+// A row handed over by the reducer, as 32-bit pixels.
+void copyRow(const Velbin::GreyLevels::Row& row, uchar* out, int width)
+{
+    if (row.levels)
+        Velbin::GreyLevels::pixelsOf(row.levels, reinterpret_cast<QRgb*>(out), width);
+    else
+        std::memcpy(out, row.pixels, size_t(width) * sizeof(QRgb));
+}
+
 QImage exactReduction(const QImage& source, const QSize& size)
 {
     const int width = source.width();
@@ -583,11 +592,12 @@ private slots:
         // Handed over row by row as they are finished, the same rows, none kept.
         QImage handed(size, QImage::Format_RGB32);
         int rows = 0;
-        AreaReducer reducer(source.size(), size, AreaReducer::Rows::Rgb32, [&](const QRgb* row) {
-            if (rows < size.height())
-                std::memcpy(handed.scanLine(rows), row, size_t(size.width()) * sizeof(QRgb));
-            ++rows;
-        });
+        AreaReducer reducer(
+            source.size(), size, AreaReducer::Rows::Rgb32, [&](const Velbin::GreyLevels::Row& row) {
+                if (rows < size.height())
+                    copyRow(row, handed.scanLine(rows), size.width());
+                ++rows;
+            });
         const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < opaque.height(); ++y)
             reducer.addRow(opaque.constScanLine(y));
@@ -598,7 +608,9 @@ private slots:
 
     // Rows of grey levels summed one level a pixel give the picture that summing each channel
     // gives, whether the colour comes in the first row, in the middle or in the last, from
-    // red, green and blue bytes or from words, at the ratios of a page and of a thumbnail.
+    // red, green and blue bytes or from words, at the ratios of a page and of a thumbnail; so
+    // do the rows given as their levels where they are grey (before the colour and after it),
+    // and the rows handed over as they are finished, levels or pixels.
     void greyRowsAsInColour_data()
     {
         QTest::addColumn<QImage>("source");
@@ -624,6 +636,36 @@ private slots:
                 picture.size(), size, words ? AreaReducer::Rows::Rgb32 : AreaReducer::Rows::Rgb24);
             for (int y = 0; y < rows.height(); ++y)
                 reducer.addRow(rows.constScanLine(y));
+            // The same rows given as their levels where they are grey, the others as their
+            // pixels; the result handed over row by row.
+            QImage handed(size, QImage::Format_RGB32);
+            int finished = 0;
+            AreaReducer levels(picture.size(), size,
+                words ? AreaReducer::Rows::Rgb32 : AreaReducer::Rows::Rgb24,
+                [&](const Velbin::GreyLevels::Row& row) {
+                    if (finished < size.height())
+                        copyRow(row, handed.scanLine(finished), size.width());
+                    ++finished;
+                });
+            QByteArray level(picture.width(), 0);
+            for (int y = 0; y < rows.height(); ++y) {
+                const QImage line
+                    = picture.copy(0, y, picture.width(), 1).convertToFormat(QImage::Format_RGB32);
+                const auto* pixels = reinterpret_cast<const QRgb*>(line.constScanLine(0));
+                Velbin::GreyLevels::Row row;
+                if (Velbin::GreyLevels::isGreyRow(pixels, picture.width())) {
+                    Velbin::GreyLevels::levelsOf(
+                        pixels, reinterpret_cast<uchar*>(level.data()), picture.width());
+                    row.levels = reinterpret_cast<const uchar*>(level.constData());
+                    levels.addRow(row);
+                } else {
+                    levels.addRow(rows.constScanLine(y));
+                }
+            }
+            [&] {
+                QCOMPARE(finished, size.height());
+                STORIOLA_COMPARE_IMAGES(handed, reducer.result(), 0);
+            }();
             return reducer.result();
         };
         const QImage grey = reduce(source);
@@ -742,10 +784,20 @@ private slots:
 
         // Its rows handed over one by one give the same file, as long as the sink takes them
         // (a row in colour stops those taken for grey levels); a row missing gives none.
-        const auto firstRows = [&picture](int count) {
-            return [&picture, count](const ImageUtils::RowSink& sink) {
+        // Given as their levels where they are grey, the same file again.
+        const auto firstRows = [&picture](int count, bool levels = false) {
+            return [&picture, count, levels](const ImageUtils::RowSink& sink) {
+                QByteArray level(picture.width(), 0);
                 for (int y = 0; y < count; ++y) {
-                    if (!sink(reinterpret_cast<const QRgb*>(picture.constScanLine(y))))
+                    Velbin::GreyLevels::Row row;
+                    row.pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                    if (levels && Velbin::GreyLevels::isGreyRow(row.pixels, picture.width())) {
+                        Velbin::GreyLevels::levelsOf(
+                            row.pixels, reinterpret_cast<uchar*>(level.data()), picture.width());
+                        row.pixels = nullptr;
+                        row.levels = reinterpret_cast<const uchar*>(level.constData());
+                    }
+                    if (!sink(row))
                         return false;
                 }
                 return true;
@@ -756,6 +808,7 @@ private slots:
                 picture.size(), picture.dotsPerMeterX(), picture.dotsPerMeterY(), format, rows);
         };
         QCOMPARE(fromRows("jpg", firstRows(picture.height())), expected);
+        QCOMPARE(fromRows("jpg", firstRows(picture.height(), true)), expected);
         QVERIFY(fromRows("jpg", firstRows(picture.height() - 1)).isEmpty());
         QVERIFY(fromRows("png", firstRows(picture.height())).isEmpty());
     }
