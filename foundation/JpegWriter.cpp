@@ -9,6 +9,7 @@
 
 #include <csetjmp>
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -65,6 +66,15 @@ struct JpegWriter::Rows::Encoding
     JpegErrors errors {};
     Destination destination;
     bool created = false;
+    // A file of grey levels takes them as the library's own samples, a row of blocks at a
+    // time: no conversion of colour and no copy into the library's rows in between. Each row
+    // is padded to whole blocks as the library pads the rows it converts itself, its last
+    // level repeated, and the last row of the picture repeated below it.
+    std::vector<JSAMPLE> blockRows;
+    JSAMPROW rowsOfBlocks[DCTSIZE] {};
+    int paddedWidth = 0;
+    int rowsInBlocks = 0;
+    JDIMENSION rowsGiven = 0;
 };
 #else
 struct JpegWriter::Rows::Encoding
@@ -165,6 +175,14 @@ JpegWriter::Rows::Rows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY, 
     // picture's coefficients until the end (two bytes a sample, less than the rows in
     // memory) to count them before it writes.
     info.optimize_coding = TRUE;
+    if (m_grey) {
+        info.raw_data_in = TRUE;
+        m_encoding->paddedWidth = (size.width() + DCTSIZE - 1) / DCTSIZE * DCTSIZE;
+        m_encoding->blockRows.resize(size_t(m_encoding->paddedWidth) * DCTSIZE);
+        for (int r = 0; r < DCTSIZE; ++r)
+            m_encoding->rowsOfBlocks[r]
+                = m_encoding->blockRows.data() + size_t(r) * size_t(m_encoding->paddedWidth);
+    }
     jpeg_start_compress(&info, TRUE);
 #else
     Q_UNUSED(size);
@@ -195,6 +213,8 @@ bool JpegWriter::Rows::add(const GreyLevels::Row& row)
 {
 #if defined(JCS_EXTENSIONS)
     jpeg_compress_struct& info = m_encoding->info;
+    if (m_grey)
+        return addLevels(row);
     if (m_failed || info.next_scanline >= info.image_height)
         return false;
     const uchar* const samples = samplesOf(row);
@@ -215,16 +235,46 @@ bool JpegWriter::Rows::add(const GreyLevels::Row& row)
 #if defined(JCS_EXTENSIONS)
 const uchar* JpegWriter::Rows::samplesOf(const GreyLevels::Row& row)
 {
-    const uchar* given = m_grey ? row.levels : reinterpret_cast<const uchar*>(row.pixels);
-    if (given)
-        return given;
+    if (row.pixels)
+        return reinterpret_cast<const uchar*>(row.pixels);
     const int width = int(m_encoding->info.image_width);
-    m_converted.resize(size_t(width) * (m_grey ? 1 : 4));
-    if (m_grey)
-        GreyLevels::levelsOf(row.pixels, m_converted.data(), width);
-    else
-        GreyLevels::pixelsOf(row.levels, reinterpret_cast<QRgb*>(m_converted.data()), width);
+    m_converted.resize(size_t(width) * 4);
+    GreyLevels::pixelsOf(row.levels, reinterpret_cast<QRgb*>(m_converted.data()), width);
     return m_converted.data();
+}
+
+bool JpegWriter::Rows::addLevels(const GreyLevels::Row& row)
+{
+    Encoding& encoding = *m_encoding;
+    const int width = int(encoding.info.image_width);
+    if (m_failed || encoding.rowsGiven >= encoding.info.image_height)
+        return false;
+    JSAMPLE* out = encoding.rowsOfBlocks[encoding.rowsInBlocks];
+    if (row.levels)
+        std::memcpy(out, row.levels, size_t(width));
+    else
+        GreyLevels::levelsOf(row.pixels, out, width);
+    std::memset(out + width, out[width - 1], size_t(encoding.paddedWidth - width));
+    ++encoding.rowsGiven;
+    if (++encoding.rowsInBlocks < DCTSIZE)
+        return true;
+    return writeRowOfBlocks();
+}
+
+bool JpegWriter::Rows::writeRowOfBlocks()
+{
+    Encoding& encoding = *m_encoding;
+    for (int r = encoding.rowsInBlocks; r < DCTSIZE; ++r)
+        std::memcpy(encoding.rowsOfBlocks[r], encoding.rowsOfBlocks[encoding.rowsInBlocks - 1],
+            size_t(encoding.paddedWidth));
+    encoding.rowsInBlocks = 0;
+    if (setjmp(encoding.errors.jump)) {
+        m_failed = true;
+        return false;
+    }
+    JSAMPARRAY planes[1] = { encoding.rowsOfBlocks };
+    jpeg_write_raw_data(&encoding.info, planes, DCTSIZE);
+    return true;
 }
 #endif
 
@@ -232,6 +282,13 @@ bool JpegWriter::Rows::finish()
 {
 #if defined(JCS_EXTENSIONS)
     jpeg_compress_struct& info = m_encoding->info;
+    if (m_grey) {
+        if (m_failed || m_encoding->rowsGiven < info.image_height)
+            return false;
+        // The last row of blocks, below the picture's foot.
+        if (m_encoding->rowsInBlocks > 0 && !writeRowOfBlocks())
+            return false;
+    }
     if (m_failed || info.next_scanline < info.image_height)
         return false;
     if (setjmp(m_encoding->errors.jump)) {

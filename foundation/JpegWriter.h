@@ -60,8 +60,12 @@ public:
         bool finish();
 
     private:
-        // The row's samples in the form the library takes.
+        // The row's samples in the form the library takes (a file in colour).
         const uchar* samplesOf(const GreyLevels::Row& row);
+        // A file of grey levels: the row's levels into the row of blocks in work, which goes
+        // to the library once full (or, the last, once the picture has ended).
+        bool addLevels(const GreyLevels::Row& row);
+        bool writeRowOfBlocks();
 
         struct Encoding;
         std::unique_ptr<Encoding> m_encoding;
