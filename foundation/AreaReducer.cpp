@@ -82,10 +82,17 @@ __attribute__((target("ssse3"))) bool greyLevelsOfRgb24Ssse3(const uchar* in, uc
         = { _mm_setr_epi8(2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1),
               _mm_setr_epi8(-1, -1, -1, -1, -1, 1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1),
               _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15) };
+    const __m128i white = _mm_set1_epi8(char(0xff));
     int x = 0;
     for (; x + 16 <= width; x += 16) {
         const uchar* pixels = in + 3 * x;
         const __m128i blocks[3] = { from(pixels), from(pixels + 16), from(pixels + 32) };
+        // Sixteen pixels of white paper, most of a page of text, at once.
+        const __m128i all = _mm_and_si128(_mm_and_si128(blocks[0], blocks[1]), blocks[2]);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(all, white)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), white);
+            continue;
+        }
         const __m128i r = channelOf(blocks, red);
         const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(r, channelOf(blocks, green)),
             _mm_cmpeq_epi8(r, channelOf(blocks, blue)));
