@@ -9,6 +9,7 @@
 
 #ifdef __SSE2__
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #endif
 
 namespace Velbin {
@@ -40,6 +41,104 @@ struct Across
     int channels;
     int pairs;
 };
+
+// The levels of a row of red, green and blue bytes whose pixels are all grey, one byte a
+// pixel; false at the first pixel in colour.
+bool greyLevelsOfRgb24(const uchar* in, uchar* out, int width, int from = 0)
+{
+    in += 3 * from;
+    for (int x = from; x < width; ++x, in += 3) {
+        if (in[0] != in[1] || in[0] != in[2])
+            return false;
+        out[x] = in[0];
+    }
+    return true;
+}
+
+#ifdef __SSE2__
+// One channel of sixteen pixels from their three blocks of bytes, where at says it lies.
+__attribute__((target("ssse3"))) __m128i channelOf(const __m128i* blocks, const __m128i* at)
+{
+    return _mm_or_si128(
+        _mm_or_si128(_mm_shuffle_epi8(blocks[0], at[0]), _mm_shuffle_epi8(blocks[1], at[1])),
+        _mm_shuffle_epi8(blocks[2], at[2]));
+}
+
+// The same, sixteen pixels at once: each of their bytes sorted into its channel.
+__attribute__((target("ssse3"))) bool greyLevelsOfRgb24Ssse3(const uchar* in, uchar* out, int width)
+{
+    const auto from
+        = [](const uchar* at) { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); };
+    // Where each channel's byte of the sixteen pixels lies in each of their three blocks.
+    const __m128i red[3]
+        = { _mm_setr_epi8(0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1),
+              _mm_setr_epi8(-1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14, -1, -1, -1, -1, -1),
+              _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 1, 4, 7, 10, 13) };
+    const __m128i green[3]
+        = { _mm_setr_epi8(1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1),
+              _mm_setr_epi8(-1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15, -1, -1, -1, -1, -1),
+              _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 2, 5, 8, 11, 14) };
+    const __m128i blue[3]
+        = { _mm_setr_epi8(2, 5, 8, 11, 14, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1),
+              _mm_setr_epi8(-1, -1, -1, -1, -1, 1, 4, 7, 10, 13, -1, -1, -1, -1, -1, -1),
+              _mm_setr_epi8(-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 3, 6, 9, 12, 15) };
+    const __m128i white = _mm_set1_epi8(char(0xff));
+    int x = 0;
+    for (; x + 16 <= width; x += 16) {
+        const uchar* pixels = in + 3 * x;
+        const __m128i blocks[3] = { from(pixels), from(pixels + 16), from(pixels + 32) };
+        // Sixteen pixels of white paper, most of a page of text, at once.
+        const __m128i all = _mm_and_si128(_mm_and_si128(blocks[0], blocks[1]), blocks[2]);
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(all, white)) == 0xffff) {
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), white);
+            continue;
+        }
+        const __m128i r = channelOf(blocks, red);
+        const __m128i same = _mm_and_si128(_mm_cmpeq_epi8(r, channelOf(blocks, green)),
+            _mm_cmpeq_epi8(r, channelOf(blocks, blue)));
+        if (_mm_movemask_epi8(same) != 0xffff)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), r);
+    }
+    return greyLevelsOfRgb24(in, out, width, x);
+}
+#endif
+
+// The same of a row of 32-bit RGB words.
+bool greyLevelsOfRgb32(const uchar* row, uchar* out, int width)
+{
+    const auto* in = reinterpret_cast<const QRgb*>(row);
+    int x = 0;
+#ifdef __SSE2__
+    const __m128i low = _mm_set1_epi32(0xff);
+    const auto levels = [&low](const QRgb* at, bool* grey) {
+        const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(at));
+        const __m128i blue = _mm_and_si128(pixels, low);
+        *grey = *grey
+            && _mm_movemask_epi8(_mm_and_si128(
+                   _mm_cmpeq_epi32(blue, _mm_and_si128(_mm_srli_epi32(pixels, 8), low)),
+                   _mm_cmpeq_epi32(blue, _mm_and_si128(_mm_srli_epi32(pixels, 16), low))))
+                == 0xffff;
+        return blue;
+    };
+    for (; x + 16 <= width; x += 16) {
+        bool grey = true;
+        const __m128i first = _mm_packs_epi32(levels(in + x, &grey), levels(in + x + 4, &grey));
+        const __m128i second
+            = _mm_packs_epi32(levels(in + x + 8, &grey), levels(in + x + 12, &grey));
+        if (!grey)
+            return false;
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm_packus_epi16(first, second));
+    }
+#endif
+    for (; x < width; ++x) {
+        const QRgb pixel = in[x];
+        if (qRed(pixel) != qBlue(pixel) || qGreen(pixel) != qBlue(pixel))
+            return false;
+        out[x] = uchar(qBlue(pixel));
+    }
+    return true;
+}
 
 #ifdef __SSE2__
 // Channels and Pairs known when compiled (the reductions of a page and of its thumbnail: less
@@ -150,6 +249,9 @@ bool AreaReducer::prepare(const QSize& source, const QSize& target)
     m_darkness.fill(0, blocks * BLOCK);
     m_marked.fill(0, blocks);
     m_white = QByteArray(bytes, '\xff');
+    m_greyRow = QByteArray(m_width, '\xff');
+    m_levels = QByteArray(target.width(), '\xff');
+    m_widened = QByteArray(bytes, '\xff');
     const int pairs = m_across.taps / 2;
     m_pairs.resize(target.width() * pairs * 8);
     for (int x = 0; x < target.width(); ++x) {
@@ -207,9 +309,46 @@ void AreaReducer::addRow(const uchar* row)
 {
     if (!isValid() || m_sourceRow >= m_height)
         return;
-    const int j = m_sourceRow++;
+    ++m_sourceRow;
     // White paper adds nothing.
-    const bool white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
+    // A row of grey levels adds one level a pixel, as long as every row before it did; its
+    // white blocks are passed over as it is summed.
+    bool white = false;
+    if (!m_grey || !takeGreyLevels(row)) {
+        if (m_grey)
+            sumChannels();
+        white = std::memcmp(row, m_white.constData(), size_t(m_white.size())) == 0;
+    }
+    const uchar* summed = m_grey ? reinterpret_cast<const uchar*>(m_greyRow.constData()) : row;
+    addSummed(summed, m_grey ? m_width : m_white.size(), white);
+}
+
+void AreaReducer::addRow(const GreyLevels::Row& row)
+{
+    if (row.pixels) {
+        addRow(reinterpret_cast<const uchar*>(row.pixels));
+        return;
+    }
+    if (!row.levels || !isValid() || m_sourceRow >= m_height)
+        return;
+    if (m_grey) {
+        // Summed as they are: white blocks are passed over as they are summed.
+        ++m_sourceRow;
+        addSummed(row.levels, m_width, false);
+        return;
+    }
+    // The sums are of each channel already: the levels widened to the form given.
+    auto* widened = reinterpret_cast<uchar*>(m_widened.data());
+    for (int x = 0; x < m_width; ++x) {
+        for (int c = 0; c < m_channels; ++c)
+            widened[x * m_channels + c] = c < 3 ? row.levels[x] : 0xff;
+    }
+    addRow(widened);
+}
+
+void AreaReducer::addSummed(const uchar* summed, int bytes, bool white)
+{
+    const int j = m_sourceRow - 1;
     // A source row counts in one result row, or in two when it straddles their border.
     while (m_targetRow < m_targetHeight) {
         const int i = m_targetRow;
@@ -217,7 +356,7 @@ void AreaReducer::addRow(const uchar* row)
         if (k < 0 || k >= m_down.count.at(i))
             break;
         if (!white)
-            addWeighted(row, m_down.weights.at(i * m_down.taps + k));
+            addWeighted(summed, bytes, m_down.weights.at(i * m_down.taps + k));
         if (k + 1 < m_down.count.at(i))
             break;
         finishRow();
@@ -225,11 +364,44 @@ void AreaReducer::addRow(const uchar* row)
     }
 }
 
-void AreaReducer::addWeighted(const uchar* row, quint16 weight)
+bool AreaReducer::takeGreyLevels(const uchar* row)
+{
+    auto* out = reinterpret_cast<uchar*>(m_greyRow.data());
+    if (m_channels == 4)
+        return greyLevelsOfRgb32(row, out, m_width);
+#ifdef __SSE2__
+    static const bool ssse3 = __builtin_cpu_supports("ssse3");
+    if (ssse3)
+        return greyLevelsOfRgb24Ssse3(row, out, m_width);
+#endif
+    return greyLevelsOfRgb24(row, out, m_width);
+}
+
+void AreaReducer::sumChannels()
+{
+    // Each pixel's sum becomes that of each of its channels, from the last pixel back, so
+    // that none is written over before it is read; the fourth byte of a word, which the
+    // result does not keep, sums nothing.
+    quint16* darkness = m_darkness.data();
+    for (int x = m_width - 1; x >= 0; --x) {
+        const quint16 sum = darkness[x];
+        for (int c = 0; c < m_channels; ++c)
+            darkness[x * m_channels + c] = c < 3 ? sum : 0;
+    }
+    const int blocks = (m_white.size() + BLOCK - 1) / BLOCK;
+    m_anyMarked = false;
+    for (int block = 0; block < blocks; ++block) {
+        const quint16* sums = darkness + block * BLOCK;
+        m_marked[block] = std::any_of(sums, sums + BLOCK, [](quint16 sum) { return sum != 0; });
+        m_anyMarked = m_anyMarked || m_marked.at(block);
+    }
+    m_grey = false;
+}
+
+void AreaReducer::addWeighted(const uchar* row, int bytes, quint16 weight)
 {
     quint16* darkness = m_darkness.data();
     uchar* marked = m_marked.data();
-    const int bytes = m_white.size();
     int i = 0;
 #ifdef __SSE2__
     const __m128i zero = _mm_setzero_si128();
@@ -263,10 +435,26 @@ void AreaReducer::addWeighted(const uchar* row, quint16 weight)
 
 void AreaReducer::finishRow()
 {
+    if (m_sink && m_grey) {
+        auto* levels = reinterpret_cast<uchar*>(m_levels.data());
+        if (!m_anyMarked) {
+            std::memset(levels, 0xff, size_t(m_levels.size()));
+        } else {
+            finishGreyLevelsInto(levels);
+            clearRow((m_width + BLOCK - 1) / BLOCK);
+        }
+        GreyLevels::Row row;
+        row.levels = levels;
+        m_sink(row);
+        return;
+    }
     auto* out = reinterpret_cast<QRgb*>(m_result.scanLine(m_sink ? 0 : m_targetRow));
     finishRowInto(out);
-    if (m_sink)
-        m_sink(out);
+    if (m_sink) {
+        GreyLevels::Row row;
+        row.pixels = out;
+        m_sink(row);
+    }
 }
 
 void AreaReducer::finishRowInto(QRgb* out)
@@ -278,7 +466,12 @@ void AreaReducer::finishRowInto(QRgb* out)
     }
     const int channels = m_channels;
     const int pairs = m_across.taps / 2;
-    const int rowBlocks = (m_white.size() + BLOCK - 1) / BLOCK;
+    const int rowBlocks = ((m_grey ? m_width : m_white.size()) + BLOCK - 1) / BLOCK;
+    if (m_grey) {
+        finishGreyRowInto(out);
+        clearRow(rowBlocks);
+        return;
+    }
     const Across row { out, m_result.width(), m_across.first.constData(), m_pairs.constData(),
         m_darkness.constData(), m_marked.constData(),
         std::memchr(m_marked.constData(), 0, size_t(rowBlocks)) == nullptr, channels, pairs };
@@ -329,6 +522,11 @@ void AreaReducer::finishRowInto(QRgb* out)
         out[x] = qRgb(level(red), level(green), level(blue));
     }
 #endif
+    clearRow(rowBlocks);
+}
+
+void AreaReducer::clearRow(int rowBlocks)
+{
     // The next result row starts from white: the blocks from the first marked to the last.
     uchar* marks = m_marked.data();
     const int firstMarked = int(std::find(marks, marks + rowBlocks, 1) - marks);
@@ -340,6 +538,78 @@ void AreaReducer::finishRowInto(QRgb* out)
         m_darkness.data() + firstMarked * BLOCK, 0, size_t(cleared) * BLOCK * sizeof(quint16));
     std::memset(marks + firstMarked, 0, size_t(cleared));
     m_anyMarked = false;
+}
+
+void AreaReducer::finishGreyRowInto(QRgb* out)
+{
+    auto* levels = reinterpret_cast<uchar*>(m_levels.data());
+    finishGreyLevelsInto(levels);
+    GreyLevels::pixelsOf(levels, out, m_result.width());
+}
+
+// Each result pixel's level from its source pixels' sums, as reduceAcross() finds each
+// channel's: the same sums, in the same order.
+void AreaReducer::finishGreyLevelsInto(uchar* out) const
+{
+    const int width = m_result.width();
+    const int taps = m_across.taps;
+    const int* first = m_across.first.constData();
+    const quint16* weights = m_across.weights.constData();
+    const quint16* darkness = m_darkness.constData();
+    const uchar* marked = m_marked.constData();
+    // Whether the source pixels from..to lie over white paper only.
+    const auto white = [marked](int from, int to) {
+        for (int block = from / BLOCK; block <= to / BLOCK; ++block) {
+            if (marked[block])
+                return false;
+        }
+        return true;
+    };
+    const qint32 rounding = 1 << (RESULT_SHIFT - 1);
+    int x = 0;
+#ifdef __SSE2__
+    // A page's reduction (two pairs of taps): four pixels together, each pair of taps of two
+    // pixels summed in one step.
+    if (taps == 4) {
+        const __m128i low = _mm_set1_epi32(0xff);
+        const auto twoPixels = [&](int p) {
+            const __m128i sums = _mm_srli_epi16(
+                _mm_unpacklo_epi64(
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(darkness + first[p])),
+                    _mm_loadl_epi64(reinterpret_cast<const __m128i*>(darkness + first[p + 1]))),
+                1);
+            return _mm_castsi128_ps(_mm_madd_epi16(
+                sums, _mm_loadu_si128(reinterpret_cast<const __m128i*>(weights + p * taps))));
+        };
+        for (; x + 4 <= width; x += 4) {
+            if (white(first[x], first[x + 3] + taps - 1)) {
+                const quint32 four = 0xffffffffu;
+                std::memcpy(out + x, &four, sizeof(four));
+                continue;
+            }
+            const __m128 a = twoPixels(x);
+            const __m128 b = twoPixels(x + 2);
+            const __m128i sums = _mm_add_epi32(
+                _mm_add_epi32(_mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(2, 0, 2, 0))),
+                    _mm_castps_si128(_mm_shuffle_ps(a, b, _MM_SHUFFLE(3, 1, 3, 1)))),
+                _mm_set1_epi32(rounding));
+            const __m128i level = _mm_xor_si128(_mm_srai_epi32(sums, RESULT_SHIFT), low);
+            const __m128i words = _mm_packs_epi32(level, level);
+            const auto four = quint32(_mm_cvtsi128_si32(_mm_packus_epi16(words, words)));
+            std::memcpy(out + x, &four, sizeof(four));
+        }
+    }
+#endif
+    for (; x < width; ++x) {
+        if (white(first[x], first[x] + taps - 1)) {
+            out[x] = 0xff;
+            continue;
+        }
+        qint32 sum = rounding;
+        for (int t = 0; t < taps; ++t)
+            sum += (darkness[first[x] + t] >> 1) * qint32(weights[x * taps + t]);
+        out[x] = uchar(255 - (sum >> RESULT_SHIFT));
+    }
 }
 
 QImage AreaReducer::reduced(const QImage& image, const QSize& size, ImageBuffers* buffers)

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_AREAREDUCER_H
 #define STORIOLA_FOUNDATION_AREAREDUCER_H
 
+#include "foundation/GreyLevels.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -19,7 +21,10 @@ class ImageBuffers;
 // the row of the result it falls in, and each finished row is then reduced across. What is
 // summed is how far each byte lies below white, so that white paper adds nothing: rows and
 // blocks of white are passed over and a result pixel over white only is white at once, and a
-// mostly white page of a text costs little more than its reading. Every channel lies within
+// mostly white page of a text costs little more than its reading. As long as the rows are of
+// grey levels only (red, green and blue alike), one level a pixel is summed instead of each
+// channel, and the first row in colour turns the sums into those of each channel: the result is
+// the same, a page of text made in a third of the work. Every channel lies within
 // one level of the exact average (the weights are kept to 1/256 of a pixel down and 1/4096
 // across); the toolkit's smooth scaling differs from it by at most two levels. Any thread;
 // one object per picture.
@@ -29,8 +34,9 @@ public:
     // The rows taken: red, green and blue bytes, or 32-bit RGB words (QImage::Format_RGB32).
     enum class Rows { Rgb24, Rgb32 };
 
-    // Each finished row of the result (RGB32), its pixels valid during the call.
-    using RowSink = std::function<void(const QRgb* row)>;
+    // Each finished row of the result, valid during the call: its levels while every row of
+    // the source so far was of grey levels, its RGB32 pixels from the first row in colour on.
+    using RowSink = std::function<void(const GreyLevels::Row& row)>;
 
     // From a picture of the source size to one of the target size, neither of its sides
     // larger than the source's; the result's memory from buffers when given.
@@ -45,6 +51,8 @@ public:
     // The next row of the source, its pixels in the form given; rows past the last are
     // ignored.
     void addRow(const uchar* row);
+    // The same, given as its pixels in the form given or as its grey levels.
+    void addRow(const GreyLevels::Row& row);
     // Once every row of the source was added: the reduced picture (RGB32), unless its rows
     // went to a sink.
     QImage result() const { return m_sink ? QImage() : m_result; }
@@ -69,7 +77,18 @@ private:
 
     // The weights and the row in work for these sizes; false when they cannot be reduced.
     bool prepare(const QSize& source, const QSize& target);
-    void addWeighted(const uchar* row, quint16 weight);
+    // Sums the row into the result rows it counts in: the bytes given, or none for white.
+    void addSummed(const uchar* summed, int bytes, bool white);
+    // Sums the bytes of the row, times the weight, into the row in work.
+    void addWeighted(const uchar* row, int bytes, quint16 weight);
+    // The row's grey levels into m_greyRow; false when a pixel is in colour.
+    bool takeGreyLevels(const uchar* row);
+    // The sums of one level a pixel turned into those of each channel.
+    void sumChannels();
+    void finishGreyRowInto(QRgb* out);
+    void finishGreyLevelsInto(uchar* out) const;
+    // Starts the next result row from white: the first rowBlocks blocks of the sums.
+    void clearRow(int rowBlocks);
     // Reduces the row in work across into out, hands it to the sink if any, and starts the
     // next from white.
     void finishRow();
@@ -89,6 +108,13 @@ private:
     QVector<quint16> m_darkness;
     QVector<uchar> m_marked;
     bool m_anyMarked = false;
+    // Whether every row so far was of grey levels: the sums are then one a pixel, of the
+    // levels of m_greyRow.
+    bool m_grey = true;
+    QByteArray m_greyRow;
+    // A result row of grey levels, and a source row of levels widened to the form given.
+    QByteArray m_levels;
+    QByteArray m_widened;
     // A source row of white paper.
     QByteArray m_white;
     // The weights across, each pair of taps as four pairs, one for each byte of a pixel.

@@ -29,6 +29,18 @@ bool GreyLevels::isGreyRow(const QRgb* row, int width)
     return (differences & 0xffffu) == 0;
 }
 
+void GreyLevels::levelsOf(const QRgb* row, uchar* levels, int width)
+{
+    for (int x = 0; x < width; ++x)
+        levels[x] = uchar(qBlue(row[x]));
+}
+
+void GreyLevels::pixelsOf(const uchar* levels, QRgb* row, int width)
+{
+    for (int x = 0; x < width; ++x)
+        row[x] = qRgb(levels[x], levels[x], levels[x]);
+}
+
 bool GreyLevels::isGreyPicture(const QImage& image)
 {
     switch (image.format()) {

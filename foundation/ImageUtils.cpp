@@ -427,8 +427,9 @@ QByteArray ImageUtils::encodeRows(const QSize& size, int dotsPerMeterX, int dots
         JpegWriter::Rows rows(size, dotsPerMeterX, dotsPerMeterY, &buffer, components);
         bool written = true;
         bool coloured = false;
-        const bool all = produce([&](const QRgb* row) {
-            if (coloured || (grey && !GreyLevels::isGreyRow(row, size.width()))) {
+        const bool all = produce([&](const GreyLevels::Row& row) {
+            if (coloured
+                || (grey && !row.levels && !GreyLevels::isGreyRow(row.pixels, size.width()))) {
                 coloured = true;
                 return false;
             }
@@ -461,6 +462,9 @@ bool ImageUtils::saveImage(
     QImageWriter writer(device, format);
     if (format == "png")
         writer.setQuality(PNG_QUALITY);
+    // Tables made for the picture, as JpegWriter writes the pictures it takes.
+    if (format == "jpg" || format == "jpeg")
+        writer.setOptimizedWrite(true);
     return writer.write(image);
 }
 

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_IMAGEUTILS_H
 #define STORIOLA_FOUNDATION_IMAGEUTILS_H
 
+#include "foundation/GreyLevels.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QSize>
@@ -68,21 +70,23 @@ public:
     static QSize getImageDimension(const QString& path);
 
     // The program's writer of page pictures, thumbnails and covers, in the format named (a
-    // suffix): JPEG at the writer's default quality, PNG as PngWriter writes it. Empty when
+    // suffix): JPEG at the writer's default quality with Huffman tables made for the picture,
+    // PNG as PngWriter writes it. Empty when
     // the image cannot be written in that format. A picture made of bands of rows taken
     // apart from a larger picture, bandRows rows each, is written so that each band costs
     // what its rows cost in the larger picture's file (see PngWriter; a JPEG band of whole
     // blocks does anyway).
     static QByteArray encodeImage(const QImage& image, const QByteArray& format, int bandRows = 0);
     // The same bytes for the 32-bit RGB picture of that size and density whose rows produce
-    // hands, top to bottom, to the sink it is given, so that the picture need never be whole
-    // in memory: JPEG only (see encodesRows). The sink answers whether it takes more rows:
+    // hands, top to bottom, to the sink it is given, as their pixels or, where produce knows
+    // them to be grey, their levels, so that the picture need never be whole in memory: JPEG
+    // only (see encodesRows). The sink answers whether it takes more rows:
     // produce stops at its first no and says whether it gave them all. The rows are taken
     // for a picture of grey levels first; the first row in colour stops them, and produce
     // is asked for them again from the top, for a file in colour (a page whose colour begins
     // low costs its rows above once more). Empty when a row is missing or the picture cannot
     // be written.
-    using RowSink = std::function<bool(const QRgb* row)>;
+    using RowSink = std::function<bool(const GreyLevels::Row& row)>;
     static QByteArray encodeRows(const QSize& size, int dotsPerMeterX, int dotsPerMeterY,
         const QByteArray& format, const std::function<bool(const RowSink& sink)>& produce);
     // Whether encodeRows writes the format.

@@ -65,9 +65,10 @@ bool openRows(QFile& file, const QString& path, QSize* size)
     return true;
 }
 
-// The rows of a file opened by openRows: mapped where the system allows, so that a rendered
-// page (25 MB) is read where the system keeps it and not copied once more; read in blocks
-// into a buffer otherwise.
+// The rows of a file opened by openRows, read in blocks into a buffer that stays in the
+// processor's cache while the rows are taken. Not mapped: a rendered page (25 MB) mapped
+// costs the system more in setting up and tearing down its mapping, and its reading more in
+// waiting for memory, than the copy of its blocks.
 class Rows
 {
 public:
@@ -75,13 +76,7 @@ public:
         : m_file(file)
         , m_start(file.pos())
         , m_rowBytes(qint64(size.width()) * 3)
-        , m_mapped(file.map(m_start, m_rowBytes * size.height()))
     { }
-    ~Rows()
-    {
-        if (m_mapped)
-            m_file.unmap(m_mapped);
-    }
     Rows(const Rows&) = delete;
     Rows& operator=(const Rows&) = delete;
 
@@ -89,13 +84,6 @@ public:
     // take answers that it takes more; false when the file ends early or take said no.
     template <typename Take> bool take(int from, int count, Take take)
     {
-        if (m_mapped) {
-            for (int y = from; y < from + count; ++y) {
-                if (!take(y, m_mapped + m_rowBytes * y))
-                    return false;
-            }
-            return true;
-        }
         if (!m_buffer)
             m_buffer.reset(new uchar[size_t(m_rowBytes) * ROWS_AT_ONCE]);
         if (!m_file.seek(m_start + m_rowBytes * from))
@@ -117,7 +105,6 @@ private:
     QFile& m_file;
     const qint64 m_start;
     const qint64 m_rowBytes;
-    uchar* const m_mapped;
     std::unique_ptr<uchar[]> m_buffer;
 };
 
@@ -213,10 +200,11 @@ bool PpmReader::readReducedRows(const QString& path, const QSize& reduced, const
     if (!openRows(file, path, &size))
         return false;
     bool taking = true;
-    AreaReducer reducer(size, reduced, AreaReducer::Rows::Rgb24, [&taking, &sink](const QRgb* row) {
-        if (taking)
-            taking = sink(row);
-    });
+    AreaReducer reducer(
+        size, reduced, AreaReducer::Rows::Rgb24, [&taking, &sink](const GreyLevels::Row& row) {
+            if (taking)
+                taking = sink(row);
+        });
     Rows rows(file, size);
     return reducer.isValid()
         && rows.take(0, size.height(), [&reducer, &taking](int, const uchar* row) {

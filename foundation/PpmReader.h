@@ -43,10 +43,11 @@ public:
     static QImage readReduced(
         const QString& path, const QSize& reduced, ImageBuffers* buffers = nullptr);
     // The same, each row of the reduced picture handed to sink as soon as it is made, top to
-    // bottom: nothing of the picture is kept. The sink answers whether it takes more rows:
+    // bottom, as AreaReducer hands it (its grey levels as long as the page's rows are grey):
+    // nothing of the picture is kept. The sink answers whether it takes more rows:
     // the reading stops at its first no. False when the file is not one read() takes, is cut
     // short, the size is larger than the picture's on either side, or the sink stopped it.
-    using RowSink = std::function<bool(const QRgb* row)>;
+    using RowSink = std::function<bool(const GreyLevels::Row& row)>;
     static bool readReducedRows(const QString& path, const QSize& reduced, const RowSink& sink);
 };
 

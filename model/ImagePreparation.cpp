@@ -275,10 +275,10 @@ bool ImagePreparation::reduceRows(const QSize& size, const QByteArray& format, Q
                 reducer.reset();
                 reducer.emplace(size, thumbnailSize, AreaReducer::Rows::Rgb32, m_buffers);
                 return reducer->isValid()
-                    && PpmReader::readReducedRows(m_source, size, [&](const QRgb* row) {
+                    && PpmReader::readReducedRows(m_source, size, [&](const GreyLevels::Row& row) {
                            if (!sink(row))
                                return false;
-                           reducer->addRow(reinterpret_cast<const uchar*>(row));
+                           reducer->addRow(row);
                            return true;
                        });
             });

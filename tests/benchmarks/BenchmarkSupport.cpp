@@ -1,6 +1,7 @@
 #include "benchmarks/BenchmarkSupport.h"
 
 #include "app/Startup.h"
+#include "foundation/JpegWriter.h"
 #include "foundation/LoggingUtils.h"
 #include "layout/Layout.h"
 #include "model/BookFactory.h"
@@ -15,6 +16,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPdfWriter>
@@ -220,6 +222,29 @@ bool judge(const QString& goal, bool holds, const QString& figure)
     std::printf(
         "goal: %s: %s %s\n", qPrintable(goal), qPrintable(figure), holds ? "holds" : "falls short");
     return holds;
+}
+
+qint64 convertJpegBytes(const QString& jpeg, const QString& folder)
+{
+    const QString convert = QStringLiteral("/usr/bin/convert");
+    const QString same = QDir(folder).filePath(QStringLiteral("same-pixels.png"));
+    const QString out = QDir(folder).filePath(QStringLiteral("convert-out.jpg"));
+    QFile::remove(same);
+    QFile::remove(out);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("MAGICK_THREAD_LIMIT"), QStringLiteral("1"));
+    if (!run(convert, { jpeg, same }, environment).ok
+        || !run(convert,
+            { same, QStringLiteral("-quality"), QString::number(JpegWriter::QUALITY), out },
+            environment)
+                .ok)
+        return -1;
+    return QFileInfo(out).size();
+}
+
+bool isGreyJpeg(const QString& jpeg)
+{
+    return QImageReader(jpeg).imageFormat() == QImage::Format_Grayscale8;
 }
 
 QImage photoArtwork(const QSize& size, int seed)

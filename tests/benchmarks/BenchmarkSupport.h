@@ -72,6 +72,14 @@ QString argument(const QStringList& arguments, const QString& name);
 // Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
 bool judge(const QString& goal, bool holds, const QString& figure);
 
+// The size of the JPEG file that ImageMagick writes of the same pixels as the JPEG file given,
+// at the program's quality: the file decoded into a PNG file, then "/usr/bin/convert
+// same.png -quality 75 out.jpg" (its own defaults otherwise, Huffman tables made for the
+// picture among them), in the folder given; -1 when convert fails.
+qint64 convertJpegBytes(const QString& jpeg, const QString& folder);
+// Whether a JPEG file holds one component (grey levels) rather than colour.
+bool isGreyJpeg(const QString& jpeg);
+
 // How long the GUI thread did not answer: a timer on it every 10 ms, as a window's events
 // would be served, notes the gaps between its ticks from start() to stop().
 class GuiGapProbe

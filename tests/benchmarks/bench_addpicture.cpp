@@ -29,6 +29,9 @@
 // paper and letters), saved in colour, as a scanner or a converter often saves it. Its page
 // and thumbnail are stored in one colour channel, and their files are weighed against what
 // convert writes of the same pixels (convert keeps grey levels in one channel by itself).
+// The same scanned page also comes as a JPEG file (quality 90, in colour, as a scanner saves
+// it): its page and thumbnail are JPEG files, as are the photograph's; each is weighed against
+// what convert writes of the same pixels at the program's quality (Bench::convertJpegBytes).
 //
 // Goals, each printed with "holds" or "falls short" (exit 1 when one falls short):
 // - JPEG: at most 1.3 times the floor; at most 0.35 times convert's CPU time; one decode per
@@ -44,6 +47,9 @@
 // - the scanned page: at most 0.5 times convert's CPU time; one decode per page; its page and
 //   thumbnail stored in one colour channel (PNG colour type 0), each file within 10 % of what
 //   convert writes of the same pixels;
+// - the JPEG pages (the photograph, the scanned page as a JPEG file) and their thumbnails:
+//   each file within 10 % of what convert writes of the same pixels at quality 75; the
+//   photograph's stored in colour, the scanned page's in grey levels;
 // - with --baseline: every page of the same size as the earlier build makes.
 //
 //     bench_addpicture [--rounds 5] [--baseline path/to/earlier/bench_addpicture]
@@ -82,7 +88,10 @@ const int PAGES = 5;
 const QSize PICTURE(2400, 3600);
 const char* const CONVERT = "/usr/bin/convert";
 const QStringList KINDS { QStringLiteral("jpeg"), QStringLiteral("flat"), QStringLiteral("photo"),
-    QStringLiteral("smooth"), QStringLiteral("fromjpeg"), QStringLiteral("scan") };
+    QStringLiteral("smooth"), QStringLiteral("fromjpeg"), QStringLiteral("scan"),
+    QStringLiteral("scanjpeg") };
+// The pictures given as JPEG files, whose pages and thumbnails are JPEG files too.
+const QStringList JPEG_KINDS { QStringLiteral("jpeg"), QStringLiteral("scanjpeg") };
 // The PNG pictures judged as photographs.
 const QStringList PHOTO_LIKE { QStringLiteral("photo"), QStringLiteral("smooth"),
     QStringLiteral("fromjpeg") };
@@ -109,7 +118,9 @@ int pngColourType(const QString& path)
 
 QString pictureName(const QString& kind)
 {
-    return kind == QLatin1String("jpeg") ? QStringLiteral("photo.jpg") : kind + ".png";
+    if (kind == QLatin1String("jpeg"))
+        return QStringLiteral("photo.jpg");
+    return kind == QLatin1String("scanjpeg") ? QStringLiteral("scan.jpg") : kind + ".png";
 }
 
 // The pictures every process of the run reads.
@@ -126,7 +137,8 @@ bool writePictures(const QString& folder)
         && Bench::smoothArtwork(PICTURE).save(QDir(folder).filePath("smooth.png"), "PNG")
         && photo.save(&onceBuffer, "JPG", ONCE_JPEG_QUALITY) && fromJpeg.loadFromData(once, "JPG")
         && fromJpeg.save(QDir(folder).filePath("fromjpeg.png"), "PNG")
-        && BookFixture::scannedPage(PICTURE).save(QDir(folder).filePath("scan.png"), "PNG");
+        && BookFixture::scannedPage(PICTURE).save(QDir(folder).filePath("scan.png"), "PNG")
+        && BookFixture::scannedPage(PICTURE).save(QDir(folder).filePath("scan.jpg"), "JPG", 90);
 }
 
 // ---- The floor of a JPEG page, with the library itself ----
@@ -253,6 +265,8 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
     Bench::report("thumbnailBytes", QFileInfo(thumbnail).size());
     Bench::report("pageColourType", pngColourType(image));
     Bench::report("thumbnailColourType", pngColourType(thumbnail));
+    Bench::report("pageGreyJpeg", Bench::isGreyJpeg(image) ? 1 : 0);
+    Bench::report("thumbnailGreyJpeg", Bench::isGreyJpeg(thumbnail) ? 1 : 0);
     if (!keepPage.isEmpty()
         && (!QFile::copy(image, keepPage)
             || !QFile::copy(thumbnail, QFileUtils::getThumbFileName(keepPage))))
@@ -262,7 +276,7 @@ int child(const QString& kind, const QString& pictures, const QString& keepPage)
     QList<double> floor;
     QByteArray memory;
     memory.reserve(size.width() * size.height() * 4);
-    if (kind == QLatin1String("jpeg")) {
+    if (JPEG_KINDS.contains(kind)) {
         QFile file(source);
         file.open(QIODevice::ReadOnly);
         const QByteArray bytes = file.readAll();
@@ -293,6 +307,16 @@ struct Figures
     double convertSamePixelsBytes = 0;
     double convertSameThumbnailBytes = 0;
 };
+
+// A JPEG page's or thumbnail's file against what convert writes of the same pixels at the
+// program's quality: within 10 %.
+bool judgeJpegFile(const QString& what, double bytes, double convertBytes)
+{
+    const double ratio = bytes / convertBytes;
+    return Bench::judge(what + " file within 10 % of what convert writes of its pixels",
+        convertBytes > 0 && ratio >= 0.9 && ratio <= 1.1,
+        QString::asprintf("%.2fx (%.0f bytes against %.0f)", ratio, bytes, convertBytes));
+}
 
 bool runConvert(const QStringList& arguments, double* cpuMs)
 {
@@ -347,6 +371,15 @@ int driver(int rounds, const QString& baseline)
                 return 1;
             f.convert << cpu / 1.0;
             f.convertBytes = QFileInfo(out).size();
+            if (JPEG_KINDS.contains(kind)) {
+                // convert's writer on the pixels of the program's own page, at its quality.
+                f.convertSamePixelsBytes = Bench::convertJpegBytes(page, work.path());
+                f.convertSameThumbnailBytes
+                    = Bench::convertJpegBytes(QFileUtils::getThumbFileName(page), work.path());
+                if (f.convertSamePixelsBytes < 0 || f.convertSameThumbnailBytes < 0)
+                    return 1;
+                continue;
+            }
             // convert's writer on the program's own page: the same pixels, its defaults.
             const QString again = work.filePath("again." + QFileInfo(source).suffix());
             double unused = 0;
@@ -409,6 +442,21 @@ int driver(int rounds, const QString& baseline)
     };
     all &= Bench::judge("JPEG page decoded once, not on the GUI thread", once(jpeg, "jpegDecodes"),
         QString::asprintf("%.2f decodes", jpeg.lastOurs.figures.value("jpegDecodes")));
+    for (const QString& kind : JPEG_KINDS) {
+        const Figures& f = figures[kind];
+        const bool grey = kind == QLatin1String("scanjpeg");
+        const QString name = grey ? QStringLiteral("scanned JPEG") : QStringLiteral("JPEG photo");
+        all &= judgeJpegFile(
+            name + " page", f.lastOurs.figures.value("pageBytes"), f.convertSamePixelsBytes);
+        all &= judgeJpegFile(name + " page's thumbnail", f.lastOurs.figures.value("thumbnailBytes"),
+            f.convertSameThumbnailBytes);
+        const double greyFiles = f.lastOurs.figures.value("pageGreyJpeg")
+            + f.lastOurs.figures.value("thumbnailGreyJpeg");
+        all &= Bench::judge(name
+                + (grey ? " page and its thumbnail stored in grey levels"
+                        : " page and its thumbnail stored in colour"),
+            greyFiles == (grey ? 2 : 0), QStringLiteral("%1 of 2 in grey levels").arg(greyFiles));
+    }
     for (const QString& kind : QStringList { QStringLiteral("flat") } + PHOTO_LIKE) {
         const bool photoLike = PHOTO_LIKE.contains(kind);
         const Figures& f = figures[kind];

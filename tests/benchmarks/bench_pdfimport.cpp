@@ -32,7 +32,10 @@
 // the text (3 times for a PDF given with --pdf); wall time at most 1.5 times the renderer's;
 // the temporary folder never holds half of what the renderer writes, and nothing is left in
 // it when the import has ended; every page made and saved in the book; the window never frozen
-// for more than 200 ms, also not by the save at the end.
+// for more than 200 ms, also not by the save at the end; each page file and thumbnail file that
+// the page manager's import made in the last round within 10 % of what ImageMagick's convert
+// writes of the same pixels at the program's quality (Bench::convertJpegBytes), the text's
+// pages stored in grey levels.
 //
 //     bench_pdfimport [--rounds 3] [--baseline path/to/earlier/bench_pdfimport]
 //                     [--pdf a.pdf] [--pages 36] [--books pictures,text]
@@ -46,12 +49,15 @@
 
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
+#include "foundation/QFileUtils.h"
+#include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/MainWindow.h"
 #include "mainwindow/PageManagerFixture.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "model/FixedLayoutBook.h"
+#include "model/Page.h"
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 #include "wizards/ChooseCoverPage.h"
@@ -102,8 +108,25 @@ int savedPages(const QString& folder)
 
 // ---- A child: one import ----
 
+// The book's page pictures and their thumbnails copied into the folder, in page order.
+bool keepPages(FixedLayoutBook* book, const QString& folder)
+{
+    QDir().mkpath(folder);
+    for (int i = 0; book && i < book->getPageCount(); ++i) {
+        const QString image = book->getPage(unsigned(i))->getLayout()->getImagePath(LEFT_PAGE);
+        const QString kept
+            = QDir(folder).filePath(QStringLiteral("page-%1.").arg(i + 1, 4, 10, QLatin1Char('0'))
+                + QFileInfo(image).suffix());
+        if (!QFile::copy(image, kept)
+            || !QFile::copy(
+                QFileUtils::getThumbFileName(image), QFileUtils::getThumbFileName(kept)))
+            return false;
+    }
+    return true;
+}
+
 // Its home is made in the folder given with --homes (BenchmarkMain.cpp).
-int child(const QString& way, const QString& pdf)
+int child(const QString& way, const QString& pdf, const QString& keep)
 {
     qRegisterMetaType<BookMetadata>();
     std::unique_ptr<PageManagerFixture::Manager> desk;
@@ -187,6 +210,8 @@ int child(const QString& way, const QString& pdf)
     Bench::report("pages", book ? book->getPageCount() : 0);
     Bench::report("saved", savedPages(folder));
     Bench::report("left", Bench::folderBytes(QDir::tempPath()));
+    if (!keep.isEmpty() && !keepPages(book, keep))
+        return 1;
     if (!desk)
         controller->closeBook(false, false);
     return 0;
@@ -222,18 +247,22 @@ struct Book
     QList<double> rendererWall;
     double rendererBytes = 0;
     int pages = 0;
+    // The pages the page manager made in the last round, and their thumbnails.
+    QString keptPages;
 };
 
 // A run of the program in a private temporary folder, watched.
 Bench::Run runImport(const QString& program, const QString& way, const QString& pdf,
-    const QString& homes, const QString& temporary)
+    const QString& homes, const QString& temporary, const QString& keep = QString())
 {
     QDir(temporary).removeRecursively();
     QDir().mkpath(temporary);
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("TMPDIR"), temporary);
-    Bench::Run run = Bench::run(program, { "--child", way, "--pdf", pdf, "--homes", homes },
-        environment, QString(), temporary);
+    QStringList arguments { "--child", way, "--pdf", pdf, "--homes", homes };
+    if (!keep.isEmpty())
+        arguments << "--keep-pages" << keep;
+    Bench::Run run = Bench::run(program, arguments, environment, QString(), temporary);
     QDir(temporary).removeRecursively();
     return run;
 }
@@ -250,7 +279,13 @@ bool runRound(Book& book, const QString& baseline, const QString& homes, const Q
     const QString temporary = QDir(work).filePath("tmp");
     for (const QString& name : WAYS) {
         Way& way = book.ways[name];
-        way.last = runImport(self, name, book.pdf, homes, temporary);
+        QString keep;
+        if (name == QLatin1String("add")) {
+            book.keptPages = QDir(work).filePath("kept " + book.name);
+            QDir(book.keptPages).removeRecursively();
+            keep = book.keptPages;
+        }
+        way.last = runImport(self, name, book.pdf, homes, temporary, keep);
         if (!way.last.ok)
             return false;
         way.cpu << way.last.figures.value("cpu");
@@ -308,6 +343,45 @@ void printTable(const Book& book, int rounds, bool withBaseline)
             qPrintable(megabytes(Bench::median(way.peak))), Bench::median(way.cpu) / cpu,
             Bench::median(way.gap), Bench::median(way.endGap));
     }
+}
+
+// Each page and thumbnail file kept against convert's of the same pixels.
+bool judgeFiles(const Book& book, const QString& work)
+{
+    const QDir kept(book.keptPages);
+    const QStringList pages = kept.entryList({ "page-????.jpg" }, QDir::Files, QDir::Name);
+    bool all = !pages.isEmpty();
+    for (const bool thumbnails : { false, true }) {
+        qint64 ours = 0;
+        qint64 theirs = 0;
+        double least = 1e9;
+        double most = 0;
+        int grey = 0;
+        for (const QString& page : pages) {
+            const QString file = thumbnails ? QFileUtils::getThumbFileName(kept.filePath(page))
+                                            : kept.filePath(page);
+            const qint64 bytes = QFileInfo(file).size();
+            const qint64 convert = Bench::convertJpegBytes(file, work);
+            if (convert <= 0)
+                return false;
+            ours += bytes;
+            theirs += convert;
+            least = qMin(least, double(bytes) / convert);
+            most = qMax(most, double(bytes) / convert);
+            grey += Bench::isGreyJpeg(file) ? 1 : 0;
+        }
+        const QString what = book.name + (thumbnails ? ": thumbnails" : ": pages");
+        std::printf("%s: %lld bytes, convert %lld of the same pixels (%.2fx); %d of %d in grey "
+                    "levels\n",
+            qPrintable(what), ours, theirs, double(ours) / qMax<qint64>(1, theirs), grey,
+            int(pages.size()));
+        all &= Bench::judge(what + ": each file within 10 % of what convert writes of its pixels",
+            least >= 0.9 && most <= 1.1, QString::asprintf("%.2fx to %.2fx", least, most));
+        if (book.name == QLatin1String("text"))
+            all &= Bench::judge(what + ": stored in grey levels", grey == pages.size(),
+                QStringLiteral("%1 of %2").arg(grey).arg(pages.size()));
+    }
+    return all;
 }
 
 bool judgeBook(const Book& book)
@@ -392,6 +466,8 @@ int driver(
     bool all = true;
     for (const Book& book : books)
         all &= judgeBook(book);
+    for (const Book& book : books)
+        all &= judgeFiles(book, work.path());
     return all ? 0 : 1;
 }
 
@@ -401,7 +477,8 @@ int benchmarkMain(const QStringList& arguments)
 {
     const int childAt = arguments.indexOf("--child");
     if (childAt > 0 && childAt + 1 < arguments.size())
-        return child(arguments.at(childAt + 1), arguments.value(arguments.indexOf("--pdf") + 1));
+        return child(arguments.at(childAt + 1), arguments.value(arguments.indexOf("--pdf") + 1),
+            Bench::argument(arguments, "--keep-pages"));
     QCommandLineParser parser;
     parser.addHelpOption();
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
+#include <QImageWriter>
 #include <QPainter>
 #include <QRandomGenerator>
 #include <QSet>
@@ -100,6 +101,15 @@ QImage scanned(const QSize& size)
 }
 
 // Each pixel of the result the exact average of the source area it covers.
+// A row handed over by the reducer, as 32-bit pixels.
+void copyRow(const Velbin::GreyLevels::Row& row, uchar* out, int width)
+{
+    if (row.levels)
+        Velbin::GreyLevels::pixelsOf(row.levels, reinterpret_cast<QRgb*>(out), width);
+    else
+        std::memcpy(out, row.pixels, size_t(width) * sizeof(QRgb));
+}
+
 QImage exactReduction(const QImage& source, const QSize& size)
 {
     const int width = source.width();
@@ -140,6 +150,18 @@ QByteArray encoded(const QImage& image, const char* format, int quality = -1)
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, format, quality);
+    return bytes;
+}
+
+// The toolkit writer's JPEG file with Huffman tables made for the picture.
+QByteArray optimisedJpeg(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QImageWriter writer(&buffer, "JPG");
+    writer.setOptimizedWrite(true);
+    writer.write(image);
     return bytes;
 }
 
@@ -570,17 +592,100 @@ private slots:
         // Handed over row by row as they are finished, the same rows, none kept.
         QImage handed(size, QImage::Format_RGB32);
         int rows = 0;
-        AreaReducer reducer(source.size(), size, AreaReducer::Rows::Rgb32, [&](const QRgb* row) {
-            if (rows < size.height())
-                std::memcpy(handed.scanLine(rows), row, size_t(size.width()) * sizeof(QRgb));
-            ++rows;
-        });
+        AreaReducer reducer(
+            source.size(), size, AreaReducer::Rows::Rgb32, [&](const Velbin::GreyLevels::Row& row) {
+                if (rows < size.height())
+                    copyRow(row, handed.scanLine(rows), size.width());
+                ++rows;
+            });
         const QImage opaque = source.convertToFormat(QImage::Format_RGB32);
         for (int y = 0; y < opaque.height(); ++y)
             reducer.addRow(opaque.constScanLine(y));
         QCOMPARE(rows, size.height());
         STORIOLA_COMPARE_IMAGES(handed, reduced, 0);
         QVERIFY(reducer.result().isNull());
+    }
+
+    // Rows of grey levels summed one level a pixel give the picture that summing each channel
+    // gives, whether the colour comes in the first row, in the middle or in the last, from
+    // red, green and blue bytes or from words, at the ratios of a page and of a thumbnail; so
+    // do the rows given as their levels where they are grey (before the colour and after it),
+    // and the rows handed over as they are finished, levels or pixels.
+    void greyRowsAsInColour_data()
+    {
+        QTest::addColumn<QImage>("source");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("words");
+        QTest::newRow("rendered page to page picture")
+            << scanned(QSize(510, 660)) << QSize(296, 384) << false;
+        QTest::newRow("page picture to thumbnail")
+            << scanned(QSize(371, 480)) << QSize(193, 250) << true;
+        QTest::newRow("a tenth, odd width") << textPage(QSize(707, 900)) << QSize(70, 89) << false;
+        QTest::newRow("narrow") << scanned(QSize(13, 40)) << QSize(7, 21) << true;
+    }
+
+    void greyRowsAsInColour()
+    {
+        QFETCH(QImage, source);
+        QFETCH(QSize, size);
+        QFETCH(bool, words);
+        const auto reduce = [&](const QImage& picture) {
+            const QImage rows
+                = picture.convertToFormat(words ? QImage::Format_RGB32 : QImage::Format_RGB888);
+            AreaReducer reducer(
+                picture.size(), size, words ? AreaReducer::Rows::Rgb32 : AreaReducer::Rows::Rgb24);
+            for (int y = 0; y < rows.height(); ++y)
+                reducer.addRow(rows.constScanLine(y));
+            // The same rows given as their levels where they are grey, the others as their
+            // pixels; the result handed over row by row.
+            QImage handed(size, QImage::Format_RGB32);
+            int finished = 0;
+            AreaReducer levels(picture.size(), size,
+                words ? AreaReducer::Rows::Rgb32 : AreaReducer::Rows::Rgb24,
+                [&](const Velbin::GreyLevels::Row& row) {
+                    if (finished < size.height())
+                        copyRow(row, handed.scanLine(finished), size.width());
+                    ++finished;
+                });
+            QByteArray level(picture.width(), 0);
+            for (int y = 0; y < rows.height(); ++y) {
+                const QImage line
+                    = picture.copy(0, y, picture.width(), 1).convertToFormat(QImage::Format_RGB32);
+                const auto* pixels = reinterpret_cast<const QRgb*>(line.constScanLine(0));
+                Velbin::GreyLevels::Row row;
+                if (Velbin::GreyLevels::isGreyRow(pixels, picture.width())) {
+                    Velbin::GreyLevels::levelsOf(
+                        pixels, reinterpret_cast<uchar*>(level.data()), picture.width());
+                    row.levels = reinterpret_cast<const uchar*>(level.constData());
+                    levels.addRow(row);
+                } else {
+                    levels.addRow(rows.constScanLine(y));
+                }
+            }
+            [&] {
+                QCOMPARE(finished, size.height());
+                STORIOLA_COMPARE_IMAGES(handed, reducer.result(), 0);
+            }();
+            return reducer.result();
+        };
+        const QImage grey = reduce(source);
+        QVERIFY(Velbin::GreyLevels::isGreyPicture(grey));
+        STORIOLA_COMPARE_IMAGES(grey, exactReduction(source, size), 1);
+        for (const int row : { 0, source.height() / 2, source.height() - 1 }) {
+            QImage tinted = source;
+            const QPoint at(source.width() / 3, row);
+            const QRgb level = source.pixel(at);
+            tinted.setPixel(at, qRgb(qRed(level), qGreen(level), qBlue(level) ^ 1));
+            QImage reduced = reduce(tinted);
+            // The result pixels that the tinted pixel counts in take the grey picture's.
+            for (int y = row * size.height() / source.height();
+                 y <= ((row + 1) * size.height() - 1) / source.height(); ++y) {
+                for (int x = at.x() * size.width() / source.width();
+                     x <= ((at.x() + 1) * size.width() - 1) / source.width(); ++x)
+                    reduced.setPixel(x, y, grey.pixel(x, y));
+            }
+            STORIOLA_COMPARE_IMAGES(reduced, grey, 0);
+        }
     }
 
     // What a picture says of itself stays, as the toolkit's scaling keeps it: its thumbnail's
@@ -631,10 +736,12 @@ class JpegWriterTest : public QObject
     Q_OBJECT
 
 private slots:
-    // The toolkit writer's file, byte for byte: pictures of odd sizes, with and without an
-    // alpha channel, their density in dots per inch or per centimetre; a picture of grey
-    // levels only has the file of one component that the toolkit writes of its grey levels,
-    // and one pixel in colour, however low, keeps the colour.
+    // The toolkit writer's optimised file, byte for byte: pictures of odd sizes, with and
+    // without an alpha channel, their density in dots per inch or per centimetre; a picture
+    // of grey levels only has the file of one component that the toolkit writes of its grey
+    // levels, and one pixel in colour, however low, keeps the colour. Its Huffman tables are
+    // the picture's own: smaller than the file with the standard tables, a page of text by
+    // far.
     void writesTheToolkitsFile_data()
     {
         QTest::addColumn<QImage>("picture");
@@ -651,6 +758,11 @@ private slots:
         QTest::newRow("alpha channel, 300 dots per inch") << inch << false;
         QTest::newRow("text, dots per centimetre") << centimetre << true;
         QTest::newRow("text with one pixel in colour near its foot") << oneInColour << false;
+        // Lines of text over blank blocks.
+        QImage page(850, 1100, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        QPainter(&page).drawImage(0, 0, textPage(page.size()), 0, 0, page.width(), 300);
+        QTest::newRow("page of text") << page << true;
     }
 
     void writesTheToolkitsFile()
@@ -658,19 +770,34 @@ private slots:
         QFETCH(QImage, picture);
         QFETCH(bool, grey);
         QVERIFY(JpegWriter::takes(picture));
-        const QByteArray expected
-            = encoded(grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture, "JPG");
+        const QImage stored = grey ? picture.convertToFormat(QImage::Format_Grayscale8) : picture;
+        const QByteArray expected = optimisedJpeg(stored);
         QVERIFY(!expected.isEmpty());
+        const QByteArray standardTables = encoded(stored, "JPG");
+        QVERIFY2(expected.size() < standardTables.size() * (picture.width() > 400 ? 0.9 : 1),
+            qPrintable(QStringLiteral("%1 bytes, %2 with the standard tables")
+                           .arg(expected.size())
+                           .arg(standardTables.size())));
         QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), expected);
         QCOMPARE(ImageUtils::encodeImage(picture, "jpeg"), expected);
         QCOMPARE(storedFormat(expected), grey ? QImage::Format_Grayscale8 : QImage::Format_RGB32);
 
         // Its rows handed over one by one give the same file, as long as the sink takes them
         // (a row in colour stops those taken for grey levels); a row missing gives none.
-        const auto firstRows = [&picture](int count) {
-            return [&picture, count](const ImageUtils::RowSink& sink) {
+        // Given as their levels where they are grey, the same file again.
+        const auto firstRows = [&picture](int count, bool levels = false) {
+            return [&picture, count, levels](const ImageUtils::RowSink& sink) {
+                QByteArray level(picture.width(), 0);
                 for (int y = 0; y < count; ++y) {
-                    if (!sink(reinterpret_cast<const QRgb*>(picture.constScanLine(y))))
+                    Velbin::GreyLevels::Row row;
+                    row.pixels = reinterpret_cast<const QRgb*>(picture.constScanLine(y));
+                    if (levels && Velbin::GreyLevels::isGreyRow(row.pixels, picture.width())) {
+                        Velbin::GreyLevels::levelsOf(
+                            row.pixels, reinterpret_cast<uchar*>(level.data()), picture.width());
+                        row.pixels = nullptr;
+                        row.levels = reinterpret_cast<const uchar*>(level.constData());
+                    }
+                    if (!sink(row))
                         return false;
                 }
                 return true;
@@ -681,12 +808,13 @@ private slots:
                 picture.size(), picture.dotsPerMeterX(), picture.dotsPerMeterY(), format, rows);
         };
         QCOMPARE(fromRows("jpg", firstRows(picture.height())), expected);
+        QCOMPARE(fromRows("jpg", firstRows(picture.height(), true)), expected);
         QVERIFY(fromRows("jpg", firstRows(picture.height() - 1)).isEmpty());
         QVERIFY(fromRows("png", firstRows(picture.height())).isEmpty());
     }
 
-    // Pictures it does not take are the toolkit writer's, their texts written as comments and
-    // their colour space as a profile.
+    // Pictures it does not take are the toolkit writer's optimised files, their texts written
+    // as comments and their colour space as a profile.
     void othersAreLeftToTheToolkit()
     {
         QImage texts = painted(QSize(20, 20));
@@ -697,7 +825,8 @@ private slots:
         grey.fill(77);
         for (const QImage& picture : { texts, profiled, grey }) {
             QVERIFY(!JpegWriter::takes(picture));
-            QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), encoded(picture, "JPG"));
+            QCOMPARE(ImageUtils::encodeImage(picture, "jpg"), optimisedJpeg(picture));
+            QVERIFY(optimisedJpeg(picture) != encoded(picture, "JPG"));
         }
         QBuffer closed;
         QTest::ignoreMessage(QtWarningMsg, "QIODevice::write (QBuffer): device not open");
