@@ -87,10 +87,9 @@ bool DesignView::updateView()
         QMutexLocker lock(m_viewMutex);
         m_viewReady = false;
         m_loadStarted = false;
-        // What the pages left before hold is freed from time to time, and before this load
-        // when that has not happened for a while. Off-screen views leave this to the
-        // views on the screen.
-        if (m_page && isVisible())
+        // What the pages left before hold is freed from time to time, off the screen too: a
+        // side shift loads every later page of the book into its own view.
+        if (m_page)
             Velbin::Utils::WebMemory::pageLeft();
         // A picture not ready to be drawn is shown once it is: the load does not wait for it.
         if (m_followsPictures)
@@ -141,8 +140,7 @@ void DesignView::viewReady()
     // that start is over.
     if (m_notesSavedState)
         QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
-    if (isVisible())
-        Velbin::Utils::WebMemory::pageShown();
+    Velbin::Utils::WebMemory::pageShown();
     emit pageLoaded();
 }
 

@@ -25,6 +25,9 @@ WebMemory::WebMemory()
     m_quiet.setSingleShot(true);
     m_quiet.setInterval(QUIET_MS);
     connect(&m_quiet, &QTimer::timeout, this, &WebMemory::clear);
+    m_soon.setSingleShot(true);
+    m_soon.setInterval(0);
+    connect(&m_soon, &QTimer::timeout, this, &WebMemory::clear);
 }
 
 WebMemory::~WebMemory()
@@ -54,7 +57,7 @@ void WebMemory::notePageLeft()
 {
     m_quiet.stop();
     if (++m_pagesLeft >= PAGES_BEFORE_CLEARING)
-        clear();
+        m_soon.start();
 }
 
 void WebMemory::notePageShown()
@@ -66,6 +69,7 @@ void WebMemory::notePageShown()
 void WebMemory::clear()
 {
     m_quiet.stop();
+    m_soon.stop();
     if (m_pagesLeft == 0)
         return;
     QElapsedTimer clock;

@@ -9,14 +9,17 @@ namespace Utils {
 
 // The web engine frees a page that a view has left (its document, its script objects, its
 // decoded pictures) only at its next full garbage collection, which it runs late: a view that
-// changes pages one after the other piles up the pages it left. The views on the screen report
-// here when they leave a page for another and when a page has finished loading, and the
-// engine's memory is cleared (its caches emptied, its garbage collected and the free memory
-// given back) once the views have been left alone for a moment after a page came, or at once
-// when pages keep coming without such a moment.
+// changes pages one after the other piles up the pages it left. The views report here when
+// they leave a page for another and when a page has finished loading, those on the screen and
+// those off it that work through a book's pages one after the other (a side shift goes
+// through every later page), and the engine's memory is cleared (its caches emptied, its
+// garbage collected and the free memory given back) once the views have been left alone for
+// a moment after a page came, or after every second page left while pages keep coming.
 //
-// A clearing takes time in proportion to what the left pages hold, so it is made where the
-// author does not wait for it, or where the author waits for a page anyway.
+// A clearing holds the window for a time in proportion to what the left pages hold: it is
+// made while little is left, and in a turn of the event loop of its own, never inside the
+// load of a page. Left to pile up over the pages of a long operation, the garbage would be
+// collected in one piece when the operation ends, or whenever the engine itself decides to.
 //
 // An ordinary object of the GUI thread, made by the program's start-up after the application
 // object and gone before it (and likewise by the test executables of the user interface):
@@ -50,6 +53,8 @@ private:
     void clear();
 
     QTimer m_quiet;
+    // The next turn of the event loop, when enough pages were left.
+    QTimer m_soon;
     int m_pagesLeft = 0;
     int m_clearings = 0;
 };

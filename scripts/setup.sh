@@ -36,6 +36,10 @@ packages=(
   libtiff-tools               # tiffinfo, tiff2rgba, tiffsplit: TIFF import
   xvfb                        # a virtual display for scripts/run.sh without a display
   xauth                       # needed by xvfb-run
+  openbox                     # the window manager of the whole-program benchmark's virtual
+                              # display (tests/benchmarks/bench_programstall)
+  libxcb1-dev                 # that benchmark pings the program's window as a window
+                              # manager does
   fonts-dejavu-core           # a font on a bare system: web views and the font renaming tests
   fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
                               # interface in those two languages shows its texts

@@ -1,6 +1,7 @@
 /*
  * Starts the children's page editor: injects its stylesheets, then, once the document has
- * loaded, adds the editing functions and tells the design view that the page is ready.
+ * loaded, adds the editing functions and, once they are in place, tells the design view that
+ * the page is ready.
  */
 (function () {
     WQKidsEdit.injectAllCSS();
@@ -8,15 +9,23 @@
         var zoom = typeof bridge !== "undefined" && bridge.getZoomValue ? bridge.getZoomValue() : 1;
         zoomValue = zoom > 0 ? zoom : 1;
         WqToolBarConstants.toolBarSize = 20;
+        var told = false;
+        function ready() {
+            if (told)
+                return;
+            told = true;
+            pageLoaded = true;
+            bridge.emitLoadingDone();
+            disableImageDragging();
+            console.log("loading done ...");
+        }
+        // The page is ready once every box is editable, some turns of the event loop later.
         try {
-            WQKidsEdit.addEditingFunctionality();
+            WQKidsEdit.addEditingFunctionality(ready);
         } catch (error) {
             console.log("Error in loading the functionalies ... " + error);
+            ready();
         }
-        pageLoaded = true;
-        bridge.emitLoadingDone();
-        disableImageDragging();
-        console.log("loading done ...");
     }
     if (document.readyState === "complete")
         start();

@@ -726,7 +726,17 @@ function createWQKidsEdit() {
             rtbar.setStylesheet(editingSheet());
     }
 
-    function addEditingFunctionality() {
+    // Time the page's boxes are made editable in one turn of the event loop before the rest wait
+    // for the next, in milliseconds.
+    var BOX_TURN_MS = 10;
+
+    // Makes the page editable and calls done (when given) once it is. A box made editable gets
+    // its toolbar, its handles and the check of its overlaps, each of which lays the page out:
+    // the boxes are made editable a few at a time, in turns of the event loop of their own,
+    // so that a page of many boxes (or a book's pages loaded one after the other off the
+    // screen) does not hold the window for all of them at once. What works on all the boxes
+    // (the rich-text toolbar) comes once every box is editable.
+    function addEditingFunctionality(done) {
         if (typeof bridge !== "undefined" && bridge) {
             var connections = [
                 ["stylesheetModified", replaceStyleSheet],
@@ -742,16 +752,45 @@ function createWQKidsEdit() {
         adder = createWQKidsEditPopUpAdder({ modifyCustomCreatedStyleSheet: modifyCustomCreatedStyleSheet,
             removeRules: removeRules, moveRegion: moveRegion, resizeRegion: resizeRegion });
         registerPagePress();
-        $("a." + KidsBookConstants.appMrvkMagnifyClass).each(function () { prepareBox(this); });
-        if (typeof rtbar !== "undefined" && typeof richtextBridge !== "undefined") {
-            rtbar.initialize(CustomClasses.editable, richtextBridge, editingSheet());
-            rtbar.setCallbackFunc(self.richTextCallback);
-            rtbar.addRTStyles();
+        var anchors = $("a." + KidsBookConstants.appMrvkMagnifyClass).toArray();
+        function finish() {
+            try {
+                if (typeof rtbar !== "undefined" && typeof richtextBridge !== "undefined") {
+                    rtbar.initialize(CustomClasses.editable, richtextBridge, editingSheet());
+                    rtbar.setCallbackFunc(self.richTextCallback);
+                    rtbar.addRTStyles();
+                }
+                if (typeof properties !== "undefined" && typeof propertyBridge !== "undefined")
+                    properties.init(propertyBridge);
+                resetCurrentEditElement(false);
+                $(document).on("mouseup.wqselection", selectionGuard);
+            } catch (error) {
+                console.log("Error in loading the functionalies ... " + error);
+            }
+            if (done)
+                done();
         }
-        if (typeof properties !== "undefined" && typeof propertyBridge !== "undefined")
-            properties.init(propertyBridge);
-        resetCurrentEditElement(false);
-        $(document).on("mouseup.wqselection", selectionGuard);
+        function prepareSome() {
+            var start = Date.now();
+            do {
+                var anchor = anchors.shift();
+                try {
+                    // A box a script call removed meanwhile is no longer the page's.
+                    if (anchor && document.body.contains(anchor))
+                        prepareBox(anchor);
+                } catch (error) {
+                    console.log("Error in making a box editable ... " + error);
+                }
+            } while (anchors.length > 0 && Date.now() - start < BOX_TURN_MS);
+            if (anchors.length > 0)
+                setTimeout(prepareSome, 0);
+            else
+                finish();
+        }
+        if (anchors.length > 0)
+            setTimeout(prepareSome, 0);
+        else
+            finish();
     }
 
     function commitOrdinals() {

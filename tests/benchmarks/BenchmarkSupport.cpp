@@ -1,6 +1,7 @@
 #include "benchmarks/BenchmarkSupport.h"
 
 #include "app/Startup.h"
+#include "app/WQApplication.h"
 #include "foundation/JpegWriter.h"
 #include "foundation/LoggingUtils.h"
 #include "layout/Layout.h"
@@ -61,7 +62,22 @@ double median(QList<double> values)
     return values.at(values.size() / 2);
 }
 
-std::unique_ptr<QTemporaryDir> prepareProcess(const QString& root)
+int benchmarkProcess(int argc, char** argv)
+{
+    QString homes;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (qstrcmp(argv[i], "--homes") == 0)
+            homes = QString::fromLocal8Bit(argv[i + 1]);
+    }
+    const std::unique_ptr<QTemporaryDir> home = prepareProcess(homes);
+    if (!home->isValid())
+        return 2;
+    WQApplication application(argc, argv);
+    InterfaceRun run;
+    return benchmarkMain(application.arguments());
+}
+
+std::unique_ptr<QTemporaryDir> prepareHome(const QString& root)
 {
     auto home = std::make_unique<QTemporaryDir>(
         (root.isEmpty() ? QDir::tempPath() : root) + QStringLiteral("/storiola-bench-XXXXXX"));
@@ -76,6 +92,12 @@ std::unique_ptr<QTemporaryDir> prepareProcess(const QString& root)
         QFile::decodeName(runtime), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     qputenv("XDG_RUNTIME_DIR", runtime);
     QDir().mkpath(QFile::decodeName(path + "/Documents"));
+    return home;
+}
+
+std::unique_ptr<QTemporaryDir> prepareProcess(const QString& root)
+{
+    auto home = prepareHome(root);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     initSettings();

@@ -39,10 +39,21 @@ double processCpuMs();
 double childrenCpuMs();
 double median(QList<double> values);
 
-// A benchmark process's start (the main calls it): a private home and settings folder (the
-// process's HOME, so QDir::home() is it), the program's hooks and log defaults, no display.
-// Called before the application object is made. The home is made in root (the temporary
-// folder when empty) and lives as long as the result.
+// A benchmark process: the process gets a private home and settings folder, the offscreen
+// platform, the program's hooks and its application object (prepareProcess), then the
+// benchmark's own benchmarkMain runs with the arguments while the main owns what the
+// program's start-up owns for a run (the image worker among it) and ends it as the program
+// does. A benchmark that runs itself as children places their homes with "--homes <folder>".
+// The main of a benchmark (BenchmarkMain.cpp) calls it.
+int benchmarkProcess(int argc, char** argv);
+
+// A private home for the process: its HOME (so QDir::home() is it), with the XDG folders
+// under it and a Documents folder. Made in root (the temporary folder when empty); it lives
+// as long as the result.
+std::unique_ptr<QTemporaryDir> prepareHome(const QString& root = QString());
+// A benchmark process's start (benchmarkProcess calls it): a private home (prepareHome), the
+// program's settings identity, hooks and log defaults, no display. Called before the
+// application object is made.
 std::unique_ptr<QTemporaryDir> prepareProcess(const QString& root = QString());
 // One figure of a child, read by the driver.
 void report(const QString& name, double value);

@@ -163,38 +163,41 @@ private slots:
         QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
     }
 
-    // A view on the screen has the web engine free what the pages it left hold: at every
-    // second page while pages come one after the other, and once the view is left alone after
-    // a page came. A view off the screen leaves that to the views on the screen.
-    void aViewOnTheScreenFreesWhatItsPagesLeave()
+    // A view has the web engine free what the pages it left hold: at every second page while
+    // pages come one after the other, and once the view is left alone after a page came. A
+    // view off the screen too: a side shift goes through a book's pages in one. A clearing
+    // takes a turn of the event loop of its own, never the load of a page.
+    void aViewFreesWhatItsPagesLeave_data()
     {
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("on the screen") << true;
+        QTest::newRow("off the screen") << false;
+    }
+
+    void aViewFreesWhatItsPagesLeave()
+    {
+        QFETCH(bool, shown);
         DesignPage first(
             QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
         DesignPage second(
             QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
-        const auto changePages = [&](TestDesignView& view, int changes) {
-            for (int i = 0; i < changes; ++i) {
-                view.setPageAndUpdateView(i % 2 ? &second : &first);
-                if (!SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS))
-                    return false;
-            }
-            return true;
-        };
         Utils::WebMemory* memory = Utils::WebMemory::running();
         QVERIFY(memory);
         TestDesignView view;
         view.autoReady = true;
-        view.show();
-        const int before = memory->clearings();
-        QVERIFY(changePages(view, 5));
-        QVERIFY(memory->clearings() - before >= 2);
+        if (shown)
+            view.show();
+        for (int i = 0; i < 5; ++i) {
+            const int clearings = memory->clearings();
+            view.setPageAndUpdateView(i % 2 ? &second : &first);
+            QCOMPARE(memory->clearings(), clearings);
+            QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+            // Every second page left, the next turn clears.
+            if (i % 2 == 1)
+                QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), clearings + 1, WAIT_MS);
+        }
         const int changed = memory->clearings();
         QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), changed + 1, WAIT_MS);
-
-        TestDesignView hidden;
-        hidden.autoReady = true;
-        QVERIFY(changePages(hidden, 5));
-        QCOMPARE(memory->clearings(), changed + 1);
     }
 
     void theFrameTemplateTakesTheCanvasSize()

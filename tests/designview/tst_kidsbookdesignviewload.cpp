@@ -134,6 +134,25 @@ private slots:
         QVERIFY(m_view->isViewDirty());
     }
 
+    // The editor makes a page's boxes editable a few at a time, in turns of the event loop of
+    // their own; the page is ready once the last one is, and what the page holds then is the
+    // same as a page of one box would give for each.
+    void everyBoxIsEditableWhenThePageIsReady()
+    {
+        QStringList boxes;
+        for (int i = 0; i < 24; ++i)
+            boxes << box(20 + 40 * i, QStringLiteral("Box %1").arg(i));
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody(boxes));
+        QVERIFY(show(page));
+        const QString anchors = QStringLiteral("$('a.' + KidsBookConstants.appMrvkMagnifyClass)");
+        QCOMPARE(run(anchors + ".length").toInt(), 24);
+        QCOMPARE(run(anchors + ".filter('[tabindex=\"0\"]').length").toInt(), 24);
+        QCOMPARE(run(anchors + ".parent('.' + CustomClasses.positionable).length").toInt(), 24);
+        m_view->saveToModel();
+        for (int i = 0; i < 24; ++i)
+            QVERIFY(page->getEditedHTML().contains(QStringLiteral("Box %1<").arg(i)));
+    }
+
     void saveBeforeReadyLeavesThePage()
     {
         KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody({ box(100, "Kept") }));
