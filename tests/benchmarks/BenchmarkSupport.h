@@ -38,6 +38,9 @@ namespace Bench {
 double processCpuMs();
 double childrenCpuMs();
 double median(QList<double> values);
+// The machine's load: the last minute's average of runnable processes (/proc/loadavg); -1
+// when it cannot be read.
+double loadAverage();
 
 // A benchmark process: the process gets a private home and settings folder, the offscreen
 // platform, the program's hooks and its application object (prepareProcess), then the

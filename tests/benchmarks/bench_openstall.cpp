@@ -88,14 +88,6 @@ const QList<Case> CASES {
     { "costly", "two pages of 256 KiB - 1 with their stylesheets of 256 KiB - 1" },
 };
 
-double loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.readAll().split(' ').value(0).toDouble();
-}
-
 // ---- The books ----
 
 // A saved children's book of two pages in the folder, made into the case's book; its package
@@ -391,7 +383,7 @@ int driver(
               if (opf.isEmpty())
                   return false;
               const QMap<QString, QByteArray> before = bookDigests(opf);
-              const double load = loadAverage();
+              const double load = Bench::loadAverage();
               const Bench::Run run = Bench::run(program,
                   { "--child", one.name, "--mode", which.mode, "--book", opf, "--at",
                       QString::number(which.at), "--homes", homes });

@@ -77,7 +77,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <mutex>
 #include <poll.h>
 #include <thread>
 #include <vector>
@@ -122,14 +121,6 @@ const QList<Case> CASES {
     { "add100", "empty", "Add Pages of 100 pictures to an empty book" },
     { "pdf100", "empty", "the 100 pages of a text PDF added to an empty book" },
 };
-
-double loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.readAll().split(' ').value(0).toDouble();
-}
 
 // ---- The window manager's ping ----
 
@@ -742,7 +733,7 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
     const auto runCase = [&](const QString& program, const Case& one, Figures& figures) {
         const QStringList arguments { "--child", one.name, "--homes", homes, "--files", files,
             "--book", copyOfBook(made.value(one.book), copy) };
-        const double load = loadAverage();
+        const double load = Bench::loadAverage();
         return figures.add(Bench::run(program, arguments, environment), load);
     };
     for (int round = 0; round < rounds; ++round) {

@@ -66,14 +66,6 @@ const QList<Case> CASES {
     { "open", "the 500-page EPUB named on the command line, to its first page shown" },
 };
 
-double loadAverage()
-{
-    QFile file(QStringLiteral("/proc/loadavg"));
-    if (!file.open(QIODevice::ReadOnly))
-        return -1;
-    return file.readAll().split(' ').value(0).toDouble();
-}
-
 // ---- A child: one start of the program ----
 
 // The CPU time of every thread of the process so far, in milliseconds; negative once it is
@@ -281,7 +273,7 @@ int driver(int rounds, const QStringList& names, const QStringList& ownArguments
     const auto runCase = [&](const QString& bench, const QStringList& extra, const Case& one,
                              Figures& figures) {
         const QStringList arguments = QStringList { "--child", one.name, "--homes", homes } + extra;
-        const double load = loadAverage();
+        const double load = Bench::loadAverage();
         return figures.add(Bench::run(bench, arguments), load);
     };
     for (int round = 0; round < rounds; ++round) {
