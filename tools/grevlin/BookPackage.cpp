@@ -66,12 +66,13 @@ bool BookPackage::load(const QString& opfPath)
     }
     QDomDocument document;
     MarkupReader::Problem problem;
-    if (!MarkupReader::read(&document, bytes, false, &problem)) {
-        m_error = problem.tooDeep ? QStringLiteral("%1 is not packed: %2")
-                                        .arg(QFileInfo(m_opfPath).fileName(), problem.message)
-                                  : QStringLiteral("Package %1 is not readable: %2 (line %3)")
-                                        .arg(opfPath, problem.message)
-                                        .arg(problem.line);
+    if (!MarkupReader::read(&document, bytes, false, FileLimits::PACKAGE_BYTES, &problem)) {
+        m_error = problem.beyondLimits()
+            ? QStringLiteral("%1 is not packed: %2")
+                  .arg(QFileInfo(m_opfPath).fileName(), problem.message)
+            : QStringLiteral("Package %1 is not readable: %2 (line %3)")
+                  .arg(opfPath, problem.message)
+                  .arg(problem.line);
         return false;
     }
     const QDomElement root = document.documentElement();
