@@ -98,6 +98,7 @@ bool BookPackage::load(const QString& opfPath)
     QSet<QString> listed;
     QHash<QString, QString> resolved;
     const QDomElement spine = firstNamed(root, QStringLiteral("spine"));
+    m_navigationHref = byId.value(spine.attribute(QStringLiteral("toc"))).href;
     for (const QDomElement& element : elementsNamed(spine, QStringLiteral("itemref"))) {
         const QString id = element.attribute(QStringLiteral("idref"));
         if (!byId.contains(id)) {
@@ -149,6 +150,14 @@ QStringList BookPackage::problems() const
             found << QStringLiteral("Error: Missing file: %1").arg(item.href);
     }
     return found;
+}
+
+QString BookPackage::navigationPath() const
+{
+    const QString inside = m_navigationHref.isEmpty()
+        ? QString()
+        : PathUtils::pathInsideFolder(m_folder, m_navigationHref);
+    return inside.isNull() ? QDir(m_folder).absoluteFilePath(QStringLiteral("toc.ncx")) : inside;
 }
 
 QStringList BookPackage::logFiles() const
