@@ -101,7 +101,8 @@ bool HTMLViewTab::holdIfMalformed(Velbin::Page* page, const QString& text)
     }
     // A page made as HTML takes HTML, and its own markup, unedited, is no slip; but no page
     // takes markup nested deeper than a page may be.
-    if (page->malformedMarkup().isNull() && FileLimits::depthRefusal(text).isEmpty()) {
+    if (page->malformedMarkup().isNull()
+        && FileLimits::markupRefusal(text, FileLimits::PAGE_BYTES).isEmpty()) {
         const QString markup = page->getEditedHTML();
         if (!Velbin::PageLoader::isXhtml(markup) || QDomUtils::isHTMLEqual(markup, text))
             return false;

@@ -203,9 +203,38 @@ QString FileLimits::depthClause()
         nullptr, MARKUP_DEPTH);
 }
 
-QString FileLimits::depthRefusal(const QString& markup, qsizetype* at)
+QString FileLimits::entityClause(const QStringList& entities, qint64 limit)
 {
-    const MarkupReader::Reading xml = MarkupReader::scan(markup);
+    if (entities.isEmpty())
+        return tr("its entities make it larger than %1 once they are in place; the program reads "
+                  "no file of its kind whose text, with every entity in place, is larger than "
+                  "that")
+            .arg(sizeText(limit));
+    QStringList references;
+    for (const QString& name : entities)
+        references << (name.startsWith(QLatin1Char('%')) ? name : QLatin1Char('&') + name)
+                + QLatin1Char(';');
+    return tr("its entities (%1) make it larger than %2 once they are in place; the program "
+              "reads no file of its kind whose text, with every entity in place, is larger than "
+              "that")
+        .arg(InterfaceLanguage::locale().createSeparatedList(references), sizeText(limit));
+}
+
+QString FileLimits::entityRefusal(const QString& markup, qint64 limit)
+{
+    // What the text holds by itself is the size limit's to refuse.
+    const qint64 cap = qMax<qint64>(limit, markup.size());
+    QStringList entities;
+    if (MarkupReader::expandedLength(markup, cap, &entities) <= cap)
+        return QString();
+    return entityClause(entities, limit);
+}
+
+QString FileLimits::markupRefusal(const QString& markup, qint64 limit, qsizetype* at)
+{
+    const MarkupReader::Reading xml = MarkupReader::scan(markup, limit);
+    if (xml.tooLarge())
+        return xml.entityRefusal;
     if (xml.wellFormed) {
         if (!xml.tooDeep())
             return QString();
@@ -222,14 +251,22 @@ QString FileLimits::depthRefusal(const QString& markup, qsizetype* at)
     return depthClause();
 }
 
-QString FileLimits::depthRefusal(const QByteArray& bytes)
+QString FileLimits::markupRefusal(const QByteArray& bytes, qint64 limit)
 {
-    const QString page = MarkupReader::pageText(bytes);
-    const QString refusal = depthRefusal(page);
-    if (!refusal.isEmpty())
-        return refusal;
-    const QString html = MarkupReader::htmlText(bytes);
-    return html == page ? QString() : depthRefusal(html);
+    const QString tooLarge = refusal(bytes.size(), limit);
+    if (!tooLarge.isEmpty())
+        return tooLarge;
+    QStringList texts;
+    for (const QString& text : { MarkupReader::pageText(bytes), MarkupReader::htmlText(bytes),
+             MarkupReader::xmlText(bytes) }) {
+        if (texts.contains(text))
+            continue;
+        const QString refused = markupRefusal(text, limit);
+        if (!refused.isEmpty())
+            return refused;
+        texts << text;
+    }
+    return QString();
 }
 
 QString FileLimits::refusalOf(QFile& file)
@@ -269,10 +306,10 @@ bool FileLimits::readMarkup(const QString& path, qint64 limit, QByteArray* bytes
     QByteArray markup;
     if (!read(path, limit, &markup, refusal))
         return false;
-    const QString tooDeep = depthRefusal(markup);
-    if (!tooDeep.isEmpty()) {
+    const QString refused = markupRefusal(markup, limit);
+    if (!refused.isEmpty()) {
         if (refusal)
-            *refusal = tooDeep;
+            *refusal = refused;
         return false;
     }
     *bytes = markup;

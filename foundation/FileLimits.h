@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
+#include <QStringList>
 
 class QFile;
 
@@ -63,17 +64,32 @@ public:
     // Why markup nested deeper than MARKUP_DEPTH is not read, as a clause for a message ("its
     // elements are nested too deep ...").
     static QString depthClause();
-    // Why markup is not to be read: its elements nest deeper than MARKUP_DEPTH as its readers
-    // take it, as depthClause() says; empty when they do not. Markup that the XML rules read
-    // whole (MarkupReader::scan) is read as XML by every reader, so its depth is the XML
-    // reader's, with the entities it declares in place; any other is read as HTML (the web
-    // engine's parser, which closes HTML's empty elements, such as br, img and meta, and keeps
-    // no document type's entities), and counted so in one pass without recursion.
-    // When given, at receives where the element that goes too deep starts.
-    static QString depthRefusal(const QString& markup, qsizetype* at = nullptr);
-    // The same for the bytes of a page or another file of markup, in each text the program's
-    // readers make of them (MarkupReader::pageText, MarkupReader::htmlText).
-    static QString depthRefusal(const QByteArray& bytes);
+    // Why markup is not read whose entities make it longer than limit: the clause names the
+    // entities that make the most of it.
+    static QString entityClause(const QStringList& entities, qint64 limit);
+    // Why markup text is not to be read: with every entity its document type declares in
+    // place (and every attribute value it gives by default), it reads as more than limit
+    // characters, beyond what the text itself holds (MarkupReader::expandedLength, counted
+    // without building it), as entityClause() says; empty when it does not. A document of a
+    // book reads as no more than the limit of a file of its kind, so that what its readers
+    // build keeps in proportion to that limit whatever its entities hold.
+    static QString entityRefusal(const QString& markup, qint64 limit);
+
+    // Why markup is not to be read, as its readers take it, where limit is the most a file of
+    // its kind may hold (PAGE_BYTES for a page, PACKAGE_BYTES for the package, the navigation
+    // or an archive's container): its entities make it longer than limit (entityRefusal), or
+    // its elements nest deeper than MARKUP_DEPTH, as depthClause() says; empty when neither.
+    // Markup that the XML rules read whole (MarkupReader::scan) is read as XML by every reader,
+    // so its depth is the XML reader's, with the entities it declares in place; any other is
+    // read as HTML (the web engine's parser, which closes HTML's empty elements, such as br,
+    // img and meta, and keeps no document type's entities), and counted so in one pass
+    // without recursion. When given, at receives where the element that goes too deep starts.
+    static QString markupRefusal(const QString& markup, qint64 limit, qsizetype* at = nullptr);
+    // The same for the bytes of a file of markup, which are also refused when they are more
+    // than limit (refusal()), in each text the program's readers and the web engine make of
+    // them (MarkupReader::pageText, MarkupReader::htmlText, MarkupReader::xmlText). What a
+    // save writes is measured so: it writes nothing the program would not read again.
+    static QString markupRefusal(const QByteArray& bytes, qint64 limit);
 
     // Why the open file is not to be read, by the kind its first bytes make it: a picture
     // (PictureReader::formatOf) larger than PICTURE_BYTES, any other file larger than
@@ -87,9 +103,9 @@ public:
     static bool read(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
     // The page or other file of markup at path whole, as read() with the limit of its kind,
-    // and false also, with that reason, when its elements nest deeper than MARKUP_DEPTH
-    // (depthRefusal). A document read into a tree needs no more than read(): MarkupReader
-    // refuses it as it builds it.
+    // and false also, with that reason, when its entities make it longer than that limit or
+    // its elements nest deeper than MARKUP_DEPTH (markupRefusal). A document read into a tree
+    // needs no more than read(): MarkupReader refuses it before and as it builds it.
     static bool readMarkup(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
 };

@@ -66,3 +66,12 @@ QLocale InterfaceLanguage::locale()
 {
     return QLocale(current());
 }
+
+QString InterfaceLanguage::shownText(const QString& text)
+{
+    if (text.size() <= SHOWN_LENGTH)
+        return text;
+    // A character outside the first plane is not cut in two.
+    const int kept = text.at(SHOWN_LENGTH - 1).isHighSurrogate() ? SHOWN_LENGTH - 1 : SHOWN_LENGTH;
+    return text.left(kept) + QChar(0x2026);
+}

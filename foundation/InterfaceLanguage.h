@@ -30,6 +30,15 @@ public:
     // How that language writes numbers and sizes ("1,5 Go" in French), whatever the system's
     // own format: the numbers of a text go with its words.
     static QLocale locale();
+
+    // The most of a book's text (its title, its author) that a line of the interface shows:
+    // more than any line holds, and little enough to lay out at once.
+    static constexpr int SHOWN_LENGTH = 1000;
+    // The part of such a text that a line of the interface shows: the text itself, or, past
+    // SHOWN_LENGTH characters, its start and an ellipsis, cut before anything lays it out (a
+    // package may hold a title of millions of characters, which the toolkit would shape whole
+    // at every paint, and elide only after that).
+    static QString shownText(const QString& text);
 };
 
 #endif

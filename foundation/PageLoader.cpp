@@ -173,10 +173,11 @@ int afterProlog(const QString& markup)
 
 // Where the root element of well-formed XHTML starts; -1 for anything else. Entity
 // references are refused: outside a known DTD they are undeclared. Markup nested deeper than
-// markup may be is no XHTML the engine is given, and says so through tooDeep.
+// markup may be is no XHTML the engine is given, and says so through tooDeep; nor is markup
+// whose entities make it longer than a page may be, which is not read.
 int rootStart(const QString& markup, bool* tooDeep = nullptr)
 {
-    const MarkupReader::Reading reading = MarkupReader::scan(markup);
+    const MarkupReader::Reading reading = MarkupReader::scan(markup, FileLimits::PAGE_BYTES);
     if (tooDeep)
         *tooDeep = reading.wellFormed && reading.tooDeep();
     if (!reading.wellFormed || reading.tooDeep() || reading.rootName != QLatin1String("html")
@@ -258,10 +259,11 @@ bool PageLoader::load(QWebPage& page, const QString& markup, const QUrl& baseUrl
         return loadInCall(page, [] {});
 #endif
     // Nor is markup loaded that nests deeper than markup may, as XML or as the engine reads
-    // HTML: the engine and the walks over what it loads would follow it down.
-    const QString tooDeep = FileLimits::depthRefusal(markup);
-    if (!tooDeep.isEmpty()) {
-        logger().warn(QStringLiteral("Page markup is not loaded: %1").arg(tooDeep));
+    // HTML: the engine and the walks over what it loads would follow it down; nor markup
+    // whose entities make more than a page may hold, which the engine would build whole.
+    const QString refused = FileLimits::markupRefusal(markup, FileLimits::PAGE_BYTES);
+    if (!refused.isEmpty()) {
+        logger().warn(QStringLiteral("Page markup is not loaded: %1").arg(refused));
         return false;
     }
     const QString xhtml = toXhtml(markup);
@@ -323,10 +325,10 @@ PageLoader::XhtmlProblem PageLoader::xhtmlProblem(const QString& markup)
     if (markup.trimmed().isEmpty())
         return { QCoreApplication::translate("Velbin::PageLoader", "the page is empty"), 1, 1 };
     qsizetype deepest = 0;
-    const QString tooDeep = FileLimits::depthRefusal(markup, &deepest);
-    if (!tooDeep.isEmpty()) {
+    const QString refused = FileLimits::markupRefusal(markup, FileLimits::PAGE_BYTES, &deepest);
+    if (!refused.isEmpty()) {
         const QStringRef before = markup.leftRef(int(deepest));
-        return { tooDeep, before.count(QLatin1Char('\n')) + 1,
+        return { refused, before.count(QLatin1Char('\n')) + 1,
             before.size() - before.lastIndexOf(QLatin1Char('\n')) };
     }
     QXmlStreamReader reader(markup);

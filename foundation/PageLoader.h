@@ -27,9 +27,9 @@ public:
     static const QString XML_DECLARATION;
     static const QString XHTML_DOCTYPE;
 
-    // Loads page markup as XHTML. False when it was refused or left no document, and when it
-    // nests deeper than markup may (FileLimits::depthRefusal), or the engine reads it so as
-    // HTML.
+    // Loads page markup as XHTML. False when it was refused or left no document, when its
+    // entities make it longer than a page may be or it nests deeper than markup may
+    // (FileLimits::markupRefusal), or the engine reads it so as HTML.
     [[nodiscard]] static bool load(
         QWebPage& page, const QString& markup, const QUrl& baseUrl = QUrl());
     // The same for the bytes of a page file, decoded as decode() does.
@@ -46,7 +46,8 @@ public:
     // gives empty text.
     static QString toXhtml(const QString& markup);
     // Whether the text is well-formed XML whose root is the XHTML html element, nested no
-    // deeper than markup may be (FileLimits::MARKUP_DEPTH).
+    // deeper than markup may be (FileLimits::MARKUP_DEPTH) and no longer with its entities in
+    // place than a page may be (FileLimits::PAGE_BYTES).
     static bool isXhtml(const QString& markup);
 
     // Why markup is not well-formed XHTML, and where the XML parser stopped (from 1).
@@ -61,7 +62,8 @@ public:
     // What keeps markup, as written, from being read as XHTML; a null problem when nothing
     // does. References to the entities that XHTML's document type declares count as
     // well-formed, as the XHTML parser reads them; elements nested deeper than markup may be
-    // (FileLimits) do not, where the element that goes too deep starts. The message ends
+    // (FileLimits) do not, where the element that goes too deep starts, nor entities that
+    // make it longer than a page may be, at its start. The message ends
     // without a full stop: it is shown inside a sentence of its own.
     static XhtmlProblem xhtmlProblem(const QString& markup);
 

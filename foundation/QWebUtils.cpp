@@ -195,10 +195,11 @@ void QWebUtils::injectScriptPolicy(const QWebElement& element)
 QString QWebUtils::withoutPageScripts(
     const QString& markup, const QStringList& programScripts, const QString& scriptClass)
 {
-    // Markup nested deeper than a page may be is not shown: the engine would follow it down.
-    const QString tooDeep = FileLimits::depthRefusal(markup);
-    if (!tooDeep.isEmpty()) {
-        logger().warn(QStringLiteral("A page is not shown: %1").arg(tooDeep));
+    // Markup nested deeper than a page may be is not shown: the engine would follow it down;
+    // nor markup whose entities make more than a page holds, which it would build whole.
+    const QString refused = FileLimits::markupRefusal(markup, FileLimits::PAGE_BYTES);
+    if (!refused.isEmpty()) {
+        logger().warn(QStringLiteral("A page is not shown: %1").arg(refused));
         return QString();
     }
     Utils::WQNetworkAccessManager refuseAll(Utils::WQQWebViewOptions::LOAD_NOTHING);

@@ -498,7 +498,7 @@ bool KidsBookPageLayout::readWithoutView(const QString& markup)
     if (!owner || !s_readingWithoutView || !PageLoader::isXhtml(markup))
         return false;
     QDomDocument document;
-    if (!MarkupReader::read(&document, markup, false))
+    if (!MarkupReader::read(&document, markup, false, FileLimits::PAGE_BYTES))
         return false;
     const PageStyleSheets styleSheets(document, page->getHTMLPath(), owner->getBookFolder());
     const LayoutType type = layoutType();

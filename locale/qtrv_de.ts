@@ -954,6 +954,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
             <numerusform>die Elemente der Datei sind zu tief verschachtelt; das Programm liest keine Datei, deren Elemente mehr als %n Ebenen tief verschachtelt sind</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>die Entitäten der Datei machen sie größer als %1, sobald sie eingesetzt sind; das Programm liest keine Datei dieser Art, deren Text mit allen eingesetzten Entitäten größer ist</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>die Entitäten der Datei (%1) machen sie größer als %2, sobald sie eingesetzt sind; das Programm liest keine Datei dieser Art, deren Text mit allen eingesetzten Entitäten größer ist</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

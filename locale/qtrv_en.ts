@@ -954,6 +954,14 @@ Your edits are kept in this dialog.</translation>
             <numerusform>its elements are nested too deep; the program reads no file whose elements nest more than %n levels deep</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -954,6 +954,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
             <numerusform>sus elementos están anidados a demasiada profundidad; el programa no lee archivos cuyos elementos se anidan en más de %n niveles</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>las entidades del archivo lo hacen mayor que %1 una vez sustituidas; el programa no lee ningún archivo de este tipo cuyo texto, con todas las entidades sustituidas, sea mayor</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>las entidades del archivo (%1) lo hacen mayor que %2 una vez sustituidas; el programa no lee ningún archivo de este tipo cuyo texto, con todas las entidades sustituidas, sea mayor</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

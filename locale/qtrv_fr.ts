@@ -954,6 +954,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
             <numerusform>ses éléments sont imbriqués trop profondément&#xa0;; le programme ne lit aucun fichier dont les éléments sont imbriqués sur plus de %n niveaux</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>les entités du fichier le rendent plus grand que %1 une fois remplacées&#xa0;; le programme ne lit aucun fichier de ce type dont le texte, toutes entités remplacées, dépasse cette taille</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>les entités du fichier (%1) le rendent plus grand que %2 une fois remplacées&#xa0;; le programme ne lit aucun fichier de ce type dont le texte, toutes entités remplacées, dépasse cette taille</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -954,6 +954,14 @@ Le modifiche restano in questa finestra di dialogo.</translation>
             <numerusform>i suoi elementi sono annidati troppo in profondità; il programma non legge file i cui elementi sono annidati per più di %n livelli</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>le entità del file lo rendono più grande di %1 una volta sostituite; il programma non legge alcun file di questo tipo il cui testo, con tutte le entità sostituite, superi tale dimensione</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>le entità del file (%1) lo rendono più grande di %2 una volta sostituite; il programma non legge alcun file di questo tipo il cui testo, con tutte le entità sostituite, superi tale dimensione</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

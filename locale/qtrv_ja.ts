@@ -948,6 +948,14 @@ Your edits are kept in this dialog.</source>
             <numerusform>要素の入れ子が深すぎます（このプログラムが読み込むファイルの要素の入れ子は%n階層までです）</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>ファイルのエンティティを展開すると%1を超えます（このプログラムが読み込むこの種類のファイルは、すべてのエンティティを展開したテキストが%1までのものです）</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>ファイルのエンティティ（%1）を展開すると%2を超えます（このプログラムが読み込むこの種類のファイルは、すべてのエンティティを展開したテキストが%2までのものです）</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -954,6 +954,14 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
             <numerusform>de elementen zijn te diep genest; het programma leest geen bestanden waarvan de elementen meer dan %n niveaus diep genest zijn</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>de entiteiten van het bestand maken het groter dan %1 zodra ze zijn ingevuld; het programma leest geen bestand van deze soort waarvan de tekst, met elke entiteit ingevuld, groter is</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>de entiteiten van het bestand (%1) maken het groter dan %2 zodra ze zijn ingevuld; het programma leest geen bestand van deze soort waarvan de tekst, met elke entiteit ingevuld, groter is</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -954,6 +954,14 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
             <numerusform>seus elementos estão aninhados em profundidade demais; o programa não lê arquivos cujos elementos se aninham em mais de %n níveis</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>as entidades do arquivo o tornam maior que %1 depois de substituídas; o programa não lê nenhum arquivo deste tipo cujo texto, com todas as entidades substituídas, seja maior</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>as entidades do arquivo (%1) o tornam maior que %2 depois de substituídas; o programa não lê nenhum arquivo deste tipo cujo texto, com todas as entidades substituídas, seja maior</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -960,6 +960,14 @@ Your edits are kept in this dialog.</source>
             <numerusform>элементы файла вложены слишком глубоко; программа не читает файлы, элементы которых вложены более чем на %n уровней</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>сущности файла делают его больше %1 после подстановки; программа не читает файлы этого типа, текст которых со всеми подставленными сущностями больше</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>сущности файла (%1) делают его больше %2 после подстановки; программа не читает файлы этого типа, текст которых со всеми подставленными сущностями больше</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

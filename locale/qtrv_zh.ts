@@ -948,6 +948,14 @@ Your edits are kept in this dialog.</source>
             <numerusform>元素嵌套过深；本程序不读取元素嵌套超过%n层的文件</numerusform>
         </translation>
     </message>
+    <message>
+        <source>its entities make it larger than %1 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>文件的实体展开后超过%1；程序不读取所有实体展开后文本超过该大小的此类文件</translation>
+    </message>
+    <message>
+        <source>its entities (%1) make it larger than %2 once they are in place; the program reads no file of its kind whose text, with every entity in place, is larger than that</source>
+        <translation>文件的实体（%1）展开后超过%2；程序不读取所有实体展开后文本超过该大小的此类文件</translation>
+    </message>
 </context>
 <context>
     <name>FileSelectWidget</name>

@@ -1,5 +1,6 @@
 #include "mainwindow/FileBrowserTree.h"
 
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/Logger.h"
 #include "layout/PageThumbnails.h"
 #include "mainwindow/FileBrowserDelegate.h"
@@ -78,7 +79,9 @@ void FileBrowserTree::setViewMode(Velbin::ViewMode mode)
 QTreeWidgetItem* FileBrowserTree::addBookTitleItem(const QString& title, const QString& headerText)
 {
     auto* item = new QTreeWidgetItem(this);
-    item->setText(0, title);
+    // The row is painted often: a title of millions of characters would be shaped whole each
+    // time.
+    item->setText(0, InterfaceLanguage::shownText(title));
     item->setIcon(0, QIcon(QIcon(QStringLiteral(":/icon/icons/book.png")).pixmap(32, 32)));
     QFont font = item->font(0);
     font.setPointSize(12);

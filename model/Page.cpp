@@ -108,7 +108,7 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     // book, unsaved, and she is told why.
     QString unreadable = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
     if (unreadable.isEmpty())
-        unreadable = FileLimits::depthRefusal(text);
+        unreadable = FileLimits::markupRefusal(text, FileLimits::PAGE_BYTES);
     if (!unreadable.isEmpty()) {
         logger().error(QStringLiteral("Page %1 is not written: %2").arg(path, unreadable));
         m_saveProblem = tr("%1 was not saved: %2. Shorten it; until then your changes stay in "
@@ -310,7 +310,7 @@ QString Page::getShownHTML()
     if (markup.isEmpty() || createdStyleSheet.isNull())
         return markup;
     QDomDocument document;
-    if (!MarkupReader::read(&document, markup, false))
+    if (!MarkupReader::read(&document, markup, false, FileLimits::PAGE_BYTES))
         return markup;
     // The stylesheet text is held relative to the page's folder, as the page's own style.
     const QDomNodeList links = document.elementsByTagName(QStringLiteral("link"));

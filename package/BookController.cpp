@@ -61,6 +61,9 @@ namespace {
 const QRegularExpression FORBIDDEN_NAME_CHARACTERS(QStringLiteral("[*\"/\\\\:<>?|#]"));
 const QString DEFAULT_SELF_PUBLISHING_LINK = QStringLiteral("https://publishing.velbin.example/");
 const QString DEFAULT_VENDOR_PORTAL_LINK = QStringLiteral("https://vendors.velbin.example/");
+// How much of the title the proposed name of an exported book takes: a file name holds some
+// 255 bytes.
+const int PROPOSED_NAME_LENGTH = 64;
 
 QString absolute(const QString& path)
 {
@@ -601,8 +604,9 @@ void BookController::exportAction()
     }
     logger().info(QStringLiteral("Exporting..."));
     disconnect(m_grevlinBuilder, &GrevlinBuilder::buildFinished, nullptr, nullptr);
+    // The title names the file, as far as a file name goes.
     const QString proposed = QFileInfo(m_book->getOPFFilePath()).absolutePath() + QDir::separator()
-        + m_book->getBookMetadata().title + QStringLiteral(".quib");
+        + m_book->getBookMetadata().title.left(PROPOSED_NAME_LENGTH) + QStringLiteral(".quib");
     const QString file = QFileDialog::getSaveFileName(
         nullptr, tr("Save for Publishing"), proposed, tr("Ebooks (*.quib)"));
     if (file.isEmpty())

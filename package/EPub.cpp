@@ -36,7 +36,7 @@ bool readDocument(QDomDocument* document, const QString& path, bool namespaces)
                 .arg(path, refusal.isEmpty() ? QStringLiteral("it cannot be opened") : refusal));
         return false;
     }
-    if (MarkupReader::read(document, bytes, namespaces, &problem))
+    if (MarkupReader::read(document, bytes, namespaces, FileLimits::PACKAGE_BYTES, &problem))
         return true;
     logger().warn(QStringLiteral("%1 is not read: %2 (line %3, column %4)")
                       .arg(path, problem.message)

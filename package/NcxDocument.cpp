@@ -84,7 +84,7 @@ bool NcxDocument::readFile(QString* problem, const QAtomicInt* cancel)
     if (cancel)
         stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Navigation, cancel); };
     MarkupReader::Problem read;
-    if (!opened || !MarkupReader::read(this, data, false, &read, stop)) {
+    if (!opened || !MarkupReader::read(this, data, false, FileLimits::PACKAGE_BYTES, &read, stop)) {
         clear();
         if (opened && OpeningSteps::stopped(cancel)) {
             logger().info(QStringLiteral("Reading the NCX file %1 stopped").arg(m_filePath));
@@ -100,7 +100,7 @@ bool NcxDocument::readFile(QString* problem, const QAtomicInt* cancel)
                           .arg(read.line)
                           .arg(read.column));
         if (problem) {
-            *problem = opened && !read.tooDeep
+            *problem = opened && !read.beyondLimits()
                 ? QCoreApplication::translate("NcxDocument", "%1 on line %2 at column %3")
                       .arg(message)
                       .arg(read.line)
@@ -138,7 +138,7 @@ void NcxDocument::rebuildFromPackage(const QString& problem)
 {
     bool opened = false;
     const QByteArray templateBytes = readAll(TEMPLATE_RESOURCE, &opened);
-    if (!opened || !MarkupReader::read(this, templateBytes, false)) {
+    if (!opened || !MarkupReader::read(this, templateBytes, false, FileLimits::PACKAGE_BYTES)) {
         clear();
         return;
     }

@@ -163,7 +163,8 @@ bool OPFDocument::readFile(const QAtomicInt* cancel)
     if (cancel)
         stop = [cancel] { return OpeningSteps::stopBefore(OpeningSteps::Package, cancel); };
     MarkupReader::Problem problem;
-    const bool parsed = tooLarge.isEmpty() && MarkupReader::read(this, data, false, &problem, stop);
+    const bool parsed = tooLarge.isEmpty()
+        && MarkupReader::read(this, data, false, FileLimits::PACKAGE_BYTES, &problem, stop);
     // The bytes read are the room the saves write the package into: memory already in use,
     // about as large as the package they write.
     m_bytes = data;
@@ -183,11 +184,11 @@ bool OPFDocument::readFile(const QAtomicInt* cancel)
         // Nothing of a partly parsed package is kept: an unread package reads as empty.
         clear();
         m_error = !tooLarge.isEmpty() ? tooLarge
-            : problem.tooDeep         ? problem.message
+            : problem.beyondLimits()  ? problem.message
                                       : tr("OPF parse error: %1 on line %2 at column %3")
-                                    .arg(problem.message)
-                                    .arg(problem.line)
-                                    .arg(problem.column);
+                                           .arg(problem.message)
+                                           .arg(problem.line)
+                                           .arg(problem.column);
         logger().error(m_error);
     }
     dropTocPageFromSpine();

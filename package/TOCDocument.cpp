@@ -53,6 +53,6 @@ void TOCDocument::readTocPage()
     // reading stops at.
     QByteArray bytes;
     FileLimits::read(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes);
-    if (!MarkupReader::read(this, MarkupReader::pageText(bytes), false))
+    if (!MarkupReader::read(this, MarkupReader::pageText(bytes), false, FileLimits::PAGE_BYTES))
         clear();
 }

@@ -1,5 +1,7 @@
 #include "wizards/KidsBookMetadataDialog.h"
 
+#include "foundation/InterfaceLanguage.h"
+
 #include "wizards/ChooseCoverPage.h"
 #include "wizards/KidsBookDetailsPage.h"
 #include "wizards/KidsBookOrientationPage.h"
@@ -51,9 +53,12 @@ KidsBookMetadataDialog::~KidsBookMetadataDialog() = default;
 void KidsBookMetadataDialog::setBookMetadata(const Velbin::BookMetadata& metadata)
 {
     m_metadata = metadata;
-    m_detailsPage->setBookTitle(metadata.title);
-    m_detailsPage->setAuthor(metadata.author);
-    m_detailsPage->setPublisher(metadata.publisher);
+    // A field holds what a line shows of the book's text (a title of millions of characters
+    // would be laid out whole at each key), and the book keeps its own unless the author
+    // edits the field.
+    m_detailsPage->setBookTitle(InterfaceLanguage::shownText(metadata.title));
+    m_detailsPage->setAuthor(InterfaceLanguage::shownText(metadata.author));
+    m_detailsPage->setPublisher(InterfaceLanguage::shownText(metadata.publisher));
     m_detailsPage->setFolderPath(metadata.folderPath);
     m_detailsPage->setLanguage(metadata.language);
     m_orientationPage->setOrientation(metadata.orientation, metadata.layoutType);
@@ -105,9 +110,13 @@ void KidsBookMetadataDialog::accept()
         m_ui->tabWidget->setCurrentIndex(COVER_TAB);
         return;
     }
-    m_metadata.author = m_detailsPage->getAuthor();
-    m_metadata.title = m_detailsPage->getBookTitle();
-    m_metadata.publisher = m_detailsPage->getPublisher();
+    const auto edited = [](QString* kept, const QString& field) {
+        if (field != InterfaceLanguage::shownText(*kept))
+            *kept = field;
+    };
+    edited(&m_metadata.author, m_detailsPage->getAuthor());
+    edited(&m_metadata.title, m_detailsPage->getBookTitle());
+    edited(&m_metadata.publisher, m_detailsPage->getPublisher());
     // A language the page does not offer selects none there; the book keeps its own.
     const QString language = m_detailsPage->getLanguage();
     if (!language.isEmpty())

@@ -1,8 +1,11 @@
 #include "ZipFixture.h"
+#include "common/EntityMarkup.h"
 #include "common/LogCapture.h"
+#include "common/MemoryCeiling.h"
 #include "common/NestedMarkup.h"
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "package/EPub.h"
 #include "package/EPubImporter.h"
 #include "package/UnzipWrapper.h"
@@ -491,6 +494,71 @@ private slots:
         QVERIFY(std::any_of(warned.cbegin(), warned.cend(), [&entry](const QString& line) {
             return line.contains(QFileInfo(entry).fileName() + " is not read: ");
         }));
+    }
+
+    void documentsTheirEntitiesMakeTooLargeAreNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("entry");
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<bool>("read");
+        const struct
+        {
+            QByteArray entry;
+            QByteArray before;
+            QByteArray after;
+        } documents[] = { { "META-INF/container.xml",
+                              "<container><rootfiles><rootfile full-path=\"deep.opf\">",
+                              "</rootfile></rootfiles></container>" },
+            { "b/first.opf", "<package><manifest><item href=\"notes.txt\">",
+                "</item></manifest></package>" } };
+        for (const auto& document : documents) {
+            const char* name = document.entry.constData();
+            QTest::addRow("%s at the limit", name) << document.entry
+                                                   << EntityMarkup::readingAs(document.before,
+                                                          document.after, FileLimits::PACKAGE_BYTES)
+                                                   << true;
+            QTest::addRow("%s a character beyond", name)
+                << document.entry
+                << EntityMarkup::readingAs(
+                       document.before, document.after, FileLimits::PACKAGE_BYTES + 1)
+                << false;
+            QTest::addRow("%s, a million uses", name)
+                << document.entry
+                << EntityMarkup::usedTimes(document.before, document.after, 1000000) << false;
+        }
+    }
+
+    // A container or package stored in the archive reads as no more text than a package may
+    // hold, with its entities in place; one beyond is not read, as one nested too deep.
+    void documentsTheirEntitiesMakeTooLargeAreNotRead()
+    {
+        QFETCH(QByteArray, entry);
+        QFETCH(QByteArray, markup);
+        QFETCH(bool, read);
+        const MemoryCeiling ceiling(qint64(256) << 20);
+        ZipFixture::Entry made { entry, markup };
+        made.method = STORED;
+        Entries entries { { "META-INF/container.xml", ZipFixture::containerXml("b/first.opf") },
+            { "b/first.opf", opfNaming({ "notes.txt" }) }, { "deep.opf", opfNaming({}) },
+            { "notes.txt", "first" } };
+        std::replace_if(
+            entries.begin(), entries.end(),
+            [&entry](const ZipFixture::Entry& listed) { return listed.name == entry; }, made);
+        LogCapture log;
+        const Import result = import(archive(entries), outputFolder());
+        QVERIFY(result.epub);
+        const bool container = entry == "META-INF/container.xml";
+        QCOMPARE(result.opfPath,
+            container && read ? QStringLiteral("deep.opf") : QStringLiteral("b/first.opf"));
+        if (!container)
+            QCOMPARE(result.epub->neededEntries().contains("b/notes.txt"), read);
+        const QStringList warned = log.messages("WARN");
+        QCOMPARE(std::any_of(warned.cbegin(), warned.cend(),
+                     [&entry](const QString& line) {
+                         return line.contains(QFileInfo(entry).fileName()
+                             + " is not read: its entities (&q;) make it larger than ");
+                     }),
+            !read);
     }
 
     void lookupIsRemembered()

@@ -1,8 +1,11 @@
+#include "common/EntityMarkup.h"
 #include "common/HostileMarkup.h"
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/FileLimits.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -117,7 +120,8 @@ private slots:
         QFETCH(QByteArray, markup);
         QFETCH(bool, refused);
         QFETCH(bool, asText);
-        const QString said = FileLimits::depthRefusal(markup);
+        // Within any size limit: the depth alone is counted.
+        const QString said = FileLimits::markupRefusal(markup, FileLimits::PACKAGE_BYTES);
         QCOMPARE(!said.isEmpty(), refused);
         // The reason, and the limit.
         if (refused)
@@ -125,7 +129,46 @@ private slots:
                     && said.contains(QStringLiteral(" 512 ")),
                 qPrintable(said));
         if (asText)
-            QCOMPARE(FileLimits::depthRefusal(QString::fromUtf8(markup)), said);
+            QCOMPARE(
+                FileLimits::markupRefusal(QString::fromUtf8(markup), FileLimits::PAGE_BYTES), said);
+    }
+
+    void pagesTheirEntitiesMakeTooLargeAreNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("page");
+        QTest::addColumn<bool>("read");
+        const QByteArray before = "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body><p>";
+        const QByteArray after = "</p></body></html>";
+        QTest::newRow("at the limit")
+            << EntityMarkup::readingAs(before, after, FileLimits::PAGE_BYTES) << true;
+        QTest::newRow("a character beyond")
+            << EntityMarkup::readingAs(before, after, FileLimits::PAGE_BYTES + 1) << false;
+        QTest::newRow("sixty thousand uses")
+            << EntityMarkup::usedTimes(before, after, 60000) << false;
+    }
+
+    // A page reads as no more than a page may hold, its entities in place: as a file, as its
+    // bytes and as its text.
+    void pagesTheirEntitiesMakeTooLargeAreNotRead()
+    {
+        QFETCH(QByteArray, page);
+        QFETCH(bool, read);
+        QTemporaryDir dir;
+        const QString path = dir.filePath("page.xhtml");
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(page) == page.size());
+        file.close();
+        QByteArray bytes;
+        QString refusal;
+        QCOMPARE(FileLimits::readMarkup(path, FileLimits::PAGE_BYTES, &bytes, &refusal), read);
+        QCOMPARE(bytes.isEmpty(), !read);
+        QCOMPARE(FileLimits::markupRefusal(page, FileLimits::PAGE_BYTES), refusal);
+        QCOMPARE(
+            FileLimits::markupRefusal(QString::fromLatin1(page), FileLimits::PAGE_BYTES), refusal);
+        if (!read)
+            QVERIFY2(refusal.startsWith("its entities (&q;) make it larger than "
+                         + FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+                qPrintable(refusal));
     }
 };
 

@@ -1,3 +1,5 @@
+#include "common/EntityMarkup.h"
+#include "common/MemoryCeiling.h"
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
 #include "foundation/DomWriter.h"
@@ -59,7 +61,8 @@ private slots:
             QVERIFY(older.setContent(markup, namespaces));
             QDomDocument read;
             MarkupReader::Problem problem;
-            QVERIFY2(MarkupReader::read(&read, markup, namespaces, &problem),
+            QVERIFY2(
+                MarkupReader::read(&read, markup, namespaces, FileLimits::PACKAGE_BYTES, &problem),
                 qPrintable(problem.message));
             QCOMPARE(DomWriter::toString(read, 4), DomWriter::toString(older, 4));
             QCOMPARE(read.documentElement().localName(), older.documentElement().localName());
@@ -87,7 +90,7 @@ private slots:
         QFETCH(bool, readAsXml);
         QDomDocument document;
         MarkupReader::Problem problem;
-        QVERIFY(!MarkupReader::read(&document, markup, false, &problem));
+        QVERIFY(!MarkupReader::read(&document, markup, false, FileLimits::PACKAGE_BYTES, &problem));
         QVERIFY(document.documentElement().isNull());
         QCOMPARE(problem.tooDeep, readAsXml);
         QCOMPARE(problem.message == FileLimits::depthClause(), readAsXml);
@@ -103,11 +106,94 @@ private slots:
                 continue;
             QDomDocument document;
             MarkupReader::Problem problem;
-            QVERIFY2(MarkupReader::read(&document, form.bytes, false, &problem),
+            QVERIFY2(MarkupReader::read(
+                         &document, form.bytes, false, FileLimits::PACKAGE_BYTES, &problem),
                 qPrintable(form.name + ": " + problem.message));
             QCOMPARE(document.elementsByTagName("b").size(), FileLimits::MARKUP_DEPTH - 2);
             QCOMPARE(document.elementsByTagName("b").item(0).toElement().text(), "Deepest");
         }
+    }
+
+    void entitiesAreCountedWhereTheReaderPutsThemInPlace_data()
+    {
+        QTest::addColumn<QString>("markup");
+        QTest::addColumn<qint64>("beyondText");
+        const QString q = QStringLiteral("<!DOCTYPE a [<!ENTITY q \"QQQQ\">]>");
+        const QString lists = QStringLiteral("<!DOCTYPE a [<!ATTLIST b d CDATA \"0123456789\">");
+        QTest::newRow("no entity declared") << QStringLiteral("<a>&amp;&#60;x</a>") << 0LL;
+        QTest::newRow("a use in text") << q + "<a>&q;</a>" << 4LL;
+        QTest::newRow("uses in attribute values") << q + "<a b='&q;' c=\"&q;&q;\"/>" << 12LL;
+        QTest::newRow("none in a comment, character data or an instruction")
+            << q + "<a><!-- &q; --><![CDATA[&q;]]><?p &q;?></a>" << 0LL;
+        QTest::newRow("an entity that uses another")
+            << "<!DOCTYPE a [<!ENTITY q \"QQQQ\"><!ENTITY r \"&q;&q;x\">]><a>&r;&r;</a>" << 18LL;
+        QTest::newRow("an entity that uses itself")
+            << "<!DOCTYPE a [<!ENTITY q \"&q;x\">]><a>&q;</a>" << 1LL;
+        // Each default counts as its name, its value and what sets it apart ( d="...").
+        QTest::newRow("values given by default") << lists + "]><a><b/><b d='1'/></a>" << 30LL;
+        QTest::newRow("elements an entity makes")
+            << lists + "<!ENTITY e \"<b/><b/>\">]><a>&e;&e;</a>" << 76LL;
+        QTest::newRow("an entity a parameter entity declares")
+            << "<!DOCTYPE a [<!ENTITY % p \"<!ENTITY q 'QQQQ'>\"> %p; ]><a>&q;</a>" << 19LL;
+    }
+
+    // How long a document reads is counted without reading its entities in place, as the
+    // reader puts them: in text and attribute values, in each other, in the elements they make,
+    // with the values an attribute list gives by default.
+    void entitiesAreCountedWhereTheReaderPutsThemInPlace()
+    {
+        QFETCH(QString, markup);
+        QFETCH(qint64, beyondText);
+        QCOMPARE(MarkupReader::expandedLength(markup, qint64(1) << 30) - markup.size(), beyondText);
+    }
+
+    void documentsTheirEntitiesMakeTooLargeAreNotRead_data()
+    {
+        QTest::addColumn<QByteArray>("markup");
+        QTest::addColumn<qint64>("limit");
+        QTest::addColumn<bool>("read");
+        for (const qint64 limit : { qint64(FileLimits::PAGE_BYTES), FileLimits::PACKAGE_BYTES }) {
+            const char* kind = limit == FileLimits::PAGE_BYTES ? "page" : "package";
+            QTest::addRow("%s, uses in text, at the limit", kind)
+                << EntityMarkup::readingAs("<a>", "</a>", limit) << limit << true;
+            QTest::addRow("%s, uses in text, a character beyond", kind)
+                << EntityMarkup::readingAs("<a>", "</a>", limit + 1) << limit << false;
+            QTest::addRow("%s, uses in an attribute, a character beyond", kind)
+                << EntityMarkup::readingAs("<a b=\"", "\"/>", limit + 1) << limit << false;
+            QTest::addRow("%s, a million uses", kind)
+                << EntityMarkup::usedTimes("<a>", "</a>", 1000000) << limit << false;
+        }
+        QTest::newRow("a million uses of a parameter entity") << "<!DOCTYPE a [<!ENTITY % p \"<!-- "
+                + QByteArray(4000, 'P') + " -->\">" + QByteArray("%p;").repeated(1000000)
+                + "]><a/>" << FileLimits::PACKAGE_BYTES << false;
+    }
+
+    // Within the limit of its kind, as text or as bytes, as a tree or a reading; beyond it,
+    // nothing is read, and the reason names the entity. The million uses would make gigabytes.
+    void documentsTheirEntitiesMakeTooLargeAreNotRead()
+    {
+        QFETCH(QByteArray, markup);
+        QFETCH(qint64, limit);
+        QFETCH(bool, read);
+        const MemoryCeiling ceiling(qint64(256) << 20);
+        const QString text = QString::fromLatin1(markup);
+        QCOMPARE(MarkupReader::expandedLength(text, limit) <= limit, read);
+        QDomDocument fromBytes;
+        QDomDocument fromText;
+        MarkupReader::Problem problem;
+        QCOMPARE(MarkupReader::read(&fromBytes, markup, false, limit, &problem), read);
+        QCOMPARE(MarkupReader::read(&fromText, text, true, limit), read);
+        QCOMPARE(MarkupReader::scan(text, limit).tooLarge(), !read);
+        if (read) {
+            QCOMPARE(fromBytes.documentElement().tagName(), "a");
+            QCOMPARE(fromText.documentElement().tagName(), "a");
+            return;
+        }
+        QVERIFY(fromBytes.documentElement().isNull() && fromText.documentElement().isNull());
+        QVERIFY(problem.tooLarge && problem.beyondLimits());
+        QVERIFY2(problem.message.contains(markup.contains("&q;") ? "(&q;)" : "(%p;)"),
+            qPrintable(problem.message));
+        QVERIFY(problem.message.contains(FileLimits::sizeText(limit)));
     }
 
     void pagesAreDecodedAsTheyAreWritten_data()

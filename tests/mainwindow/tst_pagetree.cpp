@@ -4,6 +4,7 @@
 #include "PageManagerFixture.h"
 #include "common/TestRegistry.h"
 #include "designview/PageToolbar.h"
+#include "foundation/InterfaceLanguage.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
@@ -295,6 +296,19 @@ private slots:
         manager.call("showTitleView");
         QVERIFY(!(manager.row(0)->flags() & Qt::ItemIsEditable));
         QVERIFY(manager.row(0)->flags() & Qt::ItemIsDragEnabled);
+    }
+
+    // A title of millions of characters (which a package's entities may make) is shown by its
+    // start: the row is painted often.
+    void aLongTitleShowsItsStart()
+    {
+        Manager manager;
+        BookMetadata metadata = PageManagerFixture::metadata(KIDS_BOOK);
+        metadata.title = QString(8000000, QLatin1Char('Q'));
+        manager.open(metadata, manager.pictures(1));
+        const QString shown = manager.tree()->topLevelItem(0)->text(0);
+        QCOMPARE(shown.size(), InterfaceLanguage::SHOWN_LENGTH + 1);
+        QVERIFY(shown.startsWith("QQQ") && shown.endsWith(QChar(0x2026)));
     }
 
 private:

@@ -234,7 +234,7 @@ private slots:
         QTest::newRow("entity expansion") << "<!DOCTYPE package [" + entities
                 + "]><package><metadata><dc:title>&e8;</dc:title>"
                   "</metadata></package>"
-                                          << "OPF parse error";
+                                          << "its entities (&amp;e8;) make it larger than";
         QTest::newRow("nested a hundred thousand levels deep")
             << "<package><metadata>" + title + QByteArray("<meta>").repeated(100000)
                 + QByteArray("</meta>").repeated(100000) + "</metadata></package>"

@@ -1,4 +1,5 @@
 #include "RunnerFixture.h"
+#include "archives/ZipFixture.h"
 
 #include "foundation/ExternalProgramUtils.h"
 
@@ -72,6 +73,31 @@ QString makeBook(const QString& folder, const QColor& first, const QColor& secon
     writeImage(folder + "/images/one.png", first);
     writeImage(folder + "/images/two.png", second);
     return opf;
+}
+
+QString pageQuib(const QString& folder, const QByteArray& firstPage)
+{
+    ZipFixture::Entry first { "html/page-1.xhtml", firstPage };
+    first.method = 0;
+    if (!ZipFixture::write(folder + "/source.zip",
+            { { "content.opf", "<package/>" }, first,
+                { "html/page-2.xhtml",
+                    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>2</title></head>"
+                    "<body><p>The second page</p></body></html>" } }))
+        return QString();
+    const QByteArray manifest
+        = "{\"format\": 1, \"title\": \"Pages\", \"package\": \"content.opf\", "
+          "\"source\": \"source/book.zip\", \"pages\": ["
+          "{\"document\": \"html/page-1.xhtml\", \"images\": []}, "
+          "{\"document\": \"html/page-2.xhtml\", \"images\": []}]}";
+    ZipFixture::Entry source { "source/book.zip", readFile(folder + "/source.zip") };
+    source.method = 0;
+    const QString quib = folder + "/pages.quib";
+    return ZipFixture::write(quib,
+               { { "mimetype", "application/x-velbin-quib" }, { "META-INF/quib.json", manifest },
+                   source })
+        ? quib
+        : QString();
 }
 
 void writePdf(const QString& path, const QList<QColor>& pages, int side)

@@ -35,6 +35,11 @@ QStringList namesOf(const QStringList& paths);
 QString makeBook(
     const QString& folder, const QColor& first = Qt::red, const QColor& second = Qt::blue);
 
+// A compiled book of two pages without pictures, made by hand (stored, not packed, so that a
+// page of any size is unpacked): firstPage, then a page that says "The second page". Returns
+// its path in folder; empty when it could not be written.
+QString pageQuib(const QString& folder, const QByteArray& firstPage);
+
 // A PDF of one page per colour, each page a square of side points filled with its colour,
 // written by hand with a correct cross-reference table.
 void writePdf(const QString& path, const QList<QColor>& pages, int side = 6);

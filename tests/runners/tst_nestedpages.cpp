@@ -1,5 +1,4 @@
 #include "RunnerFixture.h"
-#include "archives/ZipFixture.h"
 #include "common/HostileMarkup.h"
 #include "common/NestedMarkup.h"
 #include "common/TestRegistry.h"
@@ -185,29 +184,11 @@ private slots:
     {
         QFETCH(QByteArray, page);
         QFETCH(QString, refusal);
-        const QString folder = freshFolder(m_dir, "quib");
-        // Stored: deflated, the page would unpack to more than an archive may.
-        ZipFixture::Entry nested { "html/page-1.xhtml", page };
-        nested.method = 0;
-        QVERIFY(ZipFixture::write(folder + "/source.zip",
-            { { "content.opf", "<package/>" }, nested,
-                { "html/page-2.xhtml",
-                    "<html xmlns=\"http://www.w3.org/1999/xhtml\"><head><title>2</title></head>"
-                    "<body><p>The second page</p></body></html>" } }));
-        const QByteArray manifest
-            = "{\"format\": 1, \"title\": \"Nested\", \"package\": \"content.opf\", "
-              "\"source\": \"source/book.zip\", \"pages\": ["
-              "{\"document\": \"html/page-1.xhtml\", \"images\": []}, "
-              "{\"document\": \"html/page-2.xhtml\", \"images\": []}]}";
-        ZipFixture::Entry source { "source/book.zip", readFile(folder + "/source.zip") };
-        source.method = 0;
-        QVERIFY(ZipFixture::write(folder + "/nested.quib",
-            { { "mimetype", "application/x-velbin-quib" }, { "META-INF/quib.json", manifest },
-                source }));
-
+        const QString quib = pageQuib(freshFolder(m_dir, "quib"), page);
+        QVERIFY(!quib.isEmpty());
         PreviewWindow window;
         QSignalSpy ready(&window, &PreviewWindow::pageReady);
-        QVERIFY(window.openBook(folder + "/nested.quib"));
+        QVERIFY(window.openBook(quib));
         QCOMPARE(window.currentPage(), 0);
         QTRY_VERIFY(!ready.isEmpty());
         if (refusal.isEmpty()) {

@@ -2,6 +2,7 @@
 #include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "common/TranslationScope.h"
+#include "foundation/InterfaceLanguage.h"
 #include "mainwindow/WQLineEdit.h"
 #include "model/BookMetadata.h"
 #include "wizards/ChooseCoverPage.h"
@@ -106,6 +107,28 @@ private slots:
         QCOMPARE(edited.cover.getCoverPath(), QString("cover.jpg"));
         QVERIFY(edited.coverCopied);
         QCOMPARE(int(edited.startSide), int(Velbin::STARTSIDE_LEFT));
+    }
+
+    // A title of millions of characters (which a package's entities may make) shows its start
+    // only, and stays whole in the book unless the author edits the field.
+    void longTextsShowTheirStartAndStayWhole()
+    {
+        Velbin::BookMetadata metadata = book();
+        metadata.title = QString(8000000, QLatin1Char('Q'));
+        metadata.author = QString(5000, QLatin1Char('A'));
+        for (const bool edited : { false, true }) {
+            KidsBookMetadataDialog dialog;
+            dialog.setBookMetadata(metadata);
+            const QString shown = dialog.detailsPage()->getBookTitle();
+            QCOMPARE(shown.size(), InterfaceLanguage::SHOWN_LENGTH + 1);
+            QVERIFY(shown.startsWith("QQQ") && shown.endsWith(QChar(0x2026)));
+            if (edited)
+                dialog.detailsPage()->titleField()->setText("Sun");
+            clickOk(dialog);
+            QCOMPARE(dialog.result(), int(QDialog::Accepted));
+            QCOMPARE(dialog.getBookMetadata().title, edited ? QString("Sun") : metadata.title);
+            QCOMPARE(dialog.getBookMetadata().author, metadata.author);
+        }
     }
 
     // An unreadable cover is reported while loading; OK stays on and then shows the cover

@@ -66,12 +66,13 @@ bool BookPackage::load(const QString& opfPath)
     }
     QDomDocument document;
     MarkupReader::Problem problem;
-    if (!MarkupReader::read(&document, bytes, false, &problem)) {
-        m_error = problem.tooDeep ? QStringLiteral("%1 is not packed: %2")
-                                        .arg(QFileInfo(m_opfPath).fileName(), problem.message)
-                                  : QStringLiteral("Package %1 is not readable: %2 (line %3)")
-                                        .arg(opfPath, problem.message)
-                                        .arg(problem.line);
+    if (!MarkupReader::read(&document, bytes, false, FileLimits::PACKAGE_BYTES, &problem)) {
+        m_error = problem.beyondLimits()
+            ? QStringLiteral("%1 is not packed: %2")
+                  .arg(QFileInfo(m_opfPath).fileName(), problem.message)
+            : QStringLiteral("Package %1 is not readable: %2 (line %3)")
+                  .arg(opfPath, problem.message)
+                  .arg(problem.line);
         return false;
     }
     const QDomElement root = document.documentElement();
@@ -97,6 +98,7 @@ bool BookPackage::load(const QString& opfPath)
     QSet<QString> listed;
     QHash<QString, QString> resolved;
     const QDomElement spine = firstNamed(root, QStringLiteral("spine"));
+    m_navigationHref = byId.value(spine.attribute(QStringLiteral("toc"))).href;
     for (const QDomElement& element : elementsNamed(spine, QStringLiteral("itemref"))) {
         const QString id = element.attribute(QStringLiteral("idref"));
         if (!byId.contains(id)) {
@@ -148,6 +150,14 @@ QStringList BookPackage::problems() const
             found << QStringLiteral("Error: Missing file: %1").arg(item.href);
     }
     return found;
+}
+
+QString BookPackage::navigationPath() const
+{
+    const QString inside = m_navigationHref.isEmpty()
+        ? QString()
+        : PathUtils::pathInsideFolder(m_folder, m_navigationHref);
+    return inside.isNull() ? QDir(m_folder).absoluteFilePath(QStringLiteral("toc.ncx")) : inside;
 }
 
 QStringList BookPackage::logFiles() const

@@ -45,6 +45,11 @@ public:
     // One line per manifest file that is missing or lies outside the book folder.
     QStringList problems() const;
 
+    // The navigation document the program reads with the package: the file the spine's
+    // "toc" item names, where it lies inside the book folder, else "toc.ncx" beside the
+    // package (which need not exist: the program then makes it).
+    QString navigationPath() const;
+
 private:
     Item itemFor(const QString& id, const QString& href, const QString& mediaType) const;
 
@@ -53,6 +58,7 @@ private:
     QString m_error;
     QString m_title;
     QString m_language;
+    QString m_navigationHref;
     QList<Item> m_manifest;
     QList<Item> m_spine;
     QStringList m_unknownSpineIds;

@@ -1,5 +1,6 @@
 #include "tools/grevlin/QuibBuilder.h"
 #include "foundation/FileLimits.h"
+#include "foundation/MarkupReader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/PictureReader.h"
 
@@ -11,10 +12,12 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 namespace {
@@ -31,6 +34,28 @@ qint64 limitByName(const QString& entry)
     if (pages.contains(suffix))
         return FileLimits::PAGE_BYTES;
     return suffix == QLatin1String("xml") ? FileLimits::FILE_BYTES : 0;
+}
+
+// Why the program would not read a document it reads beside the package (its navigation, an
+// archive's container), as it reads them; empty when it would. A link that leads out of the
+// book folder is not followed.
+QString documentRefusal(const QString& bookFolder, const QString& path)
+{
+    if (PathUtils::pathInsideFolder(bookFolder, path).isNull())
+        return QStringLiteral("it lies outside the book folder");
+    if (PathUtils::isSpecialFile(path))
+        return QStringLiteral("it is not a regular file");
+    QByteArray bytes;
+    QString refusal;
+    if (!FileLimits::read(path, FileLimits::PACKAGE_BYTES, &bytes, &refusal))
+        return refusal.isEmpty() ? QStringLiteral("it cannot be read") : refusal;
+    QDomDocument document;
+    MarkupReader::Problem problem;
+    if (MarkupReader::read(&document, bytes, false, FileLimits::PACKAGE_BYTES, &problem))
+        return QString();
+    return problem.beyondLimits()
+        ? problem.message
+        : QStringLiteral("it is not read: %1 (line %2)").arg(problem.message).arg(problem.line);
 }
 
 // Puts the finished file in place of target. A link at target is replaced, not followed.
@@ -69,7 +94,7 @@ bool QuibBuilder::build(const QString& outputPath)
 {
     // Listed before any file of this build exists in the book folder.
     const QStringList files = sourceFiles(outputPath);
-    if (!withinLimits(files) || !pagesWithinDepth())
+    if (!withinLimits(files) || !pagesWithinLimits() || !documentsReadable(files))
         return false;
     collectPages();
     m_progress->line(QStringLiteral("Collected %1 page images from %2 pages")
@@ -164,7 +189,7 @@ bool QuibBuilder::withinLimits(const QStringList& files)
     return true;
 }
 
-bool QuibBuilder::pagesWithinDepth()
+bool QuibBuilder::pagesWithinLimits()
 {
     const QDir folder(m_package.folder());
     for (const BookPackage::Item& item : m_package.spine()) {
@@ -175,6 +200,32 @@ bool QuibBuilder::pagesWithinDepth()
             && !refusal.isEmpty())
             return fail(QStringLiteral("Error: %1 is not packed: %2")
                             .arg(folder.relativeFilePath(item.path), refusal));
+    }
+    return true;
+}
+
+bool QuibBuilder::documentsReadable(const QStringList& files)
+{
+    const QDir folder(m_package.folder());
+    QStringList documents;
+    const QString navigation = m_package.navigationPath();
+    const QFileInfo navigationFile(navigation);
+    if (navigationFile.exists() || navigationFile.isSymLink())
+        documents << navigation;
+    // The program looks for the container by this pattern, folders first, then files in the
+    // order the archive holds them, which is the order they are packed in.
+    const QRegularExpression container(QRegularExpression::anchoredPattern(".*container.xml"));
+    for (const QString& entry : files) {
+        if (!entry.endsWith(QLatin1Char('/')) && container.match(entry).hasMatch()) {
+            documents << folder.absoluteFilePath(entry);
+            break;
+        }
+    }
+    for (const QString& document : qAsConst(documents)) {
+        const QString refusal = documentRefusal(folder.absolutePath(), document);
+        if (!refusal.isEmpty())
+            return fail(QStringLiteral("Error: %1 is not packed: %2")
+                            .arg(folder.relativeFilePath(document), refusal));
     }
     return true;
 }

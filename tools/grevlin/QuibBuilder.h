@@ -35,10 +35,14 @@ private:
     // bytes; a font or any other file as any file of a book. A file beyond it fails the
     // build, unread.
     bool withinLimits(const QStringList& files);
-    // Whether no page of the spine nests its elements deeper than a page may (FileLimits),
-    // which neither the program nor the previewer would show. A page nested deeper fails the
-    // build.
-    bool pagesWithinDepth();
+    // Whether every page of the spine is one the program and the previewer read: none whose
+    // entities make it longer than a page may be, nor nested deeper (FileLimits::readMarkup).
+    // Any other page fails the build.
+    bool pagesWithinLimits();
+    // Whether the program reads the book's navigation document and the container file of an
+    // archive it unpacks (the first the source archive holds) as it reads them (within the
+    // package's limit, through MarkupReader): one it would not read fails the build, named.
+    bool documentsReadable(const QStringList& files);
     void collectPages();
     QString imageEntry(const QString& path, const QString& name);
     // Whether the file is a picture that the program reads; a line says why not.

@@ -1,6 +1,7 @@
 #include "tools/previewer/PreviewWindow.h"
 
 #include "foundation/FileLimits.h"
+#include "foundation/InterfaceLanguage.h"
 #include "foundation/PictureReader.h"
 #include "tools/QuibReader.h"
 #include "tools/previewer/SourceAccess.h"
@@ -139,7 +140,8 @@ bool PreviewWindow::openBook(const QString& path)
         m_reader.reset();
         return false;
     }
-    const QString title = m_reader->manifest().value(QStringLiteral("title")).toString();
+    const QString title = InterfaceLanguage::shownText(
+        m_reader->manifest().value(QStringLiteral("title")).toString());
     setWindowTitle(title.isEmpty() ? WINDOW_TITLE : title + QStringLiteral(" - ") + WINDOW_TITLE);
     if (!m_reader->sourceEntry().isEmpty()) {
         auto source = std::make_unique<SourceFolder>();
