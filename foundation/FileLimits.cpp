@@ -239,15 +239,19 @@ QString FileLimits::refusalOf(QFile& file)
     return refusal(file.size(), FILE_BYTES);
 }
 
-bool FileLimits::read(const QString& path, qint64 limit, QByteArray* bytes, QString* refusal)
+namespace {
+
+// The regular file at path whole, when it holds at most limit bytes; tooLarge receives the
+// size of a file beyond the limit (0 otherwise), which is not read at all.
+bool readWithin(const QString& path, qint64 limit, QByteArray* bytes, qint64* tooLarge)
 {
+    *tooLarge = 0;
     QFile file;
     if (!PathUtils::openRegularFile(file, path))
         return false;
     const qint64 size = file.size();
     if (size > limit) {
-        if (refusal)
-            *refusal = FileLimits::refusal(size, limit);
+        *tooLarge = size;
         return false;
     }
     // Exactly the bytes the file holds: nothing more is taken if it grows meanwhile, and a
@@ -264,15 +268,38 @@ bool FileLimits::read(const QString& path, qint64 limit, QByteArray* bytes, QStr
     return true;
 }
 
+} // namespace
+
+bool FileLimits::read(const QString& path, qint64 limit, QByteArray* bytes, QString* refusal)
+{
+    qint64 tooLarge = 0;
+    if (readWithin(path, limit, bytes, &tooLarge))
+        return true;
+    if (refusal && tooLarge > 0)
+        *refusal = FileLimits::refusal(tooLarge, limit);
+    return false;
+}
+
 bool FileLimits::readMarkup(const QString& path, qint64 limit, QByteArray* bytes, QString* refusal)
 {
+    Refusal why;
+    const bool read = readMarkup(path, limit, bytes, &why);
+    if (refusal && !why.isNull())
+        *refusal = why.text();
+    return read;
+}
+
+bool FileLimits::readMarkup(const QString& path, qint64 limit, QByteArray* bytes, Refusal* why)
+{
     QByteArray markup;
-    if (!read(path, limit, &markup, refusal))
+    qint64 tooLarge = 0;
+    if (!readWithin(path, limit, &markup, &tooLarge)) {
+        if (tooLarge > 0)
+            *why = Refusal::tooLarge(tooLarge, limit);
         return false;
-    const QString tooDeep = depthRefusal(markup);
-    if (!tooDeep.isEmpty()) {
-        if (refusal)
-            *refusal = tooDeep;
+    }
+    if (!depthRefusal(markup).isEmpty()) {
+        *why = Refusal(Refusal::Kind::NestedTooDeep);
         return false;
     }
     *bytes = markup;

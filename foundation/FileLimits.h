@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_FILELIMITS_H
 #define STORIOLA_FOUNDATION_FILELIMITS_H
 
+#include "foundation/Refusal.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -92,6 +94,8 @@ public:
     // refuses it as it builds it.
     static bool readMarkup(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
+    // The same, the reason kept to be told later (Refusal::TooLarge or NestedTooDeep).
+    static bool readMarkup(const QString& path, qint64 limit, QByteArray* bytes, Refusal* why);
 };
 
 #endif

@@ -2351,6 +2351,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>es ist zu groß (%1); das Programm liest kein Bild, das größer als %2 ist</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>es liegt außerhalb des Buchordners</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>es misst %1 × %2; das Programm übernimmt kein Seitenbild mit mehr als %n Million Pixel</numerusform>
+            <numerusform>es misst %1 × %2; das Programm übernimmt kein Seitenbild mit mehr als %n Millionen Pixel</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib geöffnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>sie liegt außerhalb des Buchordners</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>ihr Stylesheet %1 liegt außerhalb des Buchordners</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>ihr Stylesheet %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>ihr Stylesheet %1 liegt außerhalb des Buchordners</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>ihr Stylesheet %1 ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
 </context>
 <context>

@@ -2351,6 +2351,17 @@ Your edits are kept in this dialog.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>it is too large (%1); the program reads no picture larger than %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>it lies outside the book folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>it measures %1 × %2; the program takes no page image of more than %n million pixels</numerusform>
+            <numerusform>it measures %1 × %2; the program takes no page image of more than %n million pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib Opened: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>it lies outside the book folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>its stylesheet %1 lies outside the book folder</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>its stylesheet %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>its stylesheet %1 is not read: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Image %1 is not shown: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>its stylesheet %1 lies outside the book folder</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>its stylesheet %1 is not a regular file</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>its stylesheet %1 is not read: %2</translation>
     </message>
 </context>
 <context>

@@ -2351,6 +2351,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>es demasiado grande (%1); el programa no lee imágenes de más de %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>está fuera de la carpeta del libro</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>mide %1 × %2; el programa no usa imágenes de página de más de %n millón de píxeles</numerusform>
+            <numerusform>mide %1 × %2; el programa no usa imágenes de página de más de %n millones de píxeles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib abierto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>está fuera de la carpeta del libro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>su hoja de estilo %1 está fuera de la carpeta del libro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>su hoja de estilo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>La imagen %1 no se muestra: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>su hoja de estilo %1 está fuera de la carpeta del libro</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>su hoja de estilo %1 no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
 </context>
 <context>

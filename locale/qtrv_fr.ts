@@ -2351,6 +2351,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>elle est trop volumineuse (%1)&#xa0;; le programme ne lit aucune image de plus de %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>elle se trouve hors du dossier du livre</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>elle mesure %1 × %2&#xa0;; le programme ne prend aucune image de page de plus de %n million de pixels</numerusform>
+            <numerusform>elle mesure %1 × %2&#xa0;; le programme ne prend aucune image de page de plus de %n millions de pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib ouvert&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>il se trouve hors du dossier du livre</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>sa feuille de style %1 se trouve hors du dossier du livre</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>sa feuille de style %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;image %1 n&apos;est pas affichée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>sa feuille de style %1 se trouve hors du dossier du livre</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>sa feuille de style %1 n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>

@@ -2351,6 +2351,17 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>è troppo grande (%1); il programma non legge immagini più grandi di %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>misura %1 × %2; il programma non usa immagini della pagina di più di %n milione di pixel</numerusform>
+            <numerusform>misura %1 × %2; il programma non usa immagini della pagina di più di %n milioni di pixel</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib aperto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>il suo foglio di stile %1 si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>il suo foglio di stile %1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;immagine %1 non viene mostrata: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>il suo foglio di stile %1 si trova fuori dalla cartella del libro</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>il suo foglio di stile %1 non è un file normale</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
 </context>
 <context>

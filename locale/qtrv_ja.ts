@@ -2345,6 +2345,16 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>大きすぎます（%1。このプログラムが読み込む画像は%2までです）</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>本のフォルダーの外にあります</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>サイズが%1 × %2です（このプログラムは%nメガピクセルを超えるページ画像を使用しません）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2513,6 +2523,29 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quibを開きました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>本のフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>そのスタイルシート%1が本のフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>そのスタイルシート%1は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
 </context>
 <context>
@@ -3172,18 +3205,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>画像%1は表示しません：%2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>そのスタイルシート%1が本のフォルダーの外にあります</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>そのスタイルシート%1は通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
 </context>
 <context>

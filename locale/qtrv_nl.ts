@@ -2351,6 +2351,17 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>ze is te groot (%1); het programma leest geen afbeeldingen groter dan %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ze ligt buiten de boekmap</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>ze meet %1 × %2; het programma gebruikt geen pagina-afbeeldingen van meer dan %n miljoen pixels</numerusform>
+            <numerusform>ze meet %1 × %2; het programma gebruikt geen pagina-afbeeldingen van meer dan %n miljoen pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib geopend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>het ligt buiten de boekmap</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>haar stylesheet %1 ligt buiten de map van het boek</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>haar stylesheet %1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Afbeelding %1 wordt niet getoond: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>haar stylesheet %1 ligt buiten de map van het boek</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>haar stylesheet %1 is geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
 </context>
 <context>

@@ -2351,6 +2351,17 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>é grande demais (%1); o programa não lê imagens maiores que %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ela fica fora da pasta do livro</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>ela mede %1 × %2; o programa não usa imagens da página com mais de %n milhão de pixels</numerusform>
+            <numerusform>ela mede %1 × %2; o programa não usa imagens da página com mais de %n milhões de pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2519,6 +2530,29 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib aberto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ele fica fora da pasta do livro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>sua folha de estilo %1 está fora da pasta do livro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>sua folha de estilo %1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
 </context>
 <context>
@@ -3184,18 +3218,6 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>A imagem %1 não é mostrada: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>sua folha de estilo %1 está fora da pasta do livro</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>sua folha de estilo %1 não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
 </context>
 <context>

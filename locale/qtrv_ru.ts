@@ -2357,6 +2357,18 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>оно слишком велико (%1); программа не читает изображения больше %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>оно находится вне папки книги</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>его размер %1 × %2; программа не использует изображения страниц больше %n млн пикселей</numerusform>
+            <numerusform>его размер %1 × %2; программа не использует изображения страниц больше %n млн пикселей</numerusform>
+            <numerusform>его размер %1 × %2; программа не использует изображения страниц больше %n млн пикселей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2525,6 +2537,29 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib открыт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>он находится вне папки книги</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>её таблица стилей %1 находится вне папки книги</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>её таблица стилей %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
 </context>
 <context>
@@ -3196,18 +3231,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Изображение %1 не показывается: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>её таблица стилей %1 находится вне папки книги</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>её таблица стилей %1 не является обычным файлом</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
 </context>
 <context>

@@ -2345,6 +2345,16 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>图片过大（%1）；本程序不读取大于%2的图片</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>它位于图书文件夹之外</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>它的尺寸为%1 × %2；本程序不使用超过%n兆像素的页面图片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2513,6 +2523,29 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Quib Opened: %1</source>
         <translation>已打开Quib：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>它位于图书文件夹之外</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>其样式表%1位于图书文件夹之外</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>其样式表%1不是普通文件</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>其样式表%1未被读取：%2</translation>
     </message>
 </context>
 <context>
@@ -3172,18 +3205,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>图片%1不予显示：%2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>其样式表%1位于图书文件夹之外</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>其样式表%1不是普通文件</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>其样式表%1未被读取：%2</translation>
     </message>
 </context>
 <context>
