@@ -472,6 +472,14 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pix
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Es wurde nichts hinzugefügt: Die Seiten nach dieser Stelle würden ihre Hälften über %1 verschieben, die nicht gelesen wird (%2). Fügen Sie die Seiten am Ende des Buchs hinzu, oder löschen Sie zuerst %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Es wurde nichts hinzugefügt: Die rechte Hälfte von %1 würde hinter die neuen Seiten rücken, aber %1 wird nicht gelesen (%2). Fügen Sie die Seiten an anderer Stelle hinzu, oder löschen Sie zuerst %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Es wurde nichts hinzugefügt: Eine ungerade Zahl dort hinzugefügter Hälften würde die Hälften der Seiten nach dieser Stelle über %1 verschieben, die nicht gelesen wird (%2), und wie viele Hälften diese Dateien ergeben, zeigt sich erst beim Lesen. Fügen Sie die Seiten am Ende des Buchs hinzu, oder löschen Sie zuerst %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -472,6 +472,14 @@ Se omitieron una o varias imágenes porque tienen más de %n millones de píxele
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>No se añadió nada: las páginas posteriores a ese lugar moverían sus lados a través de %1, que no se lee (%2). Añada las páginas al final del libro o elimine primero %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>No se añadió nada: el lado derecho de %1 se movería detrás de las páginas nuevas, pero %1 no se lee (%2). Añada las páginas en otro lugar o elimine primero %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>No se añadió nada: un número impar de lados añadidos allí movería los lados de las páginas posteriores a ese lugar a través de %1, que no se lee (%2), y cuántos lados dan estos archivos solo se sabe al leerlos. Añada las páginas al final del libro o elimine primero %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

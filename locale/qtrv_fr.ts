@@ -472,6 +472,14 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %n millions d
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Rien n&apos;a été ajouté&#xa0;: les pages suivant cet endroit déplaceraient leurs côtés à travers %1, qui n&apos;est pas lue (%2). Ajoutez les pages à la fin du livre, ou supprimez d&apos;abord %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Rien n&apos;a été ajouté&#xa0;: le côté droit de %1 se déplacerait derrière les nouvelles pages, mais %1 n&apos;est pas lue (%2). Ajoutez les pages ailleurs, ou supprimez d&apos;abord %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Rien n&apos;a été ajouté&#xa0;: un nombre impair de côtés ajoutés à cet endroit déplacerait les côtés des pages suivantes à travers %1, qui n&apos;est pas lue (%2), et le nombre de côtés que donnent ces fichiers n&apos;est connu qu&apos;une fois qu&apos;ils sont lus. Ajoutez les pages à la fin du livre, ou supprimez d&apos;abord %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -472,6 +472,14 @@ Una o più immagini sono state ignorate perché hanno più di %n milioni di pixe
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Non è stato aggiunto nulla: le pagine dopo quel punto sposterebbero i loro lati attraverso %1, che non viene letta (%2). È possibile aggiungere le pagine alla fine del libro oppure eliminare prima %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Non è stato aggiunto nulla: il lato destro di %1 si sposterebbe dietro le nuove pagine, ma %1 non viene letta (%2). È possibile aggiungere le pagine altrove oppure eliminare prima %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Non è stato aggiunto nulla: un numero dispari di lati aggiunti in quel punto sposterebbe i lati delle pagine successive attraverso %1, che non viene letta (%2), e quanti lati danno questi file si sa solo dopo averli letti. È possibile aggiungere le pagine alla fine del libro oppure eliminare prima %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

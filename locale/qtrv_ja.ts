@@ -467,6 +467,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>何も追加されませんでした。その位置より後のページの左側と右側が、読み込まれない%1を通って移動することになるためです（%2）。ページを本の最後に追加するか、先に%1を削除してください。</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>何も追加されませんでした。%1の右側が新しいページの後ろに移動することになりますが、%1は読み込まれません（%2）。ページを別の位置に追加するか、先に%1を削除してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>何も追加されませんでした。その位置に奇数の側を追加すると、その位置より後のページの左側と右側が、読み込まれない%1を通って移動することになります（%2）。これらのファイルから何側できるかは、読み込むまでわかりません。ページを本の最後に追加するか、先に%1を削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -472,6 +472,14 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels 
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Er is niets toegevoegd: de pagina&apos;s na die plaats zouden hun kanten via %1 verschuiven, die niet wordt gelezen (%2). Voeg de pagina&apos;s toe aan het einde van het boek, of verwijder eerst %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Er is niets toegevoegd: de rechterkant van %1 zou achter de nieuwe pagina&apos;s komen, maar %1 wordt niet gelezen (%2). Voeg de pagina&apos;s ergens anders toe, of verwijder eerst %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Er is niets toegevoegd: een oneven aantal kanten dat daar wordt toegevoegd, zou de kanten van de pagina&apos;s na die plaats via %1 verschuiven, die niet wordt gelezen (%2), en hoeveel kanten deze bestanden opleveren, is pas bekend als ze gelezen zijn. Voeg de pagina&apos;s toe aan het einde van het boek, of verwijder eerst %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

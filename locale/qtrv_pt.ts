@@ -472,6 +472,14 @@ Uma ou mais imagens foram ignoradas porque têm mais de %n milhões de pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Nada foi adicionado: as páginas depois desse ponto moveriam seus lados através de %1, que não é lida (%2). Adicione as páginas no final do livro ou exclua %1 primeiro.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Nada foi adicionado: o lado direito de %1 iria para depois das novas páginas, mas %1 não é lida (%2). Adicione as páginas em outro lugar ou exclua %1 primeiro.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Nada foi adicionado: um número ímpar de lados adicionados ali moveria os lados das páginas depois desse ponto através de %1, que não é lida (%2), e quantos lados esses arquivos dão só se sabe depois de lê-los. Adicione as páginas no final do livro ou exclua %1 primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

@@ -477,6 +477,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Ничего не добавлено: страницы после этого места сдвинули бы свои стороны через %1, которая не читается (%2). Добавьте страницы в конец книги или сначала удалите %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Ничего не добавлено: правая сторона %1 переместилась бы за новые страницы, но %1 не читается (%2). Добавьте страницы в другое место или сначала удалите %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Ничего не добавлено: нечётное число сторон, добавленных туда, сдвинуло бы стороны страниц после этого места через %1, которая не читается (%2), а сколько сторон дадут эти файлы, станет известно только после их чтения. Добавьте страницы в конец книги или сначала удалите %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>

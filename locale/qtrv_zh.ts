@@ -467,6 +467,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>未添加任何内容：该位置之后的页面会经过未读取的%1移动其左侧和右侧（%2）。请将页面添加到图书末尾，或先删除%1。</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>未添加任何内容：%1的右侧会移到新页面之后，但%1未被读取（%2）。请将页面添加到其他位置，或先删除%1。</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>未添加任何内容：在该处添加奇数个侧面会使该位置之后的页面经过未读取的%1移动其左侧和右侧（%2），而这些文件会产生多少个侧面要在读取后才能知道。请将页面添加到图书末尾，或先删除%1。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
