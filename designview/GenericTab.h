@@ -34,7 +34,16 @@ public:
     bool m_tabVisible = true;
 
 protected:
+    // The view shows words of the program's own (a notice in place of a page): once every
+    // widget has the interface language the author chose, tellAgain() is called.
+    void followLanguage(QWidget* view);
+    virtual void tellAgain() { }
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
     QWidget* m_container;
+
+private:
+    QWidget* m_languageView = nullptr;
 };
 
 #endif

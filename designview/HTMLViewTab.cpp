@@ -28,6 +28,13 @@ HTMLViewTab::HTMLViewTab(QWidget* container, Velbin::Page* page)
         m_container->layout()->addWidget(m_editor);
     }
     setUpSearchBar(m_container);
+    followLanguage(m_editor);
+}
+
+void HTMLViewTab::tellAgain()
+{
+    if (m_htmlPage && !m_htmlPage->unreadReason().isEmpty())
+        loadContentFromPage(m_htmlPage);
 }
 
 HTMLViewTab::~HTMLViewTab()

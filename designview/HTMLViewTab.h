@@ -27,6 +27,10 @@ public:
     SearchableTextEdit* getEditor() const { return m_editor; }
     SearchToolBar* getSearchBar() const { return m_searchBar; }
 
+protected:
+    // A notice shown in place of a page the program does not read is told again.
+    void tellAgain() override;
+
 private:
     void setUpSearchBar(QWidget* container);
     // The text as the author sees it in the editor.

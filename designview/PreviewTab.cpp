@@ -48,6 +48,14 @@ PreviewTab::PreviewTab(QWidget* container)
         if (page == m_previewPage)
             showPage(page);
     });
+    followLanguage(m_previewView);
+}
+
+void PreviewTab::tellAgain()
+{
+    if (m_previewPage
+        && (!m_previewPage->unreadReason().isEmpty() || !m_previewPage->malformedMarkup().isNull()))
+        showPage(m_previewPage);
 }
 
 void PreviewTab::setUpTab(Velbin::BookType type)

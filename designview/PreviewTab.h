@@ -31,6 +31,10 @@ public:
 
     Velbin::Utils::WQQWebView* getWebView() const { return m_previewView; }
 
+protected:
+    // A notice shown in place of a page is told again.
+    void tellAgain() override;
+
 public slots:
     void nextPaneView();
     void previousPaneView();

@@ -232,41 +232,54 @@ QString FileLimits::entityRefusal(const QString& markup, qint64 limit)
 
 QString FileLimits::markupRefusal(const QString& markup, qint64 limit, qsizetype* at)
 {
+    return markupRefusalOf(markup, limit, at).text();
+}
+
+Refusal FileLimits::markupRefusalOf(const QString& markup, qint64 limit, qsizetype* at)
+{
     const MarkupReader::Reading xml = MarkupReader::scan(markup, limit);
-    if (xml.tooLarge())
-        return xml.entityRefusal;
+    if (xml.tooLarge()) {
+        // Counted again only for a refused text, for the names of what makes it so large.
+        QStringList entities;
+        MarkupReader::expandedLength(markup, qMax<qint64>(limit, markup.size()), &entities);
+        return Refusal::entities(entities, limit);
+    }
     if (xml.wellFormed) {
         if (!xml.tooDeep())
-            return QString();
+            return Refusal();
         if (at)
             *at = xml.tooDeepAt;
-        return depthClause();
+        return Refusal(Refusal::Kind::NestedTooDeep);
     }
     const Text text(reinterpret_cast<const char16_t*>(markup.utf16()), size_t(markup.size()));
     size_t position = 0;
     if (!htmlNestsDeeperThan(text, MARKUP_DEPTH, &position))
-        return QString();
+        return Refusal();
     if (at)
         *at = qsizetype(position);
-    return depthClause();
+    return Refusal(Refusal::Kind::NestedTooDeep);
 }
 
 QString FileLimits::markupRefusal(const QByteArray& bytes, qint64 limit)
 {
-    const QString tooLarge = refusal(bytes.size(), limit);
-    if (!tooLarge.isEmpty())
-        return tooLarge;
+    return markupRefusalOf(bytes, limit).text();
+}
+
+Refusal FileLimits::markupRefusalOf(const QByteArray& bytes, qint64 limit)
+{
+    if (bytes.size() > limit)
+        return Refusal::tooLarge(bytes.size(), limit);
     QStringList texts;
     for (const QString& text : { MarkupReader::pageText(bytes), MarkupReader::htmlText(bytes),
              MarkupReader::xmlText(bytes) }) {
         if (texts.contains(text))
             continue;
-        const QString refused = markupRefusal(text, limit);
-        if (!refused.isEmpty())
+        const Refusal refused = markupRefusalOf(text, limit);
+        if (!refused.isNull())
             return refused;
         texts << text;
     }
-    return QString();
+    return Refusal();
 }
 
 QString FileLimits::refusalOf(QFile& file)
@@ -276,15 +289,19 @@ QString FileLimits::refusalOf(QFile& file)
     return refusal(file.size(), FILE_BYTES);
 }
 
-bool FileLimits::read(const QString& path, qint64 limit, QByteArray* bytes, QString* refusal)
+namespace {
+
+// The regular file at path whole, when it holds at most limit bytes; tooLarge receives the
+// size of a file beyond the limit (0 otherwise), which is not read at all.
+bool readWithin(const QString& path, qint64 limit, QByteArray* bytes, qint64* tooLarge)
 {
+    *tooLarge = 0;
     QFile file;
     if (!PathUtils::openRegularFile(file, path))
         return false;
     const qint64 size = file.size();
     if (size > limit) {
-        if (refusal)
-            *refusal = FileLimits::refusal(size, limit);
+        *tooLarge = size;
         return false;
     }
     // Exactly the bytes the file holds: nothing more is taken if it grows meanwhile, and a
@@ -301,17 +318,39 @@ bool FileLimits::read(const QString& path, qint64 limit, QByteArray* bytes, QStr
     return true;
 }
 
+} // namespace
+
+bool FileLimits::read(const QString& path, qint64 limit, QByteArray* bytes, QString* refusal)
+{
+    qint64 tooLarge = 0;
+    if (readWithin(path, limit, bytes, &tooLarge))
+        return true;
+    if (refusal && tooLarge > 0)
+        *refusal = FileLimits::refusal(tooLarge, limit);
+    return false;
+}
+
 bool FileLimits::readMarkup(const QString& path, qint64 limit, QByteArray* bytes, QString* refusal)
 {
+    Refusal why;
+    const bool read = readMarkup(path, limit, bytes, &why);
+    if (refusal && !why.isNull())
+        *refusal = why.text();
+    return read;
+}
+
+bool FileLimits::readMarkup(const QString& path, qint64 limit, QByteArray* bytes, Refusal* why)
+{
     QByteArray markup;
-    if (!read(path, limit, &markup, refusal))
-        return false;
-    const QString refused = markupRefusal(markup, limit);
-    if (!refused.isEmpty()) {
-        if (refusal)
-            *refusal = refused;
+    qint64 tooLarge = 0;
+    if (!readWithin(path, limit, &markup, &tooLarge)) {
+        if (tooLarge > 0)
+            *why = Refusal::tooLarge(tooLarge, limit);
         return false;
     }
+    *why = markupRefusalOf(markup, limit);
+    if (!why->isNull())
+        return false;
     *bytes = markup;
     return true;
 }

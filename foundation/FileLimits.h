@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_FILELIMITS_H
 #define STORIOLA_FOUNDATION_FILELIMITS_H
 
+#include "foundation/Refusal.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QString>
@@ -90,6 +92,9 @@ public:
     // them (MarkupReader::pageText, MarkupReader::htmlText, MarkupReader::xmlText). What a
     // save writes is measured so: it writes nothing the program would not read again.
     static QString markupRefusal(const QByteArray& bytes, qint64 limit);
+    // The same two, the reason kept to be told later, in the language of that moment.
+    static Refusal markupRefusalOf(const QString& markup, qint64 limit, qsizetype* at = nullptr);
+    static Refusal markupRefusalOf(const QByteArray& bytes, qint64 limit);
 
     // Why the open file is not to be read, by the kind its first bytes make it: a picture
     // (PictureReader::formatOf) larger than PICTURE_BYTES, any other file larger than
@@ -108,6 +113,8 @@ public:
     // needs no more than read(): MarkupReader refuses it before and as it builds it.
     static bool readMarkup(
         const QString& path, qint64 limit, QByteArray* bytes, QString* refusal = nullptr);
+    // The same, the reason kept to be told later (markupRefusalOf).
+    static bool readMarkup(const QString& path, qint64 limit, QByteArray* bytes, Refusal* why);
 };
 
 #endif

@@ -152,40 +152,69 @@ Root rootElementOf(const QByteArray& head, QByteArray* name)
     }
 }
 
-// Why a file that is no picture of formats() is refused, with what it holds as far as the
+// Why a file that is no picture of formats() is refused, by what it holds as far as the
 // author may know it from its first bytes.
-QString refusalOf(const QByteArray& head)
+Refusal::Kind refusalOf(const QByteArray& head)
 {
     if (head.isEmpty())
-        return PictureReader::tr("it is empty");
-    const QString named = PictureReader::refusalByContent(head);
-    if (!named.isEmpty())
-        return named;
-    return PictureReader::tr("it is in another format; the program reads pictures in PNG, JPEG, "
-                             "TIFF, PPM, BMP and GIF only");
+        return Refusal::Kind::EmptyPicture;
+    const Refusal::Kind named = PictureReader::contentRefusal(head);
+    return named == Refusal::Kind::None ? Refusal::Kind::OtherFormat : named;
 }
 
 } // namespace
 
-QString PictureReader::refusalByContent(const QByteArray& head)
+Refusal::Kind PictureReader::contentRefusal(const QByteArray& head)
 {
     if (head.startsWith("icns") || isIconFile(head))
-        return tr("it is an icon file; the program reads pictures in PNG, JPEG, "
-                  "TIFF, PPM, BMP and GIF only");
+        return Refusal::Kind::IconFile;
     QByteArray root;
     const Root found = rootElementOf(head, &root);
     // The toolkit's drawing reader takes any compressed stream for a compressed drawing.
     if (head.startsWith("\x1F\x8B") || found == Root::Unfinished
         || (found == Root::Found && root == "svg"))
+        return Refusal::Kind::Drawing;
+    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+        return Refusal::Kind::WebP;
+    if (head.startsWith("%PDF"))
+        return Refusal::Kind::Pdf;
+    return Refusal::Kind::None;
+}
+
+QString PictureReader::refusalByContent(const QByteArray& head)
+{
+    return clause(contentRefusal(head));
+}
+
+QString PictureReader::clause(Refusal::Kind kind)
+{
+    switch (kind) {
+    case Refusal::Kind::PictureOutsideBook:
+        return tr("it lies outside the book folder");
+    case Refusal::Kind::PictureNotRegularFile:
+        return tr("it is not a regular file");
+    case Refusal::Kind::PictureCannotOpen:
+        return tr("it cannot be opened");
+    case Refusal::Kind::EmptyPicture:
+        return tr("it is empty");
+    case Refusal::Kind::IconFile:
+        return tr("it is an icon file; the program reads pictures in PNG, JPEG, "
+                  "TIFF, PPM, BMP and GIF only");
+    case Refusal::Kind::Drawing:
         return tr("it is an SVG drawing; the program reads pictures in PNG, JPEG, "
                   "TIFF, PPM, BMP and GIF only");
-    if (head.startsWith("RIFF") && head.mid(8, 4) == "WEBP")
+    case Refusal::Kind::WebP:
         return tr("it is a WebP picture; the program reads pictures in PNG, JPEG, "
                   "TIFF, PPM, BMP and GIF only");
-    if (head.startsWith("%PDF"))
+    case Refusal::Kind::Pdf:
         return tr("it is a PDF document; the program reads pictures in PNG, "
                   "JPEG, TIFF, PPM, BMP and GIF only");
-    return QString();
+    case Refusal::Kind::OtherFormat:
+        return tr("it is in another format; the program reads pictures in PNG, JPEG, "
+                  "TIFF, PPM, BMP and GIF only");
+    default:
+        return QString();
+    }
 }
 
 QString PictureReader::sizeRefusal(qint64 size)
@@ -196,17 +225,27 @@ QString PictureReader::sizeRefusal(qint64 size)
         .arg(FileLimits::sizeText(size), FileLimits::sizeText(FileLimits::PICTURE_BYTES));
 }
 
+QString PictureReader::pixelRefusal(const QSize& size, qint64 limit)
+{
+    return tr("it measures %1 × %2; the program takes no page image of more than %n million "
+              "pixels",
+        nullptr, int(limit / 1000000))
+        .arg(size.width())
+        .arg(size.height());
+}
+
 PictureReader::PictureReader(const QString& path)
 {
     m_reader.setAutoDetectImageFormat(false);
     if (!PathUtils::openRegularFile(m_file, path)) {
-        m_refusal = PathUtils::isSpecialFile(path) ? tr("it is not a regular file")
-                                                   : tr("it cannot be opened");
+        m_why = Refusal(PathUtils::isSpecialFile(path) ? Refusal::Kind::PictureNotRegularFile
+                                                       : Refusal::Kind::PictureCannotOpen);
         return;
     }
     // Not a byte of it is read: its decoder would read it all, or the whole file be searched
     // for its end.
-    m_refusal = sizeRefusal(m_file.size());
+    if (m_file.size() > FileLimits::PICTURE_BYTES)
+        m_why = Refusal::pictureTooLarge(m_file.size());
     if (!canRead()) {
         m_file.close();
         return;
@@ -220,7 +259,8 @@ PictureReader::PictureReader(const QByteArray& bytes)
     : m_bytes(bytes)
 {
     m_reader.setAutoDetectImageFormat(false);
-    m_refusal = sizeRefusal(bytes.size());
+    if (bytes.size() > FileLimits::PICTURE_BYTES)
+        m_why = Refusal::pictureTooLarge(bytes.size());
     if (!canRead())
         return;
     decide(m_bytes.left(CONTENT_HEAD_SIZE));
@@ -240,7 +280,7 @@ void PictureReader::decide(const QByteArray& head)
         m_reader.setDecideFormatFromContent(false);
         return;
     }
-    m_refusal = refusalOf(head);
+    m_why = Refusal(refusalOf(head));
 }
 
 QSize PictureReader::size()
@@ -278,4 +318,9 @@ QByteArray PictureReader::formatOf(const QByteArray& head)
 QString PictureReader::check(const QString& path)
 {
     return PictureReader(path).refusal();
+}
+
+Refusal PictureReader::checkFile(const QString& path)
+{
+    return PictureReader(path).why();
 }

@@ -1,6 +1,8 @@
 #ifndef STORIOLA_FOUNDATION_PICTUREREADER_H
 #define STORIOLA_FOUNDATION_PICTUREREADER_H
 
+#include "foundation/Refusal.h"
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QCoreApplication>
@@ -39,10 +41,12 @@ public:
     PictureReader& operator=(const PictureReader&) = delete;
 
     // Whether the picture is in one of formats() and can be handed to its reader.
-    bool canRead() const { return m_refusal.isEmpty(); }
+    bool canRead() const { return m_why.isNull(); }
     // Why it is not read, as a clause for a message ("it is an SVG drawing; ..."); empty when
     // it can be read.
-    QString refusal() const { return m_refusal; }
+    QString refusal() const { return m_why.text(); }
+    // The same, to be told later in the interface language of then.
+    Refusal why() const { return m_why; }
     // The picture's format, one of formats(); empty when it is refused.
     QByteArray format() const { return m_format; }
     // The toolkit's reader, set to the picture's format alone; with no device when the
@@ -66,9 +70,16 @@ public:
     // readers that are not the toolkit's (the JPEG and PPM decoders of the program, the panel
     // detector), which are handed a file only when this is empty.
     static QString check(const QString& path);
+    static Refusal checkFile(const QString& path);
     // Why a picture of size bytes is not read, as refusal() gives it; empty when it is within
     // FileLimits::PICTURE_BYTES.
     static QString sizeRefusal(qint64 size);
+    // Why a picture of that size is not taken where limit pixels are the most a page picture
+    // may have (ImageUtils::MAX_PAGE_PIXELS), as refusal() gives it.
+    static QString pixelRefusal(const QSize& size, qint64 limit);
+    // What refusal() says for each kind of Refusal that a picture is refused for without a
+    // figure (it is an SVG drawing, no regular file, ...); empty for any other kind.
+    static QString clause(Refusal::Kind kind);
 
     // Why bytes whose first ones are head must reach no reader of pictures at all, whoever
     // hands them on (the web engine hands a file a page shows as a picture to whichever reader
@@ -80,6 +91,7 @@ public:
     // markup whose root element is not found in head counts as one. CONTENT_HEAD_SIZE bytes
     // of the file serve (all of a shorter one).
     static QString refusalByContent(const QByteArray& head);
+    static Refusal::Kind contentRefusal(const QByteArray& head);
     static constexpr int CONTENT_HEAD_SIZE = 64 * 1024;
 
 private:
@@ -90,7 +102,7 @@ private:
     QBuffer m_buffer;
     QImageReader m_reader;
     QByteArray m_format;
-    QString m_refusal;
+    Refusal m_why;
 };
 
 #endif

@@ -348,7 +348,8 @@ QString KidsBookPageLayout::canvasRule() const
 QString KidsBookPageLayout::imageReference(PageSide side) const
 {
     const FixedLayoutBook* owner = book();
-    const QString image = getImagePath(side);
+    // A picture the program does not read stays named as it is.
+    const QString image = referencedPicture(side);
     if (!owner || image.isEmpty())
         return QString();
     return QFileUtils::toSafePercentEncodedPath(
@@ -735,8 +736,9 @@ QString KidsBookPageLayout::imagePathFromBackground(const QString& background) c
         logger().info(QStringLiteral("Found relative image path in comic page"));
     else
         logger().info(QStringLiteral("Found absolute image path in comic page"));
-    // A named pipe or a device goes on to setImagePath, which refuses it and says so.
-    return QFileInfo(path).isFile() || PathUtils::isSpecialFile(path) ? path : QString();
+    // A named pipe, a device or a folder goes on to setImagePath, which refuses it and says so.
+    const QFileInfo file(path);
+    return file.isFile() || file.isDir() || PathUtils::isSpecialFile(path) ? path : QString();
 }
 
 QDomElement KidsBookPageLayout::firstOfClass(const QDomDocument& document, const QString& name)

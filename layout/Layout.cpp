@@ -68,6 +68,19 @@ bool sameContents(const QString& first, const QString& second)
     }
 }
 
+// Why the picture in the file at path is not read: the picture reader's refusal, or more
+// pixels than a page picture may have (only its header is read).
+Refusal readRefusal(const QString& path)
+{
+    PictureReader picture(path);
+    if (!picture.canRead())
+        return picture.why();
+    const QSize size = picture.size();
+    if (size.isValid() && !ImageUtils::isWithinPixelLimit(size))
+        return Refusal::tooManyPixels(size, ImageUtils::MAX_PAGE_PIXELS);
+    return Refusal();
+}
+
 QDomElement styleLink(QDomDocument& document, const QString& value, const QString& href)
 {
     QDomElement link = document.createElement(QStringLiteral("link"));
@@ -330,17 +343,23 @@ void Layout::setImagePath(const QString& path, PageSide side)
     const bool outside
         = !path.isEmpty() && book() && insideBook(path, QStringLiteral("Page picture")).isNull();
     // Nor is one that is no regular file: opening a named pipe waits for a writer for ever.
-    const bool special = !outside && !path.isEmpty() && PathUtils::isSpecialFile(path);
+    const bool special = !outside && !path.isEmpty()
+        && (PathUtils::isSpecialFile(path) || QFileInfo(path).isDir());
     if (special) {
         logger().warn(QStringLiteral("Page picture %1 is not a regular file").arg(path));
         tellAuthor(tr("Image %1 is not a regular file and is not shown")
                        .arg(QDir::toNativeSeparators(path).toHtmlEscaped()));
     }
-    // Nor is one that is no picture the program reads (a drawing would draw what it names):
-    // it stays the page's, shown as missing, and the author learns why.
+    // Nor is one that is no picture the program reads (a drawing would draw what it names),
+    // nor one of more pixels than a page picture may have: it stays the page's, shown as
+    // missing, and the author learns why.
+    Refusal unread = outside ? Refusal(Refusal::Kind::PictureOutsideBook)
+        : special            ? Refusal(Refusal::Kind::PictureNotRegularFile)
+                             : Refusal();
     if (!outside && !special && QFileInfo(path).isFile()) {
-        const QString refusal = PictureReader::check(path);
-        if (!refusal.isEmpty()) {
+        unread = readRefusal(path);
+        if (!unread.isNull()) {
+            const QString refusal = unread.text();
             logger().warn(QStringLiteral("Page picture %1 is not read: %2").arg(path, refusal));
             // The book tells it once, however often a view asks for the picture after.
             if (FixedLayoutBook* owner = book())
@@ -349,6 +368,11 @@ void Layout::setImagePath(const QString& path, PageSide side)
                 tellAuthor(pictureNotShown(path, refusal));
         }
     }
+    // Whatever is done with the side, the page goes on naming the picture it names.
+    if (unread.isNull())
+        m_unreadPictures.remove(int(side));
+    else
+        m_unreadPictures.insert(int(side), SidePicture { path, unread, QSize() });
     const QString picture = outside || special ? QString() : path;
     ImageElement* element = checkedElement(side);
     const bool changed = element->imagePath() != picture;
@@ -356,6 +380,52 @@ void Layout::setImagePath(const QString& path, PageSide side)
     element->m_isEmpty = picture.isEmpty();
     if (changed)
         thumbnailChanged();
+}
+
+SidePicture Layout::sidePicture(PageSide side) const
+{
+    const ImageElement* element = checkedElement(side);
+    SidePicture picture = m_unreadPictures.value(
+        int(side), SidePicture { element->imagePath(), Refusal(), QSize() });
+    picture.shown = element->displayImageSize();
+    return picture;
+}
+
+Refusal Layout::pictureRefusal(PageSide side) const
+{
+    return m_unreadPictures.value(int(side)).unread;
+}
+
+QString Layout::referencedPicture(PageSide side) const
+{
+    return sidePicture(side).path;
+}
+
+void Layout::takeSidePicture(PageSide side, const SidePicture& picture)
+{
+    if (picture.unread.isNull()) {
+        updateImagePath(picture.path, QString(), QRect(), side);
+        return;
+    }
+    // A picture the program does not read moves as the reference it is: the page names the
+    // same file, which nothing reads, copies or prepares. Its element names it only where
+    // reading the page would have had it name it.
+    ImageElement* element = checkedElement(side);
+    ScaleImageThread::forgetElement(element);
+    element->clearImage();
+    const Refusal::Kind kind = picture.unread.kind();
+    const bool unnamed
+        = kind == Refusal::Kind::PictureOutsideBook || kind == Refusal::Kind::PictureNotRegularFile;
+    element->setImagePath(unnamed ? QString() : picture.path);
+    element->m_isEmpty = unnamed;
+    element->setScalingState(ImageElement::SCALED);
+    // Shown at the size it had, or filling its side when that is not known.
+    const FixedLayoutBook* owner = book();
+    const QSize box = owner ? owner->getImageGuideline().displayBox : picture.shown;
+    element->setDisplayImageSize(picture.shown.isValid() ? picture.shown : box);
+    m_unreadPictures.insert(int(side), picture);
+    m_needHTMLGeneration = true;
+    discardThumbnail();
 }
 
 QString Layout::styleSheetTooLarge(const QString& path, qint64 size)
@@ -466,6 +536,9 @@ qint64 Layout::getTotalImageFilesSize() const
 
 bool Layout::isEmpty() const
 {
+    // A picture the program does not read is a picture of the page all the same.
+    if (!m_unreadPictures.isEmpty())
+        return false;
     for (const ImageElement* element : elements) {
         if (!element->isEmptyElement())
             return false;
@@ -513,9 +586,21 @@ bool Layout::adoptImage(const QString& imagePath, const QString& prefix, const Q
         emit emitConsoleMessage(tr("Image file does not exist %1").arg(imagePath.toHtmlEscaped()));
         return false;
     }
+    // A picture the program does not read is not taken: it is neither copied nor given a
+    // name reserved for a copy that could never be made. It fails as a picture that cannot be
+    // decoded does, and the side keeps what it shows.
+    const Refusal unread = imagePath.isEmpty() ? Refusal() : readRefusal(source);
+    if (!unread.isNull()) {
+        logger().error(QStringLiteral("Image %1 is not taken: %2").arg(imagePath, unread.text()));
+        if (element->isEmptyElement())
+            element->setScalingState(ImageElement::SCALE_FAILED);
+        emit imageCorrupted(imagePath);
+        return false;
+    }
     // The element may be queued or in work with its old image: it is changed only once the
     // worker no longer holds it.
     ScaleImageThread::forgetElement(element);
+    m_unreadPictures.remove(int(side));
     if (imagePath.isEmpty()) {
         element->clearImage();
         element->m_isEmpty = true;
@@ -654,22 +739,21 @@ void Layout::stripCreatedStyleSheet(StyleLinks& document)
         page->setCreatedStyleSheet(styleSheet);
 }
 
-QString Layout::ownStyleSheetRefusal(const QString& href) const
+Refusal Layout::ownStyleSheetRefusal(const QString& href) const
 {
     if (href.isEmpty())
-        return QString();
+        return Refusal();
     const QString path = PathUtils::pathInsideFolder(
         book() ? book()->getBookFolder() : pageFolder(), QDir(pageFolder()).absoluteFilePath(href));
     if (path.isNull())
-        return tr("its stylesheet %1 lies outside the book folder")
-            .arg(QDir::toNativeSeparators(QDir(pageFolder()).absoluteFilePath(href)));
+        return Refusal::styleSheet(
+            QDir(pageFolder()).absoluteFilePath(href), Refusal(Refusal::Kind::OutsideBook));
     if (PathUtils::isSpecialFile(path))
-        return tr("its stylesheet %1 is not a regular file").arg(QDir::toNativeSeparators(path));
-    const QString tooLarge = FileLimits::refusal(QFileInfo(path).size(), FileLimits::PAGE_BYTES);
-    if (!tooLarge.isEmpty())
-        return tr("its stylesheet %1 is not read: %2")
-            .arg(QDir::toNativeSeparators(path), tooLarge);
-    return QString();
+        return Refusal::styleSheet(path, Refusal(Refusal::Kind::NotRegularFile));
+    const qint64 size = QFileInfo(path).size();
+    if (size > FileLimits::PAGE_BYTES)
+        return Refusal::styleSheet(path, Refusal::tooLarge(size, FileLimits::PAGE_BYTES));
+    return Refusal();
 }
 
 bool Layout::keepsUnreadForItsStyleSheet(const QString& markup)
@@ -689,10 +773,11 @@ bool Layout::keepsUnreadForItsStyleSheet(const QString& markup)
         if (attributes.value(CREATED_ATTRIBUTE) == CREATED_ATTRIBUTE)
             href = attributes.value(QLatin1String("href")).toString();
     }
-    const QString unread = ownStyleSheetRefusal(href);
-    if (unread.isEmpty())
+    const Refusal unread = ownStyleSheetRefusal(href);
+    if (unread.isNull())
         return false;
-    logger().warn(QStringLiteral("Page %1 is not read: %2").arg(page->getHTMLPath(), unread));
+    logger().warn(
+        QStringLiteral("Page %1 is not read: %2").arg(page->getHTMLPath(), unread.text()));
     owner->keepPageUnread(page->getHTMLPath(), QString(), unread);
     return true;
 }
@@ -712,22 +797,22 @@ bool Layout::stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QStri
         pageStyleSheet = insideBook(href, QStringLiteral("Page stylesheet"));
         if (!pageStyleSheet.isNull())
             m_pageCSSPath = href;
-        const QString unread = ownStyleSheetRefusal(href);
+        const Refusal unread = ownStyleSheetRefusal(href);
         const QString shownPath = QDir::toNativeSeparators(pageStyleSheet);
         const qint64 size = pageStyleSheet.isNull() ? 0 : QFileInfo(pageStyleSheet).size();
         FixedLayoutBook* owner = book();
-        if (!unread.isEmpty() && !parsed && page && owner) {
+        if (!unread.isNull() && !parsed && page && owner) {
             // A saved page whose own stylesheet is not read shows nothing of what that
             // stylesheet places on it: it is not read either, and both stay as they are.
             logger().warn(
-                QStringLiteral("Page %1 is not read: %2").arg(page->getHTMLPath(), unread));
+                QStringLiteral("Page %1 is not read: %2").arg(page->getHTMLPath(), unread.text()));
             owner->keepPageUnread(page->getHTMLPath(), QString(), unread);
             return false;
         }
         // Markup the author gave the page that links such a stylesheet: the page no longer
         // links it, styles given to the page from now on go into a file of its own, and the
         // file stays in the book as it is.
-        if (!unread.isEmpty() && !pageStyleSheet.isNull()) {
+        if (!unread.isNull() && !pageStyleSheet.isNull()) {
             logger().warn(QStringLiteral("Page stylesheet %1 is not read: %2 bytes")
                               .arg(pageStyleSheet)
                               .arg(size));

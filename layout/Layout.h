@@ -2,6 +2,8 @@
 #define STORIOLA_LAYOUT_LAYOUT_H
 
 #include "foundation/BookEnums.h"
+#include "foundation/Refusal.h"
+#include "layout/SidePicture.h"
 
 #include <QHash>
 #include <QList>
@@ -121,8 +123,20 @@ public:
     // Whether an image of that header size must be prepared before the book uses it.
     bool isScalable(const QSize& size, const QRect& clipRect, bool force) const;
     // Takes a new image for the side into the book and queues its preparation if needed.
+    // A picture the program does not read is not taken (nothing is copied or reserved for
+    // it): the side stays as it was, and the author is told why.
     void updateImagePath(
         const QString& imagePath, const QString& prefix, const QRect& clipRect, PageSide side);
+    // The side's picture as a change of sides carries it (SidePicture).
+    SidePicture sidePicture(PageSide side) const;
+    // The side shows the picture from now on: a picture of the book is taken as
+    // updateImagePath() takes it; one the program does not read is named by the page as it
+    // is, and neither prepared nor read.
+    void takeSidePicture(PageSide side, const SidePicture& picture);
+    // Why the program does not read the side's picture; null when it does, or there is none.
+    Refusal pictureRefusal(PageSide side) const;
+    // The file the page names for the side's picture, read or not; empty when there is none.
+    QString referencedPicture(PageSide side) const;
     // Shows a converted copy of a picture the side names, in the picture's folder, that the
     // book holds outside its folder until the next save writes it (UnsavedPictures), and
     // queues its preparation; nothing is written to the book folder. False, with the side
@@ -136,10 +150,10 @@ public:
     void stripCreatedStyleSheet(StyleLinks& document);
     // The part of that shared with the page: false when there is no text to hand over.
     bool stripCreatedLinks(StyleLinks& document, bool holdsStyleSheet, QString* styleSheet);
-    // Why the page's own stylesheet at the address (relative to the page) is not read, as a
-    // clause: it lies outside the book, is no regular file or is larger than a stylesheet may
-    // be; empty when it is read, or there is none.
-    QString ownStyleSheetRefusal(const QString& href) const;
+    // Why the page's own stylesheet at the address (relative to the page) is not read: it
+    // lies outside the book, is no regular file or is larger than a stylesheet may be; null
+    // when it is read, or there is none.
+    Refusal ownStyleSheetRefusal(const QString& href) const;
     // Before a saved page is read: when its own stylesheet, as its markup links it, is not
     // read, the page is kept unread (FixedLayoutBook::keepPageUnread) and true comes back;
     // nothing of the page is loaded then.
@@ -219,6 +233,9 @@ private:
     PageSide m_thumbnailSide = LEFT_PAGE;
     // The size each side in preparation was shown at when its preparation was asked for.
     QHash<const ImageElement*, QSize> m_shownBeforePreparation;
+    // The pictures of the sides (by their number) that the program does not read. A picture
+    // outside the book or no regular file is never named by its element, which stays empty.
+    QHash<int, SidePicture> m_unreadPictures;
 };
 
 } // namespace Velbin

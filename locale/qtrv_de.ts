@@ -472,6 +472,14 @@ Ein oder mehrere Bilder wurden übersprungen, weil sie mehr als %n Millionen Pix
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Es wurde nichts hinzugefügt: Die Seiten nach dieser Stelle würden ihre Hälften über %1 verschieben, die nicht gelesen wird (%2). Fügen Sie die Seiten am Ende des Buchs hinzu, oder löschen Sie zuerst %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Es wurde nichts hinzugefügt: Die rechte Hälfte von %1 würde hinter die neuen Seiten rücken, aber %1 wird nicht gelesen (%2). Fügen Sie die Seiten an anderer Stelle hinzu, oder löschen Sie zuerst %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Es wurde nichts hinzugefügt: Eine ungerade Zahl dort hinzugefügter Hälften würde die Hälften der Seiten nach dieser Stelle über %1 verschieben, die nicht gelesen wird (%2), und wie viele Hälften diese Dateien ergeben, zeigt sich erst beim Lesen. Fügen Sie die Seiten am Ende des Buchs hinzu, oder löschen Sie zuerst %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>es ist zu groß (%1); das Programm liest kein Bild, das größer als %2 ist</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>es liegt außerhalb des Buchordners</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>es misst %1 × %2; das Programm übernimmt kein Seitenbild mit mehr als %n Million Pixel</numerusform>
+            <numerusform>es misst %1 × %2; das Programm übernimmt kein Seitenbild mit mehr als %n Millionen Pixel</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib geöffnet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>sie liegt außerhalb des Buchordners</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>ihr Stylesheet %1 liegt außerhalb des Buchordners</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>ihr Stylesheet %1 ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Das Bild %1 wird nicht angezeigt: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>ihr Stylesheet %1 liegt außerhalb des Buchordners</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>ihr Stylesheet %1 ist keine gewöhnliche Datei</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>ihr Stylesheet %1 wird nicht gelesen: %2</translation>
     </message>
 </context>
 <context>

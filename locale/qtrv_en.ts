@@ -472,6 +472,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Your edits are kept in this dialog.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>it is too large (%1); the program reads no picture larger than %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>it lies outside the book folder</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>it measures %1 × %2; the program takes no page image of more than %n million pixels</numerusform>
+            <numerusform>it measures %1 × %2; the program takes no page image of more than %n million pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib Opened: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>it lies outside the book folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>its stylesheet %1 lies outside the book folder</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>its stylesheet %1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>its stylesheet %1 is not read: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Image %1 is not shown: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>its stylesheet %1 lies outside the book folder</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>its stylesheet %1 is not a regular file</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>its stylesheet %1 is not read: %2</translation>
     </message>
 </context>
 <context>

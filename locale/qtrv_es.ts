@@ -472,6 +472,14 @@ Se omitieron una o varias imágenes porque tienen más de %n millones de píxele
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>No se añadió nada: las páginas posteriores a ese lugar moverían sus lados a través de %1, que no se lee (%2). Añada las páginas al final del libro o elimine primero %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>No se añadió nada: el lado derecho de %1 se movería detrás de las páginas nuevas, pero %1 no se lee (%2). Añada las páginas en otro lugar o elimine primero %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>No se añadió nada: un número impar de lados añadidos allí movería los lados de las páginas posteriores a ese lugar a través de %1, que no se lee (%2), y cuántos lados dan estos archivos solo se sabe al leerlos. Añada las páginas al final del libro o elimine primero %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>es demasiado grande (%1); el programa no lee imágenes de más de %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>está fuera de la carpeta del libro</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>mide %1 × %2; el programa no usa imágenes de página de más de %n millón de píxeles</numerusform>
+            <numerusform>mide %1 × %2; el programa no usa imágenes de página de más de %n millones de píxeles</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib abierto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>está fuera de la carpeta del libro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>su hoja de estilo %1 está fuera de la carpeta del libro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>su hoja de estilo %1 no es un archivo normal</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>La imagen %1 no se muestra: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>su hoja de estilo %1 está fuera de la carpeta del libro</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>su hoja de estilo %1 no es un archivo normal</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>su hoja de estilo %1 no se lee: %2</translation>
     </message>
 </context>
 <context>

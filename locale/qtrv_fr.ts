@@ -472,6 +472,14 @@ Une ou plusieurs images ont été ignorées, car elles ont plus de %n millions d
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Rien n&apos;a été ajouté&#xa0;: les pages suivant cet endroit déplaceraient leurs côtés à travers %1, qui n&apos;est pas lue (%2). Ajoutez les pages à la fin du livre, ou supprimez d&apos;abord %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Rien n&apos;a été ajouté&#xa0;: le côté droit de %1 se déplacerait derrière les nouvelles pages, mais %1 n&apos;est pas lue (%2). Ajoutez les pages ailleurs, ou supprimez d&apos;abord %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Rien n&apos;a été ajouté&#xa0;: un nombre impair de côtés ajoutés à cet endroit déplacerait les côtés des pages suivantes à travers %1, qui n&apos;est pas lue (%2), et le nombre de côtés que donnent ces fichiers n&apos;est connu qu&apos;une fois qu&apos;ils sont lus. Ajoutez les pages à la fin du livre, ou supprimez d&apos;abord %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>elle est trop volumineuse (%1)&#xa0;; le programme ne lit aucune image de plus de %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>elle se trouve hors du dossier du livre</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>elle mesure %1 × %2&#xa0;; le programme ne prend aucune image de page de plus de %n million de pixels</numerusform>
+            <numerusform>elle mesure %1 × %2&#xa0;; le programme ne prend aucune image de page de plus de %n millions de pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib ouvert&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>il se trouve hors du dossier du livre</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>sa feuille de style %1 se trouve hors du dossier du livre</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>sa feuille de style %1 n&apos;est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;image %1 n&apos;est pas affichée&#xa0;: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>sa feuille de style %1 se trouve hors du dossier du livre</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>sa feuille de style %1 n&apos;est pas un fichier ordinaire</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>sa feuille de style %1 n&apos;est pas lue&#xa0;: %2</translation>
     </message>
 </context>
 <context>

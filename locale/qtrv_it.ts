@@ -472,6 +472,14 @@ Una o più immagini sono state ignorate perché hanno più di %n milioni di pixe
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Non è stato aggiunto nulla: le pagine dopo quel punto sposterebbero i loro lati attraverso %1, che non viene letta (%2). È possibile aggiungere le pagine alla fine del libro oppure eliminare prima %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Non è stato aggiunto nulla: il lato destro di %1 si sposterebbe dietro le nuove pagine, ma %1 non viene letta (%2). È possibile aggiungere le pagine altrove oppure eliminare prima %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Non è stato aggiunto nulla: un numero dispari di lati aggiunti in quel punto sposterebbe i lati delle pagine successive attraverso %1, che non viene letta (%2), e quanti lati danno questi file si sa solo dopo averli letti. È possibile aggiungere le pagine alla fine del libro oppure eliminare prima %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>è troppo grande (%1); il programma non legge immagini più grandi di %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>misura %1 × %2; il programma non usa immagini della pagina di più di %n milione di pixel</numerusform>
+            <numerusform>misura %1 × %2; il programma non usa immagini della pagina di più di %n milioni di pixel</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib aperto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>il suo foglio di stile %1 si trova fuori dalla cartella del libro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>il suo foglio di stile %1 non è un file normale</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>L&apos;immagine %1 non viene mostrata: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>il suo foglio di stile %1 si trova fuori dalla cartella del libro</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>il suo foglio di stile %1 non è un file normale</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>il suo foglio di stile %1 non viene letto: %2</translation>
     </message>
 </context>
 <context>

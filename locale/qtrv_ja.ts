@@ -467,6 +467,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>何も追加されませんでした。その位置より後のページの左側と右側が、読み込まれない%1を通って移動することになるためです（%2）。ページを本の最後に追加するか、先に%1を削除してください。</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>何も追加されませんでした。%1の右側が新しいページの後ろに移動することになりますが、%1は読み込まれません（%2）。ページを別の位置に追加するか、先に%1を削除してください。</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>何も追加されませんでした。その位置に奇数の側を追加すると、その位置より後のページの左側と右側が、読み込まれない%1を通って移動することになります（%2）。これらのファイルから何側できるかは、読み込むまでわかりません。ページを本の最後に追加するか、先に%1を削除してください。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2353,6 +2361,16 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>大きすぎます（%1。このプログラムが読み込む画像は%2までです）</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>本のフォルダーの外にあります</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>サイズが%1 × %2です（このプログラムは%nメガピクセルを超えるページ画像を使用しません）</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2521,6 +2539,29 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quibを開きました：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>本のフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>そのスタイルシート%1が本のフォルダーの外にあります</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>そのスタイルシート%1は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
 </context>
 <context>
@@ -3180,18 +3221,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>画像%1は表示しません：%2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>そのスタイルシート%1が本のフォルダーの外にあります</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>そのスタイルシート%1は通常のファイルではありません</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>そのスタイルシート%1は読み込まれません：%2</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,14 @@ Eén of meer afbeeldingen zijn overgeslagen omdat ze meer dan %n miljoen pixels 
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Er is niets toegevoegd: de pagina&apos;s na die plaats zouden hun kanten via %1 verschuiven, die niet wordt gelezen (%2). Voeg de pagina&apos;s toe aan het einde van het boek, of verwijder eerst %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Er is niets toegevoegd: de rechterkant van %1 zou achter de nieuwe pagina&apos;s komen, maar %1 wordt niet gelezen (%2). Voeg de pagina&apos;s ergens anders toe, of verwijder eerst %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Er is niets toegevoegd: een oneven aantal kanten dat daar wordt toegevoegd, zou de kanten van de pagina&apos;s na die plaats via %1 verschuiven, die niet wordt gelezen (%2), en hoeveel kanten deze bestanden opleveren, is pas bekend als ze gelezen zijn. Voeg de pagina&apos;s toe aan het einde van het boek, of verwijder eerst %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>ze is te groot (%1); het programma leest geen afbeeldingen groter dan %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ze ligt buiten de boekmap</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>ze meet %1 × %2; het programma gebruikt geen pagina-afbeeldingen van meer dan %n miljoen pixels</numerusform>
+            <numerusform>ze meet %1 × %2; het programma gebruikt geen pagina-afbeeldingen van meer dan %n miljoen pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib geopend: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>het ligt buiten de boekmap</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>haar stylesheet %1 ligt buiten de map van het boek</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>haar stylesheet %1 is geen gewoon bestand</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Afbeelding %1 wordt niet getoond: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>haar stylesheet %1 ligt buiten de map van het boek</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>haar stylesheet %1 is geen gewoon bestand</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>haar stylesheet %1 wordt niet gelezen: %2</translation>
     </message>
 </context>
 <context>

@@ -472,6 +472,14 @@ Uma ou mais imagens foram ignoradas porque têm mais de %n milhões de pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Nada foi adicionado: as páginas depois desse ponto moveriam seus lados através de %1, que não é lida (%2). Adicione as páginas no final do livro ou exclua %1 primeiro.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Nada foi adicionado: o lado direito de %1 iria para depois das novas páginas, mas %1 não é lida (%2). Adicione as páginas em outro lugar ou exclua %1 primeiro.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Nada foi adicionado: um número ímpar de lados adicionados ali moveria os lados das páginas depois desse ponto através de %1, que não é lida (%2), e quantos lados esses arquivos dão só se sabe depois de lê-los. Adicione as páginas no final do livro ou exclua %1 primeiro.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2359,6 +2367,17 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>é grande demais (%1); o programa não lê imagens maiores que %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ela fica fora da pasta do livro</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>ela mede %1 × %2; o programa não usa imagens da página com mais de %n milhão de pixels</numerusform>
+            <numerusform>ela mede %1 × %2; o programa não usa imagens da página com mais de %n milhões de pixels</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2527,6 +2546,29 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib aberto: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>ele fica fora da pasta do livro</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>sua folha de estilo %1 está fora da pasta do livro</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>sua folha de estilo %1 não é um arquivo comum</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
 </context>
 <context>
@@ -3192,18 +3234,6 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>A imagem %1 não é mostrada: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>sua folha de estilo %1 está fora da pasta do livro</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>sua folha de estilo %1 não é um arquivo comum</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>sua folha de estilo %1 não é lida: %2</translation>
     </message>
 </context>
 <context>

@@ -477,6 +477,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>Ничего не добавлено: страницы после этого места сдвинули бы свои стороны через %1, которая не читается (%2). Добавьте страницы в конец книги или сначала удалите %1.</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>Ничего не добавлено: правая сторона %1 переместилась бы за новые страницы, но %1 не читается (%2). Добавьте страницы в другое место или сначала удалите %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>Ничего не добавлено: нечётное число сторон, добавленных туда, сдвинуло бы стороны страниц после этого места через %1, которая не читается (%2), а сколько сторон дадут эти файлы, станет известно только после их чтения. Добавьте страницы в конец книги или сначала удалите %1.</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2365,6 +2373,18 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>оно слишком велико (%1); программа не читает изображения больше %2</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>оно находится вне папки книги</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>его размер %1 × %2; программа не использует изображения страниц больше %n млн пикселей</numerusform>
+            <numerusform>его размер %1 × %2; программа не использует изображения страниц больше %n млн пикселей</numerusform>
+            <numerusform>его размер %1 × %2; программа не использует изображения страниц больше %n млн пикселей</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2533,6 +2553,29 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Quib Opened: %1</source>
         <translation>Quib открыт: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>он находится вне папки книги</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>её таблица стилей %1 находится вне папки книги</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>её таблица стилей %1 не является обычным файлом</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
 </context>
 <context>
@@ -3204,18 +3247,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>Изображение %1 не показывается: %2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>её таблица стилей %1 находится вне папки книги</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>её таблица стилей %1 не является обычным файлом</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>её таблица стилей %1 не читается: %2</translation>
     </message>
 </context>
 <context>

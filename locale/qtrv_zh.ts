@@ -467,6 +467,14 @@ One or more images were skipped because they have more than %n million pixels:
         <source>Nothing was added: the pages after that place would move their sides through %1, which is not read (%2). Add the pages at the end of the book, or delete %1 first.</source>
         <translation>未添加任何内容：该位置之后的页面会经过未读取的%1移动其左侧和右侧（%2）。请将页面添加到图书末尾，或先删除%1。</translation>
     </message>
+    <message>
+        <source>Nothing was added: the right side of %1 would move behind the new pages, but %1 is not read (%2). Add the pages elsewhere, or delete %1 first.</source>
+        <translation>未添加任何内容：%1的右侧会移到新页面之后，但%1未被读取（%2）。请将页面添加到其他位置，或先删除%1。</translation>
+    </message>
+    <message>
+        <source>Nothing was added: an odd number of sides added there would move the sides of the pages after that place through %1, which is not read (%2), and how many sides these files give is known only once they are read. Add the pages at the end of the book, or delete %1 first.</source>
+        <translation>未添加任何内容：在该处添加奇数个侧面会使该位置之后的页面经过未读取的%1移动其左侧和右侧（%2），而这些文件会产生多少个侧面要在读取后才能知道。请将页面添加到图书末尾，或先删除%1。</translation>
+    </message>
 </context>
 <context>
     <name>BookMetadataDialog</name>
@@ -2353,6 +2361,16 @@ Your edits are kept in this dialog.</source>
         <source>it is too large (%1); the program reads no picture larger than %2</source>
         <translation>图片过大（%1）；本程序不读取大于%2的图片</translation>
     </message>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>它位于图书文件夹之外</translation>
+    </message>
+    <message numerus="yes">
+        <source>it measures %1 × %2; the program takes no page image of more than %n million pixels</source>
+        <translation>
+            <numerusform>它的尺寸为%1 × %2；本程序不使用超过%n兆像素的页面图片</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>PreviewWindow</name>
@@ -2521,6 +2539,29 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Quib Opened: %1</source>
         <translation>已打开Quib：%1</translation>
+    </message>
+</context>
+<context>
+    <name>Refusal</name>
+    <message>
+        <source>it lies outside the book folder</source>
+        <translation>它位于图书文件夹之外</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 lies outside the book folder</source>
+        <translation>其样式表%1位于图书文件夹之外</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not a regular file</source>
+        <translation>其样式表%1不是普通文件</translation>
+    </message>
+    <message>
+        <source>its stylesheet %1 is not read: %2</source>
+        <translation>其样式表%1未被读取：%2</translation>
     </message>
 </context>
 <context>
@@ -3180,18 +3221,6 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Image %1 is not shown: %2</source>
         <translation>图片%1不予显示：%2</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 lies outside the book folder</source>
-        <translation>其样式表%1位于图书文件夹之外</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not a regular file</source>
-        <translation>其样式表%1不是普通文件</translation>
-    </message>
-    <message>
-        <source>its stylesheet %1 is not read: %2</source>
-        <translation>其样式表%1未被读取：%2</translation>
     </message>
 </context>
 <context>

@@ -672,26 +672,48 @@ bool BookManagerDock::askInsertPosition(bool blank, PAGE_INSERT_POSITION* positi
     return accepted;
 }
 
-bool BookManagerDock::refusesShiftThroughUnread(int insertIndex, PAGE_INSERT_POSITION position)
+bool BookManagerDock::refusesShiftThroughUnread(
+    int insertIndex, PAGE_INSERT_POSITION position, int sides)
 {
     if (!m_book || m_book->getType() != KIDS_BOOK || position == INSERT_AT_END
         || m_book->getBookMetadata().layoutType != BOOKLAYOUT_DOUBLEPAGESPREAD)
         return false;
-    // Between the sides of a page, that page gives its right side too.
-    const int first = qMax(0, insertIndex - (position == INSERT_BETWEEN_SIDES ? 1 : 0));
-    for (int index = first; index < m_book->getPageCount(); ++index) {
-        const Page* page = m_book->getPage(unsigned(index));
-        const QString unread = page->unreadReason();
-        if (unread.isEmpty())
-            continue;
-        const QString message = tr("Nothing was added: the pages after that place would move "
-                                   "their sides through %1, which is not read (%2). Add the "
-                                   "pages at the end of the book, or delete %1 first.")
-                                    .arg(page->getName(), unread);
+    const auto refuse = [this](const QString& message) {
         logger().warn(message);
         emit consoleMessage(message.toHtmlEscaped());
         DialogUtils::plainMessage(this, QMessageBox::Warning, APP_LONG_NAME, message);
         return true;
+    };
+    // Between the sides of a page, that page's right side moves behind the new ones.
+    if (position == INSERT_BETWEEN_SIDES && insertIndex >= 1
+        && insertIndex <= m_book->getPageCount()) {
+        const Page* chosen = m_book->getPage(unsigned(insertIndex - 1));
+        const QString unread = chosen->unreadReason();
+        if (!unread.isEmpty())
+            return refuse(tr("Nothing was added: the right side of %1 would move behind the "
+                             "new pages, but %1 is not read (%2). Add the pages elsewhere, or "
+                             "delete %1 first.")
+                              .arg(chosen->getName(), unread));
+    }
+    // An even number of sides fills whole pages: the pages after them keep their sides.
+    if (sides >= 0 && sides % 2 == 0)
+        return false;
+    for (int index = insertIndex; index < m_book->getPageCount(); ++index) {
+        const Page* page = m_book->getPage(unsigned(index));
+        const QString unread = page->unreadReason();
+        if (unread.isEmpty())
+            continue;
+        if (sides < 0)
+            return refuse(tr("Nothing was added: an odd number of sides added there would move "
+                             "the sides of the pages after that place through %1, which is not "
+                             "read (%2), and how many sides these files give is known only "
+                             "once they are read. Add the pages at the end of the book, or "
+                             "delete %1 first.")
+                              .arg(page->getName(), unread));
+        return refuse(tr("Nothing was added: the pages after that place would move "
+                         "their sides through %1, which is not read (%2). Add the "
+                         "pages at the end of the book, or delete %1 first.")
+                          .arg(page->getName(), unread));
     }
     return false;
 }
@@ -736,7 +758,8 @@ void BookManagerDock::addPages(
     const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
-    if (refusesShiftThroughUnread(insertIndex, position))
+    if (refusesShiftThroughUnread(
+            insertIndex, position, PageInsertion::sidesBeforeReading(files, isAdvanced)))
         return;
 
     emit pageChanged(nullptr);
@@ -1391,7 +1414,7 @@ void BookManagerDock::insertKidsBookBlankPage()
     const int insertIndex = BookUtils::getPageInsertionIndex(position, pageCount, current, chosen);
     if (insertIndex == pageCount && position != INSERT_BETWEEN_SIDES)
         position = INSERT_AT_END;
-    if (m_sideWork || refusesShiftThroughUnread(insertIndex, position))
+    if (m_sideWork || refusesShiftThroughUnread(insertIndex, position, 1))
         return;
     emit pageChanged(nullptr);
     auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));

@@ -177,10 +177,12 @@ private:
     int currentPageIndex() const;
     // Asks a children's book with pages where new pages go; false when the author cancels.
     bool askInsertPosition(bool blank, Velbin::PAGE_INSERT_POSITION* position, int* chosen);
-    // Whether pages added at the index would move the sides of a page the program does not
-    // read (a spread book's pages after them close up); the author is told then, and
-    // nothing is added.
-    bool refusesShiftThroughUnread(int insertIndex, Velbin::PAGE_INSERT_POSITION position);
+    // Whether adding that many sides (-1: not known before the files are read) at the index
+    // would move the sides of a page the program does not read: the page chosen between its
+    // sides, or, where an odd number of sides leaves a side to close up, a page after them.
+    // The author is told then, and nothing is added.
+    bool refusesShiftThroughUnread(
+        int insertIndex, Velbin::PAGE_INSERT_POSITION position, int sides);
     // Tells the author that an add was cancelled and how many of its pages it added.
     void tellAddCancelled(int added, int wanted);
     // How the images of an add are cut into pages: by the author in the comic importer

@@ -829,20 +829,26 @@ QString FixedLayoutBook::unreadReason(const Page* page) const
     if (m_unreadPages.isEmpty() || !page)
         return QString();
     return m_unreadPages.value(QDir::cleanPath(QFileInfo(page->getHTMLPath()).absoluteFilePath()))
-        .reason;
+        .reason.text();
 }
 
 void FixedLayoutBook::keepPageUnread(
-    const QString& htmlPath, const QString& href, const QString& reason)
+    const QString& htmlPath, const QString& href, const Refusal& reason)
 {
     const QString key = QDir::cleanPath(QFileInfo(htmlPath).absoluteFilePath());
     if (m_unreadPages.contains(key))
         return;
     m_unreadPages.insert(key, UnreadPage { href, reason });
-    queueConsoleMessage(
-        tr("Page %1 is not shown: %2. The book keeps it as it is, in its place; "
-           "it cannot be compiled until the page is mended or deleted.")
-            .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(), reason.toHtmlEscaped()));
+    queueConsoleMessage(tr("Page %1 is not shown: %2. The book keeps it as it is, in its place; "
+                           "it cannot be compiled until the page is mended or deleted.")
+                            .arg(QDir::toNativeSeparators(htmlPath).toHtmlEscaped(),
+                                reason.text().toHtmlEscaped()));
+}
+
+void FixedLayoutBook::keepPageUnread(
+    const QString& htmlPath, const QString& href, const QString& reason)
+{
+    keepPageUnread(htmlPath, href, Refusal::words(reason));
 }
 
 QString FixedLayoutBook::packageHref(const Page* page) const
@@ -860,11 +866,25 @@ QStringList FixedLayoutBook::unreadFiles() const
 {
     QStringList files;
     const QDir folder(bookFolder);
-    for (const Page* page : pages) {
+    const auto line = [&folder](const QString& file, const QString& reason) {
+        return QStringLiteral("%1: %2").arg(
+            QDir::toNativeSeparators(folder.relativeFilePath(file)), reason);
+    };
+    for (Page* page : pages) {
         const QString reason = unreadReason(page);
-        if (!reason.isEmpty())
-            files << QStringLiteral("%1: %2").arg(
-                QDir::toNativeSeparators(folder.relativeFilePath(page->getHTMLPath())), reason);
+        if (!reason.isEmpty()) {
+            files << line(page->getHTMLPath(), reason);
+            continue;
+        }
+        // A side showing a picture the program does not read would be packed without it.
+        page->parsePage();
+        const Layout* layout = page->getLayout();
+        for (int side = 0; layout && side < layout->sideCount(); ++side) {
+            const Refusal picture = layout->pictureRefusal(PageSide(side));
+            const QString file = layout->referencedPicture(PageSide(side));
+            if (!picture.isNull() && !files.contains(line(file, picture.text())))
+                files << line(file, picture.text());
+        }
     }
     for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
         const QString reason = styleSheetRefusal(sheet);
@@ -1012,12 +1032,12 @@ bool FixedLayoutBook::parseOPF()
         // A page that is not read keeps its place in the book as it is. Nor is one far larger
         // than a page can be read, whole, by the page's parsing, nor one nested deeper than a
         // page can be, which its readers would follow down on the stack.
-        QString unread;
+        Refusal unread;
         QByteArray markup;
         if (inside.isNull() && !href.isEmpty()) {
-            unread = tr("it lies outside the book folder");
+            unread = Refusal(Refusal::Kind::OutsideBook);
         } else if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
-            unread = tr("it is not a regular file");
+            unread = Refusal(Refusal::Kind::NotRegularFile);
         } else if (inside.isNull() || !QFileInfo(inside).isFile()) {
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));
             continue;
@@ -1031,7 +1051,7 @@ bool FixedLayoutBook::parseOPF()
         if (!title.isEmpty())
             label = title;
         // Known before the page is made, which reads it where it can.
-        if (!unread.isEmpty())
+        if (!unread.isNull())
             keepPageUnread(file, href, unread);
         Page* page = createPage(file, label);
         if (!page) {
@@ -1046,7 +1066,7 @@ bool FixedLayoutBook::parseOPF()
         filesDecided.insert(file, true);
         // Nor is a page read whose own stylesheet is not: known now, it is told as the book
         // opens.
-        if (!unread.isEmpty()
+        if (!unread.isNull()
             || page->getLayout()->keepsUnreadForItsStyleSheet(PageLoader::decode(markup)))
             continue;
         page->noteReadFromFile();

@@ -3,6 +3,7 @@
 
 #include "foundation/BookEnums.h"
 #include "foundation/LoggingUtils.h"
+#include "foundation/Refusal.h"
 #include "model/BookMetadata.h"
 #include "model/ImageGuideline.h"
 
@@ -161,14 +162,16 @@ public:
     // book as it is: its file, its package entry and its place in the page order stay through
     // every save and change of the book, no view shows it as a page to edit, and only Delete
     // Page takes it out. Why it is not read, as a clause for a message ("it is too large
-    // ..."); empty for a page that is read.
+    // ..."), in the interface language of the moment; empty for a page that is read.
     QString unreadReason(const Page* page) const;
     // The page at the path (the page's file as the book names it, and its package address)
     // is not read, for the reason given: the author is told, once.
+    void keepPageUnread(const QString& htmlPath, const QString& href, const Refusal& reason);
     void keepPageUnread(const QString& htmlPath, const QString& href, const QString& reason);
     // What keeps the book from being compiled as it is: each file of it that the program does
-    // not read (its unread pages, its template and font stylesheets when they are not read),
-    // as "file: reason" lines, the file relative to the book folder.
+    // not read (its unread pages, the pictures its pages' sides show that it does not read,
+    // its template and font stylesheets when they are not read), as "file: reason" lines, the
+    // file relative to the book folder. Pages not read yet are read for it.
     QStringList unreadFiles() const;
 
     static const QString s_bookLogFile;
@@ -277,7 +280,7 @@ private:
     struct UnreadPage
     {
         QString href;
-        QString reason;
+        Refusal reason;
     };
     QHash<QString, UnreadPage> m_unreadPages;
     // Files of deleted pages, removed by the next save that is put in place.

@@ -4,6 +4,7 @@
 #include "foundation/Logger.h"
 #include "foundation/ProgressHandler.h"
 #include "foundation/QFileUtils.h"
+#include "layout/Layout.h"
 #include "model/KidsBookPage.h"
 #include "model/KidsSideShift.h"
 #include "package/OPFDocument.h"
@@ -161,7 +162,7 @@ KidsSideShift* KidsBook::deletePage(Page* page, PageSide side, ProgressHandler* 
         work->finish(false);
         return work;
     }
-    startShift(work, index, side, -1, RIGHT_PAGE, QString(), QVariant(), [this, work] {
+    startShift(work, index, side, -1, RIGHT_PAGE, SidePicture(), QVariant(), [this, work] {
         KidsBookPage* last = pages.isEmpty() ? nullptr : kidsPage(pages.size() - 1);
         if (!last) {
             work->finish(true);
@@ -193,7 +194,7 @@ KidsSideShift* KidsBook::movePage(
         return work;
     }
     // The content that leaves the start side is the content that arrives at the target.
-    const QString imagePath = moved->getImagePath(side);
+    const SidePicture picture = moved->getLayout()->sidePicture(side);
     moved->getElementsData(side, work, [=](const QVariant& elements, bool read) {
         if (!read) {
             emit emitConsoleMessage(tr("%1 was not moved: its text boxes could not be read")
@@ -201,7 +202,7 @@ KidsSideShift* KidsBook::movePage(
             work->finish(false);
             return;
         }
-        startShift(work, getPageNum(moved), side, targetIndex, targetSide, imagePath, elements,
+        startShift(work, getPageNum(moved), side, targetIndex, targetSide, picture, elements,
             [work] { work->finish(true); });
     });
     return work;
@@ -212,13 +213,14 @@ KidsSideShift* KidsBook::shiftPagesLeft(int startIndex, PageSide startSide,
     const QVariant& elementsData)
 {
     auto* work = new KidsSideShift(this, handler);
-    startShift(work, startIndex, startSide, endIndex, endSide, imagePath, elementsData,
+    startShift(work, startIndex, startSide, endIndex, endSide,
+        SidePicture { imagePath, Refusal(), QSize() }, elementsData,
         [work] { work->finish(true); });
     return work;
 }
 
 void KidsBook::startShift(KidsSideShift* work, int startIndex, PageSide startSide, int endIndex,
-    PageSide endSide, const QString& imagePath, const QVariant& elementsData,
+    PageSide endSide, const SidePicture& picture, const QVariant& elementsData,
     std::function<void()> then)
 {
     const int lastIndex = pages.size() - 1;
@@ -234,7 +236,7 @@ void KidsBook::startShift(KidsSideShift* work, int startIndex, PageSide startSid
         work->finish(false);
         return;
     }
-    work->shift(startIndex, startSide, endIndex, imagePath, elementsData, std::move(then));
+    work->shift(startIndex, startSide, endIndex, picture, elementsData, std::move(then));
 }
 
 void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason)
@@ -252,15 +254,17 @@ void KidsBook::reportStoppedShift(KidsBookPage* page, const QString& reason)
         + QLatin1Char(' ') + tr("No page was changed."));
 }
 
-QString KidsBook::shiftPageLeft(KidsBookPage* page, const QString& imagePath, bool stopAtRight)
+SidePicture KidsBook::shiftPageLeft(
+    KidsBookPage* page, const SidePicture& picture, bool stopAtRight)
 {
-    const QString rightImage = page->getImagePath(RIGHT_PAGE);
-    page->updateImagePath(RIGHT_PAGE, imagePath, QString(), QRect());
+    Layout* layout = page->getLayout();
+    const SidePicture right = layout->sidePicture(RIGHT_PAGE);
+    layout->takeSidePicture(RIGHT_PAGE, picture);
     if (stopAtRight)
-        return QString();
-    const QString leftImage = page->getImagePath(LEFT_PAGE);
-    page->updateImagePath(LEFT_PAGE, rightImage, QString(), QRect());
-    return leftImage;
+        return SidePicture();
+    const SidePicture left = layout->sidePicture(LEFT_PAGE);
+    layout->takeSidePicture(LEFT_PAGE, right);
+    return left;
 }
 
 } // namespace Velbin

@@ -2,6 +2,7 @@
 #define STORIOLA_MODEL_KIDSBOOK_H
 
 #include "foundation/BookEnums.h"
+#include "layout/SidePicture.h"
 #include "model/FixedLayoutBook.h"
 
 #include <QVariant>
@@ -68,8 +69,9 @@ public:
         int endIndex, PageSide endSide, const QString& imagePath, const QVariant& elementsData);
     // Moves the images of one page one side to the front: the right side takes the given
     // image; unless stopping at the right side, the left side takes the right side's old
-    // image, and the left side's old image is returned.
-    QString shiftPageLeft(KidsBookPage* page, const QString& imagePath, bool stopAtRight);
+    // image, and the left side's old image is returned. A picture the program does not read
+    // moves as the reference it is (Layout::takeSidePicture).
+    SidePicture shiftPageLeft(KidsBookPage* page, const SidePicture& picture, bool stopAtRight);
 
 public slots:
     bool updateStyleSheet() override;
@@ -86,7 +88,7 @@ private:
     // Checks the sides to shift and has the work shift them; then follows a shift that
     // succeeded.
     void startShift(KidsSideShift* work, int startIndex, PageSide startSide, int endIndex,
-        PageSide endSide, const QString& imagePath, const QVariant& elementsData,
+        PageSide endSide, const SidePicture& picture, const QVariant& elementsData,
         std::function<void()> then);
     // Tells the console that a shift stopped, at the page (none: before any page) and why;
     // no page was changed.

@@ -36,14 +36,14 @@ KidsSideShift::KidsSideShift(KidsBook* book, ProgressHandler* handler)
 KidsSideShift::~KidsSideShift() = default;
 
 void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
-    const QString& imagePath, const QVariant& elements, std::function<void()> then)
+    const SidePicture& picture, const QVariant& elements, std::function<void()> then)
 {
     m_startIndex = startIndex;
     m_startSide = startSide;
     m_endIndex = endIndex;
     m_index = endIndex;
     m_pagesDone = 0;
-    m_image = imagePath;
+    m_image = picture;
     m_elements = elements;
     m_then = std::move(then);
     // A page the program does not read cannot take or give a side: nothing moves.
@@ -128,7 +128,7 @@ void KidsSideShift::placePictures()
 {
     // The right side takes the picture carried to it; the left side takes the right side's.
     QList<PageSide> pictured;
-    if (!m_change.stopAtRight && !m_change.page->getImagePath(RIGHT_PAGE).isEmpty())
+    if (!m_change.stopAtRight && !m_change.page->getLayout()->sidePicture(RIGHT_PAGE).isEmpty())
         pictured << LEFT_PAGE;
     if (!m_change.rightImage.isEmpty())
         pictured << RIGHT_PAGE;
@@ -238,7 +238,7 @@ bool KidsSideShift::beginPageChange(KidsBookPage* current, bool stopAtRight)
     // What leaves this page goes on to the page before it: the left side's text boxes and,
     // unless the shift stops at this page's right side, its image.
     m_elements = leftElements;
-    m_image = stopAtRight ? QString() : current->getImagePath(LEFT_PAGE);
+    m_image = stopAtRight ? SidePicture() : current->getLayout()->sidePicture(LEFT_PAGE);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #define STORIOLA_MODEL_KIDSSIDESHIFT_H
 
 #include "foundation/BookEnums.h"
+#include "layout/SidePicture.h"
 
 #include <QList>
 #include <QObject>
@@ -50,7 +51,7 @@ private:
     // Shifts the sides from the start side of the page at the start index to the right side
     // of the page at the end index (both in the book), the given content arriving at the end;
     // then follows once every page has been changed.
-    void shift(int startIndex, PageSide startSide, int endIndex, const QString& imagePath,
+    void shift(int startIndex, PageSide startSide, int endIndex, const SidePicture& picture,
         const QVariant& elements, std::function<void()> then);
     // Ends the work: finished() follows from the event loop. Only the first end counts. The
     // last step, when given, is taken on the turn that sends finished(), just before it: a
@@ -66,8 +67,8 @@ private:
         // The page's markup with that body, and the markup it was made from.
         QString markup;
         QString madeFrom;
-        // The image that arrives on the right side.
-        QString rightImage;
+        // The picture that arrives on the right side.
+        SidePicture rightImage;
         bool stopAtRight = false;
     };
 
@@ -115,7 +116,7 @@ private:
     KidsBookPage* m_loaded = nullptr;
     int m_pagesDone = 0;
     // The content carried to the page at work.
-    QString m_image;
+    SidePicture m_image;
     QVariant m_elements;
     // The change of the page at work, noted once its script's work is done.
     PageChange m_change;

@@ -347,6 +347,14 @@ void PictureJob::releaseCounters()
 
 void PictureJob::fail(bool sourceUnreadable)
 {
+    // The name a converted copy took before it could be made is given back: no empty picture
+    // stays in the book under it.
+    const QString target = UnsavedFiles::readable(m_imagePath);
+    const QFileInfo written(target);
+    if (m_kind == ImageElement::Job::Prepare && written.isFile() && written.size() == 0) {
+        logger().info(QStringLiteral("%1 was not made; its name is given back").arg(m_imagePath));
+        QFile::remove(target);
+    }
     releaseCounters();
     m_results.scalingState = ImageElement::SCALE_FAILED;
     m_results.sourceUnreadable = sourceUnreadable;

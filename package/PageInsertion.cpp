@@ -246,14 +246,37 @@ PageInsertion::Outcome PageInsertion::insertFiles(const QStringList& files, int 
     return outcome;
 }
 
-ImageConversionThread* PageInsertion::converterFor(const QString& file, QObject* parent)
+namespace {
+bool isPdf(const QString& file)
+{
+    return QFileInfo(file).suffix().toLower() == QLatin1String("pdf");
+}
+
+bool isTiff(const QString& file)
 {
     const QString suffix = QFileInfo(file).suffix().toLower();
-    if (suffix == QLatin1String("pdf"))
+    return suffix == QLatin1String("tiff") || suffix == QLatin1String("tif");
+}
+} // namespace
+
+ImageConversionThread* PageInsertion::converterFor(const QString& file, QObject* parent)
+{
+    if (isPdf(file))
         return new PDF::PDFImageConversionThread(file, parent);
-    if (suffix == QLatin1String("tiff") || suffix == QLatin1String("tif"))
+    if (isTiff(file))
         return new TIFF::TIFFImageConversionThread(file, parent);
     return nullptr;
+}
+
+int PageInsertion::sidesBeforeReading(const QStringList& files, bool cutIntoPieces)
+{
+    if (cutIntoPieces)
+        return -1;
+    for (const QString& file : files) {
+        if (isPdf(file) || isTiff(file))
+            return -1;
+    }
+    return files.size();
 }
 
 bool PageInsertion::convert(

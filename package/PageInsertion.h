@@ -104,6 +104,11 @@ public:
     // The converter of a PDF or TIFF file (by its suffix), not started, owned by the parent
     // (without one, deleted as a QThread); none for an image.
     static ImageConversionThread* converterFor(const QString& file, QObject* parent = nullptr);
+    // How many sides the files add to a spread book as far as is known before they are read:
+    // one a picture; -1 when that is not known (a PDF or TIFF file gives as many as it has
+    // pages, pictures cut into pieces as many as their pieces). Pictures found unreadable when
+    // they are read add none.
+    static int sidesBeforeReading(const QStringList& files, bool cutIntoPieces);
 
     // Runs the converter to its end and adds its images, each named after the file's base
     // name, to the lists. A run that gives no images is an error on the console unless it was

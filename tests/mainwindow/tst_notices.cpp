@@ -7,10 +7,13 @@
 #include "designview/HTMLViewTab.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookToolbar.h"
+#include "designview/PreviewTab.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/WQQWebView.h"
+#include "layout/Layout.h"
 #include "mainwindow/ConsoleDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
@@ -95,7 +98,8 @@ private slots:
             << "foreign page" << false << QStringList { "drawing.png is not shown: it is" };
         QTest::newRow("a page picture of more than 100 million pixels")
             << "huge picture" << false
-            << QStringList { "p0.png has more than 100 million pixels and is not taken" };
+            << QStringList { "p0.png is not shown: it measures 12000 × 9000; the program "
+                             "takes no page image of more than 100 million pixels" };
     }
 
     void theAuthorIsToldWhereSheLooks()
@@ -303,6 +307,95 @@ private slots:
             bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(TabManager::DESIGN_TAB).center());
         QCOMPARE(pane->toPlainText().count(reason), 1);
         console->hide();
+    }
+
+    // Why a page or a picture is not read is told in the language the author chose, also
+    // after she chose another with the book open: in the page list, the design view, the
+    // HTML tab, the preview and the refusals of what she asks for.
+    void anUnreadPageIsToldInTheChosenLanguage()
+    {
+        MainWindow::setLocaleFolder(QStringLiteral(STORIOLA_BIN_DIR "/locale"));
+        window()->addLanguageMenu();
+        load(NO_BOOK);
+        const QString folder = m_dir.filePath(QStringLiteral("language%1").arg(++m_books));
+        const QString opf = savedBook(folder, 3);
+        QVERIFY(!opf.isEmpty());
+        const QString css = folder + "/html/mrvk-wq-style-Page-1.css";
+        QVERIFY(writeSparseFile(css, readFile(css), FileLimits::PAGE_BYTES + 1));
+        QVERIFY(writeFile(folder + "/html/scaled-images/p0.png",
+            "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"6\" height=\"6\"/>"));
+        controller()->openBookAction(opf);
+        FixedLayoutBook* book = controller()->getBook();
+        QVERIFY(book);
+        QTRY_VERIFY_WITH_TIMEOUT(window()->getTabManager(), WAIT_MS);
+        Page* page = book->getPage(1);
+        const QString english = page->unreadReason();
+        QVERIFY2(english.contains("its stylesheet"), qPrintable(english));
+        window()->getConsoleDock()->hide();
+        ui()->actionHtml_View->trigger();
+        ui()->actionPreview->trigger();
+        auto* list = window()->findChild<FileBrowserTree*>();
+        QTreeWidgetItem* row = list->topLevelItem(0)->child(1);
+        list->scrollToItem(row);
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(row).center());
+        TabManager* tabs = window()->getTabManager();
+        QTRY_COMPARE_WITH_TIMEOUT(tabs->getActivePage(), page, WAIT_MS);
+
+        // Each view is told again where it stands when the language changes.
+        const auto choose = [this](const QString& code) {
+            chooseLanguage(code);
+            QTRY_COMPARE(ui()->menuFile->title(),
+                code == "de" ? QStringLiteral("&Datei") : QStringLiteral("&File"));
+        };
+        choose(QStringLiteral("de"));
+        const QString german = page->unreadReason();
+        QVERIFY2(german != english && german.contains("Stylesheet"), qPrintable(german));
+        QTRY_VERIFY2_WITH_TIMEOUT(list->topLevelItem(0)->child(1)->toolTip(0).contains(german),
+            qPrintable(list->topLevelItem(0)->child(1)->toolTip(0)), WAIT_MS);
+        auto* view = designView()->findChild<QWebView*>();
+        QTRY_VERIFY_WITH_TIMEOUT(view->page()
+                                     ->mainFrame()
+                                     ->findFirstElement("#" + DesignView::UNSHOWN_PAGE_ID)
+                                     .toPlainText()
+                                     .contains(german),
+            WAIT_MS);
+
+        ui()->pageTabWidget->setCurrentIndex(TabManager::HTML_TAB);
+        auto* editor = static_cast<HTMLViewTab*>(tabs->getTab(TabManager::HTML_TAB))->getEditor();
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            editor->toPlainText().contains(german), qPrintable(editor->toPlainText()), WAIT_MS);
+        choose(QStringLiteral("en"));
+        QCOMPARE(page->unreadReason(), english);
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            editor->toPlainText().contains(english), qPrintable(editor->toPlainText()), WAIT_MS);
+
+        ui()->pageTabWidget->setCurrentIndex(TabManager::PREVIEW_TAB);
+        auto* preview = static_cast<PreviewTab*>(tabs->getTab(TabManager::PREVIEW_TAB));
+        const auto previewText
+            = [preview] { return preview->getWebView()->page()->mainFrame()->toPlainText(); };
+        QTRY_VERIFY_WITH_TIMEOUT(previewText().contains(english), WAIT_MS);
+        choose(QStringLiteral("de"));
+        QTRY_VERIFY2_WITH_TIMEOUT(
+            previewText().contains(german), qPrintable(previewText()), WAIT_MS);
+        ui()->pageTabWidget->setCurrentIndex(TabManager::DESIGN_TAB);
+        {
+            DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+            designView()->showCSSEditingDialog();
+            QVERIFY(answerer.done());
+            QVERIFY2(answerer.seen().first().contains(german), qPrintable(answerer.seen().first()));
+        }
+        // The build names the page and the picture, each with why, in German.
+        {
+            DialogAnswerer answerer({ DialogAnswerer::press(QMessageBox::Ok) });
+            controller()->previewAction();
+            QVERIFY(answerer.done());
+            const QString told = answerer.seen().first();
+            const QString picture = book->getPage(0)->getLayout()->pictureRefusal(LEFT_PAGE).text();
+            QVERIFY2(picture.contains("SVG") && !picture.contains("it is an SVG drawing"),
+                qPrintable(picture));
+            QVERIFY2(told.contains(german) && told.contains(picture), qPrintable(told));
+        }
+        window()->getConsoleDock()->hide();
     }
 };
 

@@ -287,11 +287,112 @@ private slots:
         QCOMPARE(now.order.size(), 4);
     }
 
+    // A change of sides that would end at the page not read changes nothing either.
+    void aShiftEndingAtAnUnreadPageChangesNothing()
+    {
+        const int last = 4;
+        FixedLayoutBook* book = openWithUnreadPage("large", last);
+        QVERIFY(book);
+        const QStringList expected { "p1,p2", "p3,p4", "p5,p6", "p7,p8", "unread" };
+        QCOMPARE(sides(book), expected);
+        const QMap<QString, QByteArray> disk = BookFixture::bookFiles(book->getBookFolder());
+        QSignalSpy console(m_manager->controller.get(), &BookController::consoleMessage);
+        QSignalSpy changed(m_manager->dock.get(), &BookManagerDock::sidesChanged);
+        DialogAnswerer answers({ deleteSide("left") });
+        clickDelete(0);
+        QVERIFY(answers.done());
+        QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, WAIT_MS);
+        QCOMPARE(sides(book), expected);
+        QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), disk);
+        const QString why = console.isEmpty() ? QString() : console.last().first().toString();
+        QVERIFY2(why.contains("Page-5") && why.contains("it is too large")
+                && why.contains("No page was changed"),
+            qPrintable(why));
+    }
+
+    // Pages put between the two sides of the page not read would move its right side: they
+    // are refused, whatever their number, and nothing changes.
+    void pagesBetweenTheSidesOfTheUnreadPageAreRefused_data()
+    {
+        QTest::addColumn<int>("pictures");
+        QTest::newRow("a blank page") << 0;
+        QTest::newRow("a picture") << 1;
+        QTest::newRow("two pictures") << 2;
+    }
+
+    void pagesBetweenTheSidesOfTheUnreadPageAreRefused()
+    {
+        QFETCH(int, pictures);
+        FixedLayoutBook* book = openWithUnreadPage("large");
+        QVERIFY(book);
+        const QStringList expected { "p1,p2", "p3,p4", "unread", "p7,p8", "p9,p10" };
+        const QMap<QString, QByteArray> disk = BookFixture::bookFiles(book->getBookFolder());
+        DialogAnswerer answers({ addPagesAt("Between the Two Sides of Page", UNREAD + 1),
+            DialogAnswerer::press(QMessageBox::Ok) });
+        if (pictures == 0)
+            m_manager->call("insertBlankPage");
+        else
+            m_manager->addPages(
+                false, m_manager->pictures(pictures, QSize(500, 800), "n"), INSERT_AT_END);
+        QVERIFY(answers.done());
+        const QString told = answers.seen().last();
+        QVERIFY2(told.contains("Nothing was added") && told.contains("right side of Page-3")
+                && told.contains("it is too large"),
+            qPrintable(told));
+        QCOMPARE(sides(book), expected);
+        QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), disk);
+    }
+
+    // An even number of sides fills whole pages: put before the page not read, they move no
+    // side of it and are added (an odd number would, anUnreadPageStaysThroughEveryChange).
+    void wholePagesAddedBeforeAnUnreadPageAreTaken()
+    {
+        FixedLayoutBook* book = openWithUnreadPage("large");
+        QVERIFY(book);
+        {
+            DialogAnswerer answers({ addPagesAt("After Page", 1) });
+            m_manager->addPages(false, m_manager->pictures(2, QSize(500, 800), "e"), INSERT_AT_END);
+            QVERIFY(answers.done());
+            QCOMPARE(answers.seen().size(), 1);
+        }
+        QCOMPARE(
+            sides(book), QStringList({ "p1,p2", "e1,e2", "p3,p4", "unread", "p7,p8", "p9,p10" }));
+        QTRY_VERIFY_WITH_TIMEOUT(!book->isBookDirty(), WAIT_MS);
+    }
+
+    // Nor is a page stylesheet written that the program would not read again: the save fails,
+    // says why, and leaves every file as it was; the author's styles stay in the book.
+    void anOversizePageStylesheetIsNotSaved()
+    {
+        FixedLayoutBook* book
+            = m_manager->open(PageManagerFixture::metadata(
+                                  KIDS_BOOK, ORIENTATION_PORTRAIT, BOOKLAYOUT_DOUBLEPAGESPREAD),
+                m_manager->pictures(4));
+        QVERIFY(book);
+        QTRY_VERIFY_WITH_TIMEOUT(!book->isBookDirty(), WAIT_MS);
+        const QMap<QString, QByteArray> disk = BookFixture::bookFiles(book->getBookFolder());
+        Page* page = book->getPage(0);
+        const QString styles
+            = grownStyleSheet(page->getCreatedStyleSheet().toUtf8(), FileLimits::PAGE_BYTES + 1024);
+        page->setCreatedStyleSheet(styles);
+        page->markBookDirty();
+        DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
+        QVERIFY(!m_manager->controller->saveBook(false, BookController::SAVE_CHANGES));
+        QVERIFY(answers.done());
+        const QString told = answers.seen().first();
+        QVERIFY2(told.contains("The stylesheet of Page-1 was not saved")
+                && told.contains("it is too large"),
+            qPrintable(told));
+        QCOMPARE(BookFixture::bookFiles(book->getBookFolder()), disk);
+        QVERIFY(book->isBookDirty());
+        QCOMPARE(page->getCreatedStyleSheet(), styles);
+    }
+
 private:
     // A spread book of five pages, pictured p1, p2, ... side after side, saved and closed;
-    // the third page's files then changed to the kind of page the program does not read,
-    // and the book opened again in the page manager. Their bytes are kept in m_kept.
-    FixedLayoutBook* openWithUnreadPage(const QString& kind)
+    // the third page's (or the given one's) files then changed to the kind of page the program does
+    // not read, and the book opened again in the page manager. Their bytes are kept in m_kept.
+    FixedLayoutBook* openWithUnreadPage(const QString& kind, int unread = UNREAD)
     {
         FixedLayoutBook* made
             = m_manager->open(PageManagerFixture::metadata(
@@ -306,8 +407,8 @@ private:
         const QString opf = made->getOPFFilePath();
         const QDir html(QFileInfo(opf).dir().filePath("html"));
         m_manager->controller->closeBook(false);
-        const QString page = html.filePath(QStringLiteral("Page-%1.html").arg(UNREAD));
-        const QString css = html.filePath(QStringLiteral("mrvk-wq-style-Page-%1.css").arg(UNREAD));
+        const QString page = html.filePath(QStringLiteral("Page-%1.html").arg(unread));
+        const QString css = html.filePath(QStringLiteral("mrvk-wq-style-Page-%1.css").arg(unread));
         const qint64 over = FileLimits::PAGE_BYTES + (FileLimits::PAGE_BYTES >> 4);
         bool written = false;
         if (kind == "large")

@@ -178,6 +178,7 @@ const QStringList NO_SECOND_COUNT = {
     "Text detection ran out of time: %1 did not finish within %n second(s).",
     "%1 has more than %n million pixels",
     "%n entries of the book's page order name a page already listed",
+    "it measures %1 × %2",
 };
 // The sentences that a picture's refusal is put after ("Image %1 is not shown: it is
 // empty"), each naming the picture by the word for "image", and the contexts of the reasons:

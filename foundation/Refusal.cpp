@@ -1,0 +1,114 @@
+#include "foundation/Refusal.h"
+
+#include "foundation/FileLimits.h"
+#include "foundation/PictureReader.h"
+
+#include <QDir>
+
+Refusal::Refusal(Kind kind)
+    : m_kind(kind)
+{ }
+
+Refusal Refusal::tooLarge(qint64 size, qint64 limit)
+{
+    Refusal refusal(Kind::TooLarge);
+    refusal.m_size = size;
+    refusal.m_limit = limit;
+    return refusal;
+}
+
+Refusal Refusal::entities(const QStringList& names, qint64 limit)
+{
+    Refusal refusal(Kind::EntitiesTooLarge);
+    refusal.m_names = names;
+    refusal.m_limit = limit;
+    return refusal;
+}
+
+Refusal Refusal::pictureTooLarge(qint64 size)
+{
+    Refusal refusal(Kind::PictureTooLarge);
+    refusal.m_size = size;
+    return refusal;
+}
+
+Refusal Refusal::tooManyPixels(const QSize& size, qint64 limit)
+{
+    Refusal refusal(Kind::TooManyPixels);
+    refusal.m_pixels = size;
+    refusal.m_limit = limit;
+    return refusal;
+}
+
+Refusal Refusal::styleSheet(const QString& path, const Refusal& why)
+{
+    Refusal refusal(Kind::StyleSheet);
+    refusal.m_path = path;
+    refusal.m_inner = std::make_shared<const Refusal>(why);
+    return refusal;
+}
+
+Refusal Refusal::words(const QString& text)
+{
+    if (text.isEmpty())
+        return Refusal();
+    Refusal refusal(Kind::Words);
+    refusal.m_path = text;
+    return refusal;
+}
+
+Refusal Refusal::inner() const
+{
+    return m_inner ? *m_inner : Refusal();
+}
+
+QString Refusal::text() const
+{
+    switch (m_kind) {
+    case Kind::None:
+        return QString();
+    case Kind::OutsideBook:
+        return tr("it lies outside the book folder");
+    case Kind::NotRegularFile:
+        return tr("it is not a regular file");
+    case Kind::TooLarge:
+        return FileLimits::refusal(m_size, m_limit);
+    case Kind::NestedTooDeep:
+        return FileLimits::depthClause();
+    case Kind::EntitiesTooLarge:
+        return FileLimits::entityClause(m_names, m_limit);
+    case Kind::StyleSheet: {
+        const QString path = QDir::toNativeSeparators(m_path);
+        if (inner().kind() == Kind::OutsideBook)
+            return tr("its stylesheet %1 lies outside the book folder").arg(path);
+        if (inner().kind() == Kind::NotRegularFile)
+            return tr("its stylesheet %1 is not a regular file").arg(path);
+        return tr("its stylesheet %1 is not read: %2").arg(path, inner().text());
+    }
+    case Kind::PictureTooLarge:
+        return PictureReader::sizeRefusal(m_size);
+    case Kind::TooManyPixels:
+        return PictureReader::pixelRefusal(m_pixels, m_limit);
+    case Kind::PictureOutsideBook:
+    case Kind::PictureNotRegularFile:
+    case Kind::PictureCannotOpen:
+    case Kind::EmptyPicture:
+    case Kind::IconFile:
+    case Kind::Drawing:
+    case Kind::WebP:
+    case Kind::Pdf:
+    case Kind::OtherFormat:
+        return PictureReader::clause(m_kind);
+    case Kind::Words:
+        return m_path;
+    }
+    return QString();
+}
+
+bool Refusal::operator==(const Refusal& other) const
+{
+    const bool sameInner = m_inner ? other.m_inner && *m_inner == *other.m_inner : !other.m_inner;
+    return m_kind == other.m_kind && m_size == other.m_size && m_limit == other.m_limit
+        && m_pixels == other.m_pixels && m_path == other.m_path && m_names == other.m_names
+        && sameInner;
+}
