@@ -2,6 +2,7 @@
 
 #include "foundation/Logger.h"
 #include "foundation/ProgressHandler.h"
+#include "foundation/WebMemory.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -206,9 +207,11 @@ void KidsSideShift::nextPage()
         loadPage();
         return;
     }
-    // The editor is emptied and goes before what follows the shift.
+    // The editor is emptied and goes before what follows the shift, and what the pages it
+    // loaded left is cleared before the shift tells its end.
     m_session->deleteLater();
     m_session = nullptr;
+    Utils::WebMemory::runEnded();
     applyChanges();
     m_then();
 }
