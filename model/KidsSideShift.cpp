@@ -57,17 +57,24 @@ void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
             return;
         }
     }
+    m_first = page(startIndex);
+    if (m_handler)
+        m_handler->updateMaximum(endIndex - startIndex);
+    // The call that starts the shift comes on the turn of the author's choice: the editor is
+    // built, and its first page loaded, on turns of their own.
+    later(&KidsSideShift::openEditor);
+}
+
+void KidsSideShift::openEditor()
+{
     // One editor for the whole shift.
     m_session = new KidsPageScriptSession(this);
-    m_first = page(startIndex);
     if (!m_session->isAvailable()) {
         m_book->reportStoppedShift(nullptr, m_session->error());
         finish(false);
         return;
     }
-    if (m_handler)
-        m_handler->updateMaximum(endIndex - startIndex);
-    loadPage();
+    later(&KidsSideShift::loadPage);
 }
 
 void KidsSideShift::loadPage()
