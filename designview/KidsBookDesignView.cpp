@@ -31,6 +31,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalMapper>
 #include <QWebElement>
@@ -41,6 +42,15 @@
 WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook.KidsBookDesignView")
 
 using Velbin::KidsBookJSB;
+
+namespace {
+
+// The library of the author's handles (resizing, dragging), which a page only the program
+// reads and changes does without.
+const QRegularExpression AUTHORS_LIBRARY(
+    QStringLiteral("<script[^>]*\\ssrc=\"qrc:/js/js/jquery-ui\\.min\\.js\"[^>]*>\\s*</script>"));
+
+} // namespace
 
 Velbin::KidsBookDesignViewSettings KidsBookDesignView::s_settings;
 const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontshow.textpopup");
@@ -289,11 +299,16 @@ void KidsBookDesignView::updateViewNTS()
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
     m_designUrl = pageUrl;
+    // Every page a side shift goes through is built, and later collected, by the web engine:
+    // the shift's pages are built without the library of the author's handles.
+    QString shown = design;
+    if (!m_forAuthor)
+        shown.remove(AUTHORS_LIBRARY);
     // Until the page script is ready, what the author does waits for it, under the busy
     // cursor. The page may be ready inside the load.
     if (m_forAuthor)
         m_heldInput->hold();
-    showDesign(frame, design, pageUrl);
+    showDesign(frame, shown, pageUrl);
     timer.commit();
 }
 

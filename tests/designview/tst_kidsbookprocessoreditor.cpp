@@ -85,6 +85,7 @@ private slots:
         QVERIFY(editor->loadPage(page));
         QVERIFY(ready.count() == 1 || ready.wait(15000));
         QCOMPARE(editor->countElements(".data-app-mrvk-wq-positionable"), 6);
+        QCOMPARE(editor->evaluateScript("typeof $.fn.resizable").toString(), QString("undefined"));
         QCOMPARE(editor->countElements(".data-app-mrvk-wq-highlight-overlap"), 0);
         run(*editor,
             "$('.data-app-mrvk-wq-positionable').trigger('mouseenter');"
