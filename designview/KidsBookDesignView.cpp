@@ -1,6 +1,7 @@
 #include "designview/KidsBookDesignView.h"
 
 #include "designview/ActionPluginWidget.h"
+#include "designview/HeldInput.h"
 #include "designview/KidsBookDesignViewSettings.h"
 #include "designview/KidsBookJSB.h"
 #include "designview/KidsBookToolbar.h"
@@ -30,6 +31,7 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QSignalMapper>
 #include <QWebElement>
@@ -41,8 +43,18 @@ WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook.KidsBookDesignView")
 
 using Velbin::KidsBookJSB;
 
+namespace {
+
+// The library of the author's handles (resizing, dragging), which a page only the program
+// reads and changes does without.
+const QRegularExpression AUTHORS_LIBRARY(
+    QStringLiteral("<script[^>]*\\ssrc=\"qrc:/js/js/jquery-ui\\.min\\.js\"[^>]*>\\s*</script>"));
+
+} // namespace
+
 Velbin::KidsBookDesignViewSettings KidsBookDesignView::s_settings;
 const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontshow.textpopup");
+const QString KidsBookDesignView::FOR_AUTHOR_NAME = QStringLiteral("editorForAuthor");
 
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
@@ -50,6 +62,7 @@ KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     // The page script's stylesheet and body calls leave the page as they found it.
     m_notesSavedState = true;
     buildForm();
+    m_heldInput = new HeldInput(m_webView);
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();
     m_metricsBridge = new Velbin::Metrics::MetricsBridge(this);
@@ -70,6 +83,7 @@ KidsBookDesignView::~KidsBookDesignView()
         // The page goes before the bridges it may still call.
         delete m_webView;
         m_webView = nullptr;
+        m_heldInput = nullptr;
     }
     delete m_bridge;
     if (m_propertiesDock) {
@@ -221,6 +235,7 @@ void KidsBookDesignView::resetDesignView()
     disconnect(designFrame(), &QWebFrame::javaScriptWindowObjectCleared, this,
         &KidsBookDesignView::addBridgeObject);
     noteScrollPosition(m_webView);
+    m_heldInput->drop();
     m_webView->setHtml(QString(), QUrl());
 }
 
@@ -245,6 +260,8 @@ void KidsBookDesignView::setCurrentPage(Velbin::Page* page)
 void KidsBookDesignView::updateViewNTS()
 {
     m_loadStarted = false;
+    // What the author did for the page shown before it was ready goes with it.
+    m_heldInput->drop();
     Velbin::Page* page = m_currentPage;
     if (!page)
         return;
@@ -282,7 +299,16 @@ void KidsBookDesignView::updateViewNTS()
         &KidsBookDesignView::addBridgeObject, Qt::UniqueConnection);
     m_loadStarted = true;
     m_designUrl = pageUrl;
-    showDesign(frame, design, pageUrl);
+    // Every page a side shift goes through is built, and later collected, by the web engine:
+    // the shift's pages are built without the library of the author's handles.
+    QString shown = design;
+    if (!m_forAuthor)
+        shown.remove(AUTHORS_LIBRARY);
+    // Until the page script is ready, what the author does waits for it, under the busy
+    // cursor. The page may be ready inside the load.
+    if (m_forAuthor)
+        m_heldInput->hold();
+    showDesign(frame, shown, pageUrl);
     timer.commit();
 }
 
@@ -336,11 +362,45 @@ void KidsBookDesignView::addBridgeObject()
     frame->addToJavaScriptWindowObject(QStringLiteral("propertyBridge"), m_propertiesBridge);
     frame->addToJavaScriptWindowObject(QStringLiteral("metricsBridge"), m_metricsBridge);
     updateJSLocale();
+    frame->evaluateJavaScript(
+        QStringLiteral("var %1 = %2;")
+            .arg(FOR_AUTHOR_NAME, m_forAuthor ? QStringLiteral("true") : QStringLiteral("false")));
     connect(m_bridge, &KidsBookJSB::loadingDone, this, &KidsBookDesignView::viewReadyWrapper);
 }
 
+#ifdef STORIOLA_WITH_TESTS
+namespace {
+bool s_readyReportsHeld = false;
+QList<QPointer<KidsBookDesignView>>& viewsHeldBeforeReady()
+{
+    static QList<QPointer<KidsBookDesignView>> views;
+    return views;
+}
+} // namespace
+
+void KidsBookDesignView::holdReadyReports(bool hold)
+{
+    s_readyReportsHeld = hold;
+    if (hold)
+        return;
+    const QList<QPointer<KidsBookDesignView>> held = viewsHeldBeforeReady();
+    viewsHeldBeforeReady().clear();
+    for (const QPointer<KidsBookDesignView>& view : held) {
+        if (view)
+            view->viewReadyWrapper();
+    }
+}
+#endif
+
 void KidsBookDesignView::viewReadyWrapper()
 {
+#ifdef STORIOLA_WITH_TESTS
+    if (s_readyReportsHeld) {
+        viewsHeldBeforeReady().append(this);
+        return;
+    }
+#endif
+    m_heldInput->release();
     viewReady();
 }
 

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 class ActionPluginWidget;
+class HeldInput;
 class KidsBookToolbar;
 class PropertiesBridge;
 class QAction;
@@ -67,6 +68,14 @@ public:
     PropertiesBridge* getPropertiesBridge() const { return m_propertiesBridge; }
     ZoomToolbar* getZoomToolbar() const { return m_zoomToolbar; }
     bool isContextMenuIgnored() const { return m_ignoreContextMenu; }
+    // What the author does while the page gets ready, held for it.
+    HeldInput* getHeldInput() const { return m_heldInput; }
+
+#ifdef STORIOLA_WITH_TESTS
+    // Tests only: while held, the views take their pages' ready reports only once they are
+    // let go, so that a test can act on a page that is getting ready.
+    static void holdReadyReports(bool hold);
+#endif
     // The menu a context-menu request would show for the page script's current element
     // type; null for none. Decides the visibility of the text-detection entry.
     QMenu* contextMenuFor(int elementType);
@@ -75,6 +84,8 @@ public:
 
     // Interface text of the settings file key for the pop-up explanation.
     static const QString DONT_SHOW_TEXT_POPUP;
+    // The name under which the page script learns whether the author edits the page.
+    static const QString FOR_AUTHOR_NAME;
 
 public slots:
     void ocr();
@@ -93,6 +104,11 @@ protected slots:
 protected:
     void changeEvent(QEvent* event) override;
     void retranslate();
+
+    // Cleared by a view whose pages the program only reads and changes (a side shift): its
+    // page script then makes none of what the author's editing needs (handles, toolbars,
+    // badges, overlap marks), only what the page's data needs, and its page is ready at once.
+    bool m_forAuthor = true;
 
 private:
     void buildForm();
@@ -113,6 +129,7 @@ private:
     ZoomToolbar* m_zoomToolbar = nullptr;
     ActionPluginWidget* m_editCSSAction = nullptr;
     Velbin::Utils::WQQWebView* m_webView = nullptr;
+    HeldInput* m_heldInput = nullptr;
     // One object for every page this view shows: a page script may hold it after its page
     // was replaced, so it lives as long as the view.
     Velbin::Metrics::MetricsBridge* m_metricsBridge = nullptr;

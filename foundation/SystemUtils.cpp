@@ -8,6 +8,8 @@
 
 #include <limits>
 
+#include <unistd.h>
+
 WQ_DECLARE_LOGGER("SystemUtils")
 
 namespace {
@@ -72,4 +74,17 @@ qint64 SystemUtils::getAvailableMemoryFrom(const QString& meminfoPath)
     if (available < 0 || available > std::numeric_limits<qint64>::max() / 1024)
         return 0;
     return available * 1024;
+}
+
+qint64 SystemUtils::residentMemory()
+{
+    // The second figure of the kernel's statm: the pages resident now.
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> figures = statm.read(256).split(' ');
+    bool number = false;
+    const qint64 pages = figures.value(1).toLongLong(&number);
+    const long pageSize = ::sysconf(_SC_PAGESIZE);
+    return number && pages > 0 && pageSize > 0 ? pages * pageSize : 0;
 }

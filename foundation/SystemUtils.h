@@ -15,6 +15,10 @@ public:
     // The same, read from a file in the kernel's meminfo format.
     static qint64 getAvailableMemoryFrom(const QString& meminfoPath);
 
+    // The memory the program's process holds in the machine's memory now, in bytes; 0 when it
+    // cannot be read. Cheap enough to ask often: one small read, nothing logged.
+    static qint64 residentMemory();
+
 #ifdef STORIOLA_WITH_TESTS
     // Tests only: getSystemAvailableMemory() reads this file instead of the kernel's; an
     // empty path restores the kernel's.

@@ -1,6 +1,7 @@
 #include "foundation/WebMemory.h"
 
 #include "foundation/Logger.h"
+#include "foundation/SystemUtils.h"
 
 #include <QElapsedTimer>
 #include <QWebSettings>
@@ -13,6 +14,13 @@ namespace Utils {
 namespace {
 // The views and the keeper belong to the GUI thread.
 WebMemory* s_running = nullptr;
+#ifdef STORIOLA_WITH_TESTS
+std::function<qint64()>& memoryReader()
+{
+    static std::function<qint64()> reader;
+    return reader;
+}
+#endif
 } // namespace
 
 WebMemory::WebMemory()
@@ -56,14 +64,30 @@ void WebMemory::pageShown()
 void WebMemory::notePageLeft()
 {
     m_quiet.stop();
-    if (++m_pagesLeft >= PAGES_BEFORE_CLEARING)
+    const qint64 now = memoryNow();
+    if (m_pagesLeft++ == 0 || m_clearedAt <= 0)
+        m_clearedAt = now;
+    const bool grown = now > 0 && m_clearedAt > 0 && now - m_clearedAt >= GROWTH_BEFORE_CLEARING;
+    if (grown || m_pagesLeft >= PAGES_BEFORE_CLEARING)
         m_soon.start();
+}
+
+void WebMemory::runEnded()
+{
+    if (s_running)
+        s_running->noteRunEnded();
 }
 
 void WebMemory::notePageShown()
 {
-    if (m_pagesLeft > 0)
+    if (m_pagesLeft >= QUIET_PAGES)
         m_quiet.start();
+}
+
+void WebMemory::noteRunEnded()
+{
+    if (m_pagesLeft > 0)
+        m_soon.start();
 }
 
 void WebMemory::clear()
@@ -76,11 +100,31 @@ void WebMemory::clear()
     clock.start();
     QWebSettings::clearMemoryCaches();
     ++m_clearings;
-    logger().debug(QStringLiteral("Freed what %1 left pages held in %2 ms")
+    const qint64 before = m_clearedAt;
+    m_clearedAt = memoryNow();
+    logger().debug(QStringLiteral("Freed what %1 left pages held in %2 ms (%3 MiB, %4 before)")
                        .arg(m_pagesLeft)
-                       .arg(clock.elapsed()));
+                       .arg(clock.elapsed())
+                       .arg(m_clearedAt / (1024 * 1024))
+                       .arg(before / (1024 * 1024)));
     m_pagesLeft = 0;
 }
+
+qint64 WebMemory::memoryNow()
+{
+#ifdef STORIOLA_WITH_TESTS
+    if (memoryReader())
+        return memoryReader()();
+#endif
+    return SystemUtils::residentMemory();
+}
+
+#ifdef STORIOLA_WITH_TESTS
+void WebMemory::setMemoryReader(std::function<qint64()> reader)
+{
+    memoryReader() = std::move(reader);
+}
+#endif
 
 } // namespace Utils
 } // namespace Velbin

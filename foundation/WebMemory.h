@@ -4,6 +4,10 @@
 #include <QObject>
 #include <QTimer>
 
+#ifdef STORIOLA_WITH_TESTS
+#include <functional>
+#endif
+
 namespace Velbin {
 namespace Utils {
 
@@ -14,12 +18,19 @@ namespace Utils {
 // those off it that work through a book's pages one after the other (a side shift goes
 // through every later page), and the engine's memory is cleared (its caches emptied, its
 // garbage collected and the free memory given back) once the views have been left alone for
-// a moment after a page came, or after every second page left while pages keep coming.
+// a moment after a page came (and more than one page was left), or, while pages keep coming,
+// once the program has grown by a set amount since the last clearing or a set number of pages
+// was left, whichever comes first; and when a run of pages through a view off the screen has
+// ended.
 //
-// A clearing holds the window for a time in proportion to what the left pages hold: it is
-// made while little is left, and in a turn of the event loop of its own, never inside the
-// load of a page. Left to pile up over the pages of a long operation, the garbage would be
-// collected in one piece when the operation ends, or whenever the engine itself decides to.
+// A clearing empties more than the left pages: the engine's only way to collect them also
+// drops what every page of the program shares (its scripts read and compiled, its fonts),
+// which the next pages build again. So it is made no more often than the memory needs: the
+// growth of the process, measured as pages are left, decides, and the count of pages bounds
+// the garbage one clearing collects where the growth cannot be read. A clearing holds the
+// window for a time in proportion to what the left pages hold: it is made in a turn of the
+// event loop of its own, never inside the load of a page, and never over more pages than
+// one clearing collects in a moment.
 //
 // An ordinary object of the GUI thread, made by the program's start-up after the application
 // object and gone before it (and likewise by the test executables of the user interface):
@@ -29,10 +40,15 @@ class WebMemory : public QObject
     Q_OBJECT
 
 public:
-    // Pages left since the last clearing after which the next load clears first.
-    static const int PAGES_BEFORE_CLEARING = 2;
-    // Quiet time after a page came before the memory is cleared.
+    // Pages left since the last clearing after which the next turn clears.
+    static const int PAGES_BEFORE_CLEARING = 8;
+    // Growth of the process since the last clearing after which the next turn clears.
+    static const qint64 GROWTH_BEFORE_CLEARING = qint64(160) * 1024 * 1024;
+    // Quiet time after a page came before the memory is cleared, and the pages that must have
+    // been left since the last clearing for it to clear: a clearing costs a moment whatever
+    // it frees, and the author who looks at the page she chose is not held for one page.
     static const int QUIET_MS = 500;
+    static const int QUIET_PAGES = 2;
 
     WebMemory();
     ~WebMemory() override;
@@ -44,19 +60,43 @@ public:
     static void pageLeft();
     // A view's page has finished loading.
     static void pageShown();
+    // A run of pages through a view (a side shift) has ended: what its pages left is cleared
+    // on the next turn, within the run's own time, so that what follows the run (the author
+    // back at her page) is not held by it.
+    static void runEnded();
     // How often the memory was cleared.
     int clearings() const { return m_clearings; }
+    // Pages left since the last clearing.
+    int pagesLeft() const { return m_pagesLeft; }
+    // Whether the next turn of the event loop clears.
+    bool isClearingDue() const { return m_soon.isActive(); }
+
+#ifdef STORIOLA_WITH_TESTS
+    // Tests only: how the process's memory is read (bytes); an empty function restores the
+    // kernel's figure.
+    static void setMemoryReader(std::function<qint64()> reader);
+    // Tests only: the quiet time before a clearing (QUIET_MS when not set).
+    void setQuietMs(int milliseconds)
+    {
+        m_quiet.setInterval(milliseconds);
+    }
+#endif
 
 private:
     void notePageLeft();
     void notePageShown();
+    void noteRunEnded();
     void clear();
+    // The process's memory now, in bytes; 0 when it cannot be read.
+    static qint64 memoryNow();
 
     QTimer m_quiet;
-    // The next turn of the event loop, when enough pages were left.
+    // The next turn of the event loop, when the memory needs clearing.
     QTimer m_soon;
     int m_pagesLeft = 0;
     int m_clearings = 0;
+    // The process's memory after the last clearing (or at the first page left since).
+    qint64 m_clearedAt = 0;
 };
 
 } // namespace Utils

@@ -54,6 +54,7 @@
 #include <QProgressDialog>
 #include <QSet>
 #include <QSettings>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -78,6 +79,32 @@ struct BookManagerDock::SideWork
     // kept current for them, or none is to be.
     bool wholePages = false;
     bool keptRow = false;
+    // The work's steps, each on a turn of the event loop of its own, after the window's own
+    // events: the turn of the author's choice ends with the dialog shown, and what the work
+    // does (the view letting go of its page, the change of the book) follows.
+    QTimer next;
+    QList<std::function<void()>> steps;
+
+    SideWork()
+    {
+        next.setSingleShot(true);
+        next.setInterval(0);
+        QObject::connect(&next, &QTimer::timeout, [this] {
+            if (steps.isEmpty())
+                return;
+            const std::function<void()> step = steps.takeFirst();
+            if (!steps.isEmpty())
+                next.start();
+            step();
+        });
+    }
+
+    void then(std::function<void()> step)
+    {
+        steps << std::move(step);
+        if (!next.isActive())
+            next.start();
+    }
 
     // The dialog shows the sides' progress without turning the event loop at each value.
     void relayTo(std::unique_ptr<ui::WQNonClosingProgressDialog> shown)
@@ -762,7 +789,6 @@ void BookManagerDock::addPages(
             insertIndex, position, PageInsertion::sidesBeforeReading(files, isAdvanced)))
         return;
 
-    emit pageChanged(nullptr);
     logger().info(QStringLiteral("Adding page(s) to book..."));
     // The whole add, up to the rebuilt page list.
     m_importTimer = std::make_unique<ScopedTimer>(&TimerMetric::IMPORT_IMAGES);
@@ -778,13 +804,15 @@ void BookManagerDock::addPages(
     m_insertion->setTemporaryImages(m_temporaryImages);
     m_temporaryImages.clear();
     // The insertion runs on the run's worker and finishes in finishAdding(); meanwhile the
-    // event loop paints the dialog and hears its Cancel. It begins once the dialog is placed.
+    // event loop paints the dialog and hears its Cancel. It begins once the dialog is placed,
+    // a turn after the author's choice: the view lets go of its page then.
     PageInsertion* insertion = m_insertion.get();
     const PageInsertion::PieceChooser choosePieces = piecesOf(isAdvanced);
     PageInsertionRun* run = m_insertionRun.get();
     connect(run, &PageInsertionRun::finished, this, &BookManagerDock::finishAdding);
     connect(m_addDialog.get(), &ui::WQNonClosingProgressDialog::placed, run,
-        [run, insertion, files, insertIndex, position, choosePieces] {
+        [this, run, insertion, files, insertIndex, position, choosePieces] {
+            emit pageChanged(nullptr);
             run->start(insertion, [=](PageInsertion::Progress* progress) {
                 return insertion->insertFiles(files, insertIndex, position, progress, choosePieces);
             });
@@ -1156,8 +1184,10 @@ void BookManagerDock::deleteSelectedPage()
     if (selected.contains(keep))
         keep = nullptr;
 
-    // The pages go at once; the book is then saved from the event loop while the dialog
-    // stays up, so that the window keeps answering however many pages the book has.
+    // The dialog is shown on the turn of the author's choice; the view lets go of its page,
+    // and the pages go, on turns that follow. The book is then saved from the event loop
+    // while the dialog stays up, so that the window keeps answering however many pages the
+    // book has.
     auto work = std::make_unique<SideWork>();
     work->timer = std::move(timer);
     work->reselect = true;
@@ -1169,16 +1199,18 @@ void BookManagerDock::deleteSelectedPage()
     work->relayTo(std::move(progress));
     SideWork* running = work.get();
     m_sideWork = std::move(work);
-    emit pageChanged(nullptr);
-    for (Page* page : selected)
-        m_book->deletePageUnsaved(page, true);
-    {
+    running->then([this] { emit pageChanged(nullptr); });
+    running->then([this, running, selected, keep] {
+        for (Page* page : selected)
+            m_book->deletePageUnsaved(page, true);
+        int column = 0;
         const QSignalBlocker quiet(m_ui->twComicTree);
         m_ui->twComicTree->clearSelection();
         if (QTreeWidgetItem* row = keep ? rowOfPage(keep, &column) : nullptr)
             m_ui->twComicTree->setCurrentItem(row, column, QItemSelectionModel::ClearAndSelect);
-    }
-    finishSideWork(running, true);
+        // The list lets go of the pages gone before the event loop turns again.
+        finishSideWork(running, true);
+    });
 }
 
 void BookManagerDock::deletePageFromSpread(int pageSide)
@@ -1197,15 +1229,18 @@ void BookManagerDock::deletePageFromSpread(int pageSide)
     work->relayTo(std::move(progress));
     SideWork* running = work.get();
     m_sideWork = std::move(work);
-    emit pageChanged(nullptr);
-    auto* kids = qobject_cast<KidsBook*>(m_book);
-    if (!kids || !qobject_cast<KidsBookPage*>(selected.first())) {
-        finishSideWork(running, true);
-        return;
-    }
-    connect(kids->deletePage(selected.first(), PageSide(pageSide), &running->handler),
-        &KidsSideShift::finished, this,
-        [this, running](bool succeeded) { finishSideWork(running, succeeded); });
+    running->then([this] { emit pageChanged(nullptr); });
+    Page* page = selected.first();
+    running->then([this, running, page, pageSide] {
+        auto* kids = qobject_cast<KidsBook*>(m_book);
+        if (!kids || !qobject_cast<KidsBookPage*>(page)) {
+            finishSideWork(running, true);
+            return;
+        }
+        connect(kids->deletePage(page, PageSide(pageSide), &running->handler),
+            &KidsSideShift::finished, this,
+            [this, running](bool succeeded) { finishSideWork(running, succeeded); });
+    });
 }
 
 void BookManagerDock::finishSideWork(SideWork* finished, bool succeeded)
@@ -1416,25 +1451,30 @@ void BookManagerDock::insertKidsBookBlankPage()
         position = INSERT_AT_END;
     if (m_sideWork || refusesShiftThroughUnread(insertIndex, position, 1))
         return;
-    emit pageChanged(nullptr);
     auto progress = BusyRunner::dialog(tr("Adding Blank Page..."));
     progress->show();
-    m_book->insertImagePage(m_book->getType(), insertIndex);
     if (m_book->getBookMetadata().layoutType == BOOKLAYOUT_DOUBLEPAGESPREAD) {
         progress->setAllowCancel(false);
-        // The book closes up behind the new page from the event loop.
+        // The book closes up behind the new page from the event loop; the turn of the
+        // author's choice ends with the dialog shown.
         auto work = std::make_unique<SideWork>();
         work->relayTo(std::move(progress));
         SideWork* running = work.get();
         m_sideWork = std::move(work);
-        const QPointer<BookManagerDock> dock(this);
-        PageInsertion::fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex, 1,
-            &running->handler, [dock, running](bool succeeded) {
-                if (dock)
-                    dock->finishSideWork(running, succeeded);
-            });
+        running->then([this] { emit pageChanged(nullptr); });
+        running->then([this, running, insertIndex, position] {
+            m_book->insertImagePage(m_book->getType(), insertIndex);
+            const QPointer<BookManagerDock> dock(this);
+            PageInsertion::fixAfterInsertion(qobject_cast<KidsBook*>(m_book), position, insertIndex,
+                1, &running->handler, [dock, running](bool succeeded) {
+                    if (dock)
+                        dock->finishSideWork(running, succeeded);
+                });
+        });
         return;
     }
+    emit pageChanged(nullptr);
+    m_book->insertImagePage(m_book->getType(), insertIndex);
     progress->finish();
     updateBookManager();
 }

@@ -2,6 +2,7 @@
 
 #include "foundation/Logger.h"
 #include "foundation/ProgressHandler.h"
+#include "foundation/WebMemory.h"
 #include "layout/KidsBookPageLayout.h"
 #include "model/KidsBook.h"
 #include "model/KidsBookPage.h"
@@ -56,17 +57,24 @@ void KidsSideShift::shift(int startIndex, PageSide startSide, int endIndex,
             return;
         }
     }
+    m_first = page(startIndex);
+    if (m_handler)
+        m_handler->updateMaximum(endIndex - startIndex);
+    // The call that starts the shift comes on the turn of the author's choice: the editor is
+    // built, and its first page loaded, on turns of their own.
+    later(&KidsSideShift::openEditor);
+}
+
+void KidsSideShift::openEditor()
+{
     // One editor for the whole shift.
     m_session = new KidsPageScriptSession(this);
-    m_first = page(startIndex);
     if (!m_session->isAvailable()) {
         m_book->reportStoppedShift(nullptr, m_session->error());
         finish(false);
         return;
     }
-    if (m_handler)
-        m_handler->updateMaximum(endIndex - startIndex);
-    loadPage();
+    later(&KidsSideShift::loadPage);
 }
 
 void KidsSideShift::loadPage()
@@ -206,9 +214,11 @@ void KidsSideShift::nextPage()
         loadPage();
         return;
     }
-    // The editor is emptied and goes before what follows the shift.
+    // The editor is emptied and goes before what follows the shift, and what the pages it
+    // loaded left is cleared before the shift tells its end.
     m_session->deleteLater();
     m_session = nullptr;
+    Utils::WebMemory::runEnded();
     applyChanges();
     m_then();
 }

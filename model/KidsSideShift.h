@@ -72,6 +72,8 @@ private:
         bool stopAtRight = false;
     };
 
+    // Builds the editor the pages are loaded into.
+    void openEditor();
     void loadPage();
     void pageLoaded(KidsBookPage* page, bool ready);
     // The script's work on the page loaded, a turn of the event loop for each step: reading

@@ -4,6 +4,7 @@
  * saved. Creating and removing the boxes is kids-book-add-popup.js; the link state of a
  * pop-up is kids-book-hybrid-text.js.
  */
+/* global editorForAuthor */
 var ElementTypes = { OUTSIDE: 0, FS: 1, BASETEXTONLY: 2, BASETEXTWITHTEXTPOPUP: 3, TAPTARGET: 4, TEXTPOPUP: 5 };
 var TextPopupActions = {
     ADD_POPUP_WITH_TEXT: 0, ADD_POPUP_WITH_TAPTARGET: 1, DELETE_POPUP_ONLY: 2,
@@ -34,6 +35,10 @@ function createWQKidsEdit() {
     var openedPopup;
     var adder;
     var self = {};
+    // Whether the page is edited by the author, or only read and changed by the program (a
+    // shift of a book's sides): then nothing of what the author's editing needs is made (no
+    // handles, toolbars, ordinal badges, overlap marks), only what the page's data needs.
+    var forAuthor = typeof editorForAuthor === "undefined" || editorForAuthor !== false;
 
     function hasBridgeFunction(name) {
         return typeof bridge !== "undefined" && bridge && typeof bridge[name] === "function";
@@ -197,6 +202,7 @@ function createWQKidsEdit() {
         }
         currentEditData.elementId = element.id;
         currentEditData.elementType = type;
+        equipBox(box);
         $(element).addClass(CustomClasses.currentElement);
         $(box).addClass(CustomClasses.currentAbsoluteElement);
         console.log("Setting current element " + element.id);
@@ -342,18 +348,6 @@ function createWQKidsEdit() {
         }).get();
     }
 
-    function overlaps(a, b) {
-        var p = geometry(a), q = geometry(b);
-        return p.left <= q.left + q.width && q.left <= p.left + p.width
-            && p.top <= q.top + q.height && q.top <= p.top + p.height;
-    }
-
-    function crossesEdge(box) {
-        var g = geometry(box), r = fsRectangle();
-        return (g.left <= r.left && r.left <= g.left + g.width) || (g.left <= r.right && r.right <= g.left + g.width)
-            || (g.top <= r.top && r.top <= g.top + g.height) || (g.top <= r.bottom && r.bottom <= g.top + g.height);
-    }
-
     function mark(box, on) {
         var anchor = $(box).children("a." + KidsBookConstants.appMrvkMagnifyClass);
         if (on) {
@@ -369,45 +363,77 @@ function createWQKidsEdit() {
         }
     }
 
-    function failsFullCheck(box, all) {
-        for (var i = 0; i < all.length; ++i) {
-            if (all[i] !== box && overlaps(box, all[i]))
-                return true;
-        }
-        return crossesEdge(box);
+    // The boxes with where each stands, each measured once: a measure after a mark would lay
+    // the page out again.
+    function measuredBoxes() {
+        return boxes().map(function (box) { return { box: box, at: geometry(box) }; });
     }
 
+    function overlapAt(p, q) {
+        return p.left <= q.left + q.width && q.left <= p.left + p.width
+            && p.top <= q.top + q.height && q.top <= p.top + p.height;
+    }
+
+    function crossesEdgeAt(g, r) {
+        return (g.left <= r.left && r.left <= g.left + g.width) || (g.left <= r.right && r.right <= g.left + g.width)
+            || (g.top <= r.top && r.top <= g.top + g.height) || (g.top <= r.bottom && r.bottom <= g.top + g.height);
+    }
+
+    function failsFullCheckAt(one, all, edges) {
+        for (var i = 0; i < all.length; ++i) {
+            if (all[i].box !== one.box && overlapAt(one.at, all[i].at))
+                return true;
+        }
+        return crossesEdgeAt(one.at, edges);
+    }
+
+    // Every box is measured first, then marked.
     function resetOverlapWarnings() {
-        var all = boxes();
-        all.forEach(function (box) { mark(box, failsFullCheck(box, all)); });
+        if (!forAuthor)
+            return;
+        var all = measuredBoxes();
+        var edges = fsRectangle();
+        var failing = all.map(function (one) { return failsFullCheckAt(one, all, edges); });
+        all.forEach(function (one, i) { mark(one.box, failing[i]); });
     }
 
     function updateOverlap(moved) {
-        var all = boxes();
+        if (!forAuthor)
+            return;
+        var all = measuredBoxes();
+        var edges = fsRectangle();
+        var at = geometry(moved);
         var hit = false;
-        all.forEach(function (box) {
-            if (box === moved)
+        var marks = [];
+        all.forEach(function (one) {
+            if (one.box === moved)
                 return;
-            if (overlaps(box, moved)) {
+            if (overlapAt(one.at, at)) {
                 hit = true;
-                mark(box, true);
+                marks.push([one.box, true]);
             } else {
-                mark(box, failsFullCheck(box, all));
+                marks.push([one.box, failsFullCheckAt(one, all, edges)]);
             }
         });
+        marks.forEach(function (pair) { mark(pair[0], pair[1]); });
         mark(moved, hit);
     }
 
     function isContainerOverlapping(box) {
-        return failsFullCheck(box, boxes());
+        var all = measuredBoxes();
+        return failsFullCheckAt({ box: box, at: geometry(box) }, all, fsRectangle());
     }
 
-    function setContentEditability(element, ordinal, isBox, linked) {
+    // Makes the element editable: its classes, its ordinal badge, its selector. The handles
+    // that move and resize its box come at once, or, with lazy, when the pointer first comes
+    // over the box or the box becomes current (see equipBox).
+    function setContentEditability(element, ordinal, isBox, linked, lazy) {
         var box = getAbsoluteContainer(element);
         if (!element || !box)
             return;
         var $element = $(element);
-        if (isBox && !isUndefined(ordinal) && $element.children("." + CustomTagClasses.ordinalEditable).length === 0) {
+        if (forAuthor && isBox && !isUndefined(ordinal)
+            && $element.children("." + CustomTagClasses.ordinalEditable).length === 0) {
             var badge = $("<a></a>").addClass(CustomTagClasses.ordinalEditable)
                 .attr("title", Messages.ordinalToolTip || "").text(ordinal).css("zoom", 1 / zoomValue);
             $element.append(badge);
@@ -423,7 +449,30 @@ function createWQKidsEdit() {
             $element.addClass(CustomClasses.editable);
         }
         $(box).addClass(CustomClasses.positionable);
+        if (!box.hasAttribute(CustomAttributes.selectorJson))
+            injectAttribute(box, CustomAttributes.selectorJson, JSON.stringify({ selector: uniqueSelector(box) }));
+        if (!isBox && !linked && typeof rtbar !== "undefined")
+            rtbar.insertHandler(element);
+        $(box).removeData(EQUIPPED).off(".wqequip");
+        if (!forAuthor)
+            return;
+        if (lazy)
+            $(box).one("mouseenter.wqequip", function () { equipBox(box); });
+        else
+            equipBox(box);
+    }
+
+    // Whether a box has its handles and toolbar (jQuery data of the box).
+    var EQUIPPED = "wqequipped";
+
+    // The handles that resize the box and the edges that move it, and the toolbar of a text
+    // box or tap target: each lays the page out as it is made, so a page's boxes get them as
+    // the author comes to them, not all at once as the page loads.
+    function equipBox(box) {
         var $box = $(box);
+        if (!forAuthor || !box.parentNode || $box.data(EQUIPPED) || !$box.hasClass(CustomClasses.positionable))
+            return;
+        $box.off(".wqequip").data(EQUIPPED, true);
         if ($.fn.resizable) {
             if ($box.hasClass("ui-resizable"))
                 $box.resizable("destroy");
@@ -459,10 +508,10 @@ function createWQKidsEdit() {
             var anchor = $box.children("a." + KidsBookConstants.appMrvkMagnifyClass)[0];
             setCurrentEditElement(anchor ? getSourceElementFromAnchor(anchor).id : box.id);
         });
-        if (!box.hasAttribute(CustomAttributes.selectorJson))
-            injectAttribute(box, CustomAttributes.selectorJson, JSON.stringify({ selector: uniqueSelector(box) }));
-        if (!isBox && !linked && typeof rtbar !== "undefined")
-            rtbar.insertHandler(element);
+        var anchor = $box.children("a." + KidsBookConstants.appMrvkMagnifyClass)[0];
+        var json = anchor ? getParsedMagnificationJson(anchor) : undefined;
+        if (anchor && !openedPopup)
+            buildBoxToolbar(anchor, json ? json.targetId : undefined);
     }
 
     // The library leaves the cursor it showed while a box was dragged or resized in the style
@@ -488,6 +537,7 @@ function createWQKidsEdit() {
             box.setAttribute(CustomAttributes.addedAttributesJson, JSON.stringify(json));
         }
         var $box = $(box);
+        $box.removeData(EQUIPPED).off(".wqequip");
         if ($box.hasClass("ui-resizable"))
             $box.resizable("destroy");
         try { $box.wqdraggable("destroy"); } catch (error) { /* not draggable yet */ }
@@ -533,11 +583,13 @@ function createWQKidsEdit() {
         return true;
     }
 
-    function prepareBox(anchor) {
+    // Makes a text box or tap target editable. Within a batch (many boxes made editable in
+    // turn, whose overlaps the batch checks once at its end), its handles and toolbar come
+    // when the author first comes to the box; alone, at once, with its overlaps checked.
+    function prepareBox(anchor, batch) {
         var json = getParsedMagnificationJson(anchor);
         var ordinal = json ? json.ordinal : undefined;
-        setContentEditability(anchor, ordinal, true);
-        buildBoxToolbar(anchor, json ? json.targetId : undefined);
+        setContentEditability(anchor, ordinal, true, undefined, !!batch);
         registerPagePress();
         var $anchor = $(anchor);
         $anchor.off("mousedown.wqanchor").on("mousedown.wqanchor", anchorPress);
@@ -550,7 +602,8 @@ function createWQKidsEdit() {
                 return keypressEditHelper(event);
             });
         }
-        resetOverlapWarnings();
+        if (!batch && forAuthor)
+            resetOverlapWarnings();
     }
 
     function buildBoxToolbar(anchor, popupId) {
@@ -696,11 +749,12 @@ function createWQKidsEdit() {
             removeEditability(anchor);
             if (popup)
                 removeEditability(popup);
-            prepareBox(anchor);
+            prepareBox(anchor, true);
             $(anchor).addClass(CustomClasses.displayBlock);
             if (popup && $(popup).is(":visible"))
                 setContentEditability(popup, undefined, false, !hybridTextHelper.isUnlinkedElement(anchor.id));
         });
+        resetOverlapWarnings();
     }
 
     function selectionGuard() {
@@ -730,12 +784,14 @@ function createWQKidsEdit() {
     // for the next, in milliseconds.
     var BOX_TURN_MS = 10;
 
-    // Makes the page editable and calls done (when given) once it is. A box made editable gets
-    // its toolbar, its handles and the check of its overlaps, each of which lays the page out:
-    // the boxes are made editable a few at a time, in turns of the event loop of their own,
-    // so that a page of many boxes (or a book's pages loaded one after the other off the
-    // screen) does not hold the window for all of them at once. What works on all the boxes
-    // (the rich-text toolbar) comes once every box is editable.
+    // Makes the page editable and calls done (when given) once it is. Each box gets its
+    // classes, its badge and its handlers; its handles and toolbar come when the author first
+    // comes to it, and the overlaps of all the boxes are checked once, measured together, at
+    // the end: what lays the page out is done once, not once a box. The boxes are made
+    // editable a few at a time, in turns of the event loop of their own, so that a page of
+    // very many boxes does not hold the window. What works on all the boxes (the rich-text
+    // toolbar) comes once every box is editable. A page that only the program reads and
+    // changes is made ready in one go.
     function addEditingFunctionality(done) {
         if (typeof bridge !== "undefined" && bridge) {
             var connections = [
@@ -755,6 +811,7 @@ function createWQKidsEdit() {
         var anchors = $("a." + KidsBookConstants.appMrvkMagnifyClass).toArray();
         function finish() {
             try {
+                resetOverlapWarnings();
                 if (typeof rtbar !== "undefined" && typeof richtextBridge !== "undefined") {
                     rtbar.initialize(CustomClasses.editable, richtextBridge, editingSheet());
                     rtbar.setCallbackFunc(self.richTextCallback);
@@ -777,18 +834,20 @@ function createWQKidsEdit() {
                 try {
                     // A box a script call removed meanwhile is no longer the page's.
                     if (anchor && document.body.contains(anchor))
-                        prepareBox(anchor);
+                        prepareBox(anchor, true);
                 } catch (error) {
                     console.log("Error in making a box editable ... " + error);
                 }
-            } while (anchors.length > 0 && Date.now() - start < BOX_TURN_MS);
+            } while (anchors.length > 0 && (!forAuthor || Date.now() - start < BOX_TURN_MS));
             if (anchors.length > 0)
                 setTimeout(prepareSome, 0);
             else
                 finish();
         }
-        if (anchors.length > 0)
+        if (anchors.length > 0 && forAuthor)
             setTimeout(prepareSome, 0);
+        else if (anchors.length > 0)
+            prepareSome();
         else
             finish();
     }
@@ -1046,8 +1105,9 @@ var WQKidsEdit = createWQKidsEdit();
 
     function rebuildToolbars() {
         magnifiedAnchors().each(function () {
-            self.prepareBox(this);
+            self.prepareBox(this, true);
         });
+        self.resetOverlapWarnings();
     }
 
     self.openTextPopup = function (anchorId, popupId) {

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -163,41 +164,85 @@ private slots:
         QCOMPARE(page.getCreatedStyleSheet(), QStringLiteral("saved"));
     }
 
-    // A view has the web engine free what the pages it left hold: at every second page while
-    // pages come one after the other, and once the view is left alone after a page came. A
-    // view off the screen too: a side shift goes through a book's pages in one. A clearing
-    // takes a turn of the event loop of its own, never the load of a page.
+    // A view has the web engine free what the pages it left hold, on and off the screen (a
+    // side shift goes through a book's pages in one): while pages come one after the other,
+    // only once the program has grown by a set amount since the last clearing, or a set
+    // number of pages was left, whichever comes first; when a run of pages ends; and once the
+    // views are left alone after more than one page came. A clearing drops what every page
+    // shares, so it is made no more often than that, and it takes a turn of the event loop of
+    // its own, never the load of a page.
     void aViewFreesWhatItsPagesLeave_data()
     {
         QTest::addColumn<bool>("shown");
-        QTest::newRow("on the screen") << true;
-        QTest::newRow("off the screen") << false;
+        QTest::addColumn<bool>("growing");
+        QTest::newRow("on the screen, by the count of pages") << true << false;
+        QTest::newRow("off the screen, by the count of pages") << false << false;
+        QTest::newRow("on the screen, by growth") << true << true;
+        QTest::newRow("off the screen, by growth") << false << true;
     }
 
     void aViewFreesWhatItsPagesLeave()
     {
         QFETCH(bool, shown);
+        QFETCH(bool, growing);
+        using Utils::WebMemory;
         DesignPage first(
             QStringLiteral("p1"), m_book.get(), DesignFixture::pageMarkup("<p>one</p>"));
         DesignPage second(
             QStringLiteral("p2"), m_book.get(), DesignFixture::pageMarkup("<p>two</p>"));
-        Utils::WebMemory* memory = Utils::WebMemory::running();
+        WebMemory* memory = WebMemory::running();
         QVERIFY(memory);
+        // The program's memory as the test makes it grow; no quiet moment while the pages
+        // come, however slowly they come on a busy machine.
+        qint64 held = qint64(1) << 30;
+        WebMemory::setMemoryReader([&held] { return held; });
+        memory->setQuietMs(24 * 60 * 60 * 1000);
+        const auto restore = qScopeGuard([memory] {
+            WebMemory::setMemoryReader(nullptr);
+            memory->setQuietMs(WebMemory::QUIET_MS);
+        });
         TestDesignView view;
         view.autoReady = true;
         if (shown)
             view.show();
-        for (int i = 0; i < 5; ++i) {
-            const int clearings = memory->clearings();
+        const auto change = [&](int i) {
             view.setPageAndUpdateView(i % 2 ? &second : &first);
+            return SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS);
+        };
+        // A run of pages ends: what it left is cleared on the next turn, and the count starts
+        // afresh.
+        QVERIFY(change(1));
+        WebMemory::runEnded();
+        QVERIFY(memory->isClearingDue());
+        QTRY_COMPARE_WITH_TIMEOUT(memory->pagesLeft(), 0, WAIT_MS);
+        QVERIFY(change(0));
+        const int clearings = memory->clearings();
+        // The pages the memory allows come without a clearing.
+        const int before = growing ? 3 : WebMemory::PAGES_BEFORE_CLEARING - 1;
+        for (int i = 1; i < before; ++i) {
+            QVERIFY(change(i));
             QCOMPARE(memory->clearings(), clearings);
-            QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
-            // Every second page left, the next turn clears.
-            if (i % 2 == 1)
-                QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), clearings + 1, WAIT_MS);
+            QVERIFY(!memory->isClearingDue());
+            if (growing)
+                held += WebMemory::GROWTH_BEFORE_CLEARING / 3 + 1;
         }
-        const int changed = memory->clearings();
-        QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), changed + 1, WAIT_MS);
+        // The next page left clears on the next turn, not inside its load.
+        if (growing)
+            held += WebMemory::GROWTH_BEFORE_CLEARING / 3 + 1;
+        view.setPageAndUpdateView(before % 2 ? &second : &first);
+        QCOMPARE(memory->clearings(), clearings);
+        QVERIFY(memory->isClearingDue());
+        QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), clearings + 1, WAIT_MS);
+        QVERIFY(SignalWaiter::waitUntil([&view] { return view.isViewReady(); }, WAIT_MS));
+        // Growth is counted from the memory after the clearing: the pages come on unhindered.
+        QVERIFY(change(before + 1));
+        QCOMPARE(memory->clearings(), clearings + 1);
+        // Left alone after a page came, the view has what the pages left freed, once more
+        // than one was left.
+        memory->setQuietMs(0);
+        QVERIFY(!memory->isClearingDue());
+        QVERIFY(change(before + 2));
+        QTRY_COMPARE_WITH_TIMEOUT(memory->clearings(), clearings + 2, WAIT_MS);
     }
 
     void theFrameTemplateTakesTheCanvasSize()

@@ -5,6 +5,7 @@
 #include "common/TestFiles.h"
 #include "common/TestRegistry.h"
 #include "designview/DesignViewTab.h"
+#include "designview/HeldInput.h"
 #include "designview/KidsBookDesignView.h"
 #include "designview/KidsBookDesignViewSettings.h"
 #include "designview/KidsBookJSB.h"
@@ -28,13 +29,16 @@
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QToolButton>
+#include <QWebElement>
 #include <QWebFrame>
 #include <QWebHistory>
 #include <QWebPage>
+#include <QWebView>
 
 using namespace Velbin;
 using namespace KidsFixture;
@@ -46,6 +50,30 @@ using namespace KidsFixture;
 class KidsBookDesignViewLoadTest : public KidsBookDesignFixture
 {
     Q_OBJECT
+
+    // A page of many boxes: a grid, each box on its own, and the last over the one before.
+    static const int GRID_BOXES = 48;
+
+    static QString gridBody()
+    {
+        QStringList boxes;
+        for (int i = 0; i < GRID_BOXES; ++i) {
+            const bool last = i + 1 == GRID_BOXES;
+            const int left = 20 + 140 * ((last ? i - 1 : i) % 8) + (last ? 30 : 0);
+            const int top = 20 + 110 * ((last ? i - 1 : i) / 8) + (last ? 20 : 0);
+            boxes << QStringLiteral(
+                "<div id=\"mrvk-wq-txt-cont-g%1\" data-app-mrvk-wq-text-idx=\"%1\" "
+                "style=\"position: absolute; left: %2px; top: %3px; width: 120px; height: "
+                "60px;\"><a id=\"mrvk-wq-anchor-g%1\" class=\"app-mrvk-magnify\">"
+                "<div id=\"mrvk-wq-txt-g%1\" class=\"txt\">Box%1</div></a></div>")
+                         .arg(i)
+                         .arg(left)
+                         .arg(top);
+        }
+        return spreadBody(boxes);
+    }
+
+    QWebFrame* designFrame() const { return DesignView::getDesignHtmlFrame(m_view->getWebView()); }
 
 private slots:
     void zoom()
@@ -134,23 +162,77 @@ private slots:
         QVERIFY(m_view->isViewDirty());
     }
 
-    // The editor makes a page's boxes editable a few at a time, in turns of the event loop of
-    // their own; the page is ready once the last one is, and what the page holds then is the
-    // same as a page of one box would give for each.
+    // The editor makes a page's boxes editable in turns of the event loop of their own; the
+    // page is ready once the last one is, and what the page holds then is the same as a page
+    // of one box would give for each. What lays the page out (a box's handles and toolbar)
+    // comes when the author comes to the box; the overlaps are marked at once.
     void everyBoxIsEditableWhenThePageIsReady()
     {
-        QStringList boxes;
-        for (int i = 0; i < 24; ++i)
-            boxes << box(20 + 40 * i, QStringLiteral("Box %1").arg(i));
-        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, spreadBody(boxes));
-        QVERIFY(show(page));
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, gridBody());
+        m_view = std::make_unique<KidsBookDesignView>();
+        m_view->resize(1400, 1000);
+        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        QVERIFY(m_view->setPageAndUpdateView(page));
+        // Not before every box is.
+        QCOMPARE(ready.count(), 0);
+        QVERIFY(ready.wait(15000));
         const QString anchors = QStringLiteral("$('a.' + KidsBookConstants.appMrvkMagnifyClass)");
-        QCOMPARE(run(anchors + ".length").toInt(), 24);
-        QCOMPARE(run(anchors + ".filter('[tabindex=\"0\"]').length").toInt(), 24);
-        QCOMPARE(run(anchors + ".parent('.' + CustomClasses.positionable).length").toInt(), 24);
+        QCOMPARE(run(anchors + ".length").toInt(), GRID_BOXES);
+        QCOMPARE(run(anchors + ".filter('[tabindex=\"0\"]').length").toInt(), GRID_BOXES);
+        QCOMPARE(
+            run(anchors + ".parent('.' + CustomClasses.positionable).length").toInt(), GRID_BOXES);
+        QCOMPARE(run("$('.' + CustomClasses.editable).length").toInt(), GRID_BOXES);
+        // The last box overlaps the one before it; no other box overlaps another.
+        QCOMPARE(run("$('.' + CustomClasses.highlightValidationError).length").toInt(), 2);
+        // A box the pointer comes over, or that becomes current, gets its handles.
+        QCOMPARE(run("$('#mrvk-wq-txt-cont-g7 > .ui-resizable-handle').length").toInt(), 0);
+        run("$('#mrvk-wq-txt-cont-g7').trigger('mouseenter');"
+            "WQKidsEdit.setCurrentEditElement('mrvk-wq-txt-g9');");
+        QCOMPARE(run("$('#mrvk-wq-txt-cont-g7 > .ui-resizable-handle').length").toInt(), 4);
+        QCOMPARE(run("$('#mrvk-wq-txt-cont-g9 > .ui-resizable-handle').length").toInt(), 4);
+        QCOMPARE(run("$('#mrvk-wq-anchor-g7 > .data-app-mrvk-wq-toolbar-bar').length").toInt(), 1);
         m_view->saveToModel();
-        for (int i = 0; i < 24; ++i)
-            QVERIFY(page->getEditedHTML().contains(QStringLiteral("Box %1<").arg(i)));
+        const QString saved = page->getEditedHTML();
+        for (int i = 0; i < GRID_BOXES; ++i)
+            QVERIFY(saved.contains(QStringLiteral(">Box%1<").arg(i)));
+        for (const char* added : { "ui-resizable", "toolbar", "overlap", "positionable" })
+            QVERIFY2(!saved.contains(added), added);
+    }
+
+    // What the author does while the page gets ready is kept, under the busy cursor, and done
+    // once the page is ready: a double-click into a box and the keys typed after it.
+    void inputWhileGettingReadyIsKept()
+    {
+        KidsBookPage* page = newPage(BOOKLAYOUT_SINGLEPAGE, gridBody());
+        m_view = std::make_unique<KidsBookDesignView>();
+        m_view->resize(1400, 1000);
+        m_view->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_view.get()));
+        QSignalSpy ready(m_view.get(), &DesignView::pageLoaded);
+        // The page stays getting ready until the test lets it go.
+        KidsBookDesignView::holdReadyReports(true);
+        const auto letGo = qScopeGuard([] { KidsBookDesignView::holdReadyReports(false); });
+        QVERIFY(m_view->setPageAndUpdateView(page));
+        QWebView* view = m_view->getWebView();
+        QCOMPARE(view->cursor().shape(), Qt::BusyCursor);
+        // The page's script has done its work, its report held: the page is laid out.
+        QTRY_VERIFY_WITH_TIMEOUT(run("pageLoaded").toBool(), 15000);
+        const QWebElement text = designFrame()->findFirstElement("#mrvk-wq-txt-g12");
+        const QPoint at = designFrame()->geometry().topLeft() + text.geometry().center();
+        QTest::mouseDClick(view, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::keyClicks(view, QStringLiteral("Typed"));
+        QVERIFY(m_view->getHeldInput()->heldCount() > 0);
+        QCOMPARE(view->cursor().shape(), Qt::BusyCursor);
+        QCOMPARE(run("$('#mrvk-wq-txt-g12').text()").toString(), QStringLiteral("Box12"));
+        KidsBookDesignView::holdReadyReports(false);
+        QVERIFY(ready.count() > 0 || ready.wait(15000));
+        QTRY_COMPARE_WITH_TIMEOUT(m_view->getHeldInput()->heldCount(), 0, 15000);
+        QVERIFY(view->cursor().shape() != Qt::BusyCursor);
+        // The double-click chose the box's word, and the keys took its place.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            run("$('#mrvk-wq-txt-g12').text()").toString(), QStringLiteral("Typed"), 15000);
+        QCOMPARE(run("WQKidsEdit.getCurrentEditElement().elementId").toString(),
+            QStringLiteral("mrvk-wq-txt-g12"));
     }
 
     void saveBeforeReadyLeavesThePage()

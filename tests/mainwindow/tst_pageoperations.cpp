@@ -134,8 +134,13 @@ private slots:
         QSignalSpy deleted(manager.dock.get(), &BookManagerDock::pagesDeleted);
         manager.call("deleteBookPage");
         QVERIFY(answers.done());
-        QCOMPARE(book->getPageCount(), 2);
+        // The turn of the author's choice ends with the dialog shown: the view lets go of its
+        // page, and the page goes, on turns after it.
+        QVERIFY(QApplication::activeModalWidget());
+        QCOMPARE(changed.count(), 0);
+        QCOMPARE(book->getPageCount(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 60000);
+        QCOMPARE(book->getPageCount(), 2);
         QCOMPARE(manager.dock->getCurrentPage(), second);
         QVERIFY(changed.count() >= 1);
         QCOMPARE(changed.first().at(0).value<Page*>(), static_cast<Page*>(nullptr));
@@ -224,8 +229,8 @@ private slots:
             { DialogAnswerer::Answer("DeleteConfirmationBox", DialogAnswerer::accept()) });
         manager.call("deleteBookPage");
         QVERIFY(answers.done());
-        QCOMPARE(book->getPageCount(), 3);
         QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 60000);
+        QCOMPARE(book->getPageCount(), 3);
         watch.stop();
         QVERIFY2(turns.count() >= 2, qPrintable(QString::number(turns.count())));
         QCOMPARE(strayRows, 0);

@@ -73,8 +73,10 @@ private slots:
         select(tree, book->getPage(2));
         DialogAnswerer confirm({ DialogAnswerer::Answer("DeleteConfirmationBox",
             [](QWidget* dialog) { static_cast<QDialog*>(dialog)->accept(); }) });
+        QSignalSpy deleted(dock, &BookManagerDock::pagesDeleted);
         QVERIFY(QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::DirectConnection));
         QVERIFY(confirm.done());
+        QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, 60000);
         QCOMPARE(book->getPageCount(), 6);
         select(tree, book->getPage(5));
         tree->changePageIndex(QStringLiteral("1"));

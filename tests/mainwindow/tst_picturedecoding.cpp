@@ -401,8 +401,8 @@ private slots:
             Qt::LeftButton);
         QVERIFY(answers.done());
         QCOMPARE(offered, QStringLiteral("DeleteConfirmationBox"));
-        QCOMPARE(book->getPageCount(), pages - 1);
         QTRY_COMPARE_WITH_TIMEOUT(deleted.count(), 1, WAIT_MS);
+        QCOMPARE(book->getPageCount(), pages - 1);
         QVERIFY(!book->isBookDirty());
         QCOMPARE(PageManagerFixture::savedPages(book), pages - 1);
         QVERIFY2(held.isHolding(0), "the deletion waited for the thumbnail file");

@@ -117,12 +117,16 @@ private slots:
         QVERIFY(book);
         QSignalSpy changed(m_manager->dock.get(), &BookManagerDock::sidesChanged);
         QSignalSpy console(m_manager->controller.get(), &BookController::consoleMessage);
+        QSignalSpy letGo(m_manager->dock.get(), &BookManagerDock::pageChanged);
         DialogAnswerer answers({ deleteSide("right") });
         clickDelete(0);
         QVERIFY(answers.done());
         const QPointer<QProgressDialog> progress
             = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
         QVERIFY(progress);
+        // The turn of the author's choice ends with the dialog shown: the view lets go of its
+        // page on a turn after it.
+        QCOMPARE(letGo.count(), 0);
         QVERIFY(progress->labelText().startsWith(QLatin1String("Deleting the selection")));
         QSignalSpy canceled(progress.data(), &QProgressDialog::canceled);
         progress->windowHandle()->close();
@@ -133,6 +137,7 @@ private slots:
         QCOMPARE(canceled.count(), 0);
 
         QTRY_COMPARE_WITH_TIMEOUT(changed.count(), 1, SHIFT_TIMEOUT_MS);
+        QCOMPARE(letGo.count(), 1);
         QVERIFY(!progress || !progress->isVisible());
         QVERIFY(!QApplication::activeModalWidget());
         const QStringList expected({ "p1,p3/L1,L2", "p4,-/R2" });
