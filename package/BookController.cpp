@@ -467,13 +467,20 @@ void BookController::openBook(const QString& path)
     const int told = m_consoleMessages;
     auto busy
         = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName().toHtmlEscaped()));
+    // Beside the window, not over it, and leaving it the keyboard: its close and File > Exit
+    // stay the author's while the book opens, and stop the opening; the window takes nothing
+    // else meanwhile (openingUnderWay).
+    busy->setModal(false);
+    busy->setAttribute(Qt::WA_ShowWithoutActivating);
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     m_openings.append(&thread);
+    emit openingUnderWay(true);
     const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); })
         // Stopped as the program leaves, perhaps just as it ended with a book.
         || thread.isCancelled();
     m_openings.removeOne(&thread);
+    emit openingUnderWay(false);
     if (cancelled) {
         thread.discard();
         busy->close();
