@@ -1066,6 +1066,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Die Seite %1 konnte nicht gelesen werden; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>Das Stylesheet %1 wird nicht gelesen: %2. Seine Schriften werden nicht aufgeführt, und die Schriftverwaltung lässt es unverändert.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>Das Stylesheet %1 wird nicht gelesen: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Mit der Änderung würde das Stylesheet %1 größer, als das Programm liest: %2. Es wurde nichts geändert.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Das Stylesheet des Buchs konnte nicht gespeichert werden; das Buch behält seine ungespeicherten Änderungen</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>Das Stylesheet des Buchs wurde nicht gespeichert, weil das Programm es nicht wieder lesen würde: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; es kann erst erstellt werden, wenn die Seite repariert oder gelöscht ist.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>es ist keine TrueType- oder OpenType-Schrift, die das Programm liest</translation>
     </message>
 </context>
 <context>

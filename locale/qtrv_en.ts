@@ -1066,6 +1066,18 @@ Your edits are kept in this dialog.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>The page %1 could not be read; the fonts it uses may be missing from the list.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>The stylesheet %1 is not read: %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Your edits are kept in this dialog.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>it is not a TrueType or OpenType font that the program reads</translation>
     </message>
 </context>
 <context>

@@ -1066,6 +1066,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>No se pudo leer la página %1; es posible que las fuentes que usa no aparezcan en la lista.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>La hoja de estilo %1 no se lee: %2. Sus fuentes no se muestran y el administrador de fuentes la deja como está.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>La hoja de estilo %1 no se lee: %2. No se modificó nada.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Con el cambio, la hoja de estilo %1 superaría lo que el programa lee: %2. No se modificó nada.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>No se pudo guardar la hoja de estilo del libro; el libro conserva sus cambios sin guardar</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>La hoja de estilo del libro no se guardó, porque el programa no volvería a leerla: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>La página %1 no se muestra: %2. El libro la conserva tal como está, en su lugar; no se podrá generar hasta que la página se repare o se elimine.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>no es una fuente TrueType u OpenType que el programa lea</translation>
     </message>
 </context>
 <context>

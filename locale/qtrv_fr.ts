@@ -1066,6 +1066,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>La page %1 n&apos;a pas pu être lue&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>La feuille de style %1 n&apos;est pas lue&#xa0;: %2. Ses polices ne sont pas listées, et le gestionnaire de polices la laisse telle quelle.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>La feuille de style %1 n&apos;est pas lue&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Avec la modification, la feuille de style %1 dépasserait ce que le programme lit&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Impossible d&apos;enregistrer la feuille de style du livre&#xa0;; le livre conserve ses modifications non enregistrées</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>La feuille de style du livre n&apos;a pas été enregistrée, car le programme ne la relirait pas&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle, à sa place&#xa0;; il ne pourra pas être généré tant que la page ne sera pas réparée ou supprimée.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>ce n&apos;est pas une police TrueType ou OpenType que le programme lit</translation>
     </message>
 </context>
 <context>

@@ -1066,6 +1066,18 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Impossibile leggere la pagina %1; i font che utilizza potrebbero mancare dall&apos;elenco.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>Il foglio di stile %1 non viene letto: %2. I suoi font non sono elencati e la gestione font lo lascia invariato.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>Il foglio di stile %1 non viene letto: %2. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Con la modifica il foglio di stile %1 supererebbe ciò che il programma legge: %2. Non è stato modificato nulla.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Impossibile salvare il foglio di stile del libro; il libro mantiene le modifiche non salvate</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>Il foglio di stile del libro non è stato salvato, perché il programma non lo rileggerebbe: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è, al suo posto; non può essere generato finché la pagina non viene corretta o eliminata.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>non è un font TrueType o OpenType che il programma legge</translation>
     </message>
 </context>
 <context>

@@ -1060,6 +1060,18 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>ページ%1を読み取れませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>スタイルシート%1は読み込まれません：%2。そのフォントは一覧に表示されず、フォントマネージャーはこのファイルを変更しません。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>スタイルシート%1は読み込まれません：%2。何も変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>変更するとスタイルシート%1がこのプログラムの読み込める大きさを超えます：%2。何も変更されませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2889,6 +2901,10 @@ Your edits are kept in this dialog.</source>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>本のスタイルシートを保存できませんでした。本の未保存の変更はそのまま残っています</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>本のスタイルシートは保存されませんでした。このプログラムが再び読み込めないためです：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2972,6 +2988,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページを修正するか削除するまで、本はビルドできません。</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>このプログラムが読み込めるTrueTypeまたはOpenTypeフォントではありません</translation>
     </message>
 </context>
 <context>

@@ -1066,6 +1066,18 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>De pagina %1 kon niet worden gelezen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>De stylesheet %1 wordt niet gelezen: %2. De lettertypen ervan worden niet weergegeven, en het lettertypebeheer laat de stylesheet zoals hij is.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>De stylesheet %1 wordt niet gelezen: %2. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Met de wijziging zou de stylesheet %1 groter worden dan het programma leest: %2. Er is niets gewijzigd.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>De stylesheet van het boek kon niet worden opgeslagen; het boek behoudt de niet-opgeslagen wijzigingen</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>De stylesheet van het boek is niet opgeslagen, omdat het programma hem niet opnieuw zou lezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd op haar plaats; het kan pas worden gegenereerd als de pagina is hersteld of verwijderd.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>het is geen TrueType- of OpenType-lettertype dat het programma leest</translation>
     </message>
 </context>
 <context>

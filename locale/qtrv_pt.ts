@@ -1066,6 +1066,18 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Não foi possível ler a página %1; as fontes que ela usa podem estar ausentes da lista.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>A folha de estilo %1 não é lida: %2. As suas fontes não são listadas, e o gerenciador de fontes a deixa como está.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>A folha de estilo %1 não é lida: %2. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Com a alteração, a folha de estilo %1 ficaria maior do que o programa lê: %2. Nada foi alterado.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2899,6 +2911,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Não foi possível salvar a folha de estilo do livro; o livro mantém as alterações não salvas</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>A folha de estilo do livro não foi salva, porque o programa não a leria novamente: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2983,6 +2999,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; ele não poderá ser gerado até que a página seja corrigida ou excluída.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>não é uma fonte TrueType ou OpenType que o programa lê</translation>
     </message>
 </context>
 <context>

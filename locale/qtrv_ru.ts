@@ -1072,6 +1072,18 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Не удалось прочитать страницу %1; используемые в ней шрифты могут отсутствовать в списке.</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>Таблица стилей %1 не читается: %2. Её шрифты не показаны в списке, и менеджер шрифтов оставляет её без изменений.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>Таблица стилей %1 не читается: %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>С изменением таблица стилей %1 стала бы больше, чем читает программа: %2. Ничего не изменено.</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2909,6 +2921,10 @@ Your edits are kept in this dialog.</source>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Не удалось сохранить таблицу стилей книги; несохранённые изменения книги остаются</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>Таблица стилей книги не сохранена, потому что программа не прочитала бы её снова: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2994,6 +3010,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; книгу нельзя собрать, пока страница не исправлена или не удалена.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>это не шрифт TrueType или OpenType, который читает программа</translation>
     </message>
 </context>
 <context>

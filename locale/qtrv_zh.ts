@@ -1060,6 +1060,18 @@ Your edits are kept in this dialog.</source>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>无法读取页面%1；列表中可能缺少该页面使用的字体。</translation>
     </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>样式表%1未被读取：%2。未列出其字体，字体管理器不会更改它。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>样式表%1未被读取：%2。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>更改后样式表%1将超过本程序可读取的大小：%2。未做任何更改。</translation>
+    </message>
 </context>
 <context>
     <name>FontSizeController</name>
@@ -2889,6 +2901,10 @@ Your edits are kept in this dialog.</source>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>无法保存图书的样式表；图书保留其未保存的更改</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>图书的样式表未保存，因为本程序将无法再次读取它：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -2972,6 +2988,10 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>页面%1未显示：%2。图书按原样将其保留在原位；在修复或删除该页面之前，无法生成图书。</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>它不是本程序可读取的TrueType或OpenType字体</translation>
     </message>
 </context>
 <context>
