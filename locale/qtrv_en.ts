@@ -246,14 +246,24 @@ Your changes are kept; save again once this is put right.</translation>
         <translation>Drop and Continue</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</translation>
+Delete such a page in the Page Manager, or mend its file and open the book again.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2682,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -3003,6 +3020,14 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>it is not a TrueType or OpenType font that the program reads</source>
         <translation>it is not a TrueType or OpenType font that the program reads</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <translation>Abandonner et continuer</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Le livre n&apos;a pas été généré, car le programme ne lit pas ces fichiers du livre et le compilateur de livres ne les empaquetterait pas.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Le livre n&apos;a pas été généré, car le programme ne lit pas ces fichiers du livre et le compilateur de livres ne les empaquetterait pas&#xa0;:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pages&#xa0;:
 %1
-
-Supprimez une telle page dans le gestionnaire de pages, ou réparez le fichier et rouvrez le livre.</translation>
+Supprimez une telle page dans le gestionnaire de pages, ou réparez son fichier et rouvrez le livre.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Feuilles de style&#xa0;:
+%1
+Réparez une telle feuille de style hors du programme (un fichier ordinaire dans le dossier du livre, d&apos;au plus %2), puis rouvrez le livre.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2682,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -3003,6 +3020,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>it is not a TrueType or OpenType font that the program reads</source>
         <translation>ce n&apos;est pas une police TrueType ou OpenType que le programme lit</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>La feuille de style %1 du livre n&apos;est pas lue&#xa0;: %2. Le livre la conserve telle quelle, à sa place, et ses pages sont affichées sans elle&#xa0;; il ne pourra pas être généré tant que la feuille de style ne sera pas réparée et le livre rouvert.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>La table des matières %1 n&apos;est pas lue&#xa0;: %2. Le livre la conserve telle quelle, à sa place.</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <translation>Scarta e continua</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Il libro non è stato generato perché il programma non legge questi file del libro e il compilatore di libri non li includerebbe.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Il libro non è stato generato perché il programma non legge questi file del libro e il compilatore di libri non li includerebbe:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pagine:
 %1
-
-È possibile eliminare una pagina di questo tipo nella gestione pagine, oppure correggere il file e riaprire il libro.</translation>
+È possibile eliminare una pagina di questo tipo nella gestione pagine, oppure correggerne il file e riaprire il libro.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Fogli di stile:
+%1
+È possibile correggere un foglio di stile di questo tipo fuori dal programma (un file normale nella cartella del libro, non più grande di %2) e poi riaprire il libro.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2682,13 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -3003,6 +3020,14 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>it is not a TrueType or OpenType font that the program reads</source>
         <translation>non è un font TrueType o OpenType che il programma legge</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>Il foglio di stile %1 del libro non viene letto: %2. Il libro lo conserva così com&apos;è, al suo posto, e le sue pagine vengono mostrate senza di esso; il libro non può essere generato finché il foglio di stile non viene corretto e il libro riaperto.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>Il sommario %1 non viene letto: %2. Il libro lo conserva così com&apos;è, al suo posto.</translation>
     </message>
 </context>
 <context>

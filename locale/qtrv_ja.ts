@@ -246,14 +246,24 @@ Your changes are kept; save again once this is put right.</source>
         <translation>破棄して続行</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>このプログラムは本の次のファイルを読み込まず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした。</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>このプログラムは本の次のファイルを読み込まず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした：
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>ページ：
 %1
-
-ページマネージャーで該当するページを削除するか、ファイルを修正して本を開き直してください。</translation>
+ページマネージャーで該当するページを削除するか、そのファイルを修正して本を開き直してください。</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>スタイルシート：
+%1
+このプログラムの外で該当するスタイルシートを修正し（本のフォルダー内の通常のファイルで、%2以下の大きさ）、本を開き直してください。</translation>
     </message>
 </context>
 <context>
@@ -2666,6 +2676,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2992,6 +3009,14 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>it is not a TrueType or OpenType font that the program reads</source>
         <translation>このプログラムが読み込めるTrueTypeまたはOpenTypeフォントではありません</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>本のスタイルシート%1は読み込まれません：%2。本はこのスタイルシートをそのままの位置に保持し、ページはこのスタイルシートなしで表示されます。スタイルシートを修正して本を開き直すまで、本はビルドできません。</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>目次%1は読み込まれません：%2。本はこの目次をそのままの位置に保持します。</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <translation>Descartar e continuar</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>O livro não foi gerado porque o programa não lê estes arquivos do livro, e o compilador de livros não os empacotaria.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>O livro não foi gerado porque o programa não lê estes arquivos do livro, e o compilador de livros não os empacotaria:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Páginas:
 %1
-
-Exclua essa página no gerenciador de páginas ou corrija o arquivo e abra o livro novamente.</translation>
+Exclua essa página no gerenciador de páginas ou corrija o arquivo dela e abra o livro novamente.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Folhas de estilo:
+%1
+Corrija essa folha de estilo fora do programa (um arquivo comum na pasta do livro, com no máximo %2) e abra o livro novamente.</translation>
     </message>
 </context>
 <context>
@@ -2672,6 +2682,13 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -3003,6 +3020,14 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>it is not a TrueType or OpenType font that the program reads</source>
         <translation>não é uma fonte TrueType ou OpenType que o programa lê</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>A folha de estilo %1 do livro não é lida: %2. O livro a mantém como está, no seu lugar, e as suas páginas são exibidas sem ela; o livro não poderá ser gerado até que a folha de estilo seja corrigida e o livro aberto novamente.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>O sumário %1 não é lido: %2. O livro o mantém como está, no seu lugar.</translation>
     </message>
 </context>
 <context>

@@ -574,8 +574,10 @@ void FixedLayoutBook::readExisting(const QString& path)
         beginReadingExisting(path);
         metadata.bookType = getType();
         initValues();
-        if (parseOPF())
+        if (parseOPF()) {
             tocDocument = new TOCDocument(ncxDocument, metadata);
+            tellUnreadBookFiles();
+        }
     }
     // The cancel belongs to the opening, which the book outlives.
     m_openingCancel = nullptr;
@@ -897,7 +899,7 @@ QString FixedLayoutBook::packageHref(const Page* page) const
     return QFileUtils::getRelativizedPath(opfPath, path);
 }
 
-QStringList FixedLayoutBook::unreadFiles() const
+QStringList FixedLayoutBook::unreadPageFiles() const
 {
     QStringList files;
     const QDir folder(bookFolder);
@@ -907,6 +909,13 @@ QStringList FixedLayoutBook::unreadFiles() const
             files << QStringLiteral("%1: %2").arg(
                 QDir::toNativeSeparators(folder.relativeFilePath(page->getHTMLPath())), reason);
     }
+    return files;
+}
+
+QStringList FixedLayoutBook::unreadStyleSheets() const
+{
+    QStringList files;
+    const QDir folder(bookFolder);
     for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
         const QString reason = styleSheetRefusal(sheet);
         if (!reason.isEmpty())
@@ -914,6 +923,27 @@ QStringList FixedLayoutBook::unreadFiles() const
                 QDir::toNativeSeparators(folder.relativeFilePath(sheet)), reason);
     }
     return files;
+}
+
+void FixedLayoutBook::tellUnreadBookFiles()
+{
+    for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
+        const QString reason = styleSheetRefusal(sheet);
+        if (reason.isEmpty())
+            continue;
+        queueConsoleMessage(
+            tr("The book's stylesheet %1 is not read: %2. The book keeps it as it is, in its "
+               "place, and its pages are shown without it; the book cannot be compiled until "
+               "the stylesheet is mended and the book opened again.")
+                .arg(QDir::toNativeSeparators(sheet).toHtmlEscaped(), reason.toHtmlEscaped()));
+    }
+    const QString toc = tocDocument ? tocDocument->unreadReason() : QString();
+    if (!toc.isEmpty())
+        queueConsoleMessage(
+            tr("The table of contents %1 is not read: %2. The book keeps it as "
+               "it is, in its place.")
+                .arg(QDir::toNativeSeparators(tocDocument->getTocPagePath()).toHtmlEscaped(),
+                    toc.toHtmlEscaped()));
 }
 
 void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
@@ -1057,7 +1087,8 @@ bool FixedLayoutBook::parseOPF()
         QByteArray markup;
         if (inside.isNull() && !href.isEmpty()) {
             unread = tr("it lies outside the book folder");
-        } else if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
+        } else if (!inside.isNull()
+            && (PathUtils::isSpecialFile(inside) || QFileInfo(inside).isDir())) {
             unread = tr("it is not a regular file");
         } else if (inside.isNull() || !QFileInfo(inside).isFile()) {
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));

@@ -173,9 +173,11 @@ public:
     // is not read, for the reason given: the author is told, once.
     void keepPageUnread(const QString& htmlPath, const QString& href, const QString& reason);
     // What keeps the book from being compiled as it is: each file of it that the program does
-    // not read (its unread pages, its template and font stylesheets when they are not read),
-    // as "file: reason" lines, the file relative to the book folder.
-    QStringList unreadFiles() const;
+    // not read, as "file: reason" lines, the file relative to the book folder. Its unread
+    // pages, which the author may delete, and its template and font stylesheets when they are
+    // not read, which she mends.
+    QStringList unreadPageFiles() const;
+    QStringList unreadStyleSheets() const;
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -256,6 +258,9 @@ private:
     // The folders, the navigation and the table of contents' path of a book read from its
     // package.
     void readNavigation();
+    // Tells of the book's own files that are not read as it opens: its template and font
+    // stylesheets and its table of contents.
+    void tellUnreadBookFiles();
     // The font stylesheet's text, with its character set rule, into text; why it is not
     // read (a clause) when it is not, and text is left alone.
     QString fontStyleSheetText(QString* text) const;

@@ -130,6 +130,9 @@ private slots:
 
 private:
     void connectBook();
+    // Why the open book is not built as it is, for the author: the files of it that the
+    // program does not read, each with what to do; empty when it reads them all.
+    QString unreadFilesRefusal() const;
     void showFeasibilityAlert(const QString& first, const QString& second);
     QString chooseBookFile();
     // Whether saveBook would have anything to save.
