@@ -292,6 +292,10 @@ private slots:
         window()->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window()));
         QWidget* focused = designView()->getWebView();
+        // Outside a text box: none is being edited (another test may have left one so).
+        DesignView::getDesignHtmlFrame(designView()->getWebView())
+            ->evaluateJavaScript("if (document.activeElement) document.activeElement.blur();"
+                                 "window.getSelection().removeAllRanges();");
         if (where == "list") {
             auto* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
             tree->setCurrentItem(tree->topLevelItem(0)->child(0));
