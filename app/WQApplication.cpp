@@ -1,5 +1,6 @@
 #include "app/WQApplication.h"
 
+#include "foundation/EditingKeys.h"
 #include "foundation/Logger.h"
 #include "foundation/PictureGuard.h"
 #include "foundation/WQQWebPage.h"
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileOpenEvent>
+#include <QKeyEvent>
 #include <QStandardPaths>
 #include <QWebFrame>
 #include <QWebSettings>
@@ -100,7 +102,15 @@ bool WQApplication::event(QEvent* event)
 bool WQApplication::notify(QObject* receiver, QEvent* event)
 {
     try {
-        return QApplication::notify(receiver, event);
+        const bool handled = QApplication::notify(receiver, event);
+        // A key a text editor edits with is the editor's, not a window's shortcut's, while it
+        // has the keyboard (EditingKeys).
+        if (event->type() == QEvent::ShortcutOverride && !event->isAccepted()
+            && EditingKeys::keepsKey(receiver, static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        return handled;
     } catch (const std::exception& exception) {
         qCritical("Exception thrown: %s", exception.what());
         return false;

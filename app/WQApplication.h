@@ -6,7 +6,8 @@
 // The application object: opens the books the desktop hands to the program and keeps a
 // standard exception that escapes an event handler from ending the process. No web page of
 // the process plays media, and no reader of pictures that follows references is loaded
-// (PictureGuard); where that could not be made sure, no book is opened.
+// (PictureGuard); where that could not be made sure, no book is opened. The keys a text
+// editor edits with stay with the editor that has the keyboard (EditingKeys).
 class WQApplication : public QApplication
 {
 public:

@@ -90,6 +90,12 @@ void CSSEditingData::load()
     m_writable = info.isWritable();
 }
 
+QByteArray CSSEditingData::bytes() const
+{
+    return m_pageSpecific ? QFileUtils::styleSheetBytes(m_css)
+                          : QFileUtils::utf8WithByteOrderMark(m_css);
+}
+
 bool CSSEditingData::save()
 {
     if (isInvalid() || m_pageSpecific || !m_writable || !isModified())
@@ -98,9 +104,8 @@ bool CSSEditingData::save()
         = m_bookFolder.isEmpty() ? m_path : PathUtils::pathInsideFolder(m_bookFolder, m_path);
     if (target.isEmpty())
         return false;
-    const QByteArray bytes = QByteArray("\xEF\xBB\xBF") + m_css.toUtf8();
     const QString bound = m_bookFolder.isEmpty() ? QFileInfo(target).absolutePath() : m_bookFolder;
-    if (!QFileUtils::writeBytesAtomically(target, bytes, bound))
+    if (!QFileUtils::writeStyleSheet(target, bytes(), bound))
         return false;
     m_loadedCss = m_css;
     return true;

@@ -39,8 +39,12 @@ public:
 
     void setCSS(const QString& css);
     void load();
-    // Writes a changed, writable file as UTF-8 with a byte-order mark, replacing it whole.
-    // True when there was nothing to write or it was written.
+    // The bytes the text is written as: a file's as UTF-8 with a byte-order mark, the page's
+    // own stylesheet as the page writes it. Their size is what the limit is measured on.
+    QByteArray bytes() const;
+    // Writes a changed, writable file as bytes() says, replacing it whole, unless the program
+    // would not read it again (QFileUtils::styleSheetRefusal): then nothing is written. True
+    // when there was nothing to write or it was written.
     bool save();
 
 private:

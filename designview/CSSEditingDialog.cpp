@@ -1,7 +1,6 @@
 #include "designview/CSSEditingDialog.h"
 
 #include "designview/CSSEditingJSB.h"
-#include "foundation/FileLimits.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
@@ -170,8 +169,8 @@ void CSSEditingDialog::saveAllCSS()
         const CSSEditingData data = getCSSData(i);
         if (data.isInvalid() || !data.isModified())
             continue;
-        const QString refusal
-            = FileLimits::refusal(data.css().toUtf8().size(), FileLimits::PAGE_BYTES);
+        // Measured as written, a byte-order mark included.
+        const QString refusal = QFileUtils::styleSheetRefusal(data.bytes());
         if (!refusal.isEmpty())
             tooLarge << data.displayName() + QStringLiteral(": ") + refusal;
     }

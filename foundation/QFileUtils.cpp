@@ -94,14 +94,11 @@ bool copyEntry(const QString& source, const QString& target)
     return QFile::copy(source, target);
 }
 
-bool writeText(const QString& path, const QString& text, const QString& bound, const char* codec,
-    bool byteOrderMark)
+// In the locale's encoding, without byte-order mark.
+bool writeText(const QString& path, const QString& text, const QString& bound)
 {
     QByteArray bytes;
     QTextStream stream(&bytes, QIODevice::WriteOnly);
-    if (codec)
-        stream.setCodec(codec);
-    stream.setGenerateByteOrderMark(byteOrderMark);
     stream << text;
     stream.flush();
     return QFileUtils::writeBytesAtomically(path, bytes, bound);
@@ -127,6 +124,24 @@ bool hasSuffix(const QString& suffix, std::initializer_list<const char*> suffixe
 }
 
 } // namespace
+
+QString QFileUtils::styleSheetRefusal(const QByteArray& bytes)
+{
+    return FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
+}
+
+bool QFileUtils::writeStyleSheet(
+    const QString& path, const QByteArray& bytes, const QString& bound, QString* refusal)
+{
+    const QString tooLarge = styleSheetRefusal(bytes);
+    if (!tooLarge.isEmpty()) {
+        logger().warn(QStringLiteral("Stylesheet %1 not written: %2").arg(path, tooLarge));
+        if (refusal)
+            *refusal = tooLarge;
+        return false;
+    }
+    return writeBytesAtomically(path, bytes, bound);
+}
 
 bool QFileUtils::holdsBytes(const QString& path, const QByteArray& bytes)
 {
@@ -198,6 +213,11 @@ QByteArray QFileUtils::styleSheetBytes(const QString& text)
     return text.toUtf8();
 }
 
+QByteArray QFileUtils::utf8WithByteOrderMark(const QString& text)
+{
+    return QByteArrayLiteral("\xEF\xBB\xBF") + text.toUtf8();
+}
+
 QStringList QFileUtils::getContentLines(const QString& path)
 {
     if (refusedAsSpecial(path))
@@ -215,13 +235,14 @@ QStringList QFileUtils::getContentLines(const QString& path)
 bool QFileUtils::setContents(const QString& path, const QString& text, const QString& bound,
     const QMap<QString, QString>& placeholders)
 {
-    return writeText(path, StringUtils::replaceContents(text, placeholders), bound, nullptr, false);
+    return writeText(path, StringUtils::replaceContents(text, placeholders), bound);
 }
 
 bool QFileUtils::setContentsAsUTF8(const QString& path, const QString& text, const QString& bound,
     const QMap<QString, QString>& placeholders)
 {
-    return writeText(path, StringUtils::replaceContents(text, placeholders), bound, "UTF-8", true);
+    return writeBytesAtomically(
+        path, utf8WithByteOrderMark(StringUtils::replaceContents(text, placeholders)), bound);
 }
 
 QString QFileUtils::getFileName(

@@ -35,6 +35,9 @@ public:
     static QString getStyleSheetContents(const QString& path);
     // The bytes a stylesheet is written as: UTF-8 without byte-order mark.
     static QByteArray styleSheetBytes(const QString& text);
+    // The bytes setContentsAsUTF8 writes: UTF-8 after its byte-order mark. A file's limit is
+    // measured on these, mark included, before they are written.
+    static QByteArray utf8WithByteOrderMark(const QString& text);
     // Every line without its terminator (LF or CR LF), empty lines included.
     static QStringList getContentLines(const QString& path);
     // Fill the placeholders, then write in the locale encoding without byte-order mark.
@@ -142,6 +145,14 @@ public:
     // a file that is itself a link leading out is replaced, the link by the file.
     static bool writeBytesAtomically(
         const QString& path, const QByteArray& bytes, const QString& bound);
+    // Why a stylesheet of a book holding exactly these bytes, byte-order mark and all, would
+    // not be read again (larger than FileLimits::PAGE_BYTES), as a clause; empty when it
+    // would be. Every stylesheet the program writes for a book is measured so first.
+    static QString styleSheetRefusal(const QByteArray& bytes);
+    // Writes the stylesheet as writeBytesAtomically() does when styleSheetRefusal() finds
+    // nothing; else nothing is written, and refusal (when given) receives why.
+    static bool writeStyleSheet(const QString& path, const QByteArray& bytes, const QString& bound,
+        QString* refusal = nullptr);
 
     // True when the file at path holds exactly these bytes.
     static bool holdsBytes(const QString& path, const QByteArray& bytes);

@@ -246,14 +246,24 @@ Ihre Änderungen bleiben erhalten; speichern Sie erneut, sobald dies behoben ist
         <translation>Verwerfen und fortfahren</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Das Buch wurde nicht erstellt, weil das Programm diese Dateien des Buchs nicht liest und der Buchcompiler sie nicht packen würde.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Das Buch wurde nicht erstellt, weil das Programm diese Dateien des Buchs nicht liest und der Buchcompiler sie nicht packen würde:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Seiten:
 %1
-
-Löschen Sie eine solche Seite in der Seitenverwaltung, oder reparieren Sie die Datei und öffnen Sie das Buch erneut.</translation>
+Löschen Sie eine solche Seite in der Seitenverwaltung, oder reparieren Sie ihre Datei und öffnen Sie das Buch erneut.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Stylesheets:
+%1
+Reparieren Sie ein solches Stylesheet außerhalb des Programms (eine gewöhnliche Datei im Buchordner, nicht größer als %2) und öffnen Sie das Buch dann erneut.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Die Seite %1 konnte nicht gelesen werden; die von ihr verwendeten Schriften fehlen möglicherweise in der Liste.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>Das Stylesheet %1 wird nicht gelesen: %2. Seine Schriften werden nicht aufgeführt, und die Schriftverwaltung lässt es unverändert.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>Das Stylesheet %1 wird nicht gelesen: %2. Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Mit der Änderung würde das Stylesheet %1 größer, als das Programm liest: %2. Es wurde nichts geändert.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>es ist keine gewöhnliche Datei</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Das Stylesheet des Buchs konnte nicht gespeichert werden; das Buch behält seine ungespeicherten Änderungen</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>Das Stylesheet des Buchs wurde nicht gespeichert, weil das Programm es nicht wieder lesen würde: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; es kann erst erstellt werden, wenn die Seite repariert oder gelöscht ist.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>es ist keine TrueType- oder OpenType-Schrift, die das Programm liest</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>Das Stylesheet %1 des Buchs wird nicht gelesen: %2. Das Buch behält es unverändert an seiner Stelle, und seine Seiten werden ohne es angezeigt; das Buch kann erst erstellt werden, wenn das Stylesheet repariert und das Buch erneut geöffnet ist.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>Das Inhaltsverzeichnis %1 wird nicht gelesen: %2. Das Buch behält es unverändert an seiner Stelle.</translation>
     </message>
 </context>
 <context>

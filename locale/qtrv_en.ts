@@ -246,14 +246,24 @@ Your changes are kept; save again once this is put right.</translation>
         <translation>Drop and Continue</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</translation>
+Delete such a page in the Page Manager, or mend its file and open the book again.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>The page %1 could not be read; the fonts it uses may be missing from the list.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>The stylesheet %1 is not read: %2. Nothing was changed.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Your edits are kept in this dialog.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Your edits are kept in this dialog.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Your edits are kept in this dialog.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>it is not a TrueType or OpenType font that the program reads</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</translation>
     </message>
 </context>
 <context>

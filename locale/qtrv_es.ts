@@ -246,14 +246,24 @@ Sus cambios se conservan; vuelva a guardarlo cuando se haya resuelto.</translati
         <translation>Descartar y continuar</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>El libro no se generó porque el programa no lee estos archivos del libro y el compilador de libros no los empaquetaría.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>El libro no se generó porque el programa no lee estos archivos del libro y el compilador de libros no los empaquetaría:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Páginas:
 %1
-
-Elimine esa página en el administrador de páginas, o repare el archivo y vuelva a abrir el libro.</translation>
+Elimine esa página en el administrador de páginas, o repare su archivo y vuelva a abrir el libro.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Hojas de estilo:
+%1
+Repare esa hoja de estilo fuera del programa (un archivo normal en la carpeta del libro, no mayor de %2) y vuelva a abrir el libro.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>No se pudo leer la página %1; es posible que las fuentes que usa no aparezcan en la lista.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>La hoja de estilo %1 no se lee: %2. Sus fuentes no se muestran y el administrador de fuentes la deja como está.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>La hoja de estilo %1 no se lee: %2. No se modificó nada.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Con el cambio, la hoja de estilo %1 superaría lo que el programa lee: %2. No se modificó nada.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>no es un archivo normal</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>No se pudo guardar la hoja de estilo del libro; el libro conserva sus cambios sin guardar</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>La hoja de estilo del libro no se guardó, porque el programa no volvería a leerla: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>La página %1 no se muestra: %2. El libro la conserva tal como está, en su lugar; no se podrá generar hasta que la página se repare o se elimine.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>no es una fuente TrueType u OpenType que el programa lea</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>La hoja de estilo %1 del libro no se lee: %2. El libro la conserva tal como está, en su lugar, y sus páginas se muestran sin ella; no se podrá generar el libro hasta que la hoja de estilo se repare y el libro se vuelva a abrir.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>El índice %1 no se lee: %2. El libro lo conserva tal como está, en su lugar.</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Vos modifications sont conservées&#xa0;; enregistrez de nouveau une fois le pro
         <translation>Abandonner et continuer</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Le livre n&apos;a pas été généré, car le programme ne lit pas ces fichiers du livre et le compilateur de livres ne les empaquetterait pas.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Le livre n&apos;a pas été généré, car le programme ne lit pas ces fichiers du livre et le compilateur de livres ne les empaquetterait pas&#xa0;:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pages&#xa0;:
 %1
-
-Supprimez une telle page dans le gestionnaire de pages, ou réparez le fichier et rouvrez le livre.</translation>
+Supprimez une telle page dans le gestionnaire de pages, ou réparez son fichier et rouvrez le livre.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Feuilles de style&#xa0;:
+%1
+Réparez une telle feuille de style hors du programme (un fichier ordinaire dans le dossier du livre, d&apos;au plus %2), puis rouvrez le livre.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>La page %1 n&apos;a pas pu être lue&#xa0;; les polices qu&apos;elle utilise peuvent manquer dans la liste.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>La feuille de style %1 n&apos;est pas lue&#xa0;: %2. Ses polices ne sont pas listées, et le gestionnaire de polices la laisse telle quelle.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>La feuille de style %1 n&apos;est pas lue&#xa0;: %2. Rien n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Avec la modification, la feuille de style %1 dépasserait ce que le programme lit&#xa0;: %2. Rien n&apos;a été modifié.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>ce n&apos;est pas un fichier ordinaire</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Impossible d&apos;enregistrer la feuille de style du livre&#xa0;; le livre conserve ses modifications non enregistrées</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>La feuille de style du livre n&apos;a pas été enregistrée, car le programme ne la relirait pas&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle, à sa place&#xa0;; il ne pourra pas être généré tant que la page ne sera pas réparée ou supprimée.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>ce n&apos;est pas une police TrueType ou OpenType que le programme lit</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>La feuille de style %1 du livre n&apos;est pas lue&#xa0;: %2. Le livre la conserve telle quelle, à sa place, et ses pages sont affichées sans elle&#xa0;; il ne pourra pas être généré tant que la feuille de style ne sera pas réparée et le livre rouvert.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>La table des matières %1 n&apos;est pas lue&#xa0;: %2. Le livre la conserve telle quelle, à sa place.</translation>
     </message>
 </context>
 <context>

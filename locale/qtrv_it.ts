@@ -246,14 +246,24 @@ Le modifiche vengono mantenute; salvare di nuovo dopo aver risolto il problema.<
         <translation>Scarta e continua</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Il libro non è stato generato perché il programma non legge questi file del libro e il compilatore di libri non li includerebbe.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Il libro non è stato generato perché il programma non legge questi file del libro e il compilatore di libri non li includerebbe:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pagine:
 %1
-
-È possibile eliminare una pagina di questo tipo nella gestione pagine, oppure correggere il file e riaprire il libro.</translation>
+È possibile eliminare una pagina di questo tipo nella gestione pagine, oppure correggerne il file e riaprire il libro.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Fogli di stile:
+%1
+È possibile correggere un foglio di stile di questo tipo fuori dal programma (un file normale nella cartella del libro, non più grande di %2) e poi riaprire il libro.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Impossibile leggere la pagina %1; i font che utilizza potrebbero mancare dall&apos;elenco.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>Il foglio di stile %1 non viene letto: %2. I suoi font non sono elencati e la gestione font lo lascia invariato.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>Il foglio di stile %1 non viene letto: %2. Non è stato modificato nulla.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Con la modifica il foglio di stile %1 supererebbe ciò che il programma legge: %2. Non è stato modificato nulla.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>non è un file normale</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Impossibile salvare il foglio di stile del libro; il libro mantiene le modifiche non salvate</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>Il foglio di stile del libro non è stato salvato, perché il programma non lo rileggerebbe: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Le modifiche restano in questa finestra di dialogo.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è, al suo posto; non può essere generato finché la pagina non viene corretta o eliminata.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>non è un font TrueType o OpenType che il programma legge</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>Il foglio di stile %1 del libro non viene letto: %2. Il libro lo conserva così com&apos;è, al suo posto, e le sue pagine vengono mostrate senza di esso; il libro non può essere generato finché il foglio di stile non viene corretto e il libro riaperto.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>Il sommario %1 non viene letto: %2. Il libro lo conserva così com&apos;è, al suo posto.</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Your changes are kept; save again once this is put right.</source>
         <translation>破棄して続行</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>このプログラムは本の次のファイルを読み込まず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした。</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>このプログラムは本の次のファイルを読み込まず、本のコンパイラーもそれらをパッケージしないため、本はビルドされませんでした：
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>ページ：
 %1
-
-ページマネージャーで該当するページを削除するか、ファイルを修正して本を開き直してください。</translation>
+ページマネージャーで該当するページを削除するか、そのファイルを修正して本を開き直してください。</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>スタイルシート：
+%1
+このプログラムの外で該当するスタイルシートを修正し（本のフォルダー内の通常のファイルで、%2以下の大きさ）、本を開き直してください。</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1085,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>ページ%1を読み取れませんでした。このページで使われているフォントが一覧に表示されていない可能性があります。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>スタイルシート%1は読み込まれません：%2。そのフォントは一覧に表示されず、フォントマネージャーはこのファイルを変更しません。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>スタイルシート%1は読み込まれません：%2。何も変更されませんでした。</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>変更するとスタイルシート%1がこのプログラムの読み込める大きさを超えます：%2。何も変更されませんでした。</translation>
     </message>
 </context>
 <context>
@@ -2703,6 +2725,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2938,6 +2967,10 @@ Your edits are kept in this dialog.</source>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>本のスタイルシートを保存できませんでした。本の未保存の変更はそのまま残っています</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>本のスタイルシートは保存されませんでした。このプログラムが再び読み込めないためです：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3021,6 +3054,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページを修正するか削除するまで、本はビルドできません。</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>このプログラムが読み込めるTrueTypeまたはOpenTypeフォントではありません</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>本のスタイルシート%1は読み込まれません：%2。本はこのスタイルシートをそのままの位置に保持し、ページはこのスタイルシートなしで表示されます。スタイルシートを修正して本を開き直すまで、本はビルドできません。</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>目次%1は読み込まれません：%2。本はこの目次をそのままの位置に保持します。</translation>
     </message>
 </context>
 <context>

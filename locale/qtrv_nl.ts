@@ -246,14 +246,24 @@ Uw wijzigingen blijven bewaard; sla opnieuw op zodra dit is verholpen.</translat
         <translation>Verwerpen en doorgaan</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Het boek is niet gegenereerd, omdat het programma deze bestanden van het boek niet leest en de boekcompiler ze niet zou verpakken.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Het boek is niet gegenereerd, omdat het programma deze bestanden van het boek niet leest en de boekcompiler ze niet zou verpakken:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Pagina&apos;s:
 %1
-
-Verwijder zo&apos;n pagina in het paginabeheer, of herstel het bestand en open het boek opnieuw.</translation>
+Verwijder zo&apos;n pagina in het paginabeheer, of herstel het bestand ervan en open het boek opnieuw.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Stylesheets:
+%1
+Herstel zo&apos;n stylesheet buiten het programma (een gewoon bestand in de boekmap, niet groter dan %2) en open het boek daarna opnieuw.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>De pagina %1 kon niet worden gelezen; de lettertypen die ze gebruikt, ontbreken mogelijk in de lijst.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>De stylesheet %1 wordt niet gelezen: %2. De lettertypen ervan worden niet weergegeven, en het lettertypebeheer laat de stylesheet zoals hij is.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>De stylesheet %1 wordt niet gelezen: %2. Er is niets gewijzigd.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Met de wijziging zou de stylesheet %1 groter worden dan het programma leest: %2. Er is niets gewijzigd.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>het is geen gewoon bestand</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>De stylesheet van het boek kon niet worden opgeslagen; het boek behoudt de niet-opgeslagen wijzigingen</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>De stylesheet van het boek is niet opgeslagen, omdat het programma hem niet opnieuw zou lezen: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd op haar plaats; het kan pas worden gegenereerd als de pagina is hersteld of verwijderd.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>het is geen TrueType- of OpenType-lettertype dat het programma leest</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>De stylesheet %1 van het boek wordt niet gelezen: %2. Het boek behoudt hem ongewijzigd op zijn plaats, en de pagina&apos;s worden zonder hem weergegeven; het boek kan pas worden gegenereerd als de stylesheet is hersteld en het boek opnieuw is geopend.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>De inhoudsopgave %1 wordt niet gelezen: %2. Het boek behoudt haar ongewijzigd op haar plaats.</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Suas alterações foram mantidas; salve novamente quando isso for resolvido.</tr
         <translation>Descartar e continuar</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>O livro não foi gerado porque o programa não lê estes arquivos do livro, e o compilador de livros não os empacotaria.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>O livro não foi gerado porque o programa não lê estes arquivos do livro, e o compilador de livros não os empacotaria:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Páginas:
 %1
-
-Exclua essa página no gerenciador de páginas ou corrija o arquivo e abra o livro novamente.</translation>
+Exclua essa página no gerenciador de páginas ou corrija o arquivo dela e abra o livro novamente.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Folhas de estilo:
+%1
+Corrija essa folha de estilo fora do programa (um arquivo comum na pasta do livro, com no máximo %2) e abra o livro novamente.</translation>
     </message>
 </context>
 <context>
@@ -1081,6 +1091,18 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Não foi possível ler a página %1; as fontes que ela usa podem estar ausentes da lista.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>A folha de estilo %1 não é lida: %2. As suas fontes não são listadas, e o gerenciador de fontes a deixa como está.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>A folha de estilo %1 não é lida: %2. Nada foi alterado.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>Com a alteração, a folha de estilo %1 ficaria maior do que o programa lê: %2. Nada foi alterado.</translation>
     </message>
 </context>
 <context>
@@ -2710,6 +2732,13 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>não é um arquivo comum</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2949,6 +2978,10 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Não foi possível salvar a folha de estilo do livro; o livro mantém as alterações não salvas</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>A folha de estilo do livro não foi salva, porque o programa não a leria novamente: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3033,6 +3066,18 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; ele não poderá ser gerado até que a página seja corrigida ou excluída.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>não é uma fonte TrueType ou OpenType que o programa lê</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>A folha de estilo %1 do livro não é lida: %2. O livro a mantém como está, no seu lugar, e as suas páginas são exibidas sem ela; o livro não poderá ser gerado até que a folha de estilo seja corrigida e o livro aberto novamente.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>O sumário %1 não é lido: %2. O livro o mantém como está, no seu lugar.</translation>
     </message>
 </context>
 <context>

@@ -246,14 +246,24 @@ Your changes are kept; save again once this is put right.</source>
         <translation>Отбросить и продолжить</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>Книга не собрана, потому что программа не читает эти файлы книги и компилятор книг не стал бы их упаковывать.</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>Книга не собрана, потому что программа не читает эти файлы книги и компилятор книг не стал бы их упаковывать:
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>Страницы:
 %1
-
-Удалите такую страницу в менеджере страниц или исправьте файл и откройте книгу снова.</translation>
+Удалите такую страницу в менеджере страниц или исправьте её файл и откройте книгу снова.</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>Таблицы стилей:
+%1
+Исправьте такую таблицу стилей вне программы (обычный файл в папке книги, не больше %2), затем откройте книгу снова.</translation>
     </message>
 </context>
 <context>
@@ -1087,6 +1097,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>Не удалось прочитать страницу %1; используемые в ней шрифты могут отсутствовать в списке.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>Таблица стилей %1 не читается: %2. Её шрифты не показаны в списке, и менеджер шрифтов оставляет её без изменений.</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>Таблица стилей %1 не читается: %2. Ничего не изменено.</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>С изменением таблица стилей %1 стала бы больше, чем читает программа: %2. Ничего не изменено.</translation>
     </message>
 </context>
 <context>
@@ -2717,6 +2739,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>это не обычный файл</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2960,6 +2989,10 @@ Your edits are kept in this dialog.</source>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>Не удалось сохранить таблицу стилей книги; несохранённые изменения книги остаются</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>Таблица стилей книги не сохранена, потому что программа не прочитала бы её снова: %1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3045,6 +3078,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; книгу нельзя собрать, пока страница не исправлена или не удалена.</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>это не шрифт TrueType или OpenType, который читает программа</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>Таблица стилей книги %1 не читается: %2. Книга сохраняет её как есть, на своём месте, и её страницы показываются без неё; книгу нельзя собрать, пока таблица стилей не исправлена и книга не открыта снова.</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>Оглавление %1 не читается: %2. Книга сохраняет его как есть, на своём месте.</translation>
     </message>
 </context>
 <context>

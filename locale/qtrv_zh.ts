@@ -246,14 +246,24 @@ Your changes are kept; save again once this is put right.</source>
         <translation>放弃并继续</translation>
     </message>
     <message>
-        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them:
+        <source>The book was not built, because the program does not read these files of it, and the book compiler would not pack them.</source>
+        <translation>图书未生成，因为本程序不读取图书的以下文件，图书编译器也不会打包它们。</translation>
+    </message>
+    <message>
+        <source>Pages:
 %1
-
-Delete such a page in the Page Manager, or mend the file and open the book again.</source>
-        <translation>图书未生成，因为本程序不读取图书的以下文件，图书编译器也不会打包它们：
+Delete such a page in the Page Manager, or mend its file and open the book again.</source>
+        <translation>页面：
 %1
-
-请在页面管理器中删除这样的页面，或修复该文件后重新打开图书。</translation>
+请在页面管理器中删除这样的页面，或修复其文件后重新打开图书。</translation>
+    </message>
+    <message>
+        <source>Stylesheets:
+%1
+Mend such a stylesheet outside the program (a regular file in the book folder, no larger than %2), then open the book again.</source>
+        <translation>样式表：
+%1
+请在本程序之外修复这样的样式表（图书文件夹中的普通文件，不大于%2），然后重新打开图书。</translation>
     </message>
 </context>
 <context>
@@ -1075,6 +1085,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>The page %1 could not be read; the fonts it uses may be missing from the list.</source>
         <translation>无法读取页面%1；列表中可能缺少该页面使用的字体。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Its fonts are not listed, and the Font Manager leaves it as it is.</source>
+        <translation>样式表%1未被读取：%2。未列出其字体，字体管理器不会更改它。</translation>
+    </message>
+    <message>
+        <source>The stylesheet %1 is not read: %2. Nothing was changed.</source>
+        <translation>样式表%1未被读取：%2。未做任何更改。</translation>
+    </message>
+    <message>
+        <source>With the change the stylesheet %1 would be larger than the program reads: %2. Nothing was changed.</source>
+        <translation>更改后样式表%1将超过本程序可读取的大小：%2。未做任何更改。</translation>
     </message>
 </context>
 <context>
@@ -2703,6 +2725,13 @@ Your edits are kept in this dialog.</source>
     </message>
 </context>
 <context>
+    <name>TOCDocument</name>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>它不是普通文件</translation>
+    </message>
+</context>
+<context>
     <name>TargetDefinitionDialog</name>
     <message>
         <source>Edit Panel View</source>
@@ -2938,6 +2967,10 @@ Your edits are kept in this dialog.</source>
         <source>The book&apos;s stylesheet could not be saved; the book keeps its unsaved changes</source>
         <translation>无法保存图书的样式表；图书保留其未保存的更改</translation>
     </message>
+    <message>
+        <source>The book&apos;s stylesheet was not saved, because the program would not read it again: %1</source>
+        <translation>图书的样式表未保存，因为本程序将无法再次读取它：%1</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::ComicPageLayout</name>
@@ -3021,6 +3054,18 @@ Your edits are kept in this dialog.</source>
     <message>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>页面%1未显示：%2。图书按原样将其保留在原位；在修复或删除该页面之前，无法生成图书。</translation>
+    </message>
+    <message>
+        <source>it is not a TrueType or OpenType font that the program reads</source>
+        <translation>它不是本程序可读取的TrueType或OpenType字体</translation>
+    </message>
+    <message>
+        <source>The book&apos;s stylesheet %1 is not read: %2. The book keeps it as it is, in its place, and its pages are shown without it; the book cannot be compiled until the stylesheet is mended and the book opened again.</source>
+        <translation>图书的样式表%1未被读取：%2。图书按原样将其保留在原位，其页面在没有它的情况下显示；在修复该样式表并重新打开图书之前，无法生成图书。</translation>
+    </message>
+    <message>
+        <source>The table of contents %1 is not read: %2. The book keeps it as it is, in its place.</source>
+        <translation>目录%1未被读取：%2。图书按原样将其保留在原位。</translation>
     </message>
 </context>
 <context>

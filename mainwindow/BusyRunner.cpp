@@ -3,6 +3,7 @@
 #include "foundation/Logger.h"
 
 #include <QApplication>
+#include <QEventLoop>
 #include <QMainWindow>
 #include <QProgressDialog>
 
@@ -80,7 +81,7 @@ bool BusyRunner::exec()
         = connect(m_dialog, &QProgressDialog::canceled, this, &BusyRunner::relayCancel);
     // Ended by workerEnded() once no worker is left; a loop ended otherwise (the program
     // quits, which ends every loop) leaves a worker at work.
-    m_dialog->exec();
+    showUntilEnded();
     disconnect(cancelling);
     connect(m_dialog, SIGNAL(canceled()), m_dialog, SLOT(cancel()));
     if (m_worker) {
@@ -92,6 +93,20 @@ bool BusyRunner::exec()
     if (m_cancelled)
         m_dialog->cancel();
     return m_cancelled;
+}
+
+void BusyRunner::showUntilEnded()
+{
+    if (m_dialog->isModal()) {
+        m_dialog->exec();
+        return;
+    }
+    QEventLoop loop;
+    m_loop = &loop;
+    m_dialog->show();
+    loop.exec(QEventLoop::DialogExec);
+    m_loop = nullptr;
+    m_dialog->hide();
 }
 
 bool BusyRunner::startNext()
@@ -116,7 +131,11 @@ void BusyRunner::workerEnded()
     disconnect(ended, &QThread::finished, this, &BusyRunner::workerEnded);
     // finished() comes just before the thread ends; this only waits for that end.
     ended->wait();
-    if (!startNext())
+    if (startNext())
+        return;
+    if (m_loop)
+        m_loop->quit();
+    else
         m_dialog->done(m_cancelled ? QDialog::Rejected : QDialog::Accepted);
 }
 

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+class QEventLoop;
 class QProgressDialog;
 
 // The program's one way to let a worker thread do a long task while the author waits: the
@@ -25,6 +26,11 @@ class QProgressDialog;
 // Work done by several workers in turn under one dialog (a page at a time) gives them one
 // after the other: next() is asked on the GUI thread at the start and after each worker has
 // ended, and the dialog goes once it gives none.
+//
+// A dialog its owner made non-modal (setModal(false)) stands beside the program's windows
+// instead of over them: they go on taking what their owner lets them (the main window, while
+// a book opens, its close and File > Exit). The runner then turns a loop of its own, as the
+// dialog's exec() would, which would make it modal.
 //
 // The dialog is hidden when run() returns (its exec() is over); its owner deletes it. Should
 // the program quit meanwhile, the work is cancelled and waited for.
@@ -64,6 +70,8 @@ private:
     bool startNext();
     void workerEnded();
     bool exec();
+    // The dialog's loop, or the runner's own beside a non-modal dialog, until it is ended.
+    void showUntilEnded();
 
     QProgressDialog* m_dialog;
     std::function<QThread*()> m_next;
@@ -71,6 +79,7 @@ private:
     QThread::Priority m_priority;
     QThread* m_worker = nullptr;
     bool m_cancelled = false;
+    QEventLoop* m_loop = nullptr;
 };
 
 #endif

@@ -40,6 +40,8 @@
 #include <QFileDialog>
 #include <QKeyEvent>
 #include <QLibraryInfo>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
 #include <QScrollArea>
@@ -336,6 +338,55 @@ void MainWindow::setUpBookController()
         if (m_console)
             m_console->clear();
     });
+    connect(m_bookController, &BookController::openingUnderWay, this, &MainWindow::holdForOpening);
+}
+
+void MainWindow::holdForOpening(bool held)
+{
+    m_openingHolds += held ? 1 : -1;
+    if (held && m_openingHolds == 1) {
+        holdActions(menuBar()->actions());
+        holdActions(actions());
+        for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
+            // The dialogs are windows of their own, the opening's among them; a dock is the
+            // window's wherever it floats.
+            if (child == menuBar() || (child->isWindow() && !qobject_cast<QDockWidget*>(child))
+                || !child->isEnabled())
+                continue;
+            child->setEnabled(false);
+            m_heldWidgets << child;
+        }
+        m_openingEscape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+        connect(
+            m_openingEscape, &QShortcut::activated, m_bookController, &BookController::stopOpening);
+    } else if (!held && m_openingHolds == 0) {
+        for (const QPointer<QAction>& action : qAsConst(m_heldActions))
+            if (action)
+                action->setEnabled(true);
+        for (const QPointer<QWidget>& widget : qAsConst(m_heldWidgets))
+            if (widget)
+                widget->setEnabled(true);
+        m_heldActions.clear();
+        m_heldWidgets.clear();
+        delete m_openingEscape;
+        m_openingEscape = nullptr;
+        updateMenus();
+    }
+}
+
+void MainWindow::holdActions(const QList<QAction*>& actions)
+{
+    for (QAction* action : actions) {
+        if (action == m_ui->actionExit)
+            continue;
+        if (QMenu* menu = action->menu())
+            holdActions(menu->actions());
+        // The File menu opens, to show Exit.
+        if (action == m_ui->menuFile->menuAction() || action->isSeparator() || !action->isEnabled())
+            continue;
+        action->setEnabled(false);
+        m_heldActions << action;
+    }
 }
 
 void MainWindow::setUpBookManager()
@@ -826,6 +877,9 @@ void MainWindow::setUpMenus()
 
 void MainWindow::updateMenus()
 {
+    // What the window holds for an opening under way it shows as it is until then.
+    if (m_openingHolds > 0)
+        return;
     UpdateMenuAction* action = new UpdateMenuAction(this, nullptr);
     action->perform();
     delete action;

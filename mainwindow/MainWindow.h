@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTranslator>
 #include <QUrl>
 
@@ -20,6 +21,7 @@ class GenericTab;
 class PluginWidget;
 class QActionGroup;
 class QScrollArea;
+class QShortcut;
 class SettingsDialog;
 class TabManager;
 
@@ -170,6 +172,11 @@ private:
     QByteArray saveAuthorsState();
     // Takes a closed book's dock or toolbar out of the window and deletes it later.
     void releaseFromWindow(QWidget* widget);
+    // While a book opens, its dialog beside the window, the window takes its close and File
+    // > Exit, which stop the opening, and Escape, which cancels it; every other control and
+    // command is disabled, and enabled again once the opening has stopped.
+    void holdForOpening(bool held);
+    void holdActions(const QList<QAction*>& actions);
 
     std::unique_ptr<Ui::MainWindow> m_ui;
     TabManager* m_tabManager = nullptr;
@@ -193,6 +200,11 @@ private:
     QMenu* m_popupMenu = nullptr;
     // The welcome tab's page: the welcome screen in a scroll area.
     QScrollArea* m_welcomePage = nullptr;
+    // The openings under way, and what the window disabled for them.
+    int m_openingHolds = 0;
+    QList<QPointer<QAction>> m_heldActions;
+    QList<QPointer<QWidget>> m_heldWidgets;
+    QShortcut* m_openingEscape = nullptr;
 };
 
 #endif

@@ -3,15 +3,12 @@
 #include "foundation/Constants.h"
 #include "foundation/Logger.h"
 #include "foundation/QFileUtils.h"
-#include "foundation/StringUtils.h"
 #include "model/BookSave.h"
 #include "model/ComicPage.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 
 #include <QFileInfo>
-#include <QMap>
-#include <QTextCodec>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.ComicBook")
 
@@ -59,7 +56,15 @@ void ComicBook::prepareSave()
 
 bool ComicBook::stageOwnFiles(BookSave& save)
 {
-    if (save.stage(templateCSSPath, templateStyleSheet()))
+    const QByteArray styleSheet = templateStyleSheet();
+    const QString tooLarge = QFileUtils::styleSheetRefusal(styleSheet);
+    if (!tooLarge.isEmpty()) {
+        save.fail(tr("The book's stylesheet was not saved, because the program would not read "
+                     "it again: %1")
+                      .arg(tooLarge));
+        return false;
+    }
+    if (save.stage(templateCSSPath, styleSheet))
         return true;
     save.fail(tr("The book's stylesheet could not be saved; the book keeps its unsaved changes"));
     return false;
@@ -103,17 +108,12 @@ bool ComicBook::updateStyleSheet()
 {
     logger().info(QStringLiteral("Saving stylesheet"));
     logger().debug(templateCSSPath);
-    return QFileUtils::writeBytesAtomically(templateCSSPath, templateStyleSheet(), bookFolder);
+    return QFileUtils::writeStyleSheet(templateCSSPath, templateStyleSheet(), bookFolder);
 }
 
 QByteArray ComicBook::templateStyleSheet() const
 {
-    QMap<QString, QString> placeholders;
-    placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
-    placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
-    const QString text
-        = StringUtils::replaceContents(QFileUtils::getContents(TEMPLATE_RESOURCE), placeholders);
-    return QTextCodec::codecForLocale()->fromUnicode(text);
+    return templateStyleSheetBytes(TEMPLATE_RESOURCE);
 }
 
 } // namespace Velbin

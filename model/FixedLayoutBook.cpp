@@ -3,10 +3,12 @@
 #include "foundation/Constants.h"
 #include "foundation/FileLimits.h"
 #include "foundation/FileTransaction.h"
+#include "foundation/FontRename.h"
 #include "foundation/Logger.h"
 #include "foundation/PageLoader.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
+#include "foundation/StringUtils.h"
 #include "foundation/WQNetworkAccessManager.h"
 #include "layout/Layout.h"
 #include "layout/PageThumbnails.h"
@@ -27,12 +29,12 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDomElement>
-#include <QFile>
 #include <QFileInfo>
 #include <QHash>
 #include <QMap>
 #include <QMetaMethod>
 #include <QMetaObject>
+#include <QTextCodec>
 #include <QThread>
 
 #include <memory>
@@ -370,31 +372,27 @@ bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath, QString* refusal)
     const QFileInfo font(fontPath);
     const QString target = fontsFolder + QLatin1Char('/') + font.fileName();
     const QString family = font.baseName();
-    // A font stylesheet that is there but is not read (larger than a stylesheet may be, or no
-    // regular file) is left as it is, written anew from nothing it would lose its rules; nor
-    // is one written that the program would then not read. Nothing of the font goes in then:
-    // neither its file nor its package entry.
-    QString styleSheet;
-    const QString unread = fontStyleSheetText(&styleSheet);
-    QString notAdded = unread.isEmpty() ? QString()
-                                        : tr("the book's font stylesheet %1 is not read: %2")
-                                              .arg(QDir::toNativeSeparators(fontCSSPath), unread);
-    if (notAdded.isEmpty()) {
-        styleSheet += fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target));
-        const QString tooLarge
-            = FileLimits::refusal(styleSheet.toUtf8().size(), FileLimits::PAGE_BYTES);
-        if (!tooLarge.isEmpty())
-            notAdded = tr("with it the book's font stylesheet %1 would be larger than the "
-                          "program reads: %2")
-                           .arg(QDir::toNativeSeparators(fontCSSPath), tooLarge);
-    }
+    // Nothing of a font goes in that the program would not read, the compiler not pack, or
+    // that the font stylesheet could not take: neither its file, nor its package entry, nor
+    // its rule. A font stylesheet that is there but is not read (larger than a stylesheet
+    // may be, or no regular file) is left as it is, written anew from nothing it would lose
+    // its rules; nor is one written that the program would then not read, measured as it is
+    // written, with its byte-order mark.
+    QByteArray fontBytes;
+    QString notAdded = fontRefusal(fontPath, &fontBytes);
+    QByteArray styleSheet;
+    if (notAdded.isEmpty())
+        notAdded = fontStyleSheetWithRule(
+            fontFaceRule(family, QFileUtils::getRelativizedPath(fontCSSPath, target)), &styleSheet);
     if (!notAdded.isEmpty()) {
         logger().error(QStringLiteral("The font %1 is not added: %2").arg(fontPath, notAdded));
         if (refusal)
             *refusal = notAdded;
         return false;
     }
-    const bool copied = QFile::copy(fontPath, target);
+    // The bytes read and looked at are the ones copied: a font already there stays.
+    const bool copied = !QFileInfo::exists(target) && !QFileInfo(target).isSymLink()
+        && QFileUtils::writeBytesAtomically(target, fontBytes, bookFolder);
     if (!copied) {
         logger().error(QStringLiteral("Failed to copy font."));
         logger().debug(fontPath);
@@ -404,9 +402,42 @@ bool FixedLayoutBook::addEmbeddedFont(const QString& fontPath, QString* refusal)
             PackageUtils::hrefOfPath(QFileUtils::getRelativizedPath(opfPath, target)), family,
             FONT_MEDIA_TYPE_PREFIX + font.suffix(), false);
     }
-    const bool ruleAdded = QFileUtils::setContentsAsUTF8(fontCSSPath, styleSheet, bookFolder);
+    const bool ruleAdded = QFileUtils::writeStyleSheet(fontCSSPath, styleSheet, bookFolder);
     setBookDirty();
     return copied && ruleAdded;
+}
+
+QString FixedLayoutBook::fontRefusal(const QString& path, QByteArray* bytes)
+{
+    QString tooLarge;
+    if (!FileLimits::read(path, FileLimits::FILE_BYTES, bytes, &tooLarge)) {
+        if (!tooLarge.isEmpty())
+            return tooLarge;
+        return PathUtils::isSpecialFile(path) ? tr("it is not a regular file")
+                                              : tr("it could not be read");
+    }
+    // The web views are served every font renamed (WQNetworkAccessManager): one that cannot
+    // be renamed is one they never show.
+    QByteArray renamed;
+    if (renameFontData(*bytes, QStringLiteral("probe"), renamed) == 0)
+        return tr("it is not a TrueType or OpenType font that the program reads");
+    return QString();
+}
+
+QString FixedLayoutBook::fontStyleSheetWithRule(const QString& rule, QByteArray* bytes) const
+{
+    QString text;
+    const QString unread = fontStyleSheetText(&text);
+    if (!unread.isEmpty())
+        return tr("the book's font stylesheet %1 is not read: %2")
+            .arg(QDir::toNativeSeparators(fontCSSPath), unread);
+    *bytes = QFileUtils::utf8WithByteOrderMark(text + rule);
+    const QString tooLarge = QFileUtils::styleSheetRefusal(*bytes);
+    if (!tooLarge.isEmpty())
+        return tr("with it the book's font stylesheet %1 would be larger than the program "
+                  "reads: %2")
+            .arg(QDir::toNativeSeparators(fontCSSPath), tooLarge);
+    return QString();
 }
 
 QString FixedLayoutBook::fontStyleSheetText(QString* text) const
@@ -434,6 +465,16 @@ QString FixedLayoutBook::styleSheetRefusal(const QString& path) const
     if (PathUtils::isSpecialFile(path))
         return tr("it is not a regular file");
     return FileLimits::refusal(sheet.size(), FileLimits::PAGE_BYTES);
+}
+
+QByteArray FixedLayoutBook::templateStyleSheetBytes(const QString& resource) const
+{
+    QMap<QString, QString> placeholders;
+    placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
+    placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
+    const QString text
+        = StringUtils::replaceContents(QFileUtils::getContents(resource), placeholders);
+    return QTextCodec::codecForLocale()->fromUnicode(text);
 }
 
 void FixedLayoutBook::setUpFoldersAndFilePath()
@@ -533,8 +574,10 @@ void FixedLayoutBook::readExisting(const QString& path)
         beginReadingExisting(path);
         metadata.bookType = getType();
         initValues();
-        if (parseOPF())
+        if (parseOPF()) {
             tocDocument = new TOCDocument(ncxDocument, metadata);
+            tellUnreadBookFiles();
+        }
     }
     // The cancel belongs to the opening, which the book outlives.
     m_openingCancel = nullptr;
@@ -862,7 +905,7 @@ QString FixedLayoutBook::packageHref(const Page* page) const
     return QFileUtils::getRelativizedPath(opfPath, path);
 }
 
-QStringList FixedLayoutBook::unreadFiles() const
+QStringList FixedLayoutBook::unreadPageFiles() const
 {
     QStringList files;
     const QDir folder(bookFolder);
@@ -886,6 +929,13 @@ QStringList FixedLayoutBook::unreadFiles() const
                 files << line(file, picture.text());
         }
     }
+    return files;
+}
+
+QStringList FixedLayoutBook::unreadStyleSheets() const
+{
+    QStringList files;
+    const QDir folder(bookFolder);
     for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
         const QString reason = styleSheetRefusal(sheet);
         if (!reason.isEmpty())
@@ -893,6 +943,27 @@ QStringList FixedLayoutBook::unreadFiles() const
                 QDir::toNativeSeparators(folder.relativeFilePath(sheet)), reason);
     }
     return files;
+}
+
+void FixedLayoutBook::tellUnreadBookFiles()
+{
+    for (const QString& sheet : { templateCSSPath, fontCSSPath }) {
+        const QString reason = styleSheetRefusal(sheet);
+        if (reason.isEmpty())
+            continue;
+        queueConsoleMessage(
+            tr("The book's stylesheet %1 is not read: %2. The book keeps it as it is, in its "
+               "place, and its pages are shown without it; the book cannot be compiled until "
+               "the stylesheet is mended and the book opened again.")
+                .arg(QDir::toNativeSeparators(sheet).toHtmlEscaped(), reason.toHtmlEscaped()));
+    }
+    const QString toc = tocDocument ? tocDocument->unreadReason() : QString();
+    if (!toc.isEmpty())
+        queueConsoleMessage(
+            tr("The table of contents %1 is not read: %2. The book keeps it as "
+               "it is, in its place.")
+                .arg(QDir::toNativeSeparators(tocDocument->getTocPagePath()).toHtmlEscaped(),
+                    toc.toHtmlEscaped()));
 }
 
 void FixedLayoutBook::setupOPFMetadata(const QString& bookType)
@@ -1036,7 +1107,8 @@ bool FixedLayoutBook::parseOPF()
         QByteArray markup;
         if (inside.isNull() && !href.isEmpty()) {
             unread = Refusal(Refusal::Kind::OutsideBook);
-        } else if (!inside.isNull() && PathUtils::isSpecialFile(inside)) {
+        } else if (!inside.isNull()
+            && (PathUtils::isSpecialFile(inside) || QFileInfo(inside).isDir())) {
             unread = Refusal(Refusal::Kind::NotRegularFile);
         } else if (inside.isNull() || !QFileInfo(inside).isFile()) {
             queueConsoleMessage(translated(FILE_NOT_FOUND_MSG).arg(path.toHtmlEscaped()));

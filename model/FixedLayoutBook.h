@@ -129,9 +129,15 @@ public:
 
     // Copies the font file into the book's fonts folder and adds its manifest item and its
     // font-face rule. False when the file could not be copied in. False too, with nothing of
-    // the font added and the reason in refusal (a clause), when the book's font stylesheet
-    // is not read or would grow larger than the program reads.
+    // the font added and the reason in refusal (a clause), when the program does not read the
+    // font (larger than FileLimits::FILE_BYTES, no regular file, no font it reads), or the
+    // book's font stylesheet is not read or would grow larger than the program reads.
     bool addEmbeddedFont(const QString& fontPath, QString* refusal = nullptr);
+    // Why the program does not read the stylesheet at path, one of the book's (a clause: it
+    // lies outside the book folder, is no regular file, or is larger than a stylesheet may
+    // be); empty when it does, or when there is no such file. Such a file is neither read nor
+    // written.
+    QString styleSheetRefusal(const QString& path) const;
 
     // The full path of a free page file for a number: free on disk and among the pages.
     QString getPageFileName(int number) const;
@@ -169,10 +175,12 @@ public:
     void keepPageUnread(const QString& htmlPath, const QString& href, const Refusal& reason);
     void keepPageUnread(const QString& htmlPath, const QString& href, const QString& reason);
     // What keeps the book from being compiled as it is: each file of it that the program does
-    // not read (its unread pages, the pictures its pages' sides show that it does not read,
-    // its template and font stylesheets when they are not read), as "file: reason" lines, the
-    // file relative to the book folder. Pages not read yet are read for it.
-    QStringList unreadFiles() const;
+    // not read, as "file: reason" lines, the file relative to the book folder: its unread
+    // pages and the pictures its pages' sides show that it does not read, which the author may
+    // delete or mend (pages not read yet are read for it), and its template and font
+    // stylesheets when they are not read, which she mends.
+    QStringList unreadPageFiles() const;
+    QStringList unreadStyleSheets() const;
 
     static const QString s_bookLogFile;
     static const QString s_logFileMime;
@@ -208,6 +216,9 @@ protected:
     // announces the opening and sets paths of its own. Nothing in the base.
     virtual void beginReadingExisting(const QString& opfPath);
     void createNcxFromOpf(const QFileInfo& opfFile);
+    // The template stylesheet the kind makes from its resource, with the book's border, as
+    // the book writes it (in the locale's encoding).
+    QByteArray templateStyleSheetBytes(const QString& resource) const;
     // A save's first step, before anything is staged: the kind's metadata into the package.
     virtual void prepareSave();
     // A save's last step of staging, after the contents: the files the kind keeps besides
@@ -250,12 +261,17 @@ private:
     // The folders, the navigation and the table of contents' path of a book read from its
     // package.
     void readNavigation();
+    // Tells of the book's own files that are not read as it opens: its template and font
+    // stylesheets and its table of contents.
+    void tellUnreadBookFiles();
     // The font stylesheet's text, with its character set rule, into text; why it is not
     // read (a clause) when it is not, and text is left alone.
     QString fontStyleSheetText(QString* text) const;
-    // Why the program does not read the stylesheet at path, one of the book's own (a
-    // clause); empty when it does, or when there is no such file.
-    QString styleSheetRefusal(const QString& path) const;
+    // Why the program does not read the font at path (a clause), with its bytes when it does.
+    static QString fontRefusal(const QString& path, QByteArray* bytes);
+    // The font stylesheet with the rule added, as bytes to be written; why it is not written
+    // (not read, or would then be larger than the program reads) when it is not.
+    QString fontStyleSheetWithRule(const QString& rule, QByteArray* bytes) const;
     void removePage(Page* page, bool removeFile);
     // The address of the page's file in the package: for a page not read, the one the
     // package gave it.

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QMap>
 #include <QtGlobal>
 
 WQ_DECLARE_LOGGER("FixedLayoutBook.KidsBook")
@@ -141,11 +140,8 @@ bool KidsBook::updateStyleSheet()
 {
     logger().info(QStringLiteral("Saving stylesheet"));
     logger().debug(getTemplateCSSPath());
-    QMap<QString, QString> placeholders;
-    placeholders.insert(WQ_TEMPLATE_BORDER_COLOR, metadata.borderColor.name());
-    placeholders.insert(WQ_TEMPLATE_BORDER_WIDTH, QString::number(metadata.borderWidth));
-    return QFileUtils::setContents(
-        getTemplateCSSPath(), QFileUtils::getContents(TEMPLATE_RESOURCE), bookFolder, placeholders);
+    return QFileUtils::writeStyleSheet(
+        getTemplateCSSPath(), templateStyleSheetBytes(TEMPLATE_RESOURCE), bookFolder);
 }
 
 KidsBookPage* KidsBook::kidsPage(int index) const

@@ -3,6 +3,7 @@
 #include "designview/GenericTab.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/Logger.h"
 #include "foundation/SystemUtils.h"
@@ -470,13 +471,20 @@ void BookController::openBook(const QString& path)
     const int told = m_consoleMessages;
     auto busy
         = BusyRunner::dialog(tr("Opening %1...").arg(QFileInfo(chosen).fileName().toHtmlEscaped()));
+    // Beside the window, not over it, and leaving it the keyboard: its close and File > Exit
+    // stay the author's while the book opens, and stop the opening; the window takes nothing
+    // else meanwhile (openingUnderWay).
+    busy->setModal(false);
+    busy->setAttribute(Qt::WA_ShowWithoutActivating);
     OpenBookThread thread(chosen, this, saveFolder);
     connect(&thread, &OpenBookThread::emitConsoleMessage, this, &BookController::consoleMessage);
     m_openings.append(&thread);
+    emit openingUnderWay(true);
     const bool cancelled = BusyRunner::run(&thread, busy.get(), [&thread] { thread.cancel(); })
         // Stopped as the program leaves, perhaps just as it ended with a book.
         || thread.isCancelled();
     m_openings.removeOne(&thread);
+    emit openingUnderWay(false);
     if (cancelled) {
         thread.discard();
         busy->close();
@@ -622,15 +630,9 @@ void BookController::buildVJ5(const QString& targetPath)
         return;
     // The compiler packs no file that the program does not read: the author learns which
     // before anything is saved or started.
-    const QStringList unread = m_book->unreadFiles();
-    if (!unread.isEmpty()) {
-        logger().error(
-            QStringLiteral("Not built: files not read: %1").arg(unread.join(QStringLiteral("; "))));
-        const QString text
-            = tr("The book was not built, because the program does not read these files of "
-                 "it, and the book compiler would not pack them:\n%1\n\nDelete such a page in "
-                 "the Page Manager, or mend the file and open the book again.")
-                  .arg(unread.join(QLatin1Char('\n')));
+    const QString text = unreadFilesRefusal();
+    if (!text.isEmpty()) {
+        logger().error(QStringLiteral("Not built: %1").arg(text));
         emit consoleMessage(
             text.toHtmlEscaped().replace(QLatin1Char('\n'), QStringLiteral("<br/>")));
         emit forceShowConsole();
@@ -670,6 +672,28 @@ void BookController::buildVJ5(const QString& targetPath)
     disconnect(cancelling);
     busy->close();
     timer.commit();
+}
+
+QString BookController::unreadFilesRefusal() const
+{
+    const QStringList pages = m_book->unreadPageFiles();
+    const QStringList styleSheets = m_book->unreadStyleSheets();
+    if (pages.isEmpty() && styleSheets.isEmpty())
+        return QString();
+    QString text = tr("The book was not built, because the program does not read these files "
+                      "of it, and the book compiler would not pack them.");
+    if (!pages.isEmpty())
+        text += QStringLiteral("\n\n")
+            + tr("Pages:\n%1\nDelete such a page in the Page Manager, or mend its file and "
+                 "open the book again.")
+                  .arg(pages.join(QLatin1Char('\n')));
+    if (!styleSheets.isEmpty())
+        text += QStringLiteral("\n\n")
+            + tr("Stylesheets:\n%1\nMend such a stylesheet outside the program (a regular "
+                 "file in the book folder, no larger than %2), then open the book again.")
+                  .arg(styleSheets.join(QLatin1Char('\n')),
+                      FileLimits::sizeText(FileLimits::PAGE_BYTES));
+    return text;
 }
 
 bool BookController::lastBuildSucceeded()

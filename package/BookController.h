@@ -114,6 +114,10 @@ signals:
     // and what its opening says (a save finished from its journal, an archive's entries left
     // out) stays there once it is loaded.
     void bookOpening();
+    // A book's opening is under way (true) behind its dialog, which stands beside the window
+    // instead of over it, or has stopped (false), before anything of its book is shown: the
+    // window takes meanwhile only what stops the opening. One each, around every opening.
+    void openingUnderWay(bool underWay);
     void showErrorDialog(const QString& message);
     void bookLoaded(FixedLayoutBook* book);
     void bookLoaded(FixedLayoutBook* book, const QStringList& imageList);
@@ -126,6 +130,9 @@ private slots:
 
 private:
     void connectBook();
+    // Why the open book is not built as it is, for the author: the files of it that the
+    // program does not read, each with what to do; empty when it reads them all.
+    QString unreadFilesRefusal() const;
     void showFeasibilityAlert(const QString& first, const QString& second);
     QString chooseBookFile();
     // Whether saveBook would have anything to save.

@@ -4,6 +4,7 @@
 #include "foundation/MarkupReader.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 TOCDocument::TOCDocument(NcxDocument* ncxDocument)
     : m_ncxDocument(ncxDocument)
@@ -48,11 +49,30 @@ NcxDocument* TOCDocument::getNcxDocument() const
 // malformed page leaves the document empty.
 void TOCDocument::readTocPage()
 {
-    // Opening a named pipe waits for a writer for ever: such a page reads as missing, as does
-    // one larger than a page can sensibly be (not read at all) or nested deeper, which its
-    // reading stops at.
+    // Opening a named pipe waits for a writer for ever: such a page is not read, nor one
+    // larger than a page can sensibly be (not read at all), nested deeper, which its reading
+    // stops at, or whose entities make it larger, which its reading refuses before it starts.
+    // Each is kept unread, and says why.
+    m_unreadReason.clear();
     QByteArray bytes;
-    FileLimits::read(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes);
-    if (!MarkupReader::read(this, MarkupReader::pageText(bytes), false, FileLimits::PAGE_BYTES))
+    QString tooLarge;
+    if (!FileLimits::read(m_tocPagePath, FileLimits::PAGE_BYTES, &bytes, &tooLarge)) {
+        const QFileInfo page(m_tocPagePath);
+        if (!tooLarge.isEmpty())
+            m_unreadReason = tooLarge;
+        else if (page.exists() && !page.isFile())
+            m_unreadReason = tr("it is not a regular file");
+    }
+    MarkupReader::Problem problem;
+    if (!MarkupReader::read(this, MarkupReader::pageText(bytes), false, FileLimits::PAGE_BYTES,
+            &problem)) {
         clear();
+        if (problem.beyondLimits() && m_unreadReason.isEmpty())
+            m_unreadReason = problem.message;
+    }
+}
+
+QString TOCDocument::unreadReason() const
+{
+    return m_unreadReason;
 }

@@ -3,6 +3,7 @@
 
 #include "model/BookMetadata.h"
 
+#include <QCoreApplication>
 #include <QDomDocument>
 #include <QString>
 
@@ -12,6 +13,8 @@ class NcxDocument;
 // page is only read, never written.
 class TOCDocument : public QDomDocument
 {
+    Q_DECLARE_TR_FUNCTIONS(TOCDocument)
+
 public:
     // The navigation document is borrowed: it lives as long as the book that owns both.
     explicit TOCDocument(NcxDocument* ncxDocument);
@@ -29,6 +32,11 @@ public:
 
     QString getTocPagePath() const;
     NcxDocument* getNcxDocument() const;
+    // Why the program does not read the page it took, as a clause (no regular file, larger
+    // than a page may be, nested too deep): the page is kept as it is, unread. Empty when it
+    // is read, and when there is no such page or it is not well-formed, which only leaves the
+    // document empty.
+    QString unreadReason() const;
 
 private:
     void readTocPage();
@@ -36,6 +44,7 @@ private:
     NcxDocument* m_ncxDocument;
     Velbin::BookMetadata m_metadata;
     QString m_tocPagePath;
+    QString m_unreadReason;
 };
 
 #endif

@@ -12,6 +12,7 @@
 #include "foundation/WQQWebView.h"
 #include "foundation/WQQWebViewOptions.h"
 #include "mainwindow/BusyRunner.h"
+#include "mainwindow/DialogUtils.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/OPFDocument.h"
@@ -27,6 +28,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QHeaderView>
+#include <QMessageBox>
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QUrl>
@@ -125,6 +127,16 @@ void FontManagerDockWidget::clearLists()
     m_families.clear();
     m_tree->clear();
     m_cssFiles.clear();
+    m_unreadStyleSheets.clear();
+}
+
+void FontManagerDockWidget::tellRefusals()
+{
+    if (m_refusals.isEmpty())
+        return;
+    const QString text = m_refusals.join(QStringLiteral("\n\n"));
+    m_refusals.clear();
+    DialogUtils::plainMessage(this, QMessageBox::Warning, Velbin::APP_LONG_NAME, text);
 }
 
 void FontManagerDockWidget::clearFontManager()
@@ -142,8 +154,21 @@ void FontManagerDockWidget::trackEmbeddedFont(const QString& localFile)
 
 void FontManagerDockWidget::trackCssFile(const QString& localFile)
 {
-    if (m_cssFiles.contains(localFile))
+    if (m_cssFiles.contains(localFile) || m_unreadStyleSheets.contains(localFile))
         return;
+    // What the program does not read, the font manager neither lists nor writes: the
+    // stylesheet stays as it is, and the author is told why.
+    const QString unread = m_book ? m_book->styleSheetRefusal(localFile) : QString();
+    if (!unread.isEmpty()) {
+        logger().warn(QStringLiteral("Stylesheet %1 is not read: %2").arg(localFile, unread));
+        m_unreadStyleSheets << localFile;
+        const QString message = tr("The stylesheet %1 is not read: %2. Its fonts are not "
+                                   "listed, and the Font Manager leaves it as it is.")
+                                    .arg(QDir::toNativeSeparators(localFile), unread);
+        emit consoleMessage(message.toHtmlEscaped());
+        m_refusals << message;
+        return;
+    }
     if (!QFileInfo(localFile).isFile()) {
         logger().warn(QStringLiteral("Stylesheet %1 is missing; skipped").arg(localFile));
         emit consoleMessage(tr("The stylesheet %1 is missing; its fonts are not listed.")
@@ -249,11 +274,13 @@ void FontManagerDockWidget::refreshFonts()
     }
     m_view->stop();
     const QString fontCss = m_book->getFontCSSPath();
-    if (!fontCss.isEmpty() && QFileInfo(fontCss).isFile())
+    // One that is there but is no regular file is told of as not read.
+    if (!fontCss.isEmpty() && QFileInfo::exists(fontCss))
         trackCssFile(QFileInfo(fontCss).absoluteFilePath());
     progress->finish();
     for (int i = 0; i < m_tree->topLevelItemCount(); ++i)
         m_tree->setItemWidget(m_tree->topLevelItem(i), 1, newReplacementBox());
+    tellRefusals();
     emit fontManagerLoaded();
 }
 
@@ -310,7 +337,8 @@ void FontManagerDockWidget::applyChanges()
         return;
     const QString bookFolder = m_book->getBookFolder();
     // The stylesheets and the package change together or not at all: a book is never left
-    // with fonts gone from one and still named by another.
+    // with fonts gone from one and still named by another. Nor is a stylesheet written that
+    // the program would not read again: then nothing is.
     FileTransaction save(bookFolder);
     bool staged = true;
     for (const QString& styleSheet : qAsConst(m_cssFiles)) {
@@ -328,11 +356,7 @@ void FontManagerDockWidget::applyChanges()
                                     .arg(QDir::toNativeSeparators(styleSheet).toHtmlEscaped()));
             continue;
         }
-        const QString original = QFileUtils::getStyleSheetContents(styleSheet);
-        const QString changed = applyToStyleSheet(original);
-        if (changed != original && !save.stage(styleSheet, QFileUtils::styleSheetBytes(changed))) {
-            emit consoleMessage(tr("The stylesheet %1 could not be written; it is unchanged.")
-                                    .arg(QDir::toNativeSeparators(styleSheet).toHtmlEscaped()));
+        if (!stageStyleSheet(save, styleSheet)) {
             staged = false;
             break;
         }
@@ -344,7 +368,39 @@ void FontManagerDockWidget::applyChanges()
     }
     if (staged && !save.commit())
         emit consoleMessage(tr("The package document could not be saved."));
+    tellRefusals();
     emit fontManagerLoaded();
+}
+
+bool FontManagerDockWidget::stageStyleSheet(FileTransaction& save, const QString& styleSheet)
+{
+    const QString shown = QDir::toNativeSeparators(styleSheet);
+    // It may have changed since it was listed.
+    QString refusal = m_book->styleSheetRefusal(styleSheet);
+    if (!refusal.isEmpty()) {
+        refusal = tr("The stylesheet %1 is not read: %2. Nothing was changed.").arg(shown, refusal);
+    } else {
+        const QString original = QFileUtils::getStyleSheetContents(styleSheet);
+        const QString changed = applyToStyleSheet(original);
+        if (changed == original)
+            return true;
+        const QByteArray bytes = QFileUtils::styleSheetBytes(changed);
+        const QString tooLarge = QFileUtils::styleSheetRefusal(bytes);
+        if (tooLarge.isEmpty()) {
+            if (save.stage(styleSheet, bytes))
+                return true;
+            emit consoleMessage(tr("The stylesheet %1 could not be written; it is unchanged.")
+                                    .arg(shown.toHtmlEscaped()));
+            return false;
+        }
+        refusal = tr("With the change the stylesheet %1 would be larger than the program "
+                     "reads: %2. Nothing was changed.")
+                      .arg(shown, tooLarge);
+    }
+    logger().warn(refusal);
+    emit consoleMessage(refusal.toHtmlEscaped());
+    m_refusals << refusal;
+    return false;
 }
 
 void FontManagerDockWidget::addNewFont(const QString& localFile)

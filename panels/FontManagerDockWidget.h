@@ -4,6 +4,7 @@
 #include <QDockWidget>
 #include <QStringList>
 
+class FileTransaction;
 class FontResourceTracker;
 class QAction;
 class QComboBox;
@@ -66,6 +67,11 @@ private:
     // false, told on the console, when the file cannot be read.
     bool loadPage(const QString& path);
     QString applyToStyleSheet(const QString& css);
+    // The stylesheet as the replacements change it, staged into the save; false, told, when
+    // it is not read or would then be larger than the program reads, or cannot be staged.
+    bool stageStyleSheet(FileTransaction& save, const QString& styleSheet);
+    // What was refused since the last time, in one message box.
+    void tellRefusals();
     void removeManifestItems(const QString& css, const QString& family);
 
     QTreeWidget* m_tree;
@@ -77,6 +83,9 @@ private:
     Velbin::FixedLayoutBook* m_book = nullptr;
     QStringList m_families;
     QStringList m_cssFiles;
+    // The stylesheets the program does not read, which are neither listed nor written.
+    QStringList m_unreadStyleSheets;
+    QStringList m_refusals;
     QStringList m_fontFiles;
 };
 

@@ -19,6 +19,7 @@
 #include <QTest>
 #include <QThread>
 #include <QTimer>
+#include <QWindow>
 
 namespace {
 
@@ -132,10 +133,37 @@ protected:
 
     // The opening is held at a step of the phase; the press comes as the author's would, and
     // the opening, let go, takes no further step: the window's loop ends with it (File >
-    // Exit) or goes on without a book (Cancel), the opening's thread has ended, and every
-    // file of the book is as it was.
+    // Exit, the window's close button, Alt+F and X) or goes on without a book (Cancel), the
+    // opening's thread has ended, and every file of the book is as it was.
     void stopAtTheNextStep(bool exit)
     {
+        stopAtTheNextStep(exit ? QStringLiteral("exit") : QStringLiteral("cancel"));
+    }
+
+    // The author's press while the dialog stands beside the window: it is the window's as
+    // much as the dialog's, which shows without taking the keyboard from it.
+    static void press(const QString& how, QWidget* dialog, MainWindow* window)
+    {
+        if (how == "cancel") {
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        } else if (how == "exit") {
+            window->findChild<QAction*>("actionExit")->trigger();
+        } else if (how == "close") {
+            // As the window manager closes it.
+            window->windowHandle()->close();
+        } else {
+            window->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(window));
+            QTest::keyClick(window->windowHandle(), Qt::Key_F, Qt::AltModifier);
+            QWidget* menu = QApplication::activePopupWidget();
+            QVERIFY(menu);
+            QTest::keyClick(menu, Qt::Key_X);
+        }
+    }
+
+    void stopAtTheNextStep(const QString& how)
+    {
+        const bool exit = how != "cancel";
         QFETCH(QString, book);
         QFETCH(int, phase);
         QFETCH(int, step);
@@ -154,12 +182,9 @@ protected:
         HeldOpening held(OpeningSteps::Phase(phase), step);
         DialogAnswerer answerer(
             { DialogAnswerer::Answer("QProgressDialog",
-                [&held, exit, window](QWidget* dialog) {
+                [&held, how, window](QWidget* dialog) {
                     QVERIFY(SignalWaiter::waitUntil([&held] { return held.isHeld(); }, 120000));
-                    if (exit)
-                        window->findChild<QAction*>("actionExit")->trigger();
-                    else
-                        QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+                    press(how, dialog, window);
                     held.release();
                     // What the press did, it did then: the window's loop
                     // does not turn until the opening has taken its
@@ -215,7 +240,33 @@ private slots:
     void exitStopsAtTheNextStep() { stopAtTheNextStep(true); }
 };
 
+// The window's close button, and File > Exit reached from the keyboard, while the opening's
+// dialog is up: neither is lost, each stops the opening and ends the program.
+class OpeningCloseTest : public OpeningStopFixture
+{
+    Q_OBJECT
+
+private slots:
+    void theWindowsOwnWaysOutStopIt_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<QString>("book");
+        QTest::addColumn<int>("phase");
+        QTest::addColumn<int>("step");
+        QTest::newRow("the close button") << "close"
+                                          << "items" << int(OpeningSteps::Package) << 100;
+        QTest::newRow("Alt+F, then X") << "keys"
+                                       << "items" << int(OpeningSteps::Package) << 100;
+    }
+    void theWindowsOwnWaysOutStopIt()
+    {
+        QFETCH(QString, how);
+        stopAtTheNextStep(how);
+    }
+};
+
 STORIOLA_TEST(OpeningCancelTest)
 STORIOLA_TEST(OpeningExitTest)
+STORIOLA_TEST(OpeningCloseTest)
 
 #include "tst_openingstop.moc"

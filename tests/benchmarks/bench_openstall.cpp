@@ -202,7 +202,7 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
     std::unique_ptr<Presser> presser;
     if (mode == "cancel") {
         presser = std::make_unique<Presser>(atMs, [&] {
-            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            auto* dialog = qobject_cast<QProgressDialog*>(DialogAnswerer::currentDialog());
             QPushButton* button = dialog ? dialog->findChild<QPushButton*>() : nullptr;
             dialogAtPress = button != nullptr;
             if (button)
@@ -211,7 +211,7 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
         });
     } else if (mode == "exit") {
         presser = std::make_unique<Presser>(atMs, [window, &dialogAtPress] {
-            dialogAtPress = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            dialogAtPress = qobject_cast<QProgressDialog*>(DialogAnswerer::currentDialog());
             window->findChild<QAction*>(QStringLiteral("actionExit"))->trigger();
         });
     }
@@ -225,7 +225,7 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
     QObject::connect(&watch, &QTimer::timeout, [&] {
         const qint64 now = clock.nsecsElapsed();
         if (presser && !presser->isRunning() && !presser->isFinished()
-            && (qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) || openedNs >= 0))
+            && (qobject_cast<QProgressDialog*>(DialogAnswerer::currentDialog()) || openedNs >= 0))
             presser->start(clock);
         if (shownNs < 0 && firstPageShown())
             shownNs = now;
@@ -234,7 +234,7 @@ int child(const QString& mode, const QString& opf, qint64 atMs)
         lastTick = now;
         if (mode == "open" && shownNs >= 0 && now - quietSince > QUIET_MS * 1000000)
             QCoreApplication::quit();
-        if (mode == "cancel" && cancelTaken && !QApplication::activeModalWidget()) {
+        if (mode == "cancel" && cancelTaken && !DialogAnswerer::currentDialog()) {
             cancelEndNs = now;
             QCoreApplication::quit();
         }

@@ -391,7 +391,7 @@ int cellsOnScreen()
 // dialog is up: what the author sees is finished.
 bool settled()
 {
-    if (QApplication::activeModalWidget() || ScaleImageThread::isProcessing())
+    if (DialogAnswerer::currentDialog() || ScaleImageThread::isProcessing())
         return false;
     FileBrowserTree* tree = pageList();
     QTreeWidgetItem* bookRow = tree ? tree->topLevelItem(0) : nullptr;

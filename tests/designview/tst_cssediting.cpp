@@ -375,6 +375,53 @@ private slots:
         QVERIFY(editorText(dialog).contains(QStringLiteral("font-family: 'Story'")));
     }
 
+    void stylesheetsAreMeasuredAsWritten_data()
+    {
+        QTest::addColumn<int>("entry");
+        QTest::addColumn<int>("extra");
+        QTest::newRow("a linked stylesheet, its mark and text at the limit") << 1 << 0;
+        QTest::newRow("a linked stylesheet, a byte over with its mark") << 1 << 1;
+        QTest::newRow("the page's own, without a mark, at the limit") << 0 << 0;
+        QTest::newRow("the page's own, a byte over") << 0 << 1;
+    }
+
+    // A stylesheet file is written with a byte-order mark: the three bytes count, so that no
+    // file is written that the program would then refuse to read. The page's own stylesheet
+    // is written without one.
+    void stylesheetsAreMeasuredAsWritten()
+    {
+        QFETCH(int, entry);
+        QFETCH(int, extra);
+        const Book book = makeBook();
+        const QByteArray aBefore = readBytes(book.a);
+        CSSEditingDialog dialog({ QStringLiteral("a.css") }, QStringLiteral("body {}"),
+            book.pageFolder, nullptr, book.root);
+        QSignalSpy modified(&dialog, &CSSEditingDialog::pageSpecificCSSModified);
+        QVERIFY(waitForEditor(dialog));
+        if (entry != 0)
+            QVERIFY(select(dialog, entry));
+        const int mark = entry == 0 ? 0 : BOM.size();
+        const QString text = "/*"
+            + QString(int(FileLimits::PAGE_BYTES) - mark - 4 + extra, QLatin1Char('x')) + "*/";
+        setEditorText(dialog, text);
+        DialogAnswerer answerer(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Ok)) });
+        dialog.findChild<QPushButton*>(QStringLiteral("pbSaveAll"))->click();
+        QVERIFY(answerer.done());
+        QCOMPARE(answerer.seen().size(), extra);
+        QCOMPARE(dialog.result(), extra == 0 ? 1 : 0);
+        QCOMPARE(modified.count(), extra == 0 ? 1 : 0);
+        if (entry == 0 || extra != 0) {
+            QCOMPARE(readBytes(book.a), aBefore);
+        } else {
+            QCOMPARE(readBytes(book.a), BOM + text.toUtf8());
+            QCOMPARE(readBytes(book.a).size(), FileLimits::PAGE_BYTES);
+        }
+        if (extra != 0)
+            QVERIFY2(answerer.seen().first().contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+                qPrintable(answerer.seen().first()));
+    }
+
     void encodingsAreReadAndUTF8IsWritten_data()
     {
         QTest::addColumn<QByteArray>("bytes");

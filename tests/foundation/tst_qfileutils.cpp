@@ -1,6 +1,7 @@
 #include "common/LogCapture.h"
 #include "common/SmallDisk.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/LocalizationUtils.h"
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
@@ -169,6 +170,41 @@ private slots:
     {
         const QString text = QStringLiteral("/* Ñandú Café 漫画 */");
         QCOMPARE(QFileUtils::styleSheetBytes(text), text.toUtf8());
+    }
+
+    void styleSheetsAreWrittenOnlyWithinTheirLimit_data()
+    {
+        QTest::addColumn<bool>("mark");
+        QTest::addColumn<qint64>("extra");
+        QTest::newRow("with the mark, at the limit") << true << qint64(0);
+        QTest::newRow("with the mark, a byte over it") << true << qint64(1);
+        QTest::newRow("without the mark, at the limit") << false << qint64(0);
+        QTest::newRow("without the mark, a byte over it") << false << qint64(1);
+    }
+
+    // A stylesheet is measured as it is written, a byte-order mark included: one the program
+    // would not read again is not written, and the file there stays as it was.
+    void styleSheetsAreWrittenOnlyWithinTheirLimit()
+    {
+        QFETCH(bool, mark);
+        QFETCH(qint64, extra);
+        const int markSize = mark ? 3 : 0;
+        const QString text(int(FileLimits::PAGE_BYTES - markSize + extra), QLatin1Char('a'));
+        const QByteArray bytes
+            = mark ? QFileUtils::utf8WithByteOrderMark(text) : QFileUtils::styleSheetBytes(text);
+        QCOMPARE(bytes.size(), FileLimits::PAGE_BYTES + extra);
+        writeBytes(path("sheet.css"), "old");
+        QString refusal;
+        const bool written
+            = QFileUtils::writeStyleSheet(path("sheet.css"), bytes, m_dir->path(), &refusal);
+        QCOMPARE(written, extra == 0);
+        QCOMPARE(
+            QFileUtils::getContentsAsBytes(path("sheet.css")), written ? bytes : QByteArray("old"));
+        QCOMPARE(refusal, QFileUtils::styleSheetRefusal(bytes));
+        QCOMPARE(refusal.isEmpty(), written);
+        if (!written)
+            QVERIFY2(refusal.contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+                qPrintable(refusal));
     }
 
     void writersFillPlaceholders()

@@ -1,13 +1,16 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
 #include "designview/DesignView.h"
 #include "designview/DesignViewTab.h"
 #include "designview/HTMLViewTab.h"
 #include "designview/KidsBookDesignView.h"
+#include "designview/SearchToolBar.h"
 #include "designview/SearchableTextEdit.h"
 #include "designview/TabManager.h"
 #include "foundation/WQQWebView.h"
 #include "layout/Layout.h"
 #include "mainwindow/BookManagerDock.h"
+#include "mainwindow/ConsoleDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
 #include "model/BookFactory.h"
@@ -21,10 +24,12 @@
 #include <QClipboard>
 #include <QDir>
 #include <QImage>
+#include <QLineEdit>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QWebFrame>
 
@@ -181,6 +186,132 @@ private slots:
             editor->undo();
         ui()->pageTabWidget->setCurrentIndex(TabManager::DESIGN_TAB);
         ui()->actionHtml_View->trigger();
+    }
+
+    void editingKeysStayWithTheEditor_data()
+    {
+        QTest::addColumn<QString>("editor");
+        QTest::newRow("the HTML tab's editor") << "html";
+        QTest::newRow("the console") << "console";
+        QTest::newRow("the console's search field") << "search";
+    }
+
+    // The keys a text editor edits with are its own while it has the keyboard: none of them
+    // reaches a command of the window, Delete Page's Ctrl+Backspace least of all, even where
+    // the editor makes nothing of it (the read-only console).
+    void editingKeysStayWithTheEditor()
+    {
+        QFETCH(QString, editor);
+        FixedLayoutBook* book = window()->getBook();
+        QWidget* focused = nullptr;
+        SearchableTextEdit* html = nullptr;
+        if (editor == "html") {
+            ui()->actionHtml_View->trigger();
+            ui()->pageTabWidget->setCurrentIndex(TabManager::HTML_TAB);
+            html
+                = static_cast<HTMLViewTab*>(window()->getTabManager()->getTab(TabManager::HTML_TAB))
+                      ->getEditor();
+            QTRY_VERIFY(!html->toPlainText().isEmpty());
+            focused = html;
+        } else {
+            ConsoleDock* console = window()->getConsoleDock();
+            console->show();
+            focused = console->findChild<SearchableTextEdit*>();
+            if (editor == "search") {
+                auto* bar = console->findChild<SearchToolBar*>();
+                bar->show();
+                focused = bar->findChild<QLineEdit*>();
+                QTest::keyClicks(focused, QStringLiteral("page one"));
+            }
+        }
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QList<std::shared_ptr<QSignalSpy>> commands;
+        for (QAction* action : window()->findChildren<QAction*>())
+            commands << std::make_shared<QSignalSpy>(action, &QAction::triggered);
+        DialogAnswerer answers({});
+        answers.rejectRest();
+        const int pages = book->getPageCount();
+
+        if (html) {
+            // The word before the cursor goes, and nothing else.
+            QTextCursor cursor = html->textCursor();
+            cursor.movePosition(QTextCursor::End);
+            cursor.insertText(QStringLiteral("<!-- one two -->"));
+            cursor.movePosition(QTextCursor::Left, QTextCursor::MoveAnchor, 4);
+            html->setTextCursor(cursor);
+            QTest::keyClick(html, Qt::Key_Backspace, Qt::ControlModifier);
+            QVERIFY2(html->toPlainText().endsWith(QStringLiteral("<!-- one  -->")),
+                qPrintable(html->toPlainText().right(40)));
+        }
+        const QList<QPair<int, Qt::KeyboardModifiers>> keys {
+            { Qt::Key_Backspace, Qt::ControlModifier },
+            { Qt::Key_Delete, Qt::ControlModifier },
+            { Qt::Key_Backspace, Qt::NoModifier },
+            { Qt::Key_Delete, Qt::NoModifier },
+            { Qt::Key_Home, Qt::NoModifier },
+            { Qt::Key_End, Qt::ShiftModifier },
+            { Qt::Key_A, Qt::ControlModifier },
+            { Qt::Key_Z, Qt::ControlModifier },
+            { Qt::Key_Y, Qt::ControlModifier },
+            { Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier },
+        };
+        for (const auto& key : keys)
+            QTest::keyClick(focused, Qt::Key(key.first), key.second);
+        settle();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        QCOMPARE(answers.seen(), QStringList());
+        for (const std::shared_ptr<QSignalSpy>& command : qAsConst(commands))
+            QCOMPARE(command->count(), 0);
+        QCOMPARE(book->getPageCount(), pages);
+
+        if (html) {
+            while (html->document()->isUndoAvailable())
+                html->undo();
+            ui()->pageTabWidget->setCurrentIndex(TabManager::DESIGN_TAB);
+            ui()->actionHtml_View->trigger();
+        } else {
+            window()->getConsoleDock()->findChild<SearchToolBar*>()->hide();
+            window()->getConsoleDock()->hide();
+        }
+    }
+
+    void deletePageKeyWhereNotTyping_data()
+    {
+        QTest::addColumn<QString>("where");
+        QTest::newRow("the page list") << "list";
+        QTest::newRow("the design view, outside a text box") << "design";
+    }
+
+    // Where the author is not typing, Ctrl+Backspace is Delete Page's, and asks first.
+    void deletePageKeyWhereNotTyping()
+    {
+        QFETCH(QString, where);
+        QTRY_VERIFY_WITH_TIMEOUT(designView()->isViewReady(), 20000);
+        // As the window manager gives it back when a dialog goes.
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
+        QWidget* focused = designView()->getWebView();
+        // Outside a text box: none is being edited (another test may have left one so).
+        DesignView::getDesignHtmlFrame(designView()->getWebView())
+            ->evaluateJavaScript("if (document.activeElement) document.activeElement.blur();"
+                                 "window.getSelection().removeAllRanges();");
+        if (where == "list") {
+            auto* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
+            tree->setCurrentItem(tree->topLevelItem(0)->child(0));
+            focused = tree;
+        }
+        focused->setFocus();
+        QCOMPARE(QApplication::focusWidget(), focused);
+        FixedLayoutBook* book = window()->getBook();
+        const int pages = book->getPageCount();
+        DialogAnswerer answers(
+            { DialogAnswerer::Answer("DeleteConfirmationBox", DialogAnswerer::reject()) });
+        QTest::keyClick(focused, Qt::Key_Backspace, Qt::ControlModifier);
+        QVERIFY(answers.done());
+        QCOMPARE(book->getPageCount(), pages);
+        window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window()));
     }
 
     void addTextKey()

@@ -7,6 +7,7 @@
 #include "designview/PluginWidget.h"
 #include "designview/TabManager.h"
 #include "foundation/Constants.h"
+#include "foundation/FileLimits.h"
 #include "foundation/WQSettings.h"
 #include "layout/Layout.h"
 #include "mainwindow/AboutDialog.h"
@@ -25,8 +26,10 @@
 #include <QDesktopServices>
 #include <QDockWidget>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
@@ -521,16 +524,34 @@ private slots:
         window()->show();
     }
 
+    // A font added twice finds the first in its place; one that the program does not read
+    // (larger than a font may be) is refused before anything of it goes into the book, and the
+    // author is told why where she looks: in a message and on the console.
     void refusedFontReachesNoFontList()
     {
         load(KIDS_BOOK);
+        const QByteArray dejaVu = readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf");
         const QString font = m_dir.filePath(QStringLiteral("Round.ttf"));
-        writeFile(font, "font bytes");
+        QVERIFY(writeFile(font, dejaVu));
         FontManagerDockWidget* fonts = window()->getFontManager();
         QVERIFY(fonts);
-        // The second copy finds the first in its place and is refused.
         window()->addEmbeddedFonts({ font, font });
         QCOMPARE(fonts->fonts(), QStringList { font });
+
+        FixedLayoutBook* book = window()->getBook();
+        const QString large = m_dir.filePath(QStringLiteral("Large.ttf"));
+        QVERIFY(writeSparseFile(large, dejaVu, qint64(65) << 20));
+        const QByteArray sheet = readFile(book->getFontCSSPath());
+        DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
+        window()->addEmbeddedFonts({ large });
+        QVERIFY(answers.done());
+        const QString why = "it is too large (" + FileLimits::sizeText(qint64(65) << 20) + ")";
+        QVERIFY2(answers.seen().first().contains(why), qPrintable(answers.seen().first()));
+        QCOMPARE(fonts->fonts(), QStringList { font });
+        QVERIFY(!QFileInfo::exists(book->getFontsFolder() + "/Large.ttf"));
+        QCOMPARE(readFile(book->getFontCSSPath()), sheet);
+        const QString told = window()->getConsoleDock()->findChild<QTextEdit*>()->toPlainText();
+        QVERIFY2(told.contains("Large.ttf was not added: " + why), qPrintable(told));
     }
 
     void feedbackLinkKeepsItsText()

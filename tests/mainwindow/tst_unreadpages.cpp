@@ -22,6 +22,7 @@
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QRadioButton>
@@ -139,6 +140,8 @@ private slots:
         QTest::newRow("a page whose stylesheet is larger than a stylesheet may be")
             << "stylesheet"
             << "its stylesheet";
+        QTest::newRow("a folder in the page's place") << "folder"
+                                                      << "it is not a regular file";
     }
 
     void anUnreadPageStaysThroughEveryChange()
@@ -170,9 +173,11 @@ private slots:
         QCOMPARE(sides(book), expected);
         const Package before = package(opf);
         QCOMPARE(before.order.indexOf(unreadFile), UNREAD);
+        const bool folder = QFileInfo(QFileInfo(opf).dir().filePath(unreadFile)).isDir();
         const auto keptAsItWas = [&](const char* after) {
             for (auto it = m_kept.cbegin(); it != m_kept.cend(); ++it)
                 QVERIFY2(readFile(it.key()) == it.value(), after);
+            QVERIFY2(QFileInfo(QFileInfo(opf).dir().filePath(unreadFile)).isDir() == folder, after);
             const Package now = package(opf);
             QVERIFY2(now.order.indexOf(unreadFile) == before.order.indexOf(unreadFile), after);
             QVERIFY2(now.items.value(unreadFile) == before.items.value(unreadFile), after);
@@ -263,6 +268,63 @@ private slots:
         }
 
         QCOMPARE(toldUnread(), 1);
+    }
+
+    void anUnreadStyleSheetOfTheBookIsTold_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the template stylesheet") << "mrvk-wq-style-template.css";
+        QTest::newRow("the font stylesheet") << "mrvk-wq-style-fonts.css";
+    }
+
+    // The book's own stylesheet that the program does not read is told where the author
+    // looks as the book opens, the console shown, and the build's refusal names it as a
+    // stylesheet, with what to do about it. It stays as it is through the save and the build.
+    void anUnreadStyleSheetOfTheBookIsTold()
+    {
+        QFETCH(QString, name);
+        FixedLayoutBook* made = m_manager->open(
+            PageManagerFixture::metadata(KIDS_BOOK, ORIENTATION_PORTRAIT, BOOKLAYOUT_SINGLEPAGE),
+            m_manager->pictures(2));
+        QVERIFY(made);
+        QVERIFY(QTest::qWaitFor([] { return !ScaleImageThread::isProcessing(); }, WAIT_MS));
+        made->setBookDirty();
+        QVERIFY(m_manager->controller->saveBook(false, BookController::SAVE_CHANGES));
+        const QString opf = made->getOPFFilePath();
+        m_manager->controller->closeBook(false);
+        const QString css = QFileInfo(opf).dir().filePath("html/" + name);
+        QVERIFY(writeFile(css, grownStyleSheet(readFile(css), 300 << 10)));
+        const QByteArray kept = readFile(css);
+
+        QSignalSpy console(m_manager->controller.get(), &BookController::consoleMessage);
+        QSignalSpy shown(m_manager->controller.get(), &BookController::forceShowConsole);
+        m_manager->controller->openBookAction(opf);
+        FixedLayoutBook* book = m_manager->controller->getBook();
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 2);
+        QVERIFY(shown.count() > 0);
+        const auto told = [&console, &name] {
+            for (const QList<QVariant>& line : qAsConst(console)) {
+                const QString text = line.first().toString();
+                if (text.contains(name) && text.contains("is not read: it is too large"))
+                    return true;
+            }
+            return false;
+        };
+        QTRY_VERIFY(told());
+
+        book->setBookDirty();
+        QVERIFY(m_manager->controller->saveBook(false, BookController::SAVE_CHANGES));
+        QCOMPARE(readFile(css), kept);
+        DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
+        m_manager->controller->previewAction();
+        QVERIFY(answers.done());
+        const QString refused = answers.seen().first();
+        QVERIFY2(refused.contains("Stylesheets:") && refused.contains(name)
+                && refused.contains("Mend such a stylesheet")
+                && !refused.contains("Delete such a page"),
+            qPrintable(refused));
+        QCOMPARE(readFile(css), kept);
     }
 
     // Delete Page takes a page that is not read out of the book as it takes any page: whole,
@@ -415,6 +477,8 @@ private:
             written = writeFile(page, grownPage(readFile(page), over));
         else if (kind == "deep")
             written = writeFile(page, deepPage(readFile(page), FileLimits::MARKUP_DEPTH + 88));
+        else if (kind == "folder")
+            written = QFile::remove(page) && QDir().mkpath(page);
         else
             written = writeFile(css, grownStyleSheet(readFile(css), over));
         if (!written)

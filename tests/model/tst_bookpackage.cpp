@@ -1,8 +1,11 @@
 #include "BookFixture.h"
 #include "common/LogCapture.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "foundation/QFileUtils.h"
+#include "model/BookFactory.h"
 #include "model/ImageElement.h"
+#include "model/LargeBooks.h"
 #include "package/NcxDocument.h"
 #include "package/OPFDocument.h"
 
@@ -10,6 +13,7 @@
 #include <QDir>
 #include <QDirIterator>
 #include <QDomDocument>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -17,6 +21,8 @@
 #include <QThread>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -218,6 +224,78 @@ private slots:
         QCOMPARE(book.nextTitleNumber(), QStringLiteral("4"));
         QCOMPARE(book.takePendingConsoleMessages(),
             QStringList { "File Not Found: " + folder + "/html/b.html" });
+    }
+
+    void anUnreadTableOfContentsIsToldAndKept_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder"
+                                  << "it is not a regular file";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "it is not a regular file";
+        QTest::newRow("larger than a page may be") << "large"
+                                                   << "it is too large";
+        QTest::newRow("nested too deep") << "deep"
+                                         << "nested too deep";
+    }
+
+    // A children's book whose table-of-contents page the program does not read: the author
+    // is told as the book opens, and the page keeps its place in the package through the
+    // save (its file, its guide reference, its manifest item, its place first in the page
+    // order).
+    void anUnreadTableOfContentsIsToldAndKept()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString opf = LargeBooks::savedBook(freshFolder(m_dir));
+        QVERIFY(!opf.isEmpty());
+        const QString toc = QFileInfo(opf).dir().filePath("toc.html");
+        if (kind == "folder")
+            QVERIFY(QDir().mkpath(toc));
+        else if (kind == "pipe")
+            QCOMPARE(::mkfifo(QFile::encodeName(toc).constData(), 0600), 0);
+        else if (kind == "large")
+            QVERIFY(writeSparseFile(toc, "<html><body>", FileLimits::PAGE_BYTES + 1));
+        else
+            QVERIFY(writeFile(toc,
+                "<html><body>" + QByteArray("<div>").repeated(FileLimits::MARKUP_DEPTH + 8)
+                    + "</body></html>"));
+        const bool regular = QFileInfo(toc).isFile();
+        const QByteArray kept = regular ? readFile(toc) : QByteArray();
+        QString package = QString::fromUtf8(readFile(opf));
+        package.replace("</manifest>",
+            "<item id=\"toc\" href=\"toc.html\" media-type=\"application/xhtml+xml\"/>"
+            "</manifest>");
+        package.insert(package.indexOf("<itemref"), "<itemref idref=\"toc\" linear=\"yes\"/>");
+        package.replace("</package>",
+            "<guide><reference type=\"toc\" title=\"Contents\" href=\"toc.html\"/></guide>"
+            "</package>");
+        QVERIFY(writeFile(opf, package.toUtf8()));
+
+        std::unique_ptr<FixedLayoutBook> book(BookFactory::getInstance()->getBook(opf));
+        QVERIFY(book);
+        QCOMPARE(book->getPageCount(), 2);
+        const QStringList told = book->takePendingConsoleMessages().filter("toc.html");
+        QVERIFY2(told.size() == 1 && told.first().contains(reason), qPrintable(told.join('\n')));
+        book->setBookDirty();
+        QVERIFY2(book->save(), qPrintable(book->saveError()));
+        book.reset();
+        QDomDocument saved;
+        QVERIFY(saved.setContent(readFile(opf)));
+        const QDomElement reference = saved.elementsByTagName("reference").item(0).toElement();
+        QCOMPARE(reference.attribute("href"), QStringLiteral("toc.html"));
+        QStringList hrefs;
+        const QDomNodeList items = saved.elementsByTagName("item");
+        for (int i = 0; i < items.size(); ++i)
+            hrefs << items.item(i).toElement().attribute("href");
+        QVERIFY2(hrefs.contains("toc.html"), qPrintable(hrefs.join(' ')));
+        QCOMPARE(saved.elementsByTagName("itemref").item(0).toElement().attribute("idref"),
+            QStringLiteral("toc"));
+        QCOMPARE(QFileInfo(toc).isFile(), regular);
+        QCOMPARE(QFileInfo(toc).isDir(), kind == "folder");
+        if (regular)
+            QCOMPARE(readFile(toc), kept);
     }
 
     void everySideOfASavedSpreadIsDone()

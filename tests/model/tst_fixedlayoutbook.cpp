@@ -11,12 +11,15 @@
 #include "package/TOCDocument.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 using namespace Velbin;
 using namespace BookFixture;
@@ -40,6 +43,13 @@ QString fontRule(const QString& family, const QString& url)
     return QStringLiteral("@font-face {\nfont-family: '%1';\nfont-style: normal;\n"
                           "font-weight: normal;\nsrc: url(%2);\n}\n")
         .arg(family, url);
+}
+
+// A font the program reads (the system's DejaVu Sans), under the name given.
+bool writeFont(const QString& path)
+{
+    return writeFile(
+        path, readFile(QStringLiteral("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")));
 }
 
 } // namespace
@@ -163,14 +173,14 @@ private slots:
         const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         const QString font = m_dir.filePath("My.Font.ttf");
-        QVERIFY(writeFile(font, "font bytes"));
+        QVERIFY(writeFont(font));
         LogCapture log;
         QVERIFY(book.addEmbeddedFont(font));
         QVERIFY(!log.contains("ERROR", "Failed to copy font."));
         QVERIFY(!book.addEmbeddedFont(font));
         QCOMPARE(log.count("ERROR", "Failed to copy font."), 1);
         QVERIFY(book.isBookDirty());
-        QCOMPARE(readFile(folder + "/fonts/My.Font.ttf"), QByteArray("font bytes"));
+        QCOMPARE(readFile(folder + "/fonts/My.Font.ttf"), readFile(font));
 
         const QString rule = fontRule("My", "../fonts/My.Font.ttf");
         QCOMPARE(QFileUtils::getContents(book.getFontCSSPath()), "@charset UTF-8;\n" + rule + rule);
@@ -203,7 +213,7 @@ private slots:
         QVERIFY(writeSparseFile(book.getFontCSSPath(), "@charset UTF-8;\n/* rules */", size));
         const QByteArray before = readFile(book.getFontCSSPath());
         const QString font = m_dir.filePath("Large.ttf");
-        QVERIFY(writeFile(font, "ttf"));
+        QVERIFY(writeFont(font));
         const int items = book.getOpfDocument()->elementsByTagName("item").count();
         QString refusal;
         QVERIFY(!book.addEmbeddedFont(font, &refusal));
@@ -214,13 +224,89 @@ private slots:
         QVERIFY(book.getOpfDocument()->getManifestItem("Large").isNull());
     }
 
+    void theFontStylesheetIsMeasuredWithItsMark_data()
+    {
+        QTest::addColumn<qint64>("extra");
+        QTest::newRow("written with its mark at the limit") << qint64(0);
+        QTest::newRow("a byte over it") << qint64(1);
+    }
+
+    // The font stylesheet is written UTF-8 with a byte-order mark: the limit counts the mark.
+    void theFontStylesheetIsMeasuredWithItsMark()
+    {
+        QFETCH(qint64, extra);
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata());
+        const QString font = m_dir.filePath("Edge.ttf");
+        QVERIFY(writeFont(font));
+        const QByteArray head = "@charset UTF-8;\n";
+        const QByteArray rule = fontRule("Edge", "../fonts/Edge.ttf").toUtf8();
+        const qint64 padding = FileLimits::PAGE_BYTES - 3 - head.size() - rule.size() + extra;
+        const QByteArray before = head + QByteArray(int(padding), ' ');
+        QVERIFY(writeFile(book.getFontCSSPath(), before));
+        QString refusal;
+        const bool added = book.addEmbeddedFont(font, &refusal);
+        QCOMPARE(added, extra == 0);
+        const QByteArray after = readFile(book.getFontCSSPath());
+        if (added) {
+            QCOMPARE(after, "\xEF\xBB\xBF" + before + rule);
+            QCOMPARE(after.size(), FileLimits::PAGE_BYTES);
+        } else {
+            QVERIFY2(refusal.contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+                qPrintable(refusal));
+            QCOMPARE(after, before);
+            QVERIFY(!QFileInfo::exists(folder + "/fonts/Edge.ttf"));
+        }
+    }
+
+    void aFontTheProgramDoesNotReadIsNotAdded_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("larger than a font may be")
+            << "large"
+            << "it is too large (" + FileLimits::sizeText(qint64(65) << 20)
+                + "); the program reads no file of its kind larger than "
+                + FileLimits::sizeText(FileLimits::FILE_BYTES);
+        QTest::newRow("no font") << "text"
+                                 << "not a TrueType or OpenType font";
+        QTest::newRow("a named pipe") << "pipe"
+                                      << "it is not a regular file";
+    }
+
+    // A font that the program would not read, nor the book compiler pack, is refused before
+    // anything of it is copied or listed: no file, no package entry, no rule.
+    void aFontTheProgramDoesNotReadIsNotAdded()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString folder = freshFolder(m_dir);
+        TestBook book(folder, metadata());
+        const QString font = freshFolder(m_dir) + "/Refused.ttf";
+        if (kind == "large")
+            QVERIFY(writeSparseFile(font,
+                readFile("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"), qint64(65) << 20));
+        else if (kind == "text")
+            QVERIFY(writeFile(font, "not a font"));
+        else
+            QCOMPARE(::mkfifo(QFile::encodeName(font).constData(), 0600), 0);
+        const int items = book.getOpfDocument()->elementsByTagName("item").count();
+        QString refusal;
+        QVERIFY(!book.addEmbeddedFont(font, &refusal));
+        QVERIFY2(refusal.contains(reason), qPrintable(refusal));
+        QVERIFY(!QFileInfo::exists(folder + "/fonts/Refused.ttf"));
+        QVERIFY(!QFileInfo::exists(book.getFontCSSPath()));
+        QCOMPARE(book.getOpfDocument()->elementsByTagName("item").count(), items);
+        QVERIFY(!book.isBookDirty());
+    }
+
     void charsetInCapitalsIsKept()
     {
         const QString folder = freshFolder(m_dir);
         TestBook book(folder, metadata());
         QVERIFY(writeFile(book.getFontCSSPath(), "@CHARSET \"UTF-8\";\n"));
         const QString font = m_dir.filePath("Caps.otf");
-        QVERIFY(writeFile(font, "otf"));
+        QVERIFY(writeFont(font));
         book.addEmbeddedFont(font);
         QCOMPARE(QFileUtils::getContents(book.getFontCSSPath()),
             "@CHARSET \"UTF-8\";\n" + fontRule("Caps", "../fonts/Caps.otf"));
@@ -232,7 +318,7 @@ private slots:
         TestBook book(folder, metadata());
         const QString name = QStringLiteral("a'b) c(d\"\\e");
         const QString font = m_dir.filePath(name + ".ttf");
-        QVERIFY(writeFile(font, "ttf"));
+        QVERIFY(writeFont(font));
         book.addEmbeddedFont(font);
         const QString css = QFileUtils::getContents(book.getFontCSSPath());
         QVERIFY2(

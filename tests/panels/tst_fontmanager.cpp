@@ -1,4 +1,6 @@
+#include "common/DialogAnswerer.h"
 #include "common/TestRegistry.h"
+#include "foundation/FileLimits.h"
 #include "model/BookFactory.h"
 #include "model/BookFixture.h"
 #include "package/FixedLayoutBookOPFValidator.h"
@@ -12,6 +14,7 @@
 #include <QDomElement>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -213,28 +216,95 @@ private slots:
         QCOMPARE(m_dock->tree()->topLevelItemCount(), 0);
     }
 
+    // A stylesheet outside the book is not read (its families not listed) and not written, a
+    // missing one is told, and a malformed font is no family of any stylesheet.
     void badInput()
     {
-        // A stylesheet outside the book, a missing one and a malformed font.
         const QString outside = m_dir->path() + "/outside.css";
         const QByteArray outsideText
             = "@font-face { font-family: Broken; src: url(book/fonts/broken.ttf); }\n"
               "p { font-family: Broken; }";
         QVERIFY(putFile(outside, outsideText));
         QVERIFY(putFile(m_fonts + "/broken.ttf", "not a font at all"));
+        writeStyleSheet("a.css",
+            "@font-face { font-family: Own; src: url(../fonts/broken.ttf); }\n"
+            "p { font-family: Own; }");
         QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
-        writePages({ "../../outside.css", "missing.css" }, { "missing.css" });
-        refresh();
-        QCOMPARE(rows(m_dock->tree()), QStringList { "Broken" });
-        QVERIFY(console.count() >= 1);
-        QVERIFY(console.first().first().toString().contains("missing.css"));
+        writePages({ "../../outside.css", "missing.css" }, { "missing.css", "a.css" });
+        refreshTold({ "outside.css", "lies outside the book folder" });
+        QCOMPARE(rows(m_dock->tree()), QStringList { "Own" });
+        QVERIFY(said(console, "missing.css"));
+        QVERIFY(said(console, "outside.css"));
 
-        console.clear();
-        m_dock->replacementBox("Broken")->setCurrentText("Georgia");
+        m_dock->replacementBox("Own")->setCurrentText("Georgia");
         m_dock->applyAction()->trigger();
         QCOMPARE(fileBytes(outside), outsideText);
-        QCOMPARE(console.count(), 1);
-        QVERIFY(console.first().first().toString().contains("outside.css"));
+        QVERIFY(QString::fromUtf8(fileBytes(styleSheet("a.css"))).contains("\"Georgia\""));
+    }
+
+    // A stylesheet the program does not read (here the book's font stylesheet, larger than a
+    // stylesheet may be) is neither listed nor written: the author is told why, and the file
+    // stays byte for byte as it was while the other stylesheets change.
+    void anUnreadStyleSheetStaysAsItIs()
+    {
+        writeTwoStyleSheets();
+        const QString fonts = m_book->getFontCSSPath();
+        QByteArray large = "@font-face { font-family: Big; src: url(../fonts/DejaVuSans.ttf); }\n"
+                           "p { font-family: Big, \"Body Font\"; }\n/*";
+        large += QByteArray(300 << 10, 'x') + "*/\n";
+        QVERIFY(putFile(fonts, large));
+        QSignalSpy console(m_dock.get(), &FontManagerDockWidget::consoleMessage);
+        refreshTold({ QFileInfo(fonts).fileName(), "is not read: it is too large" });
+        QCOMPARE(rows(m_dock->tree()), (QStringList { "Sans", "Body Font" }));
+        QVERIFY(said(console, QFileInfo(fonts).fileName()));
+
+        m_dock->replacementBox("Body Font")->setCurrentText("Georgia");
+        m_dock->applyAction()->trigger();
+        QCOMPARE(fileBytes(fonts), large);
+        QVERIFY(QString::fromUtf8(fileBytes(styleSheet("a.css"))).contains("\"Georgia\""));
+    }
+
+    void aChangeIsMeasuredAsWritten_data()
+    {
+        QTest::addColumn<int>("extra");
+        QTest::newRow("changed to the limit") << 0;
+        QTest::newRow("changed a byte past it") << 1;
+    }
+
+    // A stylesheet that a replacement would make larger than the program reads is not
+    // written, nor anything else of the change: why is told, and every file stays as it was.
+    void aChangeIsMeasuredAsWritten()
+    {
+        QFETCH(int, extra);
+        QString css = "@font-face { font-family: Q; src: url(../fonts/DejaVuSans.ttf); }\n";
+        for (int rule = 0; rule < 20; ++rule)
+            css += QStringLiteral(".r%1 { font-family: Q; }\n").arg(rule);
+        const QString changed = StyleSheetFontEdits::renameFamily(
+            StyleSheetFontEdits::removeFontFaces(css, "Q"), "Q", "Georgia");
+        const int padding = int(FileLimits::PAGE_BYTES) - changed.size() + extra - 4;
+        css += "/*" + QString(padding, QLatin1Char('x')) + "*/";
+        QVERIFY(css.size() < FileLimits::PAGE_BYTES);
+        writeStyleSheet("a.css", css.toUtf8());
+        writePages({ "a.css" }, { "a.css" });
+        const QByteArray opf = fileBytes(m_book->getOPFFilePath());
+        refresh();
+        m_dock->replacementBox("Q")->setCurrentText("Georgia");
+        DialogAnswerer answers(
+            { DialogAnswerer::optional(DialogAnswerer::press(QMessageBox::Ok)) });
+        m_dock->applyAction()->trigger();
+        QVERIFY(answers.done());
+        const QByteArray after = fileBytes(styleSheet("a.css"));
+        if (extra == 0) {
+            QCOMPARE(answers.seen(), QStringList());
+            QCOMPARE(after.size(), FileLimits::PAGE_BYTES);
+            QVERIFY(after.startsWith(".r0") || after.startsWith("\n"));
+        } else {
+            QCOMPARE(answers.seen().size(), 1);
+            QVERIFY2(answers.seen().first().contains(FileLimits::sizeText(FileLimits::PAGE_BYTES)),
+                qPrintable(answers.seen().first()));
+            QCOMPARE(after, css.toUtf8());
+            QCOMPARE(fileBytes(m_book->getOPFFilePath()), opf);
+        }
     }
 
     // The refresh waits for nothing: a page it cannot read is told and passed over, and what
@@ -287,6 +357,22 @@ private slots:
     }
 
 private:
+    // A refresh that tells, in a message box, why a stylesheet is not read.
+    void refreshTold(const QStringList& texts)
+    {
+        DialogAnswerer answers({ DialogAnswerer::press(QMessageBox::Ok) });
+        refresh();
+        QVERIFY(answers.done());
+        for (const QString& text : texts)
+            QVERIFY2(answers.seen().first().contains(text), qPrintable(answers.seen().first()));
+    }
+    static bool said(const QSignalSpy& console, const QString& text)
+    {
+        for (const QList<QVariant>& line : console)
+            if (line.first().toString().contains(text))
+                return true;
+        return false;
+    }
     void refresh()
     {
         QSignalSpy loaded(m_dock.get(), &FontManagerDockWidget::fontManagerLoaded);
