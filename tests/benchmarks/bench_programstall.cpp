@@ -99,11 +99,13 @@
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <thread>
 #include <vector>
 
@@ -1029,6 +1031,8 @@ private:
     std::vector<std::unique_ptr<QProcess>> m_loops;
 };
 
+// How long a busy loop runs at most, in seconds.
+const int SPIN_LIMIT_S = 4 * 3600;
 // How long the busy loops run before the first run: the load noted is the last minute's.
 const int BUSY_WARMUP_MS = 30000;
 
@@ -1234,9 +1238,16 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--child") == 0)
             return runChild(argc, argv);
-        // A busy loop of the driver's, until it is killed.
+        // A busy loop of the driver's, until it is killed, its driver ends, or, at the latest,
+        // after as long as a run of every case may take.
         if (qstrcmp(argv[i], "--spin") == 0) {
-            for (volatile unsigned long spin = 0;; spin = spin + 1) { }
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const qint64 end = nowNs() + qint64(SPIN_LIMIT_S) * 1000 * 1000 * 1000;
+            for (volatile unsigned long spin = 0; nowNs() < end;) {
+                for (int step = 0; step < 1000000; ++step)
+                    spin = spin + 1;
+            }
+            return 0;
         }
     }
     return Bench::benchmarkProcess(argc, argv);
