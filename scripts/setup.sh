@@ -40,6 +40,7 @@ packages=(
                               # display (tests/benchmarks/bench_programstall)
   libxcb1-dev                 # that benchmark pings the program's window as a window
                               # manager does
+  libxcb-xtest0-dev           # and presses the author's keys and buttons through the X server
   fonts-dejavu-core           # a font on a bare system: web views and the font renaming tests
   fonts-wqy-microhei          # a small font with Japanese and Chinese characters, so that the
                               # interface in those two languages shows its texts

@@ -247,6 +247,32 @@ double GuiGapProbe::largestGapAfterMark() const
     return double(d->largestAfterMarkNs) / 1e6;
 }
 
+bool baselineProgram(const QString& given, const QString& commit, QString* program)
+{
+    *program = given;
+    if (!given.isEmpty() || commit.isEmpty())
+        return true;
+    const QString script = QStringLiteral(STORIOLA_SOURCE_DIR "/scripts/bench-baseline.sh");
+    const QString benchmark = QFileInfo(QCoreApplication::applicationFilePath()).fileName();
+    std::printf("building %s against %s (%s)\n", qPrintable(benchmark), qPrintable(commit),
+        qPrintable(script));
+    std::fflush(stdout);
+    QProcess build;
+    build.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    build.start(script, { commit, benchmark });
+    // A first build of the earlier program takes a while.
+    if (!build.waitForFinished(3 * 3600 * 1000) || build.exitStatus() != QProcess::NormalExit
+        || build.exitCode() != 0) {
+        std::printf("the baseline of %s could not be built\n", qPrintable(commit));
+        return false;
+    }
+    const QStringList lines
+        = QString::fromLocal8Bit(build.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    *program = lines.value(lines.size() - 1).trimmed();
+    std::printf("baseline: %s\n", qPrintable(*program));
+    return QFileInfo(*program).isExecutable();
+}
+
 bool judge(const QString& goal, bool holds, const QString& figure)
 {
     std::printf(

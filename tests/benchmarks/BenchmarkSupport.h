@@ -83,6 +83,12 @@ qint64 folderBytes(const QString& folder);
 // The value given after the option name among the arguments; empty when it is not given.
 QString argument(const QStringList& arguments, const QString& name);
 
+// The earlier build a benchmark takes turns with: the program given (--baseline), or, for a
+// commit given (--baseline-commit), this benchmark built against that commit's program by
+// scripts/bench-baseline.sh, which prints what it does. Empty when neither is given; false
+// when the build fails.
+bool baselineProgram(const QString& given, const QString& commit, QString* program);
+
 // Prints one goal with its figure and "holds" or "falls short"; returns whether it holds.
 bool judge(const QString& goal, bool holds, const QString& figure);
 

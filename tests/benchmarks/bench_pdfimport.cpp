@@ -37,8 +37,8 @@
 // writes of the same pixels at the program's quality (Bench::convertJpegBytes), the text's
 // pages stored in grey levels.
 //
-//     bench_pdfimport [--rounds 3] [--baseline path/to/earlier/bench_pdfimport]
-//                     [--pdf a.pdf] [--pages 36] [--books pictures,text]
+//     bench_pdfimport [--rounds 3] [--pdf a.pdf] [--pages 36] [--books pictures,text]
+//                     [--baseline path/to/earlier/bench_pdfimport | --baseline-commit C]
 //     bench_pdfimport --make text.pdf [--pages 36]
 //
 // --pdf imports the given PDF (of any number of pages) instead of the two made at the start;
@@ -483,6 +483,7 @@ int benchmarkMain(const QStringList& arguments)
     parser.addHelpOption();
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
+    parser.addOption({ "baseline-commit", "Builds the baseline for that commit.", "commit" });
     parser.addOption({ "pdf", "A PDF to import instead of the one made at the start.", "file" });
     parser.addOption({ "pages", "The pages of each PDF made at the start.", "count",
         QString::number(PDF_PAGES) });
@@ -495,7 +496,10 @@ int benchmarkMain(const QStringList& arguments)
         return Bench::writeTextBookPdf(parser.value("make"), qMax(2, parser.value("pages").toInt()))
             ? 0
             : 1;
-    return driver(qMax(1, parser.value("rounds").toInt()), parser.value("baseline"),
-        parser.value("pdf"), qMax(2, parser.value("pages").toInt()),
-        parser.value("books").split(QLatin1Char(',')));
+    QString baseline;
+    if (!Bench::baselineProgram(
+            parser.value("baseline"), parser.value("baseline-commit"), &baseline))
+        return 2;
+    return driver(qMax(1, parser.value("rounds").toInt()), baseline, parser.value("pdf"),
+        qMax(2, parser.value("pages").toInt()), parser.value("books").split(QLatin1Char(',')));
 }

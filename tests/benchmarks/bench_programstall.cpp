@@ -1,48 +1,67 @@
-// Benchmark, not part of the test run: how long the whole program's window does not answer
-// while the author changes the page list. Each run is the program as the author starts it, in
-// a fresh process with a home of its own: the program's own start (its settings, log, style,
-// hooks, its main window maximised with its design view, docks and toolbars, the book named
-// on the command line opened from the event loop), on an X display under a window manager
-// (a virtual one, Xvfb and openbox, started by the benchmark unless --display names one).
-// Once the book's first page is shown and its list settled, the page manager's own
-// operation is chosen, and the window manager's ping (_NET_WM_PING, which the window answers
-// from its event loop) is sent to the main window every 10 ms from another connection to the
-// display: the longest a ping waited for its answer is how long the window was frozen. A
-// timer on the GUI thread every 10 ms is noted beside it (the gap between its ticks). Both
-// run from the choice to the list that shows every page on screen with its thumbnail, the
-// pictures prepared and no dialog up, and 2 s on, where the work that follows an operation
-// (the design view's page, the web engine's memory) would freeze the window. The cases:
-// - in a children's book of two-page spreads (50 and 100 spreads, a painting of 1000 x 1600 as
-//   a PNG file on each side, so that its thumbnail file is a PNG file 1,000 pixels high, and a
-//   text box on each side, the book saved): the left side of the first page
-//   deleted, its right side deleted, the left side deleted in a book whose last spread has
-//   its left side only (the deletion leaves it empty and removes it), three pictures added
-//   between the two sides of the first page, a blank page added there (an odd number of
-//   sides: every later side moves);
+// Benchmark, not part of the test run: how long the whole program takes over the author's page
+// operations, and how long its window does not answer meanwhile. Each run is the program as
+// the author starts it, in a fresh process with a home of its own: the program's own start
+// (its settings, log, style, hooks, its main window maximised with its design view, docks and
+// toolbars, the book named on the command line opened from the event loop), on an X display
+// under a window manager (a virtual one, Xvfb and openbox, started by the benchmark unless
+// --display names one). Once the book's page is shown in the design view and its list has
+// settled, the operation is asked for as the author asks: its dialog is filled in, and the
+// author's Return (or click) goes through the X server (XTest) to the window that has the
+// focus. From then on, the window manager's ping (_NET_WM_PING, which the window answers from
+// its event loop) is sent to the main window every 10 ms from another connection to the
+// display. Per run:
+// - total: from the Return to the end: the operation has told its end, the list shows every
+//   page on screen with its thumbnail, the pictures are prepared, no dialog is up, and the
+//   design view shows its page ready (the page script's ready signal);
+// - first turn: how long the turn of the event loop that takes the Return runs, from the key's
+//   arrival to the next time any event loop of the GUI thread turns (the event dispatcher's
+//   awake or aboutToBlock); and "first ping": how long the first ping sent after the key's
+//   arrival waited for its answer, as a window manager sees the window after the key;
+// - longest stall: the longest a ping waited for its answer, from the Return to 2 s after the
+//   end (where the work that follows an operation, the web engine's memory, would freeze the
+//   window);
+// - the CPU time of the program's process and its children meanwhile.
+// The cases:
+// - in a children's book of two-page spreads (10, 50 and 100 spreads, a painting of
+//   1000 x 1600 as a PNG file on each side, so that its thumbnail file is a PNG file 1,000
+//   pixels high, and a text box on each side, the book saved; the first page shown): the left
+//   side of the first page deleted; the same in a book whose last spread has its left side
+//   only (the deletion leaves it empty and removes it); three pictures added between the two
+//   sides of the first page; a blank page added there (an odd number of sides: every later
+//   side moves);
+// - the same deletion in a book of 10 or 50 spreads whose first page's right side holds 48
+//   text boxes (the page shown then holds them), and that page's time to ready: chosen with a
+//   click in the list while the second page is shown, until the page script tells it ready,
+//   its last box made editable;
 // - Delete Page of the middle page of a children's book of 2,000 pages;
 // - Add Pages of 100 pictures (1920 x 1200 photographs) to an empty children's book;
 // - the 100 pages of a novel's PDF added to an empty children's book.
-// Each run takes a fresh copy of the book (with --baseline, the same benchmark built from
-// earlier code takes its turn after it, on a copy of its own), and the machine's load (the
-// last minute's, /proc/loadavg) is noted before each. Figures are the medians of the rounds,
-// with each round's longest ping and load, and the longest ping answered after the operation
-// told its end ("at end"). Goal, printed with "holds" or "falls short" (exit 1 when one falls
-// short): the window never frozen for more than 100 ms.
+// Each run takes a fresh copy of the book, made once by this program. With --baseline, the
+// same benchmark built against earlier code (scripts/bench-baseline.sh builds it for a commit,
+// which --baseline-commit runs) takes its turn after each run, on a copy of its own. With
+// --busy, every case runs again while that many busy loops of this program (one process each,
+// started and ended by it) keep the processors loaded. The machine's load (the last minute's,
+// /proc/loadavg) is noted before each run. Figures are the medians of the rounds. Goal,
+// printed with "holds" or "falls short" (exit 1 when one falls short or a run fails): the
+// window never frozen for more than 100 ms on the quiet machine.
 //
-//     bench_programstall [--rounds 3] [--cases left50,delete2000,...]
-//                        [--baseline path/to/earlier/bench_programstall] [--display :N]
+//     bench_programstall [--rounds 3] [--cases left50,delete2000,...] [--busy 8]
+//                        [--baseline path/to/earlier/bench_programstall | --baseline-commit C]
+//                        [--display :N]
 //
-// The cases are named left50, right50, emptied50, pictures50, blank50 (and the same with 100),
-// delete2000, add100 and pdf100. --make writes the book of 50 spreads alone into the folder,
-// so that the program can be tried on it by hand:
+// The cases are named left10, boxes10, ready48, left50, boxes50, emptied50, pictures50,
+// blank50, left100, emptied100, pictures100, blank100, delete2000, add100 and pdf100, all run
+// by default; right50 and right100 (the right side deleted) only when named. --make writes the
+// book of spreads alone into the folder, so that the program can be tried on it by hand:
 //
-//     bench_programstall --make folder [--spreads 50]
+//     bench_programstall --make folder [--spreads 50] [--boxes]
 
 #include "app/Startup.h"
 #include "app/WQApplication.h"
 #include "benchmarks/BenchmarkSupport.h"
 #include "common/DialogAnswerer.h"
 #include "common/SignalWaiter.h"
+#include "designview/DesignView.h"
 #include "designview/TabManager.h"
 #include "integration/KidsFixture.h"
 #include "mainwindow/AddPageDialog.h"
@@ -55,13 +74,19 @@
 #include "model/ScaleImageThread.h"
 #include "package/BookController.h"
 
+#include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QComboBox>
 #include <QCommandLineParser>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileDialog>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -69,15 +94,18 @@
 #include <QTreeWidgetItem>
 
 #include <xcb/xcb.h>
+#include <xcb/xtest.h>
 
 #include <atomic>
 #include <chrono>
 #include <climits>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <poll.h>
+#include <sys/prctl.h>
 #include <thread>
 #include <vector>
 
@@ -88,15 +116,24 @@ namespace {
 const double GUI_GAP_GOAL_MS = 100;
 // How long the window is watched after the operation has settled.
 const int TAIL_MS = 2000;
-const int WAIT_MS = 600000;
+// How long the window is left alone before the operation, its page shown and its list settled.
+const int QUIET_MS = 1000;
+// The longest any one wait of a run may take: a run that does not get there fails.
+const int WAIT_MS = 240000;
 // Where the text boxes of the two sides stand on a canvas 1200 pixels wide.
 const int LEFT_BOX = 100;
 const int RIGHT_BOX = 700;
+// The boxes of the page of many: a grid on the right side of the first page.
+const int MANY_BOXES = 48;
+const int MANY_BOX_COLUMNS = 8;
 const QSize SIDE_PICTURE(1000, 1600);
 const QSize ADDED_PICTURE(1920, 1200);
 const int ADDED_PICTURES = 100;
 const int PDF_PAGES = 100;
 const int LARGE_BOOK = 2000;
+// The keys and the button the author presses (X keysyms).
+const quint32 KEY_RETURN = 0xff0d;
+const quint8 LEFT_BUTTON = 1;
 
 // A case: what the book is, and what the author does to it.
 struct Case
@@ -104,25 +141,39 @@ struct Case
     QString name;
     QString book;
     QString what;
+    // Run when no case is named.
+    bool byDefault = true;
 };
 
 const QList<Case> CASES {
+    { "left10", "spreads10", "Delete Page, left side, in a book of 10 spreads" },
+    { "boxes10", "boxes10", "Delete Page, left side, 10 spreads, a page of 48 boxes shown" },
+    { "ready48", "boxes10", "the page of 48 boxes chosen in the list, until it is ready" },
     { "left50", "spreads50", "Delete Page, left side, in a book of 50 spreads" },
-    { "right50", "spreads50", "Delete Page, right side, in a book of 50 spreads" },
+    { "boxes50", "boxes50", "Delete Page, left side, 50 spreads, a page of 48 boxes shown" },
     { "emptied50", "emptied50", "Delete Page, left side, emptying the last of 50 spreads" },
     { "pictures50", "spreads50", "3 pictures added between the sides, 50 spreads" },
     { "blank50", "spreads50", "a blank page added between the sides, 50 spreads" },
     { "left100", "spreads100", "Delete Page, left side, in a book of 100 spreads" },
-    { "right100", "spreads100", "Delete Page, right side, in a book of 100 spreads" },
     { "emptied100", "emptied100", "Delete Page, left side, emptying the last of 100 spreads" },
     { "pictures100", "spreads100", "3 pictures added between the sides, 100 spreads" },
     { "blank100", "spreads100", "a blank page added between the sides, 100 spreads" },
     { "delete2000", "pages2000", "Delete Page in the middle of a book of 2,000 pages" },
     { "add100", "empty", "Add Pages of 100 pictures to an empty book" },
     { "pdf100", "empty", "the 100 pages of a text PDF added to an empty book" },
+    { "right50", "spreads50", "Delete Page, right side, in a book of 50 spreads", false },
+    { "right100", "spreads100", "Delete Page, right side, in a book of 100 spreads", false },
 };
 
-// ---- The window manager's ping ----
+// One clock for the threads of a child: nanoseconds since its first use.
+qint64 nowNs()
+{
+    using Clock = std::chrono::steady_clock;
+    static const Clock::time_point origin = Clock::now();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - origin).count();
+}
+
+// ---- The X server: the window manager's ping, the author's keys and clicks ----
 
 xcb_atom_t internAtom(xcb_connection_t* connection, const char* name)
 {
@@ -162,13 +213,11 @@ public:
         xcb_change_window_attributes(m_connection, m_root, XCB_CW_EVENT_MASK, &mask);
         m_protocols = internAtom(m_connection, "WM_PROTOCOLS");
         m_ping = internAtom(m_connection, "_NET_WM_PING");
-        m_origin = Clock::now();
         m_thread = std::thread([this] { run(); });
         return true;
     }
 
-    // The moment the operation told its end: the waits that end after it are told apart.
-    void mark() { m_markNs = nowNs(); }
+    bool isRunning() const { return m_thread.joinable(); }
 
     void stop()
     {
@@ -178,29 +227,28 @@ public:
         m_thread.join();
         const qint64 end = nowNs();
         for (std::size_t i = m_answered + 1; i < m_sent.size(); ++i)
-            note(m_sent.at(i), end);
+            note(i, end);
         xcb_disconnect(m_connection);
         m_connection = nullptr;
     }
 
     double longest() const { return double(m_longestNs) / 1e6; }
-    double longestAfterMark() const { return double(m_longestAfterMarkNs) / 1e6; }
-
-private:
-    using Clock = std::chrono::steady_clock;
-
-    qint64 nowNs() const
+    // After stop(): how long the first ping sent at or after the moment (in nowNs()) waited
+    // for its answer, in milliseconds; -1 when none was.
+    double firstWaitFrom(qint64 moment) const
     {
-        return std::chrono::duration_cast<std::chrono::nanoseconds>(Clock::now() - m_origin)
-            .count();
+        for (std::size_t i = 1; i < m_sent.size(); ++i) {
+            if (m_sent.at(i) >= moment)
+                return double(m_answeredAt.at(i) - m_sent.at(i)) / 1e6;
+        }
+        return -1;
     }
 
-    void note(qint64 sent, qint64 answered)
+private:
+    void note(std::size_t ping, qint64 answered)
     {
-        m_longestNs = qMax(m_longestNs, answered - sent);
-        const qint64 mark = m_markNs;
-        if (mark >= 0 && answered >= mark)
-            m_longestAfterMarkNs = qMax(m_longestAfterMarkNs, answered - sent);
+        m_answeredAt[ping] = answered;
+        m_longestNs = qMax(m_longestNs, answered - m_sent.at(ping));
     }
 
     void send()
@@ -216,6 +264,7 @@ private:
         event.data.data32[1] = uint32_t(m_sent.size());
         event.data.data32[2] = m_window;
         m_sent.push_back(nowNs());
+        m_answeredAt.push_back(-1);
         xcb_send_event(m_connection, 0, m_window, XCB_EVENT_MASK_NO_EVENT,
             reinterpret_cast<const char*>(&event));
         xcb_flush(m_connection);
@@ -225,6 +274,7 @@ private:
     {
         // Number 0 is never sent: the answered count starts below the first.
         m_sent.push_back(0);
+        m_answeredAt.push_back(0);
         const qint64 interval = 10 * 1000 * 1000;
         qint64 next = nowNs();
         pollfd display { xcb_get_file_descriptor(m_connection), POLLIN, 0 };
@@ -244,7 +294,7 @@ private:
                         // The window answers in order: every ping up to this one is answered.
                         const qint64 now = nowNs();
                         for (std::size_t i = m_answered + 1; i <= number; ++i)
-                            note(m_sent.at(i), now);
+                            note(i, now);
                         m_answered = number;
                     }
                 }
@@ -258,15 +308,134 @@ private:
     xcb_window_t m_root = 0;
     xcb_atom_t m_protocols = 0;
     xcb_atom_t m_ping = 0;
-    Clock::time_point m_origin;
     std::thread m_thread;
     std::atomic<bool> m_stop { false };
-    std::atomic<qint64> m_markNs { -1 };
     // Written by the thread while it runs, read after it has ended.
     std::vector<qint64> m_sent;
+    std::vector<qint64> m_answeredAt;
     std::size_t m_answered = 0;
     qint64 m_longestNs = 0;
-    qint64 m_longestAfterMarkNs = 0;
+};
+
+// The author's keyboard and mouse, through the X server's test extension: the events reach
+// the program as a person's do, at the window that has the focus or under the pointer.
+class AuthorInput
+{
+public:
+    AuthorInput()
+        : m_connection(xcb_connect(nullptr, nullptr))
+    { }
+    ~AuthorInput() { xcb_disconnect(m_connection); }
+    AuthorInput(const AuthorInput&) = delete;
+    AuthorInput& operator=(const AuthorInput&) = delete;
+
+    // Presses and releases the key; false when the display has no key for it.
+    bool press(quint32 keysym)
+    {
+        const xcb_keycode_t key = keycode(keysym);
+        if (key == 0)
+            return false;
+        fake(XCB_KEY_PRESS, key);
+        fake(XCB_KEY_RELEASE, key);
+        xcb_flush(m_connection);
+        return true;
+    }
+
+    // Moves the pointer to the point of the screen and clicks the button there.
+    void click(const QPoint& point, quint8 button)
+    {
+        const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(m_connection)).data->root;
+        xcb_test_fake_input(m_connection, XCB_MOTION_NOTIFY, 0, XCB_CURRENT_TIME, root,
+            int16_t(point.x()), int16_t(point.y()), 0);
+        fake(XCB_BUTTON_PRESS, button);
+        fake(XCB_BUTTON_RELEASE, button);
+        xcb_flush(m_connection);
+    }
+
+private:
+    void fake(quint8 type, quint8 detail)
+    {
+        xcb_test_fake_input(m_connection, type, detail, XCB_CURRENT_TIME, XCB_NONE, 0, 0, 0);
+    }
+
+    xcb_keycode_t keycode(quint32 keysym)
+    {
+        const xcb_setup_t* setup = xcb_get_setup(m_connection);
+        const int count = setup->max_keycode - setup->min_keycode + 1;
+        xcb_get_keyboard_mapping_reply_t* mapping = xcb_get_keyboard_mapping_reply(m_connection,
+            xcb_get_keyboard_mapping(m_connection, setup->min_keycode, uint8_t(count)), nullptr);
+        if (!mapping)
+            return 0;
+        const xcb_keysym_t* symbols = xcb_get_keyboard_mapping_keysyms(mapping);
+        const int perKey = mapping->keysyms_per_keycode;
+        xcb_keycode_t found = 0;
+        for (int key = 0; key < count && found == 0; ++key) {
+            for (int level = 0; level < perKey; ++level) {
+                if (symbols[key * perKey + level] == keysym) {
+                    found = xcb_keycode_t(setup->min_keycode + key);
+                    break;
+                }
+            }
+        }
+        std::free(mapping);
+        return found;
+    }
+
+    xcb_connection_t* m_connection;
+};
+
+// The turn of the event loop that takes the author's key (or click): from the key's arrival at
+// the application to the next time an event loop of the GUI thread turns, nested ones too (the
+// event dispatcher's awake or aboutToBlock, emitted as each turn begins).
+class TurnWatch : public QObject
+{
+public:
+    TurnWatch()
+    {
+        qApp->installEventFilter(this);
+        QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+        connect(dispatcher, &QAbstractEventDispatcher::awake, this, &TurnWatch::turned,
+            Qt::DirectConnection);
+        connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &TurnWatch::turned,
+            Qt::DirectConnection);
+    }
+
+    // The next Return (or click of the left button) is the author's.
+    void arm() { m_armed = true; }
+    // When the key arrived, in nowNs(); -1 before it.
+    qint64 keyNs() const { return m_keyNs; }
+    // In milliseconds; -1 while the turn runs or before the key.
+    double firstTurn() const { return m_endNs < 0 ? -1 : double(m_endNs - m_keyNs) / 1e6; }
+
+protected:
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (!m_armed || !event->spontaneous())
+            return false;
+        bool author = false;
+        if (event->type() == QEvent::KeyPress) {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            author = key == Qt::Key_Return || key == Qt::Key_Enter;
+        } else if (event->type() == QEvent::MouseButtonPress) {
+            author = static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+        }
+        if (author) {
+            m_armed = false;
+            m_keyNs = nowNs();
+        }
+        return false;
+    }
+
+private:
+    void turned()
+    {
+        if (m_keyNs >= 0 && m_endNs < 0)
+            m_endNs = nowNs();
+    }
+
+    bool m_armed = false;
+    qint64 m_keyNs = -1;
+    qint64 m_endNs = -1;
 };
 
 // ---- The books, made once by the driver ----
@@ -294,9 +463,29 @@ QStringList writePictures(
     return pictures;
 }
 
+// The boxes of the page of many, on its right side, as the page's markup holds them.
+QStringList manyBoxes()
+{
+    QStringList boxes;
+    for (int i = 0; i < MANY_BOXES; ++i) {
+        const int n = 1000 + i;
+        boxes << QStringLiteral("<div id=\"mrvk-wq-txt-cont-%1\" data-app-mrvk-wq-text-idx=\"%1\" "
+                                "style=\"position: absolute; left: %2px; top: %3px; width: 56px; "
+                                "height: 40px;\"><a id=\"mrvk-wq-anchor-%1\" "
+                                "class=\"app-mrvk-magnify\"><div id=\"mrvk-wq-txt-%1\" "
+                                "class=\"txt\">Box %4</div></a></div>")
+                     .arg(n)
+                     .arg(620 + 70 * (i % MANY_BOX_COLUMNS))
+                     .arg(20 + 70 * (i / MANY_BOX_COLUMNS))
+                     .arg(i + 1);
+    }
+    return boxes;
+}
+
 // A saved children's book of two-page spreads with a text box on each side; with emptied, its
-// last spread has its left side only. Its package path.
-QString spreadBook(const QString& folder, int spreads, bool emptied)
+// last spread has its left side only; with many, the right side of its first page holds the
+// boxes of the page of many instead of one. Its package path.
+QString spreadBook(const QString& folder, int spreads, bool emptied, bool many)
 {
     PageManagerFixture::Manager desk;
     const QStringList pictures
@@ -309,7 +498,9 @@ QString spreadBook(const QString& folder, int spreads, bool emptied)
     for (int i = 0; i < spreads; ++i) {
         const QString n = QString::number(i + 1);
         QStringList boxes { KidsFixture::box(LEFT_BOX, "L" + n) };
-        if (!emptied || i + 1 < spreads)
+        if (many && i == 0)
+            boxes << manyBoxes();
+        else if (!emptied || i + 1 < spreads)
             boxes << KidsFixture::box(RIGHT_BOX, "R" + n);
         static_cast<KidsBookPage*>(book->getPage(unsigned(i)))
             ->setHTMLBody(KidsFixture::spreadBody(boxes));
@@ -321,24 +512,38 @@ QString spreadBook(const QString& folder, int spreads, bool emptied)
     return book->isBookDirty() ? QString() : book->getOPFFilePath();
 }
 
+bool made(QMap<QString, QString>& books, const QString& name, const QString& opf)
+{
+    books[name] = opf;
+    if (opf.isEmpty())
+        return false;
+    std::printf("book %s made\n", qPrintable(name));
+    std::fflush(stdout);
+    return true;
+}
+
 // The books and the files to add, in the folder: each book's package path by its name, and
 // the files under "pictures", "between" and "pdf".
 QMap<QString, QString> makeBooks(const QString& folder, const QSet<QString>& wanted)
 {
-    QMap<QString, QString> made;
+    QMap<QString, QString> books;
     const auto need = [&wanted](const QString& book) { return wanted.contains(book); };
-    for (const int spreads : { 50, 100 }) {
-        for (const bool emptied : { false, true }) {
-            const QString name
-                = QStringLiteral("%1%2").arg(emptied ? "emptied" : "spreads").arg(spreads);
-            if (!need(name))
-                continue;
-            made[name] = spreadBook(QDir(folder).filePath(name), spreads, emptied);
-            if (made[name].isEmpty())
-                return {};
-            std::printf("book %s made\n", qPrintable(name));
-            std::fflush(stdout);
-        }
+    struct Spreads
+    {
+        QString name;
+        int spreads;
+        bool emptied;
+        bool many;
+    };
+    const QList<Spreads> spreadBooks { { "spreads10", 10, false, false },
+        { "boxes10", 10, false, true }, { "spreads50", 50, false, false },
+        { "boxes50", 50, false, true }, { "emptied50", 50, true, false },
+        { "spreads100", 100, false, false }, { "emptied100", 100, true, false } };
+    for (const Spreads& one : spreadBooks) {
+        if (need(one.name)
+            && !made(books, one.name,
+                spreadBook(QDir(folder).filePath(one.name), one.spreads, one.emptied, one.many)))
+            return {};
     }
     if (need("pages2000")) {
         QStringList flat;
@@ -347,12 +552,9 @@ QMap<QString, QString> makeBooks(const QString& folder, const QSet<QString>& wan
             if (!Bench::flatArtwork(QSize(960, 600), i + 1).save(flat.last()))
                 return {};
         }
-        made["pages2000"]
-            = Bench::savedPictureBook(QDir(folder).filePath("pages2000"), flat, LARGE_BOOK);
-        if (made["pages2000"].isEmpty())
+        if (!made(books, "pages2000",
+                Bench::savedPictureBook(QDir(folder).filePath("pages2000"), flat, LARGE_BOOK)))
             return {};
-        std::printf("book pages2000 made\n");
-        std::fflush(stdout);
     }
     QDir().mkpath(QDir(folder).filePath("pdf"));
     if (writePictures(QDir(folder).filePath("pictures"), ADDED_PICTURES, ADDED_PICTURE, 10)
@@ -360,8 +562,8 @@ QMap<QString, QString> makeBooks(const QString& folder, const QSet<QString>& wan
         || writePictures(QDir(folder).filePath("between"), 3, SIDE_PICTURE, 3, true).isEmpty()
         || !Bench::writeTextBookPdf(QDir(folder).filePath("pdf/novel.pdf"), PDF_PAGES))
         return {};
-    made["empty"] = QString();
-    return made;
+    books["empty"] = QString();
+    return books;
 }
 
 // ---- A child: one case in the main window ----
@@ -371,25 +573,9 @@ FileBrowserTree* pageList()
     return MainWindow::self()->getBookManager()->findChild<FileBrowserTree*>();
 }
 
-// The page cells of the list on screen.
-int cellsOnScreen()
-{
-    FileBrowserTree* tree = pageList();
-    QTreeWidgetItem* bookRow = tree ? tree->topLevelItem(0) : nullptr;
-    int cells = 0;
-    for (int row = 0; bookRow && row < bookRow->childCount(); ++row) {
-        QTreeWidgetItem* item = bookRow->child(row);
-        if (!tree->visualItemRect(item).intersects(tree->viewport()->rect()))
-            continue;
-        for (int column = 0; column < 2; ++column)
-            cells += FileBrowserTree::pageOf(item, column) ? 1 : 0;
-    }
-    return cells;
-}
-
 // Every page on screen in the list shows its thumbnail, no picture is being prepared and no
-// dialog is up: what the author sees is finished.
-bool settled()
+// dialog is up: what the author sees of the list is finished.
+bool listSettled()
 {
     if (DialogAnswerer::currentDialog() || ScaleImageThread::isProcessing())
         return false;
@@ -412,42 +598,155 @@ bool settled()
     return true;
 }
 
-bool waitUntilSettled()
+// The design view on screen, if any.
+DesignView* shownDesignView()
 {
-    return SignalWaiter::waitUntil(settled, WAIT_MS);
+    for (DesignView* view : MainWindow::self()->findChildren<DesignView*>()) {
+        if (view->isVisible())
+            return view;
+    }
+    return nullptr;
+}
+
+// The design view shows the page the tabs show, ready (or the book has no page to show).
+bool viewReady()
+{
+    TabManager* tabs = MainWindow::self()->getTabManager();
+    Page* page = tabs ? tabs->getActivePage() : nullptr;
+    if (!page)
+        return MainWindow::self()->getBookController()->getBook()
+            && MainWindow::self()->getBookController()->getBook()->getPageCount() == 0;
+    DesignView* view = shownDesignView();
+    return view && view->getCurrentPage() == page && view->isViewReady();
+}
+
+// The cell of the page in the list, or null; its column in column.
+QTreeWidgetItem* cellOf(Page* page, int* column)
+{
+    FileBrowserTree* tree = pageList();
+    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
+    for (int row = 0; bookRow && row < bookRow->childCount(); ++row) {
+        for (int side = 0; side < 2; ++side) {
+            if (FileBrowserTree::pageOf(bookRow->child(row), side) == page) {
+                *column = side;
+                return bookRow->child(row);
+            }
+        }
+    }
+    return nullptr;
 }
 
 // The page's row current and on screen, as the author's click leaves it.
 void selectPage(int index)
 {
     FileBrowserTree* tree = pageList();
-    Page* page = MainWindow::self()->getBookController()->getBook()->getPage(unsigned(index));
-    QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-    for (int row = 0; bookRow && row < bookRow->childCount(); ++row) {
-        for (int column = 0; column < 2; ++column) {
-            if (FileBrowserTree::pageOf(bookRow->child(row), column) == page) {
-                tree->setCurrentItem(
-                    bookRow->child(row), column, QItemSelectionModel::ClearAndSelect);
-                tree->scrollToItem(bookRow->child(row), QAbstractItemView::PositionAtTop);
-                return;
-            }
-        }
+    int column = 0;
+    QTreeWidgetItem* item = cellOf(
+        MainWindow::self()->getBookController()->getBook()->getPage(unsigned(index)), &column);
+    if (!item)
+        return;
+    tree->setCurrentItem(item, column, QItemSelectionModel::ClearAndSelect);
+    tree->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+// Where on the screen the author clicks the page's cell in the list.
+QPoint cellOnScreen(Page* page)
+{
+    FileBrowserTree* tree = pageList();
+    int column = 0;
+    QTreeWidgetItem* item = cellOf(page, &column);
+    if (!item)
+        return QPoint(-1, -1);
+    const QRect row = tree->visualItemRect(item);
+    const int left = tree->header()->sectionViewportPosition(column);
+    const QPoint centre(left + tree->header()->sectionSize(column) / 2, row.center().y());
+    if (!tree->viewport()->rect().contains(centre))
+        return QPoint(-1, -1);
+    return tree->viewport()->mapToGlobal(centre);
+}
+
+// What the author chooses in the file dialog, typed into its name field as it quotes several
+// files; the key that accepts it is pressed by the caller.
+void typeFileNames(QWidget* widget, const QStringList& files)
+{
+    auto* dialog = static_cast<QFileDialog*>(widget);
+    dialog->setDirectory(QFileInfo(files.first()).absolutePath());
+    QStringList names;
+    for (const QString& file : files)
+        names << '"' + QFileInfo(file).fileName() + '"';
+    if (auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+        edit->setFocus();
+        edit->setText(files.size() == 1 ? QFileInfo(files.first()).fileName() : names.join(' '));
     }
 }
 
-// Answers the question where the new pages go: between the sides of the first page.
-DialogAnswerer::Answer betweenTheSidesOfPageOne()
+// Places the pages between the sides of the first page in the Add Page dialog.
+void betweenTheSidesOfPageOne(QWidget* widget)
 {
-    return DialogAnswerer::Answer("AddPageDialog", [](QWidget* widget) {
-        auto* dialog = static_cast<AddPageDialog*>(widget);
-        auto* position = dialog->findChild<QComboBox*>("cmbPosition");
-        for (int i = 0; i < position->count(); ++i) {
-            position->setCurrentIndex(i);
-            if (dialog->getPageInsertPosition() == INSERT_BETWEEN_SIDES)
-                break;
-        }
-        dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentIndex(0);
-        dialog->accept();
+    auto* dialog = static_cast<AddPageDialog*>(widget);
+    auto* position = dialog->findChild<QComboBox*>("cmbPosition");
+    for (int i = 0; i < position->count(); ++i) {
+        position->setCurrentIndex(i);
+        if (dialog->getPageInsertPosition() == INSERT_BETWEEN_SIDES)
+            break;
+    }
+    dialog->findChild<QComboBox*>("cmbPageNumber")->setCurrentIndex(0);
+}
+
+// Ends a run that cannot go on, from wherever it is (a dialog's own event loop among them).
+[[noreturn]] void failRun(const QString& why)
+{
+    std::printf("%s\n", qPrintable(why));
+    std::fflush(stdout);
+    std::_Exit(1);
+}
+
+// A dialog is ready for the author's key once it has the focus.
+bool hasFocus(QWidget* dialog)
+{
+    if (dialog->isActiveWindow())
+        return true;
+    dialog->activateWindow();
+    return false;
+}
+
+// The figures of one run in the program.
+struct Measure
+{
+    TurnWatch turn;
+    std::unique_ptr<WindowPing> ping;
+    AuthorInput input;
+    double cpuBefore = 0;
+    int loaded = 0;
+
+    // The ping begins, then the author's Return (or click at point) goes to the display.
+    bool press(const QPoint& point = QPoint(-1, -1))
+    {
+        cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
+        if (!ping->start())
+            return false;
+        // A few pings answered first: the window answers as it did.
+        QTest::qWait(50);
+        turn.arm();
+        if (point.x() < 0)
+            return input.press(KEY_RETURN);
+        input.click(point, LEFT_BUTTON);
+        return true;
+    }
+};
+
+// The answer that fills in a dialog of the class and then presses the author's Return.
+DialogAnswerer::Answer pressReturnIn(
+    const char* className, Measure* measure, const std::function<void(QWidget*)>& fill)
+{
+    return DialogAnswerer::until(className, [measure, fill](QWidget* dialog) {
+        if (!hasFocus(dialog))
+            return false;
+        if (fill)
+            fill(dialog);
+        if (!measure->press())
+            failRun(QStringLiteral("the author's key could not be pressed"));
+        return true;
     });
 }
 
@@ -456,6 +755,7 @@ DialogAnswerer::Answer betweenTheSidesOfPageOne()
 // makes a new book). The exit code of the run.
 int child(const Case& which, const QString& opf, const QString& files)
 {
+    DialogAnswerer::setFailureHandler(&failRun);
     // The notices an author has turned off long ago.
     QSettings().setValue(QStringLiteral("dontshow.congrat1"), true);
     MainWindow* window = MainWindow::self();
@@ -464,7 +764,7 @@ int child(const Case& which, const QString& opf, const QString& files)
     BookController* controller = window->getBookController();
     if (opf.isEmpty()) {
         // The page manager offers to add pages to an empty book at once: not now.
-        DialogAnswerer answerer({ DialogAnswerer::reject() });
+        DialogAnswerer answerer({ DialogAnswerer::reject() }, WAIT_MS);
         controller->newBook(Bench::kidsBook(false), QDir::home().filePath("book"));
         if (!controller->getBook())
             return 1;
@@ -477,27 +777,16 @@ int child(const Case& which, const QString& opf, const QString& files)
         return 1;
     }
     BookManagerDock* dock = window->getBookManager();
-    FileBrowserTree* tree = pageList();
-    int paints = 0;
-    struct PaintCounter : QObject
-    {
-        int* count;
-        explicit PaintCounter(int* count)
-            : count(count)
-        { }
-        bool eventFilter(QObject* /*watched*/, QEvent* event) override
-        {
-            if (event->type() == QEvent::Paint)
-                ++*count;
-            return false;
-        }
-    } counter(&paints);
-    tree->viewport()->installEventFilter(&counter);
     FixedLayoutBook* book = controller->getBook();
     const int pages = book->getPageCount();
-    selectPage(which.name == "delete2000" ? pages / 2 : 0);
-    if (!waitUntilSettled())
+    const bool ready48 = which.name == "ready48";
+    selectPage(which.name == "delete2000" ? pages / 2 : ready48 ? 1 : 0);
+    // The page of many boxes, above the one shown, on screen to be clicked.
+    if (ready48)
+        pageList()->scrollToTop();
+    if (!SignalWaiter::waitUntil([] { return listSettled() && viewReady(); }, WAIT_MS))
         return 1;
+    QTest::qWait(QUIET_MS);
 
     QStringList added;
     if (which.name.startsWith("pictures"))
@@ -516,58 +805,78 @@ int child(const Case& which, const QString& opf, const QString& files)
     QSignalSpy sidesChanged(dock, &BookManagerDock::sidesChanged);
     QSignalSpy pagesDeleted(dock, &BookManagerDock::pagesDeleted);
     QSignalSpy addingFinished(dock, &BookManagerDock::addingFinished);
-    const bool between = which.name.startsWith("pictures") || which.name.startsWith("blank");
-    std::unique_ptr<DialogAnswerer> answers;
-    if (between)
-        answers = std::make_unique<DialogAnswerer>(
-            QList<DialogAnswerer::Answer> { betweenTheSidesOfPageOne() }, WAIT_MS);
-    paints = 0;
-    const double cpuBefore = Bench::processCpuMs() + Bench::childrenCpuMs();
-    WindowPing ping(quint32(window->winId()));
-    Bench::GuiGapProbe probe;
-    QElapsedTimer clock;
-    clock.start();
-    if (!ping.start())
-        return 1;
-    probe.start();
-    QSignalSpy* end = &sidesChanged;
-    if (which.name.startsWith("left") || which.name.startsWith("emptied")) {
-        QMetaObject::invokeMethod(
-            dock, "deletePageFromSpread", Qt::QueuedConnection, Q_ARG(int, int(LEFT_PAGE)));
-    } else if (which.name.startsWith("right")) {
-        QMetaObject::invokeMethod(
-            dock, "deletePageFromSpread", Qt::QueuedConnection, Q_ARG(int, int(RIGHT_PAGE)));
-    } else if (which.name.startsWith("blank")) {
-        QMetaObject::invokeMethod(dock, "insertBlankPage", Qt::QueuedConnection);
-    } else if (which.name == "delete2000") {
-        end = &pagesDeleted;
-        QMetaObject::invokeMethod(dock, "deleteSelectedPage", Qt::QueuedConnection);
-    } else {
-        end = &addingFinished;
-        QTimer::singleShot(0, dock, [dock, &added] {
-            QMetaObject::invokeMethod(dock, "addPages", Qt::DirectConnection, Q_ARG(bool, false),
-                Q_ARG(QStringList*, &added), Q_ARG(Velbin::PAGE_INSERT_POSITION, INSERT_AT_END));
-        });
+    Measure measure;
+    measure.ping = std::make_unique<WindowPing>(quint32(window->winId()));
+    // Every page the design views tell ready from the key on.
+    Page* readyPage = nullptr;
+    for (DesignView* view : window->findChildren<DesignView*>()) {
+        QObject::connect(
+            view, &DesignView::pageLoaded, &measure.turn, [view, &measure, &readyPage] {
+                if (measure.turn.keyNs() >= 0) {
+                    ++measure.loaded;
+                    readyPage = view->getCurrentPage();
+                }
+            });
     }
-    if (end->isEmpty() && !end->wait(WAIT_MS))
-        return 1;
-    ping.mark();
-    probe.mark();
-    if (!waitUntilSettled())
-        return 1;
-    const double wall = double(clock.nsecsElapsed()) / 1e6;
-    // What follows an operation once it is over (the design view's page loaded again, the
-    // web engine's memory cleared when the views are left alone) comes within a second.
+    const auto readyNow = [&measure] { return measure.loaded > 0 && viewReady(); };
+    QSignalSpy* end = &sidesChanged;
+    std::unique_ptr<DialogAnswerer> answers;
+    // Once answered, the answerer looks at the dialogs no more: the operation's own progress
+    // dialog comes and goes.
+    const auto answer = [&answers](const QList<DialogAnswerer::Answer>& list) {
+        answers = std::make_unique<DialogAnswerer>(list, WAIT_MS);
+    };
+    const bool between = which.name.startsWith("pictures") || which.name.startsWith("blank");
+    if (ready48) {
+        Page* many = book->getPage(0);
+        const QPoint cell = cellOnScreen(many);
+        if (cell.x() < 0 || !measure.press(cell))
+            failRun(QStringLiteral("the page of many boxes is not on screen"));
+        if (!SignalWaiter::waitUntil([&] { return readyPage == many && readyNow(); }, WAIT_MS))
+            return 1;
+    } else {
+        if (which.name.startsWith("left") || which.name.startsWith("emptied")
+            || which.name.startsWith("boxes") || which.name.startsWith("right")) {
+            const char* side = which.name.startsWith("right") ? "right" : "left";
+            answer({ pressReturnIn("DeletePageDialog", &measure, [side](QWidget* dialog) {
+                dialog->findChild<QAbstractButton*>(QString::fromLatin1(side))->setChecked(true);
+            }) });
+            QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::QueuedConnection);
+        } else if (which.name == "delete2000") {
+            end = &pagesDeleted;
+            answer({ pressReturnIn("DeleteConfirmationBox", &measure, nullptr) });
+            QMetaObject::invokeMethod(dock, "deleteBookPage", Qt::QueuedConnection);
+        } else if (which.name.startsWith("blank")) {
+            answer({ pressReturnIn("AddPageDialog", &measure, betweenTheSidesOfPageOne) });
+            QMetaObject::invokeMethod(dock, "insertBlankPage", Qt::QueuedConnection);
+        } else {
+            end = &addingFinished;
+            const auto choose = [added](QWidget* dialog) { typeFileNames(dialog, added); };
+            if (between)
+                answer({ DialogAnswerer::Answer(
+                             "QFileDialog", DialogAnswerer::then(choose, DialogAnswerer::accept())),
+                    pressReturnIn("AddPageDialog", &measure, betweenTheSidesOfPageOne) });
+            else
+                answer({ pressReturnIn("QFileDialog", &measure, choose) });
+            QMetaObject::invokeMethod(dock, "displayAddNewPageDialog", Qt::QueuedConnection);
+        }
+        if (!SignalWaiter::waitUntil([end] { return !end->isEmpty(); }, WAIT_MS)) {
+            std::printf("the operation did not end\n");
+            return 1;
+        }
+        if (!SignalWaiter::waitUntil([&] { return listSettled() && readyNow(); }, WAIT_MS)) {
+            std::printf("the list or the design view did not settle\n");
+            return 1;
+        }
+    }
+    const double total = double(nowNs() - measure.turn.keyNs()) / 1e6;
     QTest::qWait(TAIL_MS);
-    probe.stop();
-    ping.stop();
-    Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - cpuBefore);
-    Bench::report("wall", wall);
-    Bench::report("gap", ping.longest());
-    Bench::report("endgap", ping.longestAfterMark());
-    Bench::report("timergap", probe.largestGap());
-    Bench::report("paints", paints);
-    Bench::report("shown", cellsOnScreen());
+    measure.ping->stop();
+    Bench::report("cpu", Bench::processCpuMs() + Bench::childrenCpuMs() - measure.cpuBefore);
+    Bench::report("total", total);
+    Bench::report("turn", measure.turn.firstTurn());
+    Bench::report("ping", measure.ping->firstWaitFrom(measure.turn.keyNs()));
+    Bench::report("stall", measure.ping->longest());
     Bench::report("pages", controller->getBook()->getPageCount());
     return 0;
 }
@@ -576,40 +885,40 @@ int child(const Case& which, const QString& opf, const QString& files)
 
 struct Figures
 {
-    QList<double> gap;
-    QList<double> endGap;
-    QList<double> timerGap;
-    QList<double> pages;
-    QList<double> shown;
-    QList<double> wall;
+    QList<double> total;
+    QList<double> turn;
+    QList<double> ping;
+    QList<double> stall;
     QList<double> cpu;
+    QList<double> pages;
     QList<double> load;
-    int paints = 0;
+    int failed = 0;
 
-    bool add(const Bench::Run& run, double loadBefore)
+    void add(const Bench::Run& run, double loadBefore)
     {
-        if (!run.ok)
-            return false;
-        gap << run.figures.value("gap");
-        endGap << run.figures.value("endgap");
-        timerGap << run.figures.value("timergap");
-        pages << run.figures.value("pages");
-        shown << run.figures.value("shown");
-        wall << run.figures.value("wall");
+        if (!run.ok) {
+            ++failed;
+            return;
+        }
+        total << run.figures.value("total");
+        turn << run.figures.value("turn");
+        ping << run.figures.value("ping");
+        stall << run.figures.value("stall");
         cpu << run.figures.value("cpu");
+        pages << run.figures.value("pages");
         load << loadBefore;
-        paints = qMin(paints == 0 ? INT_MAX : paints, int(run.figures.value("paints")));
-        return true;
     }
 
     void print(const QString& name) const
     {
-        std::printf("  %-8s %9.0f %9.0f %9.0f %9.0f %9.0f %6.0f %6.0f  ", qPrintable(name),
-            Bench::median(gap), Bench::median(endGap), Bench::median(timerGap), Bench::median(wall),
-            Bench::median(cpu), Bench::median(pages), Bench::median(shown));
-        for (int i = 0; i < gap.size(); ++i)
-            std::printf(" %.0f@%.1f", gap.at(i), load.at(i));
-        std::printf("%s\n", paints > 0 ? "" : "  (the list was not painted)");
+        std::printf("  %-16s %9.0f %9.0f %9.0f %9.0f %9.0f %6.0f ", qPrintable(name),
+            Bench::median(total), Bench::median(turn), Bench::median(ping), Bench::median(stall),
+            Bench::median(cpu), Bench::median(pages));
+        for (int i = 0; i < stall.size(); ++i)
+            std::printf(" %.0f/%.0f/%.0f/%.0f@%.1f", total.at(i), turn.at(i), ping.at(i),
+                stall.at(i), load.at(i));
+        std::printf(
+            "%s\n", failed > 0 ? qPrintable(QStringLiteral("  (%1 failed)").arg(failed)) : "");
     }
 };
 
@@ -695,12 +1004,45 @@ private:
     QProcess m_windowManager;
 };
 
-int driver(int rounds, const QStringList& names, const QString& baseline, QString display)
+// Busy loops that keep the processors loaded while they live: processes of this program, one
+// loop each.
+class BusyLoops
+{
+public:
+    explicit BusyLoops(int count)
+    {
+        for (int i = 0; i < count; ++i) {
+            m_loops.push_back(std::make_unique<QProcess>());
+            m_loops.back()->start(QCoreApplication::applicationFilePath(), { "--spin" });
+            m_loops.back()->waitForStarted(WAIT_MS);
+        }
+    }
+    ~BusyLoops()
+    {
+        for (const std::unique_ptr<QProcess>& loop : m_loops) {
+            loop->kill();
+            loop->waitForFinished(10000);
+        }
+    }
+    BusyLoops(const BusyLoops&) = delete;
+    BusyLoops& operator=(const BusyLoops&) = delete;
+
+private:
+    std::vector<std::unique_ptr<QProcess>> m_loops;
+};
+
+// How long a busy loop runs at most, in seconds.
+const int SPIN_LIMIT_S = 4 * 3600;
+// How long the busy loops run before the first run: the load noted is the last minute's.
+const int BUSY_WARMUP_MS = 30000;
+
+int driver(int rounds, const QStringList& names, const QString& baseline, QString display,
+    const QList<int>& busyLevels)
 {
     QList<Case> cases;
     QSet<QString> books;
     for (const Case& one : CASES) {
-        if (names.isEmpty() || names.contains(one.name)) {
+        if (names.isEmpty() ? one.byDefault : names.contains(one.name)) {
             cases << one;
             books << one.book;
         }
@@ -727,47 +1069,56 @@ int driver(int rounds, const QStringList& names, const QString& baseline, QStrin
     const QMap<QString, QString> made = makeBooks(files, books);
     if (made.isEmpty())
         return 2;
-    QMap<QString, Figures> now;
-    QMap<QString, Figures> earlier;
+    // By busy loops, case and build.
+    QMap<int, QMap<QString, Figures>> now;
+    QMap<int, QMap<QString, Figures>> earlier;
     const QString copy = work.filePath("copy");
     const auto runCase = [&](const QString& program, const Case& one, Figures& figures) {
         const QStringList arguments { "--child", one.name, "--homes", homes, "--files", files,
             "--book", copyOfBook(made.value(one.book), copy) };
         const double load = Bench::loadAverage();
-        return figures.add(Bench::run(program, arguments, environment), load);
+        figures.add(Bench::run(program, arguments, environment), load);
     };
-    for (int round = 0; round < rounds; ++round) {
-        for (const Case& one : cases) {
-            if (!runCase(QCoreApplication::applicationFilePath(), one, now[one.name]))
-                return 1;
-            if (!baseline.isEmpty() && !runCase(baseline, one, earlier[one.name]))
-                return 1;
+    for (const int busy : busyLevels) {
+        BusyLoops loops(busy);
+        if (busy > 0)
+            QTest::qWait(BUSY_WARMUP_MS);
+        for (int round = 0; round < rounds; ++round) {
+            for (const Case& one : cases) {
+                runCase(QCoreApplication::applicationFilePath(), one, now[busy][one.name]);
+                if (!baseline.isEmpty())
+                    runCase(baseline, one, earlier[busy][one.name]);
+            }
+            std::printf("%d busy loops: round %d of %d done\n", busy, round + 1, rounds);
+            std::fflush(stdout);
         }
-        std::printf("round %d of %d done\n", round + 1, rounds);
-        std::fflush(stdout);
     }
     QDir(copy).removeRecursively();
-    std::printf(
-        "\nThe longest time the whole program's window did not answer the window manager's "
-        "ping, its page list shown. Medians of %d rounds, then each round's longest ping (ms) "
-        "@ the load before it:\n",
+    std::printf("\nThe whole program's page operations, from the author's Return (or click) to "
+                "the list and the page shown settled. Medians of %d rounds (ms), then each "
+                "round's total/first turn/first ping/longest stall (ms) @ the load before it:\n",
         rounds);
-    std::printf("  %-8s %9s %9s %9s %9s %9s %6s %6s\n", "", "ping (ms)", "at end", "timer gap",
-        "wall (ms)", "CPU (ms)", "pages", "shown");
+    std::printf("  %-16s %9s %9s %9s %9s %9s %6s\n", "", "total", "1st turn", "1st ping", "stall",
+        "CPU", "pages");
     for (const Case& one : cases) {
         std::printf("%s (%s)\n", qPrintable(one.what), qPrintable(one.name));
-        if (!baseline.isEmpty())
-            earlier[one.name].print("earlier");
-        now[one.name].print("now");
+        for (const int busy : busyLevels) {
+            const QString load = busy > 0 ? QStringLiteral(", %1 busy").arg(busy) : QString();
+            if (!baseline.isEmpty())
+                earlier[busy][one.name].print("earlier" + load);
+            now[busy][one.name].print("now" + load);
+        }
     }
     std::printf("\n");
     bool all = true;
+    const int quiet = busyLevels.first();
     for (const Case& one : cases) {
-        const Figures& figures = now[one.name];
-        const double gap = Bench::median(figures.gap);
+        const Figures& figures = now[quiet][one.name];
+        const double stall = Bench::median(figures.stall);
         all &= Bench::judge(QString::asprintf("%s: the window never frozen for more than %.0f ms",
                                 qPrintable(one.name), GUI_GAP_GOAL_MS),
-            gap <= GUI_GAP_GOAL_MS && figures.paints > 0, QString::asprintf("%.0f ms", gap));
+            stall <= GUI_GAP_GOAL_MS && figures.failed == 0 && !figures.stall.isEmpty(),
+            QString::asprintf("%.0f ms", stall));
     }
     return all ? 0 : 1;
 }
@@ -856,20 +1207,30 @@ int benchmarkMain(const QStringList& arguments)
     parser.addOption({ "rounds", "Rounds to take the medians of.", "count", "3" });
     parser.addOption({ "cases", "The cases to run, by name, comma-separated.", "names" });
     parser.addOption({ "baseline", "The same benchmark built from earlier code.", "program" });
+    parser.addOption({ "baseline-commit", "Builds the baseline for that commit.", "commit" });
+    parser.addOption({ "busy", "Every case again beside that many busy loops.", "count" });
     parser.addOption({ "make", "Writes the book of spreads into the folder.", "folder" });
     parser.addOption({ "spreads", "The spreads of the book --make writes.", "count", "50" });
+    parser.addOption({ "boxes", "The book --make writes holds the page of 48 boxes." });
     parser.addOption(
         { "display", "The X display to run the program on (else a virtual one).", "name" });
     parser.process(arguments);
     if (parser.isSet("make")) {
-        const QString opf
-            = spreadBook(parser.value("make"), qMax(2, parser.value("spreads").toInt()), false);
+        const QString opf = spreadBook(parser.value("make"),
+            qMax(2, parser.value("spreads").toInt()), false, parser.isSet("boxes"));
         std::printf("%s\n", opf.isEmpty() ? "the book could not be made" : qPrintable(opf));
         return opf.isEmpty() ? 1 : 0;
     }
+    QString baseline;
+    if (!Bench::baselineProgram(
+            parser.value("baseline"), parser.value("baseline-commit"), &baseline))
+        return 2;
+    QList<int> busyLevels { 0 };
+    if (parser.value("busy").toInt() > 0)
+        busyLevels << parser.value("busy").toInt();
     const QStringList names = parser.value("cases").split(',', Qt::SkipEmptyParts);
-    return driver(qMax(1, parser.value("rounds").toInt()), names, parser.value("baseline"),
-        parser.value("display"));
+    return driver(qMax(1, parser.value("rounds").toInt()), names, baseline, parser.value("display"),
+        busyLevels);
 }
 
 int main(int argc, char** argv)
@@ -877,6 +1238,17 @@ int main(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         if (qstrcmp(argv[i], "--child") == 0)
             return runChild(argc, argv);
+        // A busy loop of the driver's, until it is killed, its driver ends, or, at the latest,
+        // after as long as a run of every case may take.
+        if (qstrcmp(argv[i], "--spin") == 0) {
+            prctl(PR_SET_PDEATHSIG, SIGKILL);
+            const qint64 end = nowNs() + qint64(SPIN_LIMIT_S) * 1000 * 1000 * 1000;
+            for (volatile unsigned long spin = 0; nowNs() < end;) {
+                for (int step = 0; step < 1000000; ++step)
+                    spin = spin + 1;
+            }
+            return 0;
+        }
     }
     return Bench::benchmarkProcess(argc, argv);
 }
