@@ -2984,6 +2984,14 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; es kann erst erstellt werden, wenn die Seite repariert oder gelöscht ist.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>Die Navigationsdatei %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben; Ihre Änderungen bleiben ungespeichert im Buch.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>Das Paket %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben; Ihre Änderungen bleiben ungespeichert im Buch.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

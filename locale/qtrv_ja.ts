@@ -2973,6 +2973,14 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページを修正するか削除するまで、本はビルドできません。</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>ナビゲーションファイル%1は保存されませんでした：%2。本のファイルは書き込まれていません。変更内容は保存されないまま本に残ります。</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>パッケージ%1は保存されませんでした：%2。本のファイルは書き込まれていません。変更内容は保存されないまま本に残ります。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

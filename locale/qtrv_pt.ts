@@ -2984,6 +2984,14 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; ele não poderá ser gerado até que a página seja corrigida ou excluída.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>O arquivo de navegação %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado; suas alterações permanecem no livro, sem salvar.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>O pacote %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado; suas alterações permanecem no livro, sem salvar.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

@@ -2995,6 +2995,14 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; книгу нельзя собрать, пока страница не исправлена или не удалена.</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>Файл навигации %1 не сохранён: %2. Ни один файл книги не записан; ваши изменения остаются в книге несохранёнными.</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>Пакет %1 не сохранён: %2. Ни один файл книги не записан; ваши изменения остаются в книге несохранёнными.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

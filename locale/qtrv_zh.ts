@@ -2973,6 +2973,14 @@ Your edits are kept in this dialog.</source>
         <source>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</source>
         <translation>页面%1未显示：%2。图书按原样将其保留在原位；在修复或删除该页面之前，无法生成图书。</translation>
     </message>
+    <message>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>导航文件%1未保存：%2。未写入图书的任何文件；您的更改将未保存地保留在图书中。</translation>
+    </message>
+    <message>
+        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
+        <translation>包%1未保存：%2。未写入图书的任何文件；您的更改将未保存地保留在图书中。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::Grevlin::GrevlinBuilder</name>

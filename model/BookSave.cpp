@@ -136,11 +136,26 @@ bool BookSave::endContents()
                                                  .absoluteFilePath(WQ_DEFAULT_NCX_FILE_NAME),
             m_book.opfDocument);
     m_book.addLogManifestItem();
-    // The package names every page: it comes last in the pass, after the navigation.
-    if (m_book.ncxDocument->saveInto(m_transaction) && m_book.opfDocument->saveInto(m_transaction))
-        return true;
-    m_failed = true;
-    return false;
+    // The package names every page: it comes last in the pass, after the navigation. Neither
+    // is written when the program would not read it again, and then nothing of the save is.
+    QString refusal;
+    if (!m_book.ncxDocument->saveInto(m_transaction, &refusal)) {
+        if (!refusal.isEmpty())
+            m_error = tr("The navigation file %1 was not saved: %2. No file of the book was "
+                         "written; your changes stay in the book, unsaved.")
+                          .arg(QDir::toNativeSeparators(m_book.ncxDocument->filePath()), refusal);
+        m_failed = true;
+        return false;
+    }
+    if (!m_book.opfDocument->saveInto(m_transaction, &refusal)) {
+        if (!refusal.isEmpty())
+            m_error = tr("The package %1 was not saved: %2. No file of the book was written; "
+                         "your changes stay in the book, unsaved.")
+                          .arg(QDir::toNativeSeparators(m_book.opfPath), refusal);
+        m_failed = true;
+        return false;
+    }
+    return true;
 }
 
 bool BookSave::stage(const QString& path, const QByteArray& bytes)

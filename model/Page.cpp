@@ -12,6 +12,7 @@
 #include "foundation/PathUtils.h"
 #include "foundation/QFileUtils.h"
 #include "foundation/QWebUtils.h"
+#include "foundation/WriteLimits.h"
 #include "layout/Layout.h"
 #include "layout/StyleLinks.h"
 #include "model/FixedLayoutBook.h"
@@ -106,9 +107,7 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     const QByteArray bytes = UTF8_BYTE_ORDER_MARK + text.toUtf8();
     // Nor does it write a page that it would not read again: the author's page stays in the
     // book, unsaved, and she is told why.
-    QString unreadable = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
-    if (unreadable.isEmpty())
-        unreadable = FileLimits::depthRefusal(text);
+    const QString unreadable = WriteLimits::pageRefusal(bytes, FileLimits::PAGE_BYTES);
     if (!unreadable.isEmpty()) {
         logger().error(QStringLiteral("Page %1 is not written: %2").arg(path, unreadable));
         m_saveProblem = tr("%1 was not saved: %2. Shorten it; until then your changes stay in "
@@ -533,7 +532,7 @@ bool Page::addCreatedStyleSheet(
     const QByteArray bytes = QFileUtils::styleSheetBytes(
         target.isNull() ? styleSheet : layout->styleSheetForFile(styleSheet, target));
     // A stylesheet the program would not read again is not written.
-    const QString tooLarge = FileLimits::refusal(bytes.size(), FileLimits::PAGE_BYTES);
+    const QString tooLarge = WriteLimits::sizeRefusal(bytes, FileLimits::PAGE_BYTES);
     if (!tooLarge.isEmpty()) {
         logger().error(
             QStringLiteral("Page stylesheet %1 is not written: %2").arg(target, tooLarge));
