@@ -136,11 +136,24 @@ void DesignView::viewReady()
     QMutexLocker lock(m_viewMutex);
     m_viewReady = true;
     m_savedStateTaken = false;
-    // The page script ends its start after it has reported: what the page holds is noted once
-    // that start is over.
-    if (m_notesSavedState)
-        QMetaObject::invokeMethod(this, &DesignView::takeSavedState, Qt::QueuedConnection);
     Velbin::Utils::WebMemory::pageShown();
+    // The page script ends its start after it has reported: what the page holds is noted once
+    // that start is over, and only then is the page loaded, so that whatever follows the load
+    // is an edit of the page.
+    if (m_notesSavedState) {
+        QMetaObject::invokeMethod(this, &DesignView::noteStartedPage, Qt::QueuedConnection);
+        return;
+    }
+    emit pageLoaded();
+}
+
+void DesignView::noteStartedPage()
+{
+    QMutexLocker lock(m_viewMutex);
+    // Another page's load began meanwhile: its own start is waited for.
+    if (!m_viewReady)
+        return;
+    takeSavedState();
     emit pageLoaded();
 }
 

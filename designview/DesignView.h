@@ -61,7 +61,8 @@ public:
     // ended, so that the last page chosen is the one shown.
     bool updateView();
     bool setPageAndUpdateView(Velbin::Page* page);
-    // The page script has started: the view is ready and pageLoaded() is emitted.
+    // The page script has started: the view is ready and pageLoaded() is emitted; by a view
+    // that notes what it saves, once it has noted what its page holds.
     void viewReady();
     // Writes the view into the page when it is ready; otherwise nothing. The page and its book
     // are marked changed when the view held an edit; a view that writes only edits leaves an
@@ -150,6 +151,8 @@ private:
     void picturesReady(Velbin::Page* page);
     // Notes what the page script would save now as what the page holds.
     void takeSavedState();
+    // The page script's start is over: what the page holds is noted, and the page is loaded.
+    void noteStartedPage();
 
     bool m_languageReloadQueued = false;
     // The interface language the shown page was loaded in.

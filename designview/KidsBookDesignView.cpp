@@ -47,8 +47,10 @@ const QString KidsBookDesignView::DONT_SHOW_TEXT_POPUP = QStringLiteral("dontsho
 KidsBookDesignView::KidsBookDesignView(QWidget* parent)
     : DesignView(parent)
 {
-    // The page script's stylesheet and body calls leave the page as they found it.
+    // The page script's stylesheet and body calls leave the page as they found it, so the view
+    // tells whether it holds an edit: a page only shown is not written into, nor its file.
     m_notesSavedState = true;
+    m_writesOnlyEdits = true;
     buildForm();
     m_editCSSAction = new ActionPluginWidget(this);
     retranslate();

@@ -3257,6 +3257,14 @@ Your edits are kept in this dialog.</translation>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</translation>
     </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::PageInsertion</name>

@@ -3257,6 +3257,14 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>La hoja de estilo de %1 no se guardó: %2. Acórtela; hasta entonces, sus cambios permanecen en el libro sin guardar.</translation>
     </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 se guardó como XHTML: su archivo contenía HTML, que el programa lee y escribe como XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 se guardó con las entidades que declaraba su tipo de documento escritas donde se usaban: el programa escribe cada página con el tipo de documento XHTML.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::PageInsertion</name>

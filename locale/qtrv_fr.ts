@@ -3257,6 +3257,14 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>La feuille de style de %1 n&apos;a pas été enregistrée&#xa0;: %2. Raccourcissez-la&#xa0;; d&apos;ici là, vos modifications restent dans le livre, non enregistrées.</translation>
     </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 a été enregistrée en XHTML&#xa0;: son fichier contenait du HTML, que le programme lit et écrit en XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 a été enregistrée avec les entités que déclarait son type de document écrites là où elles étaient utilisées&#xa0;: le programme écrit chaque page avec le type de document XHTML.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::PageInsertion</name>

@@ -3257,6 +3257,14 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>Il foglio di stile di %1 non è stato salvato: %2. È necessario accorciarlo; fino ad allora le modifiche restano nel libro, non salvate.</translation>
     </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1 è stata salvata come XHTML: il suo file conteneva HTML, che il programma legge e scrive come XHTML.</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1 è stata salvata con le entità dichiarate dal suo tipo di documento scritte per esteso dove erano usate: il programma scrive ogni pagina con il tipo di documento XHTML.</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::PageInsertion</name>

@@ -3245,6 +3245,14 @@ Your edits are kept in this dialog.</source>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>%1のスタイルシートは保存されませんでした：%2。短くしてください。それまで変更内容は保存されないまま本に残ります。</translation>
     </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1はXHTMLとして保存されました：ファイルの内容はHTMLでした。プログラムはHTMLをXHTMLとして読み書きします。</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1は、文書型で宣言されていた実体を使用箇所に展開して保存されました：プログラムはすべてのページをXHTMLの文書型で書き込みます。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::PageInsertion</name>

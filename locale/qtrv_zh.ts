@@ -3245,6 +3245,14 @@ Your edits are kept in this dialog.</source>
         <source>The stylesheet of %1 was not saved: %2. Shorten it; until then your changes stay in the book, unsaved.</source>
         <translation>%1的样式表未保存：%2。请缩短该样式表；在此之前，您的更改将未保存地保留在图书中。</translation>
     </message>
+    <message>
+        <source>%1 was saved as XHTML: its file held HTML, which the program reads and writes as XHTML.</source>
+        <translation>%1已保存为XHTML：其文件包含HTML，程序以XHTML读取和写入HTML。</translation>
+    </message>
+    <message>
+        <source>%1 was saved with the entities that its document type declared written out where they were used: the program writes every page with the XHTML document type.</source>
+        <translation>%1已保存，其文档类型声明的实体已在使用处展开：程序以XHTML文档类型写入每个页面。</translation>
+    </message>
 </context>
 <context>
     <name>Velbin::PageInsertion</name>

@@ -209,8 +209,15 @@ bool BookSave::commit()
         return false;
     }
     m_book.m_saveError.clear();
-    for (Page* page : qAsConst(m_savedPages))
+    for (Page* page : qAsConst(m_savedPages)) {
         page->noteSaved();
+        // The author is told what the save changed of a page's form that she did not.
+        if (!page->savedFormNote().isEmpty()) {
+            logger().info(QStringLiteral("%1 was written in the program's own form")
+                              .arg(page->getHTMLPath()));
+            emit m_book.emitConsoleMessage(page->savedFormNote());
+        }
+    }
     if (m_book.m_unsavedPictures) {
         for (const QString& copy : qAsConst(m_settledCopies))
             m_book.m_unsavedPictures->written(copy);

@@ -85,6 +85,7 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
 {
     m_styleSheetWriteFailed = false;
     m_saveProblem.clear();
+    m_savedFormNote.clear();
     const QString path = getHTMLPath();
     // What the program did not read it never writes: the file stays as it is.
     const QString unread = unreadReason();
@@ -123,9 +124,31 @@ bool Page::saveInto(FileTransaction& save, QString* markupWritten)
     }
     // What the file is made from once the transaction is committed.
     m_stagedSource = fileSource();
+    m_savedFormNote = formNoteOfFile(path);
     if (markupWritten)
         *markupWritten = text;
     return true;
+}
+
+QString Page::formNoteOfFile(const QString& path) const
+{
+    QByteArray bytes;
+    if (!FileLimits::read(path, FileLimits::PAGE_BYTES, &bytes))
+        return QString();
+    switch (PageLoader::rewriteOf(PageLoader::decode(bytes))) {
+    case PageLoader::Rewrite::FromHtml:
+        return tr("%1 was saved as XHTML: its file held HTML, which the program reads and "
+                  "writes as XHTML.")
+            .arg(getName().toHtmlEscaped());
+    case PageLoader::Rewrite::OwnDeclarations:
+        return tr("%1 was saved with the entities that its document type declared written out "
+                  "where they were used: the program writes every page with the XHTML document "
+                  "type.")
+            .arg(getName().toHtmlEscaped());
+    case PageLoader::Rewrite::None:
+        break;
+    }
+    return QString();
 }
 
 void Page::noteSaved()
@@ -151,6 +174,11 @@ void Page::noteReadFromFile()
 {
     if (!dirty)
         m_savedSource = fileSource();
+}
+
+bool Page::holdsOnlyItsFile() const
+{
+    return !dirty && m_savedSource.known && m_savedSource == fileSource();
 }
 
 QString Page::heldMarkup() const
@@ -255,7 +283,7 @@ void Page::parseLayoutOnGuiThread()
         return;
     // Reading the file changes nothing the file is made from: a page that held nothing but
     // its file before still needs no saving.
-    const bool asRead = !dirty && m_savedSource.known && m_savedSource == fileSource();
+    const bool asRead = holdsOnlyItsFile();
     layout->parsePage();
     if (asRead && layout->isParsed())
         m_savedSource = fileSource();
