@@ -2985,12 +2985,12 @@ Ihre Änderungen bleiben in diesem Dialog erhalten.</translation>
         <translation>Die Seite %1 wird nicht angezeigt: %2. Das Buch behält sie unverändert an ihrer Stelle; es kann erst erstellt werden, wenn die Seite repariert oder gelöscht ist.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Die Navigationsdatei %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben; Ihre Änderungen bleiben ungespeichert im Buch.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Die Navigationsdatei %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Das Paket %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben; Ihre Änderungen bleiben ungespeichert im Buch.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Das Paket %1 wurde nicht gespeichert: %2. Es wurde keine Datei des Buchs geschrieben.</translation>
     </message>
 </context>
 <context>

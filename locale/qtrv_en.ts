@@ -2985,12 +2985,12 @@ Your edits are kept in this dialog.</translation>
         <translation>Page %1 is not shown: %2. The book keeps it as it is, in its place; it cannot be compiled until the page is mended or deleted.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>The navigation file %1 was not saved: %2. No file of the book was written.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>The package %1 was not saved: %2. No file of the book was written.</translation>
     </message>
 </context>
 <context>

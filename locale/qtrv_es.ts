@@ -2985,12 +2985,12 @@ Sus cambios se conservan en este cuadro de diálogo.</translation>
         <translation>La página %1 no se muestra: %2. El libro la conserva tal como está, en su lugar; no se podrá generar hasta que la página se repare o se elimine.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>El archivo de navegación %1 no se guardó: %2. No se escribió ningún archivo del libro; sus cambios permanecen en el libro sin guardar.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>El archivo de navegación %1 no se guardó: %2. No se escribió ningún archivo del libro.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>El paquete %1 no se guardó: %2. No se escribió ningún archivo del libro; sus cambios permanecen en el libro sin guardar.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>El paquete %1 no se guardó: %2. No se escribió ningún archivo del libro.</translation>
     </message>
 </context>
 <context>

@@ -2985,12 +2985,12 @@ Vos modifications sont conservées dans cette boîte de dialogue.</translation>
         <translation>La page %1 n&apos;est pas affichée&#xa0;: %2. Le livre la conserve telle quelle, à sa place&#xa0;; il ne pourra pas être généré tant que la page ne sera pas réparée ou supprimée.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Le fichier de navigation %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit&#xa0;; vos modifications restent dans le livre, non enregistrées.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Le fichier de navigation %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Le package %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit&#xa0;; vos modifications restent dans le livre, non enregistrées.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Le package %1 n&apos;a pas été enregistré&#xa0;: %2. Aucun fichier du livre n&apos;a été écrit.</translation>
     </message>
 </context>
 <context>

@@ -2985,12 +2985,12 @@ Le modifiche restano in questa finestra di dialogo.</translation>
         <translation>La pagina %1 non viene mostrata: %2. Il libro la conserva così com&apos;è, al suo posto; non può essere generato finché la pagina non viene corretta o eliminata.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Il file di navigazione %1 non è stato salvato: %2. Nessun file del libro è stato scritto; le modifiche restano nel libro, non salvate.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Il file di navigazione %1 non è stato salvato: %2. Nessun file del libro è stato scritto.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Il pacchetto %1 non è stato salvato: %2. Nessun file del libro è stato scritto; le modifiche restano nel libro, non salvate.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Il pacchetto %1 non è stato salvato: %2. Nessun file del libro è stato scritto.</translation>
     </message>
 </context>
 <context>

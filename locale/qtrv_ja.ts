@@ -2974,12 +2974,12 @@ Your edits are kept in this dialog.</source>
         <translation>ページ%1は表示されません：%2。本はこのページをそのままの位置に保持します。ページを修正するか削除するまで、本はビルドできません。</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>ナビゲーションファイル%1は保存されませんでした：%2。本のファイルは書き込まれていません。変更内容は保存されないまま本に残ります。</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>ナビゲーションファイル%1は保存されませんでした：%2。本のファイルは書き込まれていません。</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>パッケージ%1は保存されませんでした：%2。本のファイルは書き込まれていません。変更内容は保存されないまま本に残ります。</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>パッケージ%1は保存されませんでした：%2。本のファイルは書き込まれていません。</translation>
     </message>
 </context>
 <context>

@@ -2985,12 +2985,12 @@ Uw wijzigingen blijven in dit dialoogvenster bewaard.</translation>
         <translation>De pagina %1 wordt niet weergegeven: %2. Het boek behoudt haar ongewijzigd op haar plaats; het kan pas worden gegenereerd als de pagina is hersteld of verwijderd.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Het navigatiebestand %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven; uw wijzigingen blijven onopgeslagen in het boek.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Het navigatiebestand %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Het pakket %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven; uw wijzigingen blijven onopgeslagen in het boek.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Het pakket %1 is niet opgeslagen: %2. Er is geen bestand van het boek geschreven.</translation>
     </message>
 </context>
 <context>

@@ -2985,12 +2985,12 @@ Suas edições são mantidas nesta caixa de diálogo.</translation>
         <translation>A página %1 não é exibida: %2. O livro a mantém como está, no seu lugar; ele não poderá ser gerado até que a página seja corrigida ou excluída.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>O arquivo de navegação %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado; suas alterações permanecem no livro, sem salvar.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>O arquivo de navegação %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>O pacote %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado; suas alterações permanecem no livro, sem salvar.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>O pacote %1 não foi salvo: %2. Nenhum arquivo do livro foi gravado.</translation>
     </message>
 </context>
 <context>

@@ -2996,12 +2996,12 @@ Your edits are kept in this dialog.</source>
         <translation>Страница %1 не показана: %2. Книга сохраняет её как есть, на своём месте; книгу нельзя собрать, пока страница не исправлена или не удалена.</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Файл навигации %1 не сохранён: %2. Ни один файл книги не записан; ваши изменения остаются в книге несохранёнными.</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Файл навигации %1 не сохранён: %2. Ни один файл книги не записан.</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>Пакет %1 не сохранён: %2. Ни один файл книги не записан; ваши изменения остаются в книге несохранёнными.</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>Пакет %1 не сохранён: %2. Ни один файл книги не записан.</translation>
     </message>
 </context>
 <context>

@@ -2974,12 +2974,12 @@ Your edits are kept in this dialog.</source>
         <translation>页面%1未显示：%2。图书按原样将其保留在原位；在修复或删除该页面之前，无法生成图书。</translation>
     </message>
     <message>
-        <source>The navigation file %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>导航文件%1未保存：%2。未写入图书的任何文件；您的更改将未保存地保留在图书中。</translation>
+        <source>The navigation file %1 was not saved: %2. No file of the book was written.</source>
+        <translation>导航文件%1未保存：%2。未写入图书的任何文件。</translation>
     </message>
     <message>
-        <source>The package %1 was not saved: %2. No file of the book was written; your changes stay in the book, unsaved.</source>
-        <translation>包%1未保存：%2。未写入图书的任何文件；您的更改将未保存地保留在图书中。</translation>
+        <source>The package %1 was not saved: %2. No file of the book was written.</source>
+        <translation>包%1未保存：%2。未写入图书的任何文件。</translation>
     </message>
 </context>
 <context>

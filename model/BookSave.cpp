@@ -142,15 +142,14 @@ bool BookSave::endContents()
     if (!m_book.ncxDocument->saveInto(m_transaction, &refusal)) {
         if (!refusal.isEmpty())
             m_error = tr("The navigation file %1 was not saved: %2. No file of the book was "
-                         "written; your changes stay in the book, unsaved.")
+                         "written.")
                           .arg(QDir::toNativeSeparators(m_book.ncxDocument->filePath()), refusal);
         m_failed = true;
         return false;
     }
     if (!m_book.opfDocument->saveInto(m_transaction, &refusal)) {
         if (!refusal.isEmpty())
-            m_error = tr("The package %1 was not saved: %2. No file of the book was written; "
-                         "your changes stay in the book, unsaved.")
+            m_error = tr("The package %1 was not saved: %2. No file of the book was written.")
                           .arg(QDir::toNativeSeparators(m_book.opfPath), refusal);
         m_failed = true;
         return false;
