@@ -154,7 +154,8 @@ private slots:
             << int(PageLoader::Rewrite::OwnDeclarations);
         QTest::newRow("html") << "<html><body><p>a<br>b</p></body></html>"
                               << int(PageLoader::Rewrite::FromHtml);
-        QTest::newRow("an entity no doctype declares") << body << int(PageLoader::Rewrite::FromHtml);
+        QTest::newRow("an entity no doctype declares")
+            << body << int(PageLoader::Rewrite::FromHtml);
     }
 
     // What making markup the program's XHTML changes of it beyond its prolog, for the author.
