@@ -18,7 +18,6 @@
 #include "package/OPFDocument.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
@@ -30,8 +29,6 @@
 #include <QWebElement>
 #include <QWebFrame>
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <memory>
 
@@ -41,52 +38,6 @@ using namespace BookFixture;
 namespace {
 
 const int WAIT_MS = 60000;
-
-// A file as a write would leave it: its bytes, and the inode and modification time that a
-// replacement, even by the same bytes, changes.
-struct Stamp
-{
-    QByteArray bytes;
-    qint64 inode = -1;
-    qint64 modifiedNs = -1;
-    bool operator==(const Stamp& other) const
-    {
-        return bytes == other.bytes && inode == other.inode && modifiedNs == other.modifiedNs;
-    }
-};
-
-// Every file of the book but its log.
-QMap<QString, Stamp> stamps(const QString& folder)
-{
-    QMap<QString, Stamp> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        if (relative.startsWith(QLatin1String("misc/")))
-            continue;
-        struct stat status;
-        if (::stat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        files[relative] = Stamp { readFile(path), qint64(status.st_ino),
-            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
-    }
-    return files;
-}
-
-QStringList changed(const QMap<QString, Stamp>& before, const QMap<QString, Stamp>& after)
-{
-    QStringList names;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (!before.contains(it.key()) || !(before.value(it.key()) == it.value()))
-            names << it.key();
-    }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!after.contains(it.key()))
-            names << it.key();
-    }
-    return names;
-}
 
 // The helper program: a second process that opens the book and saves it.
 int runHelper(const QStringList& arguments, const QString& hashSeed = QString(),

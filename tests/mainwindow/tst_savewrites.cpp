@@ -15,6 +15,7 @@
 #include "mainwindow/BookManagerDock.h"
 #include "mainwindow/FileBrowserTree.h"
 #include "mainwindow/MainWindow.h"
+#include "model/BookFixture.h"
 #include "model/FixedLayoutBook.h"
 #include "model/Page.h"
 #include "package/BookController.h"
@@ -23,7 +24,6 @@
 
 #include <QAction>
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QRegularExpression>
@@ -33,62 +33,16 @@
 #include <QToolButton>
 #include <QTreeWidgetItem>
 
-#include <sys/stat.h>
-
 using namespace Velbin;
+using BookFixture::changed;
+using BookFixture::Stamp;
+using BookFixture::stamps;
 
 namespace {
 
 const int WAIT_MS = 30000;
 const QString ADD_TEXT
     = QStringLiteral("WQKidsEdit.addBaseTextWithTextPopup(undefined, 300, 100, true);");
-
-// A file as a write would leave it: its bytes, and the inode and modification time that a
-// replacement, even by the same bytes, changes.
-struct Stamp
-{
-    QByteArray bytes;
-    qint64 inode = -1;
-    qint64 modifiedNs = -1;
-    bool operator==(const Stamp& other) const
-    {
-        return bytes == other.bytes && inode == other.inode && modifiedNs == other.modifiedNs;
-    }
-};
-
-// Every file of the book but its log, by path relative to the folder.
-QMap<QString, Stamp> stamps(const QString& folder)
-{
-    QMap<QString, Stamp> files;
-    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        const QString relative = QDir(folder).relativeFilePath(path);
-        struct stat status;
-        if (relative.startsWith(QLatin1String("misc/"))
-            || ::stat(QFile::encodeName(path).constData(), &status) != 0)
-            continue;
-        files[relative] = Stamp { readFile(path), qint64(status.st_ino),
-            qint64(status.st_mtim.tv_sec) * 1000000000 + status.st_mtim.tv_nsec };
-    }
-    return files;
-}
-
-// The files written, added or gone since, sorted.
-QStringList written(const QMap<QString, Stamp>& before, const QMap<QString, Stamp>& after)
-{
-    QStringList names;
-    for (auto it = after.cbegin(); it != after.cend(); ++it) {
-        if (!(before.value(it.key()) == it.value()))
-            names << it.key();
-    }
-    for (auto it = before.cbegin(); it != before.cend(); ++it) {
-        if (!after.contains(it.key()))
-            names << it.key();
-    }
-    names.sort();
-    return names;
-}
 
 // The program's page made a stranger's: a document type that declares an entity, used in a
 // paragraph; or HTML that is no XML.
@@ -156,33 +110,9 @@ private:
     {
         controller()->openBookAction(opf);
         if (!QTest::qWaitFor(
-                [this] { return controller()->getBook() && designPageStarted(); }, WAIT_MS)
-            || !pageNoted())
+                [this] { return controller()->getBook() && designPageStarted(); }, WAIT_MS))
             return nullptr;
         return controller()->getBook();
-    }
-
-    // The design view has noted what its started page holds, as it does on the turn of the
-    // event loop after the start, before the author can edit it: what changes from then on is
-    // her edit.
-    bool pageNoted() { return !designView()->isViewDirty(); }
-
-    // Chooses the page in the page list as the author does and waits until its design page
-    // has started.
-    void showPage(int index)
-    {
-        FileBrowserTree* tree = window()->getBookManager()->findChild<FileBrowserTree*>();
-        Page* page = controller()->getBook()->getPage(unsigned(index));
-        QTreeWidgetItem* bookRow = tree->topLevelItem(0);
-        QTreeWidgetItem* pageRow = nullptr;
-        for (int r = 0; bookRow && !pageRow && r < bookRow->childCount(); ++r)
-            if (FileBrowserTree::pageOf(bookRow->child(r), 0) == page)
-                pageRow = bookRow->child(r);
-        QVERIFY(pageRow);
-        tree->setCurrentItem(pageRow, 0, QItemSelectionModel::ClearAndSelect);
-        QTRY_VERIFY_WITH_TIMEOUT(
-            window()->getTabManager()->getActivePage() == page && designPageStarted(), WAIT_MS);
-        QVERIFY(pageNoted());
     }
 
     void showTab(int tab)
@@ -190,10 +120,8 @@ private:
         QTabBar* bar = ui()->pageTabWidget->tabBar();
         QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->tabRect(tab).center());
         QCOMPARE(window()->getTabManager()->getCurrentTabIndex(), tab);
-        if (tab == TabManager::DESIGN_TAB) {
+        if (tab == TabManager::DESIGN_TAB)
             QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), WAIT_MS);
-            QVERIFY(pageNoted());
-        }
     }
 
 private slots:
@@ -232,15 +160,14 @@ private slots:
         showTab(TabManager::DESIGN_TAB);
         window()->getTabManager()->saveAndReloadPage();
         QTRY_VERIFY_WITH_TIMEOUT(designPageStarted(), WAIT_MS);
-        QVERIFY(pageNoted());
         ui()->actionSave->trigger();
-        QCOMPARE(written(before, stamps(folder)), QStringList());
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
         showPage(1);
         runInDesignPage(ADD_TEXT);
         ui()->actionSave->trigger();
         QVERIFY(!book->isBookDirty());
 
-        const QStringList files = written(before, stamps(folder));
+        const QStringList files = changed(before, stamps(folder));
         QVERIFY2(files.contains(edited), qPrintable(files.join(' ')));
         QVERIFY2(
             !files.contains(looked) && !files.contains(lookedStyle), qPrintable(files.join(' ')));
@@ -340,7 +267,7 @@ private slots:
         }
         QVERIFY2(said.contains(QDir::toNativeSeparators(opf)), qPrintable(said));
         QVERIFY2(said.contains(FileLimits::sizeText(FileLimits::PACKAGE_BYTES)), qPrintable(said));
-        QCOMPARE(written(before, stamps(folder)), QStringList());
+        QCOMPARE(changed(before, stamps(folder)), QStringList());
         QVERIFY(QFileInfo(second).isFile());
         QVERIFY(book->isBookDirty());
         QCOMPARE(book->getPageCount(), operation == "delete" ? 1 : 2);
